@@ -17,6 +17,8 @@ struct CMapStringToOb::Entry {
     std::unique_ptr<Entry> next;
 };
 
+CMapStringToOb::CMapStringToOb() = default;
+
 CMapStringToOb::~CMapStringToOb() {
     RemoveAll();
 }

@@ -14,7 +14,7 @@ class HOST_API CMapStringToOb : public CObject {
     DECLARE_DYNAMIC(CMapStringToOb)
 
 public:
-    CMapStringToOb() = default;
+    CMapStringToOb();
     ~CMapStringToOb() override;
     CMapStringToOb(const CMapStringToOb&) = delete;
     CMapStringToOb& operator=(const CMapStringToOb&) = delete;
