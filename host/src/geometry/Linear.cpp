@@ -53,6 +53,7 @@ bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& other, AcGePoint3d& p
     const double a = vector_.lengthSqrd(), b = vector_.dotProduct(other.vector_), c = other.vector_.lengthSqrd();
     const double d = vector_.dotProduct(between), e = other.vector_.dotProduct(between);
     const double denominator = a * c - b * b;
+    if (denominator <= 0) return false;
     const double own = (b * e - c * d) / denominator, theirs = (a * e - b * d) / denominator;
     const AcGePoint3d here = evalPoint(own), there = other.evalPoint(theirs);
     if (here.distanceTo(there) > tol.equalPoint()) return false;
