@@ -61,7 +61,6 @@ public:
     double paramOf(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const override;
     AcGePoint3d closestPointTo(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const override;
     double length(double fromParam, double toParam, double tol = AcGeContext::gTol.equalPoint()) const override;
-    using AcGeCurve3d::distanceTo;
     bool hasStartPoint(AcGePoint3d& point) const override;
     bool hasEndPoint(AcGePoint3d& point) const override;
     /// A whole turn.
