@@ -6,6 +6,7 @@
 #include "host/geometry/AcGeVector3d.h"
 
 class AcGePlane;
+class AcGeCircArc3d;
 
 /// A straight line or a piece of one: the points origin + t * vector. A linear entity whose vector is zero is
 /// degenerate: it meets, and is parallel to, nothing.
@@ -22,7 +23,6 @@ public:
     double paramOf(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const override;
     AcGePoint3d closestPointTo(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const override;
     double length(double fromParam, double toParam, double tol = AcGeContext::gTol.equalPoint()) const override;
-    using AcGeCurve3d::distanceTo;
 
     AcGePoint3d pointOnLine() const { return origin_; }
     /// The unit direction; zero for a degenerate entity.
@@ -40,6 +40,10 @@ public:
     bool isColinearTo(const AcGeLinearEnt3d& other, const AcGeTol& tol = AcGeContext::gTol) const;
 
 protected:
+    // Both test a hit by its parameter on the line, which rounding cannot push off the line.
+    friend class AcGePlane;
+    friend class AcGeCircArc3d;
+
     AcGeLinearEnt3d() = default;
     AcGeLinearEnt3d(const AcGePoint3d& origin, const AcGeVector3d& vector) : origin_(origin), vector_(vector) {}
     AcGeLinearEnt3d(const AcGeLinearEnt3d&) = default;

@@ -66,6 +66,10 @@ public:
 
     /// Turned by the angle about the axis, right-handed. A zero axis leaves the vector as it is.
     AcGeVector3d& rotateBy(double angle, const AcGeVector3d& axis);
+    /// The rotation that turns this direction onto v's: about the axis when one is given, the directions measured in
+    /// the plane normal to it; else about this x v, and a half turn about perpVector() for opposite directions. The
+    /// identity when either vector is zero, or its projection is.
+    AcGeMatrix3d rotateTo(const AcGeVector3d& v, const AcGeVector3d& axis = kIdentity) const;
     /// The linear part of the matrix applied; translation does not move a vector.
     AcGeVector3d& transformBy(const AcGeMatrix3d& matrix);
     AcGeVector3d& setToProduct(const AcGeMatrix3d& matrix, const AcGeVector3d& v);
@@ -73,10 +77,6 @@ public:
     AcGeVector3d& mirror(const AcGeVector3d& normalToPlane);
     /// The component perpendicular to the given normal.
     AcGeVector3d orthoProject(const AcGeVector3d& planeNormal) const;
-    /// Projected on the plane through the origin with the given normal, along the direction; false when the
-    /// direction is parallel to the plane or either vector is zero, and then result is untouched.
-    bool project(const AcGeVector3d& planeNormal, const AcGeVector3d& projectDirection, AcGeVector3d& result,
-                 const AcGeTol& tol = AcGeContext::gTol) const;
 
     bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const { return length() <= tol.equalVector(); }
     bool isUnitLength(const AcGeTol& tol = AcGeContext::gTol) const;
