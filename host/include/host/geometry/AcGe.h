@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/geometry/AcGeCircArc3d.h"
+#include "host/geometry/AcGeCurve3d.h"
+#include "host/geometry/AcGeEntity3d.h"
+#include "host/geometry/AcGeLine3d.h"
+#include "host/geometry/AcGeLineSeg3d.h"
+#include "host/geometry/AcGeLinearEnt3d.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
+#include "host/geometry/AcGePoint2d.h"
+#include "host/geometry/AcGePoint3d.h"
+#include "host/geometry/AcGeSurface.h"
+#include "host/geometry/AcGeTol.h"
+#include "host/geometry/AcGeVector2d.h"
+#include "host/geometry/AcGeVector3d.h"
