@@ -3,16 +3,16 @@
 // The modeler's own interface to the solid kernel. Every function here catches the kernel's exceptions and
 // answers a status; none of them changes its inputs.
 
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Wire.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
-#include <TopoDS_Edge.hxx>
-#include <TopoDS_Face.hxx>
-#include <TopoDS_Shape.hxx>
-#include <TopoDS_Wire.hxx>
 
 #include <functional>
 #include <optional>
@@ -97,19 +97,26 @@ std::vector<std::vector<Segment>> faceLoops(const TopoDS_Face& face);
 Acad::ErrorStatus makeBox(double x, double y, double z, TopoDS_Shape& solid);
 Acad::ErrorStatus makeSphere(double radius, TopoDS_Shape& solid);
 /// A frustum about Z centred on the origin; elliptic when the radii differ.
-Acad::ErrorStatus makeFrustum(double height, double xRadius, double yRadius, double topXRadius,
-                              TopoDS_Shape& solid);
+Acad::ErrorStatus makeFrustum(double height, double xRadius, double yRadius, double topXRadius, TopoDS_Shape& solid);
 
 /// The profile (a face or faces) moved along the direction; a taper in radians draws the profile in.
 Acad::ErrorStatus extrude(const TopoDS_Shape& profile, const gp_Vec& direction, double taper, TopoDS_Shape& solid);
 Acad::ErrorStatus revolve(const TopoDS_Shape& profile, const gp_Ax1& axis, double angle, TopoDS_Shape& solid);
 
+struct SweepFlags {
+    /// The profile also turns about the path where the path bends out of its plane.
+    bool bank = false;
+    /// The whole body is checked, so that a sweep that crosses itself fails.
+    bool check = true;
+};
+
 /// The profile swept along the whole path, wherever along it the profile lies. The profile keeps its
 /// orientation, tilt and sideways offset; corners are mitred; nothing twists.
-Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid);
+Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags = {});
 
 /// The profile swept along the path from the path's start, as the profile stands there.
-Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid);
+Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid,
+                                 SweepFlags flags = {});
 
 /// A ruled loft through closed sections, vertex i to vertex i. Circles have their seams aligned first.
 Acad::ErrorStatus loft(const std::vector<Path>& sections, bool solid, TopoDS_Shape& result);
@@ -164,8 +171,11 @@ struct LineHit {
     double parameter;
     TopoDS_Face face;
 };
-Acad::ErrorStatus lineHits(const TopoDS_Shape& body, const gp_Pnt& origin, const gp_Dir& direction,
-                           double lower, double upper, std::vector<LineHit>& hits);
+Acad::ErrorStatus lineHits(const TopoDS_Shape& body, const gp_Pnt& origin, const gp_Dir& direction, double lower,
+                           double upper, std::vector<LineHit>& hits);
+
+/// The face's unit normal, its orientation counted, at the face's point nearest the given one.
+Acad::ErrorStatus faceNormal(const TopoDS_Face& face, const gp_Pnt& near, gp_Vec& normal);
 
 /// Whether the point lies on the (trimmed) face within the tolerance.
 bool isOnFace(const TopoDS_Face& face, const gp_Pnt& point, double tolerance);

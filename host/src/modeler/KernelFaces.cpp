@@ -53,7 +53,9 @@ gp_Vec newellNormal(const std::vector<gp_Pnt>& points) {
 /// The normal whose first non-zero component among z, y, x is positive.
 gp_Dir canonical(const gp_Dir& normal) {
     constexpr double zero = 1e-10;
-    const double lead = std::abs(normal.Z()) > zero ? normal.Z() : std::abs(normal.Y()) > zero ? normal.Y() : normal.X();
+    const double lead = std::abs(normal.Z()) > zero   ? normal.Z()
+                        : std::abs(normal.Y()) > zero ? normal.Y()
+                                                      : normal.X();
     return lead < 0 ? normal.Reversed() : normal;
 }
 
@@ -78,7 +80,8 @@ bool segmentsCross(const Flat& a, const Flat& b, const Flat& c, const Flat& d, d
     const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
     const double lab = std::hypot(b.u - a.u, b.v - a.v), lcd = std::hypot(d.u - c.u, d.v - c.v);
     const double t1 = tolerance * lcd, t2 = tolerance * lab;
-    const bool proper = ((d1 > t1 && d2 < -t1) || (d1 < -t1 && d2 > t1)) && ((d3 > t2 && d4 < -t2) || (d3 < -t2 && d4 > t2));
+    const bool proper =
+        ((d1 > t1 && d2 < -t1) || (d1 < -t1 && d2 > t1)) && ((d3 > t2 && d4 < -t2) || (d3 < -t2 && d4 > t2));
     if (proper) return true;
     // Touching or overlapping: a point of one lies on the other.
     const auto onSegment = [tolerance](const Flat& p, const Flat& s, const Flat& e, double side) {
@@ -273,8 +276,10 @@ Acad::ErrorStatus facesFromPieces(const std::vector<Segment>& input, const std::
         for (const Path& loop : loops) {
             TopoDS_Face face;
             const Acad::ErrorStatus result = makeFace(loop, normal, face);
-            if (result == Acad::eOk) made.push_back(face);
-            else status = result;
+            if (result == Acad::eOk)
+                made.push_back(face);
+            else
+                status = result;
         }
         if (made.empty()) return status == Acad::eOk ? Acad::eInvalidInput : status;
         faces.insert(faces.end(), made.begin(), made.end());

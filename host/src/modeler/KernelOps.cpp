@@ -1,3 +1,4 @@
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
@@ -20,7 +21,6 @@
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <Bnd_Box.hxx>
-#include <BRepAdaptor_Surface.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
@@ -272,7 +272,8 @@ bool asPrism(const TopoDS_Shape& body, TopoDS_Face& base, gp_Vec& along) {
             const gp_Vec move(pa.CentreOfMass(), pb.CentreOfMass());
             GProp_GProps whole, rebuilt;
             BRepGProp::VolumeProperties(body, whole);
-            BRepGProp::VolumeProperties(BRepPrimAPI_MakePrism(TopoDS::Face(planar[i].Reversed()), move).Shape(), rebuilt);
+            BRepGProp::VolumeProperties(BRepPrimAPI_MakePrism(TopoDS::Face(planar[i].Reversed()), move).Shape(),
+                                        rebuilt);
             if (std::abs(std::abs(whole.Mass()) - std::abs(rebuilt.Mass())) > 1e-9 * std::abs(whole.Mass())) continue;
             base = TopoDS::Face(planar[i].Reversed());
             along = move;
@@ -417,7 +418,8 @@ Acad::ErrorStatus transform(const TopoDS_Shape& body, const gp_Trsf& motion, Top
     }
     return guarded([&] {
         const bool rigid = std::abs(motion.ScaleFactor() - 1.0) < 1e-12;
-        result = rigid ? body.Moved(TopLoc_Location(motion)) : BRepBuilderAPI_Transform(body, motion, Standard_True).Shape();
+        result =
+            rigid ? body.Moved(TopLoc_Location(motion)) : BRepBuilderAPI_Transform(body, motion, Standard_True).Shape();
         return result.IsNull() ? Acad::eGeneralModelingFailure : Acad::eOk;
     });
 }
@@ -471,11 +473,22 @@ Acad::ErrorStatus lineHits(const TopoDS_Shape& body, const gp_Pnt& origin, const
         std::vector<LineHit> found;
         for (int i = 1; i <= intersector.NbPnt(); ++i)
             found.push_back({intersector.Pnt(i), intersector.WParameter(i), intersector.Face(i)});
-        std::sort(found.begin(), found.end(), [](const LineHit& a, const LineHit& b) { return a.parameter < b.parameter; });
+        std::sort(found.begin(), found.end(),
+                  [](const LineHit& a, const LineHit& b) { return a.parameter < b.parameter; });
         hits.clear();
         for (const LineHit& hit : found) {
             if (hits.empty() || hit.parameter - hits.back().parameter > kPointTolerance) hits.push_back(hit);
         }
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus faceNormal(const TopoDS_Face& face, const gp_Pnt& near, gp_Vec& normal) {
+    return guarded([&] {
+        gp_Pnt foot;
+        const gp_Vec found = outwardNormal(face, near, foot);
+        if (found.Magnitude() <= 0) return Acad::eDegenerateGeometry;
+        normal = found.Normalized();
         return Acad::eOk;
     });
 }

@@ -1,3 +1,5 @@
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
@@ -16,9 +18,7 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
-#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepTools.hxx>
-#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
@@ -194,9 +194,9 @@ TopoDS_Face sideFace(const gp_Pnt& a, const gp_Pnt& b, const gp_Pnt& c, const gp
             corners.push_back(point);
     }
     const gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, corners.back()));
-    const bool flat = corners.size() == 3 ||
-                      (normal.Magnitude() > 0 &&
-                       std::abs(gp_Vec(a, corners[2]).Dot(normal.Normalized())) <= kPointTolerance * 1e-2);
+    const bool flat =
+        corners.size() == 3 ||
+        (normal.Magnitude() > 0 && std::abs(gp_Vec(a, corners[2]).Dot(normal.Normalized())) <= kPointTolerance * 1e-2);
     if (flat) {
         BRepBuilderAPI_MakePolygon polygon;
         for (const gp_Pnt& point : corners) polygon.Add(point);
@@ -226,8 +226,8 @@ TopoDS_Shape polygonLoft(const std::vector<Path>& sections, bool solid) {
 
 /// The circle started at the point nearest the other circle's seam, turning the same way.
 Path alignedCircle(const Segment& circle, const Segment& reference) {
-    const gp_Dir axis = reference.axis.Dot(circle.axis) * reference.sweep * circle.sweep >= 0 ? circle.axis
-                                                                                            : circle.axis.Reversed();
+    const gp_Dir axis =
+        reference.axis.Dot(circle.axis) * reference.sweep * circle.sweep >= 0 ? circle.axis : circle.axis.Reversed();
     const double sweep = reference.sweep * (reference.axis.Dot(axis) >= 0 ? 1 : -1);
     const gp_Lin axisLine(circle.centre, axis);
     const double radius = axisLine.Distance(circle.start);
@@ -251,7 +251,8 @@ bool allCoplanar(const std::vector<Path>& sections) {
     if (!facePlane(face, plane)) return false;
     for (const Path& section : sections) {
         for (const Segment& segment : section.segments) {
-            if (plane.Distance(segment.start) > kPointTolerance || plane.Distance(segment.pointAt(segment.length() / 2)) > kPointTolerance)
+            if (plane.Distance(segment.start) > kPointTolerance ||
+                plane.Distance(segment.pointAt(segment.length() / 2)) > kPointTolerance)
                 return false;
         }
     }

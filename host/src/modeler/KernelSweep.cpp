@@ -51,15 +51,27 @@ gp_Trsf partialTransport(const Segment& segment, double distance) {
     return motion;
 }
 
-/// The motion from the path's start to the start of each segment, corners turned without twist.
-std::vector<gp_Trsf> segmentStarts(const Path& path) {
+/// The motion from the path's start to the start of each segment, corners turned without twist. With banking
+/// the profile also turns about the path by the angle between the planes of successive bends.
+std::vector<gp_Trsf> segmentStarts(const Path& path, bool bank = false) {
     std::vector<gp_Trsf> starts;
     gp_Trsf motion;
+    std::optional<gp_Vec> bend;
     for (size_t i = 0; i < path.segments.size(); ++i) {
         if (i > 0) {
             const Segment& before = path.segments[i - 1];
             const Segment& here = path.segments[i];
-            motion = turnOnto(before.endTangent(), here.startTangent(), here.start) * before.transport() * motion;
+            const gp_Vec in = before.endTangent(), out = here.startTangent();
+            if (before.kind == Segment::Kind::arc) bend = gp_Vec(before.axis) * (before.sweep < 0 ? -1.0 : 1.0);
+            gp_Trsf twist;
+            const gp_Vec binormal = in.Crossed(out);
+            if (bank && bend && binormal.Magnitude() > 1e-9) {
+                const gp_Vec now = binormal.Normalized();
+                const double angle = bend->AngleWithRef(now, in);
+                twist.SetRotation(gp_Ax1(here.start, gp_Dir(in)), angle);
+            }
+            if (binormal.Magnitude() > 1e-9) bend = binormal.Normalized();
+            motion = turnOnto(in, out, here.start) * twist * before.transport() * motion;
         }
         starts.push_back(motion);
     }
@@ -97,8 +109,10 @@ Place locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre) {
             for (int iteration = 0; iteration < 80 && high - low > 1e-13 * std::max(1.0, length); ++iteration) {
                 const double middle = (low + high) / 2;
                 const double fMiddle = signedDistance(plane, segment.pointAt(middle));
-                if ((fMiddle > 0) == (fLow > 0) && fMiddle != 0) low = middle, fLow = fMiddle;
-                else high = middle;
+                if ((fMiddle > 0) == (fLow > 0) && fMiddle != 0)
+                    low = middle, fLow = fMiddle;
+                else
+                    high = middle;
             }
             const double fStart = signedDistance(plane, segment.start);
             const double crossing = segment.kind == Segment::Kind::line && fHigh != fStart
@@ -167,8 +181,9 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, const Co
         gp_Trsf back;
         back.SetRotation(gp_Ax1(segment.centre, segment.axis), -sign * before);
         const gp_Ax1 axis(segment.centre, segment.axis);
-        built = BRepPrimAPI_MakeRevol(profile.Moved(TopLoc_Location(back)), axis,
-                                      segment.sweep + sign * (before + after)).Shape();
+        built =
+            BRepPrimAPI_MakeRevol(profile.Moved(TopLoc_Location(back)), axis, segment.sweep + sign * (before + after))
+                .Shape();
     } else {
         const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(segment.edge).Wire();
         built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
@@ -200,22 +215,24 @@ bool hasFace(const TopoDS_Shape& profile) {
 
 }  // namespace
 
-Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid) {
+Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags) {
     if (profile.IsNull() || !hasFace(profile) || path.segments.empty()) return Acad::eInvalidInput;
     return guarded([&] {
-        const std::vector<gp_Trsf> starts = segmentStarts(path);
+        const std::vector<gp_Trsf> starts = segmentStarts(path, flags.bank);
         const double size = reach(profile, path.start());
         const size_t count = path.segments.size();
         std::vector<TopoDS_Shape> pieces;
         for (size_t i = 0; i < count; ++i) {
             const bool hasBefore = i > 0 || path.closed, hasAfter = i + 1 < count || path.closed;
             const Segment& segment = path.segments[i];
-            const Corner head = hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
+            const Corner head =
+                hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
             const Corner tail = hasAfter ? cornerBetween(segment, path.segments[(i + 1) % count], size) : Corner{};
             pieces.push_back(piece(segment, profile.Moved(TopLoc_Location(starts[i])), head, tail));
         }
         const TopoDS_Shape joined = uniteAll(pieces);
-        if (joined.IsNull() || !BRepCheck_Analyzer(joined).IsValid()) return Acad::eGeneralModelingFailure;
+        if (joined.IsNull() || (flags.check && !BRepCheck_Analyzer(joined).IsValid()))
+            return Acad::eGeneralModelingFailure;
         GProp_GProps properties;
         BRepGProp::VolumeProperties(joined, properties);
         if (!(std::abs(properties.Mass()) > 0)) return Acad::eGeneralModelingFailure;
@@ -224,7 +241,7 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
     });
 }
 
-Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid) {
+Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags) {
     if (profile.IsNull() || !hasFace(profile) || path.segments.empty()) return Acad::eInvalidInput;
     TopoDS_Shape atStart;
     const Acad::ErrorStatus located = guarded([&] {
@@ -235,12 +252,12 @@ Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Sh
         BRepGProp::SurfaceProperties(profile, properties);
         const Place place = locate(path, plane, properties.CentreOfMass());
         const gp_Trsf there = partialTransport(path.segments[place.segment], place.distance) *
-                              segmentStarts(path)[place.segment];
+                              segmentStarts(path, flags.bank)[place.segment];
         atStart = profile.Moved(TopLoc_Location(there.Inverted()));
         return Acad::eOk;
     });
     if (located != Acad::eOk) return located;
-    return sweepFromStart(atStart, path, solid);
+    return sweepFromStart(atStart, path, solid, flags);
 }
 
 }  // namespace modeler
