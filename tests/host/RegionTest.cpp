@@ -120,7 +120,8 @@ TEST(Region, ExplodeGivesEdgesHeadToTailFromTheFirstVertex) {
         curves[i]->getStartPoint(start);
         curves[i]->getEndPoint(end);
         curves[(i + 1) % 4]->getStartPoint(next);
-        EXPECT_TRUE(start.isEqualTo(starts[i], AcGeTol())) << i;
+        EXPECT_TRUE(start.isEqualTo(starts[i], AcGeTol()))
+            << i << ": " << start.x << "," << start.y << "," << start.z << " to " << end.x << "," << end.y;
         EXPECT_TRUE(end.isEqualTo(next, AcGeTol())) << i;
     }
 }

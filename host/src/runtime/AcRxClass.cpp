@@ -87,7 +87,8 @@ AcRxClassRegistry::AcRxClassRegistry() {
 }
 
 AcRxClass* AcRxClassRegistry::find(const std::wstring& name) const {
-    return AcRxClass::cast(const_cast<AcRxDictionary&>(classDictionary_).at(name.c_str()));
+    // A plain C++ check: asking the run-time class system here would recurse while it registers its first class.
+    return dynamic_cast<AcRxClass*>(const_cast<AcRxDictionary&>(classDictionary_).at(name.c_str()));
 }
 
 AcRxClass* AcRxClassRegistry::add(std::unique_ptr<AcRxClass::Data> data) {
