@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-// Regions are made from curves.
-#if __has_include("host/curves/AcDbLine.h")
-
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -161,5 +158,3 @@ TEST(Region, BodySurvivesFiling) {
     ASSERT_EQ(copy.getArea(area), Acad::eOk);
     EXPECT_NEAR(area, 6, 1e-9);
 }
-
-#endif

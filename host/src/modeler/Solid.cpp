@@ -17,13 +17,7 @@
 #include "host/modeler/AcDbSweepOptions.h"
 #include "modeler/Shape.h"
 
-#if __has_include("host/curves/AcDbCurve.h")
 #include "host/curves/AcDbCurve.h"
-#define HOST_CURVE_ENTITY(curve) static_cast<const AcDbEntity*>(curve)
-#else
-// Without the curve library no curve exists to be passed here.
-#define HOST_CURVE_ENTITY(curve) reinterpret_cast<const AcDbEntity*>(curve)
-#endif
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dSolid, AcDbEntity, 0, 0, 0, 3DSOLID, Host)
 HOST_REGISTER_CLASS(AcDb3dSolid);
@@ -143,7 +137,7 @@ Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion* region, const 
     if (const Acad::ErrorStatus status = regionFace(region, face); status != Acad::eOk) return status;
     if (path == nullptr) return Acad::eNullEntityPointer;
     Path chain;
-    if (const Acad::ErrorStatus status = curvePath(HOST_CURVE_ENTITY(path), chain); status != Acad::eOk) return status;
+    if (const Acad::ErrorStatus status = curvePath(path, chain); status != Acad::eOk) return status;
     if (!std::isfinite(taperAngle)) return Acad::eInvalidInput;
     TopoDS_Shape made;
     Acad::ErrorStatus status;
