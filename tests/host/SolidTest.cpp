@@ -326,3 +326,39 @@ TEST(Solid, FaceSurfaceIsTrimmedToTheFace) {
     }
     EXPECT_EQ(topFaces, 1);
 }
+
+TEST(Solid, SurfaceOfASolidExplodesIntoFacesAndFacesUniteAgain) {
+    auto cube = box(2, 2, 2);
+    AcDbSurface* raw = nullptr;
+    ASSERT_EQ(AcDbSurface::createFrom(cube.get(), raw), Acad::eOk);
+    std::unique_ptr<AcDbSurface> whole(raw);
+    double area = 0;
+    ASSERT_EQ(whole->getArea(area), Acad::eOk);
+    expectRelative(area, 24);
+
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(whole->explode(pieces), Acad::eOk);
+    std::vector<std::unique_ptr<AcDbEntity>> faces;
+    for (void* piece : pieces) faces.emplace_back(static_cast<AcDbEntity*>(piece));
+    ASSERT_EQ(faces.size(), 6u);
+    std::vector<std::unique_ptr<AcDbSurface>> sheets;
+    for (const auto& face : faces) {
+        ASSERT_NE(AcDbRegion::cast(face.get()), nullptr);
+        AcDbSurface* sheet = nullptr;
+        ASSERT_EQ(AcDbSurface::createFrom(face.get(), sheet), Acad::eOk);
+        sheets.emplace_back(sheet);
+    }
+    // One face explodes into its four edges.
+    AcDbVoidPtrArray edges;
+    ASSERT_EQ(sheets[0]->explode(edges), Acad::eOk);
+    EXPECT_EQ(edges.length(), 4);
+    for (void* edge : edges) delete static_cast<AcDbEntity*>(edge);
+
+    AcDbSurface* united = nullptr;
+    ASSERT_EQ(sheets[0]->booleanUnion(sheets[1].get(), united), Acad::eOk);
+    std::unique_ptr<AcDbSurface> pair(united);
+    ASSERT_EQ(pair->getArea(area), Acad::eOk);
+    expectRelative(area, 8);
+    EXPECT_EQ(faceCount(*pair), 2);
+    EXPECT_FALSE(sheets[1]->isNull());
+}
