@@ -362,3 +362,13 @@ TEST(Solid, SurfaceOfASolidExplodesIntoFacesAndFacesUniteAgain) {
     EXPECT_EQ(faceCount(*pair), 2);
     EXPECT_FALSE(sheets[1]->isNull());
 }
+
+TEST(Solid, CloneCarriesTheBodyAndProperties) {
+    auto cube = box(1, 2, 3);
+    cube->setColorIndex(3);
+    std::unique_ptr<AcRxObject> copy(cube->clone());
+    auto* solid = AcDb3dSolid::cast(copy.get());
+    ASSERT_NE(solid, nullptr);
+    expectRelative(volumeOf(*solid), 6);
+    EXPECT_EQ(solid->colorIndex(), 3);
+}

@@ -416,3 +416,8 @@ void AcDb3dSolid::getBodySnapPoints(AcDb::OsnapMode mode, const AcGePoint3d&, Ac
         return;
     }
 }
+
+void AcDb3dSolid::copyHostFields(const AcDbObject& source) {
+    AcDbEntity::copyHostFields(source);
+    if (const AcDb3dSolid* other = AcDb3dSolid::cast(&source)) body_ = other->body_;
+}

@@ -109,3 +109,8 @@ Acad::ErrorStatus AcDbSurface::setBody(const ModelerBody& body) {
     body_ = body;
     return Acad::eOk;
 }
+
+void AcDbSurface::copyHostFields(const AcDbObject& source) {
+    AcDbEntity::copyHostFields(source);
+    if (const AcDbSurface* other = AcDbSurface::cast(&source)) body_ = other->body_;
+}

@@ -96,6 +96,8 @@ public:
     Acad::ErrorStatus setBody(const ModelerBody& body);
 
 protected:
+    /// The body, so that it is copied even when a derived class does not file it.
+    void copyHostFields(const AcDbObject& source) override;
     /// The corners of the body's edges.
     void getBodySnapPoints(AcDb::OsnapMode mode, const AcGePoint3d& pickPoint,
                            AcArray<AcGePoint3d>& snapPoints) const override;

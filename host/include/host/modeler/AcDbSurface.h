@@ -37,6 +37,10 @@ public:
     /// Replaces the body; `eInvalidInput` when it holds a solid.
     Acad::ErrorStatus setBody(const ModelerBody& body);
 
+protected:
+    /// The body, so that it is copied even when a derived class does not file it.
+    void copyHostFields(const AcDbObject& source) override;
+
 private:
     ModelerBody body_;
 };
