@@ -12,6 +12,7 @@
 #include "host/curves/AcDbJoinEntityPE.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbOpen.h"
 #include "host/database/AcDbRecordingFiler.h"
@@ -189,8 +190,11 @@ TEST(CurveFiling, EveryClassFilesItselfAndCanBeMadeByName) {
     AcDbArc arc(AcGePoint3d(1, 1, 1), AcGeVector3d(1, 0, 0), 2, 0.5, 1.5);
     AcDbCircle circle(AcGePoint3d(1, 1, 1), AcGeVector3d(0, 0, -1), 3);
     AcDbEllipse ellipse(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(0, 4, 0), 0.25, 0.5, 2);
+    AcGePoint3dArray fit = points;
+    fit.append(AcGePoint3d(0, 9, 1));
+    AcDbSpline spline(fit, 3);
     line.setColorIndex(3);
-    const AcDbCurve* curves[] = {&line, &arc, &circle, &ellipse, &light, &space, &flat};
+    const AcDbCurve* curves[] = {&line, &arc, &circle, &ellipse, &light, &space, &flat, &spline};
     for (const AcDbCurve* curve : curves) {
         SCOPED_TRACE(curve->isA()->name());
         AcDbRecordingFiler filer;
