@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/database/AcDbObject.h"
+
+class AcDbBlockTable;
+class AcDbDictionary;
+class AcDbDimStyleTable;
+class AcDbLayerTable;
+class AcDbLinetypeTable;
+class AcDbTextStyleTable;
+class AcDbViewportTable;
+
+/// A drawing: the objects it holds by handle, its named root objects (tables, dictionaries), its fingerprint
+/// GUID, and its file.
+///
+/// The database owns its objects and deletes them with itself. Ids stay safe to ask after their object went:
+/// they then answer no object.
+class HOST_API AcDbDatabase : public AcRxObject {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbDatabase);
+
+    /// A new drawing with a new fingerprint GUID. With `buildDefaultDrawing` it holds the standard tables and
+    /// dictionaries; without, it is empty, ready for `readDwgFile`.
+    explicit AcDbDatabase(bool buildDefaultDrawing = true, bool noDocument = false);
+    AcDbDatabase(const AcDbDatabase&) = delete;
+    AcDbDatabase& operator=(const AcDbDatabase&) = delete;
+    /// Deletes every object. When it was the working database, there is none afterwards.
+    ~AcDbDatabase() override;
+
+    /// Takes the object into the database under the next handle; it is then open for write, and the database
+    /// owns it. `eAlreadyInDb` for an object of a database, `eNullObjectPointer` for null.
+    Acad::ErrorStatus addAcDbObject(AcDbObject* object);
+    Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* object);
+    /// The id of the handle. With `createIfNotFound` an unknown handle gets an id that answers no object until an
+    /// object with that handle is added; otherwise it is `eKeyNotFound`.
+    Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
+                                      Adesk::UInt32 reserved = 0);
+    /// The ids of every object in handle order, erased ones only when asked.
+    AcDbObjectIdArray objectIds(bool includeErased = false) const;
+    /// The next handle that will be given out.
+    AcDbHandle handseed() const;
+
+    /// The drawing's identity as "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", in a new buffer that the caller frees
+    /// with delete[]. Saved with the drawing.
+    Acad::ErrorStatus getFingerprintGuid(ACHAR*& guid) const;
+    /// A null or empty text is `eInvalidInput`.
+    Acad::ErrorStatus setFingerprintGuid(const ACHAR* guid);
+
+    /// A named root object, such as "LayerTable" or "NamedObjectsDictionary": the null id when there is none.
+    /// The drawing file keeps them.
+    AcDbObjectId rootObjectId(const ACHAR* name) const;
+    Acad::ErrorStatus setRootObjectId(const ACHAR* name, AcDbObjectId id);
+
+    AcDbObjectId blockTableId() const;
+    AcDbObjectId layerTableId() const;
+    AcDbObjectId linetypeTableId() const;
+    AcDbObjectId textStyleTableId() const;
+    AcDbObjectId dimStyleTableId() const;
+    AcDbObjectId viewportTableId() const;
+    AcDbObjectId namedObjectsDictionaryId() const;
+    Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode = AcDb::kForRead);
+
+    /// The id of the layer or linetype of that name, ignoring case; null when the drawing has none.
+    AcDbObjectId layerIdByName(const ACHAR* name) const;
+    AcDbObjectId linetypeIdByName(const ACHAR* name) const;
+    /// The name of a layer, linetype or other named record; false when the id names none.
+    bool symbolName(AcDbObjectId id, std::wstring& name) const;
+
+    /// Writes the drawing: first to a new file beside the target, which then replaces it, so that a failed save
+    /// leaves the old file whole. Erased objects are not written; proxies are written as they were read.
+    Acad::ErrorStatus saveAs(const ACHAR* fileName);
+    /// Replaces the contents by those of a drawing file. A missing file is `eFileNotFound`, an unreadable one
+    /// `eFileAccessError`, a cut-off or damaged one `eDamagedFile`; on failure the contents stay as they were and
+    /// `lastFileError` names the file and, for damage, the offset. Objects whose class is unknown or whose reader
+    /// fails become proxies. `eWasOpenForWrite` while an object is open.
+    Acad::ErrorStatus readDwgFile(const ACHAR* fileName);
+    /// The message of the last failed save or read; empty after a success.
+    const ACHAR* lastFileError() const;
+    /// The file last read or saved; empty for a new drawing.
+    const ACHAR* filename() const;
+
+    struct Data;
+
+private:
+    friend class AcDbObject;
+    friend class AcDbDrawingFile;
+    /// Makes the tables and dictionaries of a new drawing.
+    void addStandardContents();
+
+    std::unique_ptr<Data> data_;
+};
+
+/// What the application offers the database: the drawing that commands work on.
+class HOST_API AcDbHostApplicationServices {
+public:
+    /// May be null.
+    AcDbDatabase* workingDatabase() const;
+    void setWorkingDatabase(AcDbDatabase* database);
+
+private:
+    AcDbDatabase* working_ = nullptr;
+};
+
+HOST_API AcDbHostApplicationServices* acdbHostApplicationServices();
