@@ -179,6 +179,23 @@ TEST(GeometryLine, IntersectionsAreTrulyThreeDimensional) {
     EXPECT_THAT(hit, IsPoint(AcGePoint3d(5, 0, 7)));
 }
 
+TEST(GeometryLine, HitsFarFromTheOriginAreFoundAtTheDefaultTolerance) {
+    const AcGePoint3d base(123456.789, -98765.4321, 4567.891);
+    const AcGeVector3d first(300.3, 700.7, 100.1), second(-200.2, 500.9, 900.3);
+    const AcGeLineSeg3d one(base - first, base + first * 1.7), two(base - second * 0.3, base + second * 2.9);
+    AcGePoint3d hit;
+    ASSERT_TRUE(one.intersectWith(two, hit));
+    EXPECT_LT(hit.distanceTo(base), 1e-9);
+    ASSERT_TRUE(AcGePlane(base, first.crossProduct(AcGeVector3d(0, 0, 1))).intersectWith(two, hit));
+    EXPECT_LT(hit.distanceTo(base), 1e-9);
+    int count = 0;
+    AcGePoint3d other;
+    const AcGeCircArc3d arc(base - first, first.crossProduct(second), first.length());
+    ASSERT_TRUE(arc.intersectWith(AcGeLine3d(base - first, first), count, hit, other));
+    EXPECT_EQ(count, 2);
+    EXPECT_LT(other.distanceTo(base), 1e-9);
+}
+
 TEST(GeometryLine, RelationsToLinesAndPlanes) {
     const AcGeLine3d line({0, 0, 1}, AcGeVector3d(2, 2, 0));
     EXPECT_TRUE(line.isOn(AcGePlane({5, 0, 1}, AcGeVector3d(0, 0, 1))));

@@ -106,6 +106,20 @@ TEST(GeometryVector, RotationsAreRightHanded) {
     EXPECT_THAT(point.rotateBy(kPi / 2, {0, 0, 1}, {1, 0, 0}).asVector(), IsVector(AcGeVector3d(1, 1, 5)));
 }
 
+TEST(GeometryVector, RotateToTurnsOneDirectionOntoAnother) {
+    const AcGeVector3d x(2, 0, 0);
+    EXPECT_THAT(x.rotateTo({0, 3, 0}) * AcGeVector3d(1, 0, 0), IsVector(AcGeVector3d(0, 1, 0)));
+    EXPECT_THAT(AcGeVector3d(1, 1, 0).rotateTo({0, 0, 5}) * unit(1, 1, 0), IsVector(AcGeVector3d(0, 0, 1)));
+    // Opposite directions: a half turn about perpVector(X) = Y, which also reverses Z.
+    const AcGeMatrix3d halfTurn = x.rotateTo({-1, 0, 0});
+    EXPECT_THAT(halfTurn * AcGeVector3d(1, 0, 0), IsVector(AcGeVector3d(-1, 0, 0)));
+    EXPECT_THAT(halfTurn * AcGeVector3d(0, 0, 1), IsVector(AcGeVector3d(0, 0, -1)));
+    // About a given axis: X onto the projection of (0, 1, 7) on the XY plane, a quarter turn about Z.
+    EXPECT_THAT(x.rotateTo({0, 1, 7}, {0, 0, 1}) * AcGeVector3d(1, 0, 3), IsVector(AcGeVector3d(0, 1, 3)));
+    EXPECT_THAT(x.rotateTo({0, 1, 0}, {-1, 0, 0}) * AcGeVector3d(0, 1, 0), IsVector(AcGeVector3d(0, 1, 0)));
+    EXPECT_THAT(x.rotateTo({}) * AcGeVector3d(1, 2, 3), IsVector(AcGeVector3d(1, 2, 3)));
+}
+
 TEST(GeometryVector, ProjectionsAlongNormalsAndDirections) {
     const AcGeVector3d v(3, 4, 5), z(0, 0, 2);
     EXPECT_THAT(v.orthoProject(z), IsVector(AcGeVector3d(3, 4, 0)));

@@ -115,8 +115,11 @@ bool AcGeCircArc3d::isOn(const AcGePoint3d& point, const AcGeTol& tol) const {
     if (std::abs(fromCenter.dotProduct(normal_)) > tol.equalPoint()) return false;
     const AcGeVector3d inPlane = fromCenter.orthoProject(normal_);
     if (std::abs(inPlane.length() - radius_) > tol.equalPoint()) return false;
+    return withinSweep(inPlane, tol);
+}
+
+bool AcGeCircArc3d::withinSweep(const AcGeVector3d& inPlane, const AcGeTol& tol) const {
     if (isClosed() || radius_ <= tol.equalPoint()) return true;
-    // The ends are widened by the point tolerance measured along the arc.
     const double slack = tol.equalPoint() / radius_;
     const double angle = angleOf(inPlane);
     return angle <= endAngle_ + slack || angle >= startAngle_ + kTurn - slack;
@@ -162,28 +165,33 @@ bool AcGeCircArc3d::isClosed(const AcGeTol& tol) const {
 bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& count, AcGePoint3d& first, AcGePoint3d& second,
                                   const AcGeTol& tol) const {
     count = 0;
-    const AcGePoint3d origin = line.evalPoint(0);
-    const AcGeVector3d along = line.evalPoint(1) - origin;
+    const AcGePoint3d origin = line.origin_;
+    const AcGeVector3d along = line.vector_;
     if (along.isZeroLength(tol)) return false;
     double params[2];
     int candidates = 0;
+    const double height = (origin - center_).dotProduct(normal_);
     if (along.isPerpendicularTo(normal_, tol)) {
-        // In a plane parallel to the arc's: the circle meets the line at the foot of the centre's perpendicular, or
-        // half a chord either side of it.
+        // Parallel to the arc's plane: it meets the circle only in that plane, at the foot of the centre's
+        // perpendicular or half a chord either side of it.
+        if (std::abs(height) > tol.equalPoint()) return false;
         const double foot = (center_ - origin).dotProduct(along) / along.lengthSqrd();
-        const double height = (origin + along * foot).distanceTo(center_);
-        if (height > radius_ + tol.equalPoint()) return false;
-        const double halfChord = height >= radius_ ? 0.0 : std::sqrt(radius_ * radius_ - height * height);
+        const double reach = (origin + along * foot - center_).orthoProject(normal_).length();
+        if (reach > radius_ + tol.equalPoint()) return false;
+        const double halfChord = reach >= radius_ ? 0.0 : std::sqrt(radius_ * radius_ - reach * reach);
         const double step = halfChord / along.length();
         params[candidates++] = foot - step;
-        if (step * along.length() > tol.equalPoint()) params[candidates++] = foot + step;
+        if (halfChord > tol.equalPoint()) params[candidates++] = foot + step;
     } else {
-        params[candidates++] = (center_ - origin).dotProduct(normal_) / along.dotProduct(normal_);
+        params[candidates++] = -height / along.dotProduct(normal_);
     }
     AcGePoint3d hits[2];
     for (int i = 0; i < candidates; ++i) {
-        const AcGePoint3d hit = origin + along * params[i];
-        if (isOn(hit, tol) && line.isOn(hit, tol)) hits[count++] = hit;
+        if (!line.withinBounds(params[i], tol)) continue;
+        const AcGePoint3d hit = line.evalPoint(params[i]);
+        const AcGeVector3d inPlane = (hit - center_).orthoProject(normal_);
+        if (std::abs(inPlane.length() - radius_) > tol.equalPoint() || !withinSweep(inPlane, tol)) continue;
+        hits[count++] = hit;
     }
     if (count > 0) first = hits[0];
     if (count > 1) second = hits[1];

@@ -48,15 +48,18 @@ double AcGeLinearEnt3d::length(double fromParam, double toParam, double) const {
 
 bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& other, AcGePoint3d& point, const AcGeTol& tol) const {
     if (vector_.isZeroLength(tol) || other.vector_.isZeroLength(tol) || isParallelTo(other, tol)) return false;
-    // The nearest points of the two unbounded lines; they meet when those coincide.
+    // They meet when the distance across the common normal vanishes; measured from the difference of the origins, it
+    // does not suffer the rounding of points far from the world origin.
     const AcGeVector3d between = origin_ - other.origin_;
+    const AcGeVector3d across = vector_.crossProduct(other.vector_);
+    if (std::abs(between.dotProduct(across)) > tol.equalPoint() * across.length()) return false;
     const double a = vector_.lengthSqrd(), b = vector_.dotProduct(other.vector_), c = other.vector_.lengthSqrd();
     const double d = vector_.dotProduct(between), e = other.vector_.dotProduct(between);
     const double denominator = a * c - b * b;
+    if (denominator <= 0) return false;
     const double own = (b * e - c * d) / denominator, theirs = (a * e - b * d) / denominator;
-    const AcGePoint3d here = evalPoint(own), there = other.evalPoint(theirs);
-    if (here.distanceTo(there) > tol.equalPoint()) return false;
     if (!withinBounds(own, tol) || !other.withinBounds(theirs, tol)) return false;
+    const AcGePoint3d here = evalPoint(own), there = other.evalPoint(theirs);
     point = here + (there - here) * 0.5;
     return true;
 }

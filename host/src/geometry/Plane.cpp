@@ -70,12 +70,10 @@ AcGePlane& AcGePlane::reverseNormal() {
 
 bool AcGePlane::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& point, const AcGeTol& tol) const {
     const AcGeVector3d n = normal();
-    if (n.isZeroLength() || isParallelTo(line, tol)) return false;
-    const AcGePoint3d start = line.evalPoint(0);
-    const AcGeVector3d along = line.evalPoint(1) - start;
-    const AcGePoint3d hit = start + along * ((origin_ - start).dotProduct(n) / along.dotProduct(n));
-    if (!line.isOn(hit, tol)) return false;
-    point = hit;
+    if (n.isZeroLength() || line.vector_.isZeroLength(tol) || isParallelTo(line, tol)) return false;
+    const double param = (origin_ - line.origin_).dotProduct(n) / line.vector_.dotProduct(n);
+    if (!line.withinBounds(param, tol)) return false;
+    point = line.evalPoint(param);
     return true;
 }
 

@@ -47,6 +47,17 @@ AcGeVector3d& AcGeVector3d::rotateBy(double angle, const AcGeVector3d& axis) {
     return *this = *this * c + k.crossProduct(*this) * s + k * (k.dotProduct(*this) * (1 - c));
 }
 
+AcGeMatrix3d AcGeVector3d::rotateTo(const AcGeVector3d& v, const AcGeVector3d& axis) const {
+    if (!axis.isZeroLength()) {
+        const AcGeVector3d from = orthoProject(axis), to = v.orthoProject(axis);
+        if (from.isZeroLength() || to.isZeroLength()) return AcGeMatrix3d::kIdentity;
+        return AcGeMatrix3d::rotation(from.angleTo(to, axis), axis);
+    }
+    if (isZeroLength() || v.isZeroLength() || isCodirectionalTo(v)) return AcGeMatrix3d::kIdentity;
+    const AcGeVector3d turnAxis = isParallelTo(v) ? perpVector() : crossProduct(v);
+    return AcGeMatrix3d::rotation(angleTo(v), turnAxis);
+}
+
 AcGeVector3d& AcGeVector3d::transformBy(const AcGeMatrix3d& matrix) {
     return setToProduct(matrix, *this);
 }

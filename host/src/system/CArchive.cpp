@@ -185,6 +185,27 @@ CArchive& CArchive::operator>>(double& value) {
     return get(value), *this;
 }
 
+void CArchive::WriteCount(DWORD_PTR count) {
+    if (count < kLongLengthEscape) {
+        put(static_cast<WORD>(count));
+    } else if (count < std::numeric_limits<DWORD>::max()) {
+        put(kLongLengthEscape).put(static_cast<DWORD>(count));
+    } else {
+        put(kLongLengthEscape).put(std::numeric_limits<DWORD>::max()).put(static_cast<ULONGLONG>(count));
+    }
+}
+
+DWORD_PTR CArchive::ReadCount() {
+    WORD shortCount = 0;
+    if (!get(shortCount)) return 0;
+    if (shortCount != kLongLengthEscape) return shortCount;
+    DWORD middleCount = 0;
+    if (!get(middleCount)) return 0;
+    if (middleCount != std::numeric_limits<DWORD>::max()) return middleCount;
+    ULONGLONG longCount = 0;
+    return get(longCount) ? static_cast<DWORD_PTR>(longCount) : 0;
+}
+
 void CArchive::WriteString(const CString& text) {
     const std::u16string units = host::toUtf16(text.str());
     const std::size_t length = units.size();

@@ -75,6 +75,9 @@ public:
 private:
     /// The angle of a direction in the arc's plane, in [startAng, startAng + 2pi).
     double angleOf(const AcGeVector3d& direction) const;
+    /// Whether a direction from the centre, in the arc's plane, lies within the sweep widened at each end by the point
+    /// tolerance along the arc.
+    bool withinSweep(const AcGeVector3d& inPlane, const AcGeTol& tol) const;
 
     AcGePoint3d center_;
     AcGeVector3d normal_{0, 0, 1};

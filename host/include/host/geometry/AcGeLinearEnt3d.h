@@ -6,6 +6,7 @@
 #include "host/geometry/AcGeVector3d.h"
 
 class AcGePlane;
+class AcGeCircArc3d;
 
 /// A straight line or a piece of one: the points origin + t * vector. A linear entity whose vector is zero is
 /// degenerate: it meets, and is parallel to, nothing.
@@ -40,6 +41,10 @@ public:
     bool isColinearTo(const AcGeLinearEnt3d& other, const AcGeTol& tol = AcGeContext::gTol) const;
 
 protected:
+    // Both test a hit by its parameter on the line, which rounding cannot push off the line.
+    friend class AcGePlane;
+    friend class AcGeCircArc3d;
+
     AcGeLinearEnt3d() = default;
     AcGeLinearEnt3d(const AcGePoint3d& origin, const AcGeVector3d& vector) : origin_(origin), vector_(vector) {}
     AcGeLinearEnt3d(const AcGeLinearEnt3d&) = default;

@@ -66,6 +66,10 @@ public:
 
     /// Turned by the angle about the axis, right-handed. A zero axis leaves the vector as it is.
     AcGeVector3d& rotateBy(double angle, const AcGeVector3d& axis);
+    /// The rotation that turns this direction onto v's: about the axis when one is given, the directions measured in
+    /// the plane normal to it; else about this x v, and a half turn about perpVector() for opposite directions. The
+    /// identity when either vector is zero, or its projection is.
+    AcGeMatrix3d rotateTo(const AcGeVector3d& v, const AcGeVector3d& axis = kIdentity) const;
     /// The linear part of the matrix applied; translation does not move a vector.
     AcGeVector3d& transformBy(const AcGeMatrix3d& matrix);
     AcGeVector3d& setToProduct(const AcGeMatrix3d& matrix, const AcGeVector3d& v);

@@ -68,6 +68,11 @@ public:
     CArchive& operator>>(float& value);
     CArchive& operator>>(double& value);
 
+    /// An element count: 16 bits below FFFF, else FFFF and 32 bits below FFFFFFFF, else FFFFFFFF and 64 bits.
+    void WriteCount(DWORD_PTR count);
+    /// 0, and the archive failed, when no count could be read.
+    DWORD_PTR ReadCount();
+
     void WriteString(const CString& text);
     /// False, with `text` untouched, when no whole text could be read.
     bool ReadString(CString& text);

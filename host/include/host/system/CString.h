@@ -139,17 +139,30 @@ public:
 
 private:
     template <class T>
-    static decltype(auto) passed(const T& value) {
-        if constexpr (std::is_same_v<T, CString>) {
-            return value.GetString();
-        } else {
-            return value;
-        }
-    }
+    static decltype(auto) passed(const T& value);
     void FormatList(const wchar_t* format, ...);
 
     std::wstring text_;
 };
+
+namespace host {
+
+/// What a printf-style call of the host receives for one argument: a `CString` as its text, anything else as it is.
+template <class T>
+decltype(auto) printfArgument(const T& value) {
+    if constexpr (std::is_same_v<T, CString>) {
+        return value.GetString();
+    } else {
+        return value;
+    }
+}
+
+}  // namespace host
+
+template <class T>
+decltype(auto) CString::passed(const T& value) {
+    return host::printfArgument(value);
+}
 
 /// The value of the number at the start of `text`, read as C's `strtod` reads it in the "C" locale whatever the
 /// process's locale: leading white space skipped, a decimal point, 0 when no number starts there.

@@ -16,6 +16,7 @@ using LONGLONG = long long;
 using ULONGLONG = unsigned long long;
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
+using DWORD_PTR = std::uintptr_t;
 using WCHAR = wchar_t;
 using TCHAR = wchar_t;
 using LPSTR = char*;
