@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/database/AcDbEntity.h"
 #include "host/graphics/AcGiRecorder.h"
 
 namespace {
@@ -158,4 +159,60 @@ TEST(Graphics, ContextsReportWhatTheDisplayIsDoing) {
     viewport.worldDraw().geometry().polyline(2, points);
     ASSERT_EQ(viewport.primitives().size(), 1u);
     EXPECT_EQ(viewport.primitives()[0].traits.color, 34);
+}
+
+namespace {
+
+/// Draws a line in world drawing and a circle per viewport, and answers as it is told.
+class TwoPartEntity : public AcDbEntity {
+public:
+    explicit TwoPartEntity(bool worldOnly) : worldOnly_(worldOnly) {}
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override {
+        const AcGePoint3d points[] = {{0, 0, 0}, {1, 0, 0}};
+        mode->geometry().polyline(2, points);
+        return worldOnly_;
+    }
+    void subViewportDraw(AcGiViewportDraw* mode) override {
+        mode->geometry().circle({0, 0, 0}, 1, AcGeVector3d::kZAxis);
+    }
+
+private:
+    bool worldOnly_;
+};
+
+}  // namespace
+
+TEST(Graphics, DisplayAsksForViewportDrawingOnlyWhenTheWorldDrawingSaysSo) {
+    for (const bool worldOnly : {true, false}) {
+        SCOPED_TRACE(worldOnly);
+        TwoPartEntity entity(worldOnly);
+        entity.setColorIndex(3);
+        AcGiRecordingViewportDraw draw;
+        EXPECT_EQ(draw.display(&entity), worldOnly);
+        ASSERT_EQ(draw.primitives().size(), worldOnly ? 1u : 2u);
+        EXPECT_EQ(draw.primitives()[0].traits.color, 3);
+        EXPECT_EQ(draw.primitives().back().kind, worldOnly ? AcGiPrimitive::kPolyline : AcGiPrimitive::kCircle);
+    }
+}
+
+TEST(Graphics, AnEntityDrawnInsideAnotherUsesItsOwnPropertiesThenTheTraitsComeBack) {
+    TwoPartEntity inner(false);
+    inner.setColorIndex(5);
+    AcGiRecordingViewportDraw draw;
+    draw.subEntityTraits().setColor(34);
+    EXPECT_FALSE(draw.geometry().draw(&inner));
+    const AcGePoint3d points[] = {{0, 0, 0}, {0, 1, 0}};
+    draw.geometry().polyline(2, points);
+
+    const auto& record = draw.primitives();
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_EQ(record[0].traits.color, 5);
+    EXPECT_EQ(record[1].kind, AcGiPrimitive::kCircle);
+    EXPECT_EQ(record[1].traits.color, 5);
+    EXPECT_EQ(record[2].traits.color, 34);
+
+    // A world recording has no viewport to offer, so the inner entity draws its world part only.
+    AcGiRecordingWorldDraw world;
+    world.geometry().draw(&inner);
+    EXPECT_EQ(world.primitives().size(), 1u);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "host/geometry/AcGePoint3d.h"
@@ -56,6 +57,42 @@ inline Frame attachedFrame(const AcGePoint3d& location, int attachment, const Ac
     Frame frame = frameAt(location, normal, direction, width, height);
     frame.corner = location - frame.along * (width * 0.5 * column) - frame.up * (height * 0.5 * (2 - row));
     return frame;
+}
+
+}  // namespace textlayout
+
+#include "host/geometry/AcGeMatrix3d.h"
+
+namespace textlayout {
+
+/// Where a text stands and how it is turned, as a transform changes it.
+struct Placement {
+    AcGePoint3d point;
+    AcGeVector3d normal;
+    double rotation = 0;
+    /// How much the transform stretched the text along its lines and across them.
+    double alongScale = 1;
+    double upScale = 1;
+};
+
+/// The placement moved by the transform; false, with the placement untouched, when the transform collapses the
+/// text's plane.
+inline bool transformPlacement(const AcGeMatrix3d& transform, Placement& placement) {
+    const AcGeVector3d along = directionAt(placement.normal, placement.rotation);
+    const AcGeVector3d up = placement.normal.normal().crossProduct(along);
+    const AcGeVector3d newAlong = transform * along, newUp = transform * up;
+    const AcGeVector3d newNormal = newAlong.crossProduct(newUp).normal();
+    if (newAlong.isZeroLength() || newUp.isZeroLength() || newNormal.isZeroLength()) return false;
+    double rotation = 0;
+    if (!rotationOf(newNormal, newAlong, rotation)) return false;
+    const double upScale = std::abs(newUp.dotProduct(newNormal.crossProduct(newAlong.normal())));
+    if (!(upScale > 0)) return false;
+    placement.point = transform * placement.point;
+    placement.normal = newNormal;
+    placement.rotation = rotation;
+    placement.alongScale = newAlong.length();
+    placement.upScale = upScale;
+    return true;
 }
 
 }  // namespace textlayout
