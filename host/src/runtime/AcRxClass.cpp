@@ -87,7 +87,9 @@ AcRxClassRegistry::AcRxClassRegistry() {
 }
 
 AcRxClass* AcRxClassRegistry::find(const std::wstring& name) const {
-    return AcRxClass::cast(const_cast<AcRxDictionary&>(classDictionary_).at(name.c_str()));
+    // The dictionary holds only descriptors; a checked cast would need the descriptor of AcRxClass itself, which
+    // may be the one being registered.
+    return static_cast<AcRxClass*>(const_cast<AcRxDictionary&>(classDictionary_).at(name.c_str()));
 }
 
 AcRxClass* AcRxClassRegistry::add(std::unique_ptr<AcRxClass::Data> data) {
