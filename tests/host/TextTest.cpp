@@ -7,6 +7,7 @@
 #include "host/database/AcDbRecordingFiler.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
+#include "host/graphics/AcDbLeader.h"
 #include "host/graphics/AcDbMText.h"
 #include "host/graphics/AcDbText.h"
 #include "host/graphics/AcGiRecorder.h"
@@ -210,4 +211,43 @@ TEST(Text, FilesItselfAndRefusesADamagedRecord) {
     EXPECT_DOUBLE_EQ(lineRead.height(), 0.75);
     EXPECT_DOUBLE_EQ(lineRead.rotation(), 1.0);
     EXPECT_DOUBLE_EQ(lineRead.widthFactor(), 0.8);
+}
+
+TEST(Text, LeaderDrawsItsLineAndAnArrowheadAtTheFirstVertex) {
+    AcDbLeader leader;
+    leader.setPlane(AcGePlane({0, 0, 2}, AcGeVector3d::kZAxis));
+    EXPECT_TRUE(leader.appendVertex({0, 0, 5}));  // moved onto the plane
+    EXPECT_TRUE(leader.appendVertex({12, 0, 2}));
+    EXPECT_TRUE(leader.appendVertex({12, 6, 2}));
+    EXPECT_FALSE(leader.appendVertex({NAN, 0, 0}));
+    ASSERT_EQ(leader.numVertices(), 3);
+    expectNear(leader.vertexAt(0), {0, 0, 2});
+    EXPECT_DOUBLE_EQ(leader.dimasz(), AcDbLeader::kDefaultArrowSize);
+    ASSERT_EQ(leader.setDimasz(3), Acad::eOk);
+
+    AcGiRecordingWorldDraw draw;
+    leader.worldDraw(&draw);
+    ASSERT_EQ(draw.primitives().size(), 2u);
+    EXPECT_EQ(draw.primitives()[0].kind, AcGiPrimitive::kPolyline);
+    EXPECT_EQ(draw.primitives()[0].points.size(), 3u);
+    const AcGiPrimitive& arrow = draw.primitives()[1];
+    EXPECT_EQ(arrow.kind, AcGiPrimitive::kPolygon);
+    EXPECT_EQ(arrow.traits.fillType, kAcGiFillAlways);
+    ASSERT_EQ(arrow.points.size(), 3u);
+    expectNear(arrow.points[0], {0, 0, 2});
+    expectNear(arrow.points[1], {3, 0.5, 2});
+    expectNear(arrow.points[2], {3, -0.5, 2});
+    expectBox(leader, {0, -0.5, 2}, {12, 6, 2});
+
+    leader.setDimldrblk(L"_NONE");
+    draw.clear();
+    leader.worldDraw(&draw);
+    EXPECT_EQ(draw.primitives().size(), 1u);
+
+    AcDbLeader read;
+    ASSERT_EQ(copyThroughFiler(leader, read), Acad::eOk);
+    EXPECT_EQ(read.numVertices(), 3);
+    expectNear(read.vertexAt(2), {12, 6, 2});
+    EXPECT_DOUBLE_EQ(read.dimasz(), 3);
+    EXPECT_STREQ(read.dimldrblk(), L"_NONE");
 }
