@@ -78,8 +78,8 @@ Acad::ErrorStatus AcDbTable::setSize(int rows, int columns) {
     std::vector<std::wstring> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
     for (int row = 0; row < std::min(rows, numRows()); ++row) {
         for (int column = 0; column < std::min(columns, numColumns()); ++column) {
-            cells[static_cast<std::size_t>(row * columns + column)] =
-                std::move(cells_[static_cast<std::size_t>(row * numColumns() + column)]);
+            cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                  static_cast<std::size_t>(column)] = std::move(cells_[cellIndex(row, column)]);
         }
     }
     cells_ = std::move(cells);
@@ -124,19 +124,23 @@ double AcDbTable::height() const {
     return std::accumulate(rowHeights_.begin(), rowHeights_.end(), 0.0);
 }
 
+std::size_t AcDbTable::cellIndex(int row, int column) const {
+    return static_cast<std::size_t>(row) * columnWidths_.size() + static_cast<std::size_t>(column);
+}
+
 bool AcDbTable::isCell(int row, int column) const {
     return row >= 0 && row < numRows() && column >= 0 && column < numColumns();
 }
 
 const ACHAR* AcDbTable::textString(int row, int column) const {
     assertReadEnabled();
-    return isCell(row, column) ? cells_[static_cast<std::size_t>(row * numColumns() + column)].c_str() : L"";
+    return isCell(row, column) ? cells_[cellIndex(row, column)].c_str() : L"";
 }
 
 Acad::ErrorStatus AcDbTable::setTextString(int row, int column, const ACHAR* text) {
     if (!isCell(row, column)) return Acad::eInvalidIndex;
     assertWriteEnabled();
-    cells_[static_cast<std::size_t>(row * numColumns() + column)] = text == nullptr ? L"" : text;
+    cells_[cellIndex(row, column)] = text == nullptr ? L"" : text;
     return Acad::eOk;
 }
 
@@ -243,7 +247,7 @@ Adesk::Boolean AcDbTable::subWorldDraw(AcGiWorldDraw* mode) {
     }
     for (int row = 0; row < numRows(); ++row) {
         for (int column = 0; column < numColumns(); ++column) {
-            const std::wstring& text = cells_[static_cast<std::size_t>(row * numColumns() + column)];
+            const std::wstring& text = cells_[cellIndex(row, column)];
             if (text.empty()) continue;
             const double textWidth = textlayout::lineWidth(text.size(), textHeight_, 1.0);
             const textlayout::Frame frame =
@@ -265,7 +269,7 @@ Acad::ErrorStatus AcDbTable::subExplode(AcDbVoidPtrArray& entities) const {
     const double rotation = normal_.perpVector().angleTo(direction_, normal_);
     for (int row = 0; row < numRows(); ++row) {
         for (int column = 0; column < numColumns(); ++column) {
-            const std::wstring& cell = cells_[static_cast<std::size_t>(row * numColumns() + column)];
+            const std::wstring& cell = cells_[cellIndex(row, column)];
             if (cell.empty()) continue;
             const double textWidth = textlayout::lineWidth(cell.size(), textHeight_, 1.0);
             const textlayout::Frame frame =

@@ -79,6 +79,8 @@ private:
     AcGePoint3d cellCenter(int row, int column) const;
     AcGeVector3d up() const;
     bool isCell(int row, int column) const;
+    /// Where the cell lies in the row-by-row list.
+    std::size_t cellIndex(int row, int column) const;
 
     AcGePoint3d position_;
     AcGeVector3d normal_ = AcGeVector3d::kZAxis;
