@@ -11,6 +11,7 @@
 #include "host/graphics/AcDbTable.h"
 #include "host/graphics/AcDbText.h"
 #include "host/graphics/AcGiRecorder.h"
+#include "host/system/CommandLine.h"
 
 namespace {
 
@@ -171,6 +172,17 @@ TEST(TextAnnotation, TableExplodesIntoLinesAndTexts) {
     }
     EXPECT_EQ(lines, 7);
     EXPECT_EQ(texts, 2);
+}
+
+TEST(TextAnnotation, TableListsItsSizeAndTheCellsThatHoldText) {
+    const auto table = sampleTable();
+    host::clearCommandLine();
+    table->list();
+    const std::wstring listed = host::commandLineOutput();
+    EXPECT_NE(listed.find(L"2 rows, 3 columns, 12.0000 wide, 3.0000 tall"), std::wstring::npos) << listed;
+    EXPECT_NE(listed.find(L"cell 0,0: Mark"), std::wstring::npos);
+    EXPECT_NE(listed.find(L"cell 1,2: W12"), std::wstring::npos);
+    EXPECT_EQ(listed.find(L"cell 0,1"), std::wstring::npos);
 }
 
 TEST(TextAnnotation, TableTurnsAndScalesWithItsTransform) {

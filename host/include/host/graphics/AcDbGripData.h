@@ -28,6 +28,21 @@ enum DrawType {
     kHotGrip = 2,
     kDragImageGrip = 3,
 };
+/// What the host asks for when it requests grips.
+enum GetGripPointsFlags {
+    kGripPointsOnly = 1,
+    kCyclableGripsOnly = 2,
+    kDynamicDimMode = 4,
+};
+/// How the host came by the offset of a grip move.
+enum MoveGripPointsFlags {
+    kOsnapped = 1,
+    kPolar = 2,
+    kOtrack = 4,
+    kZdir = 8,
+    kKeyboard = 16,
+    kDragging = 32,
+};
 }  // namespace AcDbGripOperations
 
 class AcDbGripData;
