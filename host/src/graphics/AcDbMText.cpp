@@ -134,33 +134,36 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::Int16 version = 0;
     if (filer->readInt16(&version) != Acad::eOk) return filer->filerStatus();
     if (version > kRecordVersion) return Acad::eMakeMeProxy;
-    AcDbMText read;
+    std::wstring contents;
+    AcGePoint3d location;
+    AcGeVector3d normal;
+    double rotation = 0, height = 0;
     Adesk::Int32 attachment = 0;
     AcDbHardPointerId style;
     Adesk::Boolean fill = false, useBackground = false;
-    filer->readString(read.contents_);
-    filer->readPoint3d(&read.location_);
-    filer->readVector3d(&read.normal_);
-    filer->readDouble(&read.rotation_);
+    filer->readString(contents);
+    filer->readPoint3d(&location);
+    filer->readVector3d(&normal);
+    filer->readDouble(&rotation);
     filer->readInt32(&attachment);
-    filer->readDouble(&read.height_);
+    filer->readDouble(&height);
     filer->readHardPointerId(&style);
     filer->readBool(&fill);
     filer->readBool(&useBackground);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    const bool valid = attachment >= kTopLeft && attachment <= kBottomRight && std::isfinite(read.height_) &&
-                       read.height_ > 0 && isFiniteVector(read.normal_) && !read.normal_.isZeroLength() &&
-                       std::isfinite(read.rotation_) && isFinitePoint(read.location_);
+    const bool valid = attachment >= kTopLeft && attachment <= kBottomRight && std::isfinite(height) && height > 0 &&
+                       isFiniteVector(normal) && !normal.isZeroLength() && std::isfinite(rotation) &&
+                       isFinitePoint(location);
     if (!valid) {
         filer->setFilerStatus(Acad::eFilerError);
         return Acad::eFilerError;
     }
-    contents_ = std::move(read.contents_);
-    location_ = read.location_;
-    normal_ = read.normal_.normal();
-    rotation_ = read.rotation_;
+    contents_ = std::move(contents);
+    location_ = location;
+    normal_ = normal.normal();
+    rotation_ = rotation;
     attachment_ = static_cast<AttachmentPoint>(attachment);
-    height_ = read.height_;
+    height_ = height;
     style_ = style;
     backgroundFill_ = fill;
     useBackgroundColor_ = useBackground;
