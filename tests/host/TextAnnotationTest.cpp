@@ -127,6 +127,7 @@ TEST(TextAnnotation, TableResizeKeepsTheCellsItStillHas) {
     EXPECT_EQ(table->setRowHeight(3, 1), Acad::eInvalidIndex);
     EXPECT_EQ(table->setColumnWidth(0, 0), Acad::eInvalidInput);
     EXPECT_EQ(table->setSize(0, 4), Acad::eInvalidInput);
+    EXPECT_EQ(table->setSize(AcDbTable::kMaxSize, AcDbTable::kMaxSize), Acad::eInvalidInput);
     EXPECT_EQ(table->numRows(), 3);
 }
 

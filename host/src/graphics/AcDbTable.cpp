@@ -73,7 +73,7 @@ Acad::ErrorStatus AcDbTable::setDirection(const AcGeVector3d& direction) {
 }
 
 Acad::ErrorStatus AcDbTable::setSize(int rows, int columns) {
-    if (rows < 1 || columns < 1 || rows > kMaxSize || columns > kMaxSize) return Acad::eInvalidInput;
+    if (!isTableSize(rows, columns)) return Acad::eInvalidInput;
     assertWriteEnabled();
     std::vector<std::wstring> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
     for (int row = 0; row < std::min(rows, numRows()); ++row) {
@@ -212,9 +212,8 @@ Acad::ErrorStatus AcDbTable::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&textHeight);
     filer->readInt32(&rows);
     filer->readInt32(&columns);
-    bool valid = filer->filerStatus() == Acad::eOk && rows >= 1 && columns >= 1 && rows <= kMaxSize &&
-                 columns <= kMaxSize && isFinitePoint(position) && isFiniteVector(normal) &&
-                 isFiniteVector(direction) && isPositive(textHeight);
+    bool valid = filer->filerStatus() == Acad::eOk && isTableSize(rows, columns) && isFinitePoint(position) &&
+                 isFiniteVector(normal) && isFiniteVector(direction) && isPositive(textHeight);
     std::vector<double> heights, widths;
     std::vector<std::wstring> cells;
     valid = valid && readSizes(filer, rows, heights) && readSizes(filer, columns, widths);

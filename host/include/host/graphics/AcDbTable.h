@@ -17,8 +17,9 @@ public:
     static constexpr double kDefaultTextHeight = 0.18;
     static constexpr double kDefaultRowHeight = 0.5;
     static constexpr double kDefaultColumnWidth = 2.5;
-    /// The most rows or columns a table has.
+    /// The most rows or columns a table has, and the most cells.
     static constexpr int kMaxSize = 1 << 14;
+    static constexpr int kMaxCells = 1 << 20;
 
     /// One empty cell at the origin, running along +X in the plane z = 0.
     AcDbTable();
@@ -37,7 +38,7 @@ public:
     int numRows() const { return static_cast<int>(rowHeights_.size()); }
     int numColumns() const { return static_cast<int>(columnWidths_.size()); }
     /// Cells inside both sizes keep their text; new rows and columns take the default size. From 1 to `kMaxSize`
-    /// each, else `eInvalidInput`.
+    /// each and at most `kMaxCells` in all, else `eInvalidInput`.
     Acad::ErrorStatus setSize(int rows, int columns);
     /// 0 for an index out of range.
     double rowHeight(int row) const;
