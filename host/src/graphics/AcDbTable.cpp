@@ -32,6 +32,11 @@ bool isPositive(double value) {
     return std::isfinite(value) && value > 0;
 }
 
+bool isTableSize(Adesk::Int32 rows, Adesk::Int32 columns) {
+    return rows >= 1 && columns >= 1 && rows <= AcDbTable::kMaxSize && columns <= AcDbTable::kMaxSize &&
+           rows * columns <= AcDbTable::kMaxCells;
+}
+
 /// Reads a list of positive sizes; false at the first failed or bad item.
 bool readSizes(AcDbDwgFiler* filer, Adesk::Int32 count, std::vector<double>& sizes) {
     for (Adesk::Int32 i = 0; i < count; ++i) {
