@@ -41,6 +41,9 @@ public:
 
     /// True when this object's class is the given class or derives from it; false for a null class.
     bool isKindOf(const AcRxClass* other) const;
+    /// The protocol extension object of the given protocol class that this object's class or its nearest parent
+    /// carries; null when none does.
+    AcRxObject* queryX(const AcRxClass* protocolClass) const;
 
     /// A new object of the same class holding a copy of this one, owned by the caller; null when the class cannot
     /// be copied.
