@@ -10,6 +10,7 @@
 #include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGePoint2d.h"
 #include "host/geometry/AcGePoint3d.h"
+#include "host/geometry/AcGeTol.h"
 #include "host/geometry/AcGeVector3d.h"
 
 namespace fixtures {
@@ -30,6 +31,13 @@ inline testing::Matcher<AcGePoint3d> At(double x, double y, double z = 0, double
 
 inline testing::Matcher<AcGeVector3d> Along(double x, double y, double z, double tolerance = 1e-9) {
     return IsNearVector(AcGeVector3d(x, y, z), tolerance);
+}
+
+inline AcGeTol fixedTolerance(double value) {
+    AcGeTol tol;
+    tol.setEqualPoint(value);
+    tol.setEqualVector(value);
+    return tol;
 }
 
 MATCHER(IsEmpty, "") {
