@@ -176,8 +176,7 @@ AcDbArc* DbxUtils::CreateArcFrom3Points(const AcGePoint3d& p1, const AcGePoint3d
     const AcGeVector3d axb = a.crossProduct(b);
     const double scale = a.length() * b.length();
     if (scale <= AcGeContext::gTol.equalPoint() || axb.length() <= 1e-12 * scale) return nullptr;
-    const AcGeVector3d offset =
-        (b * a.lengthSqrd() - a * b.lengthSqrd()).crossProduct(axb) / (2.0 * axb.lengthSqrd());
+    const AcGeVector3d offset = (b * a.lengthSqrd() - a * b.lengthSqrd()).crossProduct(axb) / (2.0 * axb.lengthSqrd());
     const AcGePoint3d centre = p3 + offset;
     const AcGeVector3d normal = (p2 - p1).crossProduct(p3 - p2).normal();
     const AcGeVector3d reference = normal.perpVector();
@@ -186,8 +185,8 @@ AcDbArc* DbxUtils::CreateArcFrom3Points(const AcGePoint3d& p1, const AcGePoint3d
     return new AcDbArc(centre, normal, offset.length(), startAngle, endAngle);
 }
 
-AcDbArc* DbxUtils::CreateArcFromPointAndOffsetVal(const AcGePoint3d& p, const AcGeVector3d& in,
-                                                  const AcGeVector3d& out, double d) {
+AcDbArc* DbxUtils::CreateArcFromPointAndOffsetVal(const AcGePoint3d& p, const AcGeVector3d& in, const AcGeVector3d& out,
+                                                  double d) {
     const AcGePoint3d a = p - in * d, b = p + out * d;
     const double radius = std::tan(out.angleTo(-in) * 0.5) * d;
     const AcGePoint3d centre = p + (out - in).normal() * std::sqrt(radius * radius + d * d);
@@ -235,8 +234,7 @@ AcDbCurve* DbxUtils::createCenterLineFromPathExtrude(AcDbCurve* path, const AcGe
     if (AcDbArc* arc = AcDbArc::cast(path)) {
         const AcGeVector3d axis = arc->normal().normal();
         const AcGeVector3d toReference = reference - arc->center();
-        const AcGePoint3d foot =
-            arc->center() + axis * (toReference.length() * std::cos(axis.angleTo(toReference)));
+        const AcGePoint3d foot = arc->center() + axis * (toReference.length() * std::cos(axis.angleTo(toReference)));
         arc->setCenter(foot);
         arc->setRadius(foot.distanceTo(reference));
     } else if (path->isKindOf(AcDbLine::desc()) || path->isKindOf(AcDbPolyline::desc())) {

@@ -270,8 +270,7 @@ bool DbxUtils::JointLineIntoPolyLine3d(AcDb3dPolyline*& result, AcArray<AcDbCurv
     return joinToResult(result, curves, [](AcDbCurve* curve) { return as3dPolyline(curve, true); });
 }
 
-AcArray<AcDbCurve*> DbxUtils::FindJointCurveFromCurveList(AcArray<AcDbCurve*>& curves,
-                                                          AcArray<AcDbCurve*>& leftover) {
+AcArray<AcDbCurve*> DbxUtils::FindJointCurveFromCurveList(AcArray<AcDbCurve*>& curves, AcArray<AcDbCurve*>& leftover) {
     Pieces pieces;
     if (!convertAll(curves, asPolyline, pieces)) return {};
     return sortIntoChains(std::move(pieces), leftover);
@@ -280,7 +279,9 @@ AcArray<AcDbCurve*> DbxUtils::FindJointCurveFromCurveList(AcArray<AcDbCurve*>& c
 AcArray<AcDbCurve*> DbxUtils::FindJoined3dPolylineFromCurveList(AcArray<AcDbCurve*>& curves,
                                                                 AcArray<AcDbCurve*>& leftover) {
     Pieces pieces;
-    if (!convertAll(curves, [](AcDbCurve* curve) { return as3dPolyline(curve, false); }, pieces)) return {};
+    if (!convertAll(
+            curves, [](AcDbCurve* curve) { return as3dPolyline(curve, false); }, pieces))
+        return {};
     return sortIntoChains(std::move(pieces), leftover);
 }
 

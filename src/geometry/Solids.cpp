@@ -97,8 +97,7 @@ int DbxUtils::getCentroidOfSolid(const AcDb3dSolid* solid, AcGePoint3d& c) {
     return volume > 0.0001 ? kSuccess : kFailure;
 }
 
-bool DbxUtils::GetPointsOfSolidByVector(AcDb3dSolid* solid, const AcGeVector3d& v, AcGePoint3d& min,
-                                        AcGePoint3d& max) {
+bool DbxUtils::GetPointsOfSolidByVector(AcDb3dSolid* solid, const AcGeVector3d& v, AcGePoint3d& min, AcGePoint3d& max) {
     const AcGeVector3d z = v.normal();
     if (solid == nullptr || z.isZeroLength()) return false;
     const std::unique_ptr<AcDb3dSolid> copy = copyOf(solid);

@@ -130,9 +130,8 @@ TEST(CurveConversions, RoundedChainAndTangentLengths) {
     AcArray<double> lengths({0, 1, 1, 0});
     std::unique_ptr<AcDbPolyline> polyline(DbxUtils::CreatePolylineArc(chain, lengths));
     ASSERT_NE(polyline, nullptr);
-    EXPECT_THAT(verticesOf(*polyline),
-                ElementsAre(IsVertex(0, 0, 0), IsVertex(9, 0, kEighth), IsVertex(10, 1, 0), IsVertex(10, 9, kEighth),
-                            IsVertex(9, 10, 0), IsVertex(0, 10, 0)));
+    EXPECT_THAT(verticesOf(*polyline), ElementsAre(IsVertex(0, 0, 0), IsVertex(9, 0, kEighth), IsVertex(10, 1, 0),
+                                                   IsVertex(10, 9, kEighth), IsVertex(9, 10, 0), IsVertex(0, 10, 0)));
     AcArray<double> three({0, 1, 0});
     EXPECT_EQ(DbxUtils::CreatePolylineArc(chain, three), nullptr);
 
@@ -158,8 +157,8 @@ TEST(CurveConversions, BoundingRectangle) {
     std::unique_ptr<AcDbPolyline> box(DbxUtils::GetPolyLineBounding(AcDbExtents({1, 2, 3}, {4, 6, 9})));
     EXPECT_TRUE(box->isClosed());
     EXPECT_EQ(box->elevation(), 3);
-    EXPECT_THAT(verticesOf(*box), ElementsAre(IsVertex(1, 2, 0), IsVertex(1, 6, 0), IsVertex(4, 6, 0),
-                                              IsVertex(4, 2, 0)));
+    EXPECT_THAT(verticesOf(*box),
+                ElementsAre(IsVertex(1, 2, 0), IsVertex(1, 6, 0), IsVertex(4, 6, 0), IsVertex(4, 2, 0)));
 }
 
 MATCHER_P2(IsLine, from, to, "") {

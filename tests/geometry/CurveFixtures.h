@@ -50,8 +50,7 @@ struct Vertex {
 
 /// A lightweight polyline through the vertices, in the plane of the normal at the elevation.
 inline std::unique_ptr<AcDbPolyline> polyline(std::initializer_list<Vertex> vertices, bool closed = false,
-                                             const AcGeVector3d& normal = AcGeVector3d::kZAxis,
-                                             double elevation = 0) {
+                                              const AcGeVector3d& normal = AcGeVector3d::kZAxis, double elevation = 0) {
     auto result = std::make_unique<AcDbPolyline>();
     result->setNormal(normal);
     result->setElevation(elevation);

@@ -87,7 +87,8 @@ TEST(CurveJoining, SpatialPiecesJoinIntoA3dPolyline) {
     EXPECT_THAT(joined->vertexPoints(), ElementsAre(At(0, 0, 0), At(0, 0, 4), At(3, 0, 4), At(3, 5, 4)));
 
     auto bulged = polyline({{3, 0, 0.5}, {3, 5}}, false, AcGeVector3d::kZAxis, 4);
-    for (AcArray<AcDbCurve*> bad : {AcArray<AcDbCurve*>({&rising, nullptr}), AcArray<AcDbCurve*>({&rising, bulged.get()})}) {
+    for (AcArray<AcDbCurve*> bad :
+         {AcArray<AcDbCurve*>({&rising, nullptr}), AcArray<AcDbCurve*>({&rising, bulged.get()})}) {
         result = nullptr;
         EXPECT_FALSE(DbxUtils::JointLineIntoPolyLine3d(result, bad));
         EXPECT_EQ(result, nullptr);
@@ -149,8 +150,8 @@ TEST(CurveJoining, EnclosedAreasBecomeOutlines) {
     EXPECT_NEAR(area, 100, 1e-6);
 
     AcDbLine apart({0, 5, 0}, {1, 5, 0}), crossing({5, -5, 0}, {5, 5, 0}), other({0, 0, 0}, {10, 0, 0});
-    for (AcArray<AcDbCurve*> open : {AcArray<AcDbCurve*>({&a, &apart}), AcArray<AcDbCurve*>({&crossing, &other}),
-                                     AcArray<AcDbCurve*>()}) {
+    for (AcArray<AcDbCurve*> open :
+         {AcArray<AcDbCurve*>({&a, &apart}), AcArray<AcDbCurve*>({&crossing, &other}), AcArray<AcDbCurve*>()}) {
         AcArray<AcDbCurve*> none;
         EXPECT_FALSE(DbxUtils::ProcessEntitiesToPolyline(open, none));
         EXPECT_TRUE(none.isEmpty());

@@ -11,6 +11,9 @@
 #include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbOpen.h"
+#include "host/geometry/AcGeCircArc3d.h"
+#include "host/geometry/AcGeLine3d.h"
+#include "host/geometry/AcGeLineSeg3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "vantrel/geometry/DbxUtils.h"
 
@@ -66,6 +69,16 @@ TEST(CurveQueries, ArcLengthMiddleAndSideVector) {
     EXPECT_THAT(DbxUtils::GetMiddlePointFromCurve(nullptr), At(0, 0));
 }
 
+TEST(CurveQueries, LengthsOfGeometryCurves) {
+    AcGeLineSeg3d segment({1, 2, 3}, AcGePoint3d(1, 2, 3) + kSlope * 7);
+    EXPECT_NEAR(DbxUtils::GetLengthofCurve(&segment), 7, 1e-9);
+    AcGeCircArc3d arc({0, 0, 1}, AcGeVector3d(0, 0.6, 0.8), AcGeVector3d(1, 0, 0), 3, 0.5, 2.0);
+    EXPECT_NEAR(DbxUtils::GetLengthofCurve(&arc), 4.5, 1e-9);
+    AcGeLine3d endless({0, 0, 0}, AcGeVector3d(1, 0, 0));
+    EXPECT_EQ(DbxUtils::GetLengthofCurve(&endless), 0.0);
+    EXPECT_EQ(DbxUtils::GetLengthofCurve(nullptr), 0.0);
+}
+
 TEST(CurveQueries, SameHeightSkipsNullEntries) {
     AcDbLine level({0, 0, 0}, {5, 0, 0}), rising({5, 0, 0}, {5, 0, 1}), nearly({0, 5, 0.00005}, {5, 5, 0.00005});
     EXPECT_FALSE(DbxUtils::IsSameZValue({&level, &rising}));
@@ -102,8 +115,7 @@ TEST(CurveQueries, PolylineVertexListsStayInTheirOwnPlane) {
 
 TEST(CurveQueries, CornerPointsOfACompoundPath) {
     auto path = polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-    EXPECT_THAT(DbxUtils::getPointListFromCurve(path.get()),
-                ElementsAre(At(0, 0), At(10, 0), At(10, 10), At(0, 10)));
+    EXPECT_THAT(DbxUtils::getPointListFromCurve(path.get()), ElementsAre(At(0, 0), At(10, 0), At(10, 10), At(0, 10)));
     AcDbLine line({0, 0, 0}, {1, 0, 0});
     EXPECT_THAT(DbxUtils::getPointListFromCurve(&line), IsEmpty());
 }

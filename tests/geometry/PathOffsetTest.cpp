@@ -89,7 +89,8 @@ TEST(PathOffset, NarrowPolylinesInTheirOwnPlane) {
             EXPECT_THAT(result.normal(), IsNearVector(plane.normal, 1e-12));
             EXPECT_EQ(result.elevation(), plane.elevation);
             if (atStart) {
-                EXPECT_THAT(verticesOf(result), ElementsAre(IsVertex(2, 0, 0), IsVertex(10, 0, 0), IsVertex(10, 10, 0)));
+                EXPECT_THAT(verticesOf(result),
+                            ElementsAre(IsVertex(2, 0, 0), IsVertex(10, 0, 0), IsVertex(10, 10, 0)));
             } else {
                 EXPECT_THAT(verticesOf(result), ElementsAre(IsVertex(0, 0, 0), IsVertex(10, 0, 0), IsVertex(10, 8, 0)));
             }
@@ -107,8 +108,8 @@ TEST(PathOffset, NarrowABulgedEndAlongItsCircle) {
                             IsVertex(30, 0, -1), IsVertex(40, 0, 0)));
     const std::unique_ptr<AcDbCurve> fromEnd(DbxUtils::NarrowPath(path.get(), quarter, false));
     EXPECT_THAT(verticesOf(static_cast<const AcDbPolyline&>(*fromEnd)),
-                ElementsAre(IsVertex(0, 0, 1), IsVertex(10, 0, 0), IsVertex(20, 0, 0), IsVertex(30, 0, -std::tan(kPi / 8)),
-                            IsVertex(35, 5, 0)));
+                ElementsAre(IsVertex(0, 0, 1), IsVertex(10, 0, 0), IsVertex(20, 0, 0),
+                            IsVertex(30, 0, -std::tan(kPi / 8)), IsVertex(35, 5, 0)));
 
     // A closed outline is opened at its start vertex.
     auto ring = polyline({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, true);
@@ -126,9 +127,7 @@ double radiusOf(const AcDbCurve* curve) {
 
 TEST(PathOffset, ClosedCurvesOffsetOutwardOrInwardByArea) {
     AcDbCircle circle({1, 2, 3}, AcGeVector3d(0, 0.6, 0.8), 10);
-    const struct {
-        double d, radius;
-    } cases[] = {{2, 12}, {-2, 8}, {0.00005, 10}};
+    const struct { double d, radius; } cases[] = {{2, 12}, {-2, 8}, {0.00005, 10}};
     for (const auto& c : cases) {
         AcDbCurve* out = nullptr;
         EXPECT_TRUE(DbxUtils::GetOffsetCurveFromClosedCurve(&circle, c.d, out));

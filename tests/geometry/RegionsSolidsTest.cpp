@@ -84,8 +84,8 @@ TEST(Regions, OutlinesBecomeRegionsAndAreMeasured) {
 TEST(Regions, FirstRegionOfCurvesAndCircles) {
     AcDbLine a({0, 0, 0}, {4, 0, 0}), b({4, 0, 0}, {4, 4, 0}), c({4, 4, 0}, {0, 0, 0});
     AcDbVoidPtrArray curves;
-    for (AcDbEntity* curve : {static_cast<AcDbEntity*>(&a), static_cast<AcDbEntity*>(&b),
-                              static_cast<AcDbEntity*>(&c)}) {
+    for (AcDbEntity* curve :
+         {static_cast<AcDbEntity*>(&a), static_cast<AcDbEntity*>(&b), static_cast<AcDbEntity*>(&c)}) {
         curves.append(curve);
     }
     std::unique_ptr<AcDbRegion> triangle(DbxUtils::GetFirstRegionFromEntities(&curves));
@@ -154,8 +154,8 @@ TEST(Regions, TiltedRegionsAreTurnedLevelAboutTheirTrace) {
     const struct {
         AcGeVector3d axis;
         double tilt;
-    } cases[] = {{AcGeVector3d::kXAxis, kPi / 6}, {kTiltAxis, -kPi / 3}, {AcGeVector3d(0, 1, 0), 1e-3},
-                 {kTiltAxis, kPi * 0.8}};
+    } cases[] = {
+        {AcGeVector3d::kXAxis, kPi / 6}, {kTiltAxis, -kPi / 3}, {AcGeVector3d(0, 1, 0), 1e-3}, {kTiltAxis, kPi * 0.8}};
     for (const auto& c : cases) {
         auto region = regionThrough({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}});
         region->transformBy(AcGeMatrix3d::rotation(c.tilt, c.axis, {1, 1, 0}));
@@ -213,9 +213,9 @@ TEST(Surfaces, FacesOfASolidChosenByNormalAndEdge) {
     ASSERT_NE(one, nullptr);
     one->getArea(area);
     EXPECT_NEAR(area, 8, 1e-6);
-    EXPECT_EQ(DbxUtils::GetSurfaceFromSolid(solid.get(), {{9, 9, 9}}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis,
-                                            false),
-              nullptr);
+    EXPECT_EQ(
+        DbxUtils::GetSurfaceFromSolid(solid.get(), {{9, 9, 9}}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, false),
+        nullptr);
     EXPECT_EQ(DbxUtils::GetSurfaceFromSolid(nullptr, {}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, true), nullptr);
 }
 
@@ -283,10 +283,10 @@ TEST(Solids, LineHitsInOrder) {
     const auto solid = box(2, 4, 6, {0, 0, 1});
     EXPECT_THAT(DbxUtils::GetPointListIntersectWithSolid(solid.get(), AcGeLine3d({5, 0, 1}, AcGeVector3d(-1, 0, 0))),
                 ElementsAre(At(1, 0, 1, 1e-7), At(-1, 0, 1, 1e-7)));
-    EXPECT_TRUE(DbxUtils::GetPointListIntersectWithSolid(solid.get(), AcGeLine3d({5, 5, 5}, AcGeVector3d(1, 0, 0)))
-                    .isEmpty());
-    EXPECT_TRUE(DbxUtils::GetPointListIntersectWithSolid(nullptr, AcGeLine3d({0, 0, 0}, AcGeVector3d(1, 0, 0)))
-                    .isEmpty());
+    EXPECT_TRUE(
+        DbxUtils::GetPointListIntersectWithSolid(solid.get(), AcGeLine3d({5, 5, 5}, AcGeVector3d(1, 0, 0))).isEmpty());
+    EXPECT_TRUE(
+        DbxUtils::GetPointListIntersectWithSolid(nullptr, AcGeLine3d({0, 0, 0}, AcGeVector3d(1, 0, 0))).isEmpty());
 }
 
 }  // namespace

@@ -304,8 +304,7 @@ public:
     /// 5100 when the volume exceeds 0.0001, else -5001; c is written whenever the mass properties succeed.
     static int getCentroidOfSolid(const AcDb3dSolid* solid, AcGePoint3d& c);
     /// The corners of the solid's box in a frame whose Z axis is v, in world coordinates.
-    static bool GetPointsOfSolidByVector(AcDb3dSolid* solid, const AcGeVector3d& v, AcGePoint3d& min,
-                                         AcGePoint3d& max);
+    static bool GetPointsOfSolidByVector(AcDb3dSolid* solid, const AcGeVector3d& v, AcGePoint3d& min, AcGePoint3d& max);
     /// Every point where the line meets the solid, in order along the line.
     static AcGePoint3dArray GetPointListIntersectWithSolid(AcDb3dSolid* solid, const AcGeLinearEnt3d& line);
 
@@ -401,8 +400,7 @@ public:
     static bool JointEntitiesToPolyline(AcDbPolyline*& result, AcArray<AcDbCurve*>& curves);
     static bool JointLineIntoPolyLine3d(AcDb3dPolyline*& result, AcArray<AcDbCurve*>& curves);
     /// Joined chains and unjoined polylines of three or more vertices; single segments go to leftover.
-    static AcArray<AcDbCurve*> FindJointCurveFromCurveList(AcArray<AcDbCurve*>& curves,
-                                                           AcArray<AcDbCurve*>& leftover);
+    static AcArray<AcDbCurve*> FindJointCurveFromCurveList(AcArray<AcDbCurve*>& curves, AcArray<AcDbCurve*>& leftover);
     static AcArray<AcDbCurve*> FindJoined3dPolylineFromCurveList(AcArray<AcDbCurve*>& curves,
                                                                  AcArray<AcDbCurve*>& leftover);
     /// Appends the closed outlines of the areas the curves enclose; true when out is not empty.
