@@ -179,3 +179,21 @@ TEST(Runtime, DynamicLinkerRecordsAnnouncedApplications) {
     EXPECT_TRUE(linker->registerAppMDIAware(&application));
     EXPECT_TRUE(linker->isAppMDIAware(&application));
 }
+
+TEST(Runtime, ProtocolExtensionsAreFoundThroughTheParents) {
+    AcRxClass* protocol = newAcRxClass(L"RtJoinProtocol", L"AcRxObject");
+    DbTestNote entityExtension;
+    DbTestNote markerExtension;
+    DbTestMarker marker;
+    DbTestNote note;
+    EXPECT_EQ(AcDbEntity::desc()->addX(protocol, &entityExtension), nullptr);
+    EXPECT_EQ(marker.queryX(protocol), &entityExtension);
+    EXPECT_EQ(note.queryX(protocol), nullptr);
+    DbTestMarker::desc()->addX(protocol, &markerExtension);
+    EXPECT_EQ(marker.queryX(protocol), &markerExtension);
+    EXPECT_EQ(DbTestMarker::desc()->delX(protocol), &markerExtension);
+    EXPECT_EQ(AcDbEntity::desc()->delX(protocol), &entityExtension);
+    EXPECT_EQ(marker.queryX(protocol), nullptr);
+    EXPECT_EQ(marker.queryX(nullptr), nullptr);
+    deleteAcRxClass(protocol);
+}
