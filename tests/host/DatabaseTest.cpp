@@ -4,7 +4,10 @@
 #include <string>
 
 #include "DatabaseTestClasses.h"
+#include "host/database/AcDbExtents.h"
 #include "host/database/AcDbRecordingFiler.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGeVector3d.h"
 
 namespace {
 
@@ -236,4 +239,110 @@ TEST(DatabaseRoots, RootObjectsAreIdsOfTheirOwnDrawing) {
     EXPECT_TRUE(database.rootObjectId(L"Other").isNull());
     AcDbDatabase other(false);
     EXPECT_EQ(other.setRootObjectId(L"NotesRoot", id), Acad::eInvalidInput);
+}
+
+TEST(DatabaseEntity, PropertiesRefuseImpossibleValues) {
+    AcDbEntity entity;
+    EXPECT_EQ(entity.setColorIndex(257), Acad::eInvalidInput);
+    EXPECT_EQ(entity.setLinetypeScale(0), Acad::eInvalidInput);
+    EXPECT_EQ(entity.setLinetypeScale(-1), Acad::eInvalidInput);
+    EXPECT_EQ(entity.setLineWeight(static_cast<AcDb::LineWeight>(7)), Acad::eInvalidInput);
+    EXPECT_EQ(entity.setLayer(L""), Acad::eInvalidInput);
+    EXPECT_EQ(entity.setLayer(static_cast<const ACHAR*>(nullptr)), Acad::eInvalidInput);
+    EXPECT_EQ(entity.colorIndex(), AcCmColor::kIndexByLayer);
+    EXPECT_EQ(entity.linetypeScale(), 1);
+    EXPECT_EQ(entity.lineWeight(), AcDb::kLnWtByLayer);
+    EXPECT_EQ(std::wstring(entity.layer()), L"0");
+
+    const struct {
+        Adesk::UInt16 index;
+        AcCmColor::ColorMethod method;
+    } colors[] = {{0, AcCmColor::kByBlock}, {7, AcCmColor::kByACI}, {256, AcCmColor::kByLayer}};
+    for (const auto& c : colors) {
+        ASSERT_EQ(entity.setColorIndex(c.index), Acad::eOk);
+        EXPECT_EQ(entity.color().colorMethod(), c.method);
+        EXPECT_EQ(entity.colorIndex(), c.index);
+    }
+
+    AcDbEntity other;
+    other.setColorIndex(2);
+    other.setLayer(L"Beams");
+    other.setLinetypeScale(4);
+    ASSERT_EQ(entity.setPropertiesFrom(&other), Acad::eOk);
+    EXPECT_EQ(entity.colorIndex(), 2);
+    EXPECT_EQ(std::wstring(entity.layer()), L"Beams");
+    EXPECT_EQ(entity.linetypeScale(), 4);
+    EXPECT_EQ(entity.setPropertiesFrom(nullptr), Acad::eNullEntityPointer);
+}
+
+TEST(DatabaseEntity, LayerNamesAreCheckedAgainstTheirDrawing) {
+    AcDbDatabase database;
+    auto* marker = new DbTestMarker();
+    marker->setLayer(L"Kept by name");
+    const AcDbObjectId id = addClosed(database, marker);
+    AcDbObjectPointer<DbTestMarker> open(id, AcDb::kForWrite);
+    EXPECT_TRUE(open->layerId().isNull());
+    EXPECT_EQ(open->setLayer(L"Missing"), Acad::eKeyNotFound);
+    ASSERT_EQ(open->setLayer(L"0"), Acad::eOk);
+    EXPECT_EQ(open->layerId(), database.layerZero());
+    EXPECT_EQ(std::wstring(open->layer()), L"0");
+    auto* fresh = new DbTestMarker();
+    database.addAcDbObject(fresh);
+    EXPECT_EQ(fresh->layerId(), database.layerZero());
+    fresh->close();
+}
+
+namespace {
+
+/// An entity that holds a body of one vertex, so that the entity-level snap has a point to offer.
+class DbTestBody : public AcDbEntity {
+public:
+    void getBodySnapPoints(AcDb::OsnapMode mode, const AcGePoint3d& /*pickPoint*/,
+                           AcArray<AcGePoint3d>& snapPoints) const override {
+        if (mode == AcDb::kOsModeEnd) snapPoints.append(AcGePoint3d(1, 2, 3));
+    }
+};
+
+}  // namespace
+
+TEST(DatabaseEntity, EntityLevelOperationsOfAnEntityWithoutGeometry) {
+    DbTestBody entity;
+    AcDbVoidPtrArray pieces;
+    EXPECT_EQ(entity.explode(pieces), Acad::eNotApplicable);
+    EXPECT_EQ(entity.transformBy(AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0))), Acad::eOk);
+    AcDbExtents extents;
+    EXPECT_EQ(entity.getGeomExtents(extents), Acad::eInvalidExtents);
+    AcArray<AcGePoint3d> points;
+    AcDbIntArray modes;
+    AcDbIntArray ids;
+    EXPECT_EQ(entity.getGripPoints(points, modes, ids), Acad::eOk);
+    EXPECT_EQ(entity.getStretchPoints(points), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());
+    EXPECT_EQ(entity.moveStretchPointsAt(AcDbIntArray{0}, AcGeVector3d(1, 0, 0)), Acad::eInvalidIndex);
+    AcArray<AcDbGripData*> grips;
+    EXPECT_EQ(entity.getGripPoints(grips, 1, 1, AcGeVector3d(0, 0, 1), 0), Acad::eNotImplemented);
+
+    const AcGeMatrix3d identity;
+    AcArray<AcGePoint3d> snaps;
+    ASSERT_EQ(entity.getOsnapPoints(AcDb::kOsModeEnd, Adesk::GsMarker{}, AcGePoint3d(), AcGePoint3d(), identity, snaps,
+                                    ids, AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0))),
+              Acad::eOk);
+    ASSERT_EQ(snaps.length(), 1);
+    EXPECT_EQ(snaps[0], AcGePoint3d(11, 2, 3));
+    snaps.removeAll();
+    entity.getOsnapPoints(AcDb::kOsModeMid, Adesk::GsMarker{}, AcGePoint3d(), AcGePoint3d(), identity, snaps, ids);
+    EXPECT_TRUE(snaps.isEmpty());
+}
+
+TEST(DatabaseExtents, BoxGrowsFromItsFirstPoint) {
+    AcDbExtents box;
+    EXPECT_TRUE(box.isEmpty());
+    box.addPoint(AcGePoint3d(1, -1, 0));
+    EXPECT_EQ(box.minPoint(), AcGePoint3d(1, -1, 0));
+    box.addExt(AcDbExtents(AcGePoint3d(3, 2, 1), AcGePoint3d(2, 0, -4)));
+    EXPECT_EQ(box.minPoint(), AcGePoint3d(1, -1, -4));
+    EXPECT_EQ(box.maxPoint(), AcGePoint3d(3, 2, 1));
+    box.transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 4)));
+    EXPECT_EQ(box.minPoint(), AcGePoint3d(1, -1, 0));
+    EXPECT_EQ(box.maxPoint(), AcGePoint3d(3, 2, 5));
 }

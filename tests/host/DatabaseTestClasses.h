@@ -20,6 +20,8 @@ public:
     double size = 1;
     std::wstring label;
     AcDbObjectId target;
+    /// The number of the target note, looked up while the marker is read from a drawing file.
+    Adesk::Int32 targetNumber = 0;
     static int cloneCalls;
 
     AcRxObject* clone() const override {
@@ -47,8 +49,12 @@ public:
         filer->readSoftPointerId(&id);
         target = id;
         if (filer->filerStatus() == Acad::eOk && size < 0) return Acad::eMakeMeProxy;
+        if (filer->filerType() == AcDb::kFileFiler && !target.isNull()) lookUpTarget();
         return filer->filerStatus();
     }
+
+private:
+    void lookUpTarget();
 };
 
 /// A non-entity object of the database tests holding one number. While `failSaving` is set, it cannot be filed.
@@ -80,6 +86,11 @@ public:
     /// A note holding this number refuses to be erased.
     static constexpr Adesk::Int32 kKeep = 99;
 };
+
+inline void DbTestMarker::lookUpTarget() {
+    AcDbObjectPointer<DbTestNote> note(target);
+    if (note) targetNumber = note->number;
+}
 
 /// Turns `acrx_abort` into an exception for the scope, so that a test can see the message.
 class AbortCatcher {

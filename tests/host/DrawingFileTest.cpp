@@ -267,3 +267,45 @@ TEST_F(DrawingFile, ReadingReplacesTheContentsAndKeepsOldIdsSafe) {
     EXPECT_EQ(acdbOpenAcDbObject(object, old, AcDb::kForRead), Acad::eKeyNotFound);
     EXPECT_EQ(database.objectIds().length(), 2);
 }
+
+TEST_F(DrawingFile, ObjectsAreReadBeforeTheEntitiesThatLookThemUp) {
+    AcDbDatabase saved(false);
+    auto* marker = new DbTestMarker();
+    AcDbObjectId id;
+    saved.addAcDbObject(id, marker);
+    auto* note = new DbTestNote();
+    note->number = 17;
+    marker->target = addClosed(saved, note);
+    marker->close();
+    ASSERT_GT(marker->target.handle(), id.handle());
+    ASSERT_EQ(saved.saveAs(file("a.vdw").c_str()), Acad::eOk);
+
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.readDwgFile(file("a.vdw").c_str()), Acad::eOk);
+    AcDbObjectId readId;
+    read.getAcDbObjectId(readId, false, id.handle());
+    AcDbObjectPointer<DbTestMarker> readMarker(readId);
+    ASSERT_EQ(readMarker.openStatus(), Acad::eOk);
+    EXPECT_EQ(readMarker->targetNumber, 17);
+}
+
+TEST_F(DrawingFile, StandardDrawingIsReadBackWithoutProxies) {
+    AcDbDatabase saved;
+    auto* marker = new DbTestMarker();
+    addClosed(saved, marker);
+    ASSERT_EQ(saved.saveAs(file("a.vdw").c_str()), Acad::eOk) << std::wstring(saved.lastFileError());
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.readDwgFile(file("a.vdw").c_str()), Acad::eOk) << std::wstring(read.lastFileError());
+    const AcDbObjectIdArray savedIds = saved.objectIds();
+    const AcDbObjectIdArray readIds = read.objectIds();
+    ASSERT_EQ(readIds.length(), savedIds.length());
+    for (int i = 0; i < readIds.length(); ++i) {
+        SCOPED_TRACE(std::wstring(savedIds[i].objectClass()->name()));
+        EXPECT_EQ(readIds[i].handle(), savedIds[i].handle());
+        EXPECT_EQ(readIds[i].objectClass(), savedIds[i].objectClass());
+    }
+    EXPECT_EQ(read.layerTableId().handle(), saved.layerTableId().handle());
+    EXPECT_EQ(read.namedObjectsDictionaryId().handle(), saved.namedObjectsDictionaryId().handle());
+    ASSERT_EQ(read.saveAs(file("b.vdw").c_str()), Acad::eOk);
+    EXPECT_EQ(bytesOf(folder() / "b.vdw"), bytesOf(folder() / "a.vdw"));
+}
