@@ -309,3 +309,13 @@ TEST_F(DrawingFile, StandardDrawingIsReadBackWithoutProxies) {
     ASSERT_EQ(read.saveAs(file("b.vdw").c_str()), Acad::eOk);
     EXPECT_EQ(bytesOf(folder() / "b.vdw"), bytesOf(folder() / "a.vdw"));
 }
+
+TEST_F(DrawingFile, SavingOverAFileKeepsItsPermissions) {
+    AcDbDatabase database(false);
+    fill(database);
+    ASSERT_EQ(database.saveAs(file("a.vdw").c_str()), Acad::eOk);
+    fs::permissions(folder() / "a.vdw", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(database.saveAs(file("a.vdw").c_str()), Acad::eOk);
+    EXPECT_EQ(fs::status(folder() / "a.vdw").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}

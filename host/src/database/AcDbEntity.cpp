@@ -48,7 +48,7 @@ AcDbEntity::AcDbEntity(const AcDbEntity& other)
       visibility_(other.visibility_) {}
 
 AcDbEntity& AcDbEntity::operator=(const AcDbEntity& other) {
-    if (this != &other) copyHostFields(other);
+    if (this != &other) AcDbEntity::copyHostFields(other);
     return *this;
 }
 
