@@ -290,6 +290,9 @@ TEST(DatabaseEntity, LayerNamesAreCheckedAgainstTheirDrawing) {
     database.addAcDbObject(fresh);
     EXPECT_EQ(fresh->layerId(), database.layerZero());
     fresh->close();
+    AcDbDatabase other;
+    EXPECT_EQ(open->setLayer(other.layerZero()), Acad::eInvalidInput);
+    EXPECT_EQ(open->layerId(), database.layerZero());
 }
 
 namespace {
