@@ -12,6 +12,7 @@
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcBr.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbBody.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSurface.h"
 
@@ -371,4 +372,34 @@ TEST(Solid, CloneCarriesTheBodyAndProperties) {
     ASSERT_NE(solid, nullptr);
     expectRelative(volumeOf(*solid), 6);
     EXPECT_EQ(solid->colorIndex(), 3);
+}
+
+TEST(Solid, InterferenceNeedsSharedVolume) {
+    auto cube = box(2, 2, 2);
+    const struct {
+        AcGeVector3d at;
+        bool interferes;
+        double shared;
+    } cases[] = {{{1, 0, 0}, true, 4}, {{2, 0, 0}, false, 0}, {{5, 0, 0}, false, 0}};
+    for (const auto& c : cases) {
+        auto other = box(2, 2, 2, c.at);
+        Adesk::Boolean interferes = !c.interferes;
+        AcDb3dSolid* common = nullptr;
+        ASSERT_EQ(cube->checkInterference(other.get(), true, interferes, common), Acad::eOk);
+        std::unique_ptr<AcDb3dSolid> owned(common);
+        EXPECT_EQ(interferes, c.interferes);
+        EXPECT_EQ(common != nullptr, c.interferes);
+        if (common != nullptr) expectRelative(volumeOf(*common), c.shared);
+    }
+    expectRelative(volumeOf(*cube), 8);
+}
+
+TEST(Solid, ABodyEntityHandsItsFacesToTheTraversal) {
+    auto cube = box(2, 2, 2);
+    AcDbBody body;
+    body.setBody(cube->body());
+    EXPECT_EQ(faceCount(body), 6);
+    AcDbBody empty;
+    AcBrBrep brep;
+    EXPECT_EQ(brep.set(empty), AcBr::eInvalidInput);
 }

@@ -273,6 +273,28 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDb3dSolid::checkInterference(const AcDb3dSolid* otherSolid, Adesk::Boolean createNewSolid,
+                                                 Adesk::Boolean& solidsInterfere,
+                                                 AcDb3dSolid*& commonVolumeSolid) const {
+    assertReadEnabled();
+    if (otherSolid == nullptr) return Acad::eNullEntityPointer;
+    commonVolumeSolid = nullptr;
+    solidsInterfere = false;
+    if (isNull() || otherSolid->isNull()) return Acad::eOk;
+    TopoDS_Shape common;
+    const Acad::ErrorStatus status = boolean(BoolOp::intersect, shapeOf(body_), shapeOf(otherSolid->body_), common);
+    if (status != Acad::eOk) return status;
+    MassProperties properties;
+    solidsInterfere = !common.IsNull() && massProperties(common, properties) == Acad::eOk && properties.volume > 0;
+    if (solidsInterfere && createNewSolid) {
+        auto shared = std::make_unique<AcDb3dSolid>();
+        shared->setPropertiesFrom(this);
+        shared->body_ = bodyOf(common);
+        commonVolumeSolid = shared.release();
+    }
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDb3dSolid::getSlice(const AcGePlane& plane, Adesk::Boolean getNegHalfToo,
                                         AcDb3dSolid*& negHalfSolid) {
     assertWriteEnabled();
