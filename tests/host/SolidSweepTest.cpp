@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -248,4 +249,51 @@ TEST(SolidSweep, OffsetWhereAFaceVanishes) {
     ASSERT_EQ(solid.extrude(outline[0].get(), 10), Acad::eOk);
     ASSERT_EQ(solid.offsetBody(-0.2), Acad::eOk);
     expectRelative(volumeOf(solid), 3.6 * 3.6 * 9.6);
+}
+
+TEST(SolidSweep, DegenerateInputToABuilderGivesAStatusAndKeepsTheBody) {
+    auto profile = iProfile({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    ASSERT_NE(profile, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createSphere(1), Acad::eOk);
+    AcDbLine point({1, 2, 3}, {1, 2, 3});
+    AcDbLine far({0, 0, std::nan("")}, {0, 0, 1});
+    AcDbCircle circle({0, 0, 5}, {0, 0, 1}, 2);
+    AcDbSweepOptions options;
+    AcDbLoftOptions loftOptions;
+    AcArray<AcDbEntity*> none, one{&circle}, guides;
+    const struct {
+        const char* name;
+        std::function<Acad::ErrorStatus()> build;
+    } cases[] = {
+        {"zero-length path", [&] { return solid.extrudeAlongPath(profile.get(), &point); }},
+        {"path with no number", [&] { return solid.extrudeAlongPath(profile.get(), &far); }},
+        {"null path", [&] { return solid.extrudeAlongPath(profile.get(), nullptr); }},
+        {"zero height", [&] { return solid.extrude(profile.get(), 0); }},
+        {"zero turn",
+         [&] {
+             return solid.revolve(profile.get(), {20, 0, 0}, {0, 1, 0}, 0);
+         }},
+        {"zero axis",
+         [&] {
+             return solid.revolve(profile.get(), {20, 0, 0}, {0, 0, 0}, kPi);
+         }},
+        {"open curve as profile", [&] { return solid.createSweptSolid(&point, &circle, options); }},
+        {"zero extrusion",
+         [&] {
+             return solid.createExtrudedSolid(&circle, {0, 0, 0}, options);
+         }},
+        {"no sections", [&] { return solid.createLoftedSolid(none, guides, nullptr, loftOptions); }},
+        {"one section", [&] { return solid.createLoftedSolid(one, guides, nullptr, loftOptions); }},
+        {"open section",
+         [&] {
+             AcArray<AcDbEntity*> sections{&circle, &point};
+             return solid.createLoftedSolid(sections, guides, nullptr, loftOptions);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(c.build(), Acad::eOk);
+        expectRelative(volumeOf(solid), 4 * kPi / 3);
+    }
 }

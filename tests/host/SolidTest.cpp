@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 
+#include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbExtents.h"
+#include "host/database/AcDbOpen.h"
 #include "host/database/AcDbRecordingFiler.h"
 #include "host/geometry/AcGeLine3d.h"
 #include "host/geometry/AcGeLineSeg3d.h"
@@ -402,4 +405,30 @@ TEST(Solid, ABodyEntityHandsItsFacesToTheTraversal) {
     AcDbBody empty;
     AcBrBrep brep;
     EXPECT_EQ(brep.set(empty), AcBr::eInvalidInput);
+}
+
+TEST(Solid, BodySurvivesSavingAndOpeningADrawing) {
+    const std::string path = testing::TempDir() + "solid-drawing.vdr";
+    const std::wstring file(path.begin(), path.end());
+    AcDbHandle handle;
+    {
+        AcDbDatabase drawing;
+        auto solid = box(2, 3, 4);
+        auto hole = box(1, 1, 10);
+        ASSERT_EQ(solid->booleanOper(AcDb::kBoolSubtract, hole.get()), Acad::eOk);
+        AcDbObjectId id;
+        ASSERT_EQ(drawing.addAcDbObject(id, solid.get()), Acad::eOk);
+        handle = solid->handle();
+        solid.release()->close();
+        ASSERT_EQ(drawing.saveAs(file.c_str()), Acad::eOk);
+    }
+    AcDbDatabase opened(false);
+    ASSERT_EQ(opened.readDwgFile(file.c_str()), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(opened.getAcDbObjectId(id, false, handle), Acad::eOk);
+    AcDbObjectPointer<AcDb3dSolid> solid(id);
+    ASSERT_EQ(solid.openStatus(), Acad::eOk);
+    // 2 x 3 x 4 less a 1 x 1 shaft through it.
+    expectRelative(volumeOf(*solid), 24 - 4);
+    std::remove(path.c_str());
 }
