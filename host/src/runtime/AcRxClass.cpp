@@ -87,8 +87,9 @@ AcRxClassRegistry::AcRxClassRegistry() {
 }
 
 AcRxClass* AcRxClassRegistry::find(const std::wstring& name) const {
-    // A plain C++ check: asking the run-time class system here would recurse while it registers its first class.
-    return dynamic_cast<AcRxClass*>(const_cast<AcRxDictionary&>(classDictionary_).at(name.c_str()));
+    // The dictionary holds only descriptors; a checked cast would need the descriptor of AcRxClass itself, which
+    // may be the one being registered.
+    return static_cast<AcRxClass*>(const_cast<AcRxDictionary&>(classDictionary_).at(name.c_str()));
 }
 
 AcRxClass* AcRxClassRegistry::add(std::unique_ptr<AcRxClass::Data> data) {
