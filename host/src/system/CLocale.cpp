@@ -49,8 +49,8 @@ CLocaleScope::~CLocaleScope() {
     uselocale(previous_);
 }
 
-std::wstring toLibraryFormat(std::wstring_view format) {
-    std::wstring converted;
+bool toLibraryFormat(std::wstring_view format, std::wstring& converted) {
+    converted.clear();
     std::size_t i = 0;
     while (i < format.size()) {
         const wchar_t character = format[i++];
@@ -65,12 +65,13 @@ std::wstring toLibraryFormat(std::wstring_view format) {
         }
         if (i >= format.size()) {
             converted += format.substr(lengthStart);
-            break;
+            return true;
         }
+        if (format[i] == L'n') return false;
         converted += convertSpecifier(format.substr(lengthStart, i - lengthStart), format[i]);
         ++i;
     }
-    return converted;
+    return true;
 }
 
 std::wstring formatInCLocale(const std::wstring& format, va_list args) {

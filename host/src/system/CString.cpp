@@ -326,11 +326,13 @@ void CString::FormatList(const wchar_t* format, ...) {
 }
 
 void CString::FormatV(const wchar_t* format, va_list args) {
-    text_ = host::formatInCLocale(host::toLibraryFormat(view(format)), args);
+    text_.clear();
+    AppendFormatV(format, args);
 }
 
 void CString::AppendFormatV(const wchar_t* format, va_list args) {
-    text_ += host::formatInCLocale(host::toLibraryFormat(view(format)), args);
+    std::wstring converted;
+    if (host::toLibraryFormat(view(format), converted)) text_ += host::formatInCLocale(converted, args);
 }
 
 namespace {

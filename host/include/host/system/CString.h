@@ -123,7 +123,8 @@ public:
 
     /// printf-style formatting in the "C" locale, whatever the process's locale: `%s` and `%c` take wide text and
     /// characters, `%hs`/`%S` and `%hc`/`%C` narrow ones, and `%I64d` a 64-bit integer. A `CString` argument is
-    /// passed as its text. Formatting that fails leaves the text empty.
+    /// passed as its text. Formatting that fails, and a format with `%n`, leave the text empty (`AppendFormat`: as it
+    /// was).
     template <class... Args>
     void Format(const wchar_t* format, const Args&... args) {
         FormatList(format, passed(args)...);
@@ -153,6 +154,7 @@ decltype(auto) printfArgument(const T& value) {
     if constexpr (std::is_same_v<T, CString>) {
         return value.GetString();
     } else {
+        static_assert(std::is_trivially_copyable_v<T>, "pass texts as CString or as pointers to their characters");
         return value;
     }
 }
