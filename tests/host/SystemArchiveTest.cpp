@@ -35,6 +35,10 @@ bool loads(const std::vector<BYTE>& bytes, CString& text) {
 TEST(SystemArchive, TextsCarryTheUnicodeTagAndTheirCodeUnits) {
     EXPECT_THAT(stored(CString()), ElementsAre(0xFF, 0xFE, 0xFF, 0x00));
     EXPECT_THAT(stored(CString(L"a\0b", 3)), ElementsAre(0xFF, 0xFE, 0xFF, 0x03, 'a', 0, 0, 0, 'b', 0));
+    CMemFile file;
+    CArchive archive(&file, CArchive::store);
+    archive << "\xC3\xA9";  // narrow text is UTF-8
+    EXPECT_THAT(file.Contents(), ElementsAre(0xFF, 0xFE, 0xFF, 0x01, 0xE9, 0x00));
     // Outside the basic plane a character is two code units.
     EXPECT_THAT(stored(CString(L"\U0001F600")), ElementsAre(0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x00, 0xDE));
 }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "host/system/Modules.h"
+#include "host/system/SystemError.h"
 #include "system/Paths.h"
 #include "system/Utf.h"
 
