@@ -136,7 +136,10 @@ protected:
         made_ = std::system(command.c_str()) == 0;
         if (made_) ::setenv("LOCPATH", directory_.c_str(), 1);
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(directory_); }
+    static void TearDownTestSuite() {
+        ::unsetenv("LOCPATH");
+        std::filesystem::remove_all(directory_);
+    }
 
     void SetUp() override {
         if (!made_ || !std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no comma locale can be made here";

@@ -11,8 +11,8 @@
 
 /// The host's wide text. It counts every character it holds, embedded NULs included: the length, comparisons,
 /// searches and archives all see them, while the C-string view (`GetString`, the conversion to `LPCTSTR`) ends at
-/// the first one. Indices and counts are `int`; an index outside the text reads as the nearest end, as the
-/// operations below say.
+/// the first one. Indices and counts are `int`; positions outside the text are clipped or ignored, as each operation
+/// says.
 class HOST_API CString {
 public:
     CString() = default;
