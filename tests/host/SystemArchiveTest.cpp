@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -128,6 +131,34 @@ TEST(SystemArchive, ScalarsAreLittleEndianInTheirFixedSizes) {
     EXPECT_EQ(value, -2);
     archive << 3;  // a loading archive does not store
     EXPECT_TRUE(archive.HasFailed());
+}
+
+TEST(SystemArchive, StoresToAFileOnDiskAndReadsItBack) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("host-archive-" + std::to_string(::getpid()) + ".bin");
+    const CString name(path.wstring().c_str());
+    CFile missing;
+    EXPECT_FALSE(missing.Open(name, CFile::modeRead));
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(name, CFile::modeCreate | CFile::modeWrite));
+        CArchive archive(&file, CArchive::store);
+        archive << CString(L"HEA 200") << 2.5;
+    }
+    CFile file;
+    ASSERT_TRUE(file.Open(name, CFile::modeRead));
+    EXPECT_EQ(file.GetLength(), 4u + 14u + 8u);
+    CArchive archive(&file, CArchive::load);
+    CString text;
+    double number = 0;
+    archive >> text >> number;
+    EXPECT_FALSE(archive.HasFailed());
+    EXPECT_EQ(text, L"HEA 200");
+    EXPECT_EQ(number, 2.5);
+    archive >> number;
+    EXPECT_TRUE(archive.HasFailed());
+    file.Close();
+    std::filesystem::remove(path);
 }
 
 }  // namespace
