@@ -101,6 +101,8 @@ TEST(SystemString, FormatsWideTextAndNarrowOnRequest) {
     EXPECT_EQ(text, L"[beam] %007");
     text.Format(L"%s", std::wstring(5000, L'w').c_str());
     EXPECT_EQ(text.GetLength(), 5000);
+    text.Format(L"%hs", "\xFF");  // not UTF-8
+    EXPECT_EQ(text, L"");
     int written = -1;
     text.Format(L"%d%n", 5, &written);  // a format must not write through its arguments
     EXPECT_EQ(text, L"");

@@ -1,5 +1,6 @@
 #include "system/CLocale.h"
 
+#include <cerrno>
 #include <cwchar>
 #include <vector>
 
@@ -81,9 +82,11 @@ std::wstring formatInCLocale(const std::wstring& format, va_list args) {
     while (buffer.size() <= kLargestText) {
         va_list attempt;
         va_copy(attempt, args);
+        errno = 0;
         const int written = std::vswprintf(buffer.data(), buffer.size(), format.c_str(), attempt);
         va_end(attempt);
         if (written >= 0) return std::wstring(buffer.data(), static_cast<std::size_t>(written));
+        if (errno == EILSEQ) break;  // an argument that no buffer can hold
         buffer.resize(buffer.size() * 2);
     }
     return {};
