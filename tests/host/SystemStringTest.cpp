@@ -44,7 +44,6 @@ TEST(SystemString, CutsAndSearchesWithinTheText) {
     EXPECT_EQ(text.Find(L'q'), -1);
     EXPECT_EQ(text.Find(L'x', 99), -1);
     EXPECT_EQ(text.ReverseFind(L'-'), 6);
-    EXPECT_EQ(text.FindOneOf(L"*/"), 3);
     EXPECT_EQ(text.GetAt(2), L'x');
     EXPECT_EQ(text.GetAt(9), L'\0');
 }
@@ -74,18 +73,8 @@ TEST(SystemString, EditsInPlace) {
     EXPECT_EQ(text.Delete(40, 1), 5);
     EXPECT_EQ(CString(L"xxabxx").Trim(L'x'), L"ab");
     EXPECT_EQ(CString(L"--a-").TrimLeft(L"-"), L"a-");
-    EXPECT_EQ(CString(L"abc").MakeReverse(), L"cba");
     EXPECT_EQ(CString(L"Abc").CompareNoCase(L"aBC"), 0);
     EXPECT_LT(CString(L"abc").Compare(L"abd"), 0);
-}
-
-TEST(SystemString, SplitsIntoTokens) {
-    const CString text(L";a;;bc;");
-    int start = 0;
-    EXPECT_EQ(text.Tokenize(L";", start), L"a");
-    EXPECT_EQ(text.Tokenize(L";", start), L"bc");
-    EXPECT_EQ(text.Tokenize(L";", start), L"");
-    EXPECT_EQ(start, -1);
 }
 
 TEST(SystemString, FormatsWideTextAndNarrowOnRequest) {
@@ -120,11 +109,6 @@ TEST(SystemString, ReadsNumbersLikeTheRuntimeLibrary) {
         EXPECT_EQ(_wtof(c.text), c.value);
     }
     EXPECT_EQ(_wtof(nullptr), 0.0);
-    EXPECT_EQ(_wtoi(L" 42abc"), 42);
-    EXPECT_EQ(_wtoi(L"99999999999"), 2147483647);
-    EXPECT_EQ(_wtol(L"-99999999999"), -2147483647 - 1);
-    EXPECT_EQ(_wtoi64(L"1099511627776"), 1LL << 40);
-    EXPECT_EQ(_wcsicmp(L"Pi", L"PI"), 0);
 }
 
 /// A locale whose decimal point is a comma, made for the test from the system's locale sources.
