@@ -6,8 +6,6 @@
 #include "host/system/CArchive.h"
 #include "host/system/CFile.h"
 
-using testing::ElementsAre;
-
 using Core = ExpressionTest;
 
 TEST_F(Core, EvaluatesByPrecedenceAndLeftAssociativity) {
@@ -177,6 +175,9 @@ TEST_F(Core, EvaluatesTextValues) {
     EXPECT_EQ(result.str(), L"0.1253");
     CExpression empty(&table);
     EXPECT_EQ(empty.EvaluateText(result), kExprNoTree);
+    ExprNode* infinite = e.CreateNode(L"1e999", kNodeNumber);
+    EXPECT_FALSE(e.EvaluateTextNode(infinite).IsEmpty());
+    e.DeleteTree(infinite);
 }
 
 TEST_F(Core, SharesTheTableAndLeavesItToItsOwner) {

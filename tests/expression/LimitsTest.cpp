@@ -94,7 +94,8 @@ TEST_F(Limits, LongTextsAreCutOnlyBetweenTerms) {
     while (text.size() < 40000) text += L"+x*-1-2*-y";
     set(L"x", 3.0);
     set(L"y", 5.0);
-    const double terms = static_cast<double>((text.size() - 1) / 10);
+    const size_t repeats = (text.size() - 1) / 10;
+    const double terms = static_cast<double>(repeats);
     double value = 0.0;
     CExpression e = parsed(text.c_str());
     EXPECT_EQ(e.Evaluate(value), kExprOk);

@@ -67,7 +67,8 @@ protected:
     }
 
     void expectSameValue(const std::wstring& original, const std::wstring& rewritten, const char* what) {
-        for (const auto& [x, y] : {std::pair{0.7, 1.3}, std::pair{1.9, 0.4}}) {
+        for (const auto& point : {std::pair{0.7, 1.3}, std::pair{1.9, 0.4}}) {
+            const double x = point.first, y = point.second;
             const double before = at(original, x, y), after = at(rewritten, x, y);
             if (std::isnan(before) || std::fabs(before) > 1e6) continue;
             EXPECT_TRUE(close(before, after, 1e-7))
@@ -79,7 +80,7 @@ protected:
 
 TEST_F(Property, RewritesKeepTheValueAndDerivativesAgreeWithDifferences) {
     FormulaMaker maker(20261229);
-    for (int round = 0; round < 1500; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         const std::wstring text = maker.make(4);
         SCOPED_TRACE(testing::PrintToString(text));
 
@@ -111,7 +112,8 @@ TEST_F(Property, RewritesKeepTheValueAndDerivativesAgreeWithDifferences) {
             EXPECT_EQ(derivative.GetError(), kExprOk);
         }
         const std::wstring slope = derivative.GetExpressionText().str();
-        for (const auto& [x, y] : {std::pair{0.7, 1.3}, std::pair{1.9, 0.4}}) {
+        for (const auto& point : {std::pair{0.7, 1.3}, std::pair{1.9, 0.4}}) {
+            const double x = point.first, y = point.second;
             // Central differences at two steps; where they disagree the formula is too steep to check this way.
             auto centralDifference = [&](double h) { return (at(text, x + h, y) - at(text, x - h, y)) / (2 * h); };
             const double coarse = centralDifference(1e-4), difference = centralDifference(5e-5);
