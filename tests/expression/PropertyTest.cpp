@@ -14,7 +14,7 @@ public:
     explicit FormulaMaker(unsigned seed) : random_(seed) {}
 
     std::wstring make(int depth) {
-        const int pick = pickBelow(depth <= 0 ? 3 : 13);
+        const int pick = pickBelow(depth <= 0 ? 3 : 14);
         switch (pick) {
             case 0: return L"x";
             case 1: return L"y";
@@ -28,6 +28,7 @@ public:
             case 9: return L"exp(sin(" + make(depth - 1) + L"))";
             case 10: return squares(depth - 1);
             case 11: return make(depth - 1) + L"*-" + bracketed(depth - 1);
+            case 12: return angleSum(depth - 1);
             default: return L"(-" + number() + L")*" + bracketed(depth - 1);
         }
     }
@@ -39,6 +40,15 @@ private:
         return kNumbers[pickBelow(5)];
     }
     std::wstring bracketed(int depth) { return L"(" + make(depth) + L")"; }
+    // c*sin(u)*cos(v) +- k*cos(u)*sin(v), the shape that angle sums collect.
+    std::wstring angleSum(int depth) {
+        const std::wstring u = make(depth), v = make(depth), c = number();
+        const wchar_t* sign = pickBelow(2) ? L"+" : L"-";
+        const std::wstring k = pickBelow(2) ? c : number();
+        if (pickBelow(2))
+            return c + L"*sin(" + u + L")*cos(" + v + L")" + sign + k + L"*cos(" + u + L")*sin(" + v + L")";
+        return c + L"*cos(" + u + L")*cos(" + v + L")" + sign + k + L"*sin(" + u + L")*sin(" + v + L")";
+    }
     // a*sin(u)^2 + b*cos(u)^2 with a common other factor, the shape that the square rules look for.
     std::wstring squares(int depth) {
         const std::wstring u = make(depth), other = bracketed(depth);
