@@ -267,3 +267,21 @@ TEST(Filer, BaseCloneCopiesEverythingWithoutTheDerivedClone) {
     EXPECT_EQ(copy->colorIndex(), 6);
     services->setWorkingDatabase(working);
 }
+
+TEST(Filer, BaseCloneKeepsTheHostLevelWhenTheReaderRefuses) {
+    DbTestMarker marker;
+    marker.size = -1;
+    marker.setColorIndex(5);
+    marker.setLayer(L"Refused");
+    std::unique_ptr<AcRxObject> made(marker.AcDbEntity::clone());
+    const DbTestMarker* copy = DbTestMarker::cast(made.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->colorIndex(), 5);
+    EXPECT_EQ(std::wstring(copy->layer()), L"Refused");
+
+    DbTestMarker target;
+    EXPECT_EQ(target.copyFrom(&marker), Acad::eMakeMeProxy);
+    DbTestNote note;
+    EXPECT_EQ(target.copyFrom(&note), Acad::eNotThatKindOfClass);
+    EXPECT_EQ(target.copyFrom(nullptr), Acad::eNullObjectPointer);
+}
