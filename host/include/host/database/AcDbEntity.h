@@ -172,6 +172,7 @@ public:
     static AcRxObject* createOdObjectImp(const ACHAR* className);
 
 protected:
+    void copyHostFields(const AcDbObject& source) override;
     /// The snap points that a body held by the entity offers in the mode; none at this level. A class that holds a
     /// body answers them here, so that the entity-level snap of a derived class includes them.
     virtual void getBodySnapPoints(AcDb::OsnapMode mode, const AcGePoint3d& pickPoint,

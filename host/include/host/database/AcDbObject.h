@@ -78,6 +78,12 @@ public:
     /// owned by the caller; null for a null name.
     static AcRxObject* createOdObjectImp(const ACHAR* className);
 
+protected:
+    /// Copies what this level of a host class holds from a source of the same class. A host class overrides it for
+    /// its own fields and calls its parent's first; the base clone and `copyFrom` use it, so that these fields are
+    /// copied even when a derived class does not file them.
+    virtual void copyHostFields(const AcDbObject& source);
+
 private:
     friend class AcDbDatabase;
     friend class AcDbObjectAccess;

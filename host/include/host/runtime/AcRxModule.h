@@ -25,7 +25,8 @@ public:
 
 /// The entries that a module exports with these undecorated names.
 extern "C" {
-/// "odrxCreateModuleObject": the module object, made on the first call from the handle that the host opened.
+/// "odrxCreateModuleObject": the module object, made on the first call from the module's handle in the host's module
+/// table (an `HMODULE`).
 using OdrxCreateModuleObjectFunction = AcRxModule* (*)(void* moduleHandle);
 /// "acrxGetApiVersion" and "odrxGetAPIVersion": the four parts of the interface version the module was built for.
 using AcrxGetApiVersionFunction = void (*)(Adesk::Int32* major, Adesk::Int32* minor, Adesk::Int32* build,
@@ -35,8 +36,9 @@ using AcrxEntryPointFunction = AcRx::AppRetCode (*)(AcRx::AppMsgCode message, vo
 }
 
 /// A module opened by the host. `load` opens the library, finds its four entries, checks that both version entries
-/// report the host's major version, makes and initialises the module object and sends the init message with the
-/// library handle as packet. `unload` sends the unload message, ends the module object and closes the library.
+/// report the host's major version, enters the library in the host's module table, makes and initialises the module
+/// object and sends the init message with the module's handle as packet. `unload` sends the unload message with the
+/// same packet, ends the module object, takes the library out of the table and closes it.
 class HOST_API AcRxLoadedModule {
 public:
     /// The interface version that modules must be built for.
@@ -56,6 +58,7 @@ public:
 
     bool isLoaded() const;
     const std::string& path() const;
+    /// The module's handle in the host's module table; null once unloaded.
     void* handle() const;
     AcRxModule* moduleObject() const;
     std::array<Adesk::Int32, 4> apiVersion() const;

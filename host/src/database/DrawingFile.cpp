@@ -1,0 +1,483 @@
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "database/DatabaseData.h"
+#include "database/RecordCodec.h"
+#include "host/database/AcDbDatabase.h"
+#include "host/database/AcDbEntity.h"
+#include "host/database/AcDbProxy.h"
+#include "host/database/AcDbRecordingFiler.h"
+
+// A drawing file: eight bytes of signature, the format version, then frames. Every frame is the marker "VFRM",
+// then a kind byte, the class name, DXF name and proxy notice of its object, the object's handle and its owner's,
+// the length of the record and the record itself, and a CRC-32 of everything from the kind byte to the end of the
+// record. The first frame holds the drawing's own fields, the last one counts the object frames. Objects that are
+// not entities (tables, dictionaries and the like) come first, so that entities can look them up while they are
+// read.
+
+namespace {
+
+constexpr std::uint8_t kSignature[8] = {'V', 'T', 'L', 'D', 'R', 'A', 'W', 0x1A};
+constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFrameMarker = 0x4D524656;
+
+enum FrameKind : std::uint8_t {
+    kHeaderFrame = 1,
+    kObjectFrame = 2,
+    kEntityFrame = 3,
+    kEndFrame = 4,
+};
+
+struct Frame {
+    std::size_t offset = 0;
+    FrameKind kind = kObjectFrame;
+    std::wstring className;
+    std::wstring dxfName;
+    std::wstring notice;
+    std::uint64_t handle = 0;
+    std::uint64_t owner = 0;
+    std::vector<std::uint8_t> record;
+};
+
+std::string narrow(const std::wstring& text) {
+    std::string out;
+    for (const wchar_t wide : text) {
+        const auto c = static_cast<std::uint32_t>(wide);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::uint32_t crcOf(const std::uint8_t* data, std::size_t size) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    while (size > 0) {
+        const auto chunk = static_cast<uInt>(std::min<std::size_t>(size, 1U << 30));
+        crc = crc32(crc, data, chunk);
+        data += chunk;
+        size -= chunk;
+    }
+    return static_cast<std::uint32_t>(crc);
+}
+
+void writeFrame(ByteWriter& out, const Frame& frame) {
+    out.u32(kFrameMarker);
+    const std::size_t start = out.bytes().size();
+    out.u8(frame.kind);
+    out.text(frame.className);
+    out.text(frame.dxfName);
+    out.text(frame.notice);
+    out.u64(frame.handle);
+    out.u64(frame.owner);
+    out.u32(static_cast<std::uint32_t>(frame.record.size()));
+    out.raw(frame.record);
+    out.u32(crcOf(out.bytes().data() + start, out.bytes().size() - start));
+}
+
+/// Reads one frame; on failure `reason` says what is wrong and `faultOffset` where.
+bool readFrame(ByteReader& in, Frame& frame, std::wstring& reason, std::size_t& faultOffset) {
+    frame.offset = in.offset();
+    faultOffset = frame.offset;
+    std::uint32_t marker = 0;
+    if (!in.u32(marker)) {
+        reason = L"the file ends before its last frame";
+        return false;
+    }
+    if (marker != kFrameMarker) {
+        reason = L"no frame begins here";
+        return false;
+    }
+    const std::size_t start = in.offset();
+    const std::uint8_t* begin = in.here();
+    std::uint8_t kind = 0;
+    std::uint32_t length = 0;
+    std::uint32_t crc = 0;
+    if (!in.u8(kind) || !in.text(frame.className) || !in.text(frame.dxfName) || !in.text(frame.notice) ||
+        !in.u64(frame.handle) || !in.u64(frame.owner) || !in.u32(length) || !in.raw(length, frame.record)) {
+        reason = L"the frame is cut off";
+        return false;
+    }
+    const std::uint32_t computed = crcOf(begin, in.offset() - start);
+    if (!in.u32(crc)) {
+        reason = L"the frame is cut off";
+        return false;
+    }
+    if (crc != computed) {
+        reason = L"the frame of class \"" + frame.className + L"\" fails its checksum";
+        return false;
+    }
+    if (kind < kHeaderFrame || kind > kEndFrame) {
+        reason = L"the frame has an unknown kind";
+        return false;
+    }
+    frame.kind = static_cast<FrameKind>(kind);
+    return true;
+}
+
+}  // namespace
+
+/// Saves and reads drawing files for a database.
+class AcDbDrawingFile {
+public:
+    static Acad::ErrorStatus save(AcDbDatabase& database, const std::wstring& fileName);
+    static Acad::ErrorStatus read(AcDbDatabase& database, const std::wstring& fileName);
+
+private:
+    static Frame headerFrame(const AcDbDatabase& database);
+    static Acad::ErrorStatus objectFrame(const AcDbDatabase& database, AcDbObject* object, Frame& frame,
+                                         std::wstring& error);
+    static Acad::ErrorStatus collectFrames(AcDbDatabase& database, std::vector<Frame>& frames, std::wstring& error);
+    static Acad::ErrorStatus writeAtomically(const std::wstring& fileName, const std::vector<std::uint8_t>& bytes,
+                                             std::wstring& error);
+
+    static Acad::ErrorStatus loadBytes(const std::wstring& fileName, std::vector<std::uint8_t>& bytes,
+                                       std::wstring& error);
+    static bool parse(const std::vector<std::uint8_t>& bytes, std::vector<Frame>& frames, std::wstring& reason,
+                      std::size_t& faultOffset);
+    static bool checkFrames(const std::vector<Frame>& frames, std::wstring& reason, std::size_t& faultOffset);
+    static void install(AcDbDatabase& database, const std::vector<Frame>& frames);
+    static void readHeader(AcDbDatabase& database, const Frame& header);
+    static AcDbObject* readObject(AcDbDatabase& database, const Frame& frame, AcDbStub* stub);
+};
+
+Frame AcDbDrawingFile::headerFrame(const AcDbDatabase& database) {
+    AcDbRecordingFiler filer(AcDb::kFileFiler, const_cast<AcDbDatabase*>(&database));
+    filer.writeString(database.data_->fingerprintGuid);
+    const std::uint64_t seed = database.data_->handseed.value();
+    filer.writeUInt32(static_cast<Adesk::UInt32>(seed >> 32));
+    filer.writeUInt32(static_cast<Adesk::UInt32>(seed));
+    filer.writeInt32(static_cast<Adesk::Int32>(database.data_->roots.size()));
+    for (const auto& [name, id] : database.data_->roots) {
+        filer.writeString(name);
+        filer.writeHardOwnershipId(id);
+    }
+    Frame frame;
+    frame.kind = kHeaderFrame;
+    frame.className = L"AcDbDatabase";
+    frame.record = encodeRecord(filer.items(), &database);
+    return frame;
+}
+
+Acad::ErrorStatus AcDbDrawingFile::objectFrame(const AcDbDatabase& database, AcDbObject* object, Frame& frame,
+                                               std::wstring& error) {
+    frame.handle = object->handle().value();
+    frame.owner = object->ownerId().database() == &database ? object->ownerId().handle().value() : 0;
+    frame.kind = AcDbEntity::cast(object) != nullptr ? kEntityFrame : kObjectFrame;
+    const AcDbProxyRecord* proxy = nullptr;
+    if (const auto* proxyObject = AcDbProxyObject::cast(object)) proxy = &proxyObject->record();
+    if (const auto* proxyEntity = AcDbProxyEntity::cast(object)) proxy = &proxyEntity->record();
+    if (proxy != nullptr) {
+        frame.className = proxy->className;
+        frame.dxfName = proxy->dxfName;
+        frame.notice = proxy->proxyNotice;
+        frame.record = proxy->bytes;
+        return Acad::eOk;
+    }
+    const AcRxClass* own = object->isA();
+    frame.className = own->name();
+    frame.dxfName = own->dxfName();
+    frame.notice = own->appName();
+
+    // Saving reads closed objects: they count as open for read while they file themselves.
+    const bool closed = !AcDbObjectAccess::isOpen(object);
+    if (closed) AcDbObjectAccess::setReaders(object, 1);
+    AcDbRecordingFiler filer(AcDb::kFileFiler, const_cast<AcDbDatabase*>(&database));
+    Acad::ErrorStatus status = object->dwgOutFields(&filer);
+    if (status == Acad::eOk) status = filer.filerStatus();
+    if (closed) AcDbObjectAccess::setReaders(object, 0);
+    if (status != Acad::eOk) {
+        error = L"the " + frame.className + L" of handle " + object->handle().text() + L" cannot be saved: " +
+                std::wstring(describe(status), describe(status) + std::strlen(describe(status)));
+        return status;
+    }
+    frame.record = encodeRecord(filer.items(), &database);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDrawingFile::collectFrames(AcDbDatabase& database, std::vector<Frame>& frames,
+                                                 std::wstring& error) {
+    frames.push_back(headerFrame(database));
+    const AcDbObjectIdArray ids = database.objectIds(false);
+    for (const bool entities : {false, true}) {
+        for (const AcDbObjectId& id : ids) {
+            AcDbObject* object = id.stub()->object;
+            if ((AcDbEntity::cast(object) != nullptr) != entities) continue;
+            Frame frame;
+            const Acad::ErrorStatus status = objectFrame(database, object, frame, error);
+            if (status != Acad::eOk) return status;
+            frames.push_back(std::move(frame));
+        }
+    }
+    AcDbRecordingFiler end;
+    end.writeInt32(static_cast<Adesk::Int32>(frames.size() - 1));
+    Frame last;
+    last.kind = kEndFrame;
+    last.record = encodeRecord(end.items(), &database);
+    frames.push_back(std::move(last));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDrawingFile::writeAtomically(const std::wstring& fileName, const std::vector<std::uint8_t>& bytes,
+                                                   std::wstring& error) {
+    const std::string target = narrow(fileName);
+    std::string temporary = target + ".saving-XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) {
+        error = L"cannot save \"" + fileName + L"\": no file can be made beside it";
+        return Acad::eFileAccessError;
+    }
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        written += static_cast<std::size_t>(count);
+    }
+    const bool complete = written == bytes.size() && ::fsync(descriptor) == 0;
+    const bool closed = ::close(descriptor) == 0;
+    if (!complete || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        error = L"cannot save \"" + fileName + L"\": the file could not be written";
+        return Acad::eFileAccessError;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDrawingFile::save(AcDbDatabase& database, const std::wstring& fileName) {
+    std::vector<Frame> frames;
+    std::wstring error;
+    Acad::ErrorStatus status = collectFrames(database, frames, error);
+    if (status == Acad::eOk) {
+        ByteWriter out;
+        for (const std::uint8_t byte : kSignature) out.u8(byte);
+        out.u32(kFormatVersion);
+        for (const Frame& frame : frames) writeFrame(out, frame);
+        status = writeAtomically(fileName, out.bytes(), error);
+    } else {
+        error = L"cannot save \"" + fileName + L"\": " + error;
+    }
+    database.data_->lastFileError = status == Acad::eOk ? std::wstring() : error;
+    if (status == Acad::eOk) database.data_->filename = fileName;
+    return status;
+}
+
+Acad::ErrorStatus AcDbDrawingFile::loadBytes(const std::wstring& fileName, std::vector<std::uint8_t>& bytes,
+                                             std::wstring& error) {
+    const std::filesystem::path path(narrow(fileName));
+    std::error_code code;
+    if (!std::filesystem::exists(path, code)) {
+        error = L"the drawing file \"" + fileName + L"\" does not exist";
+        return Acad::eFileNotFound;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, code) || !in) {
+        error = L"the drawing file \"" + fileName + L"\" cannot be opened";
+        return Acad::eFileAccessError;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = L"the drawing file \"" + fileName + L"\" cannot be read";
+        return Acad::eFileAccessError;
+    }
+    return Acad::eOk;
+}
+
+bool AcDbDrawingFile::parse(const std::vector<std::uint8_t>& bytes, std::vector<Frame>& frames, std::wstring& reason,
+                            std::size_t& faultOffset) {
+    ByteReader in(bytes.data(), bytes.size());
+    std::vector<std::uint8_t> signature;
+    std::uint32_t version = 0;
+    faultOffset = 0;
+    if (!in.raw(sizeof kSignature, signature) || !std::equal(signature.begin(), signature.end(), kSignature)) {
+        reason = L"it is not a drawing file";
+        return false;
+    }
+    faultOffset = in.offset();
+    if (!in.u32(version) || version != kFormatVersion) {
+        reason = L"its format version is unknown";
+        return false;
+    }
+    while (frames.empty() || frames.back().kind != kEndFrame) {
+        Frame frame;
+        if (!readFrame(in, frame, reason, faultOffset)) return false;
+        frames.push_back(std::move(frame));
+    }
+    if (in.left() != 0) {
+        faultOffset = in.offset();
+        reason = L"bytes follow the last frame";
+        return false;
+    }
+    return checkFrames(frames, reason, faultOffset);
+}
+
+bool AcDbDrawingFile::checkFrames(const std::vector<Frame>& frames, std::wstring& reason, std::size_t& faultOffset) {
+    std::set<std::uint64_t> handles;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Frame& frame = frames[i];
+        faultOffset = frame.offset;
+        const bool first = i == 0;
+        const bool last = i + 1 == frames.size();
+        if (first != (frame.kind == kHeaderFrame) || last != (frame.kind == kEndFrame)) {
+            reason = L"the frames are out of order";
+            return false;
+        }
+        std::vector<AcDbFilerItem> items;
+        std::size_t recordOffset = 0;
+        if (!decodeRecord(frame.record, nullptr, items, recordOffset)) {
+            reason = L"the record of the " + frame.className + L" holds an unknown item";
+            return false;
+        }
+        const bool object = frame.kind == kObjectFrame || frame.kind == kEntityFrame;
+        if (object && (frame.handle == 0 || frame.className.empty() || !handles.insert(frame.handle).second)) {
+            reason = L"the frame names no class or a handle that is null or taken";
+            return false;
+        }
+        const bool counted =
+            !last || (items.size() == 1 && items[0].kind == AcDbFilerItem::kInt32 &&
+                      std::get<Adesk::Int64>(items[0].value) == static_cast<Adesk::Int64>(frames.size() - 2));
+        if (!counted) {
+            reason = L"the file does not hold as many objects as its last frame counts";
+            return false;
+        }
+    }
+    return true;
+}
+
+void AcDbDrawingFile::readHeader(AcDbDatabase& database, const Frame& header) {
+    AcDbRecordingFiler filer(AcDb::kFileFiler, &database);
+    std::vector<AcDbFilerItem> items;
+    std::size_t offset = 0;
+    decodeRecord(header.record, &database, items, offset);
+    for (const AcDbFilerItem& item : items) filer.append(item);
+    std::wstring guid;
+    Adesk::UInt32 high = 0;
+    Adesk::UInt32 low = 0;
+    Adesk::Int32 rootCount = 0;
+    filer.readString(guid);
+    filer.readUInt32(&high);
+    filer.readUInt32(&low);
+    filer.readInt32(&rootCount);
+    if (!guid.empty()) database.data_->fingerprintGuid = guid;
+    const AcDbHandle seed((static_cast<std::uint64_t>(high) << 32) | low);
+    if (database.data_->handseed < seed) database.data_->handseed = seed;
+    for (Adesk::Int32 i = 0; i < rootCount && filer.filerStatus() == Acad::eOk; ++i) {
+        std::wstring name;
+        AcDbHardOwnershipId id;
+        filer.readString(name);
+        filer.readHardOwnershipId(&id);
+        if (filer.filerStatus() == Acad::eOk && !name.empty() && !id.isNull()) database.data_->roots[name] = id;
+    }
+}
+
+AcDbObject* AcDbDrawingFile::readObject(AcDbDatabase& database, const Frame& frame, AcDbStub* stub) {
+    const AcRxClass* known = acrxFindClass(frame.className.c_str());
+    AcRxObject* made = known != nullptr ? known->create() : nullptr;
+    AcDbObject* object = AcDbObject::cast(made);
+    const bool fits = object != nullptr && (frame.kind == kEntityFrame) == (AcDbEntity::cast(object) != nullptr);
+    if (object != nullptr && fits) {
+        AcDbObjectAccess::adopt(object, stub, false);
+        AcDbRecordingFiler filer(AcDb::kFileFiler, &database);
+        std::vector<AcDbFilerItem> items;
+        std::size_t offset = 0;
+        decodeRecord(frame.record, &database, items, offset);
+        for (const AcDbFilerItem& item : items) filer.append(item);
+        Acad::ErrorStatus status = object->dwgInFields(&filer);
+        if (status == Acad::eOk) status = filer.filerStatus();
+        if (status == Acad::eOk) return object;
+        AcDbObjectAccess::detach(object);
+        stub->object = nullptr;
+    }
+    if (made != nullptr) delete made;
+    AcDbProxyRecord record{frame.className, frame.dxfName, frame.notice, frame.record};
+    AcDbObject* proxy = nullptr;
+    if (frame.kind == kEntityFrame) {
+        proxy = new AcDbProxyEntity(std::move(record));
+    } else {
+        proxy = new AcDbProxyObject(std::move(record));
+    }
+    AcDbObjectAccess::adopt(proxy, stub, false);
+    return proxy;
+}
+
+void AcDbDrawingFile::install(AcDbDatabase& database, const std::vector<Frame>& frames) {
+    std::unique_ptr<AcDbDatabase::Data> previous = std::move(database.data_);
+    database.data_ = std::make_unique<AcDbDatabase::Data>();
+    database.data_->fingerprintGuid = previous->fingerprintGuid;
+    readHeader(database, frames.front());
+    for (std::size_t i = 1; i + 1 < frames.size(); ++i) {
+        AcDbObjectId id;
+        database.getAcDbObjectId(id, true, AcDbHandle(frames[i].handle));
+    }
+    for (std::size_t i = 1; i + 1 < frames.size(); ++i) {
+        const Frame& frame = frames[i];
+        AcDbStub* stub = database.data_->stubFor(&database, AcDbHandle(frame.handle));
+        AcDbObject* object = readObject(database, frame, stub);
+        if (frame.owner != 0) {
+            AcDbObjectId owner;
+            database.getAcDbObjectId(owner, true, AcDbHandle(frame.owner));
+            AcDbObjectAccess::setOwner(object, owner);
+        }
+        AcDbObjectAccess::setWriter(object, false);
+    }
+    // Ids of the replaced contents stay safe to ask: their entries are kept, without objects.
+    previous->deleteObjects();
+    for (auto& [handle, stub] : previous->stubs) database.data_->retired.push_back(std::move(stub));
+    for (auto& stub : previous->retired) database.data_->retired.push_back(std::move(stub));
+}
+
+Acad::ErrorStatus AcDbDrawingFile::read(AcDbDatabase& database, const std::wstring& fileName) {
+    std::vector<std::uint8_t> bytes;
+    std::wstring error;
+    Acad::ErrorStatus status = loadBytes(fileName, bytes, error);
+    std::vector<Frame> frames;
+    std::wstring reason;
+    std::size_t faultOffset = 0;
+    if (status == Acad::eOk && !parse(bytes, frames, reason, faultOffset)) {
+        error = L"the drawing file \"" + fileName + L"\" is damaged at offset " + std::to_wstring(faultOffset) + L": " +
+                reason;
+        status = Acad::eDamagedFile;
+    }
+    if (status == Acad::eOk) {
+        for (const auto& [handle, stub] : database.data_->stubs) {
+            if (stub->object == nullptr || !AcDbObjectAccess::isOpen(stub->object)) continue;
+            error = L"the drawing file \"" + fileName + L"\" cannot replace a drawing with open objects";
+            status = AcDbObjectAccess::writer(stub->object) ? Acad::eWasOpenForWrite : Acad::eWasOpenForRead;
+            break;
+        }
+    }
+    database.data_->lastFileError = error;
+    if (status != Acad::eOk) return status;
+    install(database, frames);
+    database.data_->filename = fileName;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
+    if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
+    return AcDbDrawingFile::save(*this, fileName);
+}
+
+Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName) {
+    if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
+    return AcDbDrawingFile::read(*this, fileName);
+}
