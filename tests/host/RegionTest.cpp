@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-// Regions are made from curves.
-#if __has_include("host/curves/AcDbLine.h")
-
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -120,7 +117,8 @@ TEST(Region, ExplodeGivesEdgesHeadToTailFromTheFirstVertex) {
         curves[i]->getStartPoint(start);
         curves[i]->getEndPoint(end);
         curves[(i + 1) % 4]->getStartPoint(next);
-        EXPECT_TRUE(start.isEqualTo(starts[i], AcGeTol())) << i;
+        EXPECT_TRUE(start.isEqualTo(starts[i], AcGeTol()))
+            << i << ": " << start.x << "," << start.y << "," << start.z << " to " << end.x << "," << end.y;
         EXPECT_TRUE(end.isEqualTo(next, AcGeTol())) << i;
     }
 }
@@ -160,5 +158,3 @@ TEST(Region, BodySurvivesFiling) {
     ASSERT_EQ(copy.getArea(area), Acad::eOk);
     EXPECT_NEAR(area, 6, 1e-9);
 }
-
-#endif

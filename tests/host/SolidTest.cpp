@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 
+#include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbExtents.h"
+#include "host/database/AcDbOpen.h"
 #include "host/database/AcDbRecordingFiler.h"
 #include "host/geometry/AcGeLine3d.h"
 #include "host/geometry/AcGeLineSeg3d.h"
@@ -12,6 +15,7 @@
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcBr.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbBody.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSurface.h"
 
@@ -325,4 +329,106 @@ TEST(Solid, FaceSurfaceIsTrimmedToTheFace) {
         EXPECT_NEAR(static_cast<AcGeFaceSurface&>(*surface).normalAt({0, 0, 1}).z, 1, 1e-9);
     }
     EXPECT_EQ(topFaces, 1);
+}
+
+TEST(Solid, SurfaceOfASolidExplodesIntoFacesAndFacesUniteAgain) {
+    auto cube = box(2, 2, 2);
+    AcDbSurface* raw = nullptr;
+    ASSERT_EQ(AcDbSurface::createFrom(cube.get(), raw), Acad::eOk);
+    std::unique_ptr<AcDbSurface> whole(raw);
+    double area = 0;
+    ASSERT_EQ(whole->getArea(area), Acad::eOk);
+    expectRelative(area, 24);
+
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(whole->explode(pieces), Acad::eOk);
+    std::vector<std::unique_ptr<AcDbEntity>> faces;
+    for (void* piece : pieces) faces.emplace_back(static_cast<AcDbEntity*>(piece));
+    ASSERT_EQ(faces.size(), 6u);
+    std::vector<std::unique_ptr<AcDbSurface>> sheets;
+    for (const auto& face : faces) {
+        ASSERT_NE(AcDbRegion::cast(face.get()), nullptr);
+        AcDbSurface* sheet = nullptr;
+        ASSERT_EQ(AcDbSurface::createFrom(face.get(), sheet), Acad::eOk);
+        sheets.emplace_back(sheet);
+    }
+    // One face explodes into its four edges.
+    AcDbVoidPtrArray edges;
+    ASSERT_EQ(sheets[0]->explode(edges), Acad::eOk);
+    EXPECT_EQ(edges.length(), 4);
+    for (void* edge : edges) delete static_cast<AcDbEntity*>(edge);
+
+    AcDbSurface* united = nullptr;
+    ASSERT_EQ(sheets[0]->booleanUnion(sheets[1].get(), united), Acad::eOk);
+    std::unique_ptr<AcDbSurface> pair(united);
+    ASSERT_EQ(pair->getArea(area), Acad::eOk);
+    expectRelative(area, 8);
+    EXPECT_EQ(faceCount(*pair), 2);
+    EXPECT_FALSE(sheets[1]->isNull());
+}
+
+TEST(Solid, CloneCarriesTheBodyAndProperties) {
+    auto cube = box(1, 2, 3);
+    cube->setColorIndex(3);
+    std::unique_ptr<AcRxObject> copy(cube->clone());
+    auto* solid = AcDb3dSolid::cast(copy.get());
+    ASSERT_NE(solid, nullptr);
+    expectRelative(volumeOf(*solid), 6);
+    EXPECT_EQ(solid->colorIndex(), 3);
+}
+
+TEST(Solid, InterferenceNeedsSharedVolume) {
+    auto cube = box(2, 2, 2);
+    const struct {
+        AcGeVector3d at;
+        bool interferes;
+        double shared;
+    } cases[] = {{{1, 0, 0}, true, 4}, {{2, 0, 0}, false, 0}, {{5, 0, 0}, false, 0}};
+    for (const auto& c : cases) {
+        auto other = box(2, 2, 2, c.at);
+        Adesk::Boolean interferes = !c.interferes;
+        AcDb3dSolid* common = nullptr;
+        ASSERT_EQ(cube->checkInterference(other.get(), true, interferes, common), Acad::eOk);
+        std::unique_ptr<AcDb3dSolid> owned(common);
+        EXPECT_EQ(interferes, c.interferes);
+        EXPECT_EQ(common != nullptr, c.interferes);
+        if (common != nullptr) expectRelative(volumeOf(*common), c.shared);
+    }
+    expectRelative(volumeOf(*cube), 8);
+}
+
+TEST(Solid, ABodyEntityHandsItsFacesToTheTraversal) {
+    auto cube = box(2, 2, 2);
+    AcDbBody body;
+    body.setBody(cube->body());
+    EXPECT_EQ(faceCount(body), 6);
+    AcDbBody empty;
+    AcBrBrep brep;
+    EXPECT_EQ(brep.set(empty), AcBr::eInvalidInput);
+}
+
+TEST(Solid, BodySurvivesSavingAndOpeningADrawing) {
+    const std::string path = testing::TempDir() + "solid-drawing.vdr";
+    const std::wstring file(path.begin(), path.end());
+    AcDbHandle handle;
+    {
+        AcDbDatabase drawing;
+        auto solid = box(2, 3, 4);
+        auto hole = box(1, 1, 10);
+        ASSERT_EQ(solid->booleanOper(AcDb::kBoolSubtract, hole.get()), Acad::eOk);
+        AcDbObjectId id;
+        ASSERT_EQ(drawing.addAcDbObject(id, solid.get()), Acad::eOk);
+        handle = solid->handle();
+        solid.release()->close();
+        ASSERT_EQ(drawing.saveAs(file.c_str()), Acad::eOk);
+    }
+    AcDbDatabase opened(false);
+    ASSERT_EQ(opened.readDwgFile(file.c_str()), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(opened.getAcDbObjectId(id, false, handle), Acad::eOk);
+    AcDbObjectPointer<AcDb3dSolid> solid(id);
+    ASSERT_EQ(solid.openStatus(), Acad::eOk);
+    // 2 x 3 x 4 less a 1 x 1 shaft through it.
+    expectRelative(volumeOf(*solid), 24 - 4);
+    std::remove(path.c_str());
 }

@@ -11,19 +11,14 @@
 #include "host/database/AcDbEntity.h"
 #include "modeler/Shape.h"
 
-// The curve classes come with the curve library; without it no curve can be read.
-#if __has_include("host/curves/AcDbLine.h")
-#define HOST_HAS_CURVES 1
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
-#endif
+#include "host/curves/AcDbPolyline.h"
 
 namespace modeler {
-
-#ifdef HOST_HAS_CURVES
 
 namespace {
 
@@ -117,10 +112,9 @@ Acad::ErrorStatus curvePieces(const AcDbEntity* entity, std::vector<Segment>& pi
         for (const auto& part : owned) {
             if (status = curvePieces(part.get(), pieces, nullptr); status != Acad::eOk) return status;
         }
-        AcGePlane plane;
-        if (normal != nullptr && isClass(entity, L"AcDbPolyline") && curve->getPlane(plane) == Acad::eOk &&
-            !plane.normal().isZeroLength())
-            *normal = gp_Dir(toVec(plane.normal()));
+        const AcDbPolyline* light = AcDbPolyline::cast(entity);
+        if (normal != nullptr && light != nullptr && !light->normal().isZeroLength())
+            *normal = gp_Dir(toVec(light->normal()));
         return Acad::eOk;
     }
     Segment sampled;
@@ -164,16 +158,6 @@ void appendEdgeEntities(const TopoDS_Face& face, const AcDbEntity& like, AcDbVoi
         }
     }
 }
-
-#else
-
-Acad::ErrorStatus curvePieces(const AcDbEntity* entity, std::vector<Segment>&, std::optional<gp_Dir>*) {
-    return entity == nullptr ? Acad::eNullEntityPointer : Acad::eNotThatKindOfClass;
-}
-
-void appendEdgeEntities(const TopoDS_Face&, const AcDbEntity&, AcDbVoidPtrArray&) {}
-
-#endif
 
 Acad::ErrorStatus profileFace(const AcDbEntity* entity, TopoDS_Face& face) {
     std::vector<Segment> pieces;

@@ -161,6 +161,9 @@ Acad::ErrorStatus transform(const TopoDS_Shape& body, const gp_Trsf& motion, Top
 std::string toBytes(const TopoDS_Shape& body);
 Acad::ErrorStatus fromBytes(const std::string& bytes, TopoDS_Shape& body);
 
+/// The faces of the body as one shape: a face, a compound of faces, or null.
+TopoDS_Shape facesOf(const TopoDS_Shape& body);
+
 int countSolids(const TopoDS_Shape& body);
 int countFaces(const TopoDS_Shape& body);
 

@@ -3,6 +3,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -155,8 +156,8 @@ Acad::ErrorStatus makeFace(const Path& loop, const std::optional<gp_Dir>& normal
         if (!wire.IsDone()) return Acad::eInvalidInput;
         // The plane is turned so that the loop runs anticlockwise on it; the face is then turned back, so
         // the loop keeps its order and start whichever way it winds.
-        gp_Ax3 support = frame;
-        if (area < 0) support.ZReverse();
+        const gp_Ax3 support =
+            area < 0 ? gp_Ax3(frame.Location(), frame.Direction().Reversed(), frame.XDirection()) : frame;
         BRepBuilderAPI_MakeFace made(gp_Pln(support), wire.Wire(), Standard_True);
         if (!made.IsDone()) return Acad::eInvalidInput;
         TopoDS_Face result = made.Face();
@@ -247,9 +248,15 @@ Acad::ErrorStatus networkFaces(const std::vector<Segment>& pieces, const std::op
     if (!BOPAlgo_Tools::WiresToFaces(wires, built)) return Acad::eInvalidInput;
     Acad::ErrorStatus status = Acad::eInvalidInput;
     for (TopExp_Explorer it(built, TopAbs_FACE); it.More(); it.Next()) {
-        const TopoDS_Wire outer = BRepTools::OuterWire(TopoDS::Face(it.Current()));
+        const TopoDS_Face builtFace = TopoDS::Face(it.Current());
+        const TopoDS_Wire outer = BRepTools::OuterWire(builtFace);
+        if (outer.IsNull()) continue;
+        // The builder's wires are not stored head to tail; walk them in order.
+        std::vector<Segment> ordered;
+        for (BRepTools_WireExplorer edge(outer, builtFace); edge.More(); edge.Next())
+            ordered.push_back(fromEdge(edge.Current()));
         Path loop;
-        if (outer.IsNull() || makePath(wireSegments(outer), loop) != Acad::eOk) continue;
+        if (makePath(ordered, loop) != Acad::eOk) continue;
         TopoDS_Face face;
         status = makeFace(loop, normal, face);
         if (status == Acad::eOk) faces.push_back(face);
@@ -291,9 +298,11 @@ bool facePlane(const TopoDS_Face& face, gp_Pln& plane) {
     try {
         const GeomAdaptor_Surface surface(BRep_Tool::Surface(face));
         if (surface.GetType() != GeomAbs_Plane) return false;
-        gp_Ax3 frame = surface.Plane().Position();
-        if (face.Orientation() == TopAbs_REVERSED) frame.ZReverse();
-        plane = gp_Pln(frame);
+        // The face's normal is that of the surface's parameters, whichever way the plane's own frame turns.
+        const gp_Ax3 position = surface.Plane().Position();
+        gp_Dir normal = position.XDirection().Crossed(position.YDirection());
+        if (face.Orientation() == TopAbs_REVERSED) normal.Reverse();
+        plane = gp_Pln(gp_Ax3(position.Location(), normal, position.XDirection()));
         return true;
     } catch (const Standard_Failure&) {
         return false;

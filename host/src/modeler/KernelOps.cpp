@@ -53,17 +53,6 @@ TopoDS_Shape solidsOf(const TopoDS_Shape& shape) {
     return compound;
 }
 
-TopoDS_Shape facesOf(const TopoDS_Shape& shape) {
-    BRep_Builder builder;
-    TopoDS_Compound compound;
-    builder.MakeCompound(compound);
-    int count = 0;
-    for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next(), ++count) builder.Add(compound, it.Current());
-    if (count == 0) return {};
-    if (count == 1) return TopExp_Explorer(shape, TopAbs_FACE).Current();
-    return compound;
-}
-
 bool hasSolid(const TopoDS_Shape& shape) {
     return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More();
 }
@@ -448,6 +437,17 @@ Acad::ErrorStatus fromBytes(const std::string& bytes, TopoDS_Shape& body) {
         body = read;
         return Acad::eOk;
     });
+}
+
+TopoDS_Shape facesOf(const TopoDS_Shape& shape) {
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    int count = 0;
+    for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next(), ++count) builder.Add(compound, it.Current());
+    if (count == 0) return {};
+    if (count == 1) return TopExp_Explorer(shape, TopAbs_FACE).Current();
+    return compound;
 }
 
 int countSolids(const TopoDS_Shape& body) {

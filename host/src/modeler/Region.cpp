@@ -183,3 +183,8 @@ Acad::ErrorStatus AcDbRegion::setBody(const ModelerBody& body) {
     body_ = body;
     return Acad::eOk;
 }
+
+void AcDbRegion::copyHostFields(const AcDbObject& source) {
+    AcDbEntity::copyHostFields(source);
+    if (const AcDbRegion* other = AcDbRegion::cast(&source)) body_ = other->body_;
+}

@@ -17,13 +17,7 @@
 #include "host/modeler/AcDbSweepOptions.h"
 #include "modeler/Shape.h"
 
-#if __has_include("host/curves/AcDbCurve.h")
 #include "host/curves/AcDbCurve.h"
-#define HOST_CURVE_ENTITY(curve) static_cast<const AcDbEntity*>(curve)
-#else
-// Without the curve library no curve exists to be passed here.
-#define HOST_CURVE_ENTITY(curve) reinterpret_cast<const AcDbEntity*>(curve)
-#endif
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dSolid, AcDbEntity, 0, 0, 0, 3DSOLID, Host)
 HOST_REGISTER_CLASS(AcDb3dSolid);
@@ -143,7 +137,7 @@ Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion* region, const 
     if (const Acad::ErrorStatus status = regionFace(region, face); status != Acad::eOk) return status;
     if (path == nullptr) return Acad::eNullEntityPointer;
     Path chain;
-    if (const Acad::ErrorStatus status = curvePath(HOST_CURVE_ENTITY(path), chain); status != Acad::eOk) return status;
+    if (const Acad::ErrorStatus status = curvePath(path, chain); status != Acad::eOk) return status;
     if (!std::isfinite(taperAngle)) return Acad::eInvalidInput;
     TopoDS_Shape made;
     Acad::ErrorStatus status;
@@ -276,6 +270,28 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
     solid->assertWriteEnabled();
     body_ = result;
     solid->body_.setNull();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::checkInterference(const AcDb3dSolid* otherSolid, Adesk::Boolean createNewSolid,
+                                                 Adesk::Boolean& solidsInterfere,
+                                                 AcDb3dSolid*& commonVolumeSolid) const {
+    assertReadEnabled();
+    if (otherSolid == nullptr) return Acad::eNullEntityPointer;
+    commonVolumeSolid = nullptr;
+    solidsInterfere = false;
+    if (isNull() || otherSolid->isNull()) return Acad::eOk;
+    TopoDS_Shape common;
+    const Acad::ErrorStatus status = boolean(BoolOp::intersect, shapeOf(body_), shapeOf(otherSolid->body_), common);
+    if (status != Acad::eOk) return status;
+    MassProperties properties;
+    solidsInterfere = !common.IsNull() && massProperties(common, properties) == Acad::eOk && properties.volume > 0;
+    if (solidsInterfere && createNewSolid) {
+        auto shared = std::make_unique<AcDb3dSolid>();
+        shared->setPropertiesFrom(this);
+        shared->body_ = bodyOf(common);
+        commonVolumeSolid = shared.release();
+    }
     return Acad::eOk;
 }
 
@@ -421,4 +437,9 @@ void AcDb3dSolid::getBodySnapPoints(AcDb::OsnapMode mode, const AcGePoint3d&, Ac
     } catch (const Standard_Failure&) {
         return;
     }
+}
+
+void AcDb3dSolid::copyHostFields(const AcDbObject& source) {
+    AcDbEntity::copyHostFields(source);
+    if (const AcDb3dSolid* other = AcDb3dSolid::cast(&source)) body_ = other->body_;
 }

@@ -2,6 +2,7 @@
 #include <TopoDS.hxx>
 
 #include "host/database/AcDbDwgFiler.h"
+#include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSurface.h"
 #include "modeler/Shape.h"
@@ -22,6 +23,9 @@ Acad::ErrorStatus AcDbSurface::createFrom(const AcDbEntity* fromEntity, AcDbSurf
     if (const AcDbRegion* region = AcDbRegion::cast(fromEntity)) {
         if (region->isNull()) return Acad::eInvalidInput;
         body = region->body();
+    } else if (const AcDb3dSolid* solid = AcDb3dSolid::cast(fromEntity)) {
+        if (solid->isNull()) return Acad::eInvalidInput;
+        body = bodyOf(facesOf(shapeOf(solid->body())));
     } else {
         TopoDS_Face face;
         if (const Acad::ErrorStatus status = profileFace(fromEntity, face); status != Acad::eOk) return status;
@@ -30,6 +34,21 @@ Acad::ErrorStatus AcDbSurface::createFrom(const AcDbEntity* fromEntity, AcDbSurf
     auto surface = std::make_unique<AcDbSurface>();
     surface->setPropertiesFrom(fromEntity);
     surface->body_ = body;
+    newSurface = surface.release();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSurface::booleanUnion(const AcDbSurface* otherSurface, AcDbSurface*& newSurface) const {
+    assertReadEnabled();
+    if (otherSurface == nullptr) return Acad::eNullEntityPointer;
+    if (isNull() || otherSurface->isNull()) return Acad::eInvalidInput;
+    TopoDS_Shape united;
+    const Acad::ErrorStatus status = boolean(BoolOp::unite, shapeOf(body_), shapeOf(otherSurface->body_), united);
+    if (status != Acad::eOk) return status;
+    if (united.IsNull()) return Acad::eGeneralModelingFailure;
+    auto surface = std::make_unique<AcDbSurface>();
+    surface->setPropertiesFrom(this);
+    surface->body_ = bodyOf(united);
     newSurface = surface.release();
     return Acad::eOk;
 }
@@ -66,7 +85,10 @@ Acad::ErrorStatus AcDbSurface::subExplode(AcDbVoidPtrArray& entities) const {
     assertReadEnabled();
     if (isNull()) return Acad::eInvalidInput;
     return guarded([&] {
-        appendFaceEntities(shapeOf(body_), *this, entities);
+        if (countFaces(shapeOf(body_)) > 1)
+            appendFaceEntities(shapeOf(body_), *this, entities);
+        else
+            appendEdgeEntities(TopoDS::Face(TopExp_Explorer(shapeOf(body_), TopAbs_FACE).Current()), *this, entities);
         return Acad::eOk;
     });
 }
@@ -86,4 +108,9 @@ Acad::ErrorStatus AcDbSurface::setBody(const ModelerBody& body) {
     assertWriteEnabled();
     body_ = body;
     return Acad::eOk;
+}
+
+void AcDbSurface::copyHostFields(const AcDbObject& source) {
+    AcDbEntity::copyHostFields(source);
+    if (const AcDbSurface* other = AcDbSurface::cast(&source)) body_ = other->body_;
 }

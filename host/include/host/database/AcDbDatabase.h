@@ -11,6 +11,7 @@ class AcDbDimStyleTable;
 class AcDbLayerTable;
 class AcDbLinetypeTable;
 class AcDbTextStyleTable;
+class AcDbViewTable;
 class AcDbViewportTable;
 
 /// A drawing: the objects it holds by handle, its named root objects (tables, dictionaries), its fingerprint
@@ -68,6 +69,41 @@ public:
     Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode = AcDb::kForRead);
+
+    // Further tables and dictionaries, the standard records and the current layer and text style.
+    AcDbObjectId viewTableId() const;
+    Acad::ErrorStatus getViewTable(AcDbViewTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getSymbolTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getSymbolTable(AcDbViewTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getSymbolTable(AcDbViewportTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    /// The layouts by name, an entry of the named-objects dictionary.
+    AcDbObjectId layoutDictionaryId() const;
+    Acad::ErrorStatus getLayoutDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode = AcDb::kForRead);
+    /// The visual styles by name, an entry of the named-objects dictionary.
+    AcDbObjectId visualStyleDictionaryId() const;
+    Acad::ErrorStatus getVisualStyleDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode = AcDb::kForRead);
+    AcDbObjectId layerZero() const;
+    AcDbObjectId continuousLinetype() const;
+    AcDbObjectId byLayerLinetype() const;
+    AcDbObjectId byBlockLinetype() const;
+    /// The layer that new entities take; layer "0" until set. Kept with the drawing.
+    AcDbObjectId clayer() const;
+    /// `eInvalidInput` unless the id names a live layer of this database.
+    Acad::ErrorStatus setClayer(AcDbObjectId layer);
+    /// The text style that new texts take; "Standard" until set. Kept with the drawing.
+    AcDbObjectId textstyle() const;
+    /// `eInvalidInput` unless the id names a live text style of this database.
+    Acad::ErrorStatus setTextstyle(AcDbObjectId style);
+    /// Adds the line types of a line-type file whose names match `pattern` ('*' any run, '?' one character,
+    /// letter case ignored) and that the drawing does not have yet. A file name without a folder is looked up in
+    /// the current folder, then in the host's support folder. `eFileNotFound` when there is no such file,
+    /// `eDamagedFile` when a definition in it is malformed, `eKeyNotFound` when no line type in it matches; nothing
+    /// is added then.
+    Acad::ErrorStatus loadLineTypeFile(const ACHAR* pattern, const ACHAR* fileName);
 
     /// The id of the layer or linetype of that name, ignoring case; null when the drawing has none.
     AcDbObjectId layerIdByName(const ACHAR* name) const;

@@ -57,6 +57,11 @@ public:
     /// both stay as they were. Empty operands are fine; uniting into an empty solid adopts the other body.
     Acad::ErrorStatus booleanOper(AcDb::BoolOperType operation, AcDb3dSolid* solid);
 
+    /// Whether the bodies share volume (touching is not enough). With `createNewSolid` the shared part becomes a
+    /// new solid owned by the caller (null when they do not interfere). Neither solid changes.
+    Acad::ErrorStatus checkInterference(const AcDb3dSolid* otherSolid, Adesk::Boolean createNewSolid,
+                                        Adesk::Boolean& solidsInterfere, AcDb3dSolid*& commonVolumeSolid) const;
+
     /// Keeps the part on the side the plane's normal points to. With `getNegHalfToo` the other part becomes a new
     /// solid owned by the caller (null when there is none). A plane that misses the kept side changes nothing.
     Acad::ErrorStatus getSlice(const AcGePlane& plane, Adesk::Boolean getNegHalfToo, AcDb3dSolid*& negHalfSolid);
@@ -96,6 +101,8 @@ public:
     Acad::ErrorStatus setBody(const ModelerBody& body);
 
 protected:
+    /// The body, so that it is copied even when a derived class does not file it.
+    void copyHostFields(const AcDbObject& source) override;
     /// The corners of the body's edges.
     void getBodySnapPoints(AcDb::OsnapMode mode, const AcGePoint3d& pickPoint,
                            AcArray<AcGePoint3d>& snapPoints) const override;

@@ -48,6 +48,10 @@ public:
     /// Replaces the body; `eInvalidInput` unless it is empty or planar faces.
     Acad::ErrorStatus setBody(const ModelerBody& body);
 
+protected:
+    /// The body, so that it is copied even when a derived class does not file it.
+    void copyHostFields(const AcDbObject& source) override;
+
 private:
     ModelerBody body_;
 };
