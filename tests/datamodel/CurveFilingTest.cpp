@@ -110,12 +110,13 @@ TEST(CurveFiling, LightweightPolylineKeepsBulgesNormalElevationAndFlag) {
     const AcDbPolyline* copy = AcDbPolyline::cast(read.get());
     ASSERT_NE(copy, nullptr);
     ASSERT_EQ(copy->numVerts(), 3u);
-    double bulge = 0, startWidth = 0, endWidth = 0;
+    double bulge = 0, startWidth = 7, endWidth = 7, defaultStart = 8, defaultEnd = 8;
     copy->getBulgeAt(1, bulge);
     copy->getWidthsAt(1, startWidth, endWidth);
+    polyline.getWidthsAt(1, defaultStart, defaultEnd);
     EXPECT_EQ(bulge, 0.5);
-    EXPECT_EQ(startWidth, -1);
-    EXPECT_EQ(endWidth, -1);
+    EXPECT_EQ(startWidth, defaultStart);  // the host's default width
+    EXPECT_EQ(endWidth, defaultEnd);
     EXPECT_TRUE(copy->isClosed());
     EXPECT_EQ(copy->elevation(), 10);
 
