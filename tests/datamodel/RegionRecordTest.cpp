@@ -79,8 +79,8 @@ TEST(RegionRecord, ASquareIsItsFourEdgesAsLines) {
     Items record;
     const auto read = roundTrip(square(5, 5, 10), &record);
     EXPECT_EQ(record, (Items{text(L"Shape"), int32(4), text(L"AcDbLine"), point(0, 0, 0), point(10, 0, 0),
-                             text(L"AcDbLine"), point(10, 0, 0), point(10, 10, 0), text(L"AcDbLine"),
-                             point(10, 10, 0), point(0, 10, 0), text(L"AcDbLine"), point(0, 10, 0), point(0, 0, 0)}));
+                             text(L"AcDbLine"), point(10, 0, 0), point(10, 10, 0), text(L"AcDbLine"), point(10, 10, 0),
+                             point(0, 10, 0), text(L"AcDbLine"), point(0, 10, 0), point(0, 0, 0)}));
     EXPECT_NEAR(areaOf(read->GetRegionValue()), 100, 1e-9);
 }
 
@@ -91,9 +91,11 @@ TEST(RegionRecord, HolesAndSeparatePiecesSurviveTheRoundTrip) {
         double area;
     } cases[] = {
         {"round hole",
-         [] { return combined(square(5, 5, 10), AcDb::kBoolSubtract, disc({5, 5, 0}, 2)); }, 100 - 4 * pi},
-        {"two pieces",
-         [] { return combined(square(0, 0, 2), AcDb::kBoolUnite, square(10, 0, 4)); }, 4 + 16},
+         [] {
+             return combined(square(5, 5, 10), AcDb::kBoolSubtract, disc({5, 5, 0}, 2));
+         },
+         100 - 4 * pi},
+        {"two pieces", [] { return combined(square(0, 0, 2), AcDb::kBoolUnite, square(10, 0, 4)); }, 4 + 16},
         {"island in a hole",
          [] {
              auto frame = combined(square(0, 0, 10), AcDb::kBoolSubtract, square(0, 0, 6));
@@ -118,8 +120,8 @@ TEST(RegionRecord, HolesAndSeparatePiecesSurviveTheRoundTrip) {
 
 TEST(RegionRecord, AnEllipticalEdgeComesBackWhole) {
     Curves curves;
-    curves.push_back(std::make_unique<AcDbEllipse>(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis,
-                                                   AcGeVector3d(4, 0, 0), 0.5));
+    curves.push_back(
+        std::make_unique<AcDbEllipse>(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5));
     Items record;
     const auto read = roundTrip(regionOf(curves), &record);
     ASSERT_EQ(record.size(), 7u);
