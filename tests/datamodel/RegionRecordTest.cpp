@@ -9,6 +9,8 @@
 #include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDbRegion.h"
 #include "vantrel/datamodel/DataField.h"
 
@@ -108,6 +110,20 @@ TEST(RegionRecord, HolesAndSeparatePiecesSurviveTheRoundTrip) {
              return combined(std::move(plate), AcDb::kBoolSubtract, disc({2.5, 0, 0}, 1));
          },
          100 - 2 * pi},
+        {"tilted with a hole",
+         [] {
+             auto plate = combined(square(5, 5, 10), AcDb::kBoolSubtract, disc({5, 5, 0}, 2));
+             plate->transformBy(AcGeMatrix3d::rotation(pi / 6, AcGeVector3d(1, 1, 0).normal(), {3, 0, 7}));
+             return plate;
+         },
+         100 - 4 * pi},
+        {"mirrored with a hole",
+         [] {
+             auto plate = combined(square(5, 5, 10), AcDb::kBoolSubtract, disc({5, 5, 0}, 2));
+             plate->transformBy(AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, AcGeVector3d(1, 0, 1).normal())));
+             return plate;
+         },
+         100 - 4 * pi},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
