@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Records.h"
+#include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
@@ -168,4 +169,16 @@ TEST(RegionRecord, AClassThatIsNoCurveStopsTheReadAsAProxy) {
         EXPECT_EQ(filer.position(), 3u);
         EXPECT_EQ(field.GetRegionValue(), nullptr);
     }
+}
+
+TEST(RegionRecord, AnyOtherCurveClassFilesItself) {
+    AcDb3dPolyline triangle(AcDb::k3dSimplePoly, {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}}, true);
+    AcDbRecordingFiler own;
+    ASSERT_EQ(triangle.dwgOutFields(&own), Acad::eOk);
+    AcDbRecordingFiler filer;
+    fill(filer, Items{text(L"T"), int32(1), text(L"AcDb3dPolyline")} + own.items());
+    DataField field(CString(), kFieldRegion);
+    EXPECT_EQ(field.dwgInFields(&filer), Acad::eOk);
+    EXPECT_TRUE(filer.atEndOfRecord());
+    EXPECT_NEAR(areaOf(field.GetRegionValue()), 6, 1e-9);
 }
