@@ -83,6 +83,14 @@ public:
                                        Adesk::GsMarker otherMarker) const override;
     /// The tight box of the curve.
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    /// Straight runs as polylines, circular pieces as arcs and circles, smooth curves as fine polylines.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+    /// End: the ends and vertices; middle: the middle of every segment; centre: the centres of circular pieces and
+    /// ellipses; nearest: the point nearest to the pick; perpendicular: the foot from the last point.
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker, const AcGePoint3d& pickPoint,
+                                        const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewTransform,
+                                        AcGePoint3dArray& snapPoints, AcDbIntArray& geometryIds) const override;
+    using AcDbEntity::subGetOsnapPoints;
 
 protected:
     AcDbCurve();
