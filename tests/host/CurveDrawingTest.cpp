@@ -57,9 +57,9 @@ TEST(CurveDrawing, SnapPointsByMode) {
         SCOPED_TRACE(c.mode);
         AcGePoint3dArray points;
         AcDbIntArray ids;
-        ASSERT_EQ(path.getOsnapPoints(c.mode, Adesk::GsMarker{0}, AcGePoint3d(3, 1, 0), AcGePoint3d(), view, points,
-                                      ids),
-                  Acad::eOk);
+        ASSERT_EQ(
+            path.getOsnapPoints(c.mode, Adesk::GsMarker{0}, AcGePoint3d(3, 1, 0), AcGePoint3d(), view, points, ids),
+            Acad::eOk);
         ASSERT_EQ(points.length(), static_cast<int>(c.expected.size()));
         for (int i = 0; i < points.length(); ++i) EXPECT_NEAR(points[i].distanceTo(c.expected[i]), 0, 1e-9);
     }

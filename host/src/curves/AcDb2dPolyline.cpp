@@ -274,8 +274,7 @@ Acad::ErrorStatus AcDb2dPolyline::getProjectedCurve(const AcGePlane& plane, cons
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb2dPolyline::getSplitCurves(const AcGeDoubleArray& params,
-                                                 AcDbVoidPtrArray& curveSegments) const {
+Acad::ErrorStatus AcDb2dPolyline::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const {
     const auto geometry = shape();
     if (!geometry) return Acad::eDegenerateGeometry;
     const Chain& chain = static_cast<const ChainShape&>(*geometry).chain();
@@ -317,8 +316,8 @@ Acad::ErrorStatus AcDb2dPolyline::reverseCurve() {
     const std::vector<VertexData> data = onCurve(vertexData());
     std::vector<AcDbPolyline::Vertex> plain;
     for (const VertexData& vertex : data) {
-        plain.push_back({AcGePoint2d(vertex.position.x, vertex.position.y), vertex.bulge, vertex.startWidth,
-                         vertex.endWidth, 0});
+        plain.push_back(
+            {AcGePoint2d(vertex.position.x, vertex.position.y), vertex.bulge, vertex.startWidth, vertex.endWidth, 0});
     }
     std::vector<VertexData> reversed;
     for (const AcDbPolyline::Vertex& vertex : reversedVertices(plain, closed_)) {

@@ -177,8 +177,7 @@ Acad::ErrorStatus AcDb3dPolyline::getProjectedCurve(const AcGePlane& plane, cons
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb3dPolyline::getSplitCurves(const AcGeDoubleArray& params,
-                                                 AcDbVoidPtrArray& curveSegments) const {
+Acad::ErrorStatus AcDb3dPolyline::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const {
     const auto geometry = shape();
     if (!geometry) return Acad::eDegenerateGeometry;
     const Chain& chain = static_cast<const ChainShape&>(*geometry).chain();

@@ -14,7 +14,9 @@ HOST_REGISTER_CLASS(AcDbCurve);
 namespace {
 
 /// Parameters a rounding error beyond the ends still count as the ends.
-double paramSlack(const Shape& shape) { return 1e-9 * std::max(1.0, shape.endParam() - shape.startParam()); }
+double paramSlack(const Shape& shape) {
+    return 1e-9 * std::max(1.0, shape.endParam() - shape.startParam());
+}
 
 bool inRange(const Shape& shape, double param) {
     const double slack = paramSlack(shape);
@@ -63,14 +65,18 @@ AcDbCurve::AcDbCurve(const AcDbCurve&) = default;
 AcDbCurve& AcDbCurve::operator=(const AcDbCurve&) = default;
 AcDbCurve::~AcDbCurve() = default;
 
-std::unique_ptr<Shape> AcDbCurve::shape() const { return nullptr; }
+std::unique_ptr<Shape> AcDbCurve::shape() const {
+    return nullptr;
+}
 
 bool AcDbCurve::isClosed() const {
     const auto geometry = shape();
     return geometry && geometry->closed();
 }
 
-bool AcDbCurve::isPeriodic() const { return false; }
+bool AcDbCurve::isPeriodic() const {
+    return false;
+}
 
 Acad::ErrorStatus AcDbCurve::getPlane(AcGePlane& plane) const {
     const auto geometry = shape();
@@ -241,7 +247,9 @@ Acad::ErrorStatus AcDbCurve::getArea(double& area) const {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCurve::getOffsetCurves(double, AcDbVoidPtrArray&) const { return Acad::eNotApplicable; }
+Acad::ErrorStatus AcDbCurve::getOffsetCurves(double, AcDbVoidPtrArray&) const {
+    return Acad::eNotApplicable;
+}
 
 Acad::ErrorStatus AcDbCurve::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d&, double, AcDbVoidPtrArray&) const {
     return Acad::eNotApplicable;
@@ -271,7 +279,9 @@ Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGePoint3dArray& points, AcDb
     return getSplitCurves(params, curveSegments);
 }
 
-Acad::ErrorStatus AcDbCurve::extend(double) { return Acad::eNotApplicable; }
+Acad::ErrorStatus AcDbCurve::extend(double) {
+    return Acad::eNotApplicable;
+}
 
 Acad::ErrorStatus AcDbCurve::extend(bool extendStart, const AcGePoint3d& toPoint) {
     const auto geometry = shape();
@@ -283,7 +293,9 @@ Acad::ErrorStatus AcDbCurve::extend(bool extendStart, const AcGePoint3d& toPoint
     return extend(param);
 }
 
-Acad::ErrorStatus AcDbCurve::reverseCurve() { return Acad::eNotApplicable; }
+Acad::ErrorStatus AcDbCurve::reverseCurve() {
+    return Acad::eNotApplicable;
+}
 
 Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* other, AcDb::Intersect type, AcGePoint3dArray& points,
                                               Adesk::GsMarker, Adesk::GsMarker) const {

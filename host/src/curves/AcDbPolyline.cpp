@@ -15,7 +15,9 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, 0, 0, 0, LWPOLYLINE, Host)
 HOST_REGISTER_CLASS(AcDbPolyline);
 
 AcDbPolyline::AcDbPolyline() = default;
-AcDbPolyline::AcDbPolyline(unsigned int reservedVertices) { vertices_.reserve(std::min(reservedVertices, 4096u)); }
+AcDbPolyline::AcDbPolyline(unsigned int reservedVertices) {
+    vertices_.reserve(std::min(reservedVertices, 4096u));
+}
 
 AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& point) const {
     return toPoint(Frame(toVec(normal_)).toWorld(point.x, point.y, elevation_));
@@ -145,8 +147,8 @@ Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg3d& 
 Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc3d& arc) const {
     if (segType(index) != kArc) return Acad::eNotApplicable;
     const AcGePoint2d& next = vertices_[(index + 1) % vertices_.size()].point;
-    const Piece piece = makeBulged(toVec(toWorld(vertices_[index].point)), toVec(toWorld(next)),
-                                   vertices_[index].bulge, toVec(normal_));
+    const Piece piece = makeBulged(toVec(toWorld(vertices_[index].point)), toVec(toWorld(next)), vertices_[index].bulge,
+                                   toVec(normal_));
     arc = AcGeCircArc3d(toPoint(piece.center), toVector(piece.normal), toVector(piece.xAxis), piece.radius, 0,
                         piece.sweep);
     return Acad::eOk;
@@ -210,7 +212,8 @@ Acad::ErrorStatus AcDbPolyline::getOffsetCurvesGivenPlaneNormal(const AcGeVector
     }
     if (vertices_.size() < 2) return Acad::eDegenerateGeometry;
     const std::optional<std::vector<Piece>> moved =
-        offsetDist == 0 ? polylinePieces(*this) : offsetPieces(polylinePieces(*this), closed_, toVec(normal), offsetDist);
+        offsetDist == 0 ? polylinePieces(*this)
+                        : offsetPieces(polylinePieces(*this), closed_, toVec(normal), offsetDist);
     if (!moved) return Acad::eDegenerateGeometry;
     auto result = like<AcDbPolyline>(*this);
     copyPolylineSettings(*this, *result);

@@ -11,8 +11,8 @@ HOST_REGISTER_CLASS(AcDbSpline);
 
 namespace {
 
-Nurbs nurbsOf(const AcGePoint3dArray& points, const AcGeDoubleArray& knots, const AcGeDoubleArray& weights,
-              int degree, bool rational) {
+Nurbs nurbsOf(const AcGePoint3dArray& points, const AcGeDoubleArray& knots, const AcGeDoubleArray& weights, int degree,
+              bool rational) {
     Nurbs spline;
     spline.degree = degree;
     for (const AcGePoint3d& point : points) spline.points.push_back(toVec(point));
@@ -48,7 +48,9 @@ AcDbSpline::AcDbSpline(int degree, bool rational, bool closed, bool periodic, co
     setNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights, controlPtTol, knotTol);
 }
 
-bool AcDbSpline::isNull() const { return controlPoints_.isEmpty(); }
+bool AcDbSpline::isNull() const {
+    return controlPoints_.isEmpty();
+}
 
 Acad::ErrorStatus AcDbSpline::getControlPointAt(int index, AcGePoint3d& point) const {
     if (!controlPoints_.isValid(index)) return Acad::eInvalidIndex;
@@ -64,7 +66,9 @@ Acad::ErrorStatus AcDbSpline::setControlPointAt(int index, const AcGePoint3d& po
     return Acad::eOk;
 }
 
-double AcDbSpline::weightAt(int index) const { return rational_ && weights_.isValid(index) ? weights_[index] : 1.0; }
+double AcDbSpline::weightAt(int index) const {
+    return rational_ && weights_.isValid(index) ? weights_[index] : 1.0;
+}
 
 Acad::ErrorStatus AcDbSpline::getFitPointAt(int index, AcGePoint3d& point) const {
     if (!fitPoints_.isValid(index)) return Acad::eInvalidIndex;
@@ -300,8 +304,8 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* filer) {
         fitPoints_.removeAll();
         return Acad::eOk;
     }
-    const Acad::ErrorStatus set = setNurbsData(degree, rational, closed, periodic, points, knots, weights,
-                                               controlPtTol, knotTol);
+    const Acad::ErrorStatus set =
+        setNurbsData(degree, rational, closed, periodic, points, knots, weights, controlPtTol, knotTol);
     if (set != Acad::eOk) return set;
     fitPoints_ = fitPoints;
     fitTolerance_ = fitTolerance;

@@ -91,8 +91,7 @@ Acad::ErrorStatus AcDbCurve::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMa
         case AcDb::kOsModePerp:
             snapPoints.append(toPoint(geometry->pointAt(geometry->nearestParam(toVec(lastPoint), false))));
             break;
-        default:
-            break;
+        default: break;
     }
     return Acad::eOk;
 }

@@ -163,7 +163,8 @@ std::optional<Location> Chain::locateDist(double dist) const {
     for (int i = 0; i < count; ++i) {
         const double length = spans[i].piece.length();
         if (length <= kZero) continue;
-        if (dist <= before + length || i + 1 == count) return Location{i, std::clamp((dist - before) / length, 0.0, 1.0)};
+        if (dist <= before + length || i + 1 == count)
+            return Location{i, std::clamp((dist - before) / length, 0.0, 1.0)};
         before += length;
     }
     // A chain of no length: its start.
