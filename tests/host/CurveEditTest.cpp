@@ -10,6 +10,7 @@
 #include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 
@@ -335,6 +336,26 @@ TEST(CurveProjection, TiltedCircleBecomesAnEllipse) {
     std::unique_ptr<AcDbCurve> ownedLine(flat);
     ASSERT_NE(AcDbLine::cast(flat), nullptr);
     EXPECT_EQ(AcDbLine::cast(flat)->endPoint(), AcGePoint3d(4, 3, 1));
+}
+
+TEST(CurveProjection, BulgedPolylineSeenAtASlantBecomesAnExactSpline) {
+    // A circle of radius 5 about (5,0) as two half-circle segments, projected along Z onto the plane z = x.
+    auto ring = polyline({{0, 0}, {10, 0}}, true, {1, 1});
+    AcDbCurve* projected = nullptr;
+    const AcGePlane slant(AcGePoint3d(0, 0, 0), AcGeVector3d(-1, 0, 1));
+    ASSERT_EQ(ring->getProjectedCurve(slant, AcGeVector3d(0, 0, 1), projected), Acad::eOk);
+    std::unique_ptr<AcDbCurve> owned(projected);
+    ASSERT_NE(AcDbSpline::cast(projected), nullptr);
+    double from = 0, to = 0;
+    projected->getStartParam(from);
+    projected->getEndParam(to);
+    for (int k = 0; k <= 16; ++k) {
+        AcGePoint3d p;
+        projected->getPointAtParam(from + (to - from) * k / 16, p);
+        EXPECT_NEAR(p.z, p.x, 1e-12);
+        EXPECT_NEAR((p.x - 5) * (p.x - 5) + p.y * p.y, 25, 1e-9);
+    }
+    EXPECT_TRUE(projected->isClosed());
 }
 
 TEST(CurveExtents, AreTightAndCountBulges) {

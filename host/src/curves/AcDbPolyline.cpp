@@ -5,6 +5,7 @@
 #include "curves/Build.h"
 #include "curves/Polyline.h"
 #include "curves/Shape.h"
+#include "curves/SplineBuild.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbDwgFiler.h"
@@ -231,7 +232,12 @@ Acad::ErrorStatus AcDbPolyline::getProjectedCurve(const AcGePlane& plane, const 
     const Projector onto(plane, direction);
     if (!onto.valid()) return Acad::eInvalidInput;
     const bool parallel = norm(cross(toVec(normal_), onto.normal)) <= 1e-12;
-    if (!parallel && !isOnlyLines()) return Acad::eNotApplicable;
+    if (!parallel && !isOnlyLines()) {
+        // Arcs seen at a slant are elliptical: the class cannot hold them, the exact rational spline can.
+        if (vertices_.size() < 2) return Acad::eDegenerateGeometry;
+        projected = projectedSpline(*this, polylinePieces(*this), [&](const Vec& p) { return onto.point(p); });
+        return Acad::eOk;
+    }
     auto result = like<AcDbPolyline>(*this);
     copyPolylineSettings(*this, *result);
     // A parallel plane only moves the polyline; any other keeps straight segments straight.

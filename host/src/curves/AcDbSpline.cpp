@@ -1,7 +1,7 @@
 #include "host/curves/AcDbSpline.h"
 
 #include "curves/Build.h"
-#include "curves/SplineMath.h"
+#include "curves/SplineBuild.h"
 #include "host/database/AcDbDwgFiler.h"
 
 using namespace curves;
@@ -21,8 +21,9 @@ Nurbs nurbsOf(const AcGePoint3dArray& points, const AcGeDoubleArray& knots, cons
     return spline;
 }
 
-/// A new spline with the properties of `source` and the given curve, without fit data.
-AcDbSpline* splineLike(const AcDbSpline& source, const Nurbs& spline) {
+}  // namespace
+
+AcDbSpline* curves::newSpline(const AcDbEntity& source, const Nurbs& spline) {
     AcGePoint3dArray points;
     AcGeDoubleArray knots, weights;
     for (const Vec& p : spline.points) points.append(toPoint(p));
@@ -34,7 +35,12 @@ AcDbSpline* splineLike(const AcDbSpline& source, const Nurbs& spline) {
     return result.release();
 }
 
-}  // namespace
+AcDbSpline* curves::projectedSpline(const AcDbEntity& source, const std::vector<Piece>& pieces,
+                                    const std::function<Vec(const Vec&)>& project) {
+    Nurbs spline = nurbsOfPieces(pieces);
+    for (Vec& p : spline.points) p = project(p);
+    return newSpline(source, spline);
+}
 
 AcDbSpline::AcDbSpline() = default;
 
@@ -180,7 +186,7 @@ Acad::ErrorStatus AcDbSpline::getProjectedCurve(const AcGePlane& plane, const Ac
     // A projection is affine, so it maps the control points and leaves the weights.
     Nurbs spline = nurbsOf(controlPoints_, knots_, weights_, degree_, rational_);
     for (Vec& p : spline.points) p = onto.point(p);
-    projected = splineLike(*this, spline);
+    projected = newSpline(*this, spline);
     return Acad::eOk;
 }
 
@@ -188,7 +194,7 @@ Acad::ErrorStatus AcDbSpline::getSplitCurves(const AcGeDoubleArray& params, AcDb
     if (isNull()) return Acad::eDegenerateGeometry;
     const Nurbs spline = nurbsOf(controlPoints_, knots_, weights_, degree_, rational_);
     const std::vector<double> cuts = cutParams(spline.startParam(), spline.endParam(), {params.begin(), params.end()});
-    for (const Nurbs& piece : splitNurbs(spline, cuts)) curveSegments.append(splineLike(*this, piece));
+    for (const Nurbs& piece : splitNurbs(spline, cuts)) curveSegments.append(newSpline(*this, piece));
     return Acad::eOk;
 }
 
