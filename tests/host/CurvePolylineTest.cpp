@@ -148,6 +148,45 @@ TEST(CurvePolylines, TwoDimensionalPolylineSkipsSplineFramesAndOffsetsLikeTheLig
     EXPECT_EQ(light.elevation(), 2);
 }
 
+TEST(CurvePolylines, ThreeDimensionalPolylineSkipsItsRepeatedVertexAndOffsetsInItsPlane) {
+    // A closed triangle whose first vertex is repeated at the end, as a filed closed polyline comes back.
+    AcGePoint3dArray points;
+    for (const auto& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(0, 4, 0), AcGePoint3d(0, 4, 3), AcGePoint3d(0, 0, 0)}) {
+        points.append(p);
+    }
+    const AcDb3dPolyline triangle(AcDb::k3dSimplePoly, points, true);
+    AcDbVoidPtrArray lines;
+    ASSERT_EQ(triangle.explode(lines), Acad::eOk);
+    EXPECT_EQ(lines.length(), 3);
+    for (void* line : lines) delete static_cast<AcDbEntity*>(line);
+    double area = 0;
+    ASSERT_EQ(triangle.getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 6, 1e-9);
+
+    // In the plane x = 0, whose normal is +X by the z, y, x rule; the offset keeps all four vertices.
+    AcDbVoidPtrArray offsets;
+    ASSERT_EQ(triangle.getOffsetCurves(1, offsets), Acad::eOk);
+    ASSERT_EQ(offsets.length(), 1);
+    std::unique_ptr<AcDb3dPolyline> offset(AcDb3dPolyline::cast(static_cast<AcDbEntity*>(offsets[0])));
+    ASSERT_NE(offset, nullptr);
+    const std::vector<AcGePoint3d> moved = vertices(*offset);
+    ASSERT_EQ(moved.size(), 4u);
+    for (const AcGePoint3d& p : moved) EXPECT_NEAR(p.x, 0, 1e-12);
+    // Seen from +X the triangle runs anticlockwise (along y, then up z), so right of travel is outside. Its
+    // inradius is (3 + 4 - 5) / 2 = 1, so moving every side out by 1 doubles it: four times the area.
+    double outer = 0;
+    ASSERT_EQ(offset->getArea(outer), Acad::eOk);
+    EXPECT_NEAR(outer, 24, 1e-9);
+    EXPECT_NEAR(moved[0].distanceTo(moved[3]), 0, 1e-9);
+
+    AcGePoint3dArray twisted = points;
+    twisted[3] = AcGePoint3d(1, 0, 5);
+    const AcDb3dPolyline skew(AcDb::k3dSimplePoly, twisted, false);
+    AcDbVoidPtrArray none;
+    EXPECT_EQ(skew.getOffsetCurves(1, none), Acad::eNonPlanarEntity);
+    EXPECT_EQ(none.length(), 0);
+}
+
 TEST(CurvePolylines, SegmentTypesAndSegments) {
     AcDbPolyline polyline;
     polyline.addVertexAt(0, AcGePoint2d(0, 0), 1);
