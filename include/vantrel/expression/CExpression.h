@@ -53,7 +53,6 @@ public:
 
     /// The stored text, its end NULs included.
     const ACHAR* GetText() const { return m_text.c_str(); }
-    int GetTextLength() const { return static_cast<int>(m_text.size()); }
     CMapStringToOb* GetVariableTable() const { return m_table; }
     ExprNode* GetRoot() const { return m_root; }
     int GetError() const { return m_error; }

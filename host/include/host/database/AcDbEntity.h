@@ -7,6 +7,7 @@
 #include "host/database/AcDbFullSubentPath.h"
 #include "host/database/AcDbObject.h"
 
+struct GUID;
 class AcDbExtents;
 class AcDbGripData;
 class AcGeMatrix3d;
@@ -168,6 +169,9 @@ public:
     virtual AcDbEntity* subSubentPtr(const AcDbFullSubentPath& path) const;
     virtual Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& path, bool highlightAll) const;
     virtual Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& path, bool highlightAll) const;
+
+    /// The class of the part's own object; `eNotApplicable` at this level, which has no parts.
+    virtual Acad::ErrorStatus getSubentClassId(const AcDbFullSubentPath& path, GUID* classId) const;
 
     static AcRxObject* createOdObjectImp(const ACHAR* className);
 

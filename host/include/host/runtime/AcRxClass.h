@@ -29,6 +29,16 @@ public:
     int getClassVersion(int& maintenanceVersion) const;
     int proxyFlags() const;
     AppNameChangeFuncPtr appNameCallbackPtr() const;
+    /// Registers an object that adds the protocol of `protocolClass` to this class and its descendants, and
+    /// answers the one it replaced. The class does not own extensions.
+    AcRxObject* addX(const AcRxClass* protocolClass, AcRxObject* extension);
+    /// This class's own extension of the protocol, or null.
+    AcRxObject* getX(const AcRxClass* protocolClass) const;
+    /// Removes this class's own extension and answers it.
+    AcRxObject* delX(const AcRxClass* protocolClass);
+    /// The extension of this class or of its nearest parent that has one.
+    AcRxObject* queryX(const AcRxClass* protocolClass) const;
+
     /// The pseudo-constructor hook that was set while the class was registered, or null.
     AcRxCreateFunction pseudoConstructor() const;
 
