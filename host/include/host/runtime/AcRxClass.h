@@ -42,14 +42,6 @@ public:
     /// The pseudo-constructor hook that was set while the class was registered, or null.
     AcRxCreateFunction pseudoConstructor() const;
 
-    /// Protocol extensions: objects that give the class's objects more operations. The caller keeps ownership of
-    /// the extension object. `addX` answers the extension it replaces, `delX` the one it removes; `getX` looks at
-    /// this class only, `queryX` also at its parents.
-    AcRxObject* addX(AcRxClass* protocolClass, AcRxObject* protocolObject);
-    AcRxObject* getX(const AcRxClass* protocolClass) const;
-    AcRxObject* delX(AcRxClass* protocolClass);
-    AcRxObject* queryX(const AcRxClass* protocolClass) const;
-
     struct Data;
     explicit AcRxClass(std::unique_ptr<Data> data);
 
