@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -258,6 +261,101 @@ TEST(CurveFiling, EveryClassFilesItselfAndCanBeMadeByName) {
     ASSERT_NE(AcDbLine::cast(cloned.get()), nullptr);
     EXPECT_EQ(AcDbLine::cast(cloned.get())->endPoint(), AcGePoint3d(4, 5, 6));
     EXPECT_EQ(AcDbLine::cast(cloned.get())->colorIndex(), 3);
+}
+
+TEST(CurveFiling, DrawingWithEveryCurveClassIsSavedAndOpenedEqual) {
+    std::vector<AcDbCurve*> curves;
+    curves.push_back(new AcDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)));
+    curves.push_back(new AcDbArc(AcGePoint3d(1, 1, 1), AcGeVector3d(0, 1, 0), 2, 0.5, 4));
+    curves.push_back(new AcDbCircle(AcGePoint3d(0, 0, 7), AcGeVector3d(0, 0, 1), 1.25));
+    curves.push_back(new AcDbEllipse(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(3, 0, 0), 0.5));
+    auto* light = new AcDbPolyline();
+    light->addVertexAt(0, AcGePoint2d(0, 0), 0.25);
+    light->addVertexAt(1, AcGePoint2d(5, 0));
+    light->addVertexAt(2, AcGePoint2d(5, 5));
+    light->setClosed(true);
+    curves.push_back(light);
+    AcGePoint3dArray points;
+    for (const auto& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3), AcGePoint3d(4, 0, 1)}) points.append(p);
+    curves.push_back(new AcDb3dPolyline(AcDb::k3dSimplePoly, points, true));
+    curves.push_back(new AcDb2dPolyline(AcDb::k2dSimplePoly, points, 1.5));
+    curves.push_back(new AcDbSpline(points));
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("curve-drawing-" + std::to_string(::getpid()) + ".vdw");
+    std::vector<AcDbHandle> handles;
+    std::vector<std::vector<AcDbFilerItem>> records;
+    {
+        AcDbDatabase saved(false);
+        for (AcDbCurve* curve : curves) {
+            AcDbObjectId id;
+            ASSERT_EQ(saved.addAcDbObject(id, curve), Acad::eOk);
+            AcDbRecordingFiler filer;
+            curve->dwgOutFields(&filer);
+            records.push_back(filer.items());
+            handles.push_back(id.handle());
+            curve->close();
+        }
+        ASSERT_EQ(saved.saveAs(path.wstring().c_str()), Acad::eOk);
+    }
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.readDwgFile(path.wstring().c_str()), Acad::eOk);
+    std::filesystem::remove(path);
+    for (size_t i = 0; i < handles.size(); ++i) {
+        SCOPED_TRACE(i);
+        AcDbObjectId id;
+        ASSERT_EQ(read.getAcDbObjectId(id, false, handles[i]), Acad::eOk);
+        AcDbCurve* curve = nullptr;
+        ASSERT_EQ(acdbOpenObject(curve, id, AcDb::kForRead), Acad::eOk);
+        AcDbRecordingFiler filer;
+        curve->dwgOutFields(&filer);
+        EXPECT_EQ(filer.items(), records[i]);
+        curve->close();
+    }
+}
+
+TEST(CurveFiling, VertexObjectsComeBackWithTheirPolylineOnce) {
+    const std::filesystem::path first =
+        std::filesystem::temp_directory_path() / ("curve-vertices-1-" + std::to_string(::getpid()) + ".vdw");
+    const std::filesystem::path second =
+        std::filesystem::temp_directory_path() / ("curve-vertices-2-" + std::to_string(::getpid()) + ".vdw");
+    AcGePoint3dArray points;
+    for (const auto& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3), AcGePoint3d(4, 0, 1)}) points.append(p);
+    AcDbHandle handle;
+    {
+        AcDbDatabase saved(false);
+        auto* polyline = new AcDb3dPolyline(AcDb::k3dSimplePoly, points);
+        AcDbObjectId id;
+        saved.addAcDbObject(id, polyline);
+        delete polyline->vertexIterator();
+        polyline->close();
+        handle = id.handle();
+        ASSERT_EQ(saved.objectIds().length(), 4);
+        ASSERT_EQ(saved.saveAs(first.wstring().c_str()), Acad::eOk);
+    }
+    // Opened, walked and saved again, the drawing still holds the polyline and its three vertices.
+    for (const auto& [from, to] : {std::make_pair(first, second), std::make_pair(second, first)}) {
+        AcDbDatabase read(false);
+        ASSERT_EQ(read.readDwgFile(from.wstring().c_str()), Acad::eOk);
+        AcDbObjectId id;
+        ASSERT_EQ(read.getAcDbObjectId(id, false, handle), Acad::eOk);
+        AcDb3dPolyline* polyline = nullptr;
+        ASSERT_EQ(acdbOpenObject(polyline, id, AcDb::kForRead), Acad::eOk);
+        std::unique_ptr<AcDbObjectIterator> iterator(polyline->vertexIterator());
+        std::vector<AcGePoint3d> seen;
+        for (iterator->start(); !iterator->done(); iterator->step()) {
+            AcDb3dPolylineVertex* vertex = nullptr;
+            ASSERT_EQ(acdbOpenObject(vertex, iterator->objectId(), AcDb::kForRead), Acad::eOk);
+            seen.push_back(vertex->position());
+            vertex->close();
+        }
+        polyline->close();
+        expectPoints(seen, {points.begin(), points.end()});
+        EXPECT_EQ(read.objectIds().length(), 4);
+        ASSERT_EQ(read.saveAs(to.wstring().c_str()), Acad::eOk);
+    }
+    std::filesystem::remove(first);
+    std::filesystem::remove(second);
 }
 
 }  // namespace

@@ -100,7 +100,13 @@ AcDb2dPolyline::~AcDb2dPolyline() {
 
 void AcDb2dPolyline::enterVertices() const {
     if (verticesInDatabase_ || database() == nullptr) return;
-    verticesInDatabase_ = enterIntoDatabase(*this, {vertices_.begin(), vertices_.end()});
+    verticesInDatabase_ = placeVertices(*this, vertices_, [](const AcDb2dVertex& from, AcDb2dVertex& to) {
+        to.setPosition(from.position());
+        to.setBulge(from.bulge());
+        to.setStartWidth(from.startWidth());
+        to.setEndWidth(from.endWidth());
+        to.setVertexType(from.vertexType());
+    });
 }
 
 Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDb2dVertex* vertex) {

@@ -54,7 +54,11 @@ AcDb3dPolyline::~AcDb3dPolyline() {
 
 void AcDb3dPolyline::enterVertices() const {
     if (verticesInDatabase_ || database() == nullptr) return;
-    verticesInDatabase_ = enterIntoDatabase(*this, {vertices_.begin(), vertices_.end()});
+    verticesInDatabase_ =
+        placeVertices(*this, vertices_, [](const AcDb3dPolylineVertex& from, AcDb3dPolylineVertex& to) {
+            to.setPosition(from.position());
+            to.setVertexType(from.vertexType());
+        });
 }
 
 Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDb3dPolylineVertex* vertex) {

@@ -85,7 +85,7 @@ public:
 private:
     void enterVertices() const;
 
-    std::vector<AcDb2dVertex*> vertices_;
+    mutable std::vector<AcDb2dVertex*> vertices_;
     mutable bool verticesInDatabase_ = false;
     AcDb::Poly2dType type_ = AcDb::k2dSimplePoly;
     AcGeVector3d normal_{0, 0, 1};
