@@ -144,9 +144,8 @@ Acad::ErrorStatus AcDb3dPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtr
     const std::vector<Vec> points = positions(vertices_);
     std::optional<Vec> normal = planeNormal(points);
     if (!normal) {
-        AcGePlane plane;
-        const Acad::ErrorStatus planar = getPlane(plane);
-        if (planar != Acad::eDegenerateGeometry) return planar == Acad::eOk ? Acad::eDegenerateGeometry : planar;
+        if (points.size() < 2) return Acad::eDegenerateGeometry;
+        if (!collinear(points)) return Acad::eNonPlanarEntity;
         // A straight polyline is offset in the plane of the Z axis when it runs across it.
         const Vec along = points.back() - points.front();
         if (std::fabs(unit(along).z) > 1 - 1e-9) return Acad::eDegenerateGeometry;

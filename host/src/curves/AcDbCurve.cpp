@@ -46,18 +46,6 @@ private:
     Vec direction_;
 };
 
-bool straight(const std::vector<Vec>& points) {
-    Vec far = points.front();
-    for (const Vec& p : points) {
-        if (distance(p, points.front()) > distance(far, points.front())) far = p;
-    }
-    const Vec along = unit(far - points.front());
-    return std::all_of(points.begin(), points.end(), [&](const Vec& p) {
-        const Vec offset = p - points.front();
-        return norm(offset - along * dot(offset, along)) <= kOnCurve;
-    });
-}
-
 }  // namespace
 
 AcDbCurve::AcDbCurve() = default;
@@ -83,8 +71,13 @@ Acad::ErrorStatus AcDbCurve::getPlane(AcGePlane& plane) const {
     if (!geometry) return Acad::eNotApplicable;
     std::vector<Vec> points;
     for (double param : geometry->sampleParams(8)) points.push_back(geometry->pointAt(param));
-    const std::optional<Vec> normal = planeNormal(points);
-    if (!normal) return straight(points) ? Acad::eDegenerateGeometry : Acad::eNonPlanarEntity;
+    std::optional<Vec> normal = planeNormal(points);
+    if (!normal) {
+        if (!collinear(points)) return Acad::eNonPlanarEntity;
+        // A straight curve lies in many planes: the one across its direction's perpendicular.
+        const Vec along = unit(points.back() - points.front());
+        normal = norm(along) <= kZero ? Vec{0, 0, 1} : cross(along, perpendicular(along));
+    }
     plane.set(toPoint(points.front()), toVector(*normal));
     return Acad::eOk;
 }
@@ -224,10 +217,6 @@ Acad::ErrorStatus AcDbCurve::getArea(double& area) const {
     if (!geometry) return Acad::eNotApplicable;
     AcGePlane plane;
     const Acad::ErrorStatus planar = getPlane(plane);
-    if (planar == Acad::eDegenerateGeometry) {
-        area = 0;
-        return Acad::eOk;
-    }
     if (planar != Acad::eOk) return planar;
     // Half the integral of r x dr around the curve closed by its chord, with the eight-point Gauss rule.
     static const double nodes[] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};

@@ -271,6 +271,19 @@ void extendBounds(const Piece& piece, Vec& low, Vec& high) {
     }
 }
 
+bool collinear(const std::vector<Vec>& points) {
+    if (points.empty()) return true;
+    Vec far = points.front();
+    for (const Vec& p : points) {
+        if (distance(p, points.front()) > distance(far, points.front())) far = p;
+    }
+    const Vec along = unit(far - points.front());
+    return std::all_of(points.begin(), points.end(), [&](const Vec& p) {
+        const Vec offset = p - points.front();
+        return norm(offset - along * dot(offset, along)) <= kOnCurve;
+    });
+}
+
 std::optional<Vec> planeNormal(const std::vector<Vec>& points) {
     if (points.size() < 3) return std::nullopt;
     // Newell's normal is sound for any polygon; a straight run has none.

@@ -150,6 +150,8 @@ double fractionOf(const Piece& piece, const Vec& point, bool back, bool forward)
 /// Tight bounds of a piece.
 void extendBounds(const Piece& piece, Vec& low, Vec& high);
 
+/// Whether all points lie within `kOnCurve` of one line.
+bool collinear(const std::vector<Vec>& points);
 /// The normal of the plane that holds all points, oriented with the first non-zero component among z, y, x
 /// positive; empty when they are not coplanar within `kOnCurve` or all lie on one line.
 std::optional<Vec> planeNormal(const std::vector<Vec>& points);

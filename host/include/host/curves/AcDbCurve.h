@@ -24,7 +24,8 @@ public:
 
     virtual bool isClosed() const;
     virtual bool isPeriodic() const;
-    /// The plane of a planar curve; `eNonPlanarEntity` for a curve in space, `eDegenerateGeometry` for a straight one.
+    /// The plane of a planar curve, its normal's first non-zero component among z, y, x positive; a straight curve
+    /// gets one of the planes that hold it. `eNonPlanarEntity` for a curve in space.
     virtual Acad::ErrorStatus getPlane(AcGePlane& plane) const;
     virtual bool isPlanar() const;
 
