@@ -432,3 +432,25 @@ TEST(Solid, BodySurvivesSavingAndOpeningADrawing) {
     expectRelative(volumeOf(*solid), 24 - 4);
     std::remove(path.c_str());
 }
+
+TEST(Solid, SnapsToCornersEdgeMiddlesAndCentres) {
+    auto cube = box(2, 2, 2);
+    AcDb3dSolid cylinder;
+    ASSERT_EQ(cylinder.createFrustum(2, 1, 1, 1), Acad::eOk);
+    const struct {
+        const AcDb3dSolid* solid;
+        AcDb::OsnapMode mode;
+        int count;
+    } cases[] = {
+        {cube.get(), AcDb::kOsModeEnd, 8}, {cube.get(), AcDb::kOsModeMid, 12}, {cube.get(), AcDb::kOsModeCen, 0},
+        {&cylinder, AcDb::kOsModeCen, 2},  {cube.get(), AcDb::kOsModeNear, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        AcArray<AcGePoint3d> points;
+        AcDbIntArray ids;
+        ASSERT_EQ(c.solid->getOsnapPoints(c.mode, {}, {0, 0, 0}, {0, 0, 0}, AcGeMatrix3d(), points, ids), Acad::eOk);
+        EXPECT_EQ(points.length(), c.count);
+        for (const AcGePoint3d& point : points) EXPECT_LE(std::abs(point.z), 1 + 1e-9);
+    }
+}

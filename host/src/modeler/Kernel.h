@@ -161,6 +161,9 @@ Acad::ErrorStatus transform(const TopoDS_Shape& body, const gp_Trsf& motion, Top
 std::string toBytes(const TopoDS_Shape& body);
 Acad::ErrorStatus fromBytes(const std::string& bytes, TopoDS_Shape& body);
 
+/// Snap points of a body: vertices (mode 1), edge middles (2), centres of circular edges (3); none for others.
+Acad::ErrorStatus bodySnapPoints(const TopoDS_Shape& body, int mode, std::vector<gp_Pnt>& points);
+
 /// The faces of the body as one shape: a face, a compound of faces, or null.
 TopoDS_Shape facesOf(const TopoDS_Shape& body);
 

@@ -1,3 +1,4 @@
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
@@ -26,6 +27,7 @@
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -448,6 +450,32 @@ TopoDS_Shape facesOf(const TopoDS_Shape& shape) {
     if (count == 0) return {};
     if (count == 1) return TopExp_Explorer(shape, TopAbs_FACE).Current();
     return compound;
+}
+
+Acad::ErrorStatus bodySnapPoints(const TopoDS_Shape& body, int mode, std::vector<gp_Pnt>& points) {
+    if (body.IsNull()) return Acad::eInvalidInput;
+    return guarded([&] {
+        constexpr int kEnd = 1, kMiddle = 2, kCentre = 3;
+        if (mode == kEnd) {
+            TopTools_IndexedMapOfShape vertices;
+            TopExp::MapShapes(body, TopAbs_VERTEX, vertices);
+            for (int i = 1; i <= vertices.Extent(); ++i) points.push_back(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i))));
+            return Acad::eOk;
+        }
+        if (mode != kMiddle && mode != kCentre) return Acad::eOk;
+        TopTools_IndexedMapOfShape edges;
+        TopExp::MapShapes(body, TopAbs_EDGE, edges);
+        for (int i = 1; i <= edges.Extent(); ++i) {
+            const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+            if (BRep_Tool::Degenerated(edge)) continue;
+            BRepAdaptor_Curve curve(edge);
+            if (mode == kMiddle)
+                points.push_back(curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2));
+            else if (curve.GetType() == GeomAbs_Circle)
+                points.push_back(curve.Circle().Location());
+        }
+        return Acad::eOk;
+    });
 }
 
 int countSolids(const TopoDS_Shape& body) {
