@@ -253,8 +253,18 @@ TEST(SolidSweep, OffsetWhereAFaceVanishes) {
     ASSERT_EQ(outline.size(), 1u);
     AcDb3dSolid solid;
     ASSERT_EQ(solid.extrude(outline[0].get(), 10), Acad::eOk);
+    AcDb3dSolid sliced;
+    sliced.setBody(solid.body());
     ASSERT_EQ(solid.offsetBody(-0.2), Acad::eOk);
     expectRelative(volumeOf(solid), 3.6 * 3.6 * 9.6);
+
+    // Cut on a slant it is no longer a prism, and the kernel keeps the vanishing face in the wrong place: the
+    // offset fails and the body stays as it was, rather than a wrong body.
+    AcDb3dSolid* rest = nullptr;
+    ASSERT_EQ(sliced.getSlice(AcGePlane({0, 0, 8}, AcGeVector3d(0.3, 0, -1)), false, rest), Acad::eOk);
+    const double before = volumeOf(sliced);
+    EXPECT_EQ(sliced.offsetBody(-0.2), Acad::eGeneralModelingFailure);
+    expectRelative(volumeOf(sliced), before);
 }
 
 TEST(SolidSweep, DegenerateInputToABuilderGivesAStatusAndKeepsTheBody) {

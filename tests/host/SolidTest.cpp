@@ -223,6 +223,13 @@ TEST(Solid, OffsetMovesEveryFaceAndZeroSucceeds) {
         ASSERT_EQ(solid->offsetBody(c.distance), Acad::eOk);
         expectRelative(volumeOf(*solid), c.volume);
     }
+    // A 2 x 2 x 2 box with a round shaft of radius 0.5 through it, grown by 0.1: the shaft narrows to 0.4.
+    auto holed = box(2, 2, 2);
+    AcDb3dSolid shaft;
+    ASSERT_EQ(shaft.createFrustum(4, 0.5, 0.5, 0.5), Acad::eOk);
+    ASSERT_EQ(holed->booleanOper(AcDb::kBoolSubtract, &shaft), Acad::eOk);
+    ASSERT_EQ(holed->offsetBody(0.1), Acad::eOk);
+    expectRelative(volumeOf(*holed), 2.2 * 2.2 * 2.2 - kPi * 0.4 * 0.4 * 2.2);
 }
 
 TEST(Solid, CleanMergesCoplanarFacesAndKeepsTheBody) {

@@ -134,6 +134,7 @@ Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& s
                                  TopoDS_Shape& other);
 /// The faces where the plane meets the body, adjoining pieces merged; null when it misses.
 Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& faces);
+/// Every face moved by the distance, corners sharp. A result whose faces do not all lie at the distance fails.
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result);
 /// Coplanar faces merged; never empties a body.
 Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
