@@ -340,4 +340,10 @@ TEST(SolidSweep, LoftBetweenPolylinesRulesVertexToVertex) {
     }
     EXPECT_EQ(faces.length(), 6);
     EXPECT_EQ(flat, 6);
+
+    // Grown by 0.1 with sharp corners the sides move out by 0.1 along their normals (1, 0, 1/6): the half-width
+    // becomes h(z) = 1 + 0.1 sqrt(37/36) - z / 6 over z in [-0.1, 3.1], and the volume 4 * integral of h^2.
+    ASSERT_EQ(solid.offsetBody(0.1), Acad::eOk);
+    const double low = 1 + 0.1 * std::sqrt(37.0 / 36) + 0.1 / 6, high = low - 3.2 / 6;
+    expectRelative(volumeOf(solid), 8 * (low * low * low - high * high * high));
 }
