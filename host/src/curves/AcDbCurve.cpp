@@ -236,12 +236,18 @@ Acad::ErrorStatus AcDbCurve::getArea(double& area) const {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCurve::getOffsetCurves(double, AcDbVoidPtrArray&) const {
-    return Acad::eNotApplicable;
+Acad::ErrorStatus AcDbCurve::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+    // Only a copy is exact for the curves that do not offset themselves.
+    if (offsetDist != 0 || !shape()) return Acad::eNotApplicable;
+    AcRxObject* copy = clone();
+    if (copy == nullptr) return Acad::eNotApplicable;
+    offsetCurves.append(copy);
+    return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCurve::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d&, double, AcDbVoidPtrArray&) const {
-    return Acad::eNotApplicable;
+Acad::ErrorStatus AcDbCurve::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d&, double offsetDist,
+                                                             AcDbVoidPtrArray& offsetCurves) const {
+    return getOffsetCurves(offsetDist, offsetCurves);
 }
 
 Acad::ErrorStatus AcDbCurve::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projected) const {
