@@ -223,6 +223,13 @@ TEST(Solid, OffsetMovesEveryFaceAndZeroSucceeds) {
         ASSERT_EQ(solid->offsetBody(c.distance), Acad::eOk);
         expectRelative(volumeOf(*solid), c.volume);
     }
+    // A 2 x 2 x 2 box with a round shaft of radius 0.5 through it, grown by 0.1: the shaft narrows to 0.4.
+    auto holed = box(2, 2, 2);
+    AcDb3dSolid shaft;
+    ASSERT_EQ(shaft.createFrustum(4, 0.5, 0.5, 0.5), Acad::eOk);
+    ASSERT_EQ(holed->booleanOper(AcDb::kBoolSubtract, &shaft), Acad::eOk);
+    ASSERT_EQ(holed->offsetBody(0.1), Acad::eOk);
+    expectRelative(volumeOf(*holed), 2.2 * 2.2 * 2.2 - kPi * 0.4 * 0.4 * 2.2);
 }
 
 TEST(Solid, CleanMergesCoplanarFacesAndKeepsTheBody) {
@@ -431,4 +438,26 @@ TEST(Solid, BodySurvivesSavingAndOpeningADrawing) {
     // 2 x 3 x 4 less a 1 x 1 shaft through it.
     expectRelative(volumeOf(*solid), 24 - 4);
     std::remove(path.c_str());
+}
+
+TEST(Solid, SnapsToCornersEdgeMiddlesAndCentres) {
+    auto cube = box(2, 2, 2);
+    AcDb3dSolid cylinder;
+    ASSERT_EQ(cylinder.createFrustum(2, 1, 1, 1), Acad::eOk);
+    const struct {
+        const AcDb3dSolid* solid;
+        AcDb::OsnapMode mode;
+        int count;
+    } cases[] = {
+        {cube.get(), AcDb::kOsModeEnd, 8}, {cube.get(), AcDb::kOsModeMid, 12}, {cube.get(), AcDb::kOsModeCen, 0},
+        {&cylinder, AcDb::kOsModeCen, 2},  {cube.get(), AcDb::kOsModeNear, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        AcArray<AcGePoint3d> points;
+        AcDbIntArray ids;
+        ASSERT_EQ(c.solid->getOsnapPoints(c.mode, {}, {0, 0, 0}, {0, 0, 0}, AcGeMatrix3d(), points, ids), Acad::eOk);
+        EXPECT_EQ(points.length(), c.count);
+        for (const AcGePoint3d& point : points) EXPECT_LE(std::abs(point.z), 1 + 1e-9);
+    }
 }

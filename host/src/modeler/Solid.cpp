@@ -1,9 +1,6 @@
 #include <BRepGProp.hxx>
-#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
-#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
 #include <cmath>
@@ -428,15 +425,10 @@ Acad::ErrorStatus AcDb3dSolid::subGetGeomExtents(AcDbExtents& extents) const {
 }
 
 void AcDb3dSolid::getBodySnapPoints(AcDb::OsnapMode mode, const AcGePoint3d&, AcArray<AcGePoint3d>& snapPoints) const {
-    if (mode != AcDb::kOsModeEnd || body_.isNull()) return;
-    try {
-        TopTools_IndexedMapOfShape vertices;
-        TopExp::MapShapes(shapeOf(body_), TopAbs_VERTEX, vertices);
-        for (int i = 1; i <= vertices.Extent(); ++i)
-            snapPoints.append(toPoint(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i)))));
-    } catch (const Standard_Failure&) {
-        return;
-    }
+    if (body_.isNull()) return;
+    std::vector<gp_Pnt> points;
+    if (bodySnapPoints(shapeOf(body_), static_cast<int>(mode), points) != Acad::eOk) return;
+    for (const gp_Pnt& point : points) snapPoints.append(toPoint(point));
 }
 
 void AcDb3dSolid::copyHostFields(const AcDbObject& source) {
