@@ -287,6 +287,16 @@ TEST(CurveIntersect, MeetsInSpaceWithEachExtendMode) {
     AcGePoint3dArray points;
     EXPECT_EQ(a.intersectWith(&skew, AcDb::kExtendBoth, points), Acad::eOk);
     EXPECT_EQ(points.length(), 0);
+    // Seen along Z the skew lines cross; the point lies on this curve.
+    AcGePoint3dArray seen;
+    ASSERT_EQ(
+        a.intersectWith(&skew, AcDb::kOnBothOperands, AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1)), seen),
+        Acad::eOk);
+    ASSERT_EQ(seen.length(), 1);
+    expectNear(seen[0], AcGePoint3d(5, 0, 0), 1e-9);
+    AcGePoint3d closest;
+    ASSERT_EQ(a.getClosestPointTo(AcGePoint3d(3, 5, 7), AcGeVector3d(0, 1, 1), closest), Acad::eOk);
+    expectNear(closest, AcGePoint3d(3, 0, 0), 1e-9);
 
     // b extended backwards reaches (12,0,0), a extended forwards too.
     const struct {
