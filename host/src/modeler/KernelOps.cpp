@@ -252,8 +252,9 @@ bool pointOnFace(const TopoDS_Face& face, gp_Pnt& point) {
     constexpr int kSteps = 8;
     for (int step = 0; step < kSteps * kSteps; ++step) {
         // The middle first, then a grid.
-        const double fu = step == 0 ? 0.5 : (step % kSteps + 0.5) / kSteps;
-        const double fv = step == 0 ? 0.5 : (step / kSteps + 0.5) / kSteps;
+        const int column = step % kSteps, row = step / kSteps;
+        const double fu = step == 0 ? 0.5 : (column + 0.5) / kSteps;
+        const double fv = step == 0 ? 0.5 : (row + 0.5) / kSteps;
         const gp_Pnt2d uv(u0 + (u1 - u0) * fu, v0 + (v1 - v0) * fv);
         if (BRepClass_FaceClassifier(face, uv, 1e-9).State() == TopAbs_IN) {
             point = surface.Value(uv.X(), uv.Y());
