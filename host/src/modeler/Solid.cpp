@@ -435,3 +435,8 @@ void AcDb3dSolid::copyHostFields(const AcDbObject& source) {
     AcDbEntity::copyHostFields(source);
     if (const AcDb3dSolid* other = AcDb3dSolid::cast(&source)) body_ = other->body_;
 }
+
+Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw* mode) {
+    assertReadEnabled();
+    return drawBody(body_, mode);
+}
