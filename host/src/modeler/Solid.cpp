@@ -144,10 +144,13 @@ Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion* region, const 
         if (chain.segments.size() != 1 || chain.segments.front().kind != Segment::Kind::line)
             return Acad::eNotApplicable;
         const Segment& line = chain.segments.front();
-        const gp_Vec along(line.start, line.end);
-        gp_Trsf back;
-        back.SetTranslation(-along.Normalized() * gp_Vec(line.start, faceCentre(face)).Dot(along.Normalized()));
-        status = modeler::extrude(face.Moved(TopLoc_Location(back)), along, taperAngle, made);
+        status = guarded([&] {
+            // The taper starts from the path's start, wherever along the line the region lies.
+            const gp_Vec along(line.start, line.end);
+            gp_Trsf back;
+            back.SetTranslation(-along.Normalized() * gp_Vec(line.start, faceCentre(face)).Dot(along.Normalized()));
+            return modeler::extrude(face.Moved(TopLoc_Location(back)), along, taperAngle, made);
+        });
     }
     if (status == Acad::eOk) body_ = bodyOf(made);
     return status;
