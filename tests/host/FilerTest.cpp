@@ -51,6 +51,8 @@ TEST(Filer, EveryItemKindIsRecordedAndReadBack) {
                                         Item::id(Item::kHardPointerId, AcDbObjectId::kNull),
                                         Item::id(Item::kSoftPointerId, id)};
     EXPECT_EQ(filer.items(), expected);
+    EXPECT_EQ(filer.items()[3].text(), L"Int32 -320000");
+    EXPECT_EQ(filer.items()[9].text(), std::wstring(L"String \"a\0b\"", 12));
 
     filer.rewind();
     Adesk::Boolean flag = false;

@@ -62,7 +62,7 @@ private:
     void setPoints(const std::vector<AcGePoint3d>& points);
     void enterVertices() const;
 
-    std::vector<AcDb3dPolylineVertex*> vertices_;
+    mutable std::vector<AcDb3dPolylineVertex*> vertices_;
     mutable bool verticesInDatabase_ = false;
     AcDb::Poly3dType type_ = AcDb::k3dSimplePoly;
     bool closed_ = false;

@@ -24,7 +24,8 @@ public:
 
     virtual bool isClosed() const;
     virtual bool isPeriodic() const;
-    /// The plane of a planar curve; `eNonPlanarEntity` for a curve in space, `eDegenerateGeometry` for a straight one.
+    /// The plane of a planar curve, its normal's first non-zero component among z, y, x positive; a straight curve
+    /// gets one of the planes that hold it. `eNonPlanarEntity` for a curve in space.
     virtual Acad::ErrorStatus getPlane(AcGePlane& plane) const;
     virtual bool isPlanar() const;
 
@@ -83,6 +84,14 @@ public:
                                        Adesk::GsMarker otherMarker) const override;
     /// The tight box of the curve.
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    /// Straight runs as polylines, circular pieces as arcs and circles, smooth curves as fine polylines.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+    /// End: the ends and vertices; middle: the middle of every segment; centre: the centres of circular pieces and
+    /// ellipses; nearest: the point nearest to the pick; perpendicular: the foot from the last point.
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker, const AcGePoint3d& pickPoint,
+                                        const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewTransform,
+                                        AcGePoint3dArray& snapPoints, AcDbIntArray& geometryIds) const override;
+    using AcDbEntity::subGetOsnapPoints;
 
 protected:
     AcDbCurve();

@@ -42,7 +42,7 @@ public:
 
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                    AcDbIntArray& geomIds) const override;
+                                       AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
     Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
@@ -52,7 +52,6 @@ public:
     std::unique_ptr<curves::Shape> shape() const override;
 
 private:
-
     AcGePoint3d center_;
     AcGeVector3d normal_{0, 0, 1};
     AcGeVector3d majorAxis_{1, 0, 0};
