@@ -89,6 +89,10 @@ TEST(CurveExtend, MovesTheEndBeyondWhichTheParameterLies) {
     expectVertices(*path, {{0, 0}, {10, 0}, {10, 15}});
     ASSERT_EQ(path->extend(-1.0), Acad::eOk);
     expectVertices(*path, {{-10, 0}, {10, 0}, {10, 15}});
+    // Towards a point on the line beyond an end.
+    ASSERT_EQ(line.extend(false, AcGePoint3d(20, 0, 0)), Acad::eOk);
+    expectNear(line.endPoint(), AcGePoint3d(20, 0, 0));
+    EXPECT_EQ(line.extend(true, AcGePoint3d(-5, 1, 0)), Acad::eInvalidInput);
     auto square = polyline({{0, 0}, {1, 0}, {1, 1}}, true);
     EXPECT_EQ(square->extend(0.0), Acad::eOk);
     EXPECT_EQ(square->extend(3.5), Acad::eNotApplicable);
@@ -235,6 +239,12 @@ TEST(CurveOffset, PositiveIsRightOfTravelAndOutwardForArcs) {
     Handed same;
     ASSERT_EQ(line.getOffsetCurves(0, same.items), Acad::eOk);
     EXPECT_EQ(same.at<AcDbLine>(0)->endPoint(), AcGePoint3d(10, 0, 0));
+    const AcDbEllipse ellipse(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(2, 0, 0), 0.5);
+    Handed ellipseCopy;
+    ASSERT_EQ(ellipse.getOffsetCurves(0, ellipseCopy.items), Acad::eOk);
+    ASSERT_NE(ellipseCopy.at<AcDbEllipse>(0), nullptr);
+    EXPECT_EQ(ellipse.getOffsetCurves(1, ellipseCopy.items), Acad::eNotApplicable);
+    EXPECT_EQ(ellipseCopy.count(), 1);
 }
 
 TEST(CurveOffset, PolylineCornersAreMitredAndVerticesKeepTheirOrder) {
@@ -277,6 +287,16 @@ TEST(CurveIntersect, MeetsInSpaceWithEachExtendMode) {
     AcGePoint3dArray points;
     EXPECT_EQ(a.intersectWith(&skew, AcDb::kExtendBoth, points), Acad::eOk);
     EXPECT_EQ(points.length(), 0);
+    // Seen along Z the skew lines cross; the point lies on this curve.
+    AcGePoint3dArray seen;
+    ASSERT_EQ(
+        a.intersectWith(&skew, AcDb::kOnBothOperands, AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1)), seen),
+        Acad::eOk);
+    ASSERT_EQ(seen.length(), 1);
+    expectNear(seen[0], AcGePoint3d(5, 0, 0), 1e-9);
+    AcGePoint3d closest;
+    ASSERT_EQ(a.getClosestPointTo(AcGePoint3d(3, 5, 7), AcGeVector3d(0, 1, 1), closest), Acad::eOk);
+    expectNear(closest, AcGePoint3d(3, 0, 0), 1e-9);
 
     // b extended backwards reaches (12,0,0), a extended forwards too.
     const struct {

@@ -124,6 +124,15 @@ TEST(CurvePolylines, VerticesGetIdsInADatabaseAndStayWithTheirPolyline) {
     ASSERT_EQ(acdbOpenObject(first, iterator->objectId(), AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(first->position(), AcGePoint3d(0, 0, 2));
     first->close();
+    // Erasing the polyline erases its vertices, and unerasing brings them back.
+    AcDbObjectId vertexId = iterator->objectId();
+    ASSERT_EQ(acdbOpenObject(polyline, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(polyline->erase(), Acad::eOk);
+    EXPECT_NE(acdbOpenObject(first, vertexId, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(polyline->erase(false), Acad::eOk);
+    polyline->close();
+    ASSERT_EQ(acdbOpenObject(first, vertexId, AcDb::kForRead), Acad::eOk);
+    first->close();
 }
 
 TEST(CurvePolylines, TwoDimensionalPolylineSkipsSplineFramesAndOffsetsLikeTheLightweightOne) {

@@ -97,6 +97,8 @@ TEST(CurveQueries, FailuresLeaveOutputsUntouched) {
     EXPECT_EQ(line.getPointAtDist(-0.001, point), Acad::eInvalidInput);
     EXPECT_EQ(line.getPointAtParam(-1, point), Acad::eInvalidInput);
     EXPECT_EQ(line.getFirstDeriv(AcGePoint3d(5, 0, 2e-6), deriv), Acad::eInvalidInput);
+    EXPECT_EQ(line.getPointAtDist(std::nan(""), point), Acad::eInvalidInput);
+    EXPECT_EQ(line.getPointAtParam(INFINITY, point), Acad::eInvalidInput);
     EXPECT_EQ(value, 42);
     EXPECT_EQ(point, AcGePoint3d(7, 7, 7));
     EXPECT_EQ(deriv, AcGeVector3d(3, 3, 3));

@@ -347,3 +347,17 @@ TEST(SolidSweep, LoftBetweenPolylinesRulesVertexToVertex) {
     const double low = 1 + 0.1 * std::sqrt(37.0 / 36) + 0.1 / 6, high = low - 3.2 / 6;
     expectRelative(volumeOf(solid), 8 * (low * low * low - high * high * high));
 }
+
+TEST(SolidSweep, TaperDrawsTheOutlineIn) {
+    // A 2 x 2 square raised by 1 with its sides leaning in by atan(1/2): a pyramid frustum with a 1 x 1 top.
+    auto square = regionsOf({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    ASSERT_EQ(square.size(), 1u);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrude(square[0].get(), 1, std::atan(0.5)), Acad::eOk);
+    expectRelative(volumeOf(solid), (4 + 1 + 2) / 3.0);
+    const AcDbLine path({0, 0, 5}, {0, 0, 6});
+    ASSERT_EQ(solid.extrudeAlongPath(square[0].get(), &path, std::atan(0.5)), Acad::eOk);
+    expectRelative(volumeOf(solid), (4 + 1 + 2) / 3.0);
+    const AcDbArc bend({0, 0, 0}, {0, 1, 0}, 5, 0, 1);
+    EXPECT_EQ(solid.extrudeAlongPath(square[0].get(), &bend, 0.1), Acad::eNotApplicable);
+}

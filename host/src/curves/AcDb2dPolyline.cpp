@@ -408,6 +408,17 @@ Acad::ErrorStatus AcDb2dPolyline::subMoveStretchPointsAt(const AcDbIntArray& ind
     return subMoveGripPointsAt(indices, offset);
 }
 
+Acad::ErrorStatus AcDb2dPolyline::subErase(Adesk::Boolean erasing) {
+    const Acad::ErrorStatus status = AcDbCurve::subErase(erasing);
+    if (status != Acad::eOk) return status;
+    for (AcDb2dVertex* vertex : vertices_) {
+        if (vertex->database() != nullptr && vertex->isErased() != erasing) {
+            editVertex(vertex, [&](AcDb2dVertex& v) { v.erase(erasing); });
+        }
+    }
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
     const Acad::ErrorStatus status = AcDbCurve::dwgOutFields(filer);
     if (status != Acad::eOk) return status;

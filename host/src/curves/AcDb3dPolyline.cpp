@@ -270,6 +270,17 @@ Acad::ErrorStatus AcDb3dPolyline::subMoveStretchPointsAt(const AcDbIntArray& ind
     return subMoveGripPointsAt(indices, offset);
 }
 
+Acad::ErrorStatus AcDb3dPolyline::subErase(Adesk::Boolean erasing) {
+    const Acad::ErrorStatus status = AcDbCurve::subErase(erasing);
+    if (status != Acad::eOk) return status;
+    for (AcDb3dPolylineVertex* vertex : vertices_) {
+        if (vertex->database() != nullptr && vertex->isErased() != erasing) {
+            editVertex(vertex, [&](AcDb3dPolylineVertex& v) { v.erase(erasing); });
+        }
+    }
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDb3dPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
     const Acad::ErrorStatus status = AcDbCurve::dwgOutFields(filer);
     if (status != Acad::eOk) return status;

@@ -1,6 +1,7 @@
 #include "host/curves/AcDbCurve.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "curves/Convert.h"
 #include "curves/Shape.h"
@@ -19,6 +20,7 @@ double paramSlack(const Shape& shape) {
 }
 
 bool inRange(const Shape& shape, double param) {
+    if (!std::isfinite(param)) return false;
     const double slack = paramSlack(shape);
     return param >= shape.startParam() - slack && param <= shape.endParam() + slack;
 }
@@ -143,6 +145,7 @@ Acad::ErrorStatus AcDbCurve::getDistAtParam(double param, double& dist) const {
 Acad::ErrorStatus AcDbCurve::getParamAtDist(double dist, double& param) const {
     const auto geometry = shape();
     if (!geometry) return Acad::eNotApplicable;
+    if (!std::isfinite(dist)) return Acad::eInvalidInput;
     const std::optional<double> found = geometry->paramAtDist(dist);
     if (!found) return Acad::eInvalidInput;
     param = *found;
@@ -161,6 +164,7 @@ Acad::ErrorStatus AcDbCurve::getDistAtPoint(const AcGePoint3d& point, double& di
 Acad::ErrorStatus AcDbCurve::getPointAtDist(double dist, AcGePoint3d& point) const {
     const auto geometry = shape();
     if (!geometry) return Acad::eNotApplicable;
+    if (!std::isfinite(dist)) return Acad::eInvalidInput;
     const std::optional<double> found = geometry->paramAtDist(dist);
     if (!found) return Acad::eInvalidInput;
     point = toPoint(geometry->pointAt(*found));
@@ -236,12 +240,18 @@ Acad::ErrorStatus AcDbCurve::getArea(double& area) const {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCurve::getOffsetCurves(double, AcDbVoidPtrArray&) const {
-    return Acad::eNotApplicable;
+Acad::ErrorStatus AcDbCurve::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+    // Only a copy is exact for the curves that do not offset themselves.
+    if (offsetDist != 0 || !shape()) return Acad::eNotApplicable;
+    AcRxObject* copy = clone();
+    if (copy == nullptr) return Acad::eNotApplicable;
+    offsetCurves.append(copy);
+    return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCurve::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d&, double, AcDbVoidPtrArray&) const {
-    return Acad::eNotApplicable;
+Acad::ErrorStatus AcDbCurve::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d&, double offsetDist,
+                                                             AcDbVoidPtrArray& offsetCurves) const {
+    return getOffsetCurves(offsetDist, offsetCurves);
 }
 
 Acad::ErrorStatus AcDbCurve::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projected) const {

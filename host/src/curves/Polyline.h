@@ -48,7 +48,7 @@ bool editVertex(T* vertex, F edit) {
         return true;
     }
     AcDbObject* opened = nullptr;
-    if (acdbOpenObject(opened, vertex->objectId(), AcDb::kForWrite) != Acad::eOk) return false;
+    if (acdbOpenObject(opened, vertex->objectId(), AcDb::kForWrite, true, nullptr) != Acad::eOk) return false;
     edit(*vertex);
     opened->close();
     return true;

@@ -7,8 +7,10 @@
 class HOST_API AcDbEllipse : public AcDbCurve {
 public:
     ACRX_DECLARE_MEMBERS(AcDbEllipse);
+    /// A null ellipse, without axes.
     AcDbEllipse();
-    /// The angles are those of the end points seen from the centre, from the major axis about the normal.
+    /// The angles are those of the end points seen from the centre, from the major axis about the normal. Input that
+    /// `set` refuses leaves a null ellipse.
     AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
                 double radiusRatio, double startAngle = 0.0, double endAngle = 6.28318530717958647692);
 
@@ -54,6 +56,6 @@ public:
 private:
     AcGePoint3d center_;
     AcGeVector3d normal_{0, 0, 1};
-    AcGeVector3d majorAxis_{1, 0, 0};
+    AcGeVector3d majorAxis_;
     double radiusRatio_ = 1, startParam_ = 0, endParam_ = 6.28318530717958647692;
 };
