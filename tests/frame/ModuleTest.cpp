@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <cstring>
+#include <string>
 
 #include "host/runtime/AcRxModule.h"
 #include "host/system/Modules.h"
@@ -20,7 +20,8 @@ TEST(Module, LoadsThroughTheProtocolAndAnswersEveryMessage) {
     }
     EXPECT_EQ(*static_cast<bool*>(module->symbol("sConvertMode")), false);
 
-    const std::wstring path(VANTREL_MODULE_PATH, VANTREL_MODULE_PATH + std::strlen(VANTREL_MODULE_PATH));
+    const std::string narrowPath = VANTREL_MODULE_PATH;
+    const std::wstring path(narrowPath.begin(), narrowPath.end());
     EXPECT_TRUE(acrxDynamicLinker->isAppLoaded(path.c_str()));
     EXPECT_EQ(theApp.instance(), GetModuleHandleW(path.c_str()));
     EXPECT_TRUE(acrxDynamicLinker->isAppMDIAware(GetModuleHandleW(path.c_str())));

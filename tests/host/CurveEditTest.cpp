@@ -10,6 +10,7 @@
 #include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 
@@ -88,6 +89,10 @@ TEST(CurveExtend, MovesTheEndBeyondWhichTheParameterLies) {
     expectVertices(*path, {{0, 0}, {10, 0}, {10, 15}});
     ASSERT_EQ(path->extend(-1.0), Acad::eOk);
     expectVertices(*path, {{-10, 0}, {10, 0}, {10, 15}});
+    // Towards a point on the line beyond an end.
+    ASSERT_EQ(line.extend(false, AcGePoint3d(20, 0, 0)), Acad::eOk);
+    expectNear(line.endPoint(), AcGePoint3d(20, 0, 0));
+    EXPECT_EQ(line.extend(true, AcGePoint3d(-5, 1, 0)), Acad::eInvalidInput);
     auto square = polyline({{0, 0}, {1, 0}, {1, 1}}, true);
     EXPECT_EQ(square->extend(0.0), Acad::eOk);
     EXPECT_EQ(square->extend(3.5), Acad::eNotApplicable);
@@ -234,6 +239,12 @@ TEST(CurveOffset, PositiveIsRightOfTravelAndOutwardForArcs) {
     Handed same;
     ASSERT_EQ(line.getOffsetCurves(0, same.items), Acad::eOk);
     EXPECT_EQ(same.at<AcDbLine>(0)->endPoint(), AcGePoint3d(10, 0, 0));
+    const AcDbEllipse ellipse(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(2, 0, 0), 0.5);
+    Handed ellipseCopy;
+    ASSERT_EQ(ellipse.getOffsetCurves(0, ellipseCopy.items), Acad::eOk);
+    ASSERT_NE(ellipseCopy.at<AcDbEllipse>(0), nullptr);
+    EXPECT_EQ(ellipse.getOffsetCurves(1, ellipseCopy.items), Acad::eNotApplicable);
+    EXPECT_EQ(ellipseCopy.count(), 1);
 }
 
 TEST(CurveOffset, PolylineCornersAreMitredAndVerticesKeepTheirOrder) {
@@ -276,6 +287,16 @@ TEST(CurveIntersect, MeetsInSpaceWithEachExtendMode) {
     AcGePoint3dArray points;
     EXPECT_EQ(a.intersectWith(&skew, AcDb::kExtendBoth, points), Acad::eOk);
     EXPECT_EQ(points.length(), 0);
+    // Seen along Z the skew lines cross; the point lies on this curve.
+    AcGePoint3dArray seen;
+    ASSERT_EQ(
+        a.intersectWith(&skew, AcDb::kOnBothOperands, AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1)), seen),
+        Acad::eOk);
+    ASSERT_EQ(seen.length(), 1);
+    expectNear(seen[0], AcGePoint3d(5, 0, 0), 1e-9);
+    AcGePoint3d closest;
+    ASSERT_EQ(a.getClosestPointTo(AcGePoint3d(3, 5, 7), AcGeVector3d(0, 1, 1), closest), Acad::eOk);
+    expectNear(closest, AcGePoint3d(3, 0, 0), 1e-9);
 
     // b extended backwards reaches (12,0,0), a extended forwards too.
     const struct {
@@ -335,6 +356,26 @@ TEST(CurveProjection, TiltedCircleBecomesAnEllipse) {
     std::unique_ptr<AcDbCurve> ownedLine(flat);
     ASSERT_NE(AcDbLine::cast(flat), nullptr);
     EXPECT_EQ(AcDbLine::cast(flat)->endPoint(), AcGePoint3d(4, 3, 1));
+}
+
+TEST(CurveProjection, BulgedPolylineSeenAtASlantBecomesAnExactSpline) {
+    // A circle of radius 5 about (5,0) as two half-circle segments, projected along Z onto the plane z = x.
+    auto ring = polyline({{0, 0}, {10, 0}}, true, {1, 1});
+    AcDbCurve* projected = nullptr;
+    const AcGePlane slant(AcGePoint3d(0, 0, 0), AcGeVector3d(-1, 0, 1));
+    ASSERT_EQ(ring->getProjectedCurve(slant, AcGeVector3d(0, 0, 1), projected), Acad::eOk);
+    std::unique_ptr<AcDbCurve> owned(projected);
+    ASSERT_NE(AcDbSpline::cast(projected), nullptr);
+    double from = 0, to = 0;
+    projected->getStartParam(from);
+    projected->getEndParam(to);
+    for (int k = 0; k <= 16; ++k) {
+        AcGePoint3d p;
+        projected->getPointAtParam(from + (to - from) * k / 16, p);
+        EXPECT_NEAR(p.z, p.x, 1e-12);
+        EXPECT_NEAR((p.x - 5) * (p.x - 5) + p.y * p.y, 25, 1e-9);
+    }
+    EXPECT_TRUE(projected->isClosed());
 }
 
 TEST(CurveExtents, AreTightAndCountBulges) {

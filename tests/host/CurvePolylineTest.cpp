@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -121,6 +124,15 @@ TEST(CurvePolylines, VerticesGetIdsInADatabaseAndStayWithTheirPolyline) {
     ASSERT_EQ(acdbOpenObject(first, iterator->objectId(), AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(first->position(), AcGePoint3d(0, 0, 2));
     first->close();
+    // Erasing the polyline erases its vertices, and unerasing brings them back.
+    AcDbObjectId vertexId = iterator->objectId();
+    ASSERT_EQ(acdbOpenObject(polyline, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(polyline->erase(), Acad::eOk);
+    EXPECT_NE(acdbOpenObject(first, vertexId, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(polyline->erase(false), Acad::eOk);
+    polyline->close();
+    ASSERT_EQ(acdbOpenObject(first, vertexId, AcDb::kForRead), Acad::eOk);
+    first->close();
 }
 
 TEST(CurvePolylines, TwoDimensionalPolylineSkipsSplineFramesAndOffsetsLikeTheLightweightOne) {
@@ -146,6 +158,45 @@ TEST(CurvePolylines, TwoDimensionalPolylineSkipsSplineFramesAndOffsetsLikeTheLig
     ASSERT_EQ(light.convertFrom(source, false), Acad::eOk);
     EXPECT_EQ(light.numVerts(), 3u);
     EXPECT_EQ(light.elevation(), 2);
+}
+
+TEST(CurvePolylines, ThreeDimensionalPolylineSkipsItsRepeatedVertexAndOffsetsInItsPlane) {
+    // A closed triangle whose first vertex is repeated at the end, as a filed closed polyline comes back.
+    AcGePoint3dArray points;
+    for (const auto& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(0, 4, 0), AcGePoint3d(0, 4, 3), AcGePoint3d(0, 0, 0)}) {
+        points.append(p);
+    }
+    const AcDb3dPolyline triangle(AcDb::k3dSimplePoly, points, true);
+    AcDbVoidPtrArray lines;
+    ASSERT_EQ(triangle.explode(lines), Acad::eOk);
+    EXPECT_EQ(lines.length(), 3);
+    for (void* line : lines) delete static_cast<AcDbEntity*>(line);
+    double area = 0;
+    ASSERT_EQ(triangle.getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 6, 1e-9);
+
+    // In the plane x = 0, whose normal is +X by the z, y, x rule; the offset keeps all four vertices.
+    AcDbVoidPtrArray offsets;
+    ASSERT_EQ(triangle.getOffsetCurves(1, offsets), Acad::eOk);
+    ASSERT_EQ(offsets.length(), 1);
+    std::unique_ptr<AcDb3dPolyline> offset(AcDb3dPolyline::cast(static_cast<AcDbEntity*>(offsets[0])));
+    ASSERT_NE(offset, nullptr);
+    const std::vector<AcGePoint3d> moved = vertices(*offset);
+    ASSERT_EQ(moved.size(), 4u);
+    for (const AcGePoint3d& p : moved) EXPECT_NEAR(p.x, 0, 1e-12);
+    // Seen from +X the triangle runs anticlockwise (along y, then up z), so right of travel is outside. Its
+    // inradius is (3 + 4 - 5) / 2 = 1, so moving every side out by 1 doubles it: four times the area.
+    double outer = 0;
+    ASSERT_EQ(offset->getArea(outer), Acad::eOk);
+    EXPECT_NEAR(outer, 24, 1e-9);
+    EXPECT_NEAR(moved[0].distanceTo(moved[3]), 0, 1e-9);
+
+    AcGePoint3dArray twisted = points;
+    twisted[3] = AcGePoint3d(1, 0, 5);
+    const AcDb3dPolyline skew(AcDb::k3dSimplePoly, twisted, false);
+    AcDbVoidPtrArray none;
+    EXPECT_EQ(skew.getOffsetCurves(1, none), Acad::eNonPlanarEntity);
+    EXPECT_EQ(none.length(), 0);
 }
 
 TEST(CurvePolylines, SegmentTypesAndSegments) {
@@ -219,6 +270,101 @@ TEST(CurveFiling, EveryClassFilesItselfAndCanBeMadeByName) {
     ASSERT_NE(AcDbLine::cast(cloned.get()), nullptr);
     EXPECT_EQ(AcDbLine::cast(cloned.get())->endPoint(), AcGePoint3d(4, 5, 6));
     EXPECT_EQ(AcDbLine::cast(cloned.get())->colorIndex(), 3);
+}
+
+TEST(CurveFiling, DrawingWithEveryCurveClassIsSavedAndOpenedEqual) {
+    std::vector<AcDbCurve*> curves;
+    curves.push_back(new AcDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)));
+    curves.push_back(new AcDbArc(AcGePoint3d(1, 1, 1), AcGeVector3d(0, 1, 0), 2, 0.5, 4));
+    curves.push_back(new AcDbCircle(AcGePoint3d(0, 0, 7), AcGeVector3d(0, 0, 1), 1.25));
+    curves.push_back(new AcDbEllipse(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(3, 0, 0), 0.5));
+    auto* light = new AcDbPolyline();
+    light->addVertexAt(0, AcGePoint2d(0, 0), 0.25);
+    light->addVertexAt(1, AcGePoint2d(5, 0));
+    light->addVertexAt(2, AcGePoint2d(5, 5));
+    light->setClosed(true);
+    curves.push_back(light);
+    AcGePoint3dArray points;
+    for (const auto& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3), AcGePoint3d(4, 0, 1)}) points.append(p);
+    curves.push_back(new AcDb3dPolyline(AcDb::k3dSimplePoly, points, true));
+    curves.push_back(new AcDb2dPolyline(AcDb::k2dSimplePoly, points, 1.5));
+    curves.push_back(new AcDbSpline(points));
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("curve-drawing-" + std::to_string(::getpid()) + ".vdw");
+    std::vector<AcDbHandle> handles;
+    std::vector<std::vector<AcDbFilerItem>> records;
+    {
+        AcDbDatabase saved(false);
+        for (AcDbCurve* curve : curves) {
+            AcDbObjectId id;
+            ASSERT_EQ(saved.addAcDbObject(id, curve), Acad::eOk);
+            AcDbRecordingFiler filer;
+            curve->dwgOutFields(&filer);
+            records.push_back(filer.items());
+            handles.push_back(id.handle());
+            curve->close();
+        }
+        ASSERT_EQ(saved.saveAs(path.wstring().c_str()), Acad::eOk);
+    }
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.readDwgFile(path.wstring().c_str()), Acad::eOk);
+    std::filesystem::remove(path);
+    for (size_t i = 0; i < handles.size(); ++i) {
+        SCOPED_TRACE(i);
+        AcDbObjectId id;
+        ASSERT_EQ(read.getAcDbObjectId(id, false, handles[i]), Acad::eOk);
+        AcDbCurve* curve = nullptr;
+        ASSERT_EQ(acdbOpenObject(curve, id, AcDb::kForRead), Acad::eOk);
+        AcDbRecordingFiler filer;
+        curve->dwgOutFields(&filer);
+        EXPECT_EQ(filer.items(), records[i]);
+        curve->close();
+    }
+}
+
+TEST(CurveFiling, VertexObjectsComeBackWithTheirPolylineOnce) {
+    const std::filesystem::path first =
+        std::filesystem::temp_directory_path() / ("curve-vertices-1-" + std::to_string(::getpid()) + ".vdw");
+    const std::filesystem::path second =
+        std::filesystem::temp_directory_path() / ("curve-vertices-2-" + std::to_string(::getpid()) + ".vdw");
+    AcGePoint3dArray points;
+    for (const auto& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3), AcGePoint3d(4, 0, 1)}) points.append(p);
+    AcDbHandle handle;
+    {
+        AcDbDatabase saved(false);
+        auto* polyline = new AcDb3dPolyline(AcDb::k3dSimplePoly, points);
+        AcDbObjectId id;
+        saved.addAcDbObject(id, polyline);
+        delete polyline->vertexIterator();
+        polyline->close();
+        handle = id.handle();
+        ASSERT_EQ(saved.objectIds().length(), 4);
+        ASSERT_EQ(saved.saveAs(first.wstring().c_str()), Acad::eOk);
+    }
+    // Opened, walked and saved again, the drawing still holds the polyline and its three vertices.
+    for (const auto& [from, to] : {std::make_pair(first, second), std::make_pair(second, first)}) {
+        AcDbDatabase read(false);
+        ASSERT_EQ(read.readDwgFile(from.wstring().c_str()), Acad::eOk);
+        AcDbObjectId id;
+        ASSERT_EQ(read.getAcDbObjectId(id, false, handle), Acad::eOk);
+        AcDb3dPolyline* polyline = nullptr;
+        ASSERT_EQ(acdbOpenObject(polyline, id, AcDb::kForRead), Acad::eOk);
+        std::unique_ptr<AcDbObjectIterator> iterator(polyline->vertexIterator());
+        std::vector<AcGePoint3d> seen;
+        for (iterator->start(); !iterator->done(); iterator->step()) {
+            AcDb3dPolylineVertex* vertex = nullptr;
+            ASSERT_EQ(acdbOpenObject(vertex, iterator->objectId(), AcDb::kForRead), Acad::eOk);
+            seen.push_back(vertex->position());
+            vertex->close();
+        }
+        polyline->close();
+        expectPoints(seen, {points.begin(), points.end()});
+        EXPECT_EQ(read.objectIds().length(), 4);
+        ASSERT_EQ(read.saveAs(to.wstring().c_str()), Acad::eOk);
+    }
+    std::filesystem::remove(first);
+    std::filesystem::remove(second);
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ AcDbEllipse::AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& unitNorm
     set(center, unitNormal, majorAxis, radiusRatio, startAngle, endAngle);
 }
 
-AcGeVector3d AcDbEllipse::minorAxis() const { return normal_.crossProduct(majorAxis_) * radiusRatio_; }
+AcGeVector3d AcDbEllipse::minorAxis() const {
+    return normal_.crossProduct(majorAxis_) * radiusRatio_;
+}
 
 Acad::ErrorStatus AcDbEllipse::setCenter(const AcGePoint3d& center) {
     assertWriteEnabled();
@@ -68,15 +70,21 @@ Acad::ErrorStatus AcDbEllipse::set(const AcGePoint3d& center, const AcGeVector3d
     return Acad::eOk;
 }
 
-double AcDbEllipse::startAngle() const { return angleOfParam(startParam_, radiusRatio_); }
+double AcDbEllipse::startAngle() const {
+    return angleOfParam(startParam_, radiusRatio_);
+}
 
 double AcDbEllipse::endAngle() const {
     if (endParam_ - startParam_ >= kTwoPi - 1e-12) return startAngle() + kTwoPi;
     return angleOfParam(endParam_, radiusRatio_);
 }
 
-Acad::ErrorStatus AcDbEllipse::setStartAngle(double angle) { return setStartParam(paramOfAngle(angle, radiusRatio_)); }
-Acad::ErrorStatus AcDbEllipse::setEndAngle(double angle) { return setEndParam(paramOfAngle(angle, radiusRatio_)); }
+Acad::ErrorStatus AcDbEllipse::setStartAngle(double angle) {
+    return setStartParam(paramOfAngle(angle, radiusRatio_));
+}
+Acad::ErrorStatus AcDbEllipse::setEndAngle(double angle) {
+    return setEndParam(paramOfAngle(angle, radiusRatio_));
+}
 
 Acad::ErrorStatus AcDbEllipse::setStartParam(double param) {
     assertWriteEnabled();
@@ -93,7 +101,9 @@ Acad::ErrorStatus AcDbEllipse::setEndParam(double param) {
     return Acad::eOk;
 }
 
-bool AcDbEllipse::isNull() const { return majorAxis_.isZeroLength() || radiusRatio_ <= 0; }
+bool AcDbEllipse::isNull() const {
+    return majorAxis_.isZeroLength() || radiusRatio_ <= 0;
+}
 
 std::unique_ptr<Shape> AcDbEllipse::shape() const {
     if (isNull()) return nullptr;
@@ -105,7 +115,8 @@ Acad::ErrorStatus AcDbEllipse::getProjectedCurve(const AcGePlane& plane, const A
                                                  AcDbCurve*& projected) const {
     const Projector onto(plane, direction);
     if (!onto.valid()) return Acad::eInvalidInput;
-    const std::optional<Principal> axes = principalAxes(onto.vector(toVec(majorAxis_)), onto.vector(toVec(minorAxis())));
+    const std::optional<Principal> axes =
+        principalAxes(onto.vector(toVec(majorAxis_)), onto.vector(toVec(minorAxis())));
     if (!axes) return Acad::eDegenerateGeometry;
     auto ellipse = like<AcDbEllipse>(*this);
     ellipse->set(toPoint(onto.point(toVec(center_))), toVector(axes->normal), toVector(axes->major), axes->ratio);

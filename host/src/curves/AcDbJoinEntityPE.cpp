@@ -116,8 +116,7 @@ Acad::ErrorStatus joinIntoPolyline(AcDbPolyline& primary, const AcArray<AcDbEnti
     return Acad::eOk;
 }
 
-Acad::ErrorStatus joinInto3dPolyline(AcDb3dPolyline& primary, const AcArray<AcDbEntity*>& others,
-                                     AcGeIntArray& used) {
+Acad::ErrorStatus joinInto3dPolyline(AcDb3dPolyline& primary, const AcArray<AcDbEntity*>& others, AcGeIntArray& used) {
     const std::vector<Piece> own = joinablePieces(&primary, true);
     if (own.empty()) return Acad::eInvalidInput;
     const Joined joined = joinPieces(own, others, true, std::nullopt, used);

@@ -1,7 +1,7 @@
 #include "host/curves/AcDbSpline.h"
 
 #include "curves/Build.h"
-#include "curves/SplineMath.h"
+#include "curves/SplineBuild.h"
 #include "host/database/AcDbDwgFiler.h"
 
 using namespace curves;
@@ -11,8 +11,8 @@ HOST_REGISTER_CLASS(AcDbSpline);
 
 namespace {
 
-Nurbs nurbsOf(const AcGePoint3dArray& points, const AcGeDoubleArray& knots, const AcGeDoubleArray& weights,
-              int degree, bool rational) {
+Nurbs nurbsOf(const AcGePoint3dArray& points, const AcGeDoubleArray& knots, const AcGeDoubleArray& weights, int degree,
+              bool rational) {
     Nurbs spline;
     spline.degree = degree;
     for (const AcGePoint3d& point : points) spline.points.push_back(toVec(point));
@@ -21,8 +21,9 @@ Nurbs nurbsOf(const AcGePoint3dArray& points, const AcGeDoubleArray& knots, cons
     return spline;
 }
 
-/// A new spline with the properties of `source` and the given curve, without fit data.
-AcDbSpline* splineLike(const AcDbSpline& source, const Nurbs& spline) {
+}  // namespace
+
+AcDbSpline* curves::newSpline(const AcDbEntity& source, const Nurbs& spline) {
     AcGePoint3dArray points;
     AcGeDoubleArray knots, weights;
     for (const Vec& p : spline.points) points.append(toPoint(p));
@@ -34,7 +35,12 @@ AcDbSpline* splineLike(const AcDbSpline& source, const Nurbs& spline) {
     return result.release();
 }
 
-}  // namespace
+AcDbSpline* curves::projectedSpline(const AcDbEntity& source, const std::vector<Piece>& pieces,
+                                    const std::function<Vec(const Vec&)>& project) {
+    Nurbs spline = nurbsOfPieces(pieces);
+    for (Vec& p : spline.points) p = project(p);
+    return newSpline(source, spline);
+}
 
 AcDbSpline::AcDbSpline() = default;
 
@@ -48,7 +54,9 @@ AcDbSpline::AcDbSpline(int degree, bool rational, bool closed, bool periodic, co
     setNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights, controlPtTol, knotTol);
 }
 
-bool AcDbSpline::isNull() const { return controlPoints_.isEmpty(); }
+bool AcDbSpline::isNull() const {
+    return controlPoints_.isEmpty();
+}
 
 Acad::ErrorStatus AcDbSpline::getControlPointAt(int index, AcGePoint3d& point) const {
     if (!controlPoints_.isValid(index)) return Acad::eInvalidIndex;
@@ -64,7 +72,9 @@ Acad::ErrorStatus AcDbSpline::setControlPointAt(int index, const AcGePoint3d& po
     return Acad::eOk;
 }
 
-double AcDbSpline::weightAt(int index) const { return rational_ && weights_.isValid(index) ? weights_[index] : 1.0; }
+double AcDbSpline::weightAt(int index) const {
+    return rational_ && weights_.isValid(index) ? weights_[index] : 1.0;
+}
 
 Acad::ErrorStatus AcDbSpline::getFitPointAt(int index, AcGePoint3d& point) const {
     if (!fitPoints_.isValid(index)) return Acad::eInvalidIndex;
@@ -176,7 +186,7 @@ Acad::ErrorStatus AcDbSpline::getProjectedCurve(const AcGePlane& plane, const Ac
     // A projection is affine, so it maps the control points and leaves the weights.
     Nurbs spline = nurbsOf(controlPoints_, knots_, weights_, degree_, rational_);
     for (Vec& p : spline.points) p = onto.point(p);
-    projected = splineLike(*this, spline);
+    projected = newSpline(*this, spline);
     return Acad::eOk;
 }
 
@@ -184,7 +194,7 @@ Acad::ErrorStatus AcDbSpline::getSplitCurves(const AcGeDoubleArray& params, AcDb
     if (isNull()) return Acad::eDegenerateGeometry;
     const Nurbs spline = nurbsOf(controlPoints_, knots_, weights_, degree_, rational_);
     const std::vector<double> cuts = cutParams(spline.startParam(), spline.endParam(), {params.begin(), params.end()});
-    for (const Nurbs& piece : splitNurbs(spline, cuts)) curveSegments.append(splineLike(*this, piece));
+    for (const Nurbs& piece : splitNurbs(spline, cuts)) curveSegments.append(newSpline(*this, piece));
     return Acad::eOk;
 }
 
@@ -300,8 +310,8 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* filer) {
         fitPoints_.removeAll();
         return Acad::eOk;
     }
-    const Acad::ErrorStatus set = setNurbsData(degree, rational, closed, periodic, points, knots, weights,
-                                               controlPtTol, knotTol);
+    const Acad::ErrorStatus set =
+        setNurbsData(degree, rational, closed, periodic, points, knots, weights, controlPtTol, knotTol);
     if (set != Acad::eOk) return set;
     fitPoints_ = fitPoints;
     fitTolerance_ = fitTolerance;

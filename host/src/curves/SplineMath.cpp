@@ -229,6 +229,45 @@ Nurbs reversedNurbs(const Nurbs& spline) {
     return result;
 }
 
+Nurbs nurbsOfPieces(const std::vector<Piece>& pieces) {
+    Nurbs spline;
+    spline.degree = 2;
+    spline.knots = {0, 0, 0};
+    double knot = 0;
+    auto addBezier = [&](const Vec& middle, double weight, const Vec& end) {
+        spline.points.push_back(middle);
+        spline.weights.push_back(weight);
+        spline.points.push_back(end);
+        spline.weights.push_back(1);
+        knot += 1;
+        spline.knots.push_back(knot);
+        spline.knots.push_back(knot);
+    };
+    for (const Piece& piece : pieces) {
+        if (piece.degenerate()) continue;
+        if (spline.points.empty()) {
+            spline.points.push_back(piece.start);
+            spline.weights.push_back(1);
+        }
+        if (!piece.arc) {
+            addBezier((piece.start + piece.end) * 0.5, 1, piece.end);
+            continue;
+        }
+        // Quarter turns or less: each is a rational quadratic with its middle point where the end tangents meet.
+        const int parts = std::max(1, static_cast<int>(std::ceil(piece.sweep / (kPi / 2) - 1e-12)));
+        const double step = piece.sweep / parts;
+        for (int k = 0; k < parts; ++k) {
+            const double middle = (k + 0.5) / parts, end = (k + 1.0) / parts;
+            const Vec corner =
+                piece.center + unit(piece.pointAt(middle) - piece.center) * (piece.radius / std::cos(step / 2));
+            addBezier(corner, std::cos(step / 2), k + 1 == parts ? piece.end : piece.pointAt(end));
+        }
+    }
+    // The last knot appears three times, like the first.
+    if (!spline.knots.empty()) spline.knots.push_back(knot);
+    return spline;
+}
+
 Vec SplineShape::pointAt(double param) const {
     Vec result[3];
     evaluate(spline_, std::clamp(param, startParam(), endParam()), result);

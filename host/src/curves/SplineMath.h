@@ -23,6 +23,8 @@ std::optional<Nurbs> interpolate(const std::vector<Vec>& points, int degree);
 /// The pieces between the cuts, which lie strictly inside the parameter range in ascending order.
 std::vector<Nurbs> splitNurbs(const Nurbs& spline, const std::vector<double>& cuts);
 Nurbs reversedNurbs(const Nurbs& spline);
+/// The exact rational quadratic spline along straight and circular pieces, with a knot at every joint.
+Nurbs nurbsOfPieces(const std::vector<Piece>& pieces);
 
 class SplineShape : public Shape {
 public:

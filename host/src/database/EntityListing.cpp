@@ -1,10 +1,7 @@
 #include "host/database/AcDbEntity.h"
 #include "host/system/CommandLine.h"
 
-#if __has_include("host/graphics/AcGiWorldDraw.h")
 #include "host/graphics/AcGiWorldDraw.h"
-#define HOST_HAS_DRAW_TRAITS 1
-#endif
 
 void AcDbEntity::subList() const {
     const AcRxClass* own = isA();
@@ -22,15 +19,11 @@ void AcDbEntity::subList() const {
 }
 
 Adesk::UInt32 AcDbEntity::subSetAttributes(AcGiDrawableTraits* traits) {
-#ifdef HOST_HAS_DRAW_TRAITS
     if (traits != nullptr) {
         traits->setColor(colorIndex());
         traits->setLayer(layerId_);
         traits->setLineType(linetypeId_);
         traits->setLineWeight(lineWeight_);
     }
-#else
-    static_cast<void>(traits);
-#endif
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "host/geometry/AcGeLinearEnt3d.h"
 #include "host/modeler/AcBr.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbBody.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSurface.h"
 #include "modeler/Shape.h"
@@ -58,6 +59,8 @@ AcBr::ErrorStatus AcBrBrep::set(const AcDbEntity& entity) {
         body = &region->body();
     else if (const AcDbSurface* surface = AcDbSurface::cast(&entity))
         body = &surface->body();
+    else if (const AcDbBody* held = AcDbBody::cast(&entity))
+        body = &held->body();
     if (body == nullptr || body->isNull()) return AcBr::eInvalidInput;
     body_ = *body;
     return AcBr::eOk;

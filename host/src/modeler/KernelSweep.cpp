@@ -231,7 +231,10 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
             pieces.push_back(piece(segment, profile.Moved(TopLoc_Location(starts[i])), head, tail));
         }
         const TopoDS_Shape joined = uniteAll(pieces);
-        if (joined.IsNull() || (flags.check && !BRepCheck_Analyzer(joined).IsValid()))
+        // A single prism of a valid face is valid; a revolution can cross its axis, and joined or piped bodies
+        // can cross themselves.
+        const bool simple = count == 1 && path.segments.front().kind == Segment::Kind::line;
+        if (joined.IsNull() || (flags.check && !simple && !BRepCheck_Analyzer(joined).IsValid()))
             return Acad::eGeneralModelingFailure;
         GProp_GProps properties;
         BRepGProp::VolumeProperties(joined, properties);

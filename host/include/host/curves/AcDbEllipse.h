@@ -7,8 +7,10 @@
 class HOST_API AcDbEllipse : public AcDbCurve {
 public:
     ACRX_DECLARE_MEMBERS(AcDbEllipse);
+    /// A null ellipse, without axes.
     AcDbEllipse();
-    /// The angles are those of the end points seen from the centre, from the major axis about the normal.
+    /// The angles are those of the end points seen from the centre, from the major axis about the normal. Input that
+    /// `set` refuses leaves a null ellipse.
     AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
                 double radiusRatio, double startAngle = 0.0, double endAngle = 6.28318530717958647692);
 
@@ -42,7 +44,7 @@ public:
 
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                    AcDbIntArray& geomIds) const override;
+                                       AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
     Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
@@ -52,9 +54,8 @@ public:
     std::unique_ptr<curves::Shape> shape() const override;
 
 private:
-
     AcGePoint3d center_;
     AcGeVector3d normal_{0, 0, 1};
-    AcGeVector3d majorAxis_{1, 0, 0};
+    AcGeVector3d majorAxis_;
     double radiusRatio_ = 1, startParam_ = 0, endParam_ = 6.28318530717958647692;
 };

@@ -43,11 +43,11 @@ protected:
     ModelerBody body_;
 };
 
-/// The body of a region, surface or solid.
+/// The body of a region, surface, solid or body entity.
 class HOST_API AcBrBrep : public AcBrEntity {
 public:
     AcBrBrep() = default;
-    /// Takes the body of a region, surface or solid; `eInvalidInput` for anything else or an empty body.
+    /// Takes the body of a region, surface, solid or body entity; `eInvalidInput` for anything else or an empty body.
     AcBr::ErrorStatus set(const AcDbEntity& entity);
 
 private:

@@ -57,6 +57,11 @@ public:
     /// both stay as they were. Empty operands are fine; uniting into an empty solid adopts the other body.
     Acad::ErrorStatus booleanOper(AcDb::BoolOperType operation, AcDb3dSolid* solid);
 
+    /// Whether the bodies share volume (touching is not enough). With `createNewSolid` the shared part becomes a
+    /// new solid owned by the caller (null when they do not interfere). Neither solid changes.
+    Acad::ErrorStatus checkInterference(const AcDb3dSolid* otherSolid, Adesk::Boolean createNewSolid,
+                                        Adesk::Boolean& solidsInterfere, AcDb3dSolid*& commonVolumeSolid) const;
+
     /// Keeps the part on the side the plane's normal points to. With `getNegHalfToo` the other part becomes a new
     /// solid owned by the caller (null when there is none). A plane that misses the kept side changes nothing.
     Acad::ErrorStatus getSlice(const AcGePlane& plane, Adesk::Boolean getNegHalfToo, AcDb3dSolid*& negHalfSolid);
@@ -81,6 +86,8 @@ public:
     Acad::ErrorStatus getArea(double& area) const;
     bool isNull() const;
 
+    /// Draws the body's edges.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
