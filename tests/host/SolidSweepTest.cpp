@@ -361,3 +361,20 @@ TEST(SolidSweep, TaperDrawsTheOutlineIn) {
     const AcDbArc bend({0, 0, 0}, {0, 1, 0}, 5, 0, 1);
     EXPECT_EQ(solid.extrudeAlongPath(square[0].get(), &bend, 0.1), Acad::eNotApplicable);
 }
+
+TEST(SolidSweep, BankingChangesNothingInAPlaneAndIsRefusedOutOfIt) {
+    AcDb3dPolyline planar(AcDb::k3dSimplePoly, {{0, 0, 0}, {0, 0, 100}, {100, 0, 100}}, false);
+    AcDb3dPolyline twisted(AcDb::k3dSimplePoly, {{0, 0, 0}, {0, 0, 100}, {100, 0, 100}, {100, 80, 100}}, false);
+    auto profile = iProfile({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    ASSERT_NE(profile, nullptr);
+    AcDbSweepOptions options;
+    options.setBank(true);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createSweptSolid(profile.get(), &planar, options), Acad::eOk);
+    expectRelative(volumeOf(solid), kProfileArea * 200);
+    EXPECT_EQ(solid.createSweptSolid(profile.get(), &twisted, options), Acad::eNotApplicable);
+    expectRelative(volumeOf(solid), kProfileArea * 200);
+    options.setBank(false);
+    ASSERT_EQ(solid.createSweptSolid(profile.get(), &twisted, options), Acad::eOk);
+    expectRelative(volumeOf(solid), kProfileArea * 280);
+}
