@@ -101,6 +101,7 @@ TEST(CurveConversions, RoundingArcOfACorner) {
     EXPECT_NEAR(arc->radius(), 2, 1e-9);
     EXPECT_THAT(startOf(*arc), At(8, 0));
     EXPECT_THAT(endOf(*arc), At(10, 2));
+    EXPECT_EQ(DbxUtils::CreateArcFromPointAndOffsetVal({10, 0, 0}, {1, 0, 0}, {1, 0, 0}, 2), nullptr);
 }
 
 TEST(CurveConversions, RoundedCornersOfThreePoints) {
