@@ -243,8 +243,25 @@ TEST(CurveOffset, PositiveIsRightOfTravelAndOutwardForArcs) {
     Handed ellipseCopy;
     ASSERT_EQ(ellipse.getOffsetCurves(0, ellipseCopy.items), Acad::eOk);
     ASSERT_NE(ellipseCopy.at<AcDbEllipse>(0), nullptr);
-    EXPECT_EQ(ellipse.getOffsetCurves(1, ellipseCopy.items), Acad::eNotApplicable);
-    EXPECT_EQ(ellipseCopy.count(), 1);
+    // Outward by 0.5 the points lie half a unit from the ellipse; inward by the smallest radius of curvature
+    // b^2 / a = 0.5 the outline folds.
+    Handed wider;
+    ASSERT_EQ(ellipse.getOffsetCurves(0.5, wider.items), Acad::eOk);
+    const AcDbSpline* spline = wider.at<AcDbSpline>(0);
+    ASSERT_NE(spline, nullptr);
+    double from = 0, to = 0;
+    spline->getStartParam(from);
+    spline->getEndParam(to);
+    for (int k = 0; k < 50; ++k) {
+        AcGePoint3d p, nearest;
+        spline->getPointAtParam(from + (to - from) * (k + 0.37) / 50, p);
+        ellipse.getClosestPointTo(p, nearest);
+        EXPECT_NEAR(p.distanceTo(nearest), 0.5, 1e-6);
+        EXPECT_GT(p.x * p.x / 4 + p.y * p.y, 1);
+    }
+    Handed folded;
+    EXPECT_EQ(ellipse.getOffsetCurves(-0.5, folded.items), Acad::eDegenerateGeometry);
+    EXPECT_EQ(folded.count(), 0);
 }
 
 TEST(CurveOffset, PolylineCornersAreMitredAndVerticesKeepTheirOrder) {

@@ -2,6 +2,7 @@
 
 #include "curves/Build.h"
 #include "curves/EllipseMath.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbDwgFiler.h"
 
 using namespace curves;
@@ -109,6 +110,36 @@ std::unique_ptr<Shape> AcDbEllipse::shape() const {
     if (isNull()) return nullptr;
     return std::make_unique<EllipseShape>(toVec(center_), toVec(majorAxis_), toVec(minorAxis()), startParam_,
                                           endParam_);
+}
+
+Acad::ErrorStatus AcDbEllipse::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+    return getOffsetCurvesGivenPlaneNormal(normal_, offsetDist, offsetCurves);
+}
+
+Acad::ErrorStatus AcDbEllipse::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
+                                                               AcDbVoidPtrArray& offsetCurves) const {
+    const double along = dot(unit(toVec(normal)), toVec(normal_));
+    if (std::fabs(std::fabs(along) - 1) > 1e-9 || isNull()) return Acad::eInvalidInput;
+    if (offsetDist == 0) return AcDbCurve::getOffsetCurves(0, offsetCurves);
+    // Right of travel seen from the given normal; outward when it is the ellipse's own.
+    const double outward = along > 0 ? offsetDist : -offsetDist;
+    const double major = majorAxis_.length(), minor = major * radiusRatio_;
+    if (-outward >= minor * minor / major) return Acad::eDegenerateGeometry;
+    const auto geometry = shape();
+    const double span = endParam_ - startParam_;
+    const int count = std::max(8, static_cast<int>(std::ceil(span / (kPi / 2) * 64)));
+    const bool closed = geometry->closed();
+    AcGePoint3dArray points;
+    for (int k = 0; k <= count; ++k) {
+        const double t = startParam_ + span * k / count;
+        const Vec side = unit(cross(geometry->firstDeriv(t), toVec(normal_)));
+        points.append(toPoint(k == count && closed ? toVec(points.first()) : geometry->pointAt(t) + side * outward));
+    }
+    auto spline = std::make_unique<AcDbSpline>();
+    spline->setPropertiesFrom(this);
+    if (spline->setFitData(points, 3, 0) != Acad::eOk) return Acad::eDegenerateGeometry;
+    offsetCurves.append(spline.release());
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbEllipse::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& direction,

@@ -104,7 +104,8 @@ Acad::ErrorStatus extrude(const TopoDS_Shape& profile, const gp_Vec& direction, 
 Acad::ErrorStatus revolve(const TopoDS_Shape& profile, const gp_Ax1& axis, double angle, TopoDS_Shape& solid);
 
 struct SweepFlags {
-    /// The profile also turns about the path where the path bends out of its plane.
+    /// The profile would also turn about a path that bends out of its plane. That twist is not built: such a
+    /// sweep fails with `eNotApplicable`; on a path in one plane banking changes nothing.
     bool bank = false;
     /// The whole body is checked, so that a sweep that crosses itself fails.
     bool check = true;

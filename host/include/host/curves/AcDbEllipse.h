@@ -34,6 +34,11 @@ public:
     Acad::ErrorStatus setEndParam(double param);
     bool isNull() const;
 
+    /// A spline through the exact offset points, 64 to a quarter turn; positive is outward. An inward offset as
+    /// deep as the smallest radius of curvature (b^2 / a) would fold over itself and gives `eDegenerateGeometry`.
+    Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+    Acad::ErrorStatus getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
+                                                      AcDbVoidPtrArray& offsetCurves) const override;
     Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& direction,
                                         AcDbCurve*& projected) const override;
     Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
