@@ -294,3 +294,27 @@ TEST_F(Core, LoadsWithoutATable) {
     double value = 1.0;
     EXPECT_EQ(loaded->Evaluate(value), kExprUnknownVariable);
 }
+
+namespace {
+
+// Names may also hold underscores.
+class UnderscoreExpression : public CExpression {
+public:
+    using CExpression::CExpression;
+    bool IsIdentifierChar(ACHAR c) const override { return c == L'_'; }
+};
+
+}  // namespace
+
+TEST_F(Core, NamesCanBeWidened) {
+    UnderscoreExpression wide(&table);
+    EXPECT_EQ(wide.SetExpressionText(L"beam_length*2"), -1);
+    CObject* entry = nullptr;
+    EXPECT_TRUE(table.Lookup(L"beam_length", entry));
+    EXPECT_EQ(parsed(L"beam_length").GetRoot(), nullptr);
+
+    CExpression spaced(&table);
+    EXPECT_EQ(spaced.SetExpressionText(L"my var*2", 1), -1);
+    EXPECT_TRUE(table.Lookup(L"my var", entry));
+    EXPECT_EQ(spaced.PrintTree(spaced.GetRoot()).str(), L"myvar*2");
+}
