@@ -200,6 +200,18 @@ TEST_F(Core, SharesTheTableAndLeavesItToItsOwner) {
     EXPECT_EQ(e.Evaluate(value), kExprUnknownVariable);
 }
 
+TEST_F(Core, TableGetsFiveBucketsAndEvaluationSetsPi) {
+    CMapStringToOb fresh;
+    CExpression e(&fresh);
+    e.SetVariable(L"Pi", 3.0);
+    EXPECT_EQ(fresh.GetHashTableSize(), 5u);
+    e.SetExpressionText(L"Pi");
+    double value = 0.0;
+    e.Evaluate(value);
+    EXPECT_EQ(value, 3.141592653589793);
+    e.RemoveAllVariables();
+}
+
 TEST_F(Core, WorksWithoutATable) {
     CExpression e;
     EXPECT_EQ(e.SetExpressionText(L"x+1"), -1);
