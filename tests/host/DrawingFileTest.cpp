@@ -161,6 +161,13 @@ TEST_F(DrawingFile, MissingCutOffAndDamagedFilesAreClearErrors) {
         ASSERT_EQ(database.readDwgFile(file("cut.vdw").c_str()), Acad::eDamagedFile) << length;
         ASSERT_THAT(std::wstring(database.lastFileError()), testing::HasSubstr(file("cut.vdw")));
     }
+    // Every byte is guarded: by the signature, the version, a frame's layout or its checksum.
+    for (std::size_t offset = 0; offset < whole.size(); ++offset) {
+        std::vector<char> flipped = whole;
+        flipped[offset] ^= 0x01;
+        writeBytes(folder() / "flipped.vdw", flipped);
+        ASSERT_EQ(database.readDwgFile(file("flipped.vdw").c_str()), Acad::eDamagedFile) << offset;
+    }
     std::vector<char> longer = whole;
     longer.push_back(0);
     writeBytes(folder() / "long.vdw", longer);

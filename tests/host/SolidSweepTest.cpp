@@ -242,6 +242,31 @@ TEST(SolidSweep, SweptSolidPlacesTheProfileAsTheOptionsSay) {
     EXPECT_NEAR(extents.minPoint().z, 0, 1e-7);
     EXPECT_NEAR(extents.maxPoint().z, 100, 1e-7);
 
+    // Turned square to the path and moved to its start; or only moved there.
+    const struct {
+        AcDbSweepOptions::AlignOption align;
+        AcGePoint3d low, high;
+    } placements[] = {
+        {AcDbSweepOptions::kAlignSweepEntityToPath, {50, -2, -2}, {150, 2, 2}},
+        {AcDbSweepOptions::kTranslateSweepEntityToPath, {48, -2, 0}, {52, 2, 100}},
+    };
+    AcDbLine along({50, 0, 0}, {150, 0, 0});
+    AcDbLine up({50, 0, 0}, {50, 0, 100});
+    for (const auto& placement : placements) {
+        SCOPED_TRACE(placement.align);
+        auto lying = hollowSquare({7, 8, 9}, {1, 0, 0}, {0, 1, 0});
+        AcDbSweepOptions placed;
+        placed.setAlign(placement.align);
+        AcDb3dSolid swept;
+        AcDbLine* line = placement.align == AcDbSweepOptions::kAlignSweepEntityToPath ? &along : &up;
+        ASSERT_EQ(swept.createSweptSolid(lying.get(), line, placed), Acad::eOk);
+        expectRelative(volumeOf(swept), 1200);
+        AcDbExtents box;
+        ASSERT_EQ(swept.getGeomExtents(box), Acad::eOk);
+        EXPECT_TRUE(box.minPoint().isEqualTo(placement.low, AcGeTol()));
+        EXPECT_TRUE(box.maxPoint().isEqualTo(placement.high, AcGeTol()));
+    }
+
     AcDbLine degenerate({1, 1, 1}, {1, 1, 1});
     EXPECT_NE(solid.createSweptSolid(profile.get(), &degenerate, options), Acad::eOk);
     expectRelative(volumeOf(solid), 1200);
@@ -346,4 +371,35 @@ TEST(SolidSweep, LoftBetweenPolylinesRulesVertexToVertex) {
     ASSERT_EQ(solid.offsetBody(0.1), Acad::eOk);
     const double low = 1 + 0.1 * std::sqrt(37.0 / 36) + 0.1 / 6, high = low - 3.2 / 6;
     expectRelative(volumeOf(solid), 8 * (low * low * low - high * high * high));
+}
+
+TEST(SolidSweep, TaperDrawsTheOutlineIn) {
+    // A 2 x 2 square raised by 1 with its sides leaning in by atan(1/2): a pyramid frustum with a 1 x 1 top.
+    auto square = regionsOf({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    ASSERT_EQ(square.size(), 1u);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrude(square[0].get(), 1, std::atan(0.5)), Acad::eOk);
+    expectRelative(volumeOf(solid), (4 + 1 + 2) / 3.0);
+    const AcDbLine path({0, 0, 5}, {0, 0, 6});
+    ASSERT_EQ(solid.extrudeAlongPath(square[0].get(), &path, std::atan(0.5)), Acad::eOk);
+    expectRelative(volumeOf(solid), (4 + 1 + 2) / 3.0);
+    const AcDbArc bend({0, 0, 0}, {0, 1, 0}, 5, 0, 1);
+    EXPECT_EQ(solid.extrudeAlongPath(square[0].get(), &bend, 0.1), Acad::eNotApplicable);
+}
+
+TEST(SolidSweep, BankingChangesNothingInAPlaneAndIsRefusedOutOfIt) {
+    AcDb3dPolyline planar(AcDb::k3dSimplePoly, {{0, 0, 0}, {0, 0, 100}, {100, 0, 100}}, false);
+    AcDb3dPolyline twisted(AcDb::k3dSimplePoly, {{0, 0, 0}, {0, 0, 100}, {100, 0, 100}, {100, 80, 100}}, false);
+    auto profile = iProfile({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    ASSERT_NE(profile, nullptr);
+    AcDbSweepOptions options;
+    options.setBank(true);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createSweptSolid(profile.get(), &planar, options), Acad::eOk);
+    expectRelative(volumeOf(solid), kProfileArea * 200);
+    EXPECT_EQ(solid.createSweptSolid(profile.get(), &twisted, options), Acad::eNotApplicable);
+    expectRelative(volumeOf(solid), kProfileArea * 200);
+    options.setBank(false);
+    ASSERT_EQ(solid.createSweptSolid(profile.get(), &twisted, options), Acad::eOk);
+    expectRelative(volumeOf(solid), kProfileArea * 280);
 }

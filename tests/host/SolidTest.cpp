@@ -13,6 +13,7 @@
 #include "host/geometry/AcGeLineSeg3d.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
+#include "host/graphics/AcGiRecorder.h"
 #include "host/modeler/AcBr.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbBody.h"
@@ -460,4 +461,28 @@ TEST(Solid, SnapsToCornersEdgeMiddlesAndCentres) {
         EXPECT_EQ(points.length(), c.count);
         for (const AcGePoint3d& point : points) EXPECT_LE(std::abs(point.z), 1 + 1e-9);
     }
+}
+
+TEST(Solid, DrawsTheEdgesOfItsBody) {
+    auto cube = box(2, 2, 2);
+    AcGiRecordingWorldDraw draw;
+    EXPECT_TRUE(draw.display(cube.get()));
+    ASSERT_EQ(draw.primitives().size(), 12u);
+    for (const AcGiPrimitive& edge : draw.primitives()) {
+        EXPECT_EQ(edge.kind, AcGiPrimitive::kPolyline);
+        ASSERT_EQ(edge.points.size(), 2u);
+        EXPECT_NEAR(edge.points[0].distanceTo(edge.points[1]), 2, 1e-12);
+    }
+    // A circle of radius 1 drawn as a polyline stays within a thousandth of it.
+    AcDb3dSolid cylinder;
+    ASSERT_EQ(cylinder.createFrustum(2, 1, 1, 1), Acad::eOk);
+    draw.clear();
+    draw.display(&cylinder);
+    bool round = false;
+    for (const AcGiPrimitive& edge : draw.primitives()) {
+        if (edge.points.size() <= 2) continue;
+        round = true;
+        for (const AcGePoint3d& point : edge.points) EXPECT_NEAR(std::hypot(point.x, point.y), 1, 1e-3);
+    }
+    EXPECT_TRUE(round);
 }

@@ -24,6 +24,7 @@
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <Bnd_Box.hxx>
+#include <GCPnts_TangentialDeflection.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
@@ -252,8 +253,9 @@ bool pointOnFace(const TopoDS_Face& face, gp_Pnt& point) {
     constexpr int kSteps = 8;
     for (int step = 0; step < kSteps * kSteps; ++step) {
         // The middle first, then a grid.
-        const double fu = step == 0 ? 0.5 : (step % kSteps + 0.5) / kSteps;
-        const double fv = step == 0 ? 0.5 : (step / kSteps + 0.5) / kSteps;
+        const int column = step % kSteps, row = step / kSteps;
+        const double fu = step == 0 ? 0.5 : (column + 0.5) / kSteps;
+        const double fv = step == 0 ? 0.5 : (row + 0.5) / kSteps;
         const gp_Pnt2d uv(u0 + (u1 - u0) * fu, v0 + (v1 - v0) * fv);
         if (BRepClass_FaceClassifier(face, uv, 1e-9).State() == TopAbs_IN) {
             point = surface.Value(uv.X(), uv.Y());
@@ -506,6 +508,29 @@ Acad::ErrorStatus bodySnapPoints(const TopoDS_Shape& body, int mode, std::vector
                 points.push_back(curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2));
             else if (curve.GetType() == GeomAbs_Circle)
                 points.push_back(curve.Circle().Location());
+        }
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus edgePolylines(const TopoDS_Shape& body, std::vector<std::vector<gp_Pnt>>& polylines) {
+    if (body.IsNull()) return Acad::eInvalidInput;
+    return guarded([&] {
+        TopTools_IndexedMapOfShape edges;
+        TopExp::MapShapes(body, TopAbs_EDGE, edges);
+        for (int i = 1; i <= edges.Extent(); ++i) {
+            const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+            if (BRep_Tool::Degenerated(edge)) continue;
+            BRepAdaptor_Curve curve(edge);
+            std::vector<gp_Pnt> points;
+            if (curve.GetType() == GeomAbs_Line) {
+                points = {curve.Value(curve.FirstParameter()), curve.Value(curve.LastParameter())};
+            } else {
+                constexpr double kAngle = 5.0 * M_PI / 180, kChord = 1e-3;
+                GCPnts_TangentialDeflection sampler(curve, kAngle, kChord);
+                for (int j = 1; j <= sampler.NbPoints(); ++j) points.push_back(sampler.Value(j));
+            }
+            if (points.size() >= 2) polylines.push_back(points);
         }
         return Acad::eOk;
     });

@@ -144,10 +144,13 @@ Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion* region, const 
         if (chain.segments.size() != 1 || chain.segments.front().kind != Segment::Kind::line)
             return Acad::eNotApplicable;
         const Segment& line = chain.segments.front();
-        const gp_Vec along(line.start, line.end);
-        gp_Trsf back;
-        back.SetTranslation(-along.Normalized() * gp_Vec(line.start, faceCentre(face)).Dot(along.Normalized()));
-        status = modeler::extrude(face.Moved(TopLoc_Location(back)), along, taperAngle, made);
+        status = guarded([&] {
+            // The taper starts from the path's start, wherever along the line the region lies.
+            const gp_Vec along(line.start, line.end);
+            gp_Trsf back;
+            back.SetTranslation(-along.Normalized() * gp_Vec(line.start, faceCentre(face)).Dot(along.Normalized()));
+            return modeler::extrude(face.Moved(TopLoc_Location(back)), along, taperAngle, made);
+        });
     }
     if (status == Acad::eOk) body_ = bodyOf(made);
     return status;
@@ -434,4 +437,9 @@ void AcDb3dSolid::getBodySnapPoints(AcDb::OsnapMode mode, const AcGePoint3d&, Ac
 void AcDb3dSolid::copyHostFields(const AcDbObject& source) {
     AcDbEntity::copyHostFields(source);
     if (const AcDb3dSolid* other = AcDb3dSolid::cast(&source)) body_ = other->body_;
+}
+
+Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw* mode) {
+    assertReadEnabled();
+    return drawBody(body_, mode);
 }
