@@ -72,13 +72,14 @@ struct Mass {
     double volume = 0;
     AcGePoint3d centroid;
     AcDbExtents extents;
+    double moments[3] = {}, products[3] = {};
 };
 
 inline Mass massOf(const AcDb3dSolid& solid) {
     Mass mass;
-    double moments[3], products[3], principal[3], radii[3];
+    double principal[3], radii[3];
     AcGeVector3d axes[3];
-    solid.getMassProp(mass.volume, mass.centroid, moments, products, principal, axes, radii, mass.extents);
+    solid.getMassProp(mass.volume, mass.centroid, mass.moments, mass.products, principal, axes, radii, mass.extents);
     return mass;
 }
 
