@@ -28,7 +28,9 @@ ComponentDataField& ComponentDataField::operator=(const ComponentDataField& othe
     return *this;
 }
 
-ComponentDataField::~ComponentDataField() { deleteFields(); }
+ComponentDataField::~ComponentDataField() {
+    deleteFields();
+}
 
 void ComponentDataField::deleteFields() {
     for (DataField* field : fields_) delete field;
@@ -210,7 +212,9 @@ void ComponentDataField::SetIntegerArrayAtField(const CString& name, const AcArr
     fieldFor(name, kFieldIntegerList).SetIntegerArrayValue(value);
 }
 
-bool ComponentDataField::ExistingFieldName(const CString& name) const { return findFirst(name) != nullptr; }
+bool ComponentDataField::ExistingFieldName(const CString& name) const {
+    return findFirst(name) != nullptr;
+}
 
 bool ComponentDataField::AddDataField(DataField* field) {
     if (field == nullptr || ExistingFieldName(field->name)) return false;

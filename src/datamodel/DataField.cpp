@@ -11,7 +11,9 @@ using datamodel::withValueClass;
 
 namespace {
 
-bool isTextType(int type) { return type == kFieldString || type == kFieldExpression; }
+bool isTextType(int type) {
+    return type == kFieldString || type == kFieldExpression;
+}
 
 template <class T>
 const T* valueIf(const DataField& field, int type) {
@@ -42,14 +44,18 @@ DataField& DataField::operator=(const DataField& other) {
     return *this;
 }
 
-DataField::~DataField() { destroyValue(); }
+DataField::~DataField() {
+    destroyValue();
+}
 
 void DataField::initValues() {
     type = kFieldDouble;
     value = nullptr;
 }
 
-DataField* DataField::clone() const { return new DataField(*this); }
+DataField* DataField::clone() const {
+    return new DataField(*this);
+}
 
 void* DataField::CloneValue(const int& /*unused*/, void* gate) const {
     if (gate == nullptr || value == nullptr) return nullptr;
@@ -101,14 +107,30 @@ Acad::ErrorStatus DataField::TransformBy(const AcGeMatrix3d& transform) {
     return Acad::eOk;
 }
 
-double DataField::GetDoubleValue() const { return valueOr(*this, kFieldDouble, 0.0); }
-CString DataField::GetStringValue() const { return valueOr(*this, kFieldString, CString()); }
-Adesk::Int32 DataField::GetIntValue() const { return valueOr<Adesk::Int32>(*this, kFieldInteger, 0); }
-AcArray<double> DataField::GetDoubleArrayValue() const { return valueOr(*this, kFieldDoubleList, AcArray<double>()); }
-bool DataField::GetBoolValue() const { return valueOr(*this, kFieldBool, false); }
-AcGePoint3d DataField::GetPoint3dValue() const { return valueOr(*this, kFieldPoint, AcGePoint3d::kOrigin); }
-AcGeVector3d DataField::GetVector3dValue() const { return valueOr(*this, kFieldVector, AcGeVector3d()); }
-AcDbObjectId DataField::GetIdValue() const { return valueOr(*this, kFieldObjectId, AcDbObjectId::kNull); }
+double DataField::GetDoubleValue() const {
+    return valueOr(*this, kFieldDouble, 0.0);
+}
+CString DataField::GetStringValue() const {
+    return valueOr(*this, kFieldString, CString());
+}
+Adesk::Int32 DataField::GetIntValue() const {
+    return valueOr<Adesk::Int32>(*this, kFieldInteger, 0);
+}
+AcArray<double> DataField::GetDoubleArrayValue() const {
+    return valueOr(*this, kFieldDoubleList, AcArray<double>());
+}
+bool DataField::GetBoolValue() const {
+    return valueOr(*this, kFieldBool, false);
+}
+AcGePoint3d DataField::GetPoint3dValue() const {
+    return valueOr(*this, kFieldPoint, AcGePoint3d::kOrigin);
+}
+AcGeVector3d DataField::GetVector3dValue() const {
+    return valueOr(*this, kFieldVector, AcGeVector3d());
+}
+AcDbObjectId DataField::GetIdValue() const {
+    return valueOr(*this, kFieldObjectId, AcDbObjectId::kNull);
+}
 
 void DataField::GetStringArrayValue(CStringArray& out) const {
     if (const auto* held = valueIf<CStringArray>(*this, kFieldStringList)) out.Copy(*held);
@@ -130,26 +152,56 @@ std::vector<CustomData> DataField::GetCustomDatasValue() const {
     return valueOr(*this, kFieldCustomData, std::vector<CustomData>());
 }
 
-AcDbRegion* DataField::GetRegionValue() const { return type == kFieldRegion ? static_cast<AcDbRegion*>(value) : nullptr; }
+AcDbRegion* DataField::GetRegionValue() const {
+    return type == kFieldRegion ? static_cast<AcDbRegion*>(value) : nullptr;
+}
 
-AcArray<int> DataField::GetIntegerArrayValue() const { return valueOr(*this, kFieldIntegerList, AcArray<int>()); }
+AcArray<int> DataField::GetIntegerArrayValue() const {
+    return valueOr(*this, kFieldIntegerList, AcArray<int>());
+}
 
-void DataField::SetDoubleValue(const double& newValue) { assign(kFieldDouble, newValue); }
-void DataField::SetStringValue(const CString& newValue) { assign(kFieldString, newValue); }
-void DataField::SetIntValue(const Adesk::Int32& newValue) { assign(kFieldInteger, newValue); }
-void DataField::SetDoubleArrayValue(const AcArray<double>& newValue) { assign(kFieldDoubleList, newValue); }
-void DataField::SetBoolValue(const bool& newValue) { assign(kFieldBool, newValue); }
-void DataField::SetStringArrayValue(const CStringArray& newValue) { assign(kFieldStringList, newValue); }
-void DataField::SetPoint3dValue(const AcGePoint3d& newValue) { assign(kFieldPoint, newValue); }
-void DataField::SetVector3dValue(const AcGeVector3d& newValue) { assign(kFieldVector, newValue); }
-void DataField::SetPoint3dArrayValue(const AcArray<AcGePoint3d>& newValue) { assign(kFieldPointList, newValue); }
-void DataField::SetIdValue(const AcDbObjectId& newValue) { assign(kFieldObjectId, newValue); }
-void DataField::SetIdArrayValue(const AcArray<AcDbObjectId>& newValue) { assign(kFieldObjectIdList, newValue); }
+void DataField::SetDoubleValue(const double& newValue) {
+    assign(kFieldDouble, newValue);
+}
+void DataField::SetStringValue(const CString& newValue) {
+    assign(kFieldString, newValue);
+}
+void DataField::SetIntValue(const Adesk::Int32& newValue) {
+    assign(kFieldInteger, newValue);
+}
+void DataField::SetDoubleArrayValue(const AcArray<double>& newValue) {
+    assign(kFieldDoubleList, newValue);
+}
+void DataField::SetBoolValue(const bool& newValue) {
+    assign(kFieldBool, newValue);
+}
+void DataField::SetStringArrayValue(const CStringArray& newValue) {
+    assign(kFieldStringList, newValue);
+}
+void DataField::SetPoint3dValue(const AcGePoint3d& newValue) {
+    assign(kFieldPoint, newValue);
+}
+void DataField::SetVector3dValue(const AcGeVector3d& newValue) {
+    assign(kFieldVector, newValue);
+}
+void DataField::SetPoint3dArrayValue(const AcArray<AcGePoint3d>& newValue) {
+    assign(kFieldPointList, newValue);
+}
+void DataField::SetIdValue(const AcDbObjectId& newValue) {
+    assign(kFieldObjectId, newValue);
+}
+void DataField::SetIdArrayValue(const AcArray<AcDbObjectId>& newValue) {
+    assign(kFieldObjectIdList, newValue);
+}
 void DataField::SetPointArrayCollection(const PointListCollection& newValue) {
     assign(kFieldPointListCollection, newValue);
 }
-void DataField::SetCustomDatasValue(const std::vector<CustomData>& newValue) { assign(kFieldCustomData, newValue); }
-void DataField::SetIntegerArrayValue(const AcArray<int>& newValue) { assign(kFieldIntegerList, newValue); }
+void DataField::SetCustomDatasValue(const std::vector<CustomData>& newValue) {
+    assign(kFieldCustomData, newValue);
+}
+void DataField::SetIntegerArrayValue(const AcArray<int>& newValue) {
+    assign(kFieldIntegerList, newValue);
+}
 
 void DataField::SetRegionValue(const AcDbRegion* region) {
     auto* adopted = const_cast<AcDbRegion*>(region);

@@ -17,7 +17,9 @@ const T& heldOr(const void* value, const T& fallback) {
     return value != nullptr ? *static_cast<const T*>(value) : fallback;
 }
 
-void writeCount(AcDbDwgFiler* filer, int count) { filer->writeInt32(static_cast<Adesk::Int32>(count)); }
+void writeCount(AcDbDwgFiler* filer, int count) {
+    filer->writeInt32(static_cast<Adesk::Int32>(count));
+}
 
 template <class Item, class WriteItem>
 void writeList(AcDbDwgFiler* filer, const AcArray<Item>& list, WriteItem&& writeItem) {

@@ -84,10 +84,18 @@ std::unique_ptr<AcDbRegion> regionFromCurves(const Curves& curves) {
 
 }  // namespace
 
-void DataField::filerWriteLine(AcDbDwgFiler* filer, AcDbLine* line) { DbxUtils::WriteLine(filer, line); }
-void DataField::filerWriteArc(AcDbDwgFiler* filer, AcDbArc* arc) { DbxUtils::WriteArc(filer, arc); }
-void DataField::filerWriteCircle(AcDbDwgFiler* filer, AcDbCurve* circle) { DbxUtils::WriteCircle(filer, circle); }
-void DataField::filerWriteEllipse(AcDbDwgFiler* filer, AcDbCurve* ellipse) { DbxUtils::WriteEllipse(filer, ellipse); }
+void DataField::filerWriteLine(AcDbDwgFiler* filer, AcDbLine* line) {
+    DbxUtils::WriteLine(filer, line);
+}
+void DataField::filerWriteArc(AcDbDwgFiler* filer, AcDbArc* arc) {
+    DbxUtils::WriteArc(filer, arc);
+}
+void DataField::filerWriteCircle(AcDbDwgFiler* filer, AcDbCurve* circle) {
+    DbxUtils::WriteCircle(filer, circle);
+}
+void DataField::filerWriteEllipse(AcDbDwgFiler* filer, AcDbCurve* ellipse) {
+    DbxUtils::WriteEllipse(filer, ellipse);
+}
 void DataField::filerWritePolyline(AcDbDwgFiler* filer, AcDbCurve* polyline) {
     DbxUtils::WritePolyline(filer, polyline);
 }
@@ -147,9 +155,8 @@ AcDbCurve* DataField::readCurve(AcDbDwgFiler* filer, const std::wstring& classNa
     if (className == kEllipseClass) return filerReadEllipse(filer);
     // The record gives no length to skip an unknown class by, so reading stops here.
     const AcRxClass* curveClass = acrxFindClass(className.c_str());
-    std::unique_ptr<AcRxObject> made(curveClass != nullptr && curveClass->isDerivedFrom(AcDbCurve::desc())
-                                         ? curveClass->create()
-                                         : nullptr);
+    std::unique_ptr<AcRxObject> made(
+        curveClass != nullptr && curveClass->isDerivedFrom(AcDbCurve::desc()) ? curveClass->create() : nullptr);
     if (AcDbCurve::cast(made.get()) == nullptr) {
         filer->setFilerStatus(Acad::eMakeMeProxy);
         return nullptr;

@@ -37,6 +37,8 @@ void withValueClass(int type, Visit&& visit) {
 }
 
 /// The codes whose values share one class answer the same number.
-constexpr int valueClassOf(int type) { return type == kFieldExpression ? kFieldString : type; }
+constexpr int valueClassOf(int type) {
+    return type == kFieldExpression ? kFieldString : type;
+}
 
 }  // namespace datamodel

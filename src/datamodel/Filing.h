@@ -6,7 +6,9 @@
 /// it, and every loop over it also ends at the filer's first error.
 namespace filing {
 
-inline bool good(const AcDbDwgFiler* filer) { return filer->filerStatus() == Acad::eOk; }
+inline bool good(const AcDbDwgFiler* filer) {
+    return filer->filerStatus() == Acad::eOk;
+}
 
 /// The count at the filer's position; a negative or unreadable count reads as none.
 inline Adesk::Int32 readCount(AcDbDwgFiler* filer) {

@@ -165,7 +165,7 @@ void DbxUtils::readPolyLine3d(AcDb3dPolyline* polyline, AcDbDwgFiler* filer) {
         if (filer->readPoint3d(&point) != Acad::eOk) return false;
         auto vertex = std::make_unique<AcDb3dPolylineVertex>(point);
         if (polyline->appendVertex(vertex.get()) != Acad::eOk) return false;
-        vertex.release();
+        static_cast<void>(vertex.release());  // the polyline owns it now
         if (read++ == 0) first = point;
         last = point;
         return true;

@@ -158,8 +158,8 @@ TEST(ComponentDataField, RecordIsTheCountThenTypeAndFieldPerSlot) {
     store.SetIntegerValueAtField(L"POS", 2);
     AcDbRecordingFiler filer;
     EXPECT_EQ(store.dwgOutFields(&filer), Acad::eOk);
-    const Items record{int32(3), int32(0), text(L"TF"), real(12.5), int32(1), text(L"NAME"), text(L"HEA200"),
-                       int32(2), text(L"POS"), int32(2)};
+    const Items record{int32(3),      int32(0),        text(L"TF"), real(12.5),   int32(1),
+                       text(L"NAME"), text(L"HEA200"), int32(2),    text(L"POS"), int32(2)};
     EXPECT_EQ(filer.items(), record);
 
     ComponentDataField read;
@@ -181,8 +181,10 @@ TEST(ComponentDataField, ReadingSkipsEmptySlotsAndStopsAtTheFirstError) {
     } cases[] = {
         {"empty slot", {int32(2), int32(-1), int32(4), text(L"B"), boolean(true)}, Acad::eOk, {L"B"}},
         {"wild count", {int32(0x7fffffff), int32(0), text(L"A"), real(1)}, Acad::eEndOfFile, {L"A"}},
-        {"cut in a field", {int32(2), int32(0), text(L"A"), real(1), int32(3), text(L"B"), int32(5), real(1)},
-         Acad::eEndOfFile, {L"A", L"B"}},
+        {"cut in a field",
+         {int32(2), int32(0), text(L"A"), real(1), int32(3), text(L"B"), int32(5), real(1)},
+         Acad::eEndOfFile,
+         {L"A", L"B"}},
         {"wrong item", {int32(1), real(0)}, Acad::eWrongItemType, {}},
         {"negative count", {int32(-4)}, Acad::eOk, {}},
         {"nothing", {}, Acad::eEndOfFile, {}},

@@ -82,8 +82,7 @@ TEST(CurveFiling, ReadersRebuildTheCurves) {
     EXPECT_DOUBLE_EQ(readArc->startAngle(), 0.5);
     EXPECT_DOUBLE_EQ(readArc->endAngle(), 2.0);
 
-    const auto ellipse =
-        readFrom({point(0, 0, 0), vector(0, 0, 1), vector(4, 0, 0), real(0.5)}, DbxUtils::ReadEllipse);
+    const auto ellipse = readFrom({point(0, 0, 0), vector(0, 0, 1), vector(4, 0, 0), real(0.5)}, DbxUtils::ReadEllipse);
     const AcDbEllipse* readEllipse = AcDbEllipse::cast(ellipse.get());
     ASSERT_NE(readEllipse, nullptr);
     EXPECT_EQ(readEllipse->radiusRatio(), 0.5);
@@ -102,8 +101,8 @@ TEST(CurveFiling, LightweightPolylineKeepsBulgesNormalElevationAndFlag) {
     AcDbRecordingFiler filer;
     AcDbDwgFiler* out = &filer;
     DbxUtils::WritePolyline(out, &polyline);
-    const Items record{int32(3),    real(0),          point2d(0, 0), real(0.5), point2d(10, 0), real(0),
-                       point2d(10, 10), vector(0, 0, 1), real(10),      boolean(true)};
+    const Items record{int32(3), real(0),         point2d(0, 0),   real(0.5), point2d(10, 0),
+                       real(0),  point2d(10, 10), vector(0, 0, 1), real(10),  boolean(true)};
     EXPECT_EQ(filer.items(), record);
 
     const auto read = readFrom(record, DbxUtils::ReadPolyline);
@@ -152,8 +151,8 @@ TEST(CurveFiling, AClosedPolylineInSpaceRepeatsItsFirstPoint) {
 }
 
 TEST(CurveFiling, CutOffRecordsGiveTheCurveReadSoFar) {
-    const auto polyline = readFrom({int32(0x7fffffff), real(0), point2d(1, 2)}, DbxUtils::ReadPolyline,
-                                   Acad::eEndOfFile);
+    const auto polyline =
+        readFrom({int32(0x7fffffff), real(0), point2d(1, 2)}, DbxUtils::ReadPolyline, Acad::eEndOfFile);
     ASSERT_NE(AcDbPolyline::cast(polyline.get()), nullptr);
     EXPECT_EQ(AcDbPolyline::cast(polyline.get())->numVerts(), 1u);
 

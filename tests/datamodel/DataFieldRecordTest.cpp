@@ -63,7 +63,11 @@ TEST(DataFieldRecord, EachTypeIsWrittenItemByItem) {
         {"text", with(kFieldString, [](DataField& f) { f.SetStringValue(L"HEA"); }), {text(L"HEA")}},
         {"expression", with(kFieldExpression, [](DataField& f) { f.SetStringValue(L"L/2"); }), {text(L"L/2")}},
         {"integer", with(kFieldInteger, [](DataField& f) { f.SetIntValue(-7); }), {int32(-7)}},
-        {"doubles", with(kFieldDoubleList, [](DataField& f) { f.SetDoubleArrayValue({1.5, 2}); }),
+        {"doubles",
+         with(kFieldDoubleList,
+              [](DataField& f) {
+                  f.SetDoubleArrayValue({1.5, 2});
+              }),
          {int32(2), real(1.5), real(2)}},
         {"bool", with(kFieldBool, [](DataField& f) { f.SetBoolValue(true); }), {boolean(true)}},
         {"texts",
@@ -75,12 +79,30 @@ TEST(DataFieldRecord, EachTypeIsWrittenItemByItem) {
                   f.SetStringArrayValue(texts);
               }),
          {int32(2), text(L"a"), text(L"")}},
-        {"point", with(kFieldPoint, [](DataField& f) { f.SetPoint3dValue({1, 2, 3}); }), {point(1, 2, 3)}},
-        {"vector", with(kFieldVector, [](DataField& f) { f.SetVector3dValue({0, 0, -1}); }), {vector(0, 0, -1)}},
-        {"points", with(kFieldPointList, [](DataField& f) { f.SetPoint3dArrayValue({{1, 0, 0}, {0, 1, 0}}); }),
+        {"point",
+         with(kFieldPoint,
+              [](DataField& f) {
+                  f.SetPoint3dValue({1, 2, 3});
+              }),
+         {point(1, 2, 3)}},
+        {"vector",
+         with(kFieldVector,
+              [](DataField& f) {
+                  f.SetVector3dValue({0, 0, -1});
+              }),
+         {vector(0, 0, -1)}},
+        {"points",
+         with(kFieldPointList,
+              [](DataField& f) {
+                  f.SetPoint3dArrayValue({{1, 0, 0}, {0, 1, 0}});
+              }),
          {int32(2), point(1, 0, 0), point(0, 1, 0)}},
         {"id", with(kFieldObjectId, [](DataField& f) { f.SetIdValue(AcDbObjectId()); }), {softId(none)}},
-        {"ids", with(kFieldObjectIdList, [](DataField& f) { f.SetIdArrayValue({AcDbObjectId(), AcDbObjectId()}); }),
+        {"ids",
+         with(kFieldObjectIdList,
+              [](DataField& f) {
+                  f.SetIdArrayValue({AcDbObjectId(), AcDbObjectId()});
+              }),
          {int32(2), softId(none), softId(none)}},
         {"pairs",
          with(kFieldPointListCollection,
@@ -90,12 +112,18 @@ TEST(DataFieldRecord, EachTypeIsWrittenItemByItem) {
               }),
          {int32(3), int32(5), int32(1), point(1, 1, 0), int32(6), int32(0), int32(7), int32(2), point(2, 0, 0),
           point(3, 0, 0)}},
-        {"attributes", DataField(L"K", kFieldCustomData),
-         {int32(5), int32(0), int32(0), text(L""), text(L""), int32(4), int32(1), int32(0), text(L""), text(L""),
-          real(2.5), int32(2), int32(0), text(L""), text(L""), text(L"x"), int32(3), int32(0), text(L""), text(L""),
-          text(L"b"), int32(2), text(L"a"), text(L"b"), int32(5), int32(9), text(L"f"), text(L"")}},
+        {"attributes",
+         DataField(L"K", kFieldCustomData),
+         {int32(5),  int32(0),   int32(0),   text(L""), text(L""), int32(4),   int32(1),
+          int32(0),  text(L""),  text(L""),  real(2.5), int32(2),  int32(0),   text(L""),
+          text(L""), text(L"x"), int32(3),   int32(0),  text(L""), text(L""),  text(L"b"),
+          int32(2),  text(L"a"), text(L"b"), int32(5),  int32(9),  text(L"f"), text(L"")}},
         {"none", DataField(L"K", kFieldNone), {}},
-        {"integers", with(kFieldIntegerList, [](DataField& f) { f.SetIntegerArrayValue({3, -1}); }),
+        {"integers",
+         with(kFieldIntegerList,
+              [](DataField& f) {
+                  f.SetIntegerArrayValue({3, -1});
+              }),
          {int32(2), int32(3), int32(-1)}},
         {"unknown code", DataField(L"K", 42), {}},
     };
@@ -121,11 +149,11 @@ TEST(DataFieldRecord, AFieldWithoutValueWritesTheDefault) {
         int type;
         Items value;
     } cases[] = {
-        {kFieldDouble, {real(0)}},           {kFieldString, {text(L"")}},      {kFieldInteger, {int32(0)}},
-        {kFieldDoubleList, {int32(0)}},      {kFieldBool, {boolean(false)}},   {kFieldStringList, {int32(0)}},
-        {kFieldPoint, {point(0, 0, 0)}},     {kFieldVector, {vector(0, 0, 0)}}, {kFieldPointList, {int32(0)}},
-        {kFieldObjectId, {softId({})}},      {kFieldObjectIdList, {int32(0)}}, {kFieldPointListCollection, {int32(0)}},
-        {kFieldCustomData, {int32(0)}},      {kFieldRegion, {int32(0)}},       {kFieldIntegerList, {int32(0)}},
+        {kFieldDouble, {real(0)}},       {kFieldString, {text(L"")}},       {kFieldInteger, {int32(0)}},
+        {kFieldDoubleList, {int32(0)}},  {kFieldBool, {boolean(false)}},    {kFieldStringList, {int32(0)}},
+        {kFieldPoint, {point(0, 0, 0)}}, {kFieldVector, {vector(0, 0, 0)}}, {kFieldPointList, {int32(0)}},
+        {kFieldObjectId, {softId({})}},  {kFieldObjectIdList, {int32(0)}},  {kFieldPointListCollection, {int32(0)}},
+        {kFieldCustomData, {int32(0)}},  {kFieldRegion, {int32(0)}},        {kFieldIntegerList, {int32(0)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -178,8 +206,10 @@ TEST(DataFieldRecord, CutOffRecordsAndWildCountsEndWithTheFilersStatus) {
         {"wild count", kFieldPointList, {text(L"L"), int32(0x7fffffff), point(1, 1, 1)}, 1},
         {"wrong item", kFieldIntegerList, {text(L"L"), int32(2), int32(1), real(2)}, 1},
         {"wild pair count", kFieldPointListCollection, {text(L"L"), int32(1), int32(1), int32(0x7ffffff0)}, 0},
-        {"wild choices", kFieldCustomData, {text(L"L"), int32(1), int32(3), int32(0), text(L""), text(L""), text(L""),
-                                            int32(0x7fffffff), text(L"a")}, 1},
+        {"wild choices",
+         kFieldCustomData,
+         {text(L"L"), int32(1), int32(3), int32(0), text(L""), text(L""), text(L""), int32(0x7fffffff), text(L"a")},
+         1},
         {"wild curve count", kFieldRegion, {text(L"L"), int32(0x7fffffff), text(L"AcDbLine"), point(0, 0, 0)}, 0},
         {"no name", kFieldDouble, {}, 0},
     };

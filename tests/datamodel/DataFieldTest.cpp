@@ -95,7 +95,8 @@ TEST(DataField, CopiesOwnTheirValues) {
     const std::unique_ptr<DataField> cloned(source->clone());
     DataField assigned;
     assigned = *source;
-    assigned = assigned;
+    DataField& alias = assigned;
+    assigned = alias;  // assigning a field to itself keeps its value
     EXPECT_NE(copy.value, source->value);
     source.reset();
     for (const DataField* field : std::initializer_list<const DataField*>{&copy, cloned.get(), &assigned}) {

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "Records.h"
+#include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDbRegion.h"
 #include "vantrel/datamodel/DataField.h"
 
@@ -79,8 +82,8 @@ TEST(RegionRecord, ASquareIsItsFourEdgesAsLines) {
     Items record;
     const auto read = roundTrip(square(5, 5, 10), &record);
     EXPECT_EQ(record, (Items{text(L"Shape"), int32(4), text(L"AcDbLine"), point(0, 0, 0), point(10, 0, 0),
-                             text(L"AcDbLine"), point(10, 0, 0), point(10, 10, 0), text(L"AcDbLine"),
-                             point(10, 10, 0), point(0, 10, 0), text(L"AcDbLine"), point(0, 10, 0), point(0, 0, 0)}));
+                             text(L"AcDbLine"), point(10, 0, 0), point(10, 10, 0), text(L"AcDbLine"), point(10, 10, 0),
+                             point(0, 10, 0), text(L"AcDbLine"), point(0, 10, 0), point(0, 0, 0)}));
     EXPECT_NEAR(areaOf(read->GetRegionValue()), 100, 1e-9);
 }
 
@@ -91,9 +94,11 @@ TEST(RegionRecord, HolesAndSeparatePiecesSurviveTheRoundTrip) {
         double area;
     } cases[] = {
         {"round hole",
-         [] { return combined(square(5, 5, 10), AcDb::kBoolSubtract, disc({5, 5, 0}, 2)); }, 100 - 4 * pi},
-        {"two pieces",
-         [] { return combined(square(0, 0, 2), AcDb::kBoolUnite, square(10, 0, 4)); }, 4 + 16},
+         [] {
+             return combined(square(5, 5, 10), AcDb::kBoolSubtract, disc({5, 5, 0}, 2));
+         },
+         100 - 4 * pi},
+        {"two pieces", [] { return combined(square(0, 0, 2), AcDb::kBoolUnite, square(10, 0, 4)); }, 4 + 16},
         {"island in a hole",
          [] {
              auto frame = combined(square(0, 0, 10), AcDb::kBoolSubtract, square(0, 0, 6));
@@ -106,6 +111,20 @@ TEST(RegionRecord, HolesAndSeparatePiecesSurviveTheRoundTrip) {
              return combined(std::move(plate), AcDb::kBoolSubtract, disc({2.5, 0, 0}, 1));
          },
          100 - 2 * pi},
+        {"tilted with a hole",
+         [] {
+             auto plate = combined(square(5, 5, 10), AcDb::kBoolSubtract, disc({5, 5, 0}, 2));
+             plate->transformBy(AcGeMatrix3d::rotation(pi / 6, AcGeVector3d(1, 1, 0).normal(), {3, 0, 7}));
+             return plate;
+         },
+         100 - 4 * pi},
+        {"mirrored with a hole",
+         [] {
+             auto plate = combined(square(5, 5, 10), AcDb::kBoolSubtract, disc({5, 5, 0}, 2));
+             plate->transformBy(AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, AcGeVector3d(1, 0, 1).normal())));
+             return plate;
+         },
+         100 - 4 * pi},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,8 +137,8 @@ TEST(RegionRecord, HolesAndSeparatePiecesSurviveTheRoundTrip) {
 
 TEST(RegionRecord, AnEllipticalEdgeComesBackWhole) {
     Curves curves;
-    curves.push_back(std::make_unique<AcDbEllipse>(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis,
-                                                   AcGeVector3d(4, 0, 0), 0.5));
+    curves.push_back(
+        std::make_unique<AcDbEllipse>(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5));
     Items record;
     const auto read = roundTrip(regionOf(curves), &record);
     ASSERT_EQ(record.size(), 7u);
@@ -150,4 +169,16 @@ TEST(RegionRecord, AClassThatIsNoCurveStopsTheReadAsAProxy) {
         EXPECT_EQ(filer.position(), 3u);
         EXPECT_EQ(field.GetRegionValue(), nullptr);
     }
+}
+
+TEST(RegionRecord, AnyOtherCurveClassFilesItself) {
+    AcDb3dPolyline triangle(AcDb::k3dSimplePoly, {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}}, true);
+    AcDbRecordingFiler own;
+    ASSERT_EQ(triangle.dwgOutFields(&own), Acad::eOk);
+    AcDbRecordingFiler filer;
+    fill(filer, Items{text(L"T"), int32(1), text(L"AcDb3dPolyline")} + own.items());
+    DataField field(CString(), kFieldRegion);
+    EXPECT_EQ(field.dwgInFields(&filer), Acad::eOk);
+    EXPECT_TRUE(filer.atEndOfRecord());
+    EXPECT_NEAR(areaOf(field.GetRegionValue()), 6, 1e-9);
 }

@@ -8,6 +8,7 @@
 #include "host/database/AcDbRecordingFiler.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGeVector3d.h"
+#include "host/graphics/AcGiWorldDraw.h"
 
 namespace {
 
@@ -290,6 +291,9 @@ TEST(DatabaseEntity, LayerNamesAreCheckedAgainstTheirDrawing) {
     database.addAcDbObject(fresh);
     EXPECT_EQ(fresh->layerId(), database.layerZero());
     fresh->close();
+    AcDbDatabase other;
+    EXPECT_EQ(open->setLayer(other.layerZero()), Acad::eInvalidInput);
+    EXPECT_EQ(open->layerId(), database.layerZero());
 }
 
 namespace {
@@ -345,4 +349,49 @@ TEST(DatabaseExtents, BoxGrowsFromItsFirstPoint) {
     box.transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 4)));
     EXPECT_EQ(box.minPoint(), AcGePoint3d(1, -1, 0));
     EXPECT_EQ(box.maxPoint(), AcGePoint3d(3, 2, 5));
+}
+
+namespace {
+
+/// Traits that keep what they are given.
+class DbTestTraits : public AcGiDrawableTraits {
+public:
+    void setColor(Adesk::UInt16 colorIndex) override { color_ = colorIndex; }
+    void setTrueColor(const AcGiTrueColor& /*color*/) override {}
+    void setLayer(const AcDbObjectId& layerId) override { layer_ = layerId; }
+    void setLineType(const AcDbObjectId& lineTypeId) override { linetype_ = lineTypeId; }
+    void setLineWeight(AcDb::LineWeight lineWeight) override { weight_ = lineWeight; }
+    void setSelectionMarker(Adesk::GsMarker /*marker*/) override {}
+    void setFillType(AcGiFillType /*fillType*/) override {}
+    Adesk::UInt16 color() const override { return color_; }
+    bool hasTrueColor() const override { return false; }
+    AcGiTrueColor trueColor() const override { return {}; }
+    AcDbObjectId layerId() const override { return layer_; }
+    AcDbObjectId lineTypeId() const override { return linetype_; }
+    AcDb::LineWeight lineWeight() const override { return weight_; }
+    Adesk::GsMarker selectionMarker() const override { return {}; }
+    AcGiFillType fillType() const override { return kAcGiFillAlways; }
+
+private:
+    Adesk::UInt16 color_ = 0;
+    AcDbObjectId layer_;
+    AcDbObjectId linetype_;
+    AcDb::LineWeight weight_ = AcDb::kLnWt000;
+};
+
+}  // namespace
+
+TEST(DatabaseEntity, DrawingTraitsTakeTheCommonProperties) {
+    AcDbDatabase database;
+    auto* marker = new DbTestMarker();
+    marker->setColorIndex(4);
+    marker->setLineWeight(AcDb::kLnWt050);
+    const AcDbObjectId id = addClosed(database, marker);
+    AcDbObjectPointer<DbTestMarker> open(id);
+    DbTestTraits traits;
+    EXPECT_EQ(open->setAttributes(&traits), 0U);
+    EXPECT_EQ(traits.color(), 4);
+    EXPECT_EQ(traits.layerId(), database.layerZero());
+    EXPECT_EQ(traits.lineTypeId(), database.byLayerLinetype());
+    EXPECT_EQ(traits.lineWeight(), AcDb::kLnWt050);
 }

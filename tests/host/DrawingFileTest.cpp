@@ -33,6 +33,27 @@ long offsetOfText(const std::vector<char>& bytes, const std::wstring& text) {
     return found == bytes.end() ? -1 : static_cast<long>(found - bytes.begin());
 }
 
+/// CRC-32 as the standard defines it (reflected, polynomial 0xEDB88320), bit by bit.
+std::uint32_t referenceCrc32(const char* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= static_cast<std::uint8_t>(data[i]);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ ((crc & 1U) != 0 ? 0xEDB88320U : 0U);
+    }
+    return ~crc;
+}
+
+std::uint32_t wordAt(const std::vector<char>& bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[offset + i])) << (8 * i);
+    return value;
+}
+
+void putWordAt(std::vector<char>& bytes, std::size_t offset, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
 class DrawingFile : public testing::Test {
 protected:
     void SetUp() override {
@@ -139,6 +160,13 @@ TEST_F(DrawingFile, MissingCutOffAndDamagedFilesAreClearErrors) {
         writeBytes(folder() / "cut.vdw", std::vector<char>(whole.begin(), whole.begin() + static_cast<long>(length)));
         ASSERT_EQ(database.readDwgFile(file("cut.vdw").c_str()), Acad::eDamagedFile) << length;
         ASSERT_THAT(std::wstring(database.lastFileError()), testing::HasSubstr(file("cut.vdw")));
+    }
+    // Every byte is guarded: by the signature, the version, a frame's layout or its checksum.
+    for (std::size_t offset = 0; offset < whole.size(); ++offset) {
+        std::vector<char> flipped = whole;
+        flipped[offset] ^= 0x01;
+        writeBytes(folder() / "flipped.vdw", flipped);
+        ASSERT_EQ(database.readDwgFile(file("flipped.vdw").c_str()), Acad::eDamagedFile) << offset;
     }
     std::vector<char> longer = whole;
     longer.push_back(0);
@@ -308,4 +336,41 @@ TEST_F(DrawingFile, StandardDrawingIsReadBackWithoutProxies) {
     EXPECT_EQ(read.namedObjectsDictionaryId().handle(), saved.namedObjectsDictionaryId().handle());
     ASSERT_EQ(read.saveAs(file("b.vdw").c_str()), Acad::eOk);
     EXPECT_EQ(bytesOf(folder() / "b.vdw"), bytesOf(folder() / "a.vdw"));
+}
+
+TEST_F(DrawingFile, SavingOverAFileKeepsItsPermissions) {
+    AcDbDatabase database(false);
+    fill(database);
+    ASSERT_EQ(database.saveAs(file("a.vdw").c_str()), Acad::eOk);
+    fs::permissions(folder() / "a.vdw", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(database.saveAs(file("a.vdw").c_str()), Acad::eOk);
+    EXPECT_EQ(fs::status(folder() / "a.vdw").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(DrawingFile, FramesCarryTheStandardCrc32AndTheirRecordsAreChecked) {
+    ASSERT_EQ(referenceCrc32("123456789", 9), 0xCBF43926U);
+    AcDbDatabase empty(false);
+    ASSERT_EQ(empty.saveAs(file("a.vdw").c_str()), Acad::eOk);
+    std::vector<char> bytes = bytesOf(folder() / "a.vdw");
+
+    // Signature and version take 12 bytes; the first frame is the drawing's own: its marker, kind byte, the class
+    // name "AcDbDatabase" (a count and 12 code points), empty DXF name and notice, two handles, the record length.
+    const std::size_t kind = 16;
+    const std::size_t recordLength = kind + 1 + (4 + 48) + 4 + 4 + 8 + 8;
+    const std::size_t record = recordLength + 4;
+    ASSERT_EQ(wordAt(bytes, 12), 0x4D524656U);
+    ASSERT_EQ(wordAt(bytes, kind + 1), 12U);
+    const std::size_t crc = record + wordAt(bytes, recordLength);
+    ASSERT_LT(crc + 4, bytes.size());
+    EXPECT_EQ(wordAt(bytes, crc), referenceCrc32(bytes.data() + kind, crc - kind));
+
+    // A record that holds an item of no known kind is damage even when its checksum fits.
+    bytes[record] = 99;
+    putWordAt(bytes, crc, referenceCrc32(bytes.data() + kind, crc - kind));
+    writeBytes(folder() / "a.vdw", bytes);
+    AcDbDatabase read(false);
+    EXPECT_EQ(read.readDwgFile(file("a.vdw").c_str()), Acad::eDamagedFile);
+    EXPECT_THAT(std::wstring(read.lastFileError()), testing::HasSubstr(L"offset 12:"));
+    EXPECT_THAT(std::wstring(read.lastFileError()), testing::HasSubstr(L"unknown item"));
 }

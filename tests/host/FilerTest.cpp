@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DatabaseTestClasses.h"
+#include "host/database/AcDbProxy.h"
 #include "host/database/AcDbRecordingFiler.h"
 #include "host/geometry/AcGePoint2d.h"
 #include "host/geometry/AcGeVector3d.h"
@@ -51,6 +52,8 @@ TEST(Filer, EveryItemKindIsRecordedAndReadBack) {
                                         Item::id(Item::kHardPointerId, AcDbObjectId::kNull),
                                         Item::id(Item::kSoftPointerId, id)};
     EXPECT_EQ(filer.items(), expected);
+    EXPECT_EQ(filer.items()[3].text(), L"Int32 -320000");
+    EXPECT_EQ(filer.items()[9].text(), std::wstring(L"String \"a\0b\"", 12));
 
     filer.rewind();
     Adesk::Boolean flag = false;
@@ -264,4 +267,43 @@ TEST(Filer, BaseCloneCopiesEverythingWithoutTheDerivedClone) {
     EXPECT_EQ(copy->target, id);
     EXPECT_EQ(copy->colorIndex(), 6);
     services->setWorkingDatabase(working);
+}
+
+TEST(Filer, BaseCloneKeepsTheHostLevelWhenTheReaderRefuses) {
+    DbTestMarker marker;
+    marker.size = -1;
+    marker.setColorIndex(5);
+    marker.setLayer(L"Refused");
+    std::unique_ptr<AcRxObject> made(marker.AcDbEntity::clone());
+    const DbTestMarker* copy = DbTestMarker::cast(made.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->colorIndex(), 5);
+    EXPECT_EQ(std::wstring(copy->layer()), L"Refused");
+
+    DbTestMarker target;
+    EXPECT_EQ(target.copyFrom(&marker), Acad::eMakeMeProxy);
+    DbTestNote note;
+    EXPECT_EQ(target.copyFrom(&note), Acad::eNotThatKindOfClass);
+    EXPECT_EQ(target.copyFrom(nullptr), Acad::eNullObjectPointer);
+}
+
+TEST(Filer, ProxyCopiesKeepTheirRecord) {
+    AcDbProxyRecord record{L"Gone", L"GONE", L"Load the module", std::vector<Adesk::UInt8>(70000)};
+    for (std::size_t i = 0; i < record.bytes.size(); ++i) record.bytes[i] = static_cast<Adesk::UInt8>(i * 7);
+    AcDbProxyEntity entity(record);
+    std::unique_ptr<AcRxObject> made(entity.clone());
+    const AcDbProxyEntity* copy = AcDbProxyEntity::cast(made.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->record(), record);
+
+    // A chunk longer than a writer makes is refused before anything is allocated for it.
+    AcDbRecordingFiler filer;
+    filer.append(Item::string(L"Gone"));
+    filer.append(Item::string(L"GONE"));
+    filer.append(Item::string(L""));
+    filer.append(Item::uint32(1));
+    filer.append(Item::uint32(4000000000U));
+    AcDbProxyObject object;
+    EXPECT_EQ(object.dwgInFields(&filer), Acad::eFilerError);
+    EXPECT_EQ(std::wstring(object.originalClassName()), L"");
 }

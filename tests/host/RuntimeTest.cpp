@@ -197,3 +197,12 @@ TEST(Runtime, ProtocolExtensionsAreFoundThroughTheParents) {
     EXPECT_EQ(marker.queryX(nullptr), nullptr);
     deleteAcRxClass(protocol);
 }
+
+TEST(Runtime, DefineMacroTakesBareWordsAndNullptrForNoName) {
+    const AcRxClass* xrecord = acrxFindClass(L"AcDbXrecord");
+    ASSERT_NE(xrecord, nullptr);
+    EXPECT_EQ(std::wstring(xrecord->dxfName()), L"XRECORD");
+    EXPECT_EQ(std::wstring(xrecord->appName()), L"");
+    EXPECT_EQ(std::wstring(DbTestMarker::desc()->dxfName()), L"DBTESTMARKER");
+    EXPECT_EQ(std::wstring(DbTestMarker::desc()->appName()), L"MarkerNotice");
+}

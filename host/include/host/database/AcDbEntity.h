@@ -44,7 +44,8 @@ public:
     const ACHAR* layer() const;
     AcDbObjectId layerId() const;
     /// By name: the database of the entity (or, outside one, the working database) must have the layer,
-    /// else `eKeyNotFound`. Without any database the name is kept and resolved when the entity is added.
+    /// else `eKeyNotFound`. Without any database, or one without a layer table, the name is kept and resolved
+    /// when the entity is added. By id: a layer of the entity's own drawing, else `eInvalidInput`.
     Acad::ErrorStatus setLayer(const ACHAR* name, bool doSubents = true, bool allowHiddenLayer = false);
     Acad::ErrorStatus setLayer(AcDbObjectId layer, bool doSubents = true, bool allowHiddenLayer = false);
 
