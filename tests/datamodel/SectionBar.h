@@ -36,7 +36,8 @@ public:
     /// From the insertion point to the base point, in the section plane.
     AcGeVector3d toBase() const {
         const int column = get_pick_location() % 3, row = get_pick_location() / 3;
-        return getDirection() * ((1 - column) * getWidthSteel() / 2) + getVertical() * ((1 - row) * getDepthSteel() / 2);
+        return getDirection() * ((1 - column) * getWidthSteel() / 2) +
+               getVertical() * ((1 - row) * getDepthSteel() / 2);
     }
     AcGePoint3d getBasePointToDrawFromInsertPoint() override { return get_insertion_point() + toBase(); }
     AcGePoint3d getInsertPointFromBaseDrawPoint(AcGePoint3d& base) override { return base - toBase(); }

@@ -8,6 +8,7 @@
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGePoint2d.h"
+#include "vantrel/geometry/DbxUtils.h"
 
 namespace {
 
@@ -65,9 +66,12 @@ TEST(SectionFrame, CentreLineRowsLieOnTopBaseAndBottom) {
         int row;
         AcGePoint3d start;
     } cases[] = {
-        {false, 0, {1, 12, 3}}, {false, 1, {1, 2, 3}}, {false, 2, {1, -8, 3}},
+        {false, 0, {1, 12, 3}},
+        {false, 1, {1, 2, 3}},
+        {false, 2, {1, -8, 3}},
         // Mirroring keeps the vertical, so the top stays the top.
-        {true, 0, {1, 12, 3}},  {true, 2, {1, -8, 3}},
+        {true, 0, {1, 12, 3}},
+        {true, 2, {1, -8, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.row << (c.mirror ? " mirrored" : ""));
@@ -195,6 +199,94 @@ TEST(SectionFrame, OnlyLinePathsTakeNewEnds) {
     bar.set_path_extrude(new AcDbArc({0, 0, 0}, {0, 0, 1}, 10, 0, kPi));
     bar.UpdateEndPointOfExtrudePath({2, 2, 2});
     expectNear(bar.GetEndPoint(), {-10, 0, 0}, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+/// A bar on an arc of radius 50 about the origin in the xy plane, starting at (50, 0, 0): its normal is the arc's
+/// start tangent +Y, so direction is +X (outward) and vertical +Z.
+TestBar onArc(int pick) {
+    TestBar bar(10, 20);
+    bar.set_normal({0, 1, 0});
+    bar.set_insertion_point({50, 0, 0});
+    bar.set_pick_location(pick);
+    bar.set_path_extrude(new AcDbArc({0, 0, 0}, {0, 0, 1}, 50, 0, kPi / 2));
+    return bar;
+}
+
+/// A bar along +X from the origin: direction -Y, vertical +Z.
+TestBar alongX(int pick, AcDbCurve* path) {
+    TestBar bar(10, 20);
+    bar.set_normal({1, 0, 0});
+    bar.set_pick_location(pick);
+    bar.set_path_extrude(path);
+    return bar;
+}
+
+TEST(SectionPathCopies, PathThroughTheBasePoint) {
+    TestBar straight = alongX(0, new AcDbLine({0, 0, 0}, {100, 0, 0}));
+    const std::unique_ptr<AcDbCurve> line(straight.get_path_at_base_pt());
+    // Pick 0: half the width along D (-Y) and half the depth up.
+    ASSERT_NE(AcDbLine::cast(line.get()), nullptr);
+    expectNear(AcDbLine::cast(line.get())->startPoint(), {0, -5, 10}, 1e-12);
+    expectNear(AcDbLine::cast(line.get())->endPoint(), {100, -5, 10}, 1e-12);
+
+    // Pick 3 puts the base point half the width outward: the arc grows to radius 55.
+    TestBar curved = onArc(3);
+    const std::unique_ptr<AcDbCurve> arc(curved.get_path_at_base_pt());
+    ASSERT_NE(AcDbArc::cast(arc.get()), nullptr);
+    EXPECT_NEAR(AcDbArc::cast(arc.get())->radius(), 55, 1e-9);
+    expectNear(AcDbArc::cast(arc.get())->center(), {0, 0, 0}, 1e-9);
+
+    // On a polyline the base point at pick 3 lies to the right of travel: the copy is offset by 5 that way.
+    auto* polyline = new AcDbPolyline();
+    polyline->addVertexAt(0, {0, 0});
+    polyline->addVertexAt(1, {100, 0});
+    polyline->addVertexAt(2, {100, 100});
+    TestBar bent = alongX(3, polyline);
+    const std::unique_ptr<AcDbCurve> offset(bent.get_path_at_base_pt());
+    ASSERT_NE(offset, nullptr);
+    AcGePoint3d start, end;
+    offset->getStartPoint(start);
+    offset->getEndPoint(end);
+    expectNear(start, {0, -5, 0}, 1e-9);
+    expectNear(end, {105, 100, 0}, 1e-9);
+
+    EXPECT_EQ(TestBar(1, 1).get_path_at_base_pt(), nullptr);
+}
+
+TEST(SectionPathCopies, TopAndBottomCopies) {
+    TestBar bar = alongX(4, new AcDbLine({0, 0, 0}, {100, 0, 0}));
+    const std::unique_ptr<AcDbCurve> top(bar.get_path_extrude_trans_to_top());
+    const std::unique_ptr<AcDbCurve> bottom(bar.get_path_extrude_trans_to_bottom());
+    const std::unique_ptr<AcDbCurve> cardinal(bar.get_path_extrude_trans_to_top_by_cardinal_point());
+    AcGePoint3d point;
+    top->getStartPoint(point);
+    expectNear(point, {0, 0, 10}, 1e-12);
+    bottom->getEndPoint(point);
+    expectNear(point, {100, 0, -10}, 1e-12);
+    cardinal->getEndPoint(point);
+    expectNear(point, {100, 0, 10}, 1e-9);
+
+    TestBar curved = onArc(4);
+    const std::unique_ptr<AcDbCurve> raised(curved.get_path_extrude_trans_to_top_by_cardinal_point());
+    const AcDbArc* arc = AcDbArc::cast(raised.get());
+    ASSERT_NE(arc, nullptr);
+    expectNear(arc->center(), {0, 0, 10}, 1e-9);
+    EXPECT_NEAR(arc->radius(), 50, 1e-9);
+    EXPECT_NEAR(curved.getHeightComponentOfFooting(), 25 * kPi, 1e-9);
+    EXPECT_DOUBLE_EQ(TestBar(1, 1).getHeightComponentOfFooting(), 0);
+}
+
+TEST(SectionPathCopies, LowestAndHighestPoints) {
+    AcGePoint3d lowest(7, 7, 7), highest(7, 7, 7);
+    DbxUtils::FindMinMaxZPoint({}, lowest, highest);
+    EXPECT_EQ(lowest, AcGePoint3d(7, 7, 7));
+    DbxUtils::FindMinMaxZPoint({{0, 0, 1}, {1, 0, -2}, {2, 0, 5}, {3, 0, -2}, {4, 0, 5}}, lowest, highest);
+    EXPECT_EQ(lowest, AcGePoint3d(1, 0, -2));
+    EXPECT_EQ(highest, AcGePoint3d(2, 0, 5));
 }
 
 }  // namespace

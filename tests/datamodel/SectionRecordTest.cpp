@@ -16,7 +16,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-Item hardId(const AcDbObjectId& id) { return Item::id(Item::kHardPointerId, id); }
+Item hardId(const AcDbObjectId& id) {
+    return Item::id(Item::kHardPointerId, id);
+}
 
 class SectionRecord : public testing::Test {
 protected:
@@ -67,12 +69,13 @@ protected:
 
     Items expected(const SteelComponentData& bar) const {
         return Items{int32(2019)} + storeItems(bar) +
-               Items{int32(42), int32(2), text(L"Tower"), text(L"G-1"), text(L"AISC"), text(L"long"),
-                     text(L"short"), text(L"part"), text(L"tag"), text(L"table"), text(L"FB10X20"), int32(3),
-                     int32(kFlatBar), point(1, 2, 3), vector(0, 0, 1), hardId(layer), hardId({}), int32(5),
-                     int32(6), boolean(true), real(kPi / 2), int32(0), real(0.25), real(-0.5), int32(11),
-                     int32(1), point(1, 2, 3), point(1, 2, 103), int32(1), softId(feature), int32(0), int32(0),
-                     softId(assembly), int32(4)};
+               Items{int32(42),        int32(2),       text(L"Tower"),   text(L"G-1"),   text(L"AISC"),
+                     text(L"long"),    text(L"short"), text(L"part"),    text(L"tag"),   text(L"table"),
+                     text(L"FB10X20"), int32(3),       int32(kFlatBar),  point(1, 2, 3), vector(0, 0, 1),
+                     hardId(layer),    hardId({}),     int32(5),         int32(6),       boolean(true),
+                     real(kPi / 2),    int32(0),       real(0.25),       real(-0.5),     int32(11),
+                     int32(1),         point(1, 2, 3), point(1, 2, 103), int32(1),       softId(feature),
+                     int32(0),         int32(0),       softId(assembly), int32(4)};
     }
 
     AcDbDatabase database{false, true};

@@ -31,7 +31,9 @@ std::unique_ptr<TestBar> skewBar(double rotation, bool mirror, int pick) {
     return bar;
 }
 
-AcGePoint3d along(double distance) { return kStart + (kEnd - kStart).normal() * distance; }
+AcGePoint3d along(double distance) {
+    return kStart + (kEnd - kStart).normal() * distance;
+}
 
 Mass built(SteelComponentData& data) {
     AcDb3dSolid solid;

@@ -56,7 +56,7 @@ public:
     static void filerReadString(CString& text, AcDbDwgFiler* filer);
     static void filerWriteString(const CString& text, AcDbDwgFiler* filer);
 
-    // Placement. The vertex of the virtual operations below follows the stored order of the class.
+    // Placement and the section class's answers. The virtual operations keep the class's fixed order.
 
     virtual void set_insertion_point(const AcGePoint3d& point);
     virtual void set_thefirst_insertion_point(const AcGePoint3d& point);
@@ -303,6 +303,15 @@ public:
     double getWidth();
     /// Two opposite corners of the section's bounding rectangle; nothing is set without a path.
     void getBoundingProfile(AcGePoint3d& lower, AcGePoint3d& upper);
+    /// A copy of the path through the draw base point; null without a path.
+    AcDbCurve* get_path_at_base_pt();
+    /// A copy of `get_path_at_base_pt` moved half the height of outline loop 0 down or up along world z.
+    AcDbCurve* get_path_extrude_trans_to_bottom();
+    AcDbCurve* get_path_extrude_trans_to_top();
+    /// A copy of the path moved to the top of the section above the insertion point.
+    AcDbCurve* get_path_extrude_trans_to_top_by_cardinal_point();
+    /// The length of the path; 0 without one.
+    double getHeightComponentOfFooting();
     /// When the path is a line, sets its start or end point; otherwise nothing.
     void UpdateStartPointOfExtrudePath(const AcGePoint3d& point);
     void UpdateEndPointOfExtrudePath(const AcGePoint3d& point);
