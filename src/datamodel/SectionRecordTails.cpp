@@ -12,12 +12,10 @@ bool hasTypePart(const int& type) {
 
 }  // namespace
 
-void SteelComponentData::writeTypePart(AcDbDwgFiler* filer) const {
-    if (!hasTypePart(section_type)) return;
+void SteelComponentData::writeTypePart(AcDbDwgFiler* /*filer*/) const {
     // TODO(#6): the plate's create type and its point or curve list, the grating's boundary, the deck's draw mode
     // and boundary, the walls' origin curves. Data of those types that is not of their class has no part to write,
     // and the reader refuses it.
-    (void)filer;
 }
 
 void SteelComponentData::readTypePart(AcDbDwgFiler* filer) {

@@ -53,6 +53,7 @@ public:
         return 1;
     }
     bool createRegions(AcArray<void*>* regions) override {
+        transformDataWhileBuilding = getTransformData();
         if (failRegions) return false;
         const AcGePoint3dArray c = corners();
         AcDbLine edges[4] = {{c[0], c[1]}, {c[1], c[2]}, {c[2], c[3]}, {c[3], c[0]}};
@@ -67,6 +68,7 @@ public:
     }
 
     bool failRegions = false;
+    bool transformDataWhileBuilding = true;
 };
 
 struct Mass {

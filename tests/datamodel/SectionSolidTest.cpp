@@ -159,6 +159,33 @@ TEST(SectionSolid, RebuildingGivesTheSameBodyAndLeavesTheData) {
     EXPECT_NEAR(first.volume, kArea * (kLength - 13), 1e-6);
 }
 
+TEST(SectionSolid, BodyIsBuiltInTheLocalFrameOnlyForProfilesOnLines) {
+    const auto bar = skewBar(0.7, false, 4);
+    built(*bar);
+    EXPECT_FALSE(bar->transformDataWhileBuilding);
+    bar->set_steel_member_type(3);
+    built(*bar);
+    EXPECT_TRUE(bar->transformDataWhileBuilding);
+    bar->set_steel_member_type(0);
+    bar->set_section_type(kCustomSection);
+    built(*bar);
+    EXPECT_TRUE(bar->transformDataWhileBuilding);
+}
+
+TEST(SectionSolid, MemberReadBackBuildsTheSameBody) {
+    const auto bar = skewBar(2.5, true, 6);
+    bar->set_trim_end(4);
+    AcDbRecordingFiler filer;
+    ASSERT_EQ(bar->dwgOutFields(&filer), Acad::eOk);
+    filer.rewind();
+    TestBar read(0, 0);
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    const Mass expected = built(*bar), actual = built(read);
+    EXPECT_NEAR(actual.volume, expected.volume, 1e-9);
+    expectNear(actual.centroid, expected.centroid, 1e-9);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual.products[i], expected.products[i], 1e-6);
+}
+
 TEST(SectionSolid, FailedBuildLeavesTheOldBody) {
     const auto bar = skewBar(0, false, 4);
     AcDb3dSolid solid;
