@@ -227,6 +227,8 @@ public:
     static void GetMaxMinPointOnline(const AcGePoint3dArray& points, AcGePoint3d& a, AcGePoint3d& b, int& ia, int& ib);
     /// The least and greatest values and their first indices. An empty list: nothing.
     static void GetMinMaxOfDis(const AcArray<double>& values, double& min, double& max, double& iMin, double& iMax);
+    /// The first point with the lowest z and the first with the highest z. An empty list: nothing.
+    static void FindMinMaxZPoint(const AcGePoint3dArray& points, AcGePoint3d& lowest, AcGePoint3d& highest);
     /// The first intersection of the two curves, both extended.
     static bool GetPointIntersectBetweenTwoCurve(const AcDbCurve* first, const AcDbCurve* second, AcGePoint3d& out);
 
