@@ -1,0 +1,177 @@
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <gp_Elips.hxx>
+
+#include <cmath>
+#include <memory>
+
+#include "host/database/AcDbEntity.h"
+#include "modeler/Shape.h"
+
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbCurve.h"
+#include "host/curves/AcDbEllipse.h"
+#include "host/curves/AcDbLine.h"
+#include "host/curves/AcDbPolyline.h"
+
+namespace modeler {
+
+namespace {
+
+constexpr double kTwoPi = 2 * M_PI;
+
+bool isClass(const AcDbEntity* entity, const wchar_t* name) {
+    return std::wstring(entity->isA()->name()) == name;
+}
+
+Segment arcSegment(const AcDbArc& arc) {
+    AcGePoint3d start;
+    arc.getStartPoint(start);
+    double sweep = std::fmod(arc.endAngle() - arc.startAngle(), kTwoPi);
+    if (sweep <= 0) sweep += kTwoPi;
+    return Segment::arc(toPnt(arc.center()), gp_Dir(toVec(arc.normal())), toPnt(start), sweep);
+}
+
+Segment ellipseSegment(const AcDbEllipse& ellipse) {
+    const gp_Vec major = toVec(ellipse.majorAxis());
+    const double majorRadius = major.Magnitude();
+    const gp_Elips shape(gp_Ax2(toPnt(ellipse.center()), gp_Dir(toVec(ellipse.normal())), gp_Dir(major)), majorRadius,
+                         majorRadius * ellipse.radiusRatio());
+    double first = 0, last = kTwoPi;
+    ellipse.getStartParam(first);
+    ellipse.getEndParam(last);
+    if (last <= first) last += kTwoPi;
+    return Segment::curve(BRepBuilderAPI_MakeEdge(shape, first, last).Edge());
+}
+
+/// Any other curve, followed closely by a spline through points along it.
+Acad::ErrorStatus sampledSegment(const AcDbCurve& curve, Segment& segment) {
+    double first = 0, last = 0;
+    if (curve.getStartParam(first) != Acad::eOk || curve.getEndParam(last) != Acad::eOk || !(last > first))
+        return Acad::eInvalidInput;
+    constexpr int kSamples = 96;
+    TColgp_Array1OfPnt points(1, kSamples + 1);
+    for (int i = 0; i <= kSamples; ++i) {
+        AcGePoint3d point;
+        if (curve.getPointAtParam(first + (last - first) * i / kSamples, point) != Acad::eOk)
+            return Acad::eInvalidInput;
+        points.SetValue(i + 1, toPnt(point));
+    }
+    return guarded([&] {
+        GeomAPI_PointsToBSpline fit(points, 3, 8, GeomAbs_C2, 1e-7);
+        if (!fit.IsDone()) return Acad::eInvalidInput;
+        segment = Segment::curve(BRepBuilderAPI_MakeEdge(fit.Curve()).Edge());
+        return Acad::eOk;
+    });
+}
+
+}  // namespace
+
+Acad::ErrorStatus curvePieces(const AcDbEntity* entity, std::vector<Segment>& pieces, std::optional<gp_Dir>* normal) {
+    if (entity == nullptr) return Acad::eNullEntityPointer;
+    if (const AcDbLine* line = AcDbLine::cast(entity)) {
+        pieces.push_back(Segment::line(toPnt(line->startPoint()), toPnt(line->endPoint())));
+        return Acad::eOk;
+    }
+    if (const AcDbArc* arc = AcDbArc::cast(entity)) {
+        if (!(arc->radius() > 0) || arc->normal().isZeroLength()) return Acad::eDegenerateGeometry;
+        pieces.push_back(arcSegment(*arc));
+        return Acad::eOk;
+    }
+    if (const AcDbCircle* circle = AcDbCircle::cast(entity)) {
+        if (!(circle->radius() > 0) || circle->normal().isZeroLength()) return Acad::eDegenerateGeometry;
+        AcGePoint3d start;
+        circle->getStartPoint(start);
+        const gp_Dir axis(toVec(circle->normal()));
+        pieces.push_back(Segment::arc(toPnt(circle->center()), axis, toPnt(start), kTwoPi));
+        if (normal != nullptr) *normal = axis;
+        return Acad::eOk;
+    }
+    if (const AcDbEllipse* ellipse = AcDbEllipse::cast(entity)) {
+        if (ellipse->majorAxis().isZeroLength() || !(ellipse->radiusRatio() > 0)) return Acad::eDegenerateGeometry;
+        const Acad::ErrorStatus status = guarded([&] {
+            pieces.push_back(ellipseSegment(*ellipse));
+            return Acad::eOk;
+        });
+        if (status == Acad::eOk && normal != nullptr) *normal = gp_Dir(toVec(ellipse->normal()));
+        return status;
+    }
+    const AcDbCurve* curve = AcDbCurve::cast(entity);
+    if (curve == nullptr) return Acad::eNotThatKindOfClass;
+    if (isClass(entity, L"AcDbPolyline") || isClass(entity, L"AcDb2dPolyline") || isClass(entity, L"AcDb3dPolyline")) {
+        // A polyline is its lines and arcs, in order.
+        AcDbVoidPtrArray parts;
+        Acad::ErrorStatus status = entity->explode(parts);
+        std::vector<std::unique_ptr<AcDbEntity>> owned;
+        for (void* part : parts) owned.emplace_back(static_cast<AcDbEntity*>(part));
+        if (status != Acad::eOk) return status;
+        for (const auto& part : owned) {
+            if (status = curvePieces(part.get(), pieces, nullptr); status != Acad::eOk) return status;
+        }
+        const AcDbPolyline* light = AcDbPolyline::cast(entity);
+        if (normal != nullptr && light != nullptr && !light->normal().isZeroLength())
+            *normal = gp_Dir(toVec(light->normal()));
+        return Acad::eOk;
+    }
+    Segment sampled;
+    const Acad::ErrorStatus status = sampledSegment(*curve, sampled);
+    if (status == Acad::eOk) pieces.push_back(sampled);
+    return status;
+}
+
+void appendEdgeEntities(const TopoDS_Face& face, const AcDbEntity& like, AcDbVoidPtrArray& entities) {
+    for (const std::vector<Segment>& loop : faceLoops(face)) {
+        for (const Segment& segment : loop) {
+            std::unique_ptr<AcDbCurve> curve;
+            if (segment.kind == Segment::Kind::line) {
+                curve = std::make_unique<AcDbLine>(toPoint(segment.start), toPoint(segment.end));
+            } else if (segment.kind == Segment::Kind::arc) {
+                // Entities turn anticlockwise about their normal.
+                const gp_Dir axis = segment.sweep < 0 ? segment.axis.Reversed() : segment.axis;
+                const AcGeVector3d normal = toVector(gp_Vec(axis));
+                const double radius = segment.length() / std::abs(segment.sweep);
+                if (std::abs(std::abs(segment.sweep) - kTwoPi) < 1e-9) {
+                    curve = std::make_unique<AcDbCircle>(toPoint(segment.centre), normal, radius);
+                } else {
+                    const AcGeVector3d toStart = toPoint(segment.start) - toPoint(segment.centre);
+                    const double start = normal.perpVector().angleTo(toStart, normal);
+                    curve = std::make_unique<AcDbArc>(toPoint(segment.centre), normal, radius, start,
+                                                      start + std::abs(segment.sweep));
+                }
+            } else {
+                BRepAdaptor_Curve adaptor(segment.edge);
+                if (adaptor.GetType() == GeomAbs_Ellipse) {
+                    const gp_Elips shape = adaptor.Ellipse();
+                    const gp_Vec major = gp_Vec(shape.XAxis().Direction()) * shape.MajorRadius();
+                    curve = std::make_unique<AcDbEllipse>(
+                        toPoint(shape.Location()), toVector(gp_Vec(shape.Axis().Direction())), toVector(major),
+                        shape.MinorRadius() / shape.MajorRadius(), adaptor.FirstParameter(), adaptor.LastParameter());
+                }
+            }
+            if (curve == nullptr) continue;
+            curve->setPropertiesFrom(&like);
+            entities.append(curve.release());
+        }
+    }
+}
+
+Acad::ErrorStatus profileFace(const AcDbEntity* entity, TopoDS_Face& face) {
+    std::vector<Segment> pieces;
+    std::optional<gp_Dir> normal;
+    if (const Acad::ErrorStatus status = curvePieces(entity, pieces, &normal); status != Acad::eOk) return status;
+    Path loop;
+    if (const Acad::ErrorStatus status = makePath(pieces, loop); status != Acad::eOk) return status;
+    return makeFace(loop, normal, face);
+}
+
+Acad::ErrorStatus curvePath(const AcDbEntity* curve, Path& path) {
+    std::vector<Segment> pieces;
+    if (const Acad::ErrorStatus status = curvePieces(curve, pieces, nullptr); status != Acad::eOk) return status;
+    return makePath(pieces, path);
+}
+
+}  // namespace modeler

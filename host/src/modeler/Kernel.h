@@ -1,0 +1,186 @@
+#pragma once
+
+// The modeler's own interface to the solid kernel. Every function here catches the kernel's exceptions and
+// answers a status; none of them changes its inputs.
+
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pln.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/ErrorStatus.h"
+
+namespace modeler {
+
+/// Points closer than this are one point; lengths and areas below it are degenerate.
+constexpr double kPointTolerance = 1e-6;
+
+/// Runs a kernel call, turning any exception into a modelling failure.
+Acad::ErrorStatus guarded(const std::function<Acad::ErrorStatus()>& work);
+
+bool isFinite(const gp_Pnt& point);
+bool isFinite(const gp_Vec& vector);
+
+/// One piece of a sweep path or of a planar outline: a straight line, a circular arc, or any other curve
+/// held as a kernel edge.
+struct Segment {
+    enum class Kind { line, arc, other };
+    Kind kind = Kind::line;
+    gp_Pnt start;
+    gp_Pnt end;
+    /// Arcs: the centre, the axis about which the arc turns anticlockwise from start to end, and the sweep.
+    gp_Pnt centre;
+    gp_Dir axis;
+    double sweep = 0;
+    /// Other curves.
+    TopoDS_Edge edge;
+
+    static Segment line(const gp_Pnt& start, const gp_Pnt& end);
+    static Segment arc(const gp_Pnt& centre, const gp_Dir& axis, const gp_Pnt& start, double sweep);
+    static Segment curve(const TopoDS_Edge& edge);
+
+    double length() const;
+    gp_Vec startTangent() const;
+    gp_Vec endTangent() const;
+    /// The rigid motion that carries a section at the start of the piece to its end, without twist.
+    gp_Trsf transport() const;
+    /// The point at a distance along the piece, clamped to it.
+    gp_Pnt pointAt(double distance) const;
+    TopoDS_Edge toEdge() const;
+};
+
+/// A chain of segments, head to tail. A closed path ends where it starts.
+struct Path {
+    std::vector<Segment> segments;
+    bool closed = false;
+
+    double length() const;
+    gp_Pnt start() const { return segments.front().start; }
+    gp_Pnt end() const { return segments.back().end; }
+    TopoDS_Wire toWire() const;
+};
+
+/// Joins the segments head to tail, dropping zero-length ones; fails for gaps.
+Acad::ErrorStatus makePath(const std::vector<Segment>& pieces, Path& path);
+
+// ---- faces ----
+
+/// A planar face bounded by the closed chain, with the given normal (or, when none, the normal whose first
+/// non-zero component among z, y, x is positive). Refuses open, non-planar, self-crossing or zero-area loops.
+/// The face keeps the chain's edge order and start.
+Acad::ErrorStatus makeFace(const Path& loop, const std::optional<gp_Dir>& normal, TopoDS_Face& face);
+
+/// One face per closed loop found among the pieces, taken in any order and sense. A network with shared
+/// pieces and dangling ends gives its enclosed faces. Nested loops do not become holes.
+Acad::ErrorStatus facesFromPieces(const std::vector<Segment>& pieces, const std::optional<gp_Dir>& normal,
+                                  std::vector<TopoDS_Face>& faces);
+
+/// The plane of a planar face, its normal taking the face's orientation into account.
+bool facePlane(const TopoDS_Face& face, gp_Pln& plane);
+
+/// The outer loop of a face as segments head to tail, then the inner loops.
+std::vector<std::vector<Segment>> faceLoops(const TopoDS_Face& face);
+
+// ---- solids ----
+
+Acad::ErrorStatus makeBox(double x, double y, double z, TopoDS_Shape& solid);
+Acad::ErrorStatus makeSphere(double radius, TopoDS_Shape& solid);
+/// A frustum about Z centred on the origin; elliptic when the radii differ.
+Acad::ErrorStatus makeFrustum(double height, double xRadius, double yRadius, double topXRadius, TopoDS_Shape& solid);
+
+/// The profile (a face or faces) moved along the direction; a taper in radians draws the profile in.
+Acad::ErrorStatus extrude(const TopoDS_Shape& profile, const gp_Vec& direction, double taper, TopoDS_Shape& solid);
+Acad::ErrorStatus revolve(const TopoDS_Shape& profile, const gp_Ax1& axis, double angle, TopoDS_Shape& solid);
+
+struct SweepFlags {
+    /// The profile also turns about the path where the path bends out of its plane.
+    bool bank = false;
+    /// The whole body is checked, so that a sweep that crosses itself fails.
+    bool check = true;
+};
+
+/// The profile swept along the whole path, wherever along it the profile lies. The profile keeps its
+/// orientation, tilt and sideways offset; corners are mitred; nothing twists.
+Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags = {});
+
+/// The profile swept along the path from the path's start, as the profile stands there.
+Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid,
+                                 SweepFlags flags = {});
+
+/// A ruled loft through closed sections, vertex i to vertex i. Circles have their seams aligned first.
+Acad::ErrorStatus loft(const std::vector<Path>& sections, bool solid, TopoDS_Shape& result);
+
+// ---- operations on bodies ----
+
+enum class BoolOp { unite = 0, intersect = 1, subtract = 2 };
+Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
+                          TopoDS_Shape& result);
+
+/// Kept is the side the plane's normal points to; `other` the rest (null when empty).
+Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& kept, TopoDS_Shape& other);
+/// Slicing by a bounded surface: it cuts only where it reaches through the body.
+Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& surface, TopoDS_Shape& kept,
+                                 TopoDS_Shape& other);
+/// The faces where the plane meets the body, adjoining pieces merged; null when it misses.
+Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& faces);
+Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result);
+/// Coplanar faces merged; never empties a body.
+Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
+
+struct MassProperties {
+    double volume = 0;
+    gp_Pnt centroid;
+    double moments[3] = {0, 0, 0};
+    double products[3] = {0, 0, 0};
+    double principalMoments[3] = {0, 0, 0};
+    gp_Vec principalAxes[3];
+    double radiiOfGyration[3] = {0, 0, 0};
+    gp_Pnt low, high;
+};
+Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& properties);
+/// Surface area of the body's faces.
+Acad::ErrorStatus area(const TopoDS_Shape& body, double& result);
+Acad::ErrorStatus bounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high);
+bool isValid(const TopoDS_Shape& body);
+
+/// Rigid motions move by location; mirrors copy the body with its orientation put right; uniform scaling copies.
+Acad::ErrorStatus transform(const TopoDS_Shape& body, const gp_Trsf& motion, TopoDS_Shape& result);
+
+/// The body as bytes and back. An empty body is an empty string.
+std::string toBytes(const TopoDS_Shape& body);
+Acad::ErrorStatus fromBytes(const std::string& bytes, TopoDS_Shape& body);
+
+/// The faces of the body as one shape: a face, a compound of faces, or null.
+TopoDS_Shape facesOf(const TopoDS_Shape& body);
+
+int countSolids(const TopoDS_Shape& body);
+int countFaces(const TopoDS_Shape& body);
+
+/// Hits of an infinite line (or a ray or segment when bounded) with the faces, in order along the line, one
+/// hit for a point on a shared edge. `parameters` are distances along the unit direction.
+struct LineHit {
+    gp_Pnt point;
+    double parameter;
+    TopoDS_Face face;
+};
+Acad::ErrorStatus lineHits(const TopoDS_Shape& body, const gp_Pnt& origin, const gp_Dir& direction, double lower,
+                           double upper, std::vector<LineHit>& hits);
+
+/// The face's unit normal, its orientation counted, at the face's point nearest the given one.
+Acad::ErrorStatus faceNormal(const TopoDS_Face& face, const gp_Pnt& near, gp_Vec& normal);
+
+/// Whether the point lies on the (trimmed) face within the tolerance.
+bool isOnFace(const TopoDS_Face& face, const gp_Pnt& point, double tolerance);
+
+}  // namespace modeler

@@ -1,0 +1,330 @@
+#include <BOPAlgo_Tools.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_Surface.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Lin.hxx>
+
+#include <cmath>
+
+#include "modeler/Kernel.h"
+
+namespace modeler {
+
+namespace {
+
+/// Points along a segment from its start, its end left out.
+void sample(const Segment& segment, int count, std::vector<gp_Pnt>& points) {
+    if (segment.kind == Segment::Kind::line) {
+        points.push_back(segment.start);
+        return;
+    }
+    const double length = segment.length();
+    for (int i = 0; i < count; ++i) points.push_back(segment.pointAt(length * i / count));
+}
+
+std::vector<gp_Pnt> samplePolygon(const Path& loop, int perCurve) {
+    std::vector<gp_Pnt> points;
+    for (const Segment& segment : loop.segments) sample(segment, perCurve, points);
+    return points;
+}
+
+gp_Vec newellNormal(const std::vector<gp_Pnt>& points) {
+    gp_XYZ sum(0, 0, 0);
+    const gp_XYZ origin = points.front().XYZ();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const gp_XYZ a = points[i].XYZ() - origin;
+        const gp_XYZ b = points[(i + 1) % points.size()].XYZ() - origin;
+        sum += a.Crossed(b);
+    }
+    return gp_Vec(sum * 0.5);
+}
+
+/// The normal whose first non-zero component among z, y, x is positive.
+gp_Dir canonical(const gp_Dir& normal) {
+    constexpr double zero = 1e-10;
+    const double lead = std::abs(normal.Z()) > zero   ? normal.Z()
+                        : std::abs(normal.Y()) > zero ? normal.Y()
+                                                      : normal.X();
+    return lead < 0 ? normal.Reversed() : normal;
+}
+
+struct Flat {
+    double u, v;
+};
+
+std::vector<Flat> flatten(const std::vector<gp_Pnt>& points, const gp_Ax3& frame) {
+    std::vector<Flat> flat;
+    for (const gp_Pnt& point : points) {
+        const gp_Vec offset(frame.Location(), point);
+        flat.push_back({offset.Dot(gp_Vec(frame.XDirection())), offset.Dot(gp_Vec(frame.YDirection()))});
+    }
+    return flat;
+}
+
+double cross(const Flat& o, const Flat& a, const Flat& b) {
+    return (a.u - o.u) * (b.v - o.v) - (a.v - o.v) * (b.u - o.u);
+}
+
+bool segmentsCross(const Flat& a, const Flat& b, const Flat& c, const Flat& d, double tolerance) {
+    const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    const double lab = std::hypot(b.u - a.u, b.v - a.v), lcd = std::hypot(d.u - c.u, d.v - c.v);
+    const double t1 = tolerance * lcd, t2 = tolerance * lab;
+    const bool proper =
+        ((d1 > t1 && d2 < -t1) || (d1 < -t1 && d2 > t1)) && ((d3 > t2 && d4 < -t2) || (d3 < -t2 && d4 > t2));
+    if (proper) return true;
+    // Touching or overlapping: a point of one lies on the other.
+    const auto onSegment = [tolerance](const Flat& p, const Flat& s, const Flat& e, double side) {
+        if (std::abs(side) > tolerance * std::hypot(e.u - s.u, e.v - s.v)) return false;
+        return std::min(s.u, e.u) - tolerance <= p.u && p.u <= std::max(s.u, e.u) + tolerance &&
+               std::min(s.v, e.v) - tolerance <= p.v && p.v <= std::max(s.v, e.v) + tolerance;
+    };
+    return onSegment(a, c, d, d1) || onSegment(b, c, d, d2) || onSegment(c, a, b, d3) || onSegment(d, a, b, d4);
+}
+
+bool selfCrossing(const std::vector<Flat>& polygon, double tolerance) {
+    const size_t count = polygon.size();
+    if (count < 4) return false;
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t j = i + 2; j < count; ++j) {
+            if (i == 0 && j == count - 1) continue;  // neighbours across the closing vertex
+            if (segmentsCross(polygon[i], polygon[(i + 1) % count], polygon[j], polygon[(j + 1) % count], tolerance))
+                return true;
+        }
+    }
+    return false;
+}
+
+double signedArea(const std::vector<Flat>& polygon) {
+    double sum = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Flat& a = polygon[i];
+        const Flat& b = polygon[(i + 1) % polygon.size()];
+        sum += a.u * b.v - b.u * a.v;
+    }
+    return sum / 2;
+}
+
+Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wanted, gp_Ax3& frame) {
+    const std::vector<gp_Pnt> points = samplePolygon(loop, 16);
+    if (points.size() < 2 && loop.segments.front().kind == Segment::Kind::line) return Acad::eDegenerateGeometry;
+    const gp_Vec fitted = newellNormal(points);
+    double size = 0;
+    for (const gp_Pnt& point : points) size = std::max(size, point.Distance(points.front()));
+    if (fitted.Magnitude() <= 1e-10 * std::max(1.0, size * size)) return Acad::eDegenerateGeometry;
+    const gp_Dir normal(fitted);
+    for (const gp_Pnt& point : points) {
+        if (std::abs(gp_Vec(points.front(), point).Dot(gp_Vec(normal))) > kPointTolerance * std::max(1.0, size))
+            return Acad::eNonPlanarEntity;
+    }
+    for (const Segment& segment : loop.segments) {
+        if (segment.kind == Segment::Kind::arc && !segment.axis.IsParallel(normal, 1e-9)) return Acad::eNonPlanarEntity;
+    }
+    gp_Dir chosen = canonical(normal);
+    if (wanted) {
+        if (!wanted->IsParallel(normal, 1e-6)) return Acad::eNonPlanarEntity;
+        chosen = *wanted;
+    }
+    frame = gp_Ax3(points.front(), chosen);
+    return Acad::eOk;
+}
+
+}  // namespace
+
+Acad::ErrorStatus makeFace(const Path& loop, const std::optional<gp_Dir>& normal, TopoDS_Face& face) {
+    if (loop.segments.empty() || !loop.closed) return Acad::eInvalidInput;
+    return guarded([&] {
+        gp_Ax3 frame;
+        if (const Acad::ErrorStatus status = loopPlane(loop, normal, frame); status != Acad::eOk) return status;
+        const std::vector<Flat> polygon = flatten(samplePolygon(loop, 32), frame);
+        const double area = signedArea(polygon);
+        if (std::abs(area) <= 1e-10) return Acad::eDegenerateGeometry;
+        if (selfCrossing(polygon, 1e-9)) return Acad::eInvalidInput;
+        BRepBuilderAPI_MakeWire wire;
+        for (const Segment& segment : loop.segments) wire.Add(segment.toEdge());
+        if (!wire.IsDone()) return Acad::eInvalidInput;
+        // The plane is turned so that the loop runs anticlockwise on it; the face is then turned back, so
+        // the loop keeps its order and start whichever way it winds.
+        const gp_Ax3 support =
+            area < 0 ? gp_Ax3(frame.Location(), frame.Direction().Reversed(), frame.XDirection()) : frame;
+        BRepBuilderAPI_MakeFace made(gp_Pln(support), wire.Wire(), Standard_True);
+        if (!made.IsDone()) return Acad::eInvalidInput;
+        TopoDS_Face result = made.Face();
+        if (area < 0) result.Reverse();
+        face = result;
+        return Acad::eOk;
+    });
+}
+
+namespace {
+
+Segment fromEdge(const TopoDS_Edge& edge) {
+    BRepAdaptor_Curve curve(edge);
+    const bool reversed = edge.Orientation() == TopAbs_REVERSED;
+    const double first = curve.FirstParameter(), last = curve.LastParameter();
+    const gp_Pnt head = curve.Value(reversed ? last : first), tail = curve.Value(reversed ? first : last);
+    if (curve.GetType() == GeomAbs_Line) return Segment::line(head, tail);
+    if (curve.GetType() == GeomAbs_Circle) {
+        const gp_Circ circle = curve.Circle();
+        const double sweep = (last - first) * (reversed ? -1 : 1);
+        return Segment::arc(circle.Location(), circle.Axis().Direction(), head, sweep);
+    }
+    Segment other = Segment::curve(edge);
+    return other;
+}
+
+std::vector<Segment> wireSegments(const TopoDS_Shape& wire) {
+    std::vector<Segment> segments;
+    for (TopoDS_Iterator it(wire); it.More(); it.Next()) {
+        if (it.Value().ShapeType() == TopAbs_EDGE && !BRep_Tool::Degenerated(TopoDS::Edge(it.Value())))
+            segments.push_back(fromEdge(TopoDS::Edge(it.Value())));
+    }
+    return segments;
+}
+
+/// Loops of pieces whose ends all meet in pairs, in input order, each started by its first unused piece.
+bool chainLoops(const std::vector<Segment>& pieces, std::vector<Path>& loops, bool& allClosed) {
+    const size_t count = pieces.size();
+    std::vector<bool> used(count, false);
+    const auto degree = [&](const gp_Pnt& at) {
+        int found = 0;
+        for (const Segment& piece : pieces) {
+            found += piece.start.Distance(at) <= kPointTolerance;
+            found += piece.end.Distance(at) <= kPointTolerance;
+        }
+        return found;
+    };
+    for (const Segment& piece : pieces) {
+        if (degree(piece.start) != 2 || degree(piece.end) != 2) return false;
+    }
+    allClosed = true;
+    for (size_t first = 0; first < count; ++first) {
+        if (used[first]) continue;
+        used[first] = true;
+        std::vector<Segment> chain{pieces[first]};
+        while (chain.front().start.Distance(chain.back().end) > kPointTolerance) {
+            bool extended = false;
+            for (size_t i = 0; i < count && !extended; ++i) {
+                if (used[i]) continue;
+                if (pieces[i].start.Distance(chain.back().end) <= kPointTolerance) {
+                    chain.push_back(pieces[i]);
+                    extended = used[i] = true;
+                } else if (pieces[i].end.Distance(chain.back().end) <= kPointTolerance) {
+                    chain.push_back(fromEdge(TopoDS::Edge(pieces[i].toEdge().Reversed())));
+                    extended = used[i] = true;
+                }
+            }
+            if (!extended) break;
+        }
+        Path loop;
+        if (makePath(chain, loop) != Acad::eOk || !loop.closed) {
+            allClosed = false;
+            continue;
+        }
+        loops.push_back(loop);
+    }
+    return true;
+}
+
+Acad::ErrorStatus networkFaces(const std::vector<Segment>& pieces, const std::optional<gp_Dir>& normal,
+                               std::vector<TopoDS_Face>& faces) {
+    BRep_Builder builder;
+    TopoDS_Compound edges;
+    builder.MakeCompound(edges);
+    for (const Segment& piece : pieces) builder.Add(edges, piece.toEdge());
+    TopoDS_Shape wires, built;
+    if (BOPAlgo_Tools::EdgesToWires(edges, wires, Standard_False) != 0) return Acad::eInvalidInput;
+    if (!BOPAlgo_Tools::WiresToFaces(wires, built)) return Acad::eInvalidInput;
+    Acad::ErrorStatus status = Acad::eInvalidInput;
+    for (TopExp_Explorer it(built, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face builtFace = TopoDS::Face(it.Current());
+        const TopoDS_Wire outer = BRepTools::OuterWire(builtFace);
+        if (outer.IsNull()) continue;
+        // The builder's wires are not stored head to tail; walk them in order.
+        std::vector<Segment> ordered;
+        for (BRepTools_WireExplorer edge(outer, builtFace); edge.More(); edge.Next())
+            ordered.push_back(fromEdge(edge.Current()));
+        Path loop;
+        if (makePath(ordered, loop) != Acad::eOk) continue;
+        TopoDS_Face face;
+        status = makeFace(loop, normal, face);
+        if (status == Acad::eOk) faces.push_back(face);
+    }
+    return faces.empty() ? status : Acad::eOk;
+}
+
+}  // namespace
+
+Acad::ErrorStatus facesFromPieces(const std::vector<Segment>& input, const std::optional<gp_Dir>& normal,
+                                  std::vector<TopoDS_Face>& faces) {
+    std::vector<Segment> pieces;
+    for (const Segment& piece : input) {
+        if (!isFinite(piece.start) || !isFinite(piece.end) || !std::isfinite(piece.sweep)) return Acad::eInvalidInput;
+        if (piece.length() > kPointTolerance) pieces.push_back(piece);
+    }
+    if (pieces.empty()) return Acad::eDegenerateGeometry;
+    return guarded([&] {
+        std::vector<Path> loops;
+        bool allClosed = false;
+        if (!chainLoops(pieces, loops, allClosed)) return networkFaces(pieces, normal, faces);
+        Acad::ErrorStatus status = allClosed ? Acad::eOk : Acad::eInvalidInput;
+        std::vector<TopoDS_Face> made;
+        for (const Path& loop : loops) {
+            TopoDS_Face face;
+            const Acad::ErrorStatus result = makeFace(loop, normal, face);
+            if (result == Acad::eOk)
+                made.push_back(face);
+            else
+                status = result;
+        }
+        if (made.empty()) return status == Acad::eOk ? Acad::eInvalidInput : status;
+        faces.insert(faces.end(), made.begin(), made.end());
+        return Acad::eOk;
+    });
+}
+
+bool facePlane(const TopoDS_Face& face, gp_Pln& plane) {
+    try {
+        const GeomAdaptor_Surface surface(BRep_Tool::Surface(face));
+        if (surface.GetType() != GeomAbs_Plane) return false;
+        // The face's normal is that of the surface's parameters, whichever way the plane's own frame turns.
+        const gp_Ax3 position = surface.Plane().Position();
+        gp_Dir normal = position.XDirection().Crossed(position.YDirection());
+        if (face.Orientation() == TopAbs_REVERSED) normal.Reverse();
+        plane = gp_Pln(gp_Ax3(position.Location(), normal, position.XDirection()));
+        return true;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+std::vector<std::vector<Segment>> faceLoops(const TopoDS_Face& face) {
+    std::vector<std::vector<Segment>> loops;
+    try {
+        // The face's own orientation is left out so that a loop keeps the order and start it was made with.
+        TopoDS_Face forward = face;
+        forward.Orientation(TopAbs_FORWARD);
+        const TopoDS_Wire outer = BRepTools::OuterWire(forward);
+        if (!outer.IsNull()) loops.push_back(wireSegments(outer));
+        for (TopoDS_Iterator it(forward); it.More(); it.Next()) {
+            if (it.Value().ShapeType() == TopAbs_WIRE && !it.Value().IsSame(outer))
+                loops.push_back(wireSegments(it.Value()));
+        }
+    } catch (const Standard_Failure&) {
+        loops.clear();
+    }
+    return loops;
+}
+
+}  // namespace modeler

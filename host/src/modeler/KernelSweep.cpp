@@ -1,0 +1,263 @@
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepOffsetAPI_MakePipe.hxx>
+#include <BRepPrimAPI_MakeHalfSpace.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <gp_Lin.hxx>
+
+#include <cmath>
+
+#include "modeler/Kernel.h"
+
+namespace modeler {
+
+namespace {
+
+constexpr double kTangentAngle = 1e-9;
+
+double turningAngle(const gp_Vec& from, const gp_Vec& to) {
+    return std::atan2(from.Crossed(to).Magnitude(), from.Dot(to));
+}
+
+gp_Trsf turnOnto(const gp_Vec& from, const gp_Vec& to, const gp_Pnt& about) {
+    gp_Trsf turn;
+    const gp_Vec normal = from.Crossed(to);
+    if (normal.Magnitude() > 1e-12) turn.SetRotation(gp_Ax1(about, gp_Dir(normal)), turningAngle(from, to));
+    return turn;
+}
+
+/// The motion along part of a segment, from its start to the distance.
+gp_Trsf partialTransport(const Segment& segment, double distance) {
+    gp_Trsf motion;
+    const double length = segment.length();
+    const double fraction = length > 0 ? std::clamp(distance / length, 0.0, 1.0) : 0.0;
+    if (segment.kind == Segment::Kind::arc) {
+        motion.SetRotation(gp_Ax1(segment.centre, segment.axis), segment.sweep * fraction);
+    } else {
+        motion.SetTranslation(segment.start, segment.pointAt(distance));
+    }
+    return motion;
+}
+
+/// The motion from the path's start to the start of each segment, corners turned without twist. With banking
+/// the profile also turns about the path by the angle between the planes of successive bends.
+std::vector<gp_Trsf> segmentStarts(const Path& path, bool bank = false) {
+    std::vector<gp_Trsf> starts;
+    gp_Trsf motion;
+    std::optional<gp_Vec> bend;
+    for (size_t i = 0; i < path.segments.size(); ++i) {
+        if (i > 0) {
+            const Segment& before = path.segments[i - 1];
+            const Segment& here = path.segments[i];
+            const gp_Vec in = before.endTangent(), out = here.startTangent();
+            if (before.kind == Segment::Kind::arc) bend = gp_Vec(before.axis) * (before.sweep < 0 ? -1.0 : 1.0);
+            gp_Trsf twist;
+            const gp_Vec binormal = in.Crossed(out);
+            if (bank && bend && binormal.Magnitude() > 1e-9) {
+                const gp_Vec now = binormal.Normalized();
+                const double angle = bend->AngleWithRef(now, in);
+                twist.SetRotation(gp_Ax1(here.start, gp_Dir(in)), angle);
+            }
+            if (binormal.Magnitude() > 1e-9) bend = binormal.Normalized();
+            motion = turnOnto(in, out, here.start) * twist * before.transport() * motion;
+        }
+        starts.push_back(motion);
+    }
+    return starts;
+}
+
+struct Place {
+    size_t segment = 0;
+    double distance = 0;
+};
+
+double signedDistance(const gp_Pln& plane, const gp_Pnt& point) {
+    return gp_Vec(plane.Location(), point).Dot(gp_Vec(plane.Axis().Direction()));
+}
+
+/// Where the path meets the profile's plane nearest the profile's centre, else where it comes nearest.
+Place locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre) {
+    Place best;
+    double bestGap = INFINITY;
+    Place nearest;
+    double nearestGap = INFINITY;
+    for (size_t i = 0; i < path.segments.size(); ++i) {
+        const Segment& segment = path.segments[i];
+        const double length = segment.length();
+        const int steps = segment.kind == Segment::Kind::line ? 1 : 64;
+        for (int step = 0; step <= steps; ++step) {
+            const double at = length * step / steps;
+            const double gap = segment.pointAt(at).Distance(centre);
+            if (gap < nearestGap) nearestGap = gap, nearest = {i, at};
+            if (step == steps) break;
+            double low = at, high = length * (step + 1) / steps;
+            double fLow = signedDistance(plane, segment.pointAt(low));
+            const double fHigh = signedDistance(plane, segment.pointAt(high));
+            if ((fLow > 0) == (fHigh > 0) && fLow != 0 && fHigh != 0) continue;
+            for (int iteration = 0; iteration < 80 && high - low > 1e-13 * std::max(1.0, length); ++iteration) {
+                const double middle = (low + high) / 2;
+                const double fMiddle = signedDistance(plane, segment.pointAt(middle));
+                if ((fMiddle > 0) == (fLow > 0) && fMiddle != 0)
+                    low = middle, fLow = fMiddle;
+                else
+                    high = middle;
+            }
+            const double fStart = signedDistance(plane, segment.start);
+            const double crossing = segment.kind == Segment::Kind::line && fHigh != fStart
+                                        ? length * fStart / (fStart - fHigh)
+                                        : (low + high) / 2;
+            const double gapToCentre = segment.pointAt(crossing).Distance(centre);
+            if (gapToCentre < bestGap) bestGap = gapToCentre, best = {i, crossing};
+        }
+    }
+    return std::isfinite(bestGap) ? best : nearest;
+}
+
+double reach(const TopoDS_Shape& profile, const gp_Pnt& from) {
+    Bnd_Box box;
+    BRepBndLib::Add(profile, box);
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    double far = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const gp_Pnt point(corner & 1 ? xMax : xMin, corner & 2 ? yMax : yMin, corner & 4 ? zMax : zMin);
+        far = std::max(far, point.Distance(from));
+    }
+    return far;
+}
+
+/// Keeps the part of the body on the side of the plane that the direction points to.
+TopoDS_Shape keepSide(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& side) {
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(at, side)).Face();
+    const TopoDS_Solid half = BRepPrimAPI_MakeHalfSpace(face, at.Translated(gp_Vec(side))).Solid();
+    BRepAlgoAPI_Common common(body, half);
+    if (!common.IsDone() || common.Shape().IsNull()) throw Standard_Failure("mitre cut failed");
+    return common.Shape();
+}
+
+struct Corner {
+    bool mitred = false;
+    gp_Dir bisector;  ///< points along the path
+    double extension = 0;
+};
+
+Corner cornerBetween(const Segment& before, const Segment& after, double size) {
+    Corner corner;
+    const gp_Vec in = before.endTangent(), out = after.startTangent();
+    const double angle = turningAngle(in, out);
+    if (angle <= kTangentAngle) return corner;
+    corner.mitred = true;
+    corner.bisector = gp_Dir(in + out);
+    corner.extension = size * (1.5 * std::tan(std::min(angle, 3.0) / 2) + 0.1);
+    return corner;
+}
+
+TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, const Corner& head, const Corner& tail) {
+    TopoDS_Shape built;
+    if (segment.kind == Segment::Kind::line) {
+        const gp_Vec direction = segment.startTangent();
+        gp_Trsf back;
+        back.SetTranslation(-direction * head.extension);
+        const double length = segment.length() + head.extension + tail.extension;
+        built = BRepPrimAPI_MakePrism(profile.Moved(TopLoc_Location(back)), direction * length).Shape();
+    } else if (segment.kind == Segment::Kind::arc) {
+        const double radius = gp_Lin(segment.centre, segment.axis).Distance(segment.start);
+        const double room = std::max(0.0, 2 * M_PI - std::abs(segment.sweep) - 1e-3) / 2;
+        const double before = std::min(room, head.extension / std::max(radius, 1e-9));
+        const double after = std::min(room, tail.extension / std::max(radius, 1e-9));
+        const double sign = segment.sweep < 0 ? -1 : 1;
+        gp_Trsf back;
+        back.SetRotation(gp_Ax1(segment.centre, segment.axis), -sign * before);
+        const gp_Ax1 axis(segment.centre, segment.axis);
+        built =
+            BRepPrimAPI_MakeRevol(profile.Moved(TopLoc_Location(back)), axis, segment.sweep + sign * (before + after))
+                .Shape();
+    } else {
+        const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(segment.edge).Wire();
+        built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
+    }
+    if (head.mitred && segment.kind != Segment::Kind::other) built = keepSide(built, segment.start, head.bisector);
+    if (tail.mitred && segment.kind != Segment::Kind::other)
+        built = keepSide(built, segment.end, tail.bisector.Reversed());
+    return built;
+}
+
+TopoDS_Shape uniteAll(const std::vector<TopoDS_Shape>& pieces) {
+    if (pieces.size() == 1) return pieces.front();
+    TopTools_ListOfShape first, rest;
+    first.Append(pieces.front());
+    for (size_t i = 1; i < pieces.size(); ++i) rest.Append(pieces[i]);
+    BRepAlgoAPI_Fuse fuse;
+    fuse.SetArguments(first);
+    fuse.SetTools(rest);
+    fuse.Build();
+    if (!fuse.IsDone() || fuse.Shape().IsNull()) throw Standard_Failure("joining the pieces failed");
+    ShapeUpgrade_UnifySameDomain unify(fuse.Shape(), Standard_True, Standard_True, Standard_False);
+    unify.Build();
+    return unify.Shape();
+}
+
+bool hasFace(const TopoDS_Shape& profile) {
+    return TopExp_Explorer(profile, TopAbs_FACE).More();
+}
+
+}  // namespace
+
+Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags) {
+    if (profile.IsNull() || !hasFace(profile) || path.segments.empty()) return Acad::eInvalidInput;
+    return guarded([&] {
+        const std::vector<gp_Trsf> starts = segmentStarts(path, flags.bank);
+        const double size = reach(profile, path.start());
+        const size_t count = path.segments.size();
+        std::vector<TopoDS_Shape> pieces;
+        for (size_t i = 0; i < count; ++i) {
+            const bool hasBefore = i > 0 || path.closed, hasAfter = i + 1 < count || path.closed;
+            const Segment& segment = path.segments[i];
+            const Corner head =
+                hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
+            const Corner tail = hasAfter ? cornerBetween(segment, path.segments[(i + 1) % count], size) : Corner{};
+            pieces.push_back(piece(segment, profile.Moved(TopLoc_Location(starts[i])), head, tail));
+        }
+        const TopoDS_Shape joined = uniteAll(pieces);
+        if (joined.IsNull() || (flags.check && !BRepCheck_Analyzer(joined).IsValid()))
+            return Acad::eGeneralModelingFailure;
+        GProp_GProps properties;
+        BRepGProp::VolumeProperties(joined, properties);
+        if (!(std::abs(properties.Mass()) > 0)) return Acad::eGeneralModelingFailure;
+        solid = joined;
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags) {
+    if (profile.IsNull() || !hasFace(profile) || path.segments.empty()) return Acad::eInvalidInput;
+    TopoDS_Shape atStart;
+    const Acad::ErrorStatus located = guarded([&] {
+        const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(profile, TopAbs_FACE).Current());
+        gp_Pln plane;
+        if (!facePlane(face, plane)) return Acad::eNonPlanarEntity;
+        GProp_GProps properties;
+        BRepGProp::SurfaceProperties(profile, properties);
+        const Place place = locate(path, plane, properties.CentreOfMass());
+        const gp_Trsf there = partialTransport(path.segments[place.segment], place.distance) *
+                              segmentStarts(path, flags.bank)[place.segment];
+        atStart = profile.Moved(TopLoc_Location(there.Inverted()));
+        return Acad::eOk;
+    });
+    if (located != Acad::eOk) return located;
+    return sweepFromStart(atStart, path, solid, flags);
+}
+
+}  // namespace modeler

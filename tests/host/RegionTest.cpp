@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbLine.h"
+#include "host/database/AcDbRecordingFiler.h"
+#include "host/modeler/AcBr.h"
+#include "host/modeler/AcDbRegion.h"
+
+namespace {
+
+using Lines = std::vector<std::unique_ptr<AcDbCurve>>;
+
+/// The closed outline through the points, as lines.
+void addLoop(Lines& lines, const std::vector<AcGePoint3d>& points) {
+    for (size_t i = 0; i < points.size(); ++i)
+        lines.push_back(std::make_unique<AcDbLine>(points[i], points[(i + 1) % points.size()]));
+}
+
+struct Made {
+    Acad::ErrorStatus status;
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+};
+
+Made regionsFrom(const Lines& curves) {
+    AcDbVoidPtrArray input, output;
+    for (const auto& curve : curves) input.append(curve.get());
+    Made made{AcDbRegion::createFromCurves(input, output), {}};
+    for (void* region : output) made.regions.emplace_back(static_cast<AcDbRegion*>(region));
+    return made;
+}
+
+std::vector<double> areas(const Made& made) {
+    std::vector<double> found;
+    for (const auto& region : made.regions) {
+        double area = 0;
+        region->getArea(area);
+        found.push_back(area);
+    }
+    return found;
+}
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+}  // namespace
+
+TEST(Region, LoopsFromCurvesInAnyOrderAndSense) {
+    Lines lines;
+    lines.push_back(std::make_unique<AcDbLine>(AcGePoint3d(2, 1, 0), AcGePoint3d(2, 0, 0)));  // reversed
+    lines.push_back(std::make_unique<AcDbLine>(AcGePoint3d(0, 1, 0), AcGePoint3d(0, 0, 0)));
+    lines.push_back(std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)));
+    lines.push_back(std::make_unique<AcDbLine>(AcGePoint3d(2, 1, 0), AcGePoint3d(0, 1, 0)));
+    const Made made = regionsFrom(lines);
+    ASSERT_EQ(made.status, Acad::eOk);
+    EXPECT_THAT(areas(made), ElementsAre(DoubleNear(2, 1e-9)));
+}
+
+TEST(Region, NestedLoopsAreNotHolesAndANetworkGivesItsEnclosedFaces) {
+    Lines nested;
+    addLoop(nested, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}});
+    addLoop(nested, {{1, 1, 0}, {3, 1, 0}, {3, 3, 0}, {1, 3, 0}});
+    EXPECT_THAT(areas(regionsFrom(nested)), UnorderedElementsAre(DoubleNear(16, 1e-9), DoubleNear(4, 1e-9)));
+
+    // A 2 x 1 rectangle halved by a line that runs on past it.
+    Lines network;
+    addLoop(network, {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}});
+    network.push_back(std::make_unique<AcDbLine>(AcGePoint3d(1, 0, 0), AcGePoint3d(1, 3, 0)));
+    EXPECT_THAT(areas(regionsFrom(network)), UnorderedElementsAre(DoubleNear(1, 1e-9), DoubleNear(1, 1e-9)));
+}
+
+TEST(Region, BadLoopsGiveNoRegion) {
+    const std::vector<std::vector<AcGePoint3d>> loops = {
+        {{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}},  // bow-tie
+        {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}},             // no area
+        {{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 0}},  // not planar
+    };
+    for (const auto& loop : loops) {
+        Lines lines;
+        addLoop(lines, loop);
+        const Made made = regionsFrom(lines);
+        EXPECT_NE(made.status, Acad::eOk);
+        EXPECT_TRUE(made.regions.empty());
+    }
+    Lines open;
+    open.push_back(std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    open.push_back(std::make_unique<AcDbLine>(AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 0)));
+    EXPECT_TRUE(regionsFrom(open).regions.empty());
+}
+
+TEST(Region, ExplodeGivesEdgesHeadToTailFromTheFirstVertex) {
+    // Clockwise seen from +z, with an arc as the top edge.
+    Lines lines;
+    lines.push_back(std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0)));
+    lines.push_back(std::make_unique<AcDbArc>(AcGePoint3d(1, 1, 0), AcGeVector3d(0, 0, -1), 1, 0, std::numbers::pi));
+    lines.push_back(std::make_unique<AcDbLine>(AcGePoint3d(2, 1, 0), AcGePoint3d(2, 0, 0)));
+    lines.push_back(std::make_unique<AcDbLine>(AcGePoint3d(2, 0, 0), AcGePoint3d(0, 0, 0)));
+    Made made = regionsFrom(lines);
+    ASSERT_EQ(made.regions.size(), 1u);
+    double area = 0;
+    made.regions[0]->getArea(area);
+    EXPECT_NEAR(area, 2 + std::numbers::pi / 2, 1e-9);
+
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(made.regions[0]->explode(pieces), Acad::eOk);
+    std::vector<std::unique_ptr<AcDbCurve>> curves;
+    for (void* piece : pieces) curves.emplace_back(static_cast<AcDbCurve*>(piece));
+    ASSERT_EQ(curves.size(), 4u);
+    EXPECT_NE(AcDbArc::cast(curves[1].get()), nullptr);
+    const AcGePoint3d starts[] = {{0, 0, 0}, {0, 1, 0}, {2, 1, 0}, {2, 0, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        AcGePoint3d start, end, next;
+        curves[i]->getStartPoint(start);
+        curves[i]->getEndPoint(end);
+        curves[(i + 1) % 4]->getStartPoint(next);
+        EXPECT_TRUE(start.isEqualTo(starts[i], AcGeTol()))
+            << i << ": " << start.x << "," << start.y << "," << start.z << " to " << end.x << "," << end.y;
+        EXPECT_TRUE(end.isEqualTo(next, AcGeTol())) << i;
+    }
+}
+
+TEST(Region, UnitingCoplanarRegionsMergesTheirFaces) {
+    Lines left, right, lifted;
+    addLoop(left, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    addLoop(right, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    addLoop(lifted, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}});
+    Made a = regionsFrom(left), b = regionsFrom(right), c = regionsFrom(lifted);
+    ASSERT_EQ(a.regions[0]->booleanOper(AcDb::kBoolUnite, b.regions[0].get()), Acad::eOk);
+    EXPECT_TRUE(b.regions[0]->isNull());
+    EXPECT_THAT(areas(a), ElementsAre(DoubleNear(2, 1e-9)));
+    AcBrBrep brep;
+    ASSERT_EQ(brep.set(*a.regions[0]), AcBr::eOk);
+    AcBrBrepFaceTraverser faces;
+    faces.setBrep(brep);
+    faces.next();
+    EXPECT_TRUE(faces.done());
+
+    // Regions in other planes are refused, both left as they were.
+    EXPECT_EQ(a.regions[0]->booleanOper(AcDb::kBoolSubtract, c.regions[0].get()), Acad::eNonPlanarEntity);
+    EXPECT_THAT(areas(c), ElementsAre(DoubleNear(1, 1e-9)));
+}
+
+TEST(Region, BodySurvivesFiling) {
+    Lines lines;
+    addLoop(lines, {{0, 0, 0}, {3, 0, 0}, {0, 4, 0}});
+    Made made = regionsFrom(lines);
+    ASSERT_EQ(made.regions.size(), 1u);
+    AcDbRecordingFiler filer;
+    ASSERT_EQ(made.regions[0]->dwgOutFields(&filer), Acad::eOk);
+    filer.rewind();
+    AcDbRegion copy;
+    ASSERT_EQ(copy.dwgInFields(&filer), Acad::eOk);
+    double area = 0;
+    ASSERT_EQ(copy.getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 6, 1e-9);
+}

@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbLine.h"
+#include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbLoftOptions.h"
+#include "host/modeler/AcDbRegion.h"
+#include "host/modeler/AcDbSweepOptions.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+/// Depth 12.2, width 6.49, flange 0.38, web 0.23: 2 * 6.49 * 0.38 + (12.2 - 0.76) * 0.23.
+constexpr double kProfileArea = 7.5636;
+
+double volumeOf(const AcDb3dSolid& solid) {
+    double volume = -1;
+    AcGePoint3d centroid;
+    double moments[3], products[3], principal[3], radii[3];
+    AcGeVector3d axes[3];
+    AcDbExtents extents;
+    if (solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents) != Acad::eOk) return -1;
+    return volume;
+}
+
+/// Regions of the closed outline through the points, made from its lines.
+std::vector<std::unique_ptr<AcDbRegion>> regionsOf(const std::vector<AcGePoint3d>& points) {
+    std::vector<std::unique_ptr<AcDbEntity>> lines;
+    AcDbVoidPtrArray curves;
+    for (size_t i = 0; i < points.size(); ++i) {
+        lines.push_back(std::make_unique<AcDbLine>(points[i], points[(i + 1) % points.size()]));
+        curves.append(lines.back().get());
+    }
+    AcDbVoidPtrArray made;
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    if (AcDbRegion::createFromCurves(curves, made) != Acad::eOk) return regions;
+    for (void* region : made) regions.emplace_back(static_cast<AcDbRegion*>(region));
+    return regions;
+}
+
+/// The I profile centred on a point, in the plane spanned by the two unit axes.
+std::unique_ptr<AcDbRegion> iProfile(const AcGePoint3d& centre, const AcGeVector3d& across, const AcGeVector3d& up) {
+    const double d = 12.2 / 2, w = 6.49 / 2, f = 0.38, t = 0.23 / 2;
+    const double corners[12][2] = {{-w, -d}, {w, -d}, {w, -d + f}, {t, -d + f}, {t, d - f},   {w, d - f},
+                                   {w, d},   {-w, d}, {-w, d - f}, {-t, d - f}, {-t, -d + f}, {-w, -d + f}};
+    std::vector<AcGePoint3d> points;
+    for (const auto& corner : corners) points.push_back(centre + across * corner[0] + up * corner[1]);
+    auto regions = regionsOf(points);
+    return regions.size() == 1 ? std::move(regions.front()) : nullptr;
+}
+
+void expectRelative(double actual, double expected) {
+    EXPECT_NEAR(actual, expected, 1e-6 * std::abs(expected));
+}
+
+}  // namespace
+
+TEST(SolidSweep, ProfileRegionHasItsArea) {
+    auto profile = iProfile({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    ASSERT_NE(profile, nullptr);
+    double area = 0;
+    ASSERT_EQ(profile->getArea(area), Acad::eOk);
+    expectRelative(area, kProfileArea);
+}
+
+TEST(SolidSweep, AlongALineWhereverTheProfileLies) {
+    const AcDbLine path({0, 0, 0}, {240, 0, 0});
+    for (double at : {0.0, 120.0, 240.0}) {
+        SCOPED_TRACE(at);
+        auto profile = iProfile({at, 0, 0}, {0, 1, 0}, {0, 0, 1});
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrudeAlongPath(profile.get(), &path), Acad::eOk);
+        expectRelative(volumeOf(solid), kProfileArea * 240);
+    }
+}
+
+TEST(SolidSweep, AlongAQuarterCircle) {
+    // Radius 100 about the z axis from (100, 0, 0); the profile stands square to the arc there.
+    const AcDbArc path({0, 0, 0}, {0, 0, 1}, 100, 0, kPi / 2);
+    auto profile = iProfile({100, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    ASSERT_NE(profile, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrudeAlongPath(profile.get(), &path), Acad::eOk);
+    expectRelative(volumeOf(solid), 1188.08751);
+}
+
+TEST(SolidSweep, LoftBetweenCirclesWithDifferentSeamsIsTheFrustum) {
+    // Radius 2 at z = 0 and radius 1 at z = 3, the second turned about another normal so its seam differs.
+    AcDbCircle bottom({0, 0, 0}, {0, 0, 1}, 2), top({0, 0, 3}, {0, 0, -1}, 1);
+    AcArray<AcDbEntity*> sections{&bottom, &top}, guides;
+    AcDbLoftOptions options;
+    options.setNormal(AcDbLoftOptions::kNoNormal);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createLoftedSolid(sections, guides, nullptr, options), Acad::eOk);
+    expectRelative(volumeOf(solid), 7 * kPi);
+
+    AcDbCircle same({0, 0, 0}, {0, 0, 1}, 1);
+    AcArray<AcDbEntity*> coplanar{&bottom, &same};
+    EXPECT_NE(solid.createLoftedSolid(coplanar, guides, nullptr, options), Acad::eOk);
+    expectRelative(volumeOf(solid), 7 * kPi);
+}
+
+TEST(SolidSweep, RegionsRefuseBowTiesAndKeepNormals) {
+    EXPECT_TRUE(regionsOf({{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}}).empty());
+    EXPECT_TRUE(regionsOf({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}).empty());
+    // Clockwise seen from +z: the region's normal is still +z.
+    auto regions = regionsOf({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+    ASSERT_EQ(regions.size(), 1u);
+    AcGeVector3d normal;
+    ASSERT_EQ(regions.front()->getNormal(normal), Acad::eOk);
+    EXPECT_NEAR(normal.z, 1, 1e-12);
+    // A circle keeps its own normal.
+    AcDbCircle circle({0, 0, 0}, {0, 0, -1}, 1);
+    AcDbVoidPtrArray curves, made;
+    curves.append(&circle);
+    ASSERT_EQ(AcDbRegion::createFromCurves(curves, made), Acad::eOk);
+    ASSERT_EQ(made.length(), 1);
+    std::unique_ptr<AcDbRegion> disc(static_cast<AcDbRegion*>(made[0]));
+    ASSERT_EQ(disc->getNormal(normal), Acad::eOk);
+    EXPECT_NEAR(normal.z, -1, 1e-12);
+}
+
+TEST(SolidSweep, AlongA3dPolylineWithMitredCorners) {
+    AcGePoint3dArray vertices{{0, 0, 0}, {0, 0, 100}, {100, 0, 100}, {100, 80, 100}};
+    AcDb3dPolyline path(AcDb::k3dSimplePoly, vertices, false);
+    for (const AcGePoint3d& at : {AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 50)}) {
+        auto profile = iProfile(at, {1, 0, 0}, {0, 1, 0});
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrudeAlongPath(profile.get(), &path), Acad::eOk);
+        expectRelative(volumeOf(solid), kProfileArea * 280);
+    }
+}
+
+namespace {
+
+/// A 4 x 4 square with a 2 x 2 hole, area 12, centred on the point in the plane of the two axes.
+std::unique_ptr<AcDbRegion> hollowSquare(const AcGePoint3d& centre, const AcGeVector3d& across,
+                                         const AcGeVector3d& up) {
+    const auto square = [&](double half) {
+        return regionsOf({centre - across * half - up * half, centre + across * half - up * half,
+                          centre + across * half + up * half, centre - across * half + up * half});
+    };
+    auto outer = square(2), inner = square(1);
+    if (outer.size() != 1 || inner.size() != 1) return nullptr;
+    if (outer[0]->booleanOper(AcDb::kBoolSubtract, inner[0].get()) != Acad::eOk) return nullptr;
+    return std::move(outer[0]);
+}
+
+double sectionArea(const AcDb3dSolid& solid, const AcGePlane& plane) {
+    AcDbRegion* section = nullptr;
+    if (solid.getSection(plane, section) != Acad::eOk) return -1;
+    std::unique_ptr<AcDbRegion> owned(section);
+    double area = -1;
+    section->getArea(area);
+    return area;
+}
+
+}  // namespace
+
+TEST(SolidSweep, AHollowProfileKeepsItsHoleAlongOpenAndClosedPolylines) {
+    const struct {
+        const char* name;
+        AcGePoint3dArray vertices;
+        bool closed;
+        double length;
+        int legsAcross;
+    } cases[] = {
+        {"open", {{0, 0, 0}, {0, 0, 50}, {50, 0, 50}}, false, 100, 1},
+        {"closed", {{0, 0, 0}, {0, 0, 100}, {100, 0, 100}, {100, 0, 0}}, true, 400, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDb3dPolyline path(AcDb::k3dSimplePoly, c.vertices, c.closed);
+        auto profile = hollowSquare({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrudeAlongPath(profile.get(), &path), Acad::eOk);
+        expectRelative(volumeOf(solid), 12 * c.length);
+        // Square across the upright legs a quarter of the way up: each still has its hole.
+        expectRelative(sectionArea(solid, AcGePlane({0, 0, 25}, {0, 0, 1})), 12 * c.legsAcross);
+    }
+}
+
+TEST(SolidSweep, ProfileKeepsItsTiltAndSidewaysOffset) {
+    const AcDbLine path({0, 0, 0}, {100, 0, 0});
+    // A 2 x 2 square tilted 45 degrees from square to the path: volume 4 * 100 * cos 45.
+    const AcGeVector3d tilt = AcGeVector3d(1, 0, 1).normal();
+    auto tilted =
+        regionsOf({{49, -1, 0}, {49, 1, 0}, AcGePoint3d(50, 1, 0) + tilt * 2, AcGePoint3d(50, -1, 0) + tilt * 2});
+    ASSERT_EQ(tilted.size(), 1u);
+    tilted[0]->transformBy(AcGeMatrix3d().setToTranslation({1, 0, 0}));
+    AcDb3dSolid leaning;
+    ASSERT_EQ(leaning.extrudeAlongPath(tilted[0].get(), &path), Acad::eOk);
+    expectRelative(volumeOf(leaning), 4 * 100 / std::sqrt(2.0));
+
+    // A square 10 to the side of the path, standing at x = 30: the body runs the whole path there.
+    auto aside = regionsOf({{30, 9, -1}, {30, 11, -1}, {30, 11, 1}, {30, 9, 1}});
+    ASSERT_EQ(aside.size(), 1u);
+    AcDb3dSolid offset;
+    ASSERT_EQ(offset.extrudeAlongPath(aside[0].get(), &path), Acad::eOk);
+    AcDbExtents extents;
+    ASSERT_EQ(offset.getGeomExtents(extents), Acad::eOk);
+    EXPECT_NEAR(extents.minPoint().x, 0, 1e-7);
+    EXPECT_NEAR(extents.maxPoint().x, 100, 1e-7);
+    EXPECT_NEAR(extents.minPoint().y, 9, 1e-7);
+    expectRelative(volumeOf(offset), 400);
+}
+
+TEST(SolidSweep, SweptSolidPlacesTheProfileAsTheOptionsSay) {
+    // The path starts 50 away from the profile; moving the path to the profile keeps the profile where it is.
+    AcDbLine path({0, 0, 50}, {0, 0, 150});
+    auto profile = hollowSquare({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    ASSERT_NE(profile, nullptr);
+    AcDbSweepOptions options;
+    options.setAlign(AcDbSweepOptions::kTranslatePathToSweepEntity);
+    options.setBank(false);
+    options.setBasePoint({0, 0, 0});
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createSweptSolid(profile.get(), &path, options), Acad::eOk);
+    expectRelative(volumeOf(solid), 1200);
+    AcDbExtents extents;
+    ASSERT_EQ(solid.getGeomExtents(extents), Acad::eOk);
+    EXPECT_NEAR(extents.minPoint().z, 0, 1e-7);
+    EXPECT_NEAR(extents.maxPoint().z, 100, 1e-7);
+
+    AcDbLine degenerate({1, 1, 1}, {1, 1, 1});
+    EXPECT_NE(solid.createSweptSolid(profile.get(), &degenerate, options), Acad::eOk);
+    expectRelative(volumeOf(solid), 1200);
+}
+
+TEST(SolidSweep, OffsetWhereAFaceVanishes) {
+    // A 4 x 4 square with a 0.1 chamfer, 10 long. Shrunk by 0.2 the chamfer is gone: 3.6 x 3.6 x 9.6.
+    auto outline = regionsOf({{0, 0, 0}, {4, 0, 0}, {4, 3.9, 0}, {3.9, 4, 0}, {0, 4, 0}});
+    ASSERT_EQ(outline.size(), 1u);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrude(outline[0].get(), 10), Acad::eOk);
+    ASSERT_EQ(solid.offsetBody(-0.2), Acad::eOk);
+    expectRelative(volumeOf(solid), 3.6 * 3.6 * 9.6);
+}

@@ -1,0 +1,405 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "host/database/AcDbExtents.h"
+#include "host/database/AcDbRecordingFiler.h"
+#include "host/geometry/AcGeLine3d.h"
+#include "host/geometry/AcGeLineSeg3d.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
+#include "host/modeler/AcBr.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbBody.h"
+#include "host/modeler/AcDbRegion.h"
+#include "host/modeler/AcDbSurface.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double volumeOf(const AcDb3dSolid& solid) {
+    double volume = -1;
+    AcGePoint3d centroid;
+    double moments[3], products[3], principal[3], radii[3];
+    AcGeVector3d axes[3];
+    AcDbExtents extents;
+    if (solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents) != Acad::eOk) return -1;
+    return volume;
+}
+
+AcGePoint3d centroidOf(const AcDb3dSolid& solid) {
+    double volume = 0;
+    AcGePoint3d centroid;
+    double moments[3], products[3], principal[3], radii[3];
+    AcGeVector3d axes[3];
+    AcDbExtents extents;
+    solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents);
+    return centroid;
+}
+
+std::unique_ptr<AcDb3dSolid> box(double x, double y, double z, const AcGeVector3d& at = {0, 0, 0}) {
+    auto solid = std::make_unique<AcDb3dSolid>();
+    EXPECT_EQ(solid->createBox(x, y, z), Acad::eOk);
+    solid->transformBy(AcGeMatrix3d().setToTranslation(at));
+    return solid;
+}
+
+int faceCount(const AcDbEntity& entity) {
+    AcBrBrep brep;
+    if (brep.set(entity) != AcBr::eOk) return 0;
+    AcBrBrepFaceTraverser faces;
+    faces.setBrep(brep);
+    int count = 0;
+    for (; !faces.done(); faces.next()) ++count;
+    return count;
+}
+
+void expectRelative(double actual, double expected) {
+    EXPECT_NEAR(actual, expected, 1e-6 * std::abs(expected));
+}
+
+}  // namespace
+
+TEST(Solid, PrimitivesHaveTheirClosedFormVolumes) {
+    const struct {
+        const char* name;
+        Acad::ErrorStatus (*make)(AcDb3dSolid&);
+        double volume;
+    } cases[] = {
+        {"box", [](AcDb3dSolid& s) { return s.createBox(2, 3, 4); }, 24},
+        {"sphere", [](AcDb3dSolid& s) { return s.createSphere(2); }, 32 * kPi / 3},
+        {"cylinder", [](AcDb3dSolid& s) { return s.createFrustum(5, 1, 1, 1); }, 5 * kPi},
+        {"frustum", [](AcDb3dSolid& s) { return s.createFrustum(3, 2, 2, 1); }, 7 * kPi},
+        {"cone", [](AcDb3dSolid& s) { return s.createFrustum(3, 2, 2, 0); }, 4 * kPi},
+        // Base ellipse 2 x 1, top ellipse 1 x 0.5: h/3 (A + a + sqrt(A a)).
+        {"elliptic frustum", [](AcDb3dSolid& s) { return s.createFrustum(2, 2, 1, 1); }, 7 * kPi / 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDb3dSolid solid;
+        ASSERT_EQ(c.make(solid), Acad::eOk);
+        expectRelative(volumeOf(solid), c.volume);
+    }
+}
+
+TEST(Solid, DegenerateInputGivesAStatusAndKeepsTheBody) {
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 1, 1), Acad::eOk);
+    EXPECT_NE(solid.createBox(0, 1, 1), Acad::eOk);
+    EXPECT_NE(solid.createSphere(-1), Acad::eOk);
+    EXPECT_NE(solid.createSphere(std::nan("")), Acad::eOk);
+    EXPECT_NE(solid.createFrustum(1, 0, 1, 1), Acad::eOk);
+    EXPECT_NE(solid.offsetBody(INFINITY), Acad::eOk);
+    EXPECT_NE(solid.extrude(nullptr, 1), Acad::eOk);
+    AcDbRegion empty;
+    EXPECT_NE(solid.extrude(&empty, 1), Acad::eOk);
+    EXPECT_NE(solid.revolve(&empty, {0, 0, 0}, {0, 0, 1}, kPi), Acad::eOk);
+    expectRelative(volumeOf(solid), 1);
+}
+
+TEST(Solid, CylinderLessACrossingCylinderThroughItsBaseCentre) {
+    // Radius 1, length 20, base centred on the origin; the cutter's axis is the x axis.
+    AcDb3dSolid upright, across;
+    ASSERT_EQ(upright.createFrustum(20, 1, 1, 1), Acad::eOk);
+    upright.transformBy(AcGeMatrix3d().setToTranslation({0, 0, 10}));
+    ASSERT_EQ(across.createFrustum(20, 1, 1, 1), Acad::eOk);
+    across.transformBy(AcGeMatrix3d().setToRotation(kPi / 2, {0, 1, 0}));
+    ASSERT_EQ(upright.booleanOper(AcDb::kBoolSubtract, &across), Acad::eOk);
+    // Half of the two-cylinder intersection, 16/3, is removed.
+    expectRelative(volumeOf(upright), 20 * kPi - 8.0 / 3);
+    EXPECT_TRUE(across.isNull());
+}
+
+TEST(Solid, BooleansWithEmptyAndDisjointOperands) {
+    AcDb3dSolid empty;
+    auto cube = box(1, 1, 1);
+    ASSERT_EQ(empty.booleanOper(AcDb::kBoolUnite, cube.get()), Acad::eOk);
+    expectRelative(volumeOf(empty), 1);
+    EXPECT_TRUE(cube->isNull());
+
+    // Two lumps 0.0001 apart stay two lumps of one solid.
+    auto near = box(1, 1, 1, {1.0001, 0, 0});
+    ASSERT_EQ(empty.booleanOper(AcDb::kBoolUnite, near.get()), Acad::eOk);
+    expectRelative(volumeOf(empty), 2);
+    auto gapFinder = box(0.00005, 0.5, 0.5, {0.50005, 0, 0});
+    ASSERT_EQ(empty.booleanOper(AcDb::kBoolIntersect, gapFinder.get()), Acad::eOk);
+    EXPECT_TRUE(empty.isNull());
+
+    AcDb3dSolid solid;
+    EXPECT_EQ(solid.booleanOper(AcDb::kBoolUnite, nullptr), Acad::eNullEntityPointer);
+}
+
+TEST(Solid, SliceKeepsTheSideTheNormalPointsTo) {
+    auto cube = box(2, 2, 2);
+    AcDb3dSolid* below = nullptr;
+    ASSERT_EQ(cube->getSlice(AcGePlane({0, 0, 0.5}, {0, 0, 1}), true, below), Acad::eOk);
+    std::unique_ptr<AcDb3dSolid> owned(below);
+    expectRelative(volumeOf(*cube), 2);
+    ASSERT_NE(below, nullptr);
+    expectRelative(volumeOf(*below), 6);
+    EXPECT_GT(centroidOf(*cube).z, 0.5);
+
+    // A plane that misses, or only touches the kept side, changes nothing.
+    for (double height : {-5.0, -0.5}) {
+        SCOPED_TRACE(height);
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(cube->getSlice(AcGePlane({0, 0, height}, {0, 0, 1}), true, other), Acad::eOk);
+        EXPECT_EQ(other, nullptr);
+        expectRelative(volumeOf(*cube), 2);
+    }
+}
+
+TEST(Solid, SliceByABoundedSurfaceCutsOneLegOfAU) {
+    // Legs 1 x 1 x 4 at x 0..1 and 3..4, joined by a base 1 high: volume 4 + 4 + 2.
+    auto u = box(1, 1, 4, {0.5, 0.5, 2});
+    auto right = box(1, 1, 4, {3.5, 0.5, 2});
+    auto base = box(2, 1, 1, {2, 0.5, 0.5});
+    ASSERT_EQ(u->booleanOper(AcDb::kBoolUnite, right.get()), Acad::eOk);
+    ASSERT_EQ(u->booleanOper(AcDb::kBoolUnite, base.get()), Acad::eOk);
+
+    // The top face of a block over the left leg only, at z = 3, its normal up.
+    auto block = box(2, 2, 1, {0.5, 0.5, 2.5});
+    AcDbVoidPtrArray faces;
+    ASSERT_EQ(block->explode(faces), Acad::eOk);
+    std::unique_ptr<AcDbSurface> cutter;
+    for (void* item : faces) {
+        std::unique_ptr<AcDbEntity> face(static_cast<AcDbEntity*>(item));
+        AcGePlane plane;
+        auto* region = AcDbRegion::cast(face.get());
+        if (region != nullptr && region->getPlane(plane) == Acad::eOk && plane.normal().z > 0.5) {
+            AcDbSurface* made = nullptr;
+            ASSERT_EQ(AcDbSurface::createFrom(region, made), Acad::eOk);
+            cutter.reset(made);
+        }
+    }
+    ASSERT_NE(cutter, nullptr);
+    AcDb3dSolid* rest = nullptr;
+    ASSERT_EQ(u->getSlice(cutter.get(), true, rest), Acad::eOk);
+    std::unique_ptr<AcDb3dSolid> owned(rest);
+    expectRelative(volumeOf(*u), 1);
+    ASSERT_NE(rest, nullptr);
+    expectRelative(volumeOf(*rest), 9);
+}
+
+TEST(Solid, SectionInTheFacePlaneAndAcrossAdjoiningLumpsIsOneFace) {
+    auto cube = box(2, 2, 2);
+    AcDbRegion* top = nullptr;
+    ASSERT_EQ(cube->getSection(AcGePlane({0, 0, 1}, {0, 0, 1}), top), Acad::eOk);
+    std::unique_ptr<AcDbRegion> ownedTop(top);
+    double area = 0;
+    ASSERT_EQ(top->getArea(area), Acad::eOk);
+    expectRelative(area, 4);
+    EXPECT_EQ(faceCount(*top), 1);
+
+    auto neighbour = box(2, 2, 2, {2, 0, 0});
+    ASSERT_EQ(cube->booleanOper(AcDb::kBoolUnite, neighbour.get()), Acad::eOk);
+    AcDbRegion* across = nullptr;
+    ASSERT_EQ(cube->getSection(AcGePlane({0, 0, 0}, {0, 0, 1}), across), Acad::eOk);
+    std::unique_ptr<AcDbRegion> ownedAcross(across);
+    ASSERT_EQ(across->getArea(area), Acad::eOk);
+    expectRelative(area, 8);
+    EXPECT_EQ(faceCount(*across), 1);
+    AcGeVector3d normal;
+    ASSERT_EQ(across->getNormal(normal), Acad::eOk);
+    EXPECT_NEAR(normal.z, 1, 1e-12);
+
+    AcDbRegion* missed = nullptr;
+    ASSERT_EQ(cube->getSection(AcGePlane({0, 0, 9}, {0, 0, 1}), missed), Acad::eOk);
+    std::unique_ptr<AcDbRegion> ownedMissed(missed);
+    EXPECT_TRUE(missed->isNull());
+}
+
+TEST(Solid, OffsetMovesEveryFaceAndZeroSucceeds) {
+    const struct { double distance, volume; } cases[] = {{0, 24}, {0.5, 3 * 4 * 5}, {-0.5, 1 * 2 * 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        auto solid = box(2, 3, 4);
+        ASSERT_EQ(solid->offsetBody(c.distance), Acad::eOk);
+        expectRelative(volumeOf(*solid), c.volume);
+    }
+}
+
+TEST(Solid, CleanMergesCoplanarFacesAndKeepsTheBody) {
+    auto solid = box(1, 1, 1);
+    auto beside = box(1, 1, 1, {1, 0, 0});
+    ASSERT_EQ(solid->booleanOper(AcDb::kBoolUnite, beside.get()), Acad::eOk);
+    ASSERT_EQ(solid->cleanBody(), Acad::eOk);
+    EXPECT_EQ(faceCount(*solid), 6);
+    expectRelative(volumeOf(*solid), 2);
+    AcDb3dSolid empty;
+    EXPECT_EQ(empty.cleanBody(), Acad::eOk);
+}
+
+TEST(Solid, MotionsKeepTheVolumePositiveAndNonUniformScalingFails) {
+    auto solid = box(1, 2, 3, {5, 0, 0});
+    ASSERT_EQ(solid->transformBy(AcGeMatrix3d().setToMirroring(AcGePlane({0, 0, 0}, {1, 0, 0}))), Acad::eOk);
+    expectRelative(volumeOf(*solid), 6);
+    EXPECT_NEAR(centroidOf(*solid).x, -5, 1e-9);
+    ASSERT_EQ(solid->transformBy(AcGeMatrix3d().setToRotation(kPi / 2, {0, 0, 1})), Acad::eOk);
+    EXPECT_NEAR(centroidOf(*solid).y, -5, 1e-9);
+    AcGeMatrix3d stretch;
+    stretch(0, 0) = 2;
+    EXPECT_EQ(solid->transformBy(stretch), Acad::eCannotScaleNonUniformly);
+    expectRelative(volumeOf(*solid), 6);
+}
+
+TEST(Solid, BodySurvivesFilingAndADamagedBodyIsRefused) {
+    AcDb3dSolid original;
+    ASSERT_EQ(original.createSphere(1.5), Acad::eOk);
+    AcDbRecordingFiler filer;
+    ASSERT_EQ(original.dwgOutFields(&filer), Acad::eOk);
+    filer.rewind();
+    AcDb3dSolid copy;
+    ASSERT_EQ(copy.dwgInFields(&filer), Acad::eOk);
+    expectRelative(volumeOf(copy), 4.5 * kPi);
+
+    // Every byte item of the body zeroed: the reader refuses it and keeps what it had.
+    AcDbRecordingFiler damaged;
+    for (AcDbFilerItem item : filer.items()) {
+        if (item.kind == AcDbFilerItem::kBytes) {
+            auto& bytes = std::get<std::vector<Adesk::UInt8>>(item.value);
+            std::fill(bytes.begin(), bytes.end(), Adesk::UInt8{0});
+        }
+        damaged.append(item);
+    }
+    AcDb3dSolid target;
+    ASSERT_EQ(target.createBox(1, 1, 1), Acad::eOk);
+    EXPECT_NE(target.dwgInFields(&damaged), Acad::eOk);
+    expectRelative(volumeOf(target), 1);
+}
+
+TEST(Solid, LineHitsComeInOrderAndASharedEdgeOnce) {
+    auto cube = box(2, 2, 2);
+    AcBrBrep brep;
+    ASSERT_EQ(brep.set(*cube), AcBr::eOk);
+    const struct {
+        AcGePoint3d from;
+        AcGeVector3d along;
+        std::vector<double> xs;
+    } cases[] = {
+        {{5, 0, 0}, {-1, 0, 0}, {1, -1}},
+        // Through two opposite edges of the cube: each edge once.
+        {{-3, -3, 1}, {1, 1, 0}, {-1, 1}},
+        {{5, 5, 5}, {1, 0, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        AcBrHit* hits = nullptr;
+        Adesk::UInt32 found = 99;
+        ASSERT_EQ(brep.getLineContainment(AcGeLine3d(c.from, c.along), 0, found, hits), AcBr::eOk);
+        std::unique_ptr<AcBrHit[]> owned(hits);
+        ASSERT_EQ(found, c.xs.size());
+        for (Adesk::UInt32 i = 0; i < found; ++i) {
+            AcGePoint3d point;
+            hits[i].getPoint(point);
+            EXPECT_NEAR(point.x, c.xs[i], 1e-7);
+        }
+    }
+    // A segment that stops inside the cube meets one face.
+    AcBrHit* hits = nullptr;
+    Adesk::UInt32 found = 0;
+    ASSERT_EQ(brep.getLineContainment(AcGeLineSeg3d({5, 0, 0}, {0, 0, 0}), 0, found, hits), AcBr::eOk);
+    std::unique_ptr<AcBrHit[]> owned(hits);
+    EXPECT_EQ(found, 1u);
+}
+
+TEST(Solid, FaceSurfaceIsTrimmedToTheFace) {
+    auto cube = box(2, 2, 2);
+    AcBrBrep brep;
+    ASSERT_EQ(brep.set(*cube), AcBr::eOk);
+    AcBrBrepFaceTraverser faces;
+    ASSERT_EQ(faces.setBrep(brep), AcBr::eOk);
+    int topFaces = 0;
+    for (; !faces.done(); faces.next()) {
+        AcBrFace face;
+        ASSERT_EQ(faces.getFace(face), AcBr::eOk);
+        AcGeSurface* raw = nullptr;
+        ASSERT_EQ(face.getSurface(raw), AcBr::eOk);
+        std::unique_ptr<AcGeSurface> surface(raw);
+        if (!surface->isOn({0.5, 0.5, 1})) continue;
+        ++topFaces;
+        EXPECT_FALSE(surface->isOn({5, 0, 1}));
+        const AcGePoint3d nearest = surface->closestPointTo({5, 0, 1});
+        EXPECT_NEAR(nearest.x, 1, 1e-9);
+        EXPECT_NEAR(static_cast<AcGeFaceSurface&>(*surface).normalAt({0, 0, 1}).z, 1, 1e-9);
+    }
+    EXPECT_EQ(topFaces, 1);
+}
+
+TEST(Solid, SurfaceOfASolidExplodesIntoFacesAndFacesUniteAgain) {
+    auto cube = box(2, 2, 2);
+    AcDbSurface* raw = nullptr;
+    ASSERT_EQ(AcDbSurface::createFrom(cube.get(), raw), Acad::eOk);
+    std::unique_ptr<AcDbSurface> whole(raw);
+    double area = 0;
+    ASSERT_EQ(whole->getArea(area), Acad::eOk);
+    expectRelative(area, 24);
+
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(whole->explode(pieces), Acad::eOk);
+    std::vector<std::unique_ptr<AcDbEntity>> faces;
+    for (void* piece : pieces) faces.emplace_back(static_cast<AcDbEntity*>(piece));
+    ASSERT_EQ(faces.size(), 6u);
+    std::vector<std::unique_ptr<AcDbSurface>> sheets;
+    for (const auto& face : faces) {
+        ASSERT_NE(AcDbRegion::cast(face.get()), nullptr);
+        AcDbSurface* sheet = nullptr;
+        ASSERT_EQ(AcDbSurface::createFrom(face.get(), sheet), Acad::eOk);
+        sheets.emplace_back(sheet);
+    }
+    // One face explodes into its four edges.
+    AcDbVoidPtrArray edges;
+    ASSERT_EQ(sheets[0]->explode(edges), Acad::eOk);
+    EXPECT_EQ(edges.length(), 4);
+    for (void* edge : edges) delete static_cast<AcDbEntity*>(edge);
+
+    AcDbSurface* united = nullptr;
+    ASSERT_EQ(sheets[0]->booleanUnion(sheets[1].get(), united), Acad::eOk);
+    std::unique_ptr<AcDbSurface> pair(united);
+    ASSERT_EQ(pair->getArea(area), Acad::eOk);
+    expectRelative(area, 8);
+    EXPECT_EQ(faceCount(*pair), 2);
+    EXPECT_FALSE(sheets[1]->isNull());
+}
+
+TEST(Solid, CloneCarriesTheBodyAndProperties) {
+    auto cube = box(1, 2, 3);
+    cube->setColorIndex(3);
+    std::unique_ptr<AcRxObject> copy(cube->clone());
+    auto* solid = AcDb3dSolid::cast(copy.get());
+    ASSERT_NE(solid, nullptr);
+    expectRelative(volumeOf(*solid), 6);
+    EXPECT_EQ(solid->colorIndex(), 3);
+}
+
+TEST(Solid, InterferenceNeedsSharedVolume) {
+    auto cube = box(2, 2, 2);
+    const struct {
+        AcGeVector3d at;
+        bool interferes;
+        double shared;
+    } cases[] = {{{1, 0, 0}, true, 4}, {{2, 0, 0}, false, 0}, {{5, 0, 0}, false, 0}};
+    for (const auto& c : cases) {
+        auto other = box(2, 2, 2, c.at);
+        Adesk::Boolean interferes = !c.interferes;
+        AcDb3dSolid* common = nullptr;
+        ASSERT_EQ(cube->checkInterference(other.get(), true, interferes, common), Acad::eOk);
+        std::unique_ptr<AcDb3dSolid> owned(common);
+        EXPECT_EQ(interferes, c.interferes);
+        EXPECT_EQ(common != nullptr, c.interferes);
+        if (common != nullptr) expectRelative(volumeOf(*common), c.shared);
+    }
+    expectRelative(volumeOf(*cube), 8);
+}
+
+TEST(Solid, ABodyEntityHandsItsFacesToTheTraversal) {
+    auto cube = box(2, 2, 2);
+    AcDbBody body;
+    body.setBody(cube->body());
+    EXPECT_EQ(faceCount(body), 6);
+    AcDbBody empty;
+    AcBrBrep brep;
+    EXPECT_EQ(brep.set(empty), AcBr::eInvalidInput);
+}
