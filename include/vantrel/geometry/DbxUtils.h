@@ -141,6 +141,20 @@ public:
     /// Appends the points read to the given polyline and closes it when the last point lies on the first.
     static void readPolyLine3d(AcDb3dPolyline* polyline, AcDbDwgFiler* filer);
 
+    // Groups of section type codes.
+
+    /// The rolled, cold-formed and hollow profiles, and the tapered and haunched wide flanges.
+    static bool IsGroupSteelMemberStandard(const int& sectionType);
+    /// Round bars and pipes.
+    static bool IsCircleShapeMember(const Adesk::Int32& sectionType);
+    /// Tapered and haunched wide flanges and circular members.
+    static bool IsGrouTapeHaunch(const Adesk::Int32& sectionType);
+    /// Plates, base, gusset and end plates; not cap plates.
+    static bool IsGroupPlate(const Adesk::Int32& sectionType);
+    static bool IsGroupWall(const Adesk::Int32& sectionType);
+    /// Grout, piers and footing slabs; not pile caps.
+    static bool IsGroupFotting(const Adesk::Int32& sectionType);
+
     // Projections. The unit vector of a vector within the host's default tolerance of zero is that vector.
 
     /// The foot of the perpendicular from p on the plane through origin spanned by u and v; p when u and v are
