@@ -11,6 +11,19 @@ class AcDbPolyline;
 
 namespace utility {
 
+/// Closes an opened object when it goes.
+struct CloseObject {
+    template <class T>
+    void operator()(T* object) const {
+        if (object != nullptr) object->close();
+    }
+};
+template <class T>
+using Opened = std::unique_ptr<T, CloseObject>;
+
+/// The working drawing; null when there is none.
+AcDbDatabase* workingDatabase();
+
 /// Adds the point unless the list already holds an equal one.
 inline void addIfNew(AcGePoint3dArray& points, const AcGePoint3d& point) {
     if (!points.contains(point)) points.append(point);

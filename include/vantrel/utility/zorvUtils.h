@@ -142,6 +142,74 @@ public:
     /// The first point, then the rest nearest first from the second; false for fewer than 3 points.
     static bool SortPointsOnBoundary(AcGePoint3dArray& points);
 
+    // Entities in the database. Everything opened is closed again before an operation returns.
+
+    /// Appends the entity to model space of the working drawing and closes it; the new id, or null when the block
+    /// table or model space cannot be opened (the entity then stays the caller's).
+    static AcDbObjectId AppendEntityToDB(AcDbEntity* entity);
+    /// Appends the entity to paper space of the drawing; it stays open when keepOpen is set or the append failed.
+    static AcDbObjectId AddToPaperSpace(AcDbDatabase* database, AcDbEntity* entity, bool keepOpen);
+    /// Erases each object that opens for write; always true.
+    static bool DeleteEntities(const AcDbObjectIdArray& ids);
+    static void DeleteObjects(AcDbObjectIdArray ids);
+    static void MoveEntities(const AcDbObjectIdArray& ids, const AcGeVector3d& offset);
+    /// Always true.
+    static bool ShowHideObjects(const AcDbObjectIdArray& ids, bool show);
+    /// True also when the entity cannot be opened.
+    static bool ShowHideOneObject(const AcDbObjectId& id, bool show);
+    /// Keeps the ids whose class name is className, letter case ignored; true when any is left.
+    static bool GetObjectIdsOnlyForThisObject(AcDbObjectIdArray& ids, const CString& className);
+    /// The first block reference in paper space to the block of that name, letter case ignored.
+    static bool GetBlockReferenceObjectId(AcDbDatabase* database, const CString& blockName, AcDbObjectId& id);
+
+    // Layers, line types and styles of the working drawing.
+
+    static bool GetLayerIdFromName(AcDbObjectId& id, const CString& name);
+    static bool GetLayerNameFromId(const AcDbObjectId& id, CString& name);
+    static bool GetLayerColor(const CString& name, AcCmColor& colour);
+    /// False only when the layer table cannot be opened.
+    static bool LockLayer(const CString& name);
+    /// False when the id does not open as a layer for write.
+    static bool LockLayer(const AcDbObjectId& id, bool lock);
+    /// Unlocks and freezes the layer when the drawing has it, then puts the entity on it by name; the host's status
+    /// of the first failed step, or of setting the layer.
+    static Acad::ErrorStatus FreezeAndMoveToLayer(const CString& layer, const AcDbObjectId& entity);
+    /// Null when missing.
+    static AcDbObjectId GetLineTypeIdFromName(const CString& name);
+    /// Finds erased line types too.
+    static bool GetObjectIdOfLineType(const CString& name, AcDbObjectId& id);
+    /// Loads the line types "C*", then "D*", from "acad.lin".
+    static void createLinetype();
+    static AcDbObjectId GetDimStyleIdFromName(const CString& name);
+    static AcDbObjectId GetTextStyleIdFromName(const CString& name);
+    /// Appends the named styles in table order; the host status of the last step.
+    static Acad::ErrorStatus GetDimStyleNamesAndIDs(AcDbObjectIdArray& ids, CStringArray& names);
+    static Acad::ErrorStatus GetTextStyleNamesAndIDs(AcDbObjectIdArray& ids, CStringArray& names);
+
+    // Layouts, views and viewports.
+
+    /// The layouts whose name holds "oMBRi_" (letter case as written), in dictionary order.
+    static bool GetAllLayouts(CStringArray& names, AcDbObjectIdArray& ids);
+    /// Letter case counts.
+    static bool LayoutFound(const CString& name);
+    /// Adds four tiled viewports named name, one for each quarter of the screen.
+    static void CreateViewPorts(AcDbDatabase* database, const CString& name);
+    /// Erases every viewport record; prints on the command line what it cannot reach.
+    static void DeleteViewPorts(AcDbDatabase* database);
+    /// The view "*Active" of the working drawing, open for read; the caller closes it.
+    static bool GetCurrentViewPort(AcDbViewTableRecord*& view);
+
+    // Drawing.
+
+    /// Draws the text as a multiline text of style "STANDARD", centred on the position.
+    static void DrawAcGiText(AcGiWorldDraw* draw, const AcGePoint3d& position, const CString& text,
+                             const AcGeVector3d& normal, const AcGeVector3d& direction);
+    /// Draws the bubbles (shape 0 circle, 1 hexagon, 2 square) and labels of a grid axis at the ends that the mode
+    /// and flags mark: mode 0 bits 2 and 4, mode 1 bits 1 and 8, mode 2 both ends.
+    static void DrawAxisCircle(AcGiWorldDraw* draw, const int& shape, const int& flags, const int& mode,
+                               const double& size, const AcGePoint3d& p1, const AcGePoint3d& p2, const CString& text,
+                               const AcGeVector3d& direction);
+
     // Strings, dates and folders.
 
     static CString AddBackslash(const CString& text);
