@@ -142,6 +142,56 @@ public:
     /// The first point, then the rest nearest first from the second; false for fewer than 3 points.
     static bool SortPointsOnBoundary(AcGePoint3dArray& points);
 
+    // Curves as points and segments. The caller's curves stay the caller's.
+
+    /// Replaces the list by the outline points of the curve, its first point repeated at the end.
+    static bool GetPointsFromCurve(AcGePoint3dArray& points, AcDbCurve* curve);
+    /// Adds the vertices and 20 samples of each arc segment, closes the list unless closeFlag is -1, and turns it
+    /// anticlockwise; false when no point was taken.
+    static bool GetPointsFromPolyLine(AcGePoint3dArray& points, AcDbPolyline*& polyline, int closeFlag);
+    /// The same, always closing the list.
+    static bool GetPointsFromPolyLine(AcGePoint3dArray& points, AcDbPolyline*& polyline, long unused);
+    /// Appends the line segments of a lightweight polyline and its arcs as chords, the chords ending on the
+    /// vertices; any other curve adds nothing.
+    static bool GetPointsFromPolyline(AcDbCurve* curve, AcGeLineSeg3dArray& segments);
+    /// Appends the chords through 31 samples of the curve; false with fewer than 3 distinct samples.
+    static bool GetCurvePoints(AcDbCurve* curve, AcGeLineSeg3dArray& segments);
+    /// 22 points of the circle every twentieth of a turn from the start angle, anticlockwise when direction is 1.
+    static AcGePoint3dArray GetCurvePoints(AcGePoint3d centre, double radius, double startAngle, long direction);
+    /// Up to n points of the arc of that length from the start angle, anticlockwise when direction is 1.
+    static AcGePoint3dArray curvePtArray(long n, AcGePoint3d centre, double radius, double length, double startAngle,
+                                         long direction);
+    /// Adds samples every 2.95432 along the arc, z 0.
+    static bool GetPointsFromArc(const AcGeCircArc3d& arc, AcGePoint3dArray& points);
+    /// The same along the arc entity, then turned anticlockwise.
+    static bool GetPointsFromArc(AcDbArc* arc, AcGePoint3dArray& points);
+    /// Appends n + 1 points at equal distances along the arc, z 0, then turns them anticlockwise; false for n < 1.
+    static bool GetPointsFromArc(AcDbArc* arc, AcGePoint3dArray& points, int n);
+    /// The ends of a line, arc or polyline, the lower first (by z when either z is above 0, else by y).
+    static bool GetCurveEndPoints(AcDbCurve* curve, AcGePoint3d& p1, AcGePoint3d& p2);
+    /// The point at half the length; warns on the command line when the start lies at a distance above 0.
+    static bool GetCurveMidPoint(AcDbArc*& arc, AcGePoint3d& mid);
+    /// Sets the arc entity from the geometric arc, or makes one (the caller's) when the pointer is null.
+    static void ConvertToDBArc(const AcGeCircArc3d& arc, AcDbArc*& entity);
+    /// Sorts the ends of the consecutive edges into those of edges longer than 2.95432 and the others.
+    static bool GetPolylinePoints(const AcGePoint3dArray& points, AcGePoint3dArray& longEdges,
+                                  AcGePoint3dArray& shortEdges);
+    /// Splits the polyline at its vertices; the pieces are the caller's.
+    static bool GetSplittedCurves(AcDbPolyline*& polyline, AcArray<AcDbPolyline*>& polylines, AcArray<AcDbArc*>& arcs);
+    /// A new open polyline through the plan positions at the elevation of the first point.
+    static bool SetCurveFromPolyline(AcDbPolyline*& polyline, const AcGePoint3dArray& points);
+    /// Replaces the pointer by a new arc, the part between p1 and p2; the arc passed in stays the caller's.
+    static bool TrimArc(AcDbArc*& arc, AcGePoint3d p1, AcGePoint3d p2);
+
+    // Offsets. Only a single resulting curve counts; it is the caller's.
+
+    static bool GetOffsetedPolyline(AcDbCurve* curve, AcDbCurve*& result, double d);
+    static bool GetOffsetedPolyline(AcDbLine* line, AcDbLine*& result, double d);
+    static bool OffsetCurve(AcDbCurve*& curve, AcDbCurve*& result, double d);
+    /// Offsets the open plan outline by d; the result is closed, anticlockwise and at the first point's z. False,
+    /// the list unchanged, when the offset fails.
+    static bool OffsetPoints(AcGePoint3dArray& points, double d, bool unused);
+
     // Entities in the database. Everything opened is closed again before an operation returns.
 
     /// Appends the entity to model space of the working drawing and closes it; the new id, or null when the block
