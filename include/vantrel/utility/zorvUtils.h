@@ -192,6 +192,63 @@ public:
     /// the list unchanged, when the offset fails.
     static bool OffsetPoints(AcGePoint3dArray& points, double d, bool unused);
 
+    // Transforms and coordinate systems.
+
+    /// Sets the matrix's translation to c - a; its other entries stay.
+    static void Align(AcGeMatrix3d& matrix, AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d);
+    /// The rotation of the X axis onto a - b, or of its reverse when the solid so turned lies off the segment a-b.
+    static void GetAlignMatrix(AcDb3dSolid* solid, AcGeMatrix3d& matrix, const AcGePoint3d& a, const AcGePoint3d& b);
+    /// Both ends moved by direction * d when d > 0.
+    static AcGeLineSeg3d Move(const AcGeLineSeg3d& segment, double d, const AcGeVector3d& direction);
+    static bool Move(AcGePoint3d& point, double d, AcGeVector3d direction);
+    /// Pulls the point onto the end plane of the nearer of the two points (seen in plan), then 1.0 inward.
+    static bool Move(AcGePoint3d& point, const AcGePoint3dArray& ends);
+    static bool Move(AcGePoint3d& point, const AcGeLineSeg3d& segment);
+    /// Turns the solid so that its Y axis (or its reverse) follows a-b in plan; lifts it by h when it then lies below
+    /// z 0.
+    static void Rotate(AcDb3dSolid* solid, AcGePoint3d a, AcGePoint3d b, double h);
+    /// The solid's centroid; when it lies off the segment a-b (at b's level), turns the solid's Y axis onto b - a and
+    /// sets vector to Y.
+    static void ReverseVector(AcGePoint3d& centroid, AcGeVector3d& vector, AcDb3dSolid*& solid, AcGePoint3d a,
+                              AcGePoint3d b);
+    /// Scales the points by s about their mean.
+    static bool ScalePointArray(AcGePoint3dArray& points, double s);
+    /// The matrix onto the system at p1 with axes unit(Z x d), d = unit(p2 - p1), d x x; a reflection. For a vertical
+    /// p1-p2 the first axis is the perpendicular of d.
+    static void Transform(AcGeMatrix3d& matrix, const AcGePoint3d& p1, const AcGePoint3d& p2);
+    /// first's translation becomes (0, 0, h); second maps the world onto the system at p with axes Z, unit(Z x v),
+    /// unit(v), or is the translation to p when v is vertical.
+    static void SetTransformationMatrix(double h, AcGeMatrix3d& first, AcGeMatrix3d& second, const AcGePoint3d& p,
+                                        const AcGeVector3d& v);
+    static AcGePoint3dArray ConvertToXYPlane(const AcGePoint3dArray& points);
+
+    // Entity creation. Lines go to model space of the working drawing and are closed there.
+
+    /// The new line's id, or null when the block table or model space cannot be opened.
+    static void CreateLine(AcDbObjectId& id, const AcGePoint3d& a, const AcGePoint3d& b);
+    static void CreateLineSegment(AcDbObjectId& id, const AcGePoint3d& a, const AcGePoint3d& b);
+    static void DrawLineSeg(const AcGeLineSeg3d& segment);
+    /// Appends p, then p turned by k 2pi / n about the axis through the centre, for k = 1 to n.
+    static void CreateBoltFace(long n, double radius, AcGePoint3d p, AcGePoint3d centre, AcGeVector3d axis,
+                               AcGePoint3dArray& points);
+    /// Opposite corners of the segment's window grown by w at the ends and to each side.
+    static AcGePoint3dArray CreateRecWindow(const AcGeLineSeg3d& segment, double w);
+    static AcGePoint3dArray CreateRecWindow(const AcGePoint3dArray& points, double w);
+    /// The region inside the closed outline through the points.
+    static bool CreateRegion(const AcGePoint3dArray& points, AcDbRegion*& region);
+    /// The host's regions from the curves, appended; true when exactly one region results and it is not null.
+    static bool CreateRegion(const AcDbVoidPtrArray& curves, AcDbVoidPtrArray& regions);
+    /// The single region from the curves; several are discarded.
+    static bool CreateRegion(AcDbVoidPtrArray curves, AcDbRegion*& region);
+    /// Extrudes into the solid the plan rectangle of the reference's extents, 1.2 times its height.
+    static bool CreateRectaubgularSolid(AcDb3dSolid*& solid, AcDb3dSolid* reference);
+    /// Extrudes into the solid the rectangle w by h at the origin by d.
+    static bool CreateSolidRectaubgular(AcDb3dSolid*& solid, double w, double h, double d);
+    /// Empties the solid.
+    static bool ResetSolid(AcDb3dSolid*& solid);
+    /// Keeps the half the plane's normal points to; true when the other half had an area.
+    static bool SliceSolid(const AcGePlane& plane, AcDb3dSolid*& solid);
+
     // Entities in the database. Everything opened is closed again before an operation returns.
 
     /// Appends the entity to model space of the working drawing and closes it; the new id, or null when the block
