@@ -81,7 +81,7 @@ struct FactorSplit {
     }
 
     // What a bracket of the form A - P^2 - Q^2 stands for, or empty when it has another form.
-    Text minusSquares(const ExprNode* root, bool whole, bool& zero) {
+    Text minusSquares(const ExprNode* root, bool whole) {
         const ExprNode* inner = root->left;
         if (root->op != kOpDifference || !inner || inner->op != kOpDifference) return {};
         if (!sineCosineSquares(inner->right, root->right)) return {};
@@ -90,12 +90,13 @@ struct FactorSplit {
         if (self.printTree(a) == L"0") return whole ? L"-1" : L"(-1)";
         if (self.HasVariable(a)) return L"(" + self.printTree(a) + L"-1)";
         const double w = self.EvaluateNode(const_cast<ExprNode*>(a)) - 1.0;
-        zero = w == 0.0;
         const Text number = self.numberText(w);
         return whole && w >= 0 ? number : L"(" + number + L")";
     }
 
-    Text restored(const Text& key, const Text& content, bool whole) {
+    // What stands for a placeholder. Inside a longer factor a replacement is bracketed, so that "exp#0" reads
+    // exp(1) and not the name exp1.
+    Text restored(const Text& content, bool whole) {
         const Text bracketed = L"(" + content + L")";
         CExpression scratch = self.temporary();
         if (scratch.setText(bracketed, 0) != -1) return bracketed;
@@ -104,9 +105,7 @@ struct FactorSplit {
             const bool same = self.compareTrees(root->left->left->left, root->right->left->left);
             return !same ? bracketed : whole ? L"1" : L"(1)";
         }
-        bool zero = false;
-        const Text replaced = minusSquares(root, whole, zero);
-        (void)key;
+        const Text replaced = minusSquares(root, whole);
         return replaced.empty() ? bracketed : replaced;
     }
 
@@ -116,7 +115,7 @@ struct FactorSplit {
             const Text key = L"#" + std::to_wstring(k);
             const auto found = placeholders.find(key);
             if (found == placeholders.end() || !contains(factor, key)) continue;
-            replaceAll(factor, key, restored(key, found->second, factor == key));
+            replaceAll(factor, key, restored(found->second, factor == key));
         }
     }
 

@@ -7,7 +7,7 @@ using namespace expr;
 namespace {
 
 bool isEmptyStored(const CExpression& e) {
-    return stripped(Text(e.GetText(), e.GetTextLength())).empty();
+    return stripped(Text(e.GetText())).empty();
 }
 
 bool balanced(const Text& text) {

@@ -77,6 +77,7 @@ void CExpression::Serialize(CArchive& ar) {
     }
     CString text;
     ar >> text;
+    if (ar.HasFailed()) return;
     m_text = toText(text);
     deleteTree(m_root);
     m_root = nullptr;

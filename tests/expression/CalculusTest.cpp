@@ -123,6 +123,10 @@ TEST_F(Calculus, DifferentiationFailures) {
     EXPECT_EQ(mixed.GetExpressionText().str(), L"1");
     EXPECT_EQ(mixed.GetError(), kExprBadExpression);
 
+    CExpression overflow = derivative(L"x*exp(1000)");
+    EXPECT_EQ(overflow.GetExpressionText().str(), L"0");
+    EXPECT_EQ(overflow.GetError(), kExprDomain);
+
     CExpression kept = parsed(L"q");
     CExpression broken(&table);
     broken.SetExpressionText(L"x+");
@@ -255,5 +259,5 @@ TEST_F(Calculus, LongSumsAreExpandedInChunks) {
     set(L"b", 2.0);
     double value = 0;
     EXPECT_EQ(result.Evaluate(value), kExprOk);
-    EXPECT_DOUBLE_EQ(value, 2.0 * (29 * 30 / 2 + 30));
+    EXPECT_DOUBLE_EQ(value, 2.0 * (435 + 30));  // the sum of 0 to 29, plus 30 ones
 }

@@ -6,8 +6,6 @@
 #include "host/system/CArchive.h"
 #include "host/system/CFile.h"
 
-using testing::ElementsAre;
-
 using Core = ExpressionTest;
 
 TEST_F(Core, EvaluatesByPrecedenceAndLeftAssociativity) {
@@ -95,7 +93,8 @@ TEST_F(Core, StoresNormalisedTextAndDisplaysIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
         CExpression e = parsed(c.text);
-        EXPECT_EQ(std::wstring(e.GetText(), e.GetTextLength()), std::wstring(c.stored) + std::wstring(2, L'\0'));
+        const size_t length = std::wcslen(c.stored);
+        EXPECT_EQ(std::wstring(e.GetText(), length + 2), std::wstring(c.stored) + std::wstring(2, L'\0'));
         EXPECT_EQ(e.GetExpressionText().str(), c.display);
     }
     EXPECT_DOUBLE_EQ(valueOf(L"acos(0)"), M_PI / 2);
@@ -177,6 +176,9 @@ TEST_F(Core, EvaluatesTextValues) {
     EXPECT_EQ(result.str(), L"0.1253");
     CExpression empty(&table);
     EXPECT_EQ(empty.EvaluateText(result), kExprNoTree);
+    ExprNode* infinite = e.CreateNode(L"1e999", kNodeNumber);
+    EXPECT_FALSE(e.EvaluateTextNode(infinite).IsEmpty());
+    e.DeleteTree(infinite);
 }
 
 TEST_F(Core, SharesTheTableAndLeavesItToItsOwner) {
@@ -267,6 +269,13 @@ TEST_F(Core, ClassesAreCreatedByNameAndArchiveTheirData) {
     EXPECT_EQ(result, -3.0);
     EXPECT_EQ(back.GetValue(), 0.5);
     EXPECT_EQ(back.GetString().str(), L"");
+
+    const BYTE truncated[] = {0xFF, 0xFE, 0xFF, 5, '0', 0};
+    CMemFile shortFile(truncated, sizeof truncated);
+    CArchive damaged(&shortFile, CArchive::load);
+    loaded->Serialize(damaged);
+    EXPECT_TRUE(damaged.HasFailed());
+    EXPECT_EQ(loaded->GetExpressionText().str(), L"-x");
 }
 
 TEST_F(Core, LoadsWithoutATable) {

@@ -97,6 +97,8 @@ TEST(CurveQueries, FailuresLeaveOutputsUntouched) {
     EXPECT_EQ(line.getPointAtDist(-0.001, point), Acad::eInvalidInput);
     EXPECT_EQ(line.getPointAtParam(-1, point), Acad::eInvalidInput);
     EXPECT_EQ(line.getFirstDeriv(AcGePoint3d(5, 0, 2e-6), deriv), Acad::eInvalidInput);
+    EXPECT_EQ(line.getPointAtDist(std::nan(""), point), Acad::eInvalidInput);
+    EXPECT_EQ(line.getPointAtParam(INFINITY, point), Acad::eInvalidInput);
     EXPECT_EQ(value, 42);
     EXPECT_EQ(point, AcGePoint3d(7, 7, 7));
     EXPECT_EQ(deriv, AcGeVector3d(3, 3, 3));
@@ -187,6 +189,26 @@ TEST(CurveQueries, AreaOfBulgedOutlines) {
     const AcDbCircle circle(AcGePoint3d(5, 5, 5), AcGeVector3d(1, 1, 1), 2);
     ASSERT_EQ(circle.getArea(area), Acad::eOk);
     EXPECT_NEAR(area, 4 * kPi, 1e-9);
+}
+
+TEST(CurveQueries, PlanesOfPlanarStraightAndSpaceCurves) {
+    AcGePlane plane;
+    const AcDbCircle tilted(AcGePoint3d(0, 0, 3), AcGeVector3d(0, -1, -1), 2);
+    ASSERT_EQ(tilted.getPlane(plane), Acad::eOk);
+    EXPECT_NEAR(plane.normal().y, std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(plane.normal().z, std::sqrt(0.5), 1e-12);
+    const AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 1));
+    ASSERT_EQ(line.getPlane(plane), Acad::eOk);
+    EXPECT_NEAR(plane.normal().dotProduct(AcGeVector3d(1, 1, 1)), 0, 1e-12);
+    AcGePoint3dArray points;
+    for (const auto& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(1, 1, 1)}) {
+        points.append(p);
+    }
+    const AcDb3dPolyline twisted(AcDb::k3dSimplePoly, points);
+    EXPECT_FALSE(twisted.isPlanar());
+    AcGePlane untouched(AcGePoint3d(5, 5, 5), AcGeVector3d(1, 0, 0));
+    EXPECT_EQ(twisted.getPlane(untouched), Acad::eNonPlanarEntity);
+    EXPECT_EQ(untouched.pointOnPlane(), AcGePoint3d(5, 5, 5));
 }
 
 }  // namespace

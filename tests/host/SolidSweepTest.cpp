@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -92,6 +93,12 @@ TEST(SolidSweep, AlongAQuarterCircle) {
     ASSERT_NE(profile, nullptr);
     AcDb3dSolid solid;
     ASSERT_EQ(solid.extrudeAlongPath(profile.get(), &path), Acad::eOk);
+    expectRelative(volumeOf(solid), 1188.08751);
+
+    // Round an arc of radius 3 the profile's flanges reach across the arc's axis: no body rather than a wrong one.
+    const AcDbArc tight({0, 0, 0}, {0, 0, 1}, 3, 0, kPi / 2);
+    auto wide = iProfile({3, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    EXPECT_NE(solid.extrudeAlongPath(wide.get(), &tight), Acad::eOk);
     expectRelative(volumeOf(solid), 1188.08751);
 }
 
@@ -235,6 +242,31 @@ TEST(SolidSweep, SweptSolidPlacesTheProfileAsTheOptionsSay) {
     EXPECT_NEAR(extents.minPoint().z, 0, 1e-7);
     EXPECT_NEAR(extents.maxPoint().z, 100, 1e-7);
 
+    // Turned square to the path and moved to its start; or only moved there.
+    const struct {
+        AcDbSweepOptions::AlignOption align;
+        AcGePoint3d low, high;
+    } placements[] = {
+        {AcDbSweepOptions::kAlignSweepEntityToPath, {50, -2, -2}, {150, 2, 2}},
+        {AcDbSweepOptions::kTranslateSweepEntityToPath, {48, -2, 0}, {52, 2, 100}},
+    };
+    AcDbLine along({50, 0, 0}, {150, 0, 0});
+    AcDbLine up({50, 0, 0}, {50, 0, 100});
+    for (const auto& placement : placements) {
+        SCOPED_TRACE(placement.align);
+        auto lying = hollowSquare({7, 8, 9}, {1, 0, 0}, {0, 1, 0});
+        AcDbSweepOptions placed;
+        placed.setAlign(placement.align);
+        AcDb3dSolid swept;
+        AcDbLine* line = placement.align == AcDbSweepOptions::kAlignSweepEntityToPath ? &along : &up;
+        ASSERT_EQ(swept.createSweptSolid(lying.get(), line, placed), Acad::eOk);
+        expectRelative(volumeOf(swept), 1200);
+        AcDbExtents box;
+        ASSERT_EQ(swept.getGeomExtents(box), Acad::eOk);
+        EXPECT_TRUE(box.minPoint().isEqualTo(placement.low, AcGeTol()));
+        EXPECT_TRUE(box.maxPoint().isEqualTo(placement.high, AcGeTol()));
+    }
+
     AcDbLine degenerate({1, 1, 1}, {1, 1, 1});
     EXPECT_NE(solid.createSweptSolid(profile.get(), &degenerate, options), Acad::eOk);
     expectRelative(volumeOf(solid), 1200);
@@ -246,6 +278,128 @@ TEST(SolidSweep, OffsetWhereAFaceVanishes) {
     ASSERT_EQ(outline.size(), 1u);
     AcDb3dSolid solid;
     ASSERT_EQ(solid.extrude(outline[0].get(), 10), Acad::eOk);
+    AcDb3dSolid sliced;
+    sliced.setBody(solid.body());
     ASSERT_EQ(solid.offsetBody(-0.2), Acad::eOk);
     expectRelative(volumeOf(solid), 3.6 * 3.6 * 9.6);
+
+    // Cut on a slant it is no longer a prism, and the kernel keeps the vanishing face in the wrong place: the
+    // offset fails and the body stays as it was, rather than a wrong body.
+    AcDb3dSolid* rest = nullptr;
+    ASSERT_EQ(sliced.getSlice(AcGePlane({0, 0, 8}, AcGeVector3d(0.3, 0, -1)), false, rest), Acad::eOk);
+    const double before = volumeOf(sliced);
+    EXPECT_EQ(sliced.offsetBody(-0.2), Acad::eGeneralModelingFailure);
+    expectRelative(volumeOf(sliced), before);
+}
+
+TEST(SolidSweep, DegenerateInputToABuilderGivesAStatusAndKeepsTheBody) {
+    auto profile = iProfile({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    ASSERT_NE(profile, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createSphere(1), Acad::eOk);
+    AcDbLine point({1, 2, 3}, {1, 2, 3});
+    AcDbLine far({0, 0, std::nan("")}, {0, 0, 1});
+    AcDbCircle circle({0, 0, 5}, {0, 0, 1}, 2);
+    AcDbSweepOptions options;
+    AcDbLoftOptions loftOptions;
+    AcArray<AcDbEntity*> none, one{&circle}, guides;
+    const struct {
+        const char* name;
+        std::function<Acad::ErrorStatus()> build;
+    } cases[] = {
+        {"zero-length path", [&] { return solid.extrudeAlongPath(profile.get(), &point); }},
+        {"path with no number", [&] { return solid.extrudeAlongPath(profile.get(), &far); }},
+        {"null path", [&] { return solid.extrudeAlongPath(profile.get(), nullptr); }},
+        {"zero height", [&] { return solid.extrude(profile.get(), 0); }},
+        {"zero turn",
+         [&] {
+             return solid.revolve(profile.get(), {20, 0, 0}, {0, 1, 0}, 0);
+         }},
+        {"zero axis",
+         [&] {
+             return solid.revolve(profile.get(), {20, 0, 0}, {0, 0, 0}, kPi);
+         }},
+        {"open curve as profile", [&] { return solid.createSweptSolid(&point, &circle, options); }},
+        {"zero extrusion",
+         [&] {
+             return solid.createExtrudedSolid(&circle, {0, 0, 0}, options);
+         }},
+        {"no sections", [&] { return solid.createLoftedSolid(none, guides, nullptr, loftOptions); }},
+        {"one section", [&] { return solid.createLoftedSolid(one, guides, nullptr, loftOptions); }},
+        {"open section",
+         [&] {
+             AcArray<AcDbEntity*> sections{&circle, &point};
+             return solid.createLoftedSolid(sections, guides, nullptr, loftOptions);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(c.build(), Acad::eOk);
+        expectRelative(volumeOf(solid), 4 * kPi / 3);
+    }
+}
+
+TEST(SolidSweep, LoftBetweenPolylinesRulesVertexToVertex) {
+    // A square of side 2 at z = 0 and the same square turned 45 degrees at z = 3. The sides are ruled, so the
+    // prismatoid rule holds: V = h / 6 (A0 + A1 + 4 Amid), with the middle section a square of area 2 + sqrt 2.
+    const double r = std::sqrt(2.0);
+    AcDb3dPolyline bottom(AcDb::k3dSimplePoly, {{1, 1, 0}, {-1, 1, 0}, {-1, -1, 0}, {1, -1, 0}}, true);
+    AcDb3dPolyline top(AcDb::k3dSimplePoly, {{0, r, 3}, {-r, 0, 3}, {0, -r, 3}, {r, 0, 3}}, true);
+    AcArray<AcDbEntity*> sections{&bottom, &top}, guides;
+    AcDbLoftOptions options;
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createLoftedSolid(sections, guides, nullptr, options), Acad::eOk);
+    expectRelative(volumeOf(solid), 3.0 / 6 * (4 + 4 + 4 * (2 + r)));
+
+    // Square sides stay flat: a loft between two squares of one orientation is a frustum of a pyramid.
+    AcDb3dPolyline small(AcDb::k3dSimplePoly, {{0.5, 0.5, 3}, {-0.5, 0.5, 3}, {-0.5, -0.5, 3}, {0.5, -0.5, 3}}, true);
+    AcArray<AcDbEntity*> frustum{&bottom, &small};
+    ASSERT_EQ(solid.createLoftedSolid(frustum, guides, nullptr, options), Acad::eOk);
+    expectRelative(volumeOf(solid), 3.0 / 3 * (4 + 1 + 2));
+    AcDbVoidPtrArray faces;
+    ASSERT_EQ(solid.explode(faces), Acad::eOk);
+    int flat = 0;
+    for (void* face : faces) {
+        std::unique_ptr<AcDbEntity> owned(static_cast<AcDbEntity*>(face));
+        flat += AcDbRegion::cast(owned.get()) != nullptr;
+    }
+    EXPECT_EQ(faces.length(), 6);
+    EXPECT_EQ(flat, 6);
+
+    // Grown by 0.1 with sharp corners the sides move out by 0.1 along their normals (1, 0, 1/6): the half-width
+    // becomes h(z) = 1 + 0.1 sqrt(37/36) - z / 6 over z in [-0.1, 3.1], and the volume 4 * integral of h^2.
+    ASSERT_EQ(solid.offsetBody(0.1), Acad::eOk);
+    const double low = 1 + 0.1 * std::sqrt(37.0 / 36) + 0.1 / 6, high = low - 3.2 / 6;
+    expectRelative(volumeOf(solid), 8 * (low * low * low - high * high * high));
+}
+
+TEST(SolidSweep, TaperDrawsTheOutlineIn) {
+    // A 2 x 2 square raised by 1 with its sides leaning in by atan(1/2): a pyramid frustum with a 1 x 1 top.
+    auto square = regionsOf({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    ASSERT_EQ(square.size(), 1u);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrude(square[0].get(), 1, std::atan(0.5)), Acad::eOk);
+    expectRelative(volumeOf(solid), (4 + 1 + 2) / 3.0);
+    const AcDbLine path({0, 0, 5}, {0, 0, 6});
+    ASSERT_EQ(solid.extrudeAlongPath(square[0].get(), &path, std::atan(0.5)), Acad::eOk);
+    expectRelative(volumeOf(solid), (4 + 1 + 2) / 3.0);
+    const AcDbArc bend({0, 0, 0}, {0, 1, 0}, 5, 0, 1);
+    EXPECT_EQ(solid.extrudeAlongPath(square[0].get(), &bend, 0.1), Acad::eNotApplicable);
+}
+
+TEST(SolidSweep, BankingChangesNothingInAPlaneAndIsRefusedOutOfIt) {
+    AcDb3dPolyline planar(AcDb::k3dSimplePoly, {{0, 0, 0}, {0, 0, 100}, {100, 0, 100}}, false);
+    AcDb3dPolyline twisted(AcDb::k3dSimplePoly, {{0, 0, 0}, {0, 0, 100}, {100, 0, 100}, {100, 80, 100}}, false);
+    auto profile = iProfile({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    ASSERT_NE(profile, nullptr);
+    AcDbSweepOptions options;
+    options.setBank(true);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createSweptSolid(profile.get(), &planar, options), Acad::eOk);
+    expectRelative(volumeOf(solid), kProfileArea * 200);
+    EXPECT_EQ(solid.createSweptSolid(profile.get(), &twisted, options), Acad::eNotApplicable);
+    expectRelative(volumeOf(solid), kProfileArea * 200);
+    options.setBank(false);
+    ASSERT_EQ(solid.createSweptSolid(profile.get(), &twisted, options), Acad::eOk);
+    expectRelative(volumeOf(solid), kProfileArea * 280);
 }

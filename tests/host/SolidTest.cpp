@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 
+#include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbExtents.h"
+#include "host/database/AcDbOpen.h"
 #include "host/database/AcDbRecordingFiler.h"
 #include "host/geometry/AcGeLine3d.h"
 #include "host/geometry/AcGeLineSeg3d.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
+#include "host/graphics/AcGiRecorder.h"
 #include "host/modeler/AcBr.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbBody.h"
@@ -220,6 +224,13 @@ TEST(Solid, OffsetMovesEveryFaceAndZeroSucceeds) {
         ASSERT_EQ(solid->offsetBody(c.distance), Acad::eOk);
         expectRelative(volumeOf(*solid), c.volume);
     }
+    // A 2 x 2 x 2 box with a round shaft of radius 0.5 through it, grown by 0.1: the shaft narrows to 0.4.
+    auto holed = box(2, 2, 2);
+    AcDb3dSolid shaft;
+    ASSERT_EQ(shaft.createFrustum(4, 0.5, 0.5, 0.5), Acad::eOk);
+    ASSERT_EQ(holed->booleanOper(AcDb::kBoolSubtract, &shaft), Acad::eOk);
+    ASSERT_EQ(holed->offsetBody(0.1), Acad::eOk);
+    expectRelative(volumeOf(*holed), 2.2 * 2.2 * 2.2 - kPi * 0.4 * 0.4 * 2.2);
 }
 
 TEST(Solid, CleanMergesCoplanarFacesAndKeepsTheBody) {
@@ -402,4 +413,76 @@ TEST(Solid, ABodyEntityHandsItsFacesToTheTraversal) {
     AcDbBody empty;
     AcBrBrep brep;
     EXPECT_EQ(brep.set(empty), AcBr::eInvalidInput);
+}
+
+TEST(Solid, BodySurvivesSavingAndOpeningADrawing) {
+    const std::string path = testing::TempDir() + "solid-drawing.vdr";
+    const std::wstring file(path.begin(), path.end());
+    AcDbHandle handle;
+    {
+        AcDbDatabase drawing;
+        auto solid = box(2, 3, 4);
+        auto hole = box(1, 1, 10);
+        ASSERT_EQ(solid->booleanOper(AcDb::kBoolSubtract, hole.get()), Acad::eOk);
+        AcDbObjectId id;
+        ASSERT_EQ(drawing.addAcDbObject(id, solid.get()), Acad::eOk);
+        handle = solid->handle();
+        solid.release()->close();
+        ASSERT_EQ(drawing.saveAs(file.c_str()), Acad::eOk);
+    }
+    AcDbDatabase opened(false);
+    ASSERT_EQ(opened.readDwgFile(file.c_str()), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(opened.getAcDbObjectId(id, false, handle), Acad::eOk);
+    AcDbObjectPointer<AcDb3dSolid> solid(id);
+    ASSERT_EQ(solid.openStatus(), Acad::eOk);
+    // 2 x 3 x 4 less a 1 x 1 shaft through it.
+    expectRelative(volumeOf(*solid), 24 - 4);
+    std::remove(path.c_str());
+}
+
+TEST(Solid, SnapsToCornersEdgeMiddlesAndCentres) {
+    auto cube = box(2, 2, 2);
+    AcDb3dSolid cylinder;
+    ASSERT_EQ(cylinder.createFrustum(2, 1, 1, 1), Acad::eOk);
+    const struct {
+        const AcDb3dSolid* solid;
+        AcDb::OsnapMode mode;
+        int count;
+    } cases[] = {
+        {cube.get(), AcDb::kOsModeEnd, 8}, {cube.get(), AcDb::kOsModeMid, 12}, {cube.get(), AcDb::kOsModeCen, 0},
+        {&cylinder, AcDb::kOsModeCen, 2},  {cube.get(), AcDb::kOsModeNear, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        AcArray<AcGePoint3d> points;
+        AcDbIntArray ids;
+        ASSERT_EQ(c.solid->getOsnapPoints(c.mode, {}, {0, 0, 0}, {0, 0, 0}, AcGeMatrix3d(), points, ids), Acad::eOk);
+        EXPECT_EQ(points.length(), c.count);
+        for (const AcGePoint3d& point : points) EXPECT_LE(std::abs(point.z), 1 + 1e-9);
+    }
+}
+
+TEST(Solid, DrawsTheEdgesOfItsBody) {
+    auto cube = box(2, 2, 2);
+    AcGiRecordingWorldDraw draw;
+    EXPECT_TRUE(draw.display(cube.get()));
+    ASSERT_EQ(draw.primitives().size(), 12u);
+    for (const AcGiPrimitive& edge : draw.primitives()) {
+        EXPECT_EQ(edge.kind, AcGiPrimitive::kPolyline);
+        ASSERT_EQ(edge.points.size(), 2u);
+        EXPECT_NEAR(edge.points[0].distanceTo(edge.points[1]), 2, 1e-12);
+    }
+    // A circle of radius 1 drawn as a polyline stays within a thousandth of it.
+    AcDb3dSolid cylinder;
+    ASSERT_EQ(cylinder.createFrustum(2, 1, 1, 1), Acad::eOk);
+    draw.clear();
+    draw.display(&cylinder);
+    bool round = false;
+    for (const AcGiPrimitive& edge : draw.primitives()) {
+        if (edge.points.size() <= 2) continue;
+        round = true;
+        for (const AcGePoint3d& point : edge.points) EXPECT_NEAR(std::hypot(point.x, point.y), 1, 1e-3);
+    }
+    EXPECT_TRUE(round);
 }

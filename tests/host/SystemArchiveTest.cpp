@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,10 @@ bool loads(const std::vector<BYTE>& bytes, CString& text) {
 TEST(SystemArchive, TextsCarryTheUnicodeTagAndTheirCodeUnits) {
     EXPECT_THAT(stored(CString()), ElementsAre(0xFF, 0xFE, 0xFF, 0x00));
     EXPECT_THAT(stored(CString(L"a\0b", 3)), ElementsAre(0xFF, 0xFE, 0xFF, 0x03, 'a', 0, 0, 0, 'b', 0));
+    CMemFile file;
+    CArchive archive(&file, CArchive::store);
+    archive << "\xC3\xA9";  // narrow text is UTF-8
+    EXPECT_THAT(file.Contents(), ElementsAre(0xFF, 0xFE, 0xFF, 0x01, 0xE9, 0x00));
     // Outside the basic plane a character is two code units.
     EXPECT_THAT(stored(CString(L"\U0001F600")), ElementsAre(0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x00, 0xDE));
 }
@@ -124,6 +131,34 @@ TEST(SystemArchive, ScalarsAreLittleEndianInTheirFixedSizes) {
     EXPECT_EQ(value, -2);
     archive << 3;  // a loading archive does not store
     EXPECT_TRUE(archive.HasFailed());
+}
+
+TEST(SystemArchive, StoresToAFileOnDiskAndReadsItBack) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("host-archive-" + std::to_string(::getpid()) + ".bin");
+    const CString name(path.wstring().c_str());
+    CFile missing;
+    EXPECT_FALSE(missing.Open(name, CFile::modeRead));
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(name, CFile::modeCreate | CFile::modeWrite));
+        CArchive archive(&file, CArchive::store);
+        archive << CString(L"HEA 200") << 2.5;
+    }
+    CFile file;
+    ASSERT_TRUE(file.Open(name, CFile::modeRead));
+    EXPECT_EQ(file.GetLength(), 4u + 14u + 8u);
+    CArchive archive(&file, CArchive::load);
+    CString text;
+    double number = 0;
+    archive >> text >> number;
+    EXPECT_FALSE(archive.HasFailed());
+    EXPECT_EQ(text, L"HEA 200");
+    EXPECT_EQ(number, 2.5);
+    archive >> number;
+    EXPECT_TRUE(archive.HasFailed());
+    file.Close();
+    std::filesystem::remove(path);
 }
 
 }  // namespace

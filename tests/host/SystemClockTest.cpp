@@ -37,7 +37,6 @@ TEST_F(SystemClock, ReadsTheHostClockInUniversalAndLocalTime) {
     const CTime now = CTime::GetCurrentTime();
     EXPECT_EQ(now.GetTime(), kMoment);
     EXPECT_EQ(now.GetHour(), 10);
-    EXPECT_EQ(now.GetDayOfWeek(), 4);
     EXPECT_EQ(CTime(2014, 3, 5, 10, 7, 30).GetTime(), kMoment);
     EXPECT_EQ(CTime(2014, 3, 6, 0, 30, 0).GetDay(), 6);
 }

@@ -45,8 +45,6 @@ TEST_F(SystemFiles, FindsFilesByWildcardInNameOrder) {
     CFileFind finder;
     EXPECT_THAT(namesFound(finder, path(L"*.txt")), ElementsAre(L"B.TXT", L"a.txt"));
     EXPECT_EQ(finder.GetFilePath(), CString(path(L"a.txt").c_str()));
-    EXPECT_EQ(finder.GetFileTitle(), L"a");
-    EXPECT_EQ(finder.GetLength(), 1u);
     EXPECT_THAT(namesFound(finder, path(L"?.dat")), ElementsAre(L"c.dat"));
     EXPECT_THAT(namesFound(finder, path(L"*.*")), ElementsAre(L".", L"..", L"B.TXT", L"a.txt", L"c.dat", L"sub"));
     EXPECT_TRUE(finder.IsDirectory());

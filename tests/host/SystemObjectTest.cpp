@@ -154,10 +154,7 @@ TEST(SystemObject, StringArraysStayInsideThemselves) {
     EXPECT_EQ(texts.GetAt(4), L"");
     texts.SetAt(9, L"lost");
     EXPECT_EQ(texts.GetSize(), 4);
-    texts.SetAtGrow(5, L"f");
-    EXPECT_EQ(texts.GetSize(), 6);
-    EXPECT_EQ(texts.GetAt(4), L"");
-    EXPECT_EQ(texts.GetUpperBound(), 5);
+    EXPECT_EQ(texts.GetUpperBound(), 3);
 }
 
 }  // namespace

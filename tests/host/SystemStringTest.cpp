@@ -44,7 +44,6 @@ TEST(SystemString, CutsAndSearchesWithinTheText) {
     EXPECT_EQ(text.Find(L'q'), -1);
     EXPECT_EQ(text.Find(L'x', 99), -1);
     EXPECT_EQ(text.ReverseFind(L'-'), 6);
-    EXPECT_EQ(text.FindOneOf(L"*/"), 3);
     EXPECT_EQ(text.GetAt(2), L'x');
     EXPECT_EQ(text.GetAt(9), L'\0');
 }
@@ -74,18 +73,8 @@ TEST(SystemString, EditsInPlace) {
     EXPECT_EQ(text.Delete(40, 1), 5);
     EXPECT_EQ(CString(L"xxabxx").Trim(L'x'), L"ab");
     EXPECT_EQ(CString(L"--a-").TrimLeft(L"-"), L"a-");
-    EXPECT_EQ(CString(L"abc").MakeReverse(), L"cba");
     EXPECT_EQ(CString(L"Abc").CompareNoCase(L"aBC"), 0);
     EXPECT_LT(CString(L"abc").Compare(L"abd"), 0);
-}
-
-TEST(SystemString, SplitsIntoTokens) {
-    const CString text(L";a;;bc;");
-    int start = 0;
-    EXPECT_EQ(text.Tokenize(L";", start), L"a");
-    EXPECT_EQ(text.Tokenize(L";", start), L"bc");
-    EXPECT_EQ(text.Tokenize(L";", start), L"");
-    EXPECT_EQ(start, -1);
 }
 
 TEST(SystemString, FormatsWideTextAndNarrowOnRequest) {
@@ -101,6 +90,12 @@ TEST(SystemString, FormatsWideTextAndNarrowOnRequest) {
     EXPECT_EQ(text, L"[beam] %007");
     text.Format(L"%s", std::wstring(5000, L'w').c_str());
     EXPECT_EQ(text.GetLength(), 5000);
+    text.Format(L"%hs", "\xFF");  // not UTF-8
+    EXPECT_EQ(text, L"");
+    int written = -1;
+    text.Format(L"%d%n", 5, &written);  // a format must not write through its arguments
+    EXPECT_EQ(text, L"");
+    EXPECT_EQ(written, -1);
 }
 
 TEST(SystemString, ReadsNumbersLikeTheRuntimeLibrary) {
@@ -114,11 +109,6 @@ TEST(SystemString, ReadsNumbersLikeTheRuntimeLibrary) {
         EXPECT_EQ(_wtof(c.text), c.value);
     }
     EXPECT_EQ(_wtof(nullptr), 0.0);
-    EXPECT_EQ(_wtoi(L" 42abc"), 42);
-    EXPECT_EQ(_wtoi(L"99999999999"), 2147483647);
-    EXPECT_EQ(_wtol(L"-99999999999"), -2147483647 - 1);
-    EXPECT_EQ(_wtoi64(L"1099511627776"), 1LL << 40);
-    EXPECT_EQ(_wcsicmp(L"Pi", L"PI"), 0);
 }
 
 /// A locale whose decimal point is a comma, made for the test from the system's locale sources.
@@ -132,7 +122,10 @@ protected:
         made_ = std::system(command.c_str()) == 0;
         if (made_) ::setenv("LOCPATH", directory_.c_str(), 1);
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(directory_); }
+    static void TearDownTestSuite() {
+        ::unsetenv("LOCPATH");
+        std::filesystem::remove_all(directory_);
+    }
 
     void SetUp() override {
         if (!made_ || !std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no comma locale can be made here";

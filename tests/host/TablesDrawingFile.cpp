@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,8 +19,7 @@
 namespace {
 
 std::filesystem::path scratchFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() /
-           (name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".dwg");
+    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".dwg");
 }
 
 template <class Record>

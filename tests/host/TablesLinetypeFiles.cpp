@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,7 +36,9 @@ protected:
     }
 
     AcDbDatabase database;
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "tables-test.lin";
+    // Test programs run side by side, so each process writes a file of its own.
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tables-test-" + std::to_string(::getpid()) + ".lin");
 };
 
 constexpr const char* kFile =

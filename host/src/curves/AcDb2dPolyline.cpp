@@ -1,8 +1,11 @@
 #include "host/curves/AcDb2dPolyline.h"
 
+#include <algorithm>
+
 #include "curves/Build.h"
 #include "curves/Polyline.h"
 #include "curves/Shape.h"
+#include "curves/SplineBuild.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/database/AcDbDwgFiler.h"
 
@@ -97,7 +100,13 @@ AcDb2dPolyline::~AcDb2dPolyline() {
 
 void AcDb2dPolyline::enterVertices() const {
     if (verticesInDatabase_ || database() == nullptr) return;
-    verticesInDatabase_ = enterIntoDatabase(*this, {vertices_.begin(), vertices_.end()});
+    verticesInDatabase_ = placeVertices(*this, vertices_, [](const AcDb2dVertex& from, AcDb2dVertex& to) {
+        to.setPosition(from.position());
+        to.setBulge(from.bulge());
+        to.setStartWidth(from.startWidth());
+        to.setEndWidth(from.endWidth());
+        to.setVertexType(from.vertexType());
+    });
 }
 
 Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDb2dVertex* vertex) {
@@ -256,17 +265,27 @@ Acad::ErrorStatus AcDb2dPolyline::getProjectedCurve(const AcGePlane& plane, cons
                                                     AcDbCurve*& projected) const {
     const Projector onto(plane, direction);
     if (!onto.valid()) return Acad::eInvalidInput;
-    if (norm(cross(toVec(normal_), onto.normal)) > 1e-12) return Acad::eNotApplicable;
-    // A parallel plane only moves the polyline.
-    const Frame frame(toVec(normal_));
-    std::vector<VertexData> data = vertexData();
+    const std::vector<VertexData> given = vertexData();
+    const bool parallel = norm(cross(toVec(normal_), onto.normal)) <= 1e-12;
+    const bool straight = std::all_of(given.begin(), given.end(), [](const VertexData& v) { return v.bulge == 0; });
+    if (!parallel && !straight) {
+        // Arcs seen at a slant are elliptical: the class cannot hold them, the exact rational spline can.
+        const std::vector<Piece> pieces = bulgedPieces(*this, onCurve(given));
+        if (pieces.empty()) return Acad::eDegenerateGeometry;
+        projected = projectedSpline(*this, pieces, [&](const Vec& p) { return onto.point(p); });
+        return Acad::eOk;
+    }
+    // A parallel plane only moves the polyline; any other keeps straight segments straight in the new plane.
+    const Frame from(toVec(normal_)), to(parallel ? toVec(normal_) : onto.normal);
+    std::vector<VertexData> data = given;
     double elevation = elevation_;
     for (VertexData& vertex : data) {
-        const Vec local = frame.toLocal(onto.point(frame.toWorld(vertex.position.x, vertex.position.y, elevation_)));
+        const Vec local = to.toLocal(onto.point(from.toWorld(vertex.position.x, vertex.position.y, elevation_)));
         vertex.position = AcGePoint3d(local.x, local.y, local.z);
         elevation = local.z;
     }
     auto result = polylineLike(*this);
+    result->setNormal(toVector(to.normal));
     result->setVertexData(data);
     result->setElevation(elevation);
     if (closed_) result->makeClosed();
@@ -274,8 +293,7 @@ Acad::ErrorStatus AcDb2dPolyline::getProjectedCurve(const AcGePlane& plane, cons
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb2dPolyline::getSplitCurves(const AcGeDoubleArray& params,
-                                                 AcDbVoidPtrArray& curveSegments) const {
+Acad::ErrorStatus AcDb2dPolyline::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const {
     const auto geometry = shape();
     if (!geometry) return Acad::eDegenerateGeometry;
     const Chain& chain = static_cast<const ChainShape&>(*geometry).chain();
@@ -317,8 +335,8 @@ Acad::ErrorStatus AcDb2dPolyline::reverseCurve() {
     const std::vector<VertexData> data = onCurve(vertexData());
     std::vector<AcDbPolyline::Vertex> plain;
     for (const VertexData& vertex : data) {
-        plain.push_back({AcGePoint2d(vertex.position.x, vertex.position.y), vertex.bulge, vertex.startWidth,
-                         vertex.endWidth, 0});
+        plain.push_back(
+            {AcGePoint2d(vertex.position.x, vertex.position.y), vertex.bulge, vertex.startWidth, vertex.endWidth, 0});
     }
     std::vector<VertexData> reversed;
     for (const AcDbPolyline::Vertex& vertex : reversedVertices(plain, closed_)) {
@@ -388,6 +406,17 @@ Acad::ErrorStatus AcDb2dPolyline::subGetStretchPoints(AcGePoint3dArray& stretchP
 
 Acad::ErrorStatus AcDb2dPolyline::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
     return subMoveGripPointsAt(indices, offset);
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subErase(Adesk::Boolean erasing) {
+    const Acad::ErrorStatus status = AcDbCurve::subErase(erasing);
+    if (status != Acad::eOk) return status;
+    for (AcDb2dVertex* vertex : vertices_) {
+        if (vertex->database() != nullptr && vertex->isErased() != erasing) {
+            editVertex(vertex, [&](AcDb2dVertex& v) { v.erase(erasing); });
+        }
+    }
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler* filer) const {

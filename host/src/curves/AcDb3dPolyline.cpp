@@ -54,7 +54,11 @@ AcDb3dPolyline::~AcDb3dPolyline() {
 
 void AcDb3dPolyline::enterVertices() const {
     if (verticesInDatabase_ || database() == nullptr) return;
-    verticesInDatabase_ = enterIntoDatabase(*this, {vertices_.begin(), vertices_.end()});
+    verticesInDatabase_ =
+        placeVertices(*this, vertices_, [](const AcDb3dPolylineVertex& from, AcDb3dPolylineVertex& to) {
+            to.setPosition(from.position());
+            to.setVertexType(from.vertexType());
+        });
 }
 
 Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDb3dPolylineVertex* vertex) {
@@ -140,9 +144,8 @@ Acad::ErrorStatus AcDb3dPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtr
     const std::vector<Vec> points = positions(vertices_);
     std::optional<Vec> normal = planeNormal(points);
     if (!normal) {
-        AcGePlane plane;
-        const Acad::ErrorStatus planar = getPlane(plane);
-        if (planar != Acad::eDegenerateGeometry) return planar == Acad::eOk ? Acad::eDegenerateGeometry : planar;
+        if (points.size() < 2) return Acad::eDegenerateGeometry;
+        if (!collinear(points)) return Acad::eNonPlanarEntity;
         // A straight polyline is offset in the plane of the Z axis when it runs across it.
         const Vec along = points.back() - points.front();
         if (std::fabs(unit(along).z) > 1 - 1e-9) return Acad::eDegenerateGeometry;
@@ -177,8 +180,7 @@ Acad::ErrorStatus AcDb3dPolyline::getProjectedCurve(const AcGePlane& plane, cons
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb3dPolyline::getSplitCurves(const AcGeDoubleArray& params,
-                                                 AcDbVoidPtrArray& curveSegments) const {
+Acad::ErrorStatus AcDb3dPolyline::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const {
     const auto geometry = shape();
     if (!geometry) return Acad::eDegenerateGeometry;
     const Chain& chain = static_cast<const ChainShape&>(*geometry).chain();
@@ -266,6 +268,17 @@ Acad::ErrorStatus AcDb3dPolyline::subGetStretchPoints(AcGePoint3dArray& stretchP
 
 Acad::ErrorStatus AcDb3dPolyline::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
     return subMoveGripPointsAt(indices, offset);
+}
+
+Acad::ErrorStatus AcDb3dPolyline::subErase(Adesk::Boolean erasing) {
+    const Acad::ErrorStatus status = AcDbCurve::subErase(erasing);
+    if (status != Acad::eOk) return status;
+    for (AcDb3dPolylineVertex* vertex : vertices_) {
+        if (vertex->database() != nullptr && vertex->isErased() != erasing) {
+            editVertex(vertex, [&](AcDb3dPolylineVertex& v) { v.erase(erasing); });
+        }
+    }
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDb3dPolyline::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -17,8 +17,7 @@ std::optional<Piece> arcThrough(const Vec& start, const Vec& through, const Vec&
     const Vec a = start - end, b = through - end;
     const Vec across = cross(a, b);
     if (norm(across) <= kZero) return std::nullopt;
-    const Vec center =
-        end + cross(b * dot(a, a) - a * dot(b, b), across) * (1 / (2 * dot(across, across)));
+    const Vec center = end + cross(b * dot(a, a) - a * dot(b, b), across) * (1 / (2 * dot(across, across)));
     const Vec normal = unit(cross(through - start, end - through));
     const Frame frame(normal);
     const double from = frame.angleOf(start - center);
@@ -81,9 +80,9 @@ double AcDbArc::totalAngle() const {
 std::unique_ptr<Shape> AcDbArc::shape() const {
     const Vec normal = toVec(normal_);
     Chain chain;
-    chain.spans.push_back(Span{makeArc(toVec(center_), normal, perpendicular(normal), radius_, startAngle_,
-                                       totalAngle()),
-                               startAngle_, totalAngle()});
+    chain.spans.push_back(
+        Span{makeArc(toVec(center_), normal, perpendicular(normal), radius_, startAngle_, totalAngle()), startAngle_,
+             totalAngle()});
     return std::make_unique<ChainShape>(std::move(chain));
 }
 

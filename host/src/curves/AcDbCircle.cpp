@@ -36,7 +36,9 @@ Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal) {
     return Acad::eOk;
 }
 
-double AcDbCircle::circumference() const { return kTwoPi * radius_; }
+double AcDbCircle::circumference() const {
+    return kTwoPi * radius_;
+}
 
 std::unique_ptr<Shape> AcDbCircle::shape() const {
     const Vec normal = toVec(normal_);

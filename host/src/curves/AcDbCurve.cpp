@@ -1,6 +1,7 @@
 #include "host/curves/AcDbCurve.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "curves/Convert.h"
 #include "curves/Shape.h"
@@ -14,9 +15,12 @@ HOST_REGISTER_CLASS(AcDbCurve);
 namespace {
 
 /// Parameters a rounding error beyond the ends still count as the ends.
-double paramSlack(const Shape& shape) { return 1e-9 * std::max(1.0, shape.endParam() - shape.startParam()); }
+double paramSlack(const Shape& shape) {
+    return 1e-9 * std::max(1.0, shape.endParam() - shape.startParam());
+}
 
 bool inRange(const Shape& shape, double param) {
+    if (!std::isfinite(param)) return false;
     const double slack = paramSlack(shape);
     return param >= shape.startParam() - slack && param <= shape.endParam() + slack;
 }
@@ -44,18 +48,6 @@ private:
     Vec direction_;
 };
 
-bool straight(const std::vector<Vec>& points) {
-    Vec far = points.front();
-    for (const Vec& p : points) {
-        if (distance(p, points.front()) > distance(far, points.front())) far = p;
-    }
-    const Vec along = unit(far - points.front());
-    return std::all_of(points.begin(), points.end(), [&](const Vec& p) {
-        const Vec offset = p - points.front();
-        return norm(offset - along * dot(offset, along)) <= kOnCurve;
-    });
-}
-
 }  // namespace
 
 AcDbCurve::AcDbCurve() = default;
@@ -63,22 +55,31 @@ AcDbCurve::AcDbCurve(const AcDbCurve&) = default;
 AcDbCurve& AcDbCurve::operator=(const AcDbCurve&) = default;
 AcDbCurve::~AcDbCurve() = default;
 
-std::unique_ptr<Shape> AcDbCurve::shape() const { return nullptr; }
+std::unique_ptr<Shape> AcDbCurve::shape() const {
+    return nullptr;
+}
 
 bool AcDbCurve::isClosed() const {
     const auto geometry = shape();
     return geometry && geometry->closed();
 }
 
-bool AcDbCurve::isPeriodic() const { return false; }
+bool AcDbCurve::isPeriodic() const {
+    return false;
+}
 
 Acad::ErrorStatus AcDbCurve::getPlane(AcGePlane& plane) const {
     const auto geometry = shape();
     if (!geometry) return Acad::eNotApplicable;
     std::vector<Vec> points;
     for (double param : geometry->sampleParams(8)) points.push_back(geometry->pointAt(param));
-    const std::optional<Vec> normal = planeNormal(points);
-    if (!normal) return straight(points) ? Acad::eDegenerateGeometry : Acad::eNonPlanarEntity;
+    std::optional<Vec> normal = planeNormal(points);
+    if (!normal) {
+        if (!collinear(points)) return Acad::eNonPlanarEntity;
+        // A straight curve lies in many planes: the one across its direction's perpendicular.
+        const Vec along = unit(points.back() - points.front());
+        normal = norm(along) <= kZero ? Vec{0, 0, 1} : cross(along, perpendicular(along));
+    }
     plane.set(toPoint(points.front()), toVector(*normal));
     return Acad::eOk;
 }
@@ -144,6 +145,7 @@ Acad::ErrorStatus AcDbCurve::getDistAtParam(double param, double& dist) const {
 Acad::ErrorStatus AcDbCurve::getParamAtDist(double dist, double& param) const {
     const auto geometry = shape();
     if (!geometry) return Acad::eNotApplicable;
+    if (!std::isfinite(dist)) return Acad::eInvalidInput;
     const std::optional<double> found = geometry->paramAtDist(dist);
     if (!found) return Acad::eInvalidInput;
     param = *found;
@@ -162,6 +164,7 @@ Acad::ErrorStatus AcDbCurve::getDistAtPoint(const AcGePoint3d& point, double& di
 Acad::ErrorStatus AcDbCurve::getPointAtDist(double dist, AcGePoint3d& point) const {
     const auto geometry = shape();
     if (!geometry) return Acad::eNotApplicable;
+    if (!std::isfinite(dist)) return Acad::eInvalidInput;
     const std::optional<double> found = geometry->paramAtDist(dist);
     if (!found) return Acad::eInvalidInput;
     point = toPoint(geometry->pointAt(*found));
@@ -218,10 +221,6 @@ Acad::ErrorStatus AcDbCurve::getArea(double& area) const {
     if (!geometry) return Acad::eNotApplicable;
     AcGePlane plane;
     const Acad::ErrorStatus planar = getPlane(plane);
-    if (planar == Acad::eDegenerateGeometry) {
-        area = 0;
-        return Acad::eOk;
-    }
     if (planar != Acad::eOk) return planar;
     // Half the integral of r x dr around the curve closed by its chord, with the eight-point Gauss rule.
     static const double nodes[] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
@@ -241,10 +240,18 @@ Acad::ErrorStatus AcDbCurve::getArea(double& area) const {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCurve::getOffsetCurves(double, AcDbVoidPtrArray&) const { return Acad::eNotApplicable; }
+Acad::ErrorStatus AcDbCurve::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+    // Only a copy is exact for the curves that do not offset themselves.
+    if (offsetDist != 0 || !shape()) return Acad::eNotApplicable;
+    AcRxObject* copy = clone();
+    if (copy == nullptr) return Acad::eNotApplicable;
+    offsetCurves.append(copy);
+    return Acad::eOk;
+}
 
-Acad::ErrorStatus AcDbCurve::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d&, double, AcDbVoidPtrArray&) const {
-    return Acad::eNotApplicable;
+Acad::ErrorStatus AcDbCurve::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d&, double offsetDist,
+                                                             AcDbVoidPtrArray& offsetCurves) const {
+    return getOffsetCurves(offsetDist, offsetCurves);
 }
 
 Acad::ErrorStatus AcDbCurve::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projected) const {
@@ -271,7 +278,9 @@ Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcGePoint3dArray& points, AcDb
     return getSplitCurves(params, curveSegments);
 }
 
-Acad::ErrorStatus AcDbCurve::extend(double) { return Acad::eNotApplicable; }
+Acad::ErrorStatus AcDbCurve::extend(double) {
+    return Acad::eNotApplicable;
+}
 
 Acad::ErrorStatus AcDbCurve::extend(bool extendStart, const AcGePoint3d& toPoint) {
     const auto geometry = shape();
@@ -283,7 +292,9 @@ Acad::ErrorStatus AcDbCurve::extend(bool extendStart, const AcGePoint3d& toPoint
     return extend(param);
 }
 
-Acad::ErrorStatus AcDbCurve::reverseCurve() { return Acad::eNotApplicable; }
+Acad::ErrorStatus AcDbCurve::reverseCurve() {
+    return Acad::eNotApplicable;
+}
 
 Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* other, AcDb::Intersect type, AcGePoint3dArray& points,
                                               Adesk::GsMarker, Adesk::GsMarker) const {

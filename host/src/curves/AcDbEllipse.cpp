@@ -2,6 +2,7 @@
 
 #include "curves/Build.h"
 #include "curves/EllipseMath.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbDwgFiler.h"
 
 using namespace curves;
@@ -29,7 +30,9 @@ AcDbEllipse::AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& unitNorm
     set(center, unitNormal, majorAxis, radiusRatio, startAngle, endAngle);
 }
 
-AcGeVector3d AcDbEllipse::minorAxis() const { return normal_.crossProduct(majorAxis_) * radiusRatio_; }
+AcGeVector3d AcDbEllipse::minorAxis() const {
+    return normal_.crossProduct(majorAxis_) * radiusRatio_;
+}
 
 Acad::ErrorStatus AcDbEllipse::setCenter(const AcGePoint3d& center) {
     assertWriteEnabled();
@@ -68,15 +71,21 @@ Acad::ErrorStatus AcDbEllipse::set(const AcGePoint3d& center, const AcGeVector3d
     return Acad::eOk;
 }
 
-double AcDbEllipse::startAngle() const { return angleOfParam(startParam_, radiusRatio_); }
+double AcDbEllipse::startAngle() const {
+    return angleOfParam(startParam_, radiusRatio_);
+}
 
 double AcDbEllipse::endAngle() const {
     if (endParam_ - startParam_ >= kTwoPi - 1e-12) return startAngle() + kTwoPi;
     return angleOfParam(endParam_, radiusRatio_);
 }
 
-Acad::ErrorStatus AcDbEllipse::setStartAngle(double angle) { return setStartParam(paramOfAngle(angle, radiusRatio_)); }
-Acad::ErrorStatus AcDbEllipse::setEndAngle(double angle) { return setEndParam(paramOfAngle(angle, radiusRatio_)); }
+Acad::ErrorStatus AcDbEllipse::setStartAngle(double angle) {
+    return setStartParam(paramOfAngle(angle, radiusRatio_));
+}
+Acad::ErrorStatus AcDbEllipse::setEndAngle(double angle) {
+    return setEndParam(paramOfAngle(angle, radiusRatio_));
+}
 
 Acad::ErrorStatus AcDbEllipse::setStartParam(double param) {
     assertWriteEnabled();
@@ -93,7 +102,9 @@ Acad::ErrorStatus AcDbEllipse::setEndParam(double param) {
     return Acad::eOk;
 }
 
-bool AcDbEllipse::isNull() const { return majorAxis_.isZeroLength() || radiusRatio_ <= 0; }
+bool AcDbEllipse::isNull() const {
+    return majorAxis_.isZeroLength() || radiusRatio_ <= 0;
+}
 
 std::unique_ptr<Shape> AcDbEllipse::shape() const {
     if (isNull()) return nullptr;
@@ -101,11 +112,42 @@ std::unique_ptr<Shape> AcDbEllipse::shape() const {
                                           endParam_);
 }
 
+Acad::ErrorStatus AcDbEllipse::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+    return getOffsetCurvesGivenPlaneNormal(normal_, offsetDist, offsetCurves);
+}
+
+Acad::ErrorStatus AcDbEllipse::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
+                                                               AcDbVoidPtrArray& offsetCurves) const {
+    const double along = dot(unit(toVec(normal)), toVec(normal_));
+    if (std::fabs(std::fabs(along) - 1) > 1e-9 || isNull()) return Acad::eInvalidInput;
+    if (offsetDist == 0) return AcDbCurve::getOffsetCurves(0, offsetCurves);
+    // Right of travel seen from the given normal; outward when it is the ellipse's own.
+    const double outward = along > 0 ? offsetDist : -offsetDist;
+    const double major = majorAxis_.length(), minor = major * radiusRatio_;
+    if (-outward >= minor * minor / major) return Acad::eDegenerateGeometry;
+    const auto geometry = shape();
+    const double span = endParam_ - startParam_;
+    const int count = std::max(8, static_cast<int>(std::ceil(span / (kPi / 2) * 64)));
+    const bool closed = geometry->closed();
+    AcGePoint3dArray points;
+    for (int k = 0; k <= count; ++k) {
+        const double t = startParam_ + span * k / count;
+        const Vec side = unit(cross(geometry->firstDeriv(t), toVec(normal_)));
+        points.append(toPoint(k == count && closed ? toVec(points.first()) : geometry->pointAt(t) + side * outward));
+    }
+    auto spline = std::make_unique<AcDbSpline>();
+    spline->setPropertiesFrom(this);
+    if (spline->setFitData(points, 3, 0) != Acad::eOk) return Acad::eDegenerateGeometry;
+    offsetCurves.append(spline.release());
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbEllipse::getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& direction,
                                                  AcDbCurve*& projected) const {
     const Projector onto(plane, direction);
     if (!onto.valid()) return Acad::eInvalidInput;
-    const std::optional<Principal> axes = principalAxes(onto.vector(toVec(majorAxis_)), onto.vector(toVec(minorAxis())));
+    const std::optional<Principal> axes =
+        principalAxes(onto.vector(toVec(majorAxis_)), onto.vector(toVec(minorAxis())));
     if (!axes) return Acad::eDegenerateGeometry;
     auto ellipse = like<AcDbEllipse>(*this);
     ellipse->set(toPoint(onto.point(toVec(center_))), toVector(axes->normal), toVector(axes->major), axes->ratio);

@@ -5,6 +5,7 @@
 #include "curves/Build.h"
 #include "curves/Polyline.h"
 #include "curves/Shape.h"
+#include "curves/SplineBuild.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbDwgFiler.h"
@@ -15,7 +16,9 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, 0, 0, 0, LWPOLYLINE, Host)
 HOST_REGISTER_CLASS(AcDbPolyline);
 
 AcDbPolyline::AcDbPolyline() = default;
-AcDbPolyline::AcDbPolyline(unsigned int reservedVertices) { vertices_.reserve(std::min(reservedVertices, 4096u)); }
+AcDbPolyline::AcDbPolyline(unsigned int reservedVertices) {
+    vertices_.reserve(std::min(reservedVertices, 4096u));
+}
 
 AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& point) const {
     return toPoint(Frame(toVec(normal_)).toWorld(point.x, point.y, elevation_));
@@ -145,8 +148,8 @@ Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg3d& 
 Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc3d& arc) const {
     if (segType(index) != kArc) return Acad::eNotApplicable;
     const AcGePoint2d& next = vertices_[(index + 1) % vertices_.size()].point;
-    const Piece piece = makeBulged(toVec(toWorld(vertices_[index].point)), toVec(toWorld(next)),
-                                   vertices_[index].bulge, toVec(normal_));
+    const Piece piece = makeBulged(toVec(toWorld(vertices_[index].point)), toVec(toWorld(next)), vertices_[index].bulge,
+                                   toVec(normal_));
     arc = AcGeCircArc3d(toPoint(piece.center), toVector(piece.normal), toVector(piece.xAxis), piece.radius, 0,
                         piece.sweep);
     return Acad::eOk;
@@ -210,7 +213,8 @@ Acad::ErrorStatus AcDbPolyline::getOffsetCurvesGivenPlaneNormal(const AcGeVector
     }
     if (vertices_.size() < 2) return Acad::eDegenerateGeometry;
     const std::optional<std::vector<Piece>> moved =
-        offsetDist == 0 ? polylinePieces(*this) : offsetPieces(polylinePieces(*this), closed_, toVec(normal), offsetDist);
+        offsetDist == 0 ? polylinePieces(*this)
+                        : offsetPieces(polylinePieces(*this), closed_, toVec(normal), offsetDist);
     if (!moved) return Acad::eDegenerateGeometry;
     auto result = like<AcDbPolyline>(*this);
     copyPolylineSettings(*this, *result);
@@ -228,7 +232,12 @@ Acad::ErrorStatus AcDbPolyline::getProjectedCurve(const AcGePlane& plane, const 
     const Projector onto(plane, direction);
     if (!onto.valid()) return Acad::eInvalidInput;
     const bool parallel = norm(cross(toVec(normal_), onto.normal)) <= 1e-12;
-    if (!parallel && !isOnlyLines()) return Acad::eNotApplicable;
+    if (!parallel && !isOnlyLines()) {
+        // Arcs seen at a slant are elliptical: the class cannot hold them, the exact rational spline can.
+        if (vertices_.size() < 2) return Acad::eDegenerateGeometry;
+        projected = projectedSpline(*this, polylinePieces(*this), [&](const Vec& p) { return onto.point(p); });
+        return Acad::eOk;
+    }
     auto result = like<AcDbPolyline>(*this);
     copyPolylineSettings(*this, *result);
     // A parallel plane only moves the polyline; any other keeps straight segments straight.

@@ -119,9 +119,13 @@ Acad::ErrorStatus AcDb2dVertex::dwgInFields(AcDbDwgFiler* filer) {
 
 AcDbObjectIterator::AcDbObjectIterator(std::vector<AcDbEntity*> entities) : entities_(std::move(entities)) {}
 
-void AcDbObjectIterator::start(bool atEnd) { position_ = atEnd ? static_cast<long>(entities_.size()) - 1 : 0; }
+void AcDbObjectIterator::start(bool atEnd) {
+    position_ = atEnd ? static_cast<long>(entities_.size()) - 1 : 0;
+}
 
-bool AcDbObjectIterator::done() const { return position_ < 0 || position_ >= static_cast<long>(entities_.size()); }
+bool AcDbObjectIterator::done() const {
+    return position_ < 0 || position_ >= static_cast<long>(entities_.size());
+}
 
 void AcDbObjectIterator::step(bool backwards, bool skipErased) {
     do {
@@ -129,9 +133,13 @@ void AcDbObjectIterator::step(bool backwards, bool skipErased) {
     } while (skipErased && !done() && entities_[position_]->isErased());
 }
 
-AcDbEntity* AcDbObjectIterator::entity() const { return done() ? nullptr : entities_[position_]; }
+AcDbEntity* AcDbObjectIterator::entity() const {
+    return done() ? nullptr : entities_[position_];
+}
 
-AcDbObjectId AcDbObjectIterator::objectId() const { return done() ? AcDbObjectId() : entities_[position_]->objectId(); }
+AcDbObjectId AcDbObjectIterator::objectId() const {
+    return done() ? AcDbObjectId() : entities_[position_]->objectId();
+}
 
 bool AcDbObjectIterator::seek(const AcDbEntity* entity) {
     for (size_t i = 0; i < entities_.size(); ++i) {

@@ -17,8 +17,12 @@ std::unique_ptr<T> like(const AcDbEntity& source) {
     return result;
 }
 
-inline Vec transformPoint(const AcGeMatrix3d& matrix, const Vec& p) { return toVec(matrix * toPoint(p)); }
-inline Vec transformVector(const AcGeMatrix3d& matrix, const Vec& v) { return toVec(matrix * toVector(v)); }
+inline Vec transformPoint(const AcGeMatrix3d& matrix, const Vec& p) {
+    return toVec(matrix * toPoint(p));
+}
+inline Vec transformVector(const AcGeMatrix3d& matrix, const Vec& v) {
+    return toVec(matrix * toVector(v));
+}
 
 /// The scale of a matrix that keeps shapes (a rigid motion, a mirror and a uniform scale); empty for any other.
 std::optional<double> uniformScale(const AcGeMatrix3d& matrix);

@@ -7,10 +7,18 @@
 
 namespace curves {
 
-inline Vec toVec(const AcGePoint3d& p) { return {p.x, p.y, p.z}; }
-inline Vec toVec(const AcGeVector3d& v) { return {v.x, v.y, v.z}; }
-inline AcGePoint3d toPoint(const Vec& v) { return {v.x, v.y, v.z}; }
-inline AcGeVector3d toVector(const Vec& v) { return {v.x, v.y, v.z}; }
+inline Vec toVec(const AcGePoint3d& p) {
+    return {p.x, p.y, p.z};
+}
+inline Vec toVec(const AcGeVector3d& v) {
+    return {v.x, v.y, v.z};
+}
+inline AcGePoint3d toPoint(const Vec& v) {
+    return {v.x, v.y, v.z};
+}
+inline AcGeVector3d toVector(const Vec& v) {
+    return {v.x, v.y, v.z};
+}
 
 /// The own frame of a planar curve with this normal: x along the normal's perpendicular, y = normal x x.
 struct Frame {

@@ -163,7 +163,8 @@ std::optional<Location> Chain::locateDist(double dist) const {
     for (int i = 0; i < count; ++i) {
         const double length = spans[i].piece.length();
         if (length <= kZero) continue;
-        if (dist <= before + length || i + 1 == count) return Location{i, std::clamp((dist - before) / length, 0.0, 1.0)};
+        if (dist <= before + length || i + 1 == count)
+            return Location{i, std::clamp((dist - before) / length, 0.0, 1.0)};
         before += length;
     }
     // A chain of no length: its start.
@@ -268,6 +269,19 @@ void extendBounds(const Piece& piece, Vec& low, Vec& high) {
             if (fraction <= 1) include(piece.pointAt(fraction));
         }
     }
+}
+
+bool collinear(const std::vector<Vec>& points) {
+    if (points.empty()) return true;
+    Vec far = points.front();
+    for (const Vec& p : points) {
+        if (distance(p, points.front()) > distance(far, points.front())) far = p;
+    }
+    const Vec along = unit(far - points.front());
+    return std::all_of(points.begin(), points.end(), [&](const Vec& p) {
+        const Vec offset = p - points.front();
+        return norm(offset - along * dot(offset, along)) <= kOnCurve;
+    });
 }
 
 std::optional<Vec> planeNormal(const std::vector<Vec>& points) {

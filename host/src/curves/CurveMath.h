@@ -19,23 +19,41 @@ struct Vec {
     double x = 0, y = 0, z = 0;
 };
 
-inline Vec operator+(const Vec& a, const Vec& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vec operator-(const Vec& a, const Vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vec operator-(const Vec& a) { return {-a.x, -a.y, -a.z}; }
-inline Vec operator*(const Vec& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-inline Vec operator*(double s, const Vec& a) { return a * s; }
-inline double dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vec operator+(const Vec& a, const Vec& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Vec operator-(const Vec& a, const Vec& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vec operator-(const Vec& a) {
+    return {-a.x, -a.y, -a.z};
+}
+inline Vec operator*(const Vec& a, double s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+inline Vec operator*(double s, const Vec& a) {
+    return a * s;
+}
+inline double dot(const Vec& a, const Vec& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline Vec cross(const Vec& a, const Vec& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline double norm(const Vec& a) { return std::sqrt(dot(a, a)); }
-inline double distance(const Vec& a, const Vec& b) { return norm(a - b); }
+inline double norm(const Vec& a) {
+    return std::sqrt(dot(a, a));
+}
+inline double distance(const Vec& a, const Vec& b) {
+    return norm(a - b);
+}
 /// The unit vector; a vector of zero length stays as it is.
 inline Vec unit(const Vec& a) {
     const double length = norm(a);
     return length <= kZero ? a : a * (1 / length);
 }
-inline double component(const Vec& a, int axis) { return axis == 0 ? a.x : axis == 1 ? a.y : a.z; }
+inline double component(const Vec& a, int axis) {
+    return axis == 0 ? a.x : axis == 1 ? a.y : a.z;
+}
 /// The same direction rule as the geometry library's perpendicular: the own x axis of planar curves.
 Vec perpendicular(const Vec& normal);
 /// The angle that takes 0 to `angle` anticlockwise, in [0, 2 pi).
@@ -132,6 +150,8 @@ double fractionOf(const Piece& piece, const Vec& point, bool back, bool forward)
 /// Tight bounds of a piece.
 void extendBounds(const Piece& piece, Vec& low, Vec& high);
 
+/// Whether all points lie within `kOnCurve` of one line.
+bool collinear(const std::vector<Vec>& points);
 /// The normal of the plane that holds all points, oriented with the first non-zero component among z, y, x
 /// positive; empty when they are not coplanar within `kOnCurve` or all lie on one line.
 std::optional<Vec> planeNormal(const std::vector<Vec>& points);

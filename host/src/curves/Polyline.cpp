@@ -101,6 +101,21 @@ bool enterIntoDatabase(const AcDbObject& owner, const std::vector<AcDbEntity*>& 
     return true;
 }
 
+std::vector<AcDbEntity*> storedVertices(const AcDbObject& owner, const AcRxClass* vertexClass) {
+    std::vector<AcDbEntity*> result;
+    AcDbDatabase* database = owner.database();
+    if (database == nullptr) return result;
+    const AcDbObjectId self = owner.objectId();
+    for (const AcDbObjectId& id : database->objectIds()) {
+        if (id == self || id.objectClass() == nullptr || !id.objectClass()->isDerivedFrom(vertexClass)) continue;
+        AcDbEntity* vertex = nullptr;
+        if (acdbOpenObject(vertex, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (vertex->ownerId() == self) result.push_back(vertex);
+        vertex->close();
+    }
+    return result;
+}
+
 std::vector<Piece> straightPieces(const std::vector<Vec>& points, bool closed) {
     std::vector<Piece> pieces;
     const size_t count = points.size();

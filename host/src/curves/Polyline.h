@@ -28,6 +28,9 @@ namespace curves {
 
 /// Gives every vertex without an id one in the owner's database, the owner owning it; false outside a database.
 bool enterIntoDatabase(const AcDbObject& owner, const std::vector<AcDbEntity*>& vertices);
+/// The vertex objects of the class that the owner's database holds for the owner, in handle order: those that a
+/// drawing file brought back. The polyline's own record is the truth; they are only its objects.
+std::vector<AcDbEntity*> storedVertices(const AcDbObject& owner, const AcRxClass* vertexClass);
 /// The world points of a polyline's vertices with the segments between them, the closing one last when `closed`.
 std::vector<Piece> straightPieces(const std::vector<Vec>& points, bool closed);
 
@@ -45,10 +48,34 @@ bool editVertex(T* vertex, F edit) {
         return true;
     }
     AcDbObject* opened = nullptr;
-    if (acdbOpenObject(opened, vertex->objectId(), AcDb::kForWrite) != Acad::eOk) return false;
+    if (acdbOpenObject(opened, vertex->objectId(), AcDb::kForWrite, true, nullptr) != Acad::eOk) return false;
     edit(*vertex);
     opened->close();
     return true;
+}
+
+}  // namespace curves
+
+namespace curves {
+
+/// Gives a polyline's vertices their place in its database. Vertex objects that the database already holds for the
+/// polyline (read back from a drawing file) take the place of the polyline's own when the counts agree, taking their
+/// values from them; any others of them are erased, so that nothing is left without its polyline.
+template <class V, class Sync>
+bool placeVertices(const AcDbObject& owner, std::vector<V*>& vertices, Sync sync) {
+    if (owner.database() == nullptr) return false;
+    std::vector<AcDbEntity*> stored = storedVertices(owner, V::desc());
+    if (!stored.empty() && stored.size() == vertices.size()) {
+        for (size_t i = 0; i < stored.size(); ++i) {
+            V* kept = V::cast(stored[i]);
+            editVertex(kept, [&](V& v) { sync(*vertices[i], v); });
+            if (vertices[i]->database() == nullptr) delete vertices[i];
+            vertices[i] = kept;
+        }
+        return true;
+    }
+    for (AcDbEntity* old : stored) editVertex(old, [](AcDbEntity& v) { v.erase(); });
+    return enterIntoDatabase(owner, {vertices.begin(), vertices.end()});
 }
 
 }  // namespace curves

@@ -18,8 +18,8 @@ double speedIntegral(const Shape& shape, double from, double to) {
     const double half = (to - from) / 2, middle = (from + to) / 2;
     double sum = 0;
     for (size_t i = 0; i < kNodes.size(); ++i) {
-        sum += kWeights[i] * (norm(shape.firstDeriv(middle - half * kNodes[i])) +
-                              norm(shape.firstDeriv(middle + half * kNodes[i])));
+        sum += kWeights[i] *
+               (norm(shape.firstDeriv(middle - half * kNodes[i])) + norm(shape.firstDeriv(middle + half * kNodes[i])));
     }
     return sum * half;
 }
@@ -54,7 +54,9 @@ void include(Vec& low, Vec& high, const Vec& p) {
 
 }  // namespace
 
-std::vector<double> Shape::breaks() const { return {startParam(), endParam()}; }
+std::vector<double> Shape::breaks() const {
+    return {startParam(), endParam()};
+}
 
 std::vector<double> Shape::sampleParams(int perSpan) const {
     const std::vector<double> marks = breaks();
@@ -136,8 +138,8 @@ void Shape::bounds(Vec& low, Vec& high) const {
             const double a = component(firstDeriv(samples[i]), axis), b = component(firstDeriv(samples[i + 1]), axis);
             if ((a > 0) == (b > 0) || a == 0 || b == 0) continue;
             const double sign = a < 0 ? 1 : -1;
-            const double param = solveIncreasing(
-                [&](double t) { return sign * component(firstDeriv(t), axis); }, samples[i], samples[i + 1]);
+            const double param = solveIncreasing([&](double t) { return sign * component(firstDeriv(t), axis); },
+                                                 samples[i], samples[i + 1]);
             include(low, high, pointAt(param));
         }
     }
@@ -164,8 +166,12 @@ Vec ChainShape::pointAt(double param) const {
     return chain_.pointAt(where);
 }
 
-Vec ChainShape::firstDeriv(double param) const { return chain_.firstDeriv(reach(param)); }
-Vec ChainShape::secondDeriv(double param) const { return chain_.secondDeriv(reach(param)); }
+Vec ChainShape::firstDeriv(double param) const {
+    return chain_.firstDeriv(reach(param));
+}
+Vec ChainShape::secondDeriv(double param) const {
+    return chain_.secondDeriv(reach(param));
+}
 
 double ChainShape::distAt(double param) const {
     return chain_.distAt(*chain_.locate(std::clamp(param, startParam(), endParam())));

@@ -48,7 +48,7 @@ AcDbEntity::AcDbEntity(const AcDbEntity& other)
       visibility_(other.visibility_) {}
 
 AcDbEntity& AcDbEntity::operator=(const AcDbEntity& other) {
-    if (this != &other) copyHostFields(other);
+    if (this != &other) AcDbEntity::copyHostFields(other);
     return *this;
 }
 
@@ -110,7 +110,9 @@ Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* name, bool /*doSubents*/, bo
 
 Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layer, bool /*doSubents*/, bool /*allowHiddenLayer*/) {
     if (layer.isNull()) return Acad::eNullObjectId;
+    // A layer of another drawing would be a reference that the drawing cannot keep.
     std::wstring name;
+    if (database() != nullptr && layer.database() != database()) return Acad::eInvalidInput;
     if (layer.database() == nullptr || !layer.database()->symbolName(layer, name)) return Acad::eInvalidInput;
     assertWriteEnabled();
     layerName_ = name;
@@ -142,6 +144,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* name, bool /*doSubents*/)
 Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetype, bool /*doSubents*/) {
     if (linetype.isNull()) return Acad::eNullObjectId;
     std::wstring name;
+    if (database() != nullptr && linetype.database() != database()) return Acad::eInvalidInput;
     if (linetype.database() == nullptr || !linetype.database()->symbolName(linetype, name)) {
         return Acad::eInvalidInput;
     }

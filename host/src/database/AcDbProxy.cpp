@@ -13,17 +13,17 @@ namespace {
 
 // Copies of a proxy carry its record as items: class name, DXF name, notice and the stored bytes.
 
-/// The bytes go in pieces of at most this many, so that a reader never allocates more than one piece on trust.
-constexpr std::size_t kPieceSize = 65536;
+/// The bytes go in chunks of at most this many, so that a reader never allocates more than one chunk on trust.
+constexpr std::size_t kChunkSize = 65536;
 
 void writeRecord(AcDbDwgFiler* filer, const AcDbProxyRecord& record) {
     filer->writeString(record.className);
     filer->writeString(record.dxfName);
     filer->writeString(record.proxyNotice);
-    const std::size_t pieces = (record.bytes.size() + kPieceSize - 1) / kPieceSize;
-    filer->writeUInt32(static_cast<Adesk::UInt32>(pieces));
-    for (std::size_t start = 0; start < record.bytes.size(); start += kPieceSize) {
-        const std::size_t size = std::min(kPieceSize, record.bytes.size() - start);
+    const std::size_t chunks = (record.bytes.size() + kChunkSize - 1) / kChunkSize;
+    filer->writeUInt32(static_cast<Adesk::UInt32>(chunks));
+    for (std::size_t start = 0; start < record.bytes.size(); start += kChunkSize) {
+        const std::size_t size = std::min(kChunkSize, record.bytes.size() - start);
         filer->writeUInt32(static_cast<Adesk::UInt32>(size));
         filer->writeBytes(record.bytes.data() + start, size);
     }
@@ -31,22 +31,22 @@ void writeRecord(AcDbDwgFiler* filer, const AcDbProxyRecord& record) {
 
 Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, AcDbProxyRecord& record) {
     AcDbProxyRecord read;
-    Adesk::UInt32 pieces = 0;
+    Adesk::UInt32 chunks = 0;
     filer->readString(read.className);
     filer->readString(read.dxfName);
     filer->readString(read.proxyNotice);
-    filer->readUInt32(&pieces);
-    for (Adesk::UInt32 i = 0; i < pieces && filer->filerStatus() == Acad::eOk; ++i) {
+    filer->readUInt32(&chunks);
+    for (Adesk::UInt32 i = 0; i < chunks && filer->filerStatus() == Acad::eOk; ++i) {
         Adesk::UInt32 size = 0;
         filer->readUInt32(&size);
         if (filer->filerStatus() != Acad::eOk) break;
-        if (size > kPieceSize) {
+        if (size > kChunkSize) {
             filer->setFilerStatus(Acad::eFilerError);
             break;
         }
-        std::vector<Adesk::UInt8> piece(size);
-        if (filer->readBytes(piece.data(), size) == Acad::eOk) {
-            read.bytes.insert(read.bytes.end(), piece.begin(), piece.end());
+        std::vector<Adesk::UInt8> chunk(size);
+        if (filer->readBytes(chunk.data(), size) == Acad::eOk) {
+            read.bytes.insert(read.bytes.end(), chunk.begin(), chunk.end());
         }
     }
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -245,6 +246,15 @@ Acad::ErrorStatus AcDbDrawingFile::writeAtomically(const std::wstring& fileName,
     if (descriptor < 0) {
         error = L"cannot save \"" + fileName + L"\": no file can be made beside it";
         return Acad::eFileAccessError;
+    }
+    // The new file takes the old one's permissions, or those a new file would get.
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) {
+        ::fchmod(descriptor, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(descriptor, 0666 & ~mask);
     }
     std::size_t written = 0;
     while (written < bytes.size()) {

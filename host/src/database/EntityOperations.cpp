@@ -257,6 +257,10 @@ Acad::ErrorStatus AcDbEntity::subUnhighlight(const AcDbFullSubentPath& /*path*/,
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbEntity::getSubentClassId(const AcDbFullSubentPath& /*path*/, GUID* /*classId*/) const {
+    return Acad::eNotApplicable;
+}
+
 AcRxObject* AcDbEntity::createOdObjectImp(const ACHAR* className) {
     return className == nullptr ? nullptr : new AcDbEntity();
 }

@@ -62,3 +62,8 @@ void AcDbBody::copyHostFields(const AcDbObject& source) {
     AcDbEntity::copyHostFields(source);
     if (const AcDbBody* other = AcDbBody::cast(&source)) body_ = other->body_;
 }
+
+Adesk::Boolean AcDbBody::subWorldDraw(AcGiWorldDraw* mode) {
+    assertReadEnabled();
+    return drawBody(body_, mode);
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/database/AcDbDwgFiler.h"
+#include "host/graphics/AcGiWorldDraw.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSurface.h"
 #include "modeler/Shape.h"
@@ -50,6 +51,18 @@ std::optional<gp_Trsf> toTrsf(const AcGeMatrix3d& matrix) {
     } catch (const Standard_Failure&) {
         return std::nullopt;
     }
+}
+
+bool drawBody(const ModelerBody& body, AcGiWorldDraw* mode) {
+    if (mode == nullptr || body.isNull()) return true;
+    std::vector<std::vector<gp_Pnt>> polylines;
+    if (edgePolylines(shapeOf(body), polylines) != Acad::eOk) return true;
+    for (const std::vector<gp_Pnt>& polyline : polylines) {
+        std::vector<AcGePoint3d> points;
+        for (const gp_Pnt& point : polyline) points.push_back(toPoint(point));
+        mode->geometry().polyline(static_cast<Adesk::UInt32>(points.size()), points.data());
+    }
+    return true;
 }
 
 Acad::ErrorStatus writeBody(AcDbDwgFiler* filer, const ModelerBody& body) {

@@ -104,7 +104,8 @@ Acad::ErrorStatus extrude(const TopoDS_Shape& profile, const gp_Vec& direction, 
 Acad::ErrorStatus revolve(const TopoDS_Shape& profile, const gp_Ax1& axis, double angle, TopoDS_Shape& solid);
 
 struct SweepFlags {
-    /// The profile also turns about the path where the path bends out of its plane.
+    /// The profile would also turn about a path that bends out of its plane. That twist is not built: such a
+    /// sweep fails with `eNotApplicable`; on a path in one plane banking changes nothing.
     bool bank = false;
     /// The whole body is checked, so that a sweep that crosses itself fails.
     bool check = true;
@@ -134,6 +135,7 @@ Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& s
                                  TopoDS_Shape& other);
 /// The faces where the plane meets the body, adjoining pieces merged; null when it misses.
 Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& faces);
+/// Every face moved by the distance, corners sharp. A result whose faces do not all lie at the distance fails.
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result);
 /// Coplanar faces merged; never empties a body.
 Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
@@ -160,6 +162,13 @@ Acad::ErrorStatus transform(const TopoDS_Shape& body, const gp_Trsf& motion, Top
 /// The body as bytes and back. An empty body is an empty string.
 std::string toBytes(const TopoDS_Shape& body);
 Acad::ErrorStatus fromBytes(const std::string& bytes, TopoDS_Shape& body);
+
+/// Snap points of a body: vertices (mode 1), edge middles (2), centres of circular edges (3); none for others.
+Acad::ErrorStatus bodySnapPoints(const TopoDS_Shape& body, int mode, std::vector<gp_Pnt>& points);
+
+/// Each edge of the body as points along it, close enough to draw: ends of lines, arcs and curves within a small
+/// angle between points.
+Acad::ErrorStatus edgePolylines(const TopoDS_Shape& body, std::vector<std::vector<gp_Pnt>>& polylines);
 
 /// The faces of the body as one shape: a face, a compound of faces, or null.
 TopoDS_Shape facesOf(const TopoDS_Shape& body);

@@ -268,13 +268,14 @@ Acad::ErrorStatus networkFaces(const std::vector<Segment>& pieces, const std::op
 
 Acad::ErrorStatus facesFromPieces(const std::vector<Segment>& input, const std::optional<gp_Dir>& normal,
                                   std::vector<TopoDS_Face>& faces) {
-    std::vector<Segment> pieces;
-    for (const Segment& piece : input) {
-        if (!isFinite(piece.start) || !isFinite(piece.end) || !std::isfinite(piece.sweep)) return Acad::eInvalidInput;
-        if (piece.length() > kPointTolerance) pieces.push_back(piece);
-    }
-    if (pieces.empty()) return Acad::eDegenerateGeometry;
     return guarded([&] {
+        std::vector<Segment> pieces;
+        for (const Segment& piece : input) {
+            if (!isFinite(piece.start) || !isFinite(piece.end) || !std::isfinite(piece.sweep))
+                return Acad::eInvalidInput;
+            if (piece.length() > kPointTolerance) pieces.push_back(piece);
+        }
+        if (pieces.empty()) return Acad::eDegenerateGeometry;
         std::vector<Path> loops;
         bool allClosed = false;
         if (!chainLoops(pieces, loops, allClosed)) return networkFaces(pieces, normal, faces);

@@ -1,3 +1,5 @@
+#include <BOPAlgo_Tools.hxx>
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
@@ -8,6 +10,7 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass_FaceClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRepGProp_Face.hxx>
@@ -21,11 +24,13 @@
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <Bnd_Box.hxx>
+#include <GCPnts_TangentialDeflection.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -240,6 +245,40 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
 
 namespace {
 
+/// A point of the face's own area, not merely of its surface; false when none is found.
+bool pointOnFace(const TopoDS_Face& face, gp_Pnt& point) {
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    BRepAdaptor_Surface surface(face);
+    constexpr int kSteps = 8;
+    for (int step = 0; step < kSteps * kSteps; ++step) {
+        // The middle first, then a grid.
+        const int column = step % kSteps, row = step / kSteps;
+        const double fu = step == 0 ? 0.5 : (column + 0.5) / kSteps;
+        const double fv = step == 0 ? 0.5 : (row + 0.5) / kSteps;
+        const gp_Pnt2d uv(u0 + (u1 - u0) * fu, v0 + (v1 - v0) * fv);
+        if (BRepClass_FaceClassifier(face, uv, 1e-9).State() == TopAbs_IN) {
+            point = surface.Value(uv.X(), uv.Y());
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Every face of an offset body lies at the offset distance from the original's faces. The kernel can answer a
+/// valid body that keeps a face that should have vanished; such a face lies nearer.
+bool facesAtDistance(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original, double distance) {
+    const TopoDS_Shape boundary = facesOf(original);
+    const double tolerance = 1e-6 * std::max(1.0, distance);
+    for (TopExp_Explorer it(offsetBody, TopAbs_FACE); it.More(); it.Next()) {
+        gp_Pnt point;
+        if (!pointOnFace(TopoDS::Face(it.Current()), point)) return false;
+        BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(point).Vertex(), boundary);
+        if (!nearest.IsDone() || std::abs(nearest.Value() - distance) > tolerance) return false;
+    }
+    return true;
+}
+
 /// A body that is one planar face moved along a straight line, as that face and that move; false otherwise.
 bool asPrism(const TopoDS_Shape& body, TopoDS_Face& base, gp_Vec& along) {
     if (TopExp_Explorer(body, TopAbs_SOLID).More() == false) return false;
@@ -277,12 +316,9 @@ TopoDS_Shape offsetPrism(const TopoDS_Face& base, const gp_Vec& along, double di
     BRepOffsetAPI_MakeOffset offsetter(base, GeomAbs_Intersection);
     offsetter.Perform(distance);
     if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return {};
-    TopoDS_Shape outline = offsetter.Shape();
-    BRep_Builder builder;
-    TopoDS_Compound faces;
-    builder.MakeCompound(faces);
-    for (TopExp_Explorer it(outline, TopAbs_WIRE); it.More(); it.Next())
-        builder.Add(faces, BRepBuilderAPI_MakeFace(TopoDS::Wire(it.Current()), Standard_True).Face());
+    // Nested outlines become holes of the face they lie in.
+    TopoDS_Shape faces;
+    if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return {};
     const gp_Vec unit = along.Normalized();
     gp_Trsf back;
     back.SetTranslation(-unit * distance);
@@ -307,17 +343,18 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
     }
     return guarded([&] {
         const double before = volumeOf(body);
-        const auto grewRightWay = [&](const TopoDS_Shape& shape) {
+        const auto rightBody = [&](const TopoDS_Shape& shape) {
             if (shape.IsNull() || !hasSolid(shape) || !BRepCheck_Analyzer(shape).IsValid()) return false;
             const double after = volumeOf(shape);
-            return distance > 0 ? after > before : (after < before && after > 0);
+            const bool grew = distance > 0 ? after > before : (after < before && after > 0);
+            return grew && facesAtDistance(shape, body, std::abs(distance));
         };
         // A prism is rebuilt from its outline offset in its plane: exact, and it survives faces that vanish,
         // where the kernel's offset can answer a wrong body without an error.
         TopoDS_Face base;
         gp_Vec along;
         TopoDS_Shape made = asPrism(body, base, along) ? offsetPrism(base, along, distance) : TopoDS_Shape();
-        if (!grewRightWay(made)) {
+        if (!rightBody(made)) {
             made.Nullify();
             try {
                 BRepOffsetAPI_MakeOffsetShape offsetter;
@@ -327,8 +364,8 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
             } catch (const Standard_Failure&) {
                 made.Nullify();
             }
+            if (!rightBody(made)) return Acad::eGeneralModelingFailure;
         }
-        if (!grewRightWay(made)) return Acad::eGeneralModelingFailure;
         result = made;
         return Acad::eOk;
     });
@@ -448,6 +485,55 @@ TopoDS_Shape facesOf(const TopoDS_Shape& shape) {
     if (count == 0) return {};
     if (count == 1) return TopExp_Explorer(shape, TopAbs_FACE).Current();
     return compound;
+}
+
+Acad::ErrorStatus bodySnapPoints(const TopoDS_Shape& body, int mode, std::vector<gp_Pnt>& points) {
+    if (body.IsNull()) return Acad::eInvalidInput;
+    return guarded([&] {
+        constexpr int kEnd = 1, kMiddle = 2, kCentre = 3;
+        if (mode == kEnd) {
+            TopTools_IndexedMapOfShape vertices;
+            TopExp::MapShapes(body, TopAbs_VERTEX, vertices);
+            for (int i = 1; i <= vertices.Extent(); ++i) points.push_back(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i))));
+            return Acad::eOk;
+        }
+        if (mode != kMiddle && mode != kCentre) return Acad::eOk;
+        TopTools_IndexedMapOfShape edges;
+        TopExp::MapShapes(body, TopAbs_EDGE, edges);
+        for (int i = 1; i <= edges.Extent(); ++i) {
+            const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+            if (BRep_Tool::Degenerated(edge)) continue;
+            BRepAdaptor_Curve curve(edge);
+            if (mode == kMiddle)
+                points.push_back(curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2));
+            else if (curve.GetType() == GeomAbs_Circle)
+                points.push_back(curve.Circle().Location());
+        }
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus edgePolylines(const TopoDS_Shape& body, std::vector<std::vector<gp_Pnt>>& polylines) {
+    if (body.IsNull()) return Acad::eInvalidInput;
+    return guarded([&] {
+        TopTools_IndexedMapOfShape edges;
+        TopExp::MapShapes(body, TopAbs_EDGE, edges);
+        for (int i = 1; i <= edges.Extent(); ++i) {
+            const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+            if (BRep_Tool::Degenerated(edge)) continue;
+            BRepAdaptor_Curve curve(edge);
+            std::vector<gp_Pnt> points;
+            if (curve.GetType() == GeomAbs_Line) {
+                points = {curve.Value(curve.FirstParameter()), curve.Value(curve.LastParameter())};
+            } else {
+                constexpr double kAngle = 5.0 * M_PI / 180, kChord = 1e-3;
+                GCPnts_TangentialDeflection sampler(curve, kAngle, kChord);
+                for (int j = 1; j <= sampler.NbPoints(); ++j) points.push_back(sampler.Value(j));
+            }
+            if (points.size() >= 2) polylines.push_back(points);
+        }
+        return Acad::eOk;
+    });
 }
 
 int countSolids(const TopoDS_Shape& body) {

@@ -212,23 +212,25 @@ TopoDS_Wire Path::toWire() const {
 }
 
 Acad::ErrorStatus makePath(const std::vector<Segment>& pieces, Path& path) {
-    Path joined;
-    for (const Segment& piece : pieces) {
-        if (!isFinite(piece.start) || !isFinite(piece.end)) return Acad::eInvalidInput;
-        if (piece.kind == Segment::Kind::arc && !std::isfinite(piece.sweep)) return Acad::eInvalidInput;
-        if (piece.length() <= kPointTolerance) continue;
-        if (!joined.segments.empty() && joined.end().Distance(piece.start) > kPointTolerance)
-            return Acad::eInvalidInput;
-        joined.segments.push_back(piece);
-        // Lines meet exactly; an arc keeps its own ends.
-        Segment& added = joined.segments.back();
-        if (joined.segments.size() > 1 && added.kind == Segment::Kind::line)
-            added.start = joined.segments[joined.segments.size() - 2].end;
-    }
-    if (joined.segments.empty()) return Acad::eDegenerateGeometry;
-    joined.closed = joined.start().Distance(joined.end()) <= kPointTolerance;
-    path = joined;
-    return Acad::eOk;
+    return guarded([&] {
+        Path joined;
+        for (const Segment& piece : pieces) {
+            if (!isFinite(piece.start) || !isFinite(piece.end)) return Acad::eInvalidInput;
+            if (piece.kind == Segment::Kind::arc && !std::isfinite(piece.sweep)) return Acad::eInvalidInput;
+            if (piece.length() <= kPointTolerance) continue;
+            if (!joined.segments.empty() && joined.end().Distance(piece.start) > kPointTolerance)
+                return Acad::eInvalidInput;
+            joined.segments.push_back(piece);
+            // Lines meet exactly; an arc keeps its own ends.
+            Segment& added = joined.segments.back();
+            if (joined.segments.size() > 1 && added.kind == Segment::Kind::line)
+                added.start = joined.segments[joined.segments.size() - 2].end;
+        }
+        if (joined.segments.empty()) return Acad::eDegenerateGeometry;
+        joined.closed = joined.start().Distance(joined.end()) <= kPointTolerance;
+        path = joined;
+        return Acad::eOk;
+    });
 }
 
 }  // namespace modeler

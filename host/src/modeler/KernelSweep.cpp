@@ -51,31 +51,36 @@ gp_Trsf partialTransport(const Segment& segment, double distance) {
     return motion;
 }
 
-/// The motion from the path's start to the start of each segment, corners turned without twist. With banking
-/// the profile also turns about the path by the angle between the planes of successive bends.
-std::vector<gp_Trsf> segmentStarts(const Path& path, bool bank = false) {
+/// The motion from the path's start to the start of each segment, corners turned without twist.
+std::vector<gp_Trsf> segmentStarts(const Path& path) {
     std::vector<gp_Trsf> starts;
     gp_Trsf motion;
-    std::optional<gp_Vec> bend;
     for (size_t i = 0; i < path.segments.size(); ++i) {
         if (i > 0) {
             const Segment& before = path.segments[i - 1];
             const Segment& here = path.segments[i];
-            const gp_Vec in = before.endTangent(), out = here.startTangent();
-            if (before.kind == Segment::Kind::arc) bend = gp_Vec(before.axis) * (before.sweep < 0 ? -1.0 : 1.0);
-            gp_Trsf twist;
-            const gp_Vec binormal = in.Crossed(out);
-            if (bank && bend && binormal.Magnitude() > 1e-9) {
-                const gp_Vec now = binormal.Normalized();
-                const double angle = bend->AngleWithRef(now, in);
-                twist.SetRotation(gp_Ax1(here.start, gp_Dir(in)), angle);
-            }
-            if (binormal.Magnitude() > 1e-9) bend = binormal.Normalized();
-            motion = turnOnto(in, out, here.start) * twist * before.transport() * motion;
+            motion = turnOnto(before.endTangent(), here.startTangent(), here.start) * before.transport() * motion;
         }
         starts.push_back(motion);
     }
     return starts;
+}
+
+/// Whether the path bends in one plane only: its bends all turn about parallel axes.
+bool bendsInOnePlane(const Path& path) {
+    std::optional<gp_Dir> axis;
+    const auto agrees = [&axis](const gp_Vec& turn) {
+        if (turn.Magnitude() <= 1e-9) return true;
+        if (!axis) axis = gp_Dir(turn);
+        return axis->IsParallel(gp_Dir(turn), 1e-9);
+    };
+    for (size_t i = 0; i < path.segments.size(); ++i) {
+        const Segment& here = path.segments[i];
+        if (here.kind == Segment::Kind::other) return false;
+        if (here.kind == Segment::Kind::arc && !agrees(gp_Vec(here.axis))) return false;
+        if (i > 0 && !agrees(path.segments[i - 1].endTangent().Crossed(here.startTangent()))) return false;
+    }
+    return true;
 }
 
 struct Place {
@@ -218,7 +223,9 @@ bool hasFace(const TopoDS_Shape& profile) {
 Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags) {
     if (profile.IsNull() || !hasFace(profile) || path.segments.empty()) return Acad::eInvalidInput;
     return guarded([&] {
-        const std::vector<gp_Trsf> starts = segmentStarts(path, flags.bank);
+        // On a path in one plane banking changes nothing; a twist along a path out of plane is not built.
+        if (flags.bank && !bendsInOnePlane(path)) return Acad::eNotApplicable;
+        const std::vector<gp_Trsf> starts = segmentStarts(path);
         const double size = reach(profile, path.start());
         const size_t count = path.segments.size();
         std::vector<TopoDS_Shape> pieces;
@@ -231,7 +238,10 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
             pieces.push_back(piece(segment, profile.Moved(TopLoc_Location(starts[i])), head, tail));
         }
         const TopoDS_Shape joined = uniteAll(pieces);
-        if (joined.IsNull() || (flags.check && !BRepCheck_Analyzer(joined).IsValid()))
+        // A single prism of a valid face is valid; a revolution can cross its axis, and joined or piped bodies
+        // can cross themselves.
+        const bool simple = count == 1 && path.segments.front().kind == Segment::Kind::line;
+        if (joined.IsNull() || (flags.check && !simple && !BRepCheck_Analyzer(joined).IsValid()))
             return Acad::eGeneralModelingFailure;
         GProp_GProps properties;
         BRepGProp::VolumeProperties(joined, properties);
@@ -251,8 +261,8 @@ Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Sh
         GProp_GProps properties;
         BRepGProp::SurfaceProperties(profile, properties);
         const Place place = locate(path, plane, properties.CentreOfMass());
-        const gp_Trsf there = partialTransport(path.segments[place.segment], place.distance) *
-                              segmentStarts(path, flags.bank)[place.segment];
+        const gp_Trsf there =
+            partialTransport(path.segments[place.segment], place.distance) * segmentStarts(path)[place.segment];
         atStart = profile.Moved(TopLoc_Location(there.Inverted()));
         return Acad::eOk;
     });

@@ -188,3 +188,8 @@ void AcDbRegion::copyHostFields(const AcDbObject& source) {
     AcDbEntity::copyHostFields(source);
     if (const AcDbRegion* other = AcDbRegion::cast(&source)) body_ = other->body_;
 }
+
+Adesk::Boolean AcDbRegion::subWorldDraw(AcGiWorldDraw* mode) {
+    assertReadEnabled();
+    return drawBody(body_, mode);
+}

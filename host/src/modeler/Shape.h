@@ -15,6 +15,7 @@
 
 class AcDbDwgFiler;
 class AcDbEntity;
+class AcGiWorldDraw;
 
 namespace modeler {
 
@@ -58,6 +59,9 @@ Acad::ErrorStatus curvePath(const AcDbEntity* curve, Path& path);
 void appendEdgeEntities(const TopoDS_Face& face, const AcDbEntity& like, AcDbVoidPtrArray& entities);
 /// Each face as a region (planar) or a surface (curved), owned by the caller.
 void appendFaceEntities(const TopoDS_Shape& body, const AcDbEntity& like, AcDbVoidPtrArray& entities);
+
+/// Draws the body's edges; true when the picture is complete.
+bool drawBody(const ModelerBody& body, AcGiWorldDraw* mode);
 
 Acad::ErrorStatus writeBody(AcDbDwgFiler* filer, const ModelerBody& body);
 Acad::ErrorStatus readBody(AcDbDwgFiler* filer, ModelerBody& body);

@@ -1,9 +1,6 @@
 #include <BRepGProp.hxx>
-#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
-#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
 #include <cmath>
@@ -147,10 +144,13 @@ Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion* region, const 
         if (chain.segments.size() != 1 || chain.segments.front().kind != Segment::Kind::line)
             return Acad::eNotApplicable;
         const Segment& line = chain.segments.front();
-        const gp_Vec along(line.start, line.end);
-        gp_Trsf back;
-        back.SetTranslation(-along.Normalized() * gp_Vec(line.start, faceCentre(face)).Dot(along.Normalized()));
-        status = modeler::extrude(face.Moved(TopLoc_Location(back)), along, taperAngle, made);
+        status = guarded([&] {
+            // The taper starts from the path's start, wherever along the line the region lies.
+            const gp_Vec along(line.start, line.end);
+            gp_Trsf back;
+            back.SetTranslation(-along.Normalized() * gp_Vec(line.start, faceCentre(face)).Dot(along.Normalized()));
+            return modeler::extrude(face.Moved(TopLoc_Location(back)), along, taperAngle, made);
+        });
     }
     if (status == Acad::eOk) body_ = bodyOf(made);
     return status;
@@ -428,18 +428,18 @@ Acad::ErrorStatus AcDb3dSolid::subGetGeomExtents(AcDbExtents& extents) const {
 }
 
 void AcDb3dSolid::getBodySnapPoints(AcDb::OsnapMode mode, const AcGePoint3d&, AcArray<AcGePoint3d>& snapPoints) const {
-    if (mode != AcDb::kOsModeEnd || body_.isNull()) return;
-    try {
-        TopTools_IndexedMapOfShape vertices;
-        TopExp::MapShapes(shapeOf(body_), TopAbs_VERTEX, vertices);
-        for (int i = 1; i <= vertices.Extent(); ++i)
-            snapPoints.append(toPoint(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i)))));
-    } catch (const Standard_Failure&) {
-        return;
-    }
+    if (body_.isNull()) return;
+    std::vector<gp_Pnt> points;
+    if (bodySnapPoints(shapeOf(body_), static_cast<int>(mode), points) != Acad::eOk) return;
+    for (const gp_Pnt& point : points) snapPoints.append(toPoint(point));
 }
 
 void AcDb3dSolid::copyHostFields(const AcDbObject& source) {
     AcDbEntity::copyHostFields(source);
     if (const AcDb3dSolid* other = AcDb3dSolid::cast(&source)) body_ = other->body_;
+}
+
+Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw* mode) {
+    assertReadEnabled();
+    return drawBody(body_, mode);
 }

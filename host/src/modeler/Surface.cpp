@@ -114,3 +114,8 @@ void AcDbSurface::copyHostFields(const AcDbObject& source) {
     AcDbEntity::copyHostFields(source);
     if (const AcDbSurface* other = AcDbSurface::cast(&source)) body_ = other->body_;
 }
+
+Adesk::Boolean AcDbSurface::subWorldDraw(AcGiWorldDraw* mode) {
+    assertReadEnabled();
+    return drawBody(body_, mode);
+}

@@ -72,6 +72,32 @@ bool AcRxClass::isDerivedFrom(const AcRxClass* other) const {
     return false;
 }
 
+AcRxObject* AcRxClass::addX(const AcRxClass* protocolClass, AcRxObject* extension) {
+    if (protocolClass == nullptr) return nullptr;
+    AcRxObject*& entry = data_->extensions[protocolClass];
+    AcRxObject* previous = entry;
+    entry = extension;
+    if (extension == nullptr) data_->extensions.erase(protocolClass);
+    return previous;
+}
+
+AcRxObject* AcRxClass::getX(const AcRxClass* protocolClass) const {
+    const auto found = data_->extensions.find(protocolClass);
+    return found == data_->extensions.end() ? nullptr : found->second;
+}
+
+AcRxObject* AcRxClass::delX(const AcRxClass* protocolClass) {
+    return addX(protocolClass, nullptr);
+}
+
+AcRxObject* AcRxClass::queryX(const AcRxClass* protocolClass) const {
+    int depth = 0;
+    for (const AcRxClass* c = this; c != nullptr && depth < kMaxDepth; c = c->myParent(), ++depth) {
+        if (AcRxObject* extension = c->getX(protocolClass)) return extension;
+    }
+    return nullptr;
+}
+
 AcRxObject* AcRxClass::create() const {
     return data_->create == nullptr ? nullptr : data_->create();
 }
@@ -87,9 +113,8 @@ AcRxClassRegistry::AcRxClassRegistry() {
 }
 
 AcRxClass* AcRxClassRegistry::find(const std::wstring& name) const {
-    // The dictionary holds only descriptors; a checked cast would need the descriptor of AcRxClass itself, which
-    // may be the one being registered.
-    return static_cast<AcRxClass*>(const_cast<AcRxDictionary&>(classDictionary_).at(name.c_str()));
+    // The class dictionary holds descriptors only; asking their class here would need the dictionary itself.
+    return static_cast<AcRxClass*>(classDictionary_.at(name.c_str()));
 }
 
 AcRxClass* AcRxClassRegistry::add(std::unique_ptr<AcRxClass::Data> data) {

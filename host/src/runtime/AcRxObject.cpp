@@ -32,6 +32,11 @@ bool AcRxObject::isKindOf(const AcRxClass* other) const {
     return own != nullptr && own->isDerivedFrom(other);
 }
 
+AcRxObject* AcRxObject::queryX(const AcRxClass* protocolClass) const {
+    const AcRxClass* own = isA();
+    return own == nullptr ? nullptr : own->queryX(protocolClass);
+}
+
 AcRxObject* AcRxObject::clone() const {
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct AcRxClass::Data {
     int proxyFlags = 0;
     AppNameChangeFuncPtr callback = nullptr;
     void* userData = nullptr;
+    std::map<const AcRxClass*, AcRxObject*> extensions;
 };
 
 /// The host's run-time state: every descriptor ever made (removed ones too, so that they stay valid), the class

@@ -279,6 +279,11 @@ CArchive& operator<<(CArchive& archive, const wchar_t* text) {
     return archive;
 }
 
+CArchive& operator<<(CArchive& archive, const char* text) {
+    archive.WriteString(CString(text));
+    return archive;
+}
+
 CArchive& operator>>(CArchive& archive, CString& text) {
     archive.ReadString(text);
     return archive;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "host/system/Modules.h"
+#include "host/system/SystemError.h"
 #include "system/Paths.h"
 #include "system/Utf.h"
 
@@ -54,8 +54,7 @@ BOOL CFileFind::FindFile(LPCTSTR pattern, DWORD /*flags*/) {
             struct stat status {};
             if (stat((folder + "/" + entry->d_name).c_str(), &status) != 0) continue;
             found_.push_back({CString(std::wstring_view(name)), S_ISDIR(status.st_mode),
-                              static_cast<ULONGLONG>(status.st_size), static_cast<long long>(status.st_mtim.tv_sec),
-                              status.st_mtim.tv_nsec});
+                              static_cast<long long>(status.st_mtim.tv_sec), status.st_mtim.tv_nsec});
         }
         closedir(directory);
     }
@@ -90,18 +89,8 @@ CString CFileFind::GetFileName() const {
     return current() ? current()->name : CString();
 }
 
-CString CFileFind::GetFileTitle() const {
-    const CString name = GetFileName();
-    const int dot = name.ReverseFind(L'.');
-    return dot > 0 ? name.Left(dot) : name;
-}
-
 CString CFileFind::GetFilePath() const {
     return current() ? root_ + current()->name : CString();
-}
-
-ULONGLONG CFileFind::GetLength() const {
-    return current() ? current()->length : 0;
 }
 
 BOOL CFileFind::IsDirectory() const {

@@ -1,5 +1,6 @@
 #include "system/CLocale.h"
 
+#include <cerrno>
 #include <cwchar>
 #include <vector>
 
@@ -49,8 +50,8 @@ CLocaleScope::~CLocaleScope() {
     uselocale(previous_);
 }
 
-std::wstring toLibraryFormat(std::wstring_view format) {
-    std::wstring converted;
+bool toLibraryFormat(std::wstring_view format, std::wstring& converted) {
+    converted.clear();
     std::size_t i = 0;
     while (i < format.size()) {
         const wchar_t character = format[i++];
@@ -65,12 +66,13 @@ std::wstring toLibraryFormat(std::wstring_view format) {
         }
         if (i >= format.size()) {
             converted += format.substr(lengthStart);
-            break;
+            return true;
         }
+        if (format[i] == L'n') return false;
         converted += convertSpecifier(format.substr(lengthStart, i - lengthStart), format[i]);
         ++i;
     }
-    return converted;
+    return true;
 }
 
 std::wstring formatInCLocale(const std::wstring& format, va_list args) {
@@ -80,9 +82,11 @@ std::wstring formatInCLocale(const std::wstring& format, va_list args) {
     while (buffer.size() <= kLargestText) {
         va_list attempt;
         va_copy(attempt, args);
+        errno = 0;
         const int written = std::vswprintf(buffer.data(), buffer.size(), format.c_str(), attempt);
         va_end(attempt);
         if (written >= 0) return std::wstring(buffer.data(), static_cast<std::size_t>(written));
+        if (errno == EILSEQ) break;  // an argument that no buffer can hold
         buffer.resize(buffer.size() * 2);
     }
     return {};

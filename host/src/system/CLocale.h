@@ -22,7 +22,8 @@ private:
 };
 
 /// Rewrites a format of the system's conventions (`%s` wide, `%hs` and `%S` narrow, `%I64d`) into the C library's.
-std::wstring toLibraryFormat(std::wstring_view format);
+/// False for a format that would write through an argument (`%n`), which formats may come from outside and must not.
+bool toLibraryFormat(std::wstring_view format, std::wstring& converted);
 
 /// `vswprintf` in the "C" locale into a text of any length; empty when the C library refuses the format.
 std::wstring formatInCLocale(const std::wstring& format, va_list args);

@@ -1,12 +1,9 @@
 #include "host/system/CString.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cwchar>
 #include <cwctype>
-#include <limits>
 
 #include "system/CLocale.h"
 #include "system/Utf.h"
@@ -162,16 +159,6 @@ CString CString::Right(int count) const {
     return CString(std::wstring_view(text_).substr(text_.size() - length));
 }
 
-CString CString::SpanIncluding(const wchar_t* characters) const {
-    const std::size_t end = text_.find_first_not_of(view(characters));
-    return CString(std::wstring_view(text_).substr(0, end));
-}
-
-CString CString::SpanExcluding(const wchar_t* characters) const {
-    const std::size_t end = text_.find_first_of(view(characters));
-    return CString(std::wstring_view(text_).substr(0, end));
-}
-
 int CString::Find(wchar_t character, int start) const {
     if (start < 0) start = 0;
     return start > GetLength() ? -1 : asIndex(text_.find(character, static_cast<std::size_t>(start)));
@@ -188,11 +175,6 @@ int CString::Find(const CString& text, int start) const {
 
 int CString::ReverseFind(wchar_t character) const {
     return asIndex(text_.rfind(character));
-}
-
-int CString::FindOneOf(const wchar_t* characters) const {
-    const std::wstring_view set = view(characters);
-    return set.empty() ? -1 : asIndex(text_.find_first_of(set));
 }
 
 int CString::Replace(wchar_t oldCharacter, wchar_t newCharacter) {
@@ -299,25 +281,6 @@ CString& CString::MakeLower() {
     return *this;
 }
 
-CString& CString::MakeReverse() {
-    std::reverse(text_.begin(), text_.end());
-    return *this;
-}
-
-CString CString::Tokenize(const wchar_t* delimiters, int& start) const {
-    const std::wstring_view set = view(delimiters);
-    if (start >= 0 && start < GetLength()) {
-        const std::size_t first = text_.find_first_not_of(set, static_cast<std::size_t>(start));
-        if (first != std::wstring::npos) {
-            const std::size_t end = std::min(text_.find_first_of(set, first), text_.size());
-            start = static_cast<int>(std::min(end + 1, text_.size()));
-            return CString(std::wstring_view(text_).substr(first, end - first));
-        }
-    }
-    start = -1;
-    return {};
-}
-
 void CString::FormatList(const wchar_t* format, ...) {
     va_list args;
     va_start(args, format);
@@ -326,46 +289,17 @@ void CString::FormatList(const wchar_t* format, ...) {
 }
 
 void CString::FormatV(const wchar_t* format, va_list args) {
-    text_ = host::formatInCLocale(host::toLibraryFormat(view(format)), args);
+    text_.clear();
+    AppendFormatV(format, args);
 }
 
 void CString::AppendFormatV(const wchar_t* format, va_list args) {
-    text_ += host::formatInCLocale(host::toLibraryFormat(view(format)), args);
+    std::wstring converted;
+    if (host::toLibraryFormat(view(format), converted)) text_ += host::formatInCLocale(converted, args);
 }
-
-namespace {
-
-template <class T>
-T readInteger(const wchar_t* text) {
-    if (!text) return 0;
-    const host::CLocaleScope scope;
-    errno = 0;
-    const long long value = std::wcstoll(text, nullptr, 10);
-    if (value > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
-    if (value < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
-    return static_cast<T>(value);
-}
-
-}  // namespace
 
 double _wtof(const wchar_t* text) {
     if (!text) return 0.0;
     const host::CLocaleScope scope;
     return std::wcstod(text, nullptr);
-}
-
-int _wtoi(const wchar_t* text) {
-    return readInteger<int>(text);
-}
-
-long _wtol(const wchar_t* text) {
-    return readInteger<std::int32_t>(text);
-}
-
-long long _wtoi64(const wchar_t* text) {
-    return readInteger<long long>(text);
-}
-
-int _wcsicmp(const wchar_t* left, const wchar_t* right) {
-    return CString(left).CompareNoCase(right);
 }

@@ -22,12 +22,6 @@ void CStringArray::SetAt(INT_PTR index, const CString& text) {
     if (index >= 0 && index < GetSize()) items_[static_cast<std::size_t>(index)] = text;
 }
 
-void CStringArray::SetAtGrow(INT_PTR index, const CString& text) {
-    if (index < 0) return;
-    if (index >= GetSize()) SetSize(index + 1);
-    items_[static_cast<std::size_t>(index)] = text;
-}
-
 INT_PTR CStringArray::Add(const CString& text) {
     items_.push_back(text);
     return GetUpperBound();

@@ -181,11 +181,3 @@ int CTime::GetMinute() const {
 int CTime::GetSecond() const {
     return local().tm_sec;
 }
-int CTime::GetDayOfWeek() const {
-    return local().tm_wday + 1;
-}
-
-bool CTime::GetAsSystemTime(SYSTEMTIME& time) const {
-    fill(&time, local(), 0);
-    return true;
-}

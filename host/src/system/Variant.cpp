@@ -101,10 +101,6 @@ HRESULT SafeArrayGetUBound(SAFEARRAY* array, UINT dimension, LONG* bound) {
     return S_OK;
 }
 
-UINT SafeArrayGetDim(SAFEARRAY* array) {
-    return array ? array->cDims : 0;
-}
-
 HRESULT SafeArrayAccessData(SAFEARRAY* array, void** data) {
     if (!array || !data) return E_INVALIDARG;
     ++array->cLocks;

@@ -13,6 +13,8 @@
 #include "vantrel/expression/CValue.h"
 #include "vantrel/expression/ExprNode.h"
 
+struct PowerParts;
+
 /// A formula held as text and as a tree, evaluated against a table of named variables (name to `CValue*`).
 ///
 /// The table belongs to the caller and is shared by copies and by the temporaries the engine makes; an
@@ -21,9 +23,7 @@
 /// Without a table, names still parse but evaluate to 0 with error 3, and the table calls do nothing.
 ///
 /// After a successful parse the stored text is the normalised text followed by two NUL characters.
-/// Failures are kept in the error field (`ExprErrorCode`), never thrown.
-struct PowerParts;
-
+/// Failures are kept in the error field (`ExprErrorCode`), never thrown. Trees handed out are owned by the caller.
 class VANTREL_API CExpression : public CObject {
     DECLARE_SERIAL(CExpression)
 public:
@@ -53,7 +53,6 @@ public:
 
     /// The stored text, its end NULs included.
     const ACHAR* GetText() const { return m_text.c_str(); }
-    int GetTextLength() const { return static_cast<int>(m_text.size()); }
     CMapStringToOb* GetVariableTable() const { return m_table; }
     ExprNode* GetRoot() const { return m_root; }
     int GetError() const { return m_error; }
@@ -107,14 +106,21 @@ public:
     void ApplyDoubleAngleRule(CStringArray& numerator, CStringArray& denominator);
 
     // Calculus and algebra.
+    /// This expression becomes the derivative of `source`; a source text of `maxLength` characters or more is worked
+    /// in chunks. -1 when the source parsed, else where its parse stopped (this expression is then unchanged).
     int Differentiate(CExpression& source, CString variable, int maxLength);
     ExprNode* DifferentiateNode(ExprNode* node, CString variable);
+    /// As `Differentiate` by time "t", which always changes with time; each listed name x changes too and gets the
+    /// derivative x'. Every "t" is removed from the list.
     int DifferentiateByTime(CExpression& source, CStringArray& timeVariables, int maxLength);
     ExprNode* DifferentiateNodeByTime(ExprNode* node, CStringArray& timeVariables);
     bool ContainsListedVariable(ExprNode* node, CStringArray& timeVariables);
     bool IsListedVariable(CStringArray& timeVariables, CString name);
+    /// This expression becomes `source` with its products multiplied out; on failure error 2 and nothing changes.
     void Expand(CExpression& source, int maxLength);
     ExprNode* ExpandNode(ExprNode* node);
+    /// Rewrites a sum into its canonical simplified form of the same value. A text whose brackets do not balance or
+    /// nest too deep is left with error 2, one whose numbers overflow with error 4.
     void Simplify(CString& text);
     void SumFractions(CString& text);
     void SplitTerms(CString text, CStringArray& terms);

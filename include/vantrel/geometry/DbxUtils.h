@@ -4,6 +4,7 @@
 #include <map>
 
 #include "host/AcArray.h"
+#include "host/ErrorStatus.h"
 #include "host/database/AcDbObjectId.h"
 #include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGeTol.h"
@@ -13,8 +14,17 @@
 #include "vantrel/Export.h"
 
 class AcDb3dPolyline;
+class AcDb3dSolid;
 class AcDbArc;
+class AcDbCircle;
 class AcDbCurve;
+class AcDbObject;
+class AcDbPolyline;
+class AcDbRegion;
+class AcDbSurface;
+class AcGeCurve3d;
+class AcGeLinearEnt3d;
+class AcGeSurface;
 class AcDbDatabase;
 class AcDbDwgFiler;
 class AcDbEntity;
@@ -247,4 +257,211 @@ public:
     /// A copy of the points turned by angle about the end centres; unchanged for angle 0, fewer than two points
     /// or fewer than two centres.
     static AcGePoint3dArray OffsetPointListByAngle(AcGePoint3dArray& points, AcGePoint3dArray& centres, double angle);
+
+    // Regions. A region made from curves counts only when the host succeeds and gives more than one region, or
+    // exactly one that is not null; the count is that of the whole output list. Regions handed out belong to the
+    // caller.
+
+    static bool createRegionFromEntities(AcArray<void*>* curves, AcArray<void*>* regions);
+    static bool CreateRegionsFormListCurves(const AcArray<AcDbCurve*>& curves, AcArray<void*>* regions);
+    /// Regions from the closed outline of lines through the points.
+    static bool createRegions(AcArray<void*>* regions, const AcGePoint3dArray& points);
+    /// out = the first region of the closed outline through the points; out untouched on failure.
+    static bool createRegionFromPointList(const AcGePoint3dArray& points, AcDbRegion*& out);
+    /// out = the first region made from the curve; out untouched when there is none.
+    static void CreateRegionsFormCurves(AcDbCurve* curve, AcDbRegion*& out);
+    /// The first region made from the curves; null when there is none.
+    static AcDbRegion* GetFirstRegionFromEntities(AcArray<void*>* curves);
+    static AcDbRegion* GetFirstRegionFromPolyline(AcDb3dPolyline* polyline);
+    /// The first region of the circle; null when the host makes none.
+    static AcDbRegion* createCircleRegion(AcGePoint3d& centre, double radius, AcGeVector3d& normal);
+    /// Deletes every entity of the list and empties it.
+    static void FreeEntitiesList(AcArray<void*>& entities);
+
+    // Region and curve queries.
+
+    static bool CheckClosedPathByRegionForCurve(AcDbCurve* curve);
+    /// False, area untouched, when no region results or the host cannot measure it.
+    static bool GetAreaFromClosedCurve(AcDbCurve* curve, double& area);
+    /// The normal of the region of a copy of the closed curve; the zero vector when there is none.
+    static AcGeVector3d GetVectorNormalCloseCurve(const AcDbCurve* curve);
+    /// The circle about the diagonal of the curve's box, normal +Z; null without extents.
+    static AcDbCircle* GetOutreachCircleOfRegion(AcDbCurve* curve);
+    /// Some edge of the region has two of the points at its ends (0.01).
+    static bool CheckRegionHasEdgeContainTwoPoints(AcDbRegion* region, AcGePoint3dArray points);
+    static bool CheckSurfaceHasEdgeContainTwoPoints(AcDbSurface* surface, AcGePoint3dArray points);
+    /// The outer loop as one new curve: a circle or an ellipse, or the edges joined into a polyline; null when
+    /// they cannot be converted or joined. Round inner loops are passed over.
+    static AcDbCurve* getBoundaryFromRegion(AcDbRegion* region);
+    /// Turns the region in place about the line where its plane meets the XY plane, until it is level.
+    static void TranFormRegionToXoYPlane(AcDbRegion* region);
+
+    // Surfaces.
+
+    /// The geometric surface of the last face; null when that face has none. The caller owns it.
+    static AcGeSurface* CreateGeSurface(AcDbSurface* surface);
+    /// Some face of the surface holds p (0.01).
+    static bool IsPointOnSurface(AcDbSurface* surface, const AcGePoint3d& p);
+    /// The faces whose normal is parallel to neither axis and, unless `any`, that have an edge holding two of the
+    /// points, united into one new surface; null when there is none or a union fails.
+    static AcDbSurface* GetSurfaceFromSolid(const AcDb3dSolid* solid, AcGePoint3dArray points, AcGeVector3d axisA,
+                                            AcGeVector3d axisB, bool any);
+
+    // Solids. Solids handed out belong to the caller.
+
+    /// A cylinder standing on the circle at centre, normal +Z; null when it cannot be made.
+    static AcDb3dSolid* CreateCylinderSolid(AcGePoint3d& centre, double& radius, double& height);
+    /// The profile swept along the path; null for a null profile or a failed sweep, an empty solid when the
+    /// profile encloses no region.
+    static AcDb3dSolid* CreateBoundarySolid(AcDbCurve* profile, AcDbLine* path);
+    static double GetSolidVolume(AcDb3dSolid* solid);
+    /// 5100 when the volume exceeds 0.0001, else -5001; c is written whenever the mass properties succeed.
+    static int getCentroidOfSolid(const AcDb3dSolid* solid, AcGePoint3d& c);
+    /// The corners of the solid's box in a frame whose Z axis is v, in world coordinates.
+    static bool GetPointsOfSolidByVector(AcDb3dSolid* solid, const AcGeVector3d& v, AcGePoint3d& min, AcGePoint3d& max);
+    /// Every point where the line meets the solid, in order along the line.
+    static AcGePoint3dArray GetPointListIntersectWithSolid(AcDb3dSolid* solid, const AcGeLinearEnt3d& line);
+
+    // Curve queries. Failure shows as 0.0, the zero vector, the origin, an empty list, false or -5001. Lists
+    // passed by value are copies; their curves stay the caller's.
+
+    static double GetLengthOfAcdbCurve(AcDbCurve* curve);
+    static double GetLengthOfCurve(AcDbCurve* curve);
+    /// The status of the open or of the first failing query; length is written only on success.
+    static Acad::ErrorStatus GetLengthOfCurve(AcDbObjectId id, double& length);
+    static double GetLengthofCurve(AcGeCurve3d* curve);
+
+    static AcGePoint3dArray GetListPointFromLine(AcDbLine* line);
+    /// Ends of every curve, points within 0.01 of an earlier one left out.
+    static AcGePoint3dArray GetListPointFromListCurves(AcArray<AcDbCurve*> curves);
+    static AcGePoint3dArray GetStartPointsListFromListCurve(AcArray<AcDbCurve*> curves);
+    /// Vertices of a 3-D polyline, a straight lightweight polyline (in its own plane) or a line; a closed one
+    /// repeats its first point.
+    static AcGePoint3dArray GetListPointFromPolyLine(AcDbCurve* curve);
+    /// The corners of a compound path, from the pieces it explodes into.
+    static AcGePoint3dArray getPointListFromCurve(AcDbCurve* curve);
+    /// Half-way along an arc, a line or a lightweight or 3-D polyline; the start of any other curve.
+    static AcGePoint3d GetMiddlePointFromCurve(AcDbCurve* curve);
+    /// The lower-left corner of a lightweight polyline's or a circle's box in a frame turned by angle about Z.
+    static bool GetMinPointOfCurve(AcDbCurve* curve, const double& angle, AcGePoint3d& out);
+    /// Appends the vertices of a polyline, line, arc or spline; 5100 or -5001.
+    static int MakeVertList(AcDbObject* object, AcGePoint3dArray& points);
+    /// The same with the polyline's width and closed flag; a closed 3-D polyline gets no repeated point.
+    static int make_vert_list_2(AcDbObject* object, AcGePoint3dArray& points, double& width, int& closed);
+    /// n + 1 points dividing an arc into n equal angles; empty unless n is at least 1.
+    static AcGePoint3dArray splitArcByNumber(const AcDbCurve* curve, int& n);
+    /// Appends 11 points dividing an arc into 10 equal angles.
+    static void splitCur(const AcDbCurve* curve, AcGePoint3dArray& points);
+    /// n + 1 points from the start to 0.01 short of the end; empty unless n is at least 1.
+    static AcGePoint3dArray splitCurveByNumber(AcDbCurve* curve, int& n);
+
+    // Directions: chords of 0.01, not tangents; the zero vector on failure.
+
+    static AcGeVector3d getDirVecStartToEnd(AcDbCurve* curve);
+    static AcGeVector3d getDirVectorAtStartCurve(AcDbCurve* curve);
+    /// Points from the end back into the curve.
+    static AcGeVector3d getDirVectorAtEndCurve(AcDbCurve* curve);
+    /// Points outward at the end, the way the curve would be extended.
+    static AcGeVector3d getExtendVectoratEnd(AcDbCurve* curve);
+    /// Forward along the curve at p.
+    static AcGeVector3d getDirVectorAtPoint(AcDbCurve* curve, const AcGePoint3d& p);
+    /// Left of a line, towards the centre of a bend, 0.5 from the start.
+    static bool GetSideVectorAtStartPoint(const AcDbCurve* curve, AcGeVector3d& side);
+
+    // Planes and normals.
+
+    /// +Z for a line or 3-D polyline, the own normal of a lightweight or 2-D polyline or arc, else zero.
+    static AcGeVector3d GetCurveVnormal(AcDbCurve* curve);
+    static bool GetPlaneFromCurves(AcArray<AcDbCurve*> curves, AcGePlane& plane);
+    /// Two points and the normal of an arc, circle or ellipse; the plane through the start with that normal (the
+    /// normal passed in for other curves).
+    static void GetPlaneOfCur(AcDbCurve* curve, AcGePlane& plane, AcGeVector3d& normal, AcGePoint3d& p1,
+                              AcGePoint3d& p2);
+
+    // Tests over curves and lists. Null entries are skipped.
+
+    static bool HasPathNotLine(const AcArray<AcDbCurve*>& curves);
+    /// All ends lie within 0.0001 of the height of the first start.
+    static bool IsSameZValue(AcArray<AcDbCurve*> curves);
+    /// The first crossing of every pair, both extended.
+    static AcGePoint3dArray GetInterSectWithPointFormListCurve(AcArray<AcDbCurve*> curves);
+    /// A new line along the first segment whose line holds p; null when none does.
+    static AcDbCurve* FindCurveContainPointFromList(const AcGePoint3d& p, AcGePoint3dArray& points);
+
+    // Path offset, extension and narrowing. New curves belong to the caller.
+
+    /// Extends the curve in place by the parameter amount d at the ends asked for; true when one extension held.
+    static bool ExtendCurve(AcDbCurve*& curve, double d, const bool& atStart, const bool& atEnd);
+    /// p lies nearer to the start than to the end.
+    static bool ExtendCurveStart(AcDbCurve* curve, const AcGePoint3d& p);
+    /// A new path shortened by d at one end; a tilted polyline keeps its plane. Null for a null curve.
+    static AcDbCurve* NarrowPath(const AcDbCurve* curve, const double& d, const bool& atStart);
+    /// The first offset curve; null when the host offers none.
+    static AcDbCurve* OffsetArc(AcDbCurve* curve, double& d);
+    static AcDbCurve* OffsetArc(AcDbCurve* curve, double& d, const AcGeVector3d& normal);
+    /// The larger (d > 0) or smaller (d < 0) offset by |d|. False only for a null curve; out may then be null.
+    static bool GetOffsetCurveFromClosedCurve(AcDbCurve* curve, const double& d, AcDbCurve*& out);
+    /// Offsets the chain to the side that angle selects, keeping the given heights. Needs a working drawing; the
+    /// list is unchanged when the offset fails.
+    static void offset3dPolyPoints(AcGePoint3dArray& points, const double& angle, const double& d);
+
+    // Joining and splitting curves. Input lists and their curves stay the caller's; new curves belong to the
+    // caller.
+
+    /// Joins lines, arcs and lightweight polylines into result (made from the first curve when null). On a bad
+    /// entry or a refused join, result is as on entry and the answer false; one curve alone answers false with
+    /// result set.
+    static bool JointEntitiesToPolyline(AcDbPolyline*& result, AcArray<AcDbCurve*>& curves);
+    static bool JointLineIntoPolyLine3d(AcDb3dPolyline*& result, AcArray<AcDbCurve*>& curves);
+    /// Joined chains and unjoined polylines of three or more vertices; single segments go to leftover.
+    static AcArray<AcDbCurve*> FindJointCurveFromCurveList(AcArray<AcDbCurve*>& curves, AcArray<AcDbCurve*>& leftover);
+    static AcArray<AcDbCurve*> FindJoined3dPolylineFromCurveList(AcArray<AcDbCurve*>& curves,
+                                                                 AcArray<AcDbCurve*>& leftover);
+    /// Appends the closed outlines of the areas the curves enclose; true when out is not empty.
+    static bool ProcessEntitiesToPolyline(AcArray<AcDbCurve*>& curves, AcArray<AcDbCurve*>& out);
+    /// The piece before (first) or after p; null when there is none.
+    static AcDbCurve* SplitCurveByPoint(AcDbCurve* curve, const AcGePoint3d& p, const bool& first);
+    /// Appends the two lines left when the stretch between a and b is cut out.
+    static void SplitLineByTwoBreakPoint(const AcDbLine* line, const AcGePoint3d& a, const AcGePoint3d& b,
+                                         AcArray<AcDbLine*>& out);
+
+    // Curve conversions, corner rounding and curve lists. New curves belong to the caller.
+
+    /// The entity itself when it is an arc or a line, else null.
+    static AcDbCurve* ConvertEntityToArcOrLine(AcDbEntity* entity);
+    /// Null for an arc that is not level.
+    static AcDbPolyline* ConvertArcToPolyLine(AcDbArc* arc);
+    /// Null for a line that is not level (0.0001).
+    static AcDbPolyline* ConvertLineToPolyLine(AcDbLine* line);
+    /// Null for collinear or coinciding points.
+    static AcDbArc* CreateArcFrom3Points(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3);
+    /// The arc rounding the corner p, tangent to both legs at distance d from it.
+    static AcDbArc* CreateArcFromPointAndOffsetVal(const AcGePoint3d& p, const AcGeVector3d& in,
+                                                   const AcGeVector3d& out, double d);
+    static AcDbPolyline* GetPolyLineBounding(AcDbExtents extents);
+    static AcDbCurve* GetProjectedCurveOnPlane(AcDbCurve* curve, const AcGePlane& plane, const AcGeVector3d& dir);
+    /// Moves path in place through the reference point and answers path itself.
+    static AcDbCurve* createCenterLineFromPathExtrude(AcDbCurve* path, const AcGeVector3d& unused,
+                                                      const AcGeVector3d& dir, const AcGePoint3d& p1,
+                                                      const AcGePoint3d& p2, const double& d, const int& mode);
+
+    /// Null unless there are exactly three points.
+    static AcDbPolyline* CreatePolyLineArcFromThreePoint(const AcGePoint3dArray& points, double d);
+    /// Null for fewer than three points or a tangent length list of another count.
+    static AcDbPolyline* CreatePolylineArc(const AcGePoint3dArray& points, AcArray<double>& d);
+    static AcArray<double> CalculateOffsetArcCurve(const AcGePoint3dArray& points, AcArray<double>& radii);
+    /// Appends to centres without clearing it.
+    static AcArray<double> CalculateOffsetCurvedBend(const AcGePoint3dArray& points, double r,
+                                                     AcGePoint3dArray& centres);
+
+    /// The curve pieces of the host's explode; a circle or ellipse that explodes into nothing is answered itself.
+    static AcArray<AcDbCurve*> ExplodeEntitiesFromCurve(AcDbCurve* curve);
+    /// The simple pieces of a path as new lines and arcs.
+    static AcArray<AcDbCurve*> GetCurveListFromCurve(AcDbCurve* curve);
+    static AcArray<AcDbCurve*> GetCurveListFromObjList(const AcArray<AcDbObjectId>& ids);
+    /// The caller's own lines and arcs beside new pieces of its polylines.
+    static AcArray<AcDbCurve*> GetLineAndArcFromListCurve(AcArray<AcDbCurve*> curves);
+    static AcArray<AcDbCurve*> cloneArrayEntities(AcArray<AcDbCurve*> curves);
+    /// Deletes the curves; the caller's list still holds the pointers and must be emptied by the caller.
+    static void FreeCurveList(AcArray<AcDbCurve*> curves);
 };

@@ -15,9 +15,8 @@ public:
     ACRX_DECLARE_MEMBERS(AcDb2dPolyline);
     AcDb2dPolyline();
     /// The vertices' x and y in the polyline's own plane; their z is replaced by the elevation.
-    AcDb2dPolyline(AcDb::Poly2dType type, const AcGePoint3dArray& vertices, double elevation = 0,
-                   bool closed = false, double defaultStartWidth = 0, double defaultEndWidth = 0,
-                   const AcGeDoubleArray* bulges = nullptr);
+    AcDb2dPolyline(AcDb::Poly2dType type, const AcGePoint3dArray& vertices, double elevation = 0, bool closed = false,
+                   double defaultStartWidth = 0, double defaultEndWidth = 0, const AcGeDoubleArray* bulges = nullptr);
     AcDb2dPolyline(const AcDb2dPolyline&) = delete;
     AcDb2dPolyline& operator=(const AcDb2dPolyline&) = delete;
     ~AcDb2dPolyline() override;
@@ -68,6 +67,8 @@ public:
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
     Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    /// Erases (or unerases) the vertex objects that the database holds with the polyline.
+    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
@@ -86,7 +87,7 @@ public:
 private:
     void enterVertices() const;
 
-    std::vector<AcDb2dVertex*> vertices_;
+    mutable std::vector<AcDb2dVertex*> vertices_;
     mutable bool verticesInDatabase_ = false;
     AcDb::Poly2dType type_ = AcDb::k2dSimplePoly;
     AcGeVector3d normal_{0, 0, 1};

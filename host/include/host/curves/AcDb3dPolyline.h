@@ -53,6 +53,8 @@ public:
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
     Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    /// Erases (or unerases) the vertex objects that the database holds with the polyline.
+    Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
@@ -62,7 +64,7 @@ private:
     void setPoints(const std::vector<AcGePoint3d>& points);
     void enterVertices() const;
 
-    std::vector<AcDb3dPolylineVertex*> vertices_;
+    mutable std::vector<AcDb3dPolylineVertex*> vertices_;
     mutable bool verticesInDatabase_ = false;
     AcDb::Poly3dType type_ = AcDb::k3dSimplePoly;
     bool closed_ = false;

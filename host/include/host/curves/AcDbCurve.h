@@ -24,7 +24,8 @@ public:
 
     virtual bool isClosed() const;
     virtual bool isPeriodic() const;
-    /// The plane of a planar curve; `eNonPlanarEntity` for a curve in space, `eDegenerateGeometry` for a straight one.
+    /// The plane of a planar curve, its normal's first non-zero component among z, y, x positive; a straight curve
+    /// gets one of the planes that hold it. `eNonPlanarEntity` for a curve in space.
     virtual Acad::ErrorStatus getPlane(AcGePlane& plane) const;
     virtual bool isPlanar() const;
 
@@ -55,7 +56,8 @@ public:
 
     /// New curves, to the right of travel seen from the curve's normal for a positive distance (outward for arcs,
     /// circles and ellipses), mitred at corners; class, direction, start vertex and vertex count are kept. 0 gives
-    /// a copy. An outline that collapses gives no curve and `eDegenerateGeometry`.
+    /// a copy. An outline that collapses gives no curve and `eDegenerateGeometry`. Splines offset only by 0;
+    /// another distance is `eNotApplicable`.
     virtual Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const;
     virtual Acad::ErrorStatus getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
                                                               AcDbVoidPtrArray& offsetCurves) const;
@@ -83,6 +85,14 @@ public:
                                        Adesk::GsMarker otherMarker) const override;
     /// The tight box of the curve.
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    /// Straight runs as polylines, circular pieces as arcs and circles, smooth curves as fine polylines.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+    /// End: the ends and vertices; middle: the middle of every segment; centre: the centres of circular pieces and
+    /// ellipses; nearest: the point nearest to the pick; perpendicular: the foot from the last point.
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker, const AcGePoint3d& pickPoint,
+                                        const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewTransform,
+                                        AcGePoint3dArray& snapPoints, AcDbIntArray& geometryIds) const override;
+    using AcDbEntity::subGetOsnapPoints;
 
 protected:
     AcDbCurve();

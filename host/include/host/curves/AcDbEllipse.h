@@ -7,8 +7,10 @@
 class HOST_API AcDbEllipse : public AcDbCurve {
 public:
     ACRX_DECLARE_MEMBERS(AcDbEllipse);
+    /// A null ellipse, without axes.
     AcDbEllipse();
-    /// The angles are those of the end points seen from the centre, from the major axis about the normal.
+    /// The angles are those of the end points seen from the centre, from the major axis about the normal. Input that
+    /// `set` refuses leaves a null ellipse.
     AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
                 double radiusRatio, double startAngle = 0.0, double endAngle = 6.28318530717958647692);
 
@@ -32,6 +34,11 @@ public:
     Acad::ErrorStatus setEndParam(double param);
     bool isNull() const;
 
+    /// A spline through the exact offset points, 64 to a quarter turn; positive is outward. An inward offset as
+    /// deep as the smallest radius of curvature (b^2 / a) would fold over itself and gives `eDegenerateGeometry`.
+    Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+    Acad::ErrorStatus getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
+                                                      AcDbVoidPtrArray& offsetCurves) const override;
     Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& direction,
                                         AcDbCurve*& projected) const override;
     Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
@@ -42,7 +49,7 @@ public:
 
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                    AcDbIntArray& geomIds) const override;
+                                       AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
     Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
@@ -52,9 +59,8 @@ public:
     std::unique_ptr<curves::Shape> shape() const override;
 
 private:
-
     AcGePoint3d center_;
     AcGeVector3d normal_{0, 0, 1};
-    AcGeVector3d majorAxis_{1, 0, 0};
+    AcGeVector3d majorAxis_;
     double radiusRatio_ = 1, startParam_ = 0, endParam_ = 6.28318530717958647692;
 };

@@ -117,7 +117,7 @@ public:
     /// Replaces the contents by those of a drawing file. A missing file is `eFileNotFound`, an unreadable one
     /// `eFileAccessError`, a cut-off or damaged one `eDamagedFile`; on failure the contents stay as they were and
     /// `lastFileError` names the file and, for damage, the offset. Objects whose class is unknown or whose reader
-    /// fails become proxies. `eWasOpenForWrite` while an object is open.
+    /// fails become proxies. While an object is open nothing is read: `eWasOpenForWrite` or `eWasOpenForRead`.
     Acad::ErrorStatus readDwgFile(const ACHAR* fileName);
     /// The message of the last failed save or read; empty after a success.
     const ACHAR* lastFileError() const;

@@ -7,6 +7,7 @@
 #include "host/database/AcDbFullSubentPath.h"
 #include "host/database/AcDbObject.h"
 
+struct GUID;
 class AcDbExtents;
 class AcDbGripData;
 class AcGeMatrix3d;
@@ -43,7 +44,8 @@ public:
     const ACHAR* layer() const;
     AcDbObjectId layerId() const;
     /// By name: the database of the entity (or, outside one, the working database) must have the layer,
-    /// else `eKeyNotFound`. Without any database the name is kept and resolved when the entity is added.
+    /// else `eKeyNotFound`. Without any database, or one without a layer table, the name is kept and resolved
+    /// when the entity is added. By id: a layer of the entity's own drawing, else `eInvalidInput`.
     Acad::ErrorStatus setLayer(const ACHAR* name, bool doSubents = true, bool allowHiddenLayer = false);
     Acad::ErrorStatus setLayer(AcDbObjectId layer, bool doSubents = true, bool allowHiddenLayer = false);
 
@@ -168,6 +170,9 @@ public:
     virtual AcDbEntity* subSubentPtr(const AcDbFullSubentPath& path) const;
     virtual Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& path, bool highlightAll) const;
     virtual Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& path, bool highlightAll) const;
+
+    /// The class of the part's own object; `eNotApplicable` at this level, which has no parts.
+    virtual Acad::ErrorStatus getSubentClassId(const AcDbFullSubentPath& path, GUID* classId) const;
 
     static AcRxObject* createOdObjectImp(const ACHAR* className);
 

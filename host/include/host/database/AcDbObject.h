@@ -61,11 +61,14 @@ public:
     virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
     virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
 
-    /// A new object of the same class, outside any database, that holds everything the object files: what
-    /// `dwgOutFields` writes is read back into it. It does not call the virtual `clone` of a derived class, so a
-    /// class can build its own `clone` on it. Null when the class cannot be created or the copy cannot be read.
+    /// A new object of the same class, outside any database, owned by the caller. What `dwgOutFields` writes is
+    /// read back into it through a copy filer, when the class's reader accepts it (a reader may need a working
+    /// database); what the host's own levels hold is copied in any case (`copyHostFields`). It does not call the
+    /// virtual `clone` of a derived class, so a class can build its own `clone` on it. Null when the class cannot
+    /// be created.
     AcRxObject* clone() const override;
-    /// Files the other object into this one; `eNotThatKindOfClass` unless both are of the same class.
+    /// Files the other object into this one and copies its host-level fields; `eNotThatKindOfClass` unless both are
+    /// of the same class, and the reader's status when it refuses the record.
     Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
     virtual Acad::ErrorStatus subErase(Adesk::Boolean erasing);

@@ -30,7 +30,12 @@ public:
         ++value_;
         return *this;
     }
-    auto operator<=>(const AcDbHandle&) const = default;
+    bool operator==(const AcDbHandle& other) const { return value_ == other.value_; }
+    bool operator!=(const AcDbHandle& other) const { return value_ != other.value_; }
+    bool operator<(const AcDbHandle& other) const { return value_ < other.value_; }
+    bool operator>(const AcDbHandle& other) const { return value_ > other.value_; }
+    bool operator<=(const AcDbHandle& other) const { return value_ <= other.value_; }
+    bool operator>=(const AcDbHandle& other) const { return value_ >= other.value_; }
 
 private:
     Adesk::UInt64 value_ = 0;

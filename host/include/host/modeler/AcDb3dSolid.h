@@ -86,6 +86,8 @@ public:
     Acad::ErrorStatus getArea(double& area) const;
     bool isNull() const;
 
+    /// Draws the body's edges.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 

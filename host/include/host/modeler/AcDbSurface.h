@@ -24,6 +24,8 @@ public:
     bool isNull() const;
     Acad::ErrorStatus getArea(double& area) const;
 
+    /// Draws the body's edges.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 

@@ -26,7 +26,9 @@ public:
         hasBasePoint_ = true;
     }
     bool hasBasePoint() const { return hasBasePoint_; }
-    /// With banking the profile turns with the path's bends out of plane; without, it never turns about the path.
+    /// Without banking the profile never turns about the path. With banking it would turn with the path's bends
+    /// out of plane: on a path in one plane that changes nothing, and a sweep along any other fails with
+    /// `eNotApplicable`.
     bool bank() const { return bank_; }
     void setBank(bool bank) { bank_ = bank; }
     /// When set, the swept body is checked as a whole and a sweep that crosses itself fails.

@@ -29,6 +29,16 @@ public:
     int getClassVersion(int& maintenanceVersion) const;
     int proxyFlags() const;
     AppNameChangeFuncPtr appNameCallbackPtr() const;
+    /// Registers an object that adds the protocol of `protocolClass` to this class and its descendants, and
+    /// answers the one it replaced. The class does not own extensions.
+    AcRxObject* addX(const AcRxClass* protocolClass, AcRxObject* extension);
+    /// This class's own extension of the protocol, or null.
+    AcRxObject* getX(const AcRxClass* protocolClass) const;
+    /// Removes this class's own extension and answers it.
+    AcRxObject* delX(const AcRxClass* protocolClass);
+    /// The extension of this class or of its nearest parent that has one.
+    AcRxObject* queryX(const AcRxClass* protocolClass) const;
+
     /// The pseudo-constructor hook that was set while the class was registered, or null.
     AcRxCreateFunction pseudoConstructor() const;
 
@@ -100,12 +110,20 @@ HOST_API AcRxAbortHandler acrxSetAbortHandler(AcRxAbortHandler handler);
                               DXF_NAME, APP_NAME, callback);                                                          \
     }
 
+/// The text of a name that a define macro was given as bare words; `nullptr` stands for no name.
+constexpr const ACHAR* acrxMacroName(const ACHAR* words) {
+    const ACHAR* none = L"nullptr";
+    int i = 0;
+    while (words[i] != L'\0' && words[i] == none[i]) ++i;
+    return words[i] == L'\0' && none[i] == L'\0' ? L"" : words;
+}
+
 /// A class with a create function that default-constructs it, a DXF name and an application name, both written
 /// as bare words.
 #define ACRX_DXF_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS, DWG_VERSION, MAINT_VERSION, PROXY_FLAGS, DXF_NAME, APP_NAME) \
     ACRX_DEFINE_MEMBERS_WITH(                                                                                          \
         CLASS_NAME, PARENT_CLASS, []() -> AcRxObject* { return new CLASS_NAME(); }, DWG_VERSION, MAINT_VERSION,        \
-        PROXY_FLAGS, L"" #DXF_NAME, L"" #APP_NAME)
+        PROXY_FLAGS, acrxMacroName(L"" #DXF_NAME), acrxMacroName(L"" #APP_NAME))
 
 /// A class with a create function that default-constructs it.
 #define ACRX_CONS_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS, VERSION) \

@@ -36,7 +36,8 @@ using AcrxEntryPointFunction = AcRx::AppRetCode (*)(AcRx::AppMsgCode message, vo
 }
 
 /// A module opened by the host. `load` opens the library, finds its four entries, checks that both version entries
-/// report the host's major version, enters the library in the host's module table, makes and initialises the module
+/// report the host's major version, enters the library in the host's module table, tells its "DllMain" (when it has
+/// one) that the process attaches it, makes and initialises the module
 /// object and sends the init message with the module's handle as packet. `unload` sends the unload message with the
 /// same packet, ends the module object, takes the library out of the table and closes it.
 class HOST_API AcRxLoadedModule {

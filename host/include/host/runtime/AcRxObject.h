@@ -42,6 +42,10 @@ public:
     /// True when this object's class is the given class or derives from it; false for a null class.
     bool isKindOf(const AcRxClass* other) const;
 
+    /// The protocol extension of that class registered for this object's class or its nearest parent, or null.
+    AcRxObject* queryX(const AcRxClass* protocolClass) const;
+    AcRxObject* x(const AcRxClass* protocolClass) const { return queryX(protocolClass); }
+
     /// A new object of the same class holding a copy of this one, owned by the caller; null when the class cannot
     /// be copied.
     virtual AcRxObject* clone() const;

@@ -109,6 +109,8 @@ private:
 
 HOST_API CArchive& operator<<(CArchive& archive, const CString& text);
 HOST_API CArchive& operator<<(CArchive& archive, const wchar_t* text);
+/// Narrow text is taken as UTF-8 and stored as a text, not as the truth of its pointer.
+HOST_API CArchive& operator<<(CArchive& archive, const char* text);
 HOST_API CArchive& operator>>(CArchive& archive, CString& text);
 HOST_API CArchive& operator<<(CArchive& archive, const CObject* object);
 HOST_API CArchive& operator>>(CArchive& archive, CObject*& object);

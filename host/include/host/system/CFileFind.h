@@ -26,12 +26,9 @@ public:
     BOOL FindNextFile();
     void Close();
 
-    /// The file name with its extension, the name without it, the whole path, and the folder with its separator.
+    /// The file name with its extension, and the whole path.
     CString GetFileName() const;
-    CString GetFileTitle() const;
     CString GetFilePath() const;
-    CString GetRoot() const { return root_; }
-    ULONGLONG GetLength() const;
     BOOL IsDirectory() const;
     /// True for the entries "." and "..".
     BOOL IsDots() const;
@@ -43,7 +40,6 @@ private:
     struct Found {
         CString name;
         bool directory = false;
-        ULONGLONG length = 0;
         long long writeSeconds = 0;
         long writeNanoseconds = 0;
     };

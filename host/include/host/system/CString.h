@@ -11,8 +11,8 @@
 
 /// The host's wide text. It counts every character it holds, embedded NULs included: the length, comparisons,
 /// searches and archives all see them, while the C-string view (`GetString`, the conversion to `LPCTSTR`) ends at
-/// the first one. Indices and counts are `int`; an index outside the text reads as the nearest end, as the
-/// operations below say.
+/// the first one. Indices and counts are `int`; positions outside the text are clipped or ignored, as each operation
+/// says.
 class HOST_API CString {
 public:
     CString() = default;
@@ -78,8 +78,6 @@ public:
     CString Mid(int first, int count) const;
     CString Left(int count) const;
     CString Right(int count) const;
-    CString SpanIncluding(const wchar_t* characters) const;
-    CString SpanExcluding(const wchar_t* characters) const;
 
     /// The index of the first match at or after `start`, or -1.
     int Find(wchar_t character, int start = 0) const;
@@ -87,7 +85,6 @@ public:
     int Find(const CString& text, int start = 0) const;
     /// The index of the last occurrence, or -1.
     int ReverseFind(wchar_t character) const;
-    int FindOneOf(const wchar_t* characters) const;
 
     /// Replaces every occurrence, left to right without rescanning what was put in; answers the count.
     int Replace(wchar_t oldCharacter, wchar_t newCharacter);
@@ -116,14 +113,11 @@ public:
     /// Case mapping of the ASCII letters and of the other letters the C library knows, whatever the locale.
     CString& MakeUpper();
     CString& MakeLower();
-    CString& MakeReverse();
-
-    /// The next token after `start` delimited by any of `delimiters`; empty with `start` -1 at the end.
-    CString Tokenize(const wchar_t* delimiters, int& start) const;
 
     /// printf-style formatting in the "C" locale, whatever the process's locale: `%s` and `%c` take wide text and
     /// characters, `%hs`/`%S` and `%hc`/`%C` narrow ones, and `%I64d` a 64-bit integer. A `CString` argument is
-    /// passed as its text. Formatting that fails leaves the text empty.
+    /// passed as its text. Formatting that fails, and a format with `%n`, leave the text empty (`AppendFormat`: as it
+    /// was).
     template <class... Args>
     void Format(const wchar_t* format, const Args&... args) {
         FormatList(format, passed(args)...);
@@ -153,6 +147,7 @@ decltype(auto) printfArgument(const T& value) {
     if constexpr (std::is_same_v<T, CString>) {
         return value.GetString();
     } else {
+        static_assert(std::is_trivially_copyable_v<T>, "pass texts as CString or as pointers to their characters");
         return value;
     }
 }
@@ -167,9 +162,3 @@ decltype(auto) CString::passed(const T& value) {
 /// The value of the number at the start of `text`, read as C's `strtod` reads it in the "C" locale whatever the
 /// process's locale: leading white space skipped, a decimal point, 0 when no number starts there.
 HOST_API double _wtof(const wchar_t* text);
-/// As `_wtof` for a decimal integer, 0 when none starts there; a value out of range saturates.
-HOST_API int _wtoi(const wchar_t* text);
-HOST_API long _wtol(const wchar_t* text);
-HOST_API long long _wtoi64(const wchar_t* text);
-/// Compares as `wcscmp` with ASCII letters of either case taken as equal.
-HOST_API int _wcsicmp(const wchar_t* left, const wchar_t* right);

@@ -24,8 +24,6 @@ public:
 
     const CString& GetAt(INT_PTR index) const;
     void SetAt(INT_PTR index, const CString& text);
-    /// Sets the item, growing the array with empty texts first when `index` lies beyond its end.
-    void SetAtGrow(INT_PTR index, const CString& text);
     CString& ElementAt(INT_PTR index) { return items_[static_cast<std::size_t>(index)]; }
     CString& operator[](INT_PTR index) { return ElementAt(index); }
     const CString& operator[](INT_PTR index) const { return GetAt(index); }

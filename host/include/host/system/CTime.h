@@ -25,10 +25,6 @@ public:
     int GetHour() const;
     int GetMinute() const;
     int GetSecond() const;
-    /// 1 for Sunday to 7 for Saturday.
-    int GetDayOfWeek() const;
-    /// The local fields, milliseconds 0.
-    bool GetAsSystemTime(SYSTEMTIME& time) const;
 
     friend auto operator<=>(const CTime&, const CTime&) = default;
 

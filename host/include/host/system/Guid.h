@@ -9,7 +9,6 @@ using RPC_STATUS = LONG;
 using RPC_WSTR = wchar_t*;
 
 constexpr HRESULT S_OK = 0;
-constexpr HRESULT S_FALSE = 1;
 constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000E);
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057);
 constexpr RPC_STATUS RPC_S_OK = 0;

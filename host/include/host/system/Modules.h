@@ -5,6 +5,7 @@
 
 #include "host/Export.h"
 #include "host/system/CObject.h"
+#include "host/system/SystemError.h"
 #include "host/system/Types.h"
 
 /// A loaded library, as the module table knows it.
@@ -14,21 +15,6 @@ using HMODULE = HINSTANCE;
 /// An export; the caller converts it to the function type it knows the export to have (this generic type converts
 /// without a warning).
 using FARPROC = void (*)();
-
-constexpr DWORD ERROR_SUCCESS = 0;
-constexpr DWORD ERROR_FILE_NOT_FOUND = 2;
-constexpr DWORD ERROR_ACCESS_DENIED = 5;
-constexpr DWORD ERROR_INVALID_HANDLE = 6;
-constexpr DWORD ERROR_INVALID_PARAMETER = 87;
-constexpr DWORD ERROR_INSUFFICIENT_BUFFER = 122;
-constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
-constexpr DWORD ERROR_PROC_NOT_FOUND = 127;
-constexpr DWORD ERROR_MORE_DATA = 234;
-constexpr DWORD ERROR_NO_MORE_FILES = 18;
-
-/// The code of the calling thread's last failed system call.
-HOST_API DWORD GetLastError();
-HOST_API void SetLastError(DWORD error);
 
 // Sibling libraries are found in the host's table of loaded modules, each with a load count. A name without a
 // folder matches a module's file name, one with a folder its whole path; both ignore letter case, and '/' and '\'

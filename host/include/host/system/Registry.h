@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/Export.h"
-#include "host/system/Modules.h"
+#include "host/system/SystemError.h"
 #include "host/system/Types.h"
 
 /// An open registry key, or one of the predefined roots.

@@ -64,7 +64,6 @@ HOST_API HRESULT SafeArrayGetElement(SAFEARRAY* array, const LONG* indices, void
 /// The bounds of dimension `dimension`, counted from 1.
 HOST_API HRESULT SafeArrayGetLBound(SAFEARRAY* array, UINT dimension, LONG* bound);
 HOST_API HRESULT SafeArrayGetUBound(SAFEARRAY* array, UINT dimension, LONG* bound);
-HOST_API UINT SafeArrayGetDim(SAFEARRAY* array);
 /// Locks the array and gives its elements, the first index running fastest; undone by `SafeArrayUnaccessData`.
 HOST_API HRESULT SafeArrayAccessData(SAFEARRAY* array, void** data);
 HOST_API HRESULT SafeArrayUnaccessData(SAFEARRAY* array);

@@ -1,0 +1,158 @@
+#include <memory>
+
+#include "geometry/CurveSupport.h"
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbEllipse.h"
+#include "host/curves/AcDbJoinEntityPE.h"
+#include "host/curves/AcDbLine.h"
+#include "host/curves/AcDbPolyline.h"
+#include "host/geometry/AcGeLine3d.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
+#include "host/modeler/AcDbRegion.h"
+#include "host/modeler/AcDbSurface.h"
+#include "vantrel/geometry/DbxUtils.h"
+
+using geometry_support::copyOf;
+using geometry_support::fixedTolerance;
+using geometry_support::OwnedEntities;
+
+namespace {
+
+/// Some curve among the pieces of the entity has two of the points at its ends (0.01).
+bool someEdgeHoldsTwoPoints(const AcDbEntity& entity, const AcGePoint3dArray& points) {
+    if (points.isEmpty()) return false;
+    OwnedEntities pieces;
+    entity.explode(pieces.list());
+    const AcGeTol tol = fixedTolerance(0.01);
+    for (int i = 0; i < pieces.length(); ++i) {
+        const AcDbCurve* curve = AcDbCurve::cast(pieces.at(i));
+        if (curve == nullptr) continue;
+        AcGePoint3d start, end;
+        curve->getStartPoint(start);
+        curve->getEndPoint(end);
+        int count = 0;
+        for (const AcGePoint3d& point : points) {
+            if (point.isEqualTo(start, tol) || point.isEqualTo(end, tol)) ++count;
+        }
+        if (count >= 2) return true;
+    }
+    return false;
+}
+
+/// The outer loop's edges of a region, converted to polylines: the first is the base, the rest are to be joined
+/// onto it. A round loop first is the answer itself; later round loops are holes and are passed over.
+struct BoundaryWalk {
+    std::unique_ptr<AcDbPolyline> base;
+    OwnedEntities rest;
+    AcDbCurve* round = nullptr;
+    bool failed = false;
+};
+
+void walkBoundary(OwnedEntities& pieces, BoundaryWalk& walk) {
+    for (int i = 0; i < pieces.length(); ++i) {
+        AcDbEntity* piece = pieces.at(i);
+        const bool round = piece->isKindOf(AcDbCircle::desc()) || piece->isKindOf(AcDbEllipse::desc());
+        if (round) {
+            if (walk.base != nullptr) continue;
+            walk.round = AcDbCurve::cast(pieces.release(i));
+            return;
+        }
+        AcDbPolyline* converted = nullptr;
+        if (AcDbArc* arc = AcDbArc::cast(piece)) {
+            converted = DbxUtils::ConvertArcToPolyLine(arc);
+        } else if (AcDbLine* line = AcDbLine::cast(piece)) {
+            converted = DbxUtils::ConvertLineToPolyLine(line);
+        }
+        if (converted == nullptr) {
+            walk.failed = true;
+            return;
+        }
+        if (walk.base == nullptr) {
+            walk.base.reset(converted);
+        } else {
+            walk.rest.list().append(static_cast<AcDbEntity*>(converted));
+        }
+    }
+}
+
+}  // namespace
+
+bool DbxUtils::CheckClosedPathByRegionForCurve(AcDbCurve* curve) {
+    if (curve == nullptr) return false;
+    AcDbVoidPtrArray curves;
+    curves.append(static_cast<AcDbEntity*>(curve));
+    OwnedEntities regions;
+    return createRegionFromEntities(&curves, &regions.list());
+}
+
+bool DbxUtils::GetAreaFromClosedCurve(AcDbCurve* curve, double& area) {
+    if (curve == nullptr) return false;
+    AcDbRegion* made = nullptr;
+    CreateRegionsFormCurves(curve, made);
+    const std::unique_ptr<AcDbRegion> region(made);
+    double measured = 0;
+    if (region == nullptr || region->getArea(measured) != Acad::eOk) return false;
+    area = measured;
+    return true;
+}
+
+AcGeVector3d DbxUtils::GetVectorNormalCloseCurve(const AcDbCurve* curve) {
+    const std::unique_ptr<AcDbCurve> copy = copyOf(curve);
+    if (copy == nullptr) return AcGeVector3d::kIdentity;
+    AcDbRegion* made = nullptr;
+    CreateRegionsFormCurves(copy.get(), made);
+    const std::unique_ptr<AcDbRegion> region(made);
+    AcGeVector3d normal = AcGeVector3d::kIdentity;
+    if (region != nullptr) region->getNormal(normal);
+    return normal;
+}
+
+AcDbCircle* DbxUtils::GetOutreachCircleOfRegion(AcDbCurve* curve) {
+    AcDbExtents box;
+    if (curve == nullptr || curve->getGeomExtents(box) != Acad::eOk) return nullptr;
+    const AcGePoint3d low = box.minPoint(), high = box.maxPoint();
+    return new AcDbCircle(low + (high - low) * 0.5, AcGeVector3d::kZAxis, low.distanceTo(high) * 0.5);
+}
+
+bool DbxUtils::CheckRegionHasEdgeContainTwoPoints(AcDbRegion* region, AcGePoint3dArray points) {
+    return region != nullptr && someEdgeHoldsTwoPoints(*region, points);
+}
+
+bool DbxUtils::CheckSurfaceHasEdgeContainTwoPoints(AcDbSurface* surface, AcGePoint3dArray points) {
+    return surface != nullptr && someEdgeHoldsTwoPoints(*surface, points);
+}
+
+AcDbCurve* DbxUtils::getBoundaryFromRegion(AcDbRegion* region) {
+    if (region == nullptr) return nullptr;
+    OwnedEntities pieces;
+    region->explode(pieces.list());
+    BoundaryWalk walk;
+    walkBoundary(pieces, walk);
+    if (walk.round != nullptr) return walk.round;
+    if (walk.failed || walk.base == nullptr || walk.rest.length() == 0) return nullptr;
+    auto* join = AcDbJoinEntityPE::cast(walk.base->queryX(AcDbJoinEntityPE::desc()));
+    if (join == nullptr) return nullptr;
+    AcArray<AcDbEntity*> others;
+    for (int i = 0; i < walk.rest.length(); ++i) others.append(walk.rest.at(i));
+    AcGeIntArray joined;
+    if (join->joinEntities(walk.base.get(), others, joined) != Acad::eOk) return nullptr;
+    return copyOf(walk.base.get()).release();
+}
+
+void DbxUtils::TranFormRegionToXoYPlane(AcDbRegion* region) {
+    AcGePlane plane;
+    if (region == nullptr || region->getPlane(plane) != Acad::eOk) return;
+    AcGeVector3d normal = plane.normal();
+    if (normal.z < 0) normal = ProjectVectorToVector(normal, AcGeVector3d::kZAxis);
+    normal.normalize();
+    if (normal.isZeroLength()) normal = plane.normal();
+    // A level plane never meets the XY plane in a line, so a level region stays as it is.
+    AcGeLine3d meeting;
+    if (!plane.intersectWith(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis), meeting)) return;
+    const AcGeVector3d axis = AcGeVector3d::kZAxis.crossProduct(normal).normal();
+    if (axis.isZeroLength()) return;
+    const double tilt = normal.angleTo(AcGeVector3d::kZAxis);
+    region->transformBy(AcGeMatrix3d::rotation(-tilt, axis, meeting.pointOnLine()));
+}

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "ExpressionFixture.h"
+
+namespace {
+
+std::wstring longSum(int terms) {
+    std::wstring text = L"x";
+    for (int i = 1; i < terms; ++i) text += i % 2 ? L"+x" : L"-y";
+    return text;
+}
+
+}  // namespace
+
+class Limits : public ExpressionTest {
+protected:
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    ~Limits() override {
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << "took too long";
+    }
+};
+
+TEST_F(Limits, DeepBracketsFailAtTheCursor) {
+    constexpr int kDepth = 100000;
+    const std::wstring text = std::wstring(kDepth, L'(') + L"x" + std::wstring(kDepth, L')');
+    CExpression e(&table);
+    const int stopped = e.SetExpressionText(text.c_str());
+    EXPECT_EQ(stopped, CExpression::kMaxNesting);
+    EXPECT_EQ(e.GetRoot(), nullptr);
+    CString work(text.c_str());
+    e.Simplify(work);
+    EXPECT_EQ(work.GetLength(), 2 * kDepth + 1);
+    EXPECT_EQ(e.GetError(), kExprBadExpression);
+
+    const std::wstring minus = L"x" + std::wstring(kDepth, L'-') + L"1";
+    EXPECT_GT(e.SetExpressionText(minus.c_str()), 0);
+    const std::wstring functions = [&] {
+        std::wstring nested;
+        for (int i = 0; i < kDepth; ++i) nested += L"sin(";
+        return nested + L"x" + std::wstring(kDepth, L')');
+    }();
+    EXPECT_GT(e.SetExpressionText(functions.c_str()), 0);
+
+    const std::wstring allowed = std::wstring(400, L'(') + L"x+x" + std::wstring(400, L')');
+    CString fine(allowed.c_str());
+    CExpression(&table).Simplify(fine);
+    EXPECT_EQ(fine.str(), L"2*x");
+}
+
+TEST_F(Limits, UnbalancedTextsEndWithAnError) {
+    const std::wstring open = std::wstring(100000, L'(') + L"x";
+    CExpression e(&table);
+    EXPECT_EQ(e.SetExpressionText(open.c_str()), 0);
+    CString work(open.c_str());
+    e.Simplify(work);
+    EXPECT_EQ(e.GetError(), kExprBadExpression);
+    CStringArray terms;
+    e.SplitTerms(L"a+(b-c", terms);
+    EXPECT_EQ(terms.GetSize(), 2);
+    CString collected(open.c_str());
+    e.CollectTerms(collected);
+    EXPECT_EQ(e.GetCursor(), -1);
+}
+
+TEST_F(Limits, LongSumsAreEvaluatedPrintedAndDifferentiated) {
+    const std::wstring text = longSum(200000);
+    set(L"x", 2.0);
+    set(L"y", 0.5);
+    CExpression e = parsed(text.c_str());
+    ASSERT_NE(e.GetRoot(), nullptr);
+    EXPECT_EQ(e.CountNodes(e.GetRoot()), 2 * 200000 - 1);
+    double value = 0.0;
+    EXPECT_EQ(e.Evaluate(value), kExprOk);
+    EXPECT_DOUBLE_EQ(value, 100001 * 2.0 - 99999 * 0.5);  // x, then 100000 more x and 99999 y
+    EXPECT_EQ(e.PrintTree(e.GetRoot()).str(), text);
+    CExpression copy(e);
+    EXPECT_TRUE(copy.CompareTrees(copy.GetRoot(), e.GetRoot()));
+
+    CExpression slope(&table);
+    EXPECT_EQ(slope.Differentiate(e, L"x", 35000), -1);
+    EXPECT_EQ(slope.GetExpressionText().str(), L"100001");
+    CExpression direct(&table);
+    EXPECT_EQ(direct.Differentiate(e, L"y", 10000000), -1);
+    EXPECT_EQ(direct.GetExpressionText().str(), L"-99999");
+    ExprNode* expanded = e.ExpandNode(e.GetRoot());
+    EXPECT_EQ(e.CountNodes(expanded), 2 * 200000 - 1);
+    e.DeleteTree(expanded);
+}
+
+TEST_F(Limits, LongTextsAreCutOnlyBetweenTerms) {
+    std::wstring text = L"1";
+    while (text.size() < 40000) text += L"+x*-1-2*-y";
+    set(L"x", 3.0);
+    set(L"y", 5.0);
+    const size_t repeats = (text.size() - 1) / 10;
+    const double terms = static_cast<double>(repeats);
+    double value = 0.0;
+    CExpression e = parsed(text.c_str());
+    EXPECT_EQ(e.Evaluate(value), kExprOk);
+    EXPECT_DOUBLE_EQ(value, 1 + terms * (-3.0 + 10.0));
+    CStringArray chunks;
+    e.SplitLongText(text.c_str(), chunks, 0);
+    EXPECT_GT(chunks.GetSize(), 1);
+    for (INT_PTR i = 0; i < chunks.GetSize(); ++i) EXPECT_EQ(CExpression(&table).SetExpressionText(chunks[i]), -1);
+}
+
+TEST_F(Limits, HugeCoefficientsStayExact) {
+    EXPECT_EQ(simplified(L"200000000000*x+x"), L"200000000001*x");
+    EXPECT_EQ(simplified(L"100000000000000000*x/3"), L"100000000000000000/3*x");
+    EXPECT_EQ(simplified(L"x/100000000000000000+x/100000000000000000"), L"1/50000000000000000*x");
+    CExpression e(&table);
+    CString huge(L"1e308*x+x");
+    e.Simplify(huge);
+    EXPECT_EQ(e.GetError(), kExprOk);
+}

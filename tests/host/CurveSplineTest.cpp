@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "host/curves/AcDbLine.h"
+#include "host/curves/AcDbSpline.h"
+#include "host/database/AcDbRecordingFiler.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+/// The quarter of the unit circle from (1,0) to (0,1) as a rational quadratic spline.
+AcDbSpline quarterCircle() {
+    AcGePoint3dArray points;
+    points.append(AcGePoint3d(1, 0, 0));
+    points.append(AcGePoint3d(1, 1, 0));
+    points.append(AcGePoint3d(0, 1, 0));
+    const AcGeDoubleArray knots{0, 0, 0, 1, 1, 1}, weights{1, std::sqrt(0.5), 1};
+    return AcDbSpline(2, true, false, false, points, knots, weights);
+}
+
+TEST(CurveSpline, RationalQuarterCircleLiesOnTheCircle) {
+    const AcDbSpline spline = quarterCircle();
+    for (double t : {0.0, 0.2, 0.5, 0.9, 1.0}) {
+        AcGePoint3d point;
+        ASSERT_EQ(spline.getPointAtParam(t, point), Acad::eOk);
+        EXPECT_NEAR(point.distanceTo(AcGePoint3d(0, 0, 0)), 1, 1e-12);
+    }
+    double length = 0;
+    ASSERT_EQ(spline.getDistAtParam(1, length), Acad::eOk);
+    EXPECT_NEAR(length, kPi / 2, 1e-10);
+    AcGePoint3d middle;
+    ASSERT_EQ(spline.getPointAtDist(kPi / 4, middle), Acad::eOk);
+    EXPECT_NEAR(middle.x, std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(middle.y, std::sqrt(0.5), 1e-9);
+    AcDbExtents box;
+    ASSERT_EQ(spline.getGeomExtents(box), Acad::eOk);
+    EXPECT_NEAR(box.maxPoint().x, 1, 1e-12);
+    EXPECT_NEAR(box.maxPoint().y, 1, 1e-12);
+    EXPECT_NEAR(box.minPoint().x, 0, 1e-12);
+    // The second derivative of a circle's point has a part towards the centre of speed^2 / radius.
+    AcGeVector3d first, second;
+    spline.getFirstDeriv(0.5, first);
+    spline.getSecondDeriv(0.5, second);
+    const AcGeVector3d inward = -AcGeVector3d(middle.x, middle.y, 0);
+    EXPECT_NEAR(second.dotProduct(inward), first.lengthSqrd(), 1e-9);
+}
+
+TEST(CurveSpline, SplitAndReverseKeepTheCurve) {
+    const AcDbSpline spline = quarterCircle();
+    AcDbVoidPtrArray pieces;
+    const AcGeDoubleArray cuts{0.75, 0.25, 1.0};
+    ASSERT_EQ(spline.getSplitCurves(cuts, pieces), Acad::eOk);
+    ASSERT_EQ(pieces.length(), 3);
+    double total = 0;
+    AcGePoint3d previous(1, 0, 0);
+    for (void* item : pieces) {
+        std::unique_ptr<AcDbSpline> piece(AcDbSpline::cast(static_cast<AcDbEntity*>(item)));
+        ASSERT_NE(piece, nullptr);
+        AcGePoint3d start, end, inside;
+        double from = 0, to = 0, length = 0;
+        piece->getStartPoint(start);
+        piece->getEndPoint(end);
+        piece->getStartParam(from);
+        piece->getEndParam(to);
+        piece->getDistAtParam(to, length);
+        piece->getPointAtParam((from + to) / 2, inside);
+        EXPECT_NEAR(start.distanceTo(previous), 0, 1e-12);
+        EXPECT_NEAR(inside.distanceTo(AcGePoint3d(0, 0, 0)), 1, 1e-12);
+        previous = end;
+        total += length;
+    }
+    EXPECT_NEAR(total, kPi / 2, 1e-10);
+    EXPECT_NEAR(previous.distanceTo(AcGePoint3d(0, 1, 0)), 0, 1e-12);
+
+    AcDbSpline reversed = quarterCircle();
+    ASSERT_EQ(reversed.reverseCurve(), Acad::eOk);
+    AcGePoint3d start;
+    reversed.getStartPoint(start);
+    EXPECT_NEAR(start.distanceTo(AcGePoint3d(0, 1, 0)), 0, 1e-12);
+}
+
+TEST(CurveSpline, FitSplinePassesThroughItsPointsAndFilesThem) {
+    AcGePoint3dArray fit;
+    for (const auto& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0), AcGePoint3d(7, 1, 2), AcGePoint3d(9, 9, 9)}) {
+        fit.append(p);
+    }
+    const AcDbSpline spline(fit);
+    ASSERT_TRUE(spline.hasFitData());
+    EXPECT_EQ(spline.degree(), 3);
+    for (const AcGePoint3d& p : fit) {
+        double param = 0;
+        EXPECT_EQ(spline.getParamAtPoint(p, param), Acad::eOk);
+    }
+    // Evenly spaced points on a line give that line, walked at constant speed.
+    AcGePoint3dArray straight;
+    for (int i = 0; i <= 4; ++i) straight.append(AcGePoint3d(2.0 * i, 0, 0));
+    const AcDbSpline line(straight);
+    AcGePoint3d point;
+    ASSERT_EQ(line.getPointAtDist(3, point), Acad::eOk);
+    EXPECT_NEAR(point.distanceTo(AcGePoint3d(3, 0, 0)), 0, 1e-9);
+
+    AcDbRecordingFiler filer;
+    ASSERT_EQ(spline.dwgOutFields(&filer), Acad::eOk);
+    AcDbSpline copy;
+    filer.rewind();
+    ASSERT_EQ(copy.dwgInFields(&filer), Acad::eOk);
+    EXPECT_EQ(copy.numFitPoints(), 4);
+    AcDbRecordingFiler again;
+    copy.dwgOutFields(&again);
+    EXPECT_EQ(again.items(), filer.items());
+
+    AcGePoint3dArray one;
+    one.append(AcGePoint3d(1, 1, 1));
+    AcDbSpline empty;
+    EXPECT_EQ(empty.setFitData(one, 3, 0), Acad::eInvalidInput);
+    EXPECT_TRUE(empty.isNull());
+    AcGePoint3d untouched(5, 5, 5);
+    EXPECT_NE(empty.getStartPoint(untouched), Acad::eOk);
+    EXPECT_EQ(untouched, AcGePoint3d(5, 5, 5));
+}
+
+TEST(CurveSpline, MeetsALine) {
+    const AcDbSpline spline = quarterCircle();
+    const AcDbLine diagonal(AcGePoint3d(0, 0, 0), AcGePoint3d(0.5, 0.5, 0));
+    AcGePoint3dArray points;
+    ASSERT_EQ(spline.intersectWith(&diagonal, AcDb::kExtendArg, points), Acad::eOk);
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_NEAR(points[0].x, std::sqrt(0.5), 1e-9);
+    AcGePoint3dArray none;
+    ASSERT_EQ(spline.intersectWith(&diagonal, AcDb::kOnBothOperands, none), Acad::eOk);
+    EXPECT_EQ(none.length(), 0);
+}
+
+}  // namespace
