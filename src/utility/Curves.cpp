@@ -5,6 +5,7 @@
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/geometry/AcGeCircArc3d.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint2d.h"
@@ -234,12 +235,37 @@ bool zorvUtils::GetPointsFromArc(AcDbArc* arc, AcGePoint3dArray& points, int n) 
     return points.length() > 2;
 }
 
+namespace {
+
+/// The first and last control points of the spline's NURBS data.
+bool splineEnds(const AcDbSpline& spline, AcGePoint3d& start, AcGePoint3d& end) {
+    int degree = 0;
+    bool rational = false, closed = false, periodic = false;
+    AcGePoint3dArray controlPoints;
+    AcGeDoubleArray knots, weights;
+    double controlTolerance = 0, knotTolerance = 0;
+    if (spline.getNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights, controlTolerance,
+                            knotTolerance) != Acad::eOk ||
+        controlPoints.length() < 2) {
+        return false;
+    }
+    start = controlPoints.first();
+    end = controlPoints.last();
+    return true;
+}
+
+bool curveEnds(const AcDbCurve& curve, AcGePoint3d& start, AcGePoint3d& end) {
+    if (const AcDbSpline* spline = AcDbSpline::cast(&curve)) return splineEnds(*spline, start, end);
+    const bool supported = curve.isKindOf(AcDbPolyline::desc()) || curve.isKindOf(AcDbLine::desc()) ||
+                           curve.isKindOf(AcDb3dPolyline::desc()) || curve.isKindOf(AcDbArc::desc());
+    return supported && curve.getStartPoint(start) == Acad::eOk && curve.getEndPoint(end) == Acad::eOk;
+}
+
+}  // namespace
+
 bool zorvUtils::GetCurveEndPoints(AcDbCurve* curve, AcGePoint3d& p1, AcGePoint3d& p2) {
-    if (curve == nullptr) return false;
-    const bool supported = curve->isKindOf(AcDbPolyline::desc()) || curve->isKindOf(AcDbLine::desc()) ||
-                           curve->isKindOf(AcDb3dPolyline::desc()) || curve->isKindOf(AcDbArc::desc());
     AcGePoint3d start, end;
-    if (!supported || curve->getStartPoint(start) != Acad::eOk || curve->getEndPoint(end) != Acad::eOk) return false;
+    if (curve == nullptr || !curveEnds(*curve, start, end)) return false;
     const bool byZ = start.z > 0 || end.z > 0;
     if (byZ ? start.z > end.z : start.y > end.y) std::swap(start, end);
     p1 = start;

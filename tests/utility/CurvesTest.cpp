@@ -8,6 +8,7 @@
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/geometry/AcGeCircArc3d.h"
 #include "host/geometry/AcGePoint2d.h"
 #include "host/system/CommandLine.h"
@@ -182,6 +183,16 @@ TEST(UtilityCurves, EndsComeLowerFirst) {
     EXPECT_EQ(p1, AcGePoint3d(0, 9, 1));
     AcDbCircle circle({0, 0, 0}, {0, 0, 1}, 1);
     EXPECT_FALSE(zorvUtils::GetCurveEndPoints(&circle, p1, p2));
+    // A spline answers its end control points.
+    AcDbSpline spline(3, false, false, false, {{0, 9, 0}, {1, 5, 0}, {2, 6, 0}, {3, 2, 0}},
+                      {0, 0, 0, 0, 1, 1, 1, 1}, {});
+    ASSERT_TRUE(zorvUtils::GetCurveEndPoints(&spline, p1, p2));
+    EXPECT_EQ(p1, AcGePoint3d(3, 2, 0));
+    EXPECT_EQ(p2, AcGePoint3d(0, 9, 0));
+    AcDbSpline empty;
+    p1.set(7, 7, 7);
+    EXPECT_FALSE(zorvUtils::GetCurveEndPoints(&empty, p1, p2));
+    EXPECT_EQ(p1, AcGePoint3d(7, 7, 7));
 }
 
 TEST(UtilityCurves, EdgesSortByLength) {

@@ -167,7 +167,8 @@ public:
     static bool GetPointsFromArc(AcDbArc* arc, AcGePoint3dArray& points);
     /// Appends n + 1 points at equal distances along the arc, z 0, then turns them anticlockwise; false for n < 1.
     static bool GetPointsFromArc(AcDbArc* arc, AcGePoint3dArray& points, int n);
-    /// The ends of a line, arc or polyline, the lower first (by z when either z is above 0, else by y).
+    /// The ends of a line, arc or polyline, or the end control points of a spline, the lower first (by z when
+    /// either z is above 0, else by y).
     static bool GetCurveEndPoints(AcDbCurve* curve, AcGePoint3d& p1, AcGePoint3d& p2);
     /// The point at half the length; warns on the command line when the start lies at a distance above 0.
     static bool GetCurveMidPoint(AcDbArc*& arc, AcGePoint3d& mid);
