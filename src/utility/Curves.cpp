@@ -306,8 +306,7 @@ bool zorvUtils::GetPolylinePoints(const AcGePoint3dArray& points, AcGePoint3dArr
     return !longEdges.isEmpty() || !shortEdges.isEmpty();
 }
 
-bool zorvUtils::GetSplittedCurves(AcDbPolyline*& polyline, AcArray<AcDbPolyline*>& polylines,
-                                  AcArray<AcDbArc*>& arcs) {
+bool zorvUtils::GetSplittedCurves(AcDbPolyline*& polyline, AcArray<AcDbPolyline*>& polylines, AcArray<AcDbArc*>& arcs) {
     if (polyline == nullptr) return false;
     AcGePoint3dArray splits;
     for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
@@ -382,10 +381,8 @@ bool zorvUtils::GetOffsetedPolyline(AcDbCurve* curve, AcDbCurve*& result, double
 
 bool zorvUtils::GetOffsetedPolyline(AcDbLine* line, AcDbLine*& result, double d) {
     std::unique_ptr<AcDbCurve> offset(singleOffset(line, d));
-    AcDbLine* offsetLine = AcDbLine::cast(offset.get());
-    if (offsetLine == nullptr) return false;
-    offset.release();
-    result = offsetLine;
+    if (AcDbLine::cast(offset.get()) == nullptr) return false;
+    result = AcDbLine::cast(offset.release());
     return true;
 }
 

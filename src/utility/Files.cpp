@@ -52,8 +52,8 @@ int zorvUtils::read_registry_string(HKEY root, const wchar_t* subKey, const wcha
     bool read = RegQueryValueExW(key, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ;
     if (read) {
         text.assign(size / sizeof(wchar_t) + 1, L'\0');
-        read = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size) ==
-               ERROR_SUCCESS;
+        read =
+            RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size) == ERROR_SUCCESS;
     }
     RegCloseKey(key);
     if (!read || buffer == nullptr) return 0;
@@ -87,8 +87,8 @@ bool zorvUtils::LoadNetApp(CString path) {
         return false;
     }
     const auto load = reinterpret_cast<LoadManagedDllFunction>(export_);
-    const CString copy = path;
-    if (load(copy) == 0) return true;
+    // The loader gets a copy of its own: the path is taken by value.
+    if (load(path) == 0) return true;
     acutPrintf(L"\nError in loading the .NET DLL!");
     return false;
 }

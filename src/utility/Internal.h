@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGePlane.h"
+#include "host/geometry/AcGePoint3d.h"
 #include "host/system/Variant.h"
 #include "vantrel/utility/zorvUtils.h"
 

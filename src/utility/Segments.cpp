@@ -216,8 +216,7 @@ void zorvUtils::CleanPtArray(AcGePoint3dArray& points, bool closeWithFirst) {
     if (!points.isEmpty()) points.append(closeWithFirst ? first : last);
 }
 
-void zorvUtils::GetInwardOrOutWardPoint(const AcGePoint3d& a, const AcGePoint3d& b, AcGePoint3d& result,
-                                        bool& flag) {
+void zorvUtils::GetInwardOrOutWardPoint(const AcGePoint3d& a, const AcGePoint3d& b, AcGePoint3d& result, bool& flag) {
     const AcGeVector3d o = AcGeVector3d::kZAxis.crossProduct(a - b).normal() * a.distanceTo(b);
     const bool anticlockwise = CheckAntiClockWisePoints({b, a, a + o});
     result = flag == anticlockwise ? a + o : a - o;

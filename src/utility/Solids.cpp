@@ -150,14 +150,13 @@ bool utility::RevolveTriangleToSolid(AcDb3dSolid* solid, const AcGePoint3d& p1, 
         return false;
     }
     const AcDbRegion* region = AcDbRegion::cast(static_cast<AcDbEntity*>(regions[0]));
-    const bool made =
-        region != nullptr && solid->revolve(region, p1, axis, 2 * std::numbers::pi) == Acad::eOk;
+    const bool made = region != nullptr && solid->revolve(region, p1, axis, 2 * std::numbers::pi) == Acad::eOk;
     deleteEntities(regions);
     return made;
 }
 
-bool utility::CreateSweptSolid(AcDb3dSolid* solid, const AcGePoint3d& e1, const AcGePoint3d& e2, double d1,
-                               double d2, const AcGeVector3d& u, const AcGeVector3d& v, double length) {
+bool utility::CreateSweptSolid(AcDb3dSolid* solid, const AcGePoint3d& e1, const AcGePoint3d& e2, double d1, double d2,
+                               const AcGeVector3d& u, const AcGeVector3d& v, double length) {
     if (d1 == d2) return false;
     const double t = d1 * length / (d1 - d2);
     const double s = std::sqrt(t * t + d1 * d1);

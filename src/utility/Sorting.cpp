@@ -54,8 +54,7 @@ bool zorvUtils::SortListOfPoints(AcGePoint3dArray& points, const AcGePoint3d& re
     return count > 1;
 }
 
-void zorvUtils::SortLineSegArray(AcGePoint3dArray& points, AcGeLineSeg3dArray& segments,
-                                 const AcGePoint3d& reference) {
+void zorvUtils::SortLineSegArray(AcGePoint3dArray& points, AcGeLineSeg3dArray& segments, const AcGePoint3d& reference) {
     if (segments.length() < points.length()) return;
     utility::selectionSort(
         points.length(), [&](int i) { return points[i].distanceTo(reference); },

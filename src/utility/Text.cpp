@@ -98,9 +98,9 @@ bool zorvUtils::GetRebarInfo(const long& bar, double& diameter, double& weight) 
         int bar;
         double diameter;
         double weight;
-    } kBars[] = {{3, 0.375, 0.376}, {4, 0.5, 0.668},    {5, 0.625, 1.043},  {6, 0.75, 1.502},
-                 {7, 0.875, 2.044}, {8, 1.0, 2.67},     {9, 1.128, 3.4},    {10, 1.27, 4.303},
-                 {11, 1.41, 5.313}, {14, 1.693, 7.65},  {18, 2.257, 13.6}};
+    } kBars[] = {{3, 0.375, 0.376}, {4, 0.5, 0.668},   {5, 0.625, 1.043}, {6, 0.75, 1.502},
+                 {7, 0.875, 2.044}, {8, 1.0, 2.67},    {9, 1.128, 3.4},   {10, 1.27, 4.303},
+                 {11, 1.41, 5.313}, {14, 1.693, 7.65}, {18, 2.257, 13.6}};
     const auto number = static_cast<Adesk::Int32>(bar & 0xFFFFFFFF);
     for (const auto& row : kBars) {
         if (row.bar != number) continue;

@@ -152,8 +152,7 @@ AcGePoint3dArray zorvUtils::CreateRecWindow(const AcGePoint3dArray& points, doub
     return CreateRecWindow(AcGeLineSeg3d(points[0], points[1]), w);
 }
 
-bool utility::RotatePointsAboutZ(AcGePoint3dArray& points, double angle, double /*unused*/,
-                                 const AcGePoint3d& centre) {
+bool utility::RotatePointsAboutZ(AcGePoint3dArray& points, double angle, double /*unused*/, const AcGePoint3d& centre) {
     // The angle is in radians yet compared with 90; callers rely on it.
     const double turn = angle > 90 ? std::numbers::pi - angle : angle;
     for (AcGePoint3d& p : points) p.rotateBy(turn, AcGeVector3d::kZAxis, centre);

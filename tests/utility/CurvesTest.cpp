@@ -184,8 +184,8 @@ TEST(UtilityCurves, EndsComeLowerFirst) {
     AcDbCircle circle({0, 0, 0}, {0, 0, 1}, 1);
     EXPECT_FALSE(zorvUtils::GetCurveEndPoints(&circle, p1, p2));
     // A spline answers its end control points.
-    AcDbSpline spline(3, false, false, false, {{0, 9, 0}, {1, 5, 0}, {2, 6, 0}, {3, 2, 0}},
-                      {0, 0, 0, 0, 1, 1, 1, 1}, {});
+    AcDbSpline spline(3, false, false, false, {{0, 9, 0}, {1, 5, 0}, {2, 6, 0}, {3, 2, 0}}, {0, 0, 0, 0, 1, 1, 1, 1},
+                      {});
     ASSERT_TRUE(zorvUtils::GetCurveEndPoints(&spline, p1, p2));
     EXPECT_EQ(p1, AcGePoint3d(3, 2, 0));
     EXPECT_EQ(p2, AcGePoint3d(0, 9, 0));
@@ -197,8 +197,8 @@ TEST(UtilityCurves, EndsComeLowerFirst) {
 
 TEST(UtilityCurves, EdgesSortByLength) {
     Points longEdges, shortEdges;
-    ASSERT_TRUE(zorvUtils::GetPolylinePoints({{0, 0, 0}, {3, 0, 0}, {3, 2.9, 0}, {3.005, 2.9, 0}}, longEdges,
-                                             shortEdges));
+    ASSERT_TRUE(
+        zorvUtils::GetPolylinePoints({{0, 0, 0}, {3, 0, 0}, {3, 2.9, 0}, {3.005, 2.9, 0}}, longEdges, shortEdges));
     EXPECT_EQ(longEdges, Points({{0, 0, 0}, {3, 0, 0}}));
     EXPECT_EQ(shortEdges, Points({{3, 0, 0}, {3, 2.9, 0}}));
     Points a, b;

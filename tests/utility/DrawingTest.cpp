@@ -34,8 +34,8 @@ TEST(UtilityDrawing, EndsAreMarkedByModeAndFlags) {
         int mode;
         std::vector<AcGePoint3d> centres;
     } cases[] = {
-        {6, 0, {kFirst, kSecond}}, {2, 0, {kFirst}}, {1, 0, {}},       {9, 1, {kFirst, kSecond}},
-        {8, 1, {kSecond}},         {0, 2, {kFirst, kSecond}},          {15, 3, {}},
+        {6, 0, {kFirst, kSecond}}, {2, 0, {kFirst}},          {1, 0, {}},  {9, 1, {kFirst, kSecond}},
+        {8, 1, {kSecond}},         {0, 2, {kFirst, kSecond}}, {15, 3, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "flags " << c.flags << " mode " << c.mode);

@@ -203,8 +203,7 @@ TEST(UtilitySegments, SingleSegmentSpansTheWholeChain) {
 TEST(UtilitySegments, ChainsCloseTrianglesAndLeaveZigzagsOpen) {
     bool closed = false;
     const Points triangle = zorvUtils::ConvertLineSegArrayToPointArray(
-        {AcGeLineSeg3d({4, 0, 0}, {0, 0, 0}), AcGeLineSeg3d({0, 3, 0}, {4, 0, 0}),
-         AcGeLineSeg3d({0, 0, 0}, {0, 3, 0})},
+        {AcGeLineSeg3d({4, 0, 0}, {0, 0, 0}), AcGeLineSeg3d({0, 3, 0}, {4, 0, 0}), AcGeLineSeg3d({0, 0, 0}, {0, 3, 0})},
         closed);
     EXPECT_TRUE(closed);
     ASSERT_EQ(triangle.length(), 3);
@@ -212,8 +211,7 @@ TEST(UtilitySegments, ChainsCloseTrianglesAndLeaveZigzagsOpen) {
         EXPECT_TRUE(triangle.contains(corner));
     }
     const Points zigzag = zorvUtils::ConvertLineSegArrayToPointArray(
-        {AcGeLineSeg3d({1, 1, 0}, {2, 0, 0}), AcGeLineSeg3d({3, 1, 0}, {2, 0, 0}),
-         AcGeLineSeg3d({0, 0, 0}, {1, 1, 0})},
+        {AcGeLineSeg3d({1, 1, 0}, {2, 0, 0}), AcGeLineSeg3d({3, 1, 0}, {2, 0, 0}), AcGeLineSeg3d({0, 0, 0}, {1, 1, 0})},
         closed);
     EXPECT_FALSE(closed);
     const Points expected = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}};

@@ -133,8 +133,8 @@ TEST(UtilityModules, ManagedLoaderAnswersZeroForSuccess) {
     host::clearCommandLine();
     EXPECT_FALSE(zorvUtils::LoadNetApp(L"c:\\plugins\\good.dll"));
     EXPECT_EQ(host::commandLineOutput(), std::wstring(L"\nError in getting the function pointer to LoadManagedDll!"));
-    const HMODULE module = host::registerModule(
-        L"c:\\host\\ACDBMGD.DLL", {{"LoadManagedDll", reinterpret_cast<void*>(&acceptingLoader)}});
+    const HMODULE module =
+        host::registerModule(L"c:\\host\\ACDBMGD.DLL", {{"LoadManagedDll", reinterpret_cast<void*>(&acceptingLoader)}});
     host::clearCommandLine();
     EXPECT_TRUE(zorvUtils::LoadNetApp(L"c:\\plugins\\good.dll"));
     EXPECT_EQ(host::commandLineOutput(), std::wstring());

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 using Points = AcGePoint3dArray;
 
 MATCHER_P(IsPoint, expected, "") {

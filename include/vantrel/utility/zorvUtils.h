@@ -129,8 +129,7 @@ public:
     static bool SortListOfDoubles(AcGeDoubleArray& values, AcGeIntArray& indices);
     static bool SortListOfPoints(AcGePoint3dArray& points, const AcGePoint3d& reference, AcGeIntArray& indices1,
                                  AcGeIntArray& indices2);
-    static void SortLineSegArray(AcGePoint3dArray& points, AcGeLineSeg3dArray& segments,
-                                 const AcGePoint3d& reference);
+    static void SortLineSegArray(AcGePoint3dArray& points, AcGeLineSeg3dArray& segments, const AcGePoint3d& reference);
     /// Letter case ignored.
     static void SortListOfStrings(CStringArray& strings, AcGeIntArray& indices);
     static void SortPointsFromLowestYCords(AcGePoint3dArray& points);
