@@ -260,6 +260,8 @@ TEST_F(UtilityDatabase, ViewportsAreMadeAndErased) {
     host::clearCommandLine();
     zorvUtils::DeleteViewPorts(&database_);
     EXPECT_EQ(host::commandLineOutput(), std::wstring());
+    zorvUtils::DeleteViewPorts(nullptr);
+    EXPECT_EQ(host::commandLineOutput(), std::wstring(L"\nCouldn't create ViewportTable iterator..."));
     ASSERT_EQ(database_.getViewportTable(table, AcDb::kForRead), Acad::eOk);
     table->newIterator(walk);
     EXPECT_TRUE(walk->done());
