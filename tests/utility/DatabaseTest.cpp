@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcCmColor.h"
@@ -196,6 +199,23 @@ TEST_F(UtilityDatabase, LineTypesAndStylesByName) {
     EXPECT_EQ(ids[0], database_.textstyle());
     EXPECT_EQ(names[0].CompareNoCase(L"Standard"), 0);
     EXPECT_TRUE(isClosed(database_.textStyleTableId()));
+}
+
+TEST_F(UtilityDatabase, LineTypesLoadFromTheLineTypeFile) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "utility-linetypes";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "acad.lin") << "*CENTER,Center ____ _ ____\nA,1.25,-.25,.25,-.25\n"
+                                          "*DASHED,Dashed __ __ __\nA,.5,-.25\n"
+                                          "*HIDDEN,Hidden _ _ _\nA,.25,-.125\n";
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    zorvUtils::createLinetype();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(zorvUtils::GetLineTypeIdFromName(L"CENTER").isNull());
+    EXPECT_FALSE(zorvUtils::GetLineTypeIdFromName(L"DASHED").isNull());
+    EXPECT_TRUE(zorvUtils::GetLineTypeIdFromName(L"HIDDEN").isNull());
+    EXPECT_TRUE(isClosed(database_.linetypeTableId()));
 }
 
 TEST_F(UtilityDatabase, LayoutsAreListedByTheirMark) {
