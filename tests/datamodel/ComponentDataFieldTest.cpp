@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "Records.h"
@@ -18,7 +20,29 @@ std::vector<CString> namesOf(const ComponentDataField& store) {
 
 using testing::ElementsAre;
 
+/// The entry of a virtual operation in its class's table of virtual operations. Under the Itanium C++ ABI a pointer
+/// to a virtual member holds one more than the byte offset of the entry.
+template <class Member>
+std::ptrdiff_t entryOf(Member member) {
+    struct Representation {
+        std::ptrdiff_t pointer;
+        std::ptrdiff_t adjustment;
+    };
+    static_assert(sizeof(Member) == sizeof(Representation));
+    Representation representation{};
+    std::memcpy(&representation, &member, sizeof representation);
+    return (representation.pointer - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+
 }  // namespace
+
+// The application calls these through the table of virtual operations, so their entries are part of the interface;
+// the data classes put their own destructor after them.
+TEST(ComponentDataField, FilingAndTransformTakeTheFirstEntriesOfTheVirtualTable) {
+    EXPECT_EQ(entryOf(&ComponentDataField::dwgInFields), 0);
+    EXPECT_EQ(entryOf(&ComponentDataField::dwgOutFields), 1);
+    EXPECT_EQ(entryOf(&ComponentDataField::DataTransformBy), 2);
+}
 
 TEST(ComponentDataField, MissingNamesAnswerTheDefaults) {
     const ComponentDataField store;
