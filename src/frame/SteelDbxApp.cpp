@@ -4,7 +4,8 @@
 #include "host/database/AcDbDatabase.h"
 #include "vantrel/geometry/DbxUtils.h"
 
-CSteelDbxApp theApp;
+// Built when the library is mapped, before the library entry stores the instance handle in it.
+constinit CSteelDbxApp theApp;
 
 AcRx::AppRetCode CSteelDbxApp::onInitApplication(void* packet) {
     const AcRx::AppRetCode result = AcRxDbxApp::onInitApplication(packet);
