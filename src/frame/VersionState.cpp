@@ -23,11 +23,11 @@ using Chain = std::unique_ptr<resbuf, ChainRelease>;
 
 /// The fingerprint GUID text of the database; empty when it has none.
 CString fingerprintOf(const AcDbDatabase& database) {
-    ACHAR* guid = nullptr;
-    if (database.getFingerprintGuid(guid) != Acad::eOk || guid == nullptr) return {};
-    CString text(guid);
-    delete[] guid;
-    return text;
+    ACHAR* text = nullptr;
+    const Acad::ErrorStatus status = database.getFingerprintGuid(text);
+    const std::unique_ptr<ACHAR[]> guid(text);  // the host hands the text to the caller
+    if (status != Acad::eOk || guid == nullptr) return {};
+    return CString(guid.get());
 }
 
 /// The entry of the dictionary as an object of class T, open for read; null when missing or of another class.

@@ -245,6 +245,6 @@ public:
     /// The angle of v about the frame of the first segment; 0 when it is in neither sense.
     static double get_offset_side_angle(const AcGePoint3dArray& points, const AcGeVector3d& v);
     /// A copy of the points turned by angle about the end centres; unchanged for angle 0, fewer than two points
-    /// or fewer than two centres.
+    /// or fewer centres than points (the centres of the first and the last point are read).
     static AcGePoint3dArray OffsetPointListByAngle(AcGePoint3dArray& points, AcGePoint3dArray& centres, double angle);
 };
