@@ -15,6 +15,8 @@ namespace {
 // Releases of the application that wrote the entity version before the base entity fields.
 constexpr std::array<const wchar_t*, 5> kOldReleases = {L"17.0.0.0", L"17.0.0.1", L"18.0.0.0", L"18.0.0.1",
                                                         L"19.0.0.0"};
+// The version text is the fourth item of the application's variables record.
+constexpr int kVersionItem = 3;
 
 struct ChainRelease {
     void operator()(resbuf* chain) const { acutRelRb(chain); }
@@ -75,7 +77,7 @@ bool DbxUtils::GetDrawingVersion(AcDbDatabase* database, CString& version) {
     variables->close();
     const Chain chain(copy);
     const resbuf* item = chain.get();
-    for (int index = 0; index < 3 && item != nullptr; ++index) item = item->rbnext;
+    for (int index = 0; index < kVersionItem && item != nullptr; ++index) item = item->rbnext;
     if (item != nullptr && acdbGroupCodeToType(item->restype) == AcDb::kDwgText && item->resval.rstring != nullptr) {
         version = item->resval.rstring;
     }
