@@ -204,4 +204,26 @@ TEST(PointHelpers, OffsetByAngleTurnsTheEndsAboutTheirCentres) {
     EXPECT_THAT(DbxUtils::OffsetPointListByAngle(line, centres, 0.0), testing::ElementsAreArray(line));
 }
 
+TEST(PointHelpers, OffsetByAngleMitresInnerAndOuterCornersAndTurnsTheLastPointByTheCornerAngle) {
+    // Half a turn about centres one to the left of the ends moves the first point 2 to the left; the corner point
+    // follows by the mitre, and the last point turns by the angle of the corner (a quarter turn about its axis).
+    const struct {
+        const char* what;
+        Points path;
+        Points centres;
+        Points expected;
+    } cases[] = {
+        {"left turn, inner corner", points({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}),
+         points({{0, 1, 0}, {0, 0, 0}, {9, 10, 0}}), points({{0, 2, 0}, {8, 2, 0}, {9, 10, -1}})},
+        {"right turn, outer corner", points({{0, 0, 0}, {10, 0, 0}, {10, -10, 0}}),
+         points({{0, 1, 0}, {0, 0, 0}, {11, -10, 0}}), points({{0, 2, 0}, {12, 2, 0}, {11, -10, -1}})},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.what);
+        const Points moved = DbxUtils::OffsetPointListByAngle(c.path, c.centres, std::numbers::pi);
+        ASSERT_EQ(moved.length(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_THAT(moved[i], IsPoint(c.expected[i])) << i;
+    }
+}
+
 }  // namespace
