@@ -73,6 +73,13 @@ TEST(ComponentDataField, AFieldOfAnotherTypeAnswersItsDefault) {
     AcArray<double> out{1.0};
     store.GetDoubleArrayAtField(L"TF", out);
     EXPECT_TRUE(out.isEmpty());  // found with another type: out emptied
+    AcArray<int> integers{1};
+    store.GetIntegerArrayAtField(L"TF", integers);
+    EXPECT_TRUE(integers.isEmpty());
+    CStringArray texts;
+    texts.Add(L"kept");
+    store.GetStringArrayAtField(L"TF", texts);
+    EXPECT_EQ(texts.GetSize(), 1);  // unlike the number lists, the text list stays
 }
 
 TEST(ComponentDataField, SettersKeepOneFieldPerNameAndNamesKeepTheirCase) {

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGePlane.h"
 #include "vantrel/geometry/DbxUtils.h"
 
@@ -58,6 +59,12 @@ TEST(PointHelpers, BetweennessHasItsOwnTolerances) {
     EXPECT_EQ(j, 3);
     EXPECT_FALSE(DbxUtils::GetTwoPointLinearContainOnePoint(Points(), {1, 0, 0}, start, end, i, j));
     EXPECT_EQ(i, 1);
+
+    const AcDbExtents box({0, 0, 0}, {1, 2, 3});
+    EXPECT_TRUE(DbxUtils::checkBoundInters(box, {1, 2, 3}));  // bounds included
+    EXPECT_TRUE(DbxUtils::checkBoundInters(box, {0, 0, 0}));
+    EXPECT_FALSE(DbxUtils::checkBoundInters(box, {0.5, 1, 3.0001}));
+    EXPECT_FALSE(DbxUtils::checkBoundInters(box, {0.5, -0.0001, 1}));
 
     double p0[3] = {5, 0, 0}, p1[3] = {0, 0, 0}, p2[3] = {10, 0, 0}, beyond[3] = {12, 0, 0};
     int out = -1;
