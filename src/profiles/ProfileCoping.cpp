@@ -27,6 +27,7 @@ void boxFaces(const SteelComponentData& data, const AcGePoint3d& base, double ha
 
 void planeCutWhenCoping(const SteelComponentData& data, const CopeReference& reference, const AcGePoint3d& p1,
                         const AcGePoint3d& p2, bool& nearFirst, AcArray<AcGePlane>& planes) {
+    if (p1.isEqualTo(p2)) return;
     const AcGeVector3d x = data.getDirection(), y = data.getVertical(), n = data.get_normal();
     const AcGePlane web(reference.origin, n, y);
     const AcGePlane flange(reference.origin, n, x);
@@ -68,6 +69,7 @@ void planeCutWhenCoping(const SteelComponentData& data, const CopeReference& ref
 
 bool planeIntersectWithLine(SteelComponentData& data, const Face (&faces)[4], const AcGePoint3d& p1,
                             const AcGePoint3d& p2, AcGePlane& plane, AcGePoint3d& hit) {
+    if (p1.isEqualTo(p2)) return false;
     const AcGeLine3d line(p1, p2);
     int nearest = -1;
     double nearestDistance = 0;

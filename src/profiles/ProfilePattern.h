@@ -79,12 +79,12 @@ void boxFaces(const SteelComponentData& data, const AcGePoint3d& base, double ha
               Face (&faces)[4]);
 
 /// Appends the web cut and the flange cut that the line p1-p2 crosses; sets `nearFirst` when a crossing lies no
-/// farther from p1 than from p2, and never clears it.
+/// farther from p1 than from p2, and never clears it. Two equal points make no line: nothing is appended.
 void planeCutWhenCoping(const SteelComponentData& data, const CopeReference& reference, const AcGePoint3d& p1,
                         const AcGePoint3d& p2, bool& nearFirst, AcArray<AcGePlane>& planes);
 
 /// The face, of the four in order, that the line p1-p2 meets first on real steel; on equal distances the first
-/// listed wins. False leaves `plane` and `hit` untouched.
+/// listed wins. False leaves `plane` and `hit` untouched; two equal points make no line and answer false.
 bool planeIntersectWithLine(SteelComponentData& data, const Face (&faces)[4], const AcGePoint3d& p1,
                             const AcGePoint3d& p2, AcGePlane& plane, AcGePoint3d& hit);
 

@@ -8,6 +8,7 @@
 #include "host/curves/AcDbPolyline.h"
 #include "host/database/AcDbRecordingFiler.h"
 #include "host/geometry/AcGePoint2d.h"
+#include "vantrel/profiles/CWideFlangeSection.h"
 
 namespace {
 
@@ -175,6 +176,33 @@ TEST(ProfileBody, ReadBackBuildsTheSameBody) {
     }
 }
 
+TEST(ProfileBody, RebuiltAfterAMoveIsTheMovedBody) {
+    const AcGeMatrix3d turn = AcGeMatrix3d().setToRotation(1.1, AcGeVector3d(1, 2, 3).normal(), {4, 5, 6});
+    const AcGeMatrix3d mirror = AcGeMatrix3d().setToMirroring(AcGePlane({1, 2, 3}, AcGeVector3d(3, -1, 2).normal()));
+    const struct {
+        const char* name;
+        AcGeMatrix3d matrix;
+    } moves[] = {{"turn", turn}, {"mirror", mirror}, {"mirror then turn", turn * mirror}};
+    for (const BodyCase& c : kCases) {
+        for (const auto& move : moves) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << move.name);
+            const auto data = onSkewLine(c, 0.7, false);
+            AcDb3dSolid old;
+            ASSERT_TRUE(data->create3DSolid(&old));
+            old.transformBy(move.matrix);
+            data->transformBy(move.matrix);
+            AcDb3dSolid rebuilt;
+            ASSERT_TRUE(data->create3DSolid(&rebuilt));
+            const Mass expected = massOf(old), actual = massOf(rebuilt);
+            EXPECT_NEAR(actual.volume, expected.volume, 1e-6 * expected.volume);
+            expectNear(actual.centroid, expected.centroid, 1e-6);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR(actual.products[i], expected.products[i], 1e-6 * std::abs(expected.products[i]) + 1e-3);
+            }
+        }
+    }
+}
+
 TEST(ProfileBody, FactoryMakesEachProfileWithItsCodes) {
     const struct {
         int type, programCode, loops;
@@ -195,6 +223,7 @@ TEST(ProfileBody, FactoryMakesEachProfileWithItsCodes) {
         EXPECT_EQ(copy->getProgramCode(), c.programCode);
         EXPECT_EQ(copy->GetDoubleValueAtField(L"DEPTH"), 42);
     }
+    EXPECT_EQ(CWideFlangeSection().get_version_comp(), -1);  // made outside the factory: no version stored
 }
 
 }  // namespace

@@ -103,6 +103,13 @@ TEST(ProfileCoping, LineThatMissesTheSteelLeavesPlaneAndHit) {
     EXPECT_FALSE(beam->GetPlaneIntersectWithLine({-500, 100, 1500}, {500, 100, 1500}, plane, hit));
     expectNear(hit, {1, 2, 3}, 0);
     expectPlane(plane, {7, 7, 7}, {0, 0, 1});
+    // Two equal points make no line.
+    EXPECT_FALSE(beam->GetPlaneIntersectWithLine({0, 100, 500}, {0, 100, 500}, plane, hit));
+    AcArray<AcGePlane> planes;
+    bool nearFirst = false;
+    beam->GetPlaneCutWhenCoping({0, 100, 500}, {0, 100, 500}, nearFirst, planes);
+    EXPECT_TRUE(planes.isEmpty());
+    EXPECT_FALSE(nearFirst);
     // Without a path there is no steel to meet.
     beam->set_path_extrude(nullptr);
     EXPECT_FALSE(beam->GetPlaneIntersectWithLine({-500, 100, 500}, {500, 100, 500}, plane, hit));
