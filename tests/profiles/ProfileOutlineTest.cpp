@@ -21,9 +21,9 @@ namespace {
 template <class Profile>
 std::unique_ptr<Profile> flat(int type, const Keys& keys, int pick) {
     std::unique_ptr<SteelComponentData> data = profileOf(type, keys);
-    std::unique_ptr<Profile> profile(dynamic_cast<Profile*>(data.get()));
-    if (profile) data.release();
-    if (profile) placeFlat(*profile, pick);
+    if (dynamic_cast<Profile*>(data.get()) == nullptr) return nullptr;
+    std::unique_ptr<Profile> profile(static_cast<Profile*>(data.release()));
+    placeFlat(*profile, pick);
     return profile;
 }
 
