@@ -92,6 +92,34 @@ TEST(ProfileCoping, LineMeetsTheFirstFaceOfRealSteel) {
     }
 }
 
+TEST(ProfileCoping, AngleFacesLieWhereItsLegsAre) {
+    // Legs 10 thick, B 20 from the back of the vertical leg and 30 above the underside: the vertical leg spans
+    // x -20 to -10, the horizontal one y -30 to -20.
+    auto angle = profileOf(kAngle, {{L"DEPTH", 100}, {L"WIDTH", 80}, {L"TF", 10}, {L"XBAR", 20}, {L"YBAR ", 30}});
+    angle->set_normal({0, 0, 1});
+    placeFlat(*angle, 4);
+    angle->set_path_extrude(new AcDbLine({0, 0, 0}, {0, 0, 1000}));
+    const struct {
+        const char* name;
+        AcGePoint3d p1, p2;
+        AcGePoint3d point;
+        AcGeVector3d normal;
+    } cases[] = {
+        {"down onto the horizontal leg", {30, 500, 500}, {30, -500, 500}, {30, -20, 500}, {0, 1, 0}},
+        {"up into the horizontal leg", {30, -500, 500}, {30, 500, 500}, {30, -30, 500}, {0, -1, 0}},
+        {"into the back of the vertical leg", {-500, 50, 500}, {500, 50, 500}, {-20, 50, 500}, {-1, 0, 0}},
+        {"into the inner face of the vertical leg", {500, 0, 500}, {-500, 0, 500}, {-10, 0, 500}, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcGePlane plane;
+        AcGePoint3d hit;
+        ASSERT_TRUE(angle->GetPlaneIntersectWithLine(c.p1, c.p2, plane, hit));
+        expectNear(hit, c.point, 1e-6);
+        expectPlane(plane, c.point, c.normal);
+    }
+}
+
 TEST(ProfileCoping, LineThatMissesTheSteelLeavesPlaneAndHit) {
     const auto beam = beamAlongZ();
     const AcGePlane marker({7, 7, 7}, {0, 0, 1});
