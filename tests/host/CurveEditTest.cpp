@@ -24,6 +24,7 @@ void expectNear(const AcGePoint3d& actual, const AcGePoint3d& expected, double t
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
+/// A lightweight polyline through the points, the bulges given in vertex order (0 for the rest).
 std::unique_ptr<AcDbPolyline> polyline(std::initializer_list<AcGePoint2d> points, bool closed = false,
                                        std::initializer_list<double> bulges = {}) {
     auto result = std::make_unique<AcDbPolyline>();

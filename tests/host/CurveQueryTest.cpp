@@ -26,7 +26,7 @@ void expectNear(const AcGeVector3d& actual, const AcGeVector3d& expected, double
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-/// An open polyline (0,0) - (10,0) - (10,10) whose second segment is straight and a closed unit square.
+/// A lightweight polyline through the points, the bulges given in vertex order (0 for the rest).
 std::unique_ptr<AcDbPolyline> polyline(std::initializer_list<AcGePoint2d> points, bool closed = false,
                                        std::initializer_list<double> bulges = {}) {
     auto result = std::make_unique<AcDbPolyline>();

@@ -134,4 +134,25 @@ TEST(CurveSpline, MeetsALine) {
     EXPECT_EQ(none.length(), 0);
 }
 
+TEST(CurveSpline, OffsetInItsPlaneFollowsTheCurve) {
+    // The quarter circle runs anticlockwise about +Z: outward is to the right of travel.
+    const AcDbSpline spline = quarterCircle();
+    AcDbVoidPtrArray offsets;
+    ASSERT_EQ(spline.getOffsetCurves(0.5, offsets), Acad::eOk);
+    ASSERT_EQ(offsets.length(), 1);
+    std::unique_ptr<AcDbSpline> wider(AcDbSpline::cast(static_cast<AcDbEntity*>(offsets[0])));
+    ASSERT_NE(wider, nullptr);
+    double from = 0, to = 0;
+    wider->getStartParam(from);
+    wider->getEndParam(to);
+    for (int k = 0; k <= 20; ++k) {
+        AcGePoint3d p;
+        wider->getPointAtParam(from + (to - from) * k / 20.0, p);
+        EXPECT_NEAR(p.distanceTo(AcGePoint3d(0, 0, 0)), 1.5, 1e-6);
+    }
+    AcDbVoidPtrArray folded;
+    EXPECT_EQ(spline.getOffsetCurves(-1, folded), Acad::eDegenerateGeometry);
+    EXPECT_EQ(folded.length(), 0);
+}
+
 }  // namespace

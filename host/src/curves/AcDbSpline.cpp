@@ -173,6 +173,41 @@ bool AcDbSpline::isClosed() const {
     return !isNull() && (closed_ || controlPoints_.first().isEqualTo(controlPoints_.last()));
 }
 
+Acad::ErrorStatus AcDbSpline::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+    AcGePlane plane;
+    const Acad::ErrorStatus planar = getPlane(plane);
+    if (planar != Acad::eOk) return planar;
+    return getOffsetCurvesGivenPlaneNormal(plane.normal(), offsetDist, offsetCurves);
+}
+
+Acad::ErrorStatus AcDbSpline::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
+                                                              AcDbVoidPtrArray& offsetCurves) const {
+    const auto geometry = shape();
+    const Vec up = unit(toVec(normal));
+    if (!geometry || norm(up) <= kZero) return Acad::eInvalidInput;
+    if (offsetDist == 0) return AcDbCurve::getOffsetCurves(0, offsetCurves);
+    AcGePoint3dArray points;
+    const Vec origin = geometry->startPoint();
+    for (double t : geometry->sampleParams(64)) {
+        const Vec p = geometry->pointAt(t), first = geometry->firstDeriv(t), second = geometry->secondDeriv(t);
+        if (std::fabs(dot(p - origin, up)) > kOnCurve) return Acad::eNonPlanarEntity;
+        const Vec side = unit(cross(first, up));
+        // The centre of curvature lies on the side the second derivative turns to, at |C'|^3 / |C' x C''|.
+        const double bend = dot(cross(first, second), up);
+        if (std::fabs(bend) > kZero && (bend > 0) == (offsetDist < 0)) {
+            const double radius = std::pow(norm(first), 3) / std::fabs(bend);
+            if (std::fabs(offsetDist) >= radius) return Acad::eDegenerateGeometry;
+        }
+        points.append(toPoint(p + side * offsetDist));
+    }
+    if (geometry->closed()) points.last() = points.first();
+    auto spline = std::make_unique<AcDbSpline>();
+    spline->setPropertiesFrom(this);
+    if (spline->setFitData(points, degree_, 0) != Acad::eOk) return Acad::eDegenerateGeometry;
+    offsetCurves.append(spline.release());
+    return Acad::eOk;
+}
+
 std::unique_ptr<Shape> AcDbSpline::shape() const {
     if (isNull()) return nullptr;
     return std::make_unique<SplineShape>(nurbsOf(controlPoints_, knots_, weights_, degree_, rational_), isClosed());

@@ -55,9 +55,9 @@ public:
     virtual Acad::ErrorStatus getArea(double& area) const;
 
     /// New curves, to the right of travel seen from the curve's normal for a positive distance (outward for arcs,
-    /// circles and ellipses), mitred at corners; class, direction, start vertex and vertex count are kept. 0 gives
-    /// a copy. An outline that collapses gives no curve and `eDegenerateGeometry`. Splines offset only by 0;
-    /// another distance is `eNotApplicable`.
+    /// circles and ellipses), mitred at corners; class, direction, start vertex and vertex count are kept (ellipses
+    /// and splines offset to splines). 0 gives a copy. An outline that collapses gives no curve and
+    /// `eDegenerateGeometry`.
     virtual Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const;
     virtual Acad::ErrorStatus getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
                                                               AcDbVoidPtrArray& offsetCurves) const;

@@ -43,6 +43,12 @@ public:
                                    const AcGeDoubleArray& weights, double controlPtTol = 0.0, double knotTol = 0.0);
 
     bool isClosed() const override;
+    /// In the spline's plane (normal as `getPlane` gives it): a spline through the exact offset points, 64 to a span
+    /// between knots. An inward offset as deep as the radius of curvature somewhere would fold over itself and gives
+    /// `eDegenerateGeometry`; a spline in space is `eNonPlanarEntity`.
+    Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+    Acad::ErrorStatus getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
+                                                      AcDbVoidPtrArray& offsetCurves) const override;
     Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& direction,
                                         AcDbCurve*& projected) const override;
     /// Splines between the cuts, made by knot insertion; the pieces have no fit data.
