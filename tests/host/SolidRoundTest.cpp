@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbPolyline.h"
 #include "host/database/AcDbExtents.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
@@ -81,4 +82,46 @@ TEST(SolidRound, TaperDrawsARoundOutlineIn) {
     AcDb3dSolid solid;
     ASSERT_EQ(solid.extrude(bar.get(), 1, 0.1), Acad::eOk);
     expectRelative(volumeOf(solid), kPi / 3 * (1 + top + top * top));
+}
+
+TEST(SolidRound, TaperWidensTheHolesAsTheOutlineNarrows) {
+    // Raised by 1 and drawn in by t = tan 0.1: each outline is a frustum, h / 3 (A + sqrt(A a) + a), the hole's
+    // growing by t where the outline shrinks by t.
+    const double t = std::tan(0.1);
+    const auto squareFrustum = [](double bottom, double top) {
+        return (bottom * bottom + bottom * top + top * top) / 3;
+    };
+    const auto roundFrustum = [](double bottom, double top) {
+        return kPi / 3 * (bottom * bottom + bottom * top + top * top);
+    };
+    const auto square = [](double half) {
+        AcDbPolyline outline;
+        outline.addVertexAt(0, {-half, -half});
+        outline.addVertexAt(1, {half, -half});
+        outline.addVertexAt(2, {half, half});
+        outline.addVertexAt(3, {-half, half});
+        outline.setClosed(true);
+        AcDbVoidPtrArray curves, made;
+        curves.append(&outline);
+        if (AcDbRegion::createFromCurves(curves, made) != Acad::eOk || made.length() != 1)
+            return std::unique_ptr<AcDbRegion>();
+        return std::unique_ptr<AcDbRegion>(static_cast<AcDbRegion*>(made[0]));
+    };
+    const struct {
+        const char* name;
+        std::unique_ptr<AcDbRegion> outline, hole;
+        double volume;
+    } cases[] = {
+        {"square tube", square(1), square(0.5), squareFrustum(2, 2 - 2 * t) - squareFrustum(1, 1 + 2 * t)},
+        {"round tube", disc(1), disc(0.5), roundFrustum(1, 1 - t) - roundFrustum(0.5, 0.5 + t)},
+        {"round hole", square(1), disc(0.5), squareFrustum(2, 2 - 2 * t) - roundFrustum(0.5, 0.5 + t)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.outline && c.hole);
+        ASSERT_EQ(c.outline->booleanOper(AcDb::kBoolSubtract, c.hole.get()), Acad::eOk);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrude(c.outline.get(), 1, 0.1), Acad::eOk);
+        expectRelative(volumeOf(solid), c.volume);
+    }
 }

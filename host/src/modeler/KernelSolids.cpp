@@ -119,7 +119,8 @@ namespace {
 TopoDS_Shape taperedPrism(const TopoDS_Face& profile, const gp_Vec& direction, double shrink) {
     const TopoDS_Face face = splitClosedEdges(profile);
     const TopoDS_Wire outer = BRepTools::OuterWire(face);
-    BRepOffsetAPI_MakeOffset offsetter(face, GeomAbs_Intersection);
+    // Only the outline is drawn in here; with its holes in the face the kernel answers nothing.
+    BRepOffsetAPI_MakeOffset offsetter(BRepBuilderAPI_MakeFace(outer).Face(), GeomAbs_Intersection);
     offsetter.Perform(-shrink);
     if (!offsetter.IsDone()) throw Standard_Failure("taper offset failed");
     gp_Trsf lift;
