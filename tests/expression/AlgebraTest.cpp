@@ -217,6 +217,10 @@ TEST_F(Algebra, CombinesProductTerms) {
         {L"0*x", L"+0"},
         {L"(-x)*(-x)", L"+(-x)^2"},
         {L"(x+x)*(x+x)", L"+(2*x)^2"},
+        {L"x/(-1)", L"-x"},
+        {L"2*x/(-4)", L"-1/2*x"},
+        {L"x/0.5", L"+1/0.5*x"},
+        {L"(a+b)", L"+(a+b)"},
     };
     CExpression e(&table);
     for (const auto& c : cases) {

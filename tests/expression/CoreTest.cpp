@@ -200,6 +200,18 @@ TEST_F(Core, SharesTheTableAndLeavesItToItsOwner) {
     EXPECT_EQ(e.Evaluate(value), kExprUnknownVariable);
 }
 
+TEST_F(Core, TableGetsFiveBucketsAndEvaluationSetsPi) {
+    CMapStringToOb fresh;
+    CExpression e(&fresh);
+    e.SetVariable(L"Pi", 3.0);
+    EXPECT_EQ(fresh.GetHashTableSize(), 5u);
+    e.SetExpressionText(L"Pi");
+    double value = 0.0;
+    e.Evaluate(value);
+    EXPECT_EQ(value, 3.141592653589793);
+    e.RemoveAllVariables();
+}
+
 TEST_F(Core, WorksWithoutATable) {
     CExpression e;
     EXPECT_EQ(e.SetExpressionText(L"x+1"), -1);
@@ -293,4 +305,28 @@ TEST_F(Core, LoadsWithoutATable) {
     EXPECT_EQ(loaded->GetExpressionText().str(), L"a*b");
     double value = 1.0;
     EXPECT_EQ(loaded->Evaluate(value), kExprUnknownVariable);
+}
+
+namespace {
+
+// Names may also hold underscores.
+class UnderscoreExpression : public CExpression {
+public:
+    using CExpression::CExpression;
+    bool IsIdentifierChar(ACHAR c) const override { return c == L'_'; }
+};
+
+}  // namespace
+
+TEST_F(Core, NamesCanBeWidened) {
+    UnderscoreExpression wide(&table);
+    EXPECT_EQ(wide.SetExpressionText(L"beam_length*2"), -1);
+    CObject* entry = nullptr;
+    EXPECT_TRUE(table.Lookup(L"beam_length", entry));
+    EXPECT_EQ(parsed(L"beam_length").GetRoot(), nullptr);
+
+    CExpression spaced(&table);
+    EXPECT_EQ(spaced.SetExpressionText(L"my var*2", 1), -1);
+    EXPECT_TRUE(table.Lookup(L"my var", entry));
+    EXPECT_EQ(spaced.PrintTree(spaced.GetRoot()).str(), L"myvar*2");
 }
