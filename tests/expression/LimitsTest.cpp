@@ -115,3 +115,11 @@ TEST_F(Limits, HugeCoefficientsStayExact) {
     e.Simplify(huge);
     EXPECT_EQ(e.GetError(), kExprOk);
 }
+
+TEST_F(Limits, LongSumsAreSimplifiedPromptly) {
+    // x, then 100000 more x and 99999 y.
+    EXPECT_EQ(simplified(longSum(200000).c_str()), L"100001*x-99999*y");
+    std::wstring numbers = L"x";
+    for (int i = 0; i < 100000; ++i) numbers += L"+3-1";
+    EXPECT_EQ(simplified(numbers.c_str()), L"x+200000");
+}
