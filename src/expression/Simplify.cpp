@@ -133,6 +133,7 @@ struct Simplification {
 
     bool holdsVariable(const Text& term, bool& parsed) {
         parsed = scratch.setText(term, 0) == -1;
+        if (parsed && holdsNonFinite(scratch.m_root)) self.m_nonFinite = true;
         return !parsed || self.factorHoldsVariable(scratch.m_root);
     }
 
