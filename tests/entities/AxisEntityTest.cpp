@@ -12,6 +12,18 @@ constexpr double kPi = 3.14159265358979323846;
 
 class AxisEntity : public GridTest {};
 
+/// An axis as a newer release of the module files it: under the same class, with class version 2.
+class NewerAxis : public VTLAxisEntity {
+public:
+    AcRxClass* isA() const override { return VTLAxisEntity::desc(); }
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+        AcDbEntity::dwgOutFields(filer);
+        filer->writeUInt32(2);
+        filer->writeDouble(7);
+        return filer->filerStatus();
+    }
+};
+
 TEST_F(AxisEntity, DerivesExtendedPointsAndBubbleCentresOnlyWhenSetOrExtended) {
     VTLAxisEntity axis;
     axis.SetCircleSize(2);
@@ -163,6 +175,15 @@ TEST_F(AxisEntity, ReadsOnlyTheStoreOfVersionZeroAndRefusesNewerVersions) {
                                          point(1, 0, 0)};
     EXPECT_NE(readInto(cut, truncated), Acad::eOk);
     EXPECT_EQ(cut.GetTypeBubble(), -1);
+}
+
+TEST_F(AxisEntity, ANewerClassVersionInADrawingBecomesAProxy) {
+    std::wstring className;
+    const Items record = throughDrawingFile(new NewerAxis(), className);
+    EXPECT_EQ(className, L"AcDbProxyEntity");
+    // The proxy keeps the class's name and notice.
+    EXPECT_THAT(record, testing::Contains(text(L"VTLAxisEntity")));
+    EXPECT_THAT(record, testing::Contains(text(VTLAxisEntity::desc()->appName())));
 }
 
 }  // namespace
