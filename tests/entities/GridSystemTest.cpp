@@ -37,6 +37,16 @@ Items gridTail(const std::vector<AcGePoint3d>& outline, const std::vector<AcGePo
 
 class GridSystem : public GridTest {};
 
+/// A line of a class that the host knows but cannot make by name.
+class UnmadeLine : public AcDbLine {
+public:
+    using AcDbLine::AcDbLine;
+    AcRxClass* isA() const override {
+        static AcRxClass* const descriptor = newAcRxClass(L"GridTestUnmadeLine", L"AcDbLine");
+        return descriptor;
+    }
+};
+
 TEST_F(GridSystem, StartsWithItsLabelSettingsAndAnIdentity) {
     VTLGridSystemEntity grid;
     EXPECT_EQ(grid.GetTypeLableColumns(), 2);
@@ -220,6 +230,20 @@ TEST_F(RotatedGrid, HandsItsSettingsToItsAxes) {
     EXPECT_TRUE(axis->GetCenterEndPt().isEqualTo(turned(18, 7) + AcGeVector3d(0, 0, 3), AcGeTol()));
     // The toggle flips only the flag: the axes stay hidden.
     EXPECT_EQ(axis->visibility(), AcDb::kInvisible);
+}
+
+TEST_F(GridSystem, KeepsItsOutlineWhenTheNewCurveCannotBeMade) {
+    VTLGridSystemEntity grid;
+    grid.SetOutlineCurve(polyline({{0, 0}, {4, 0}, {4, 3}}).get());
+    const UnmadeLine line({0, 0, 0}, {1, 0, 0});
+    grid.SetOutlineCurve(&line);
+    grid.SetOutlineCurve(nullptr);
+    ASSERT_NE(AcDbPolyline::cast(grid.GetOutlineCurve()), nullptr);
+    EXPECT_EQ(grid.getOutlinePointArray().length(), 4);
+
+    VTLFloorBoundaryEntity floor;
+    floor.SetOutlineCurve(&line);
+    EXPECT_EQ(floor.GetOutlineCurve(), nullptr);
 }
 
 TEST_F(GridSystem, FindsTheTangentOfALineToACircularOutline) {

@@ -12,6 +12,10 @@
 class VANTREL_API VTLAxisEntity : public VTLCurveEntity {
 public:
     ACRX_DECLARE_MEMBERS(VTLAxisEntity);
+    /// The host-side object made under the class name, as the parent class makes it.
+    static AcRxObject* createOdObjectImp(const ACHAR* className) {
+        return VTLCurveEntity::createOdObjectImp(className);
+    }
 
     static const Adesk::UInt32 kCurrentVersionNumber;
 

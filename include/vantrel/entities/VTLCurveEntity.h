@@ -14,6 +14,8 @@ class ComponentDataField;
 class VANTREL_API VTLCurveEntity : public AcDbCurve {
 public:
     ACRX_DECLARE_MEMBERS(VTLCurveEntity);
+    /// The host-side object made under the class name, as the parent class makes it.
+    static AcRxObject* createOdObjectImp(const ACHAR* className) { return AcDbCurve::createOdObjectImp(className); }
 
     static const Adesk::UInt32 kCurrentVersionNumber;
 

@@ -16,6 +16,8 @@ class VTLAxisEntity;
 class VANTREL_API VTLFloorBoundaryEntity : public AcDbCurve {
 public:
     ACRX_DECLARE_MEMBERS(VTLFloorBoundaryEntity);
+    /// The host-side object made under the class name, as the parent class makes it.
+    static AcRxObject* createOdObjectImp(const ACHAR* className) { return AcDbCurve::createOdObjectImp(className); }
 
     static const Adesk::UInt32 kCurrentVersionNumber;
 

@@ -14,6 +14,10 @@ class VTLAxisEntity;
 class VANTREL_API VTLGridSystemEntity : public VTLCurveEntity {
 public:
     ACRX_DECLARE_MEMBERS(VTLGridSystemEntity);
+    /// The host-side object made under the class name, as the parent class makes it.
+    static AcRxObject* createOdObjectImp(const ACHAR* className) {
+        return VTLCurveEntity::createOdObjectImp(className);
+    }
 
     static const Adesk::UInt32 kCurrentVersionNumber;
 
