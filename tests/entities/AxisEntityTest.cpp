@@ -8,8 +8,6 @@ namespace {
 
 using namespace gridtest;
 
-constexpr double kPi = 3.14159265358979323846;
-
 class AxisEntity : public GridTest {};
 
 /// An axis as a newer release of the module files it: under the same class, with class version 2.
