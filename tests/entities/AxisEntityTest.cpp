@@ -3,10 +3,13 @@
 #include "GridFixtures.h"
 #include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGeMatrix3d.h"
+#include "vantrel/datamodel/ComponentDataField.h"
 
 namespace {
 
 using namespace gridtest;
+
+constexpr double kHalfPi = 1.57079632679489661923;
 
 class AxisEntity : public GridTest {};
 
@@ -63,6 +66,28 @@ TEST_F(AxisEntity, TransformMovesThePointsButNotTheElevation) {
     ASSERT_EQ(axis.getGeomExtents(extents), Acad::eOk);
     EXPECT_EQ(extents.minPoint(), AcGePoint3d(-1, 5, 3));
     EXPECT_EQ(extents.maxPoint(), AcGePoint3d(11, 5, 3));
+}
+
+/// An axis whose store a test can fill with values of any kind.
+class StoredAxis : public VTLAxisEntity {
+public:
+    ComponentDataField& store() { return *dataStore(); }
+};
+
+TEST_F(AxisEntity, TransformMovesThePointsHeldInItsStore) {
+    StoredAxis axis;
+    axis.store().SetPoint3dAtField(L"P", {1, 0, 0});
+    axis.store().SetVector3dAtField(L"V", {1, 0, 0});
+    axis.SetGridCoordinate(4);
+    ASSERT_EQ(axis.transformBy(AcGeMatrix3d::rotation(kHalfPi, AcGeVector3d::kZAxis, AcGePoint3d(0, 0, 0))), Acad::eOk);
+    EXPECT_TRUE(axis.store().GetPoint3dAtField(L"P").isEqualTo({0, 1, 0}));
+    EXPECT_TRUE(axis.store().GetVector3dAtField(L"V").isEqualTo({0, 1, 0}));
+    EXPECT_EQ(axis.GetGridCoordinate(), 4);
+
+    // A copy holds a store of its own.
+    StoredAxis copy(axis);
+    copy.store().SetPoint3dAtField(L"P", {5, 5, 5});
+    EXPECT_TRUE(axis.store().GetPoint3dAtField(L"P").isEqualTo({0, 1, 0}));
 }
 
 TEST_F(AxisEntity, SnapsToItsLineAndItsExtendedEnds) {
