@@ -3,7 +3,9 @@
 #include "GridFixtures.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/database/tables/AcDbLayerTable.h"
 #include "host/graphics/AcGiRecorder.h"
+#include "vantrel/utility/zorvUtils.h"
 
 namespace {
 
@@ -137,6 +139,59 @@ TEST_F(FloorBoundary, DrawsItsOutlineWithItsWidthAndKeepsTheFiledCurve) {
     ASSERT_FALSE(draw.primitives().empty());
     EXPECT_EQ(draw.primitives()[0].traits.color, 34);
     EXPECT_EQ(written(floor), before);
+}
+
+/// A floor whose protected hiding of axes a test can call.
+class HidingFloor : public VTLFloorBoundaryEntity {
+public:
+    using VTLFloorBoundaryEntity::HideAxesLines;
+};
+
+/// A default drawing as the working database, with the floor's two layers.
+class FloorLayers : public GridTest {
+protected:
+    void SetUp() override {
+        GridTest::SetUp();
+        acdbHostApplicationServices()->setWorkingDatabase(&database);
+        floorLayer = addLayer(L"FloorBoundary");
+        hiddenLayer = addLayer(L"FloorGridAxses_Outline");
+    }
+    void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+
+    AcDbObjectId addLayer(const wchar_t* name) {
+        AcDbLayerTable* table = nullptr;
+        EXPECT_EQ(database.getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+        auto* layer = new AcDbLayerTableRecord;
+        layer->setName(name);
+        AcDbObjectId id;
+        EXPECT_EQ(table->add(id, layer), Acad::eOk);
+        layer->close();
+        table->close();
+        return id;
+    }
+
+    AcDbDatabase database;
+    AcDbObjectId floorLayer, hiddenLayer;
+};
+
+TEST_F(FloorLayers, TheUidPutsTheFloorOnItsLayerAndHiddenAxesGoFrozen) {
+    auto* floor = new HidingFloor();
+    AcDbObjectId floorId;
+    ASSERT_EQ(database.addAcDbObject(floorId, floor), Acad::eOk);
+    floor->SetUID(L"F-1");
+    EXPECT_EQ(floor->GetLayerId(), floorLayer);
+    EXPECT_EQ(floor->layerId(), floorLayer);
+    EXPECT_EQ(floor->GetUID(), L"F-1");
+
+    const AcDbObjectId axis = zorvUtils::AppendEntityToDB(new VTLAxisEntity());
+    floor->HideAxesLines({axis});
+    floor->close();
+    AcDbObjectPointer<AcDbLayerTableRecord> layer(hiddenLayer, AcDb::kForRead);
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer->isFrozen());
+    AcDbObjectPointer<VTLAxisEntity> moved(axis, AcDb::kForRead);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->layerId(), hiddenLayer);
 }
 
 }  // namespace
