@@ -115,7 +115,7 @@ int vertexCount(AcDbCurve* curve) {
 }
 
 /// Places an unjoined or joined primary: fewer than three vertices to leftover, else to the result.
-void place(std::unique_ptr<AcDbCurve> primary, AcArray<AcDbCurve*>& result, AcArray<AcDbCurve*>& leftover) {
+void place(std::unique_ptr<AcDbCurve>& primary, AcArray<AcDbCurve*>& result, AcArray<AcDbCurve*>& leftover) {
     if (vertexCount(primary.get()) < 3) {
         leftover.append(primary.release());
     } else {
@@ -151,14 +151,14 @@ AcArray<AcDbCurve*> sortIntoChains(Pieces queue, AcArray<AcDbCurve*>& leftover) 
         if (joiner == nullptr) break;
         AcGeIntArray joined;
         if (joinInto(*joiner, *primary, queue, joined) != Acad::eOk) {
-            place(std::move(primary), result, leftover);
+            place(primary, result, leftover);
         } else {
             result.append(primary.release());
             removeJoined(queue, joined);
         }
         if (!queue.empty()) primary = takeFirst(queue);
     }
-    if (primary != nullptr) place(std::move(primary), result, leftover);
+    if (primary != nullptr) place(primary, result, leftover);
     for (auto& piece : queue) leftover.append(piece.release());
     return result;
 }

@@ -22,10 +22,8 @@ template <class T>
 std::unique_ptr<T> copyOf(const T* entity) {
     if (entity == nullptr) return nullptr;
     std::unique_ptr<AcRxObject> copy(entity->clone());
-    T* typed = T::cast(copy.get());
-    if (typed == nullptr) return nullptr;
-    copy.release();
-    return std::unique_ptr<T>(typed);
+    if (T::cast(copy.get()) == nullptr) return nullptr;
+    return std::unique_ptr<T>(T::cast(copy.release()));
 }
 
 /// Owns the entities of a list made for an operation's own work; deletes what is still held at the end.

@@ -5,6 +5,7 @@
 #include "host/geometry/AcGeLine3d.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "utility/Internal.h"
+#include "vantrel/geometry/DbxUtils.h"
 
 namespace {
 
@@ -74,12 +75,7 @@ bool zorvUtils::ClosestPtToOrigin(AcGePoint3d o, AcGePoint3d a, AcGePoint3d b) {
 }
 
 AcGePoint3d zorvUtils::ClosestPointTo(const AcGePoint3dArray& points, const AcGePoint3d& p) {
-    if (points.isEmpty()) return AcGePoint3d::kOrigin;
-    int best = 0;
-    for (int i = 1; i < points.length(); ++i) {
-        if (points[i].distanceTo(p) < points[best].distanceTo(p)) best = i;
-    }
-    return points[best];
+    return DbxUtils::GetPointNearest(p, points);
 }
 
 AcGePoint3d zorvUtils::FurthestPointTo(const AcGePoint3dArray& points, const AcGePoint3d& p) {

@@ -10,6 +10,7 @@
 #include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "vantrel/geometry/DbxUtils.h"
 
@@ -100,6 +101,7 @@ TEST(CurveConversions, RoundingArcOfACorner) {
     EXPECT_NEAR(arc->radius(), 2, 1e-9);
     EXPECT_THAT(startOf(*arc), At(8, 0));
     EXPECT_THAT(endOf(*arc), At(10, 2));
+    EXPECT_EQ(DbxUtils::CreateArcFromPointAndOffsetVal({10, 0, 0}, {1, 0, 0}, {1, 0, 0}, 2), nullptr);
 }
 
 TEST(CurveConversions, RoundedCornersOfThreePoints) {
@@ -270,6 +272,50 @@ TEST(CurveConversions, ProjectionAndCentreLinePlacement) {
     EXPECT_THAT(arc.center(), At(1, 1, 3));
     EXPECT_NEAR(arc.radius(), 5, 1e-9);
     EXPECT_EQ(arc.startAngle(), 0);
+}
+
+TEST(CurveConversions, MirroredPathsKeepTheirShape) {
+    const AcGeMatrix3d mirror = AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis));
+
+    AcDbArc quarter({0, 0, 3}, 10, 0, kPi / 2);
+    quarter.transformBy(mirror);
+    const std::unique_ptr<AcDbPolyline> converted(DbxUtils::ConvertArcToPolyLine(&quarter));
+    ASSERT_NE(converted, nullptr);
+    ASSERT_EQ(converted->numVerts(), 2u);
+    double bulge = 0;
+    converted->getBulgeAt(0, bulge);
+    EXPECT_NEAR(std::abs(bulge), kEighth, 1e-12);
+    EXPECT_THAT(DbxUtils::GetMiddlePointFromCurve(converted.get()),
+                At(-10 * std::cos(kPi / 4), 10 * std::sin(kPi / 4), 3));
+
+    // The half circle about (7.5,0) that dips below the axis comes back about (-7.5,0), dipping below it too.
+    auto path = polyline({{0, 0}, {5, 0, 1}, {10, 0}, {15, 0}});
+    path->transformBy(mirror);
+    const CurveList pieces(DbxUtils::GetCurveListFromCurve(path.get()));
+    ASSERT_EQ(pieces.curves.size(), 3u);
+    EXPECT_THAT(pieces.curves[0], IsLine(AcGePoint3d(0, 0, 0), AcGePoint3d(-5, 0, 0)));
+    const auto* arc = AcDbArc::cast(pieces.curves[1].get());
+    ASSERT_NE(arc, nullptr);
+    EXPECT_THAT(arc->center(), At(-7.5, 0));
+    EXPECT_NEAR(arc->radius(), 2.5, 1e-9);
+    EXPECT_THAT(DbxUtils::GetMiddlePointFromCurve(pieces.curves[1].get()), At(-7.5, -2.5));
+    EXPECT_THAT(pieces.curves[2], IsLine(AcGePoint3d(-10, 0, 0), AcGePoint3d(-15, 0, 0)));
+
+    auto corner = polyline({{0, 0}, {10, 0}, {10, 10}}, false, AcGeVector3d::kZAxis, 1);
+    corner->transformBy(mirror);
+    const std::unique_ptr<AcDbCurve> narrowed(DbxUtils::NarrowPath(corner.get(), 2, false));
+    const auto& shorter = static_cast<const AcDbPolyline&>(*narrowed);
+    EXPECT_THAT(shorter.normal(), IsNearVector(corner->normal(), 1e-12));
+    AcGePoint3d end;
+    shorter.getPointAt(2, end);
+    EXPECT_THAT(end, At(-10, 8, 1));
+
+    auto square = polyline({{0, 0}, {4, 0, 0.5}, {4, 4}, {0, 4}}, true);
+    double before = 0, after = 0;
+    ASSERT_TRUE(DbxUtils::GetAreaFromClosedCurve(square.get(), before));
+    square->transformBy(mirror);
+    ASSERT_TRUE(DbxUtils::GetAreaFromClosedCurve(square.get(), after));
+    EXPECT_NEAR(after, before, 1e-9);
 }
 
 }  // namespace

@@ -39,6 +39,13 @@ TEST(PathOffset, ExtendLinesAtTheEndsAsked) {
     AcDbCurve* none = nullptr;
     EXPECT_FALSE(DbxUtils::ExtendCurve(none, 2, true, true));
 
+    // An arc is extended by an angle.
+    auto arc = std::make_unique<AcDbArc>(AcGePoint3d(0, 0, 0), 2, 0, kPi);
+    curve = arc.get();
+    EXPECT_TRUE(DbxUtils::ExtendCurve(curve, kPi / 2, false, true));
+    EXPECT_NEAR(DbxUtils::GetLengthOfCurve(curve), 3 * kPi, 1e-9);
+    EXPECT_THAT(endOf(*arc), At(0, -2));
+
     AcDbLine path({0, 0, 0}, {10, 0, 0});
     EXPECT_TRUE(DbxUtils::ExtendCurveStart(&path, {-5, 0, 0}));
     EXPECT_FALSE(DbxUtils::ExtendCurveStart(&path, {5, 0, 0}));

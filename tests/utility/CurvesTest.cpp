@@ -103,6 +103,12 @@ TEST(UtilityCurves, PolylineArcsAreSampledInTheirOwnPlane) {
     Points outline;
     EXPECT_TRUE(zorvUtils::GetPointsFromCurve(outline, turned.get()));
     EXPECT_EQ(outline.length(), 32);
+    // Clockwise arcs chain too: the chords run from the later vertex back to the earlier one.
+    const auto clockwise = polyline({{1000, 1000}, {1010, 1000}}, true, {-1, 0});
+    Points back;
+    ASSERT_TRUE(zorvUtils::GetPointsFromCurve(back, clockwise.get()));
+    EXPECT_EQ(back.length(), 32);
+    EXPECT_TRUE(back.contains(AcGePoint3d(1005, 1005, 0)));  // clockwise from the west end: over the top
     AcDbLine notAPolyline({0, 0, 0}, {1, 0, 0});
     EXPECT_TRUE(zorvUtils::GetPointsFromPolyline(&notAPolyline, segments));
     EXPECT_EQ(segments.length(), 31);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcCmColor.h"
@@ -198,6 +201,23 @@ TEST_F(UtilityDatabase, LineTypesAndStylesByName) {
     EXPECT_TRUE(isClosed(database_.textStyleTableId()));
 }
 
+TEST_F(UtilityDatabase, LineTypesLoadFromTheLineTypeFile) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "utility-linetypes";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "acad.lin") << "*CENTER,Center ____ _ ____\nA,1.25,-.25,.25,-.25\n"
+                                          "*DASHED,Dashed __ __ __\nA,.5,-.25\n"
+                                          "*HIDDEN,Hidden _ _ _\nA,.25,-.125\n";
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    zorvUtils::createLinetype();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(zorvUtils::GetLineTypeIdFromName(L"CENTER").isNull());
+    EXPECT_FALSE(zorvUtils::GetLineTypeIdFromName(L"DASHED").isNull());
+    EXPECT_TRUE(zorvUtils::GetLineTypeIdFromName(L"HIDDEN").isNull());
+    EXPECT_TRUE(isClosed(database_.linetypeTableId()));
+}
+
 TEST_F(UtilityDatabase, LayoutsAreListedByTheirMark) {
     AcDbDictionary* layouts = nullptr;
     ASSERT_EQ(database_.getLayoutDictionary(layouts, AcDb::kForWrite), Acad::eOk);
@@ -260,6 +280,8 @@ TEST_F(UtilityDatabase, ViewportsAreMadeAndErased) {
     host::clearCommandLine();
     zorvUtils::DeleteViewPorts(&database_);
     EXPECT_EQ(host::commandLineOutput(), std::wstring());
+    zorvUtils::DeleteViewPorts(nullptr);
+    EXPECT_EQ(host::commandLineOutput(), std::wstring(L"\nCouldn't create ViewportTable iterator..."));
     ASSERT_EQ(database_.getViewportTable(table, AcDb::kForRead), Acad::eOk);
     table->newIterator(walk);
     EXPECT_TRUE(walk->done());

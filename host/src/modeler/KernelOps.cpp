@@ -124,12 +124,9 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
     return guarded([&] {
         double lowest, highest;
         planeSpan(body, plane, lowest, highest);
-        if (lowest >= -kPointTolerance) {
+        // A plane that misses the body, or only touches it, cuts nothing off: the body stays whole on either side.
+        if (lowest >= -kPointTolerance || highest <= kPointTolerance) {
             kept = body, other = TopoDS_Shape();
-            return Acad::eOk;
-        }
-        if (highest <= kPointTolerance) {
-            kept = TopoDS_Shape(), other = body;
             return Acad::eOk;
         }
         BRepAlgoAPI_Common above(body, halfSpace(plane, true));
@@ -313,7 +310,7 @@ bool asPrism(const TopoDS_Shape& body, TopoDS_Face& base, gp_Vec& along) {
 
 /// A prism's outline offset in its plane, extruded again over its length grown at both ends.
 TopoDS_Shape offsetPrism(const TopoDS_Face& base, const gp_Vec& along, double distance) {
-    BRepOffsetAPI_MakeOffset offsetter(base, GeomAbs_Intersection);
+    BRepOffsetAPI_MakeOffset offsetter(splitClosedEdges(base), GeomAbs_Intersection);
     offsetter.Perform(distance);
     if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return {};
     // Nested outlines become holes of the face they lie in.

@@ -1,0 +1,66 @@
+// The one place where the section data base class knows its section classes: the factory and the per-class parts
+// of cloning and transforming.
+
+#include "SectionDataShared.h"
+#include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/profiles/CAngleLipSection.h"
+#include "vantrel/profiles/CAngleSection.h"
+#include "vantrel/profiles/CChannelLipSection.h"
+#include "vantrel/profiles/CChannelSection.h"
+#include "vantrel/profiles/CFlatBarSection.h"
+#include "vantrel/profiles/CRoundBarSection.h"
+#include "vantrel/profiles/CStructuralPipeSection.h"
+#include "vantrel/profiles/CStructuralTubingSection.h"
+#include "vantrel/profiles/CTeeSection.h"
+#include "vantrel/profiles/CWideFlangeSection.h"
+#include "vantrel/profiles/CZShapeSection.h"
+
+namespace {
+
+/// A new object of the class that the code names; null for a code that names none.
+SteelComponentData* createOfClass(const int& type) {
+    switch (type) {
+        case kWideFlange: return new CWideFlangeSection;
+        case kChannel: return new CChannelSection;
+        case kAngle: return new CAngleSection;
+        case kTee: return new CTeeSection;
+        case kStructuralTubing: return new CStructuralTubingSection;
+        case kRoundBar: return new CRoundBarSection;
+        case kFlatBar: return new CFlatBarSection;
+        case kStructuralPipe: return new CStructuralPipeSection;
+        case kZShape: return new CZShapeSection;
+        case kChannelLip: return new CChannelLipSection;
+        case kAngleLip: return new CAngleLipSection;
+        // TODO(#4): the double angle 139 and the tapered and haunched profiles 300 to 303.
+        // TODO(#6): bolts 142, 145 to 148; plates 143, 170 to 173; user shape 144; sphere 160; pan tread 180;
+        // deck 190; slab 195; grating 200; walls 304 to 306; footings 307 to 309; concrete 320, 321, 323; pile
+        // cap 324.
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+SteelComponentData* SteelComponentData::CreateDataFromType(const int& type) {
+    SteelComponentData* data = createOfClass(type);
+    if (data == nullptr) return nullptr;
+    data->set_version_comp(data->get_current_version_comp());
+    data->set_section_type(type);
+    return data;
+}
+
+SteelComponentData* SteelComponentData::clone() {
+    SteelComponentData* copy = CreateDataFromType(section_type);
+    if (copy != nullptr) copyCloneData(*copy);
+    return copy;
+}
+
+void SteelComponentData::copyTypeData(SteelComponentData& /*target*/) const {
+    // TODO(#6): a deck copies its draw mode, a wall its origin curves, a plate its create type and its point list
+    // or copies of its curves.
+}
+
+void SteelComponentData::transformTypeData(const AcGeMatrix3d& /*transform*/) {
+    // TODO(#6): a plate moves its points or curves, a wall its origin curves and its top elevation.
+}

@@ -1,0 +1,248 @@
+#include <algorithm>
+#include <memory>
+
+#include "SectionDataShared.h"
+#include "SectionSolidRegions.h"
+#include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbLine.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbRegion.h"
+#include "host/modeler/AcDbSurface.h"
+#include "host/modeler/AcDbSweepOptions.h"
+#include "vantrel/datamodel/SteelComponentData.h"
+
+namespace key = sectionkey;
+
+namespace {
+
+constexpr double kTrimStartThreshold = 0.0001;
+constexpr double kTrimEndThreshold = 0.001;
+constexpr double kGapThreshold = 0.0001;
+
+/// Sections whose body is always built where the member stands.
+bool isWorldSection(int type) {
+    switch (type) {
+        case kPlate:
+        case kSphere:
+        case kBasePlate:
+        case kGussetPlate:
+        case kEndPlate:
+        case kCapPlate:
+        case kPanTread:
+        case kDeck:
+        case kSlab:
+        case kGrating:
+        case kTaperedWideFlange:
+        case kTaperedCircular:
+        case kHaunchWideFlange:
+        case kHaunchCircular:
+        case kGrout:
+        case kPier:
+        case kFootingSlab:
+        case kCustomSection:
+        case kPileCap: return true;
+        default: return false;
+    }
+}
+
+bool isLofted(int type) {
+    return type == kTaperedWideFlange || type == kTaperedCircular || type == kHaunchWideFlange ||
+           type == kHaunchCircular || type == kGrout;
+}
+
+AcDbSweepOptions sweepOptions(const AcGePoint3d& base) {
+    AcDbSweepOptions options;
+    options.setAlign(AcDbSweepOptions::kTranslatePathToSweepEntity);
+    options.setBank(false);
+    options.setBasePoint(base);
+    options.setCheckIntersections(false);
+    return options;
+}
+
+void moveBy(AcDbEntity& entity, const AcGeVector3d& offset) {
+    AcGeMatrix3d move;
+    entity.transformBy(move.setToTranslation(offset));
+}
+
+bool ok(Acad::ErrorStatus status) {
+    return status == Acad::eOk;
+}
+
+/// The region swept along the path by the rule of the path's kind; lines are handled by the caller.
+bool sweepAlong(AcDb3dSolid& solid, AcDbRegion& region, AcDbCurve& path, const AcGePoint3d& base) {
+    AcDbSweepOptions options = sweepOptions(base);
+    if (const AcDb3dPolyline* polyline = AcDb3dPolyline::cast(&path)) {
+        AcGePoint3d start, end;
+        polyline->getStartPoint(start);
+        polyline->getEndPoint(end);
+        if (start.isEqualTo(end)) return ok(solid.createSweptSolid(&region, &path, options));
+        return ok(solid.extrudeAlongPath(&region, &path));
+    }
+    if (AcDbArc::cast(&path) != nullptr) return ok(solid.extrudeAlongPath(&region, &path));
+    return ok(solid.createSweptSolid(&region, &path, options));
+}
+
+}  // namespace
+
+bool SteelComponentData::isTransformType(const int& sectionType, const int& memberType) const {
+    if (isWorldSection(sectionType) || memberType == kWorldMemberType) return false;
+    return AcDbLine::cast(path_extrude) != nullptr;
+}
+
+bool SteelComponentData::create3DSolid(AcDb3dSolid* solid) {
+    if (solid == nullptr) return false;
+    if (!solid->isNull()) solid->cleanBody();
+    // TODO(#6): a sphere node (160) is a sphere of diameter "DEPTH" at the insertion point.
+    if (section_type == kSphere) return false;
+    if (path_extrude == nullptr) return false;
+    // TODO(#4): tapered and haunched members (300 to 303) and grout pads (307) loft their station regions.
+    if (isLofted(section_type)) return false;
+
+    const bool inLocalFrame = isTransformType(section_type, get_steel_member_type());
+    AcGeMatrix3d toLocal;
+    if (inLocalFrame) {
+        TransformData = false;
+        toLocal = calculateTransform();
+    }
+    // The body is built apart, so that a failed rebuild leaves the member's body as it was.
+    AcDb3dSolid built;
+    built.setColorIndex(solid->colorIndex());
+    const bool done = drawCrossSection(&built, inLocalFrame, toLocal);
+    if (inLocalFrame) {
+        built.transformBy(toLocal.inverse());
+        TransformData = true;
+    }
+    if (!done || built.isNull()) return false;
+    return ok(solid->setBody(built.body()));
+}
+
+bool SteelComponentData::drawCrossSection(AcDb3dSolid* solid, const bool& inLocalFrame, const AcGeMatrix3d& toLocal) {
+    if (solid == nullptr || path_extrude == nullptr) return false;
+    section::Regions regions;
+    if (!section::takeRegions(*this, regions)) return false;
+    const Adesk::UInt16 colour = solid->colorIndex();
+    bool done = false;
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        AcDbRegion* region = regions[i].get();
+        if (region == nullptr) continue;
+        region->setColorIndex(colour, true);
+        const std::unique_ptr<AcDbCurve> path = section::copyOf(path_extrude);
+        if (!path) continue;
+        AcGePoint3d base = insertion_point;
+        if (inLocalFrame) {
+            region->transformBy(toLocal);
+            path->transformBy(toLocal);
+            base = AcGePoint3d::kOrigin;
+        }
+        if (i == 0) {
+            done = createSolidExtrude(solid, region, path.get(), base, toLocal) || done;
+            continue;
+        }
+        AcDb3dSolid piece;
+        piece.setColorIndex(colour);
+        if (createSolidExtrude(&piece, region, path.get(), base, toLocal) &&
+            ok(solid->booleanOper(AcDb::kBoolUnite, &piece))) {
+            solid->setColorIndex(colour);
+            done = true;
+        }
+    }
+    return done;
+}
+
+bool SteelComponentData::createSolidExtrude(AcDb3dSolid* solid, AcDbRegion* region, AcDbCurve* path,
+                                            const AcGePoint3d& base, const AcGeMatrix3d& toLocal) {
+    if (solid == nullptr || region == nullptr || path == nullptr) return false;
+    AcDbLine* line = AcDbLine::cast(path);
+    if (line == nullptr) return sweepAlong(*solid, *region, *path, base);
+
+    // The trims are along the member axis and the gap centre is a world point: both go into the frame the path
+    // and region are in.
+    const AcGeVector3d axis = AcGeVector3d(normal).transformBy(toLocal).normal();
+    const double trimStart = get_trim_start(), trimEnd = get_trim_end(), gap = get_trim_middle();
+    if (trimStart > kTrimStartThreshold || trimEnd > kTrimEndThreshold) {
+        line->setStartPoint(line->startPoint() + axis * trimStart);
+        line->setEndPoint(line->endPoint() - axis * trimEnd);
+        moveBy(*region, axis * trimStart);
+    }
+    if (!ok(solid->extrudeAlongPath(region, line))) return false;
+    if (!(gap > kGapThreshold)) return true;
+
+    const AcGePoint3d centre = get_trim_middle_pt().transformBy(toLocal);
+    const AcGePoint3d from = centre - axis * (gap / 2.0), to = centre + axis * (gap / 2.0);
+    moveBy(*region, to - line->startPoint());
+    AcDbLine gapPath(from, to);
+    AcDb3dSolid cutter;
+    // A gap that cannot be cut leaves a body that is not the member's.
+    if (!ok(cutter.extrudeAlongPath(region, &gapPath))) return false;
+    return ok(solid->booleanOper(AcDb::kBoolSubtract, &cutter));
+}
+
+bool SteelComponentData::createRegionFromEntities(AcArray<void*>* curves, AcArray<void*>* regions) {
+    if (curves == nullptr || regions == nullptr) return false;
+    const int before = regions->length();
+    if (!ok(AcDbRegion::createFromCurves(*curves, *regions))) return false;
+    const int made = regions->length() - before;
+    if (made > 1) return true;
+    return made == 1 && regions->last() != nullptr;
+}
+
+void SteelComponentData::CopeTwoSolid(AcDb3dSolid* target, AcDb3dSolid* tool) {
+    if (target == nullptr || tool == nullptr) return;
+    AcDb3dSolid copy(*tool);
+    target->booleanOper(AcDb::kBoolSubtract, &copy);
+}
+
+AcDbSurface* SteelComponentData::GetSteelSurfaces(AcGePlane plane) {
+    if (path_extrude == nullptr) return nullptr;
+    section::Regions regions;
+    if (!section::takeRegions(*this, regions) || regions.empty() || !regions.front()) return nullptr;
+    AcDb3dSolid body;
+    AcDbRegion& region = *regions.front();
+    if (AcDbLine::cast(path_extrude) != nullptr) {
+        if (!ok(body.extrudeAlongPath(&region, path_extrude))) return nullptr;
+    } else {
+        AcDbSweepOptions options = sweepOptions(insertion_point);
+        if (!ok(body.createSweptSolid(&region, path_extrude, options))) return nullptr;
+    }
+    AcDbRegion* cut = nullptr;
+    if (!ok(body.getSection(plane, cut)) || cut == nullptr) return nullptr;
+    const std::unique_ptr<AcDbRegion> section(cut);
+    AcDbSurface* surface = nullptr;
+    if (!ok(AcDbSurface::createFrom(section.get(), surface))) return nullptr;
+    return surface;
+}
+
+double SteelComponentData::MaxDistanceInPoints() {
+    AcGePoint3dArray points;
+    const int loops = getNumberCollectionMesh();
+    for (int i = 0; i < loops; ++i) {
+        AcGePoint3dArray loop;
+        if (getCollectionMeshAt(i, loop) == 1) points.append(loop);
+    }
+    double largest = 0.0;
+    for (int i = 0; i < points.length(); ++i) {
+        for (int j = i + 1; j < points.length(); ++j) largest = std::max(largest, points[i].distanceTo(points[j]));
+    }
+    return largest;
+}
+
+double SteelComponentData::get_perimeter() {
+    section::Regions regions;
+    double perimeter = 0.0;
+    if (section::takeRegions(*this, regions) && !regions.empty() && regions.front()) {
+        regions.front()->getPerimeter(perimeter);
+    }
+    return perimeter;
+}
+
+double SteelComponentData::get_platearea() {
+    const bool plate = section_type == kPlate || (section_type >= kBasePlate && section_type <= kEndPlate);
+    const bool footing = (section_type >= kGrout && section_type <= kFootingSlab) || section_type == kPileCap;
+    if (!plate && !footing) return 0.0;
+    // TODO(#6): a plate of create type 2 with a path answers the path's length times its height "DEPTH".
+    section::Regions regions;
+    double area = 0.0;
+    if (section::takeRegions(*this, regions) && !regions.empty() && regions.front()) regions.front()->getArea(area);
+    return area;
+}
