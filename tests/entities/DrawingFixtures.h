@@ -130,3 +130,20 @@ public:
 };
 
 }  // namespace drawing_test
+
+namespace drawing_test {
+
+/// The primitives of one kind, in drawing order.
+inline std::vector<AcGiPrimitive> ofKind(const std::vector<AcGiPrimitive>& primitives, AcGiPrimitive::Kind kind) {
+    std::vector<AcGiPrimitive> found;
+    for (const AcGiPrimitive& primitive : primitives) {
+        if (primitive.kind == kind) found.push_back(primitive);
+    }
+    return found;
+}
+
+MATCHER_P(IsPoint, expected, "") {
+    return arg.isEqualTo(expected, AcGeTol());
+}
+
+}  // namespace drawing_test
