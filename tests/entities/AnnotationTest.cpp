@@ -41,8 +41,8 @@ TEST(AnnotationRecords, AreFiledItemByItemAndReadBackEqual) {
          entityFields() + Items{Item::uint32(1), int32(2), int32(1), text(L"LB"), text(L"B1"), int32(2),
                                 text(L"POS_TEXT"), int32(9)}},
         {"tag", tag.get(),
-         entityFields() + Items{Item::uint32(1), int32(2), int32(0), text(L"RAD"), real(2), int32(7), text(L"END"),
-                                point(1, 2, 0)}},
+         entityFields() +
+             Items{Item::uint32(1), int32(2), int32(0), text(L"RAD"), real(2), int32(7), text(L"END"), point(1, 2, 0)}},
         // Only the entity-level fields: the dimension's own are not part of the record.
         {"dimension", dimension.get(),
          entityFields() + Items{Item::uint32(1), int32(1), int32(10), text(L"COMP"), softId(AcDbObjectId::kNull)}},
@@ -162,10 +162,10 @@ TEST(AnnotationDisplay, TextAndLeaderFollowTypeAndAttachment) {
         AcGePoint3d textCorner;
         std::vector<AcGePoint3d> leader;  // empty: none
     } cases[] = {
-        {0, 5, 0, {10, 0, 0}, {}},               // types 0 and 3 hang from the bottom left
+        {0, 5, 0, {10, 0, 0}, {}},  // types 0 and 3 hang from the bottom left
         {3, 1, 0, {10, 0, 0}, {}},
-        {2, 5, 0, {9, -0.5, 0}, {}},             // own attachment, no leader
-        {1, 9, 0, {8, 0, 0}, {{0, 0, 0}, {8, 0, 0}, {6, 0, 0}}},   // bottom right: back along the text
+        {2, 5, 0, {9, -0.5, 0}, {}},                                // own attachment, no leader
+        {1, 9, 0, {8, 0, 0}, {{0, 0, 0}, {8, 0, 0}, {6, 0, 0}}},    // bottom right: back along the text
         {4, 3, 0, {8, -1, 0}, {{0, 0, 0}, {8, 0, 0}, {10, 0, 0}}},  // forward along it
         {1, 7, M_PI / 2, {10, 0, 0}, {{0, 0, 0}, {8, 0, 0}, {8, 2, 0}}},
     };

@@ -120,9 +120,8 @@ TEST(SoftVolumes, FileTheirStoreAndStayUnregistered) {
     SoftVolumnEntity volume;
     volume.SetType(2);
     volume.SetVolumeName(L"Clearance");
-    const Items expected =
-        entityFields() + Items{int32(2), int32(2), text(L"VOLTYPE"), int32(2), int32(1), text(L"VOLNAME"),
-                               text(L"Clearance")};
+    const Items expected = entityFields() + Items{int32(2), int32(2),         text(L"VOLTYPE"),  int32(2),
+                                                  int32(1), text(L"VOLNAME"), text(L"Clearance")};
     EXPECT_THAT(written(volume), testing::ElementsAreArray(expected));
     SoftVolumnEntity read;
     ASSERT_EQ(readInto(read, expected), Acad::eOk);

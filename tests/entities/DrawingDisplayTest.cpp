@@ -29,7 +29,8 @@ TEST(DrawingDisplay, ARepresentationDrawsADotAtItsLocation) {
     mode.display(&item);
     ASSERT_THAT(mode.primitives(), SizeIs(1));
     EXPECT_EQ(mode.primitives()[0].kind, AcGiPrimitive::kPolygon);
-    EXPECT_THAT(mode.primitives()[0].points, ElementsAre(IsPoint(AcGePoint3d(4, -2, 1)), IsPoint(AcGePoint3d(4, -2, 1))));
+    EXPECT_THAT(mode.primitives()[0].points,
+                ElementsAre(IsPoint(AcGePoint3d(4, -2, 1)), IsPoint(AcGePoint3d(4, -2, 1))));
 
     AcArray<AcGePoint3d> snaps;
     AcDbIntArray geometryIds;

@@ -43,9 +43,14 @@ inline void registerClasses() {
 
 /// The common properties of a new entity outside a database, as the host files them.
 inline Items entityFields() {
-    return {Item::int16(256),        Item::string(L"0"), Item::id(Item::kHardPointerId, AcDbObjectId::kNull),
-            Item::string(L"ByLayer"), Item::id(Item::kHardPointerId, AcDbObjectId::kNull),
-            Item::real(1.0),          Item::int16(-1),    Item::int8(0)};
+    return {Item::int16(256),
+            Item::string(L"0"),
+            Item::id(Item::kHardPointerId, AcDbObjectId::kNull),
+            Item::string(L"ByLayer"),
+            Item::id(Item::kHardPointerId, AcDbObjectId::kNull),
+            Item::real(1.0),
+            Item::int16(-1),
+            Item::int8(0)};
 }
 
 inline Items written(const AcDbObject& object, AcDb::FilerType type = AcDb::kFileFiler) {
@@ -66,9 +71,9 @@ class DrawingFolder : public testing::Test {
 protected:
     void SetUp() override {
         registerClasses();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("drawing-records-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("drawing-records-" + std::to_string(::getpid()) + "-" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -1,8 +1,8 @@
 #include "vantrel/entities/RepresentationEntity.h"
 
+#include "entities/drawing/Notices.h"
 #include "entities/drawing/RecordStore.h"
 #include "frame/ClassRegistration.h"
-#include "entities/drawing/Notices.h"
 #include "host/graphics/AcGiWorldDraw.h"
 
 VANTREL_DEFINE_MEMBERS(RepresentationEntity, AcDbEntity, L"REPRESENTATIONENTITY", vantrel::drawing::kNoticeB)
@@ -19,11 +19,9 @@ const CString kLocation(L"LC");
 const CString kEntityIds(L"IDS");
 const CString kModifyId(L"MOID");
 
-
 }  // namespace
 
-RepresentationEntity::RepresentationEntity()
-    : store_(std::make_unique<ComponentDataField>()) {}
+RepresentationEntity::RepresentationEntity() : store_(std::make_unique<ComponentDataField>()) {}
 
 RepresentationEntity::~RepresentationEntity() = default;
 
@@ -135,12 +133,9 @@ Acad::ErrorStatus RepresentationEntity::subGetOsnapPoints(AcDb::OsnapMode /*mode
     return Acad::eOk;
 }
 
-Acad::ErrorStatus RepresentationEntity::subGetOsnapPoints(AcDb::OsnapMode /*mode*/, int /*marker*/,
-                                                          const AcGePoint3d& /*pickPoint*/,
-                                                          const AcGePoint3d& /*lastPoint*/,
-                                                          const AcGeMatrix3d& /*viewTransform*/,
-                                                          AcArray<AcGePoint3d>& /*snapPoints*/,
-                                                          AcDbIntArray& /*geometryIds*/,
-                                                          const AcGeMatrix3d& /*insertionTransform*/) const {
+Acad::ErrorStatus RepresentationEntity::subGetOsnapPoints(
+    AcDb::OsnapMode /*mode*/, int /*marker*/, const AcGePoint3d& /*pickPoint*/, const AcGePoint3d& /*lastPoint*/,
+    const AcGeMatrix3d& /*viewTransform*/, AcArray<AcGePoint3d>& /*snapPoints*/, AcDbIntArray& /*geometryIds*/,
+    const AcGeMatrix3d& /*insertionTransform*/) const {
     return Acad::eOk;
 }

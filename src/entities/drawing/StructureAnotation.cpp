@@ -269,12 +269,9 @@ void StructureAnotation::subList() const {
     AcDbEntity::subList();
 }
 
-Acad::ErrorStatus StructureAnotation::subGetOsnapPoints(AcDb::OsnapMode /*mode*/, int /*marker*/,
-                                                        const AcGePoint3d& /*pickPoint*/,
-                                                        const AcGePoint3d& /*lastPoint*/,
-                                                        const AcGeMatrix3d& /*viewTransform*/,
-                                                        AcArray<AcGePoint3d>& /*snapPoints*/,
-                                                        AcDbIntArray& /*geometryIds*/,
-                                                        const AcGeMatrix3d& /*insertionTransform*/) const {
+Acad::ErrorStatus StructureAnotation::subGetOsnapPoints(
+    AcDb::OsnapMode /*mode*/, int /*marker*/, const AcGePoint3d& /*pickPoint*/, const AcGePoint3d& /*lastPoint*/,
+    const AcGeMatrix3d& /*viewTransform*/, AcArray<AcGePoint3d>& /*snapPoints*/, AcDbIntArray& /*geometryIds*/,
+    const AcGeMatrix3d& /*insertionTransform*/) const {
     return Acad::eOk;
 }

@@ -151,13 +151,10 @@ void StructureClashEntity::subList() const {
     AcDbEntity::subList();
 }
 
-Acad::ErrorStatus StructureClashEntity::subGetOsnapPoints(AcDb::OsnapMode mode, int /*marker*/,
-                                                          const AcGePoint3d& /*pickPoint*/,
-                                                          const AcGePoint3d& /*lastPoint*/,
-                                                          const AcGeMatrix3d& /*viewTransform*/,
-                                                          AcArray<AcGePoint3d>& snapPoints,
-                                                          AcDbIntArray& /*geometryIds*/,
-                                                          const AcGeMatrix3d& /*insertionTransform*/) const {
+Acad::ErrorStatus StructureClashEntity::subGetOsnapPoints(
+    AcDb::OsnapMode mode, int /*marker*/, const AcGePoint3d& /*pickPoint*/, const AcGePoint3d& /*lastPoint*/,
+    const AcGeMatrix3d& /*viewTransform*/, AcArray<AcGePoint3d>& snapPoints, AcDbIntArray& /*geometryIds*/,
+    const AcGeMatrix3d& /*insertionTransform*/) const {
     if (mode == AcDb::kOsModeCen) snapPoints.append(center_);
     return Acad::eOk;
 }

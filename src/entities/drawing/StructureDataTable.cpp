@@ -90,9 +90,9 @@ Acad::ErrorStatus StructureDataTable::subGetGripPoints(AcArray<AcDbGripData*>& /
     return Acad::eOk;
 }
 
-Acad::ErrorStatus StructureDataTable::subGetOsnapPoints(AcDb::OsnapMode /*mode*/, int /*marker*/, const AcGePoint3d& /*pickPoint*/,
-                                        const AcGePoint3d& /*lastPoint*/, const AcGeMatrix3d& /*viewTransform*/,
-                                        AcArray<AcGePoint3d>& /*snapPoints*/, AcDbIntArray& /*geometryIds*/,
-                                        const AcGeMatrix3d& /*insertionTransform*/) const {
+Acad::ErrorStatus StructureDataTable::subGetOsnapPoints(
+    AcDb::OsnapMode /*mode*/, int /*marker*/, const AcGePoint3d& /*pickPoint*/, const AcGePoint3d& /*lastPoint*/,
+    const AcGeMatrix3d& /*viewTransform*/, AcArray<AcGePoint3d>& /*snapPoints*/, AcDbIntArray& /*geometryIds*/,
+    const AcGeMatrix3d& /*insertionTransform*/) const {
     return Acad::eOk;
 }

@@ -18,8 +18,7 @@ StructureDim::~StructureDim() = default;
 
 AcDbObjectId StructureDim::GetComponentId() const {
     assertReadEnabled();
-    return vantrel::drawing::valueOr(store_, &ComponentDataField::GetObjectIdAtField, kComponent,
-                                     AcDbObjectId::kNull);
+    return vantrel::drawing::valueOr(store_, &ComponentDataField::GetObjectIdAtField, kComponent, AcDbObjectId::kNull);
 }
 void StructureDim::SetComponentId(const AcDbObjectId& id) {
     assertWriteEnabled();
@@ -66,9 +65,10 @@ void StructureDim::subList() const {
     AcDbEntity::subList();
 }
 
-Acad::ErrorStatus StructureDim::subGetOsnapPoints(AcDb::OsnapMode /*mode*/, int /*marker*/, const AcGePoint3d& /*pickPoint*/,
-                                        const AcGePoint3d& /*lastPoint*/, const AcGeMatrix3d& /*viewTransform*/,
-                                        AcArray<AcGePoint3d>& /*snapPoints*/, AcDbIntArray& /*geometryIds*/,
-                                        const AcGeMatrix3d& /*insertionTransform*/) const {
+Acad::ErrorStatus StructureDim::subGetOsnapPoints(AcDb::OsnapMode /*mode*/, int /*marker*/,
+                                                  const AcGePoint3d& /*pickPoint*/, const AcGePoint3d& /*lastPoint*/,
+                                                  const AcGeMatrix3d& /*viewTransform*/,
+                                                  AcArray<AcGePoint3d>& /*snapPoints*/, AcDbIntArray& /*geometryIds*/,
+                                                  const AcGeMatrix3d& /*insertionTransform*/) const {
     return Acad::eOk;
 }

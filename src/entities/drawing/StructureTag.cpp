@@ -147,9 +147,10 @@ void StructureTag::subList() const {
     AcDbEntity::subList();
 }
 
-Acad::ErrorStatus StructureTag::subGetOsnapPoints(AcDb::OsnapMode /*mode*/, int /*marker*/, const AcGePoint3d& /*pickPoint*/,
-                                        const AcGePoint3d& /*lastPoint*/, const AcGeMatrix3d& /*viewTransform*/,
-                                        AcArray<AcGePoint3d>& /*snapPoints*/, AcDbIntArray& /*geometryIds*/,
-                                        const AcGeMatrix3d& /*insertionTransform*/) const {
+Acad::ErrorStatus StructureTag::subGetOsnapPoints(AcDb::OsnapMode /*mode*/, int /*marker*/,
+                                                  const AcGePoint3d& /*pickPoint*/, const AcGePoint3d& /*lastPoint*/,
+                                                  const AcGeMatrix3d& /*viewTransform*/,
+                                                  AcArray<AcGePoint3d>& /*snapPoints*/, AcDbIntArray& /*geometryIds*/,
+                                                  const AcGeMatrix3d& /*insertionTransform*/) const {
     return Acad::eOk;
 }

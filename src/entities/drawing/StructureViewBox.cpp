@@ -115,8 +115,8 @@ void StructureViewBox::subViewportDraw(AcGiViewportDraw* mode) {
     const AcGePoint3d up = a + AcGeVector3d::kZAxis * d.z;
     const AcGePoint3d f = s + AcGeVector3d::kZAxis * d.z;
     const AcGePoint3d g = c + AcGeVector3d::kZAxis * d.z;
-    const AcGePoint3d edges[12][2] = {{s, a},  {a, b}, {b, c}, {s, c},  {up, e}, {e, g},
-                                      {g, f},  {up, f}, {s, f}, {a, up}, {b, e},  {c, g}};
+    const AcGePoint3d edges[12][2] = {{s, a}, {a, b},  {b, c}, {s, c},  {up, e}, {e, g},
+                                      {g, f}, {up, f}, {s, f}, {a, up}, {b, e},  {c, g}};
     for (const auto& edge : edges) mode->geometry().worldLine(edge);
 }
 
