@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Filing.h"
+#include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbEllipse.h"
@@ -99,6 +100,9 @@ void DataField::filerWriteEllipse(AcDbDwgFiler* filer, AcDbCurve* ellipse) {
 void DataField::filerWritePolyline(AcDbDwgFiler* filer, AcDbCurve* polyline) {
     DbxUtils::WritePolyline(filer, polyline);
 }
+void DataField::filerWritePolyLine3d(AcDbDwgFiler* filer, AcDb3dPolyline* polyline) {
+    DbxUtils::writePolyLine3d(polyline, filer);
+}
 
 AcDbCurve* DataField::filerReadLine(AcDbDwgFiler* filer) {
     AcDbCurve* curve = nullptr;
@@ -128,6 +132,13 @@ AcDbCurve* DataField::filerReadPolyline(AcDbDwgFiler* filer) {
     AcDbCurve* curve = nullptr;
     DbxUtils::ReadPolyline(filer, curve);
     return curve;
+}
+
+AcDbCurve* DataField::filerReadPolyLine3d(AcDbDwgFiler* filer) {
+    if (filer == nullptr) return nullptr;
+    auto polyline = std::make_unique<AcDb3dPolyline>();
+    DbxUtils::readPolyLine3d(polyline.get(), filer);
+    return polyline.release();
 }
 
 void DataField::writeCurve(AcDbDwgFiler* filer, AcDbCurve* curve) {

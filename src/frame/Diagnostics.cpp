@@ -9,6 +9,10 @@ namespace {
 
 constexpr const wchar_t* kWrapperName = L"Lorimet.dll";
 constexpr DWORD kMaxPath = 260;
+constexpr long long kSecondsPerMinute = 60;
+constexpr long long kMinutesPerHour = 60;
+constexpr long long kSecondsPerHour = kSecondsPerMinute * kMinutesPerHour;
+constexpr long long kHoursPerDay = 24;
 
 using LogFunction = void (*)(const CString& text);
 using ResourceFunction = CString (*)(const CString& key);
@@ -86,7 +90,9 @@ CString DbxUtils::StartTimeCouter() {
 
 CString DbxUtils::EndTimeCouter() {
     const long long elapsed = CTime::GetCurrentTime().GetTime() - stop_watch;
-    return clockText((elapsed / 3600) % 24, elapsed / 60 - 60 * (elapsed / 3600), elapsed % 60);
+    const long long hours = elapsed / kSecondsPerHour;
+    return clockText(hours % kHoursPerDay, elapsed / kSecondsPerMinute - kMinutesPerHour * hours,
+                     elapsed % kSecondsPerMinute);
 }
 
 void DbxUtils::DebugOutput(const Adesk::Int32& value) {

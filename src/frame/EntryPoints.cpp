@@ -8,6 +8,12 @@ constexpr DWORD kMaxPath = 260;
 constexpr DWORD kProcessDetach = 0;
 constexpr DWORD kProcessAttach = 1;
 
+// The interface version of the host that the module is built for: major, minor, build and revision.
+constexpr Adesk::Int32 kApiMajor = 4;
+constexpr Adesk::Int32 kApiMinor = 3;
+constexpr Adesk::Int32 kApiBuild = 1;
+constexpr Adesk::Int32 kApiRevision = 0;
+
 AFX_EXTENSION_MODULE extension;
 
 /// The module as the host's module protocol sees it. Its initialisation announces the module's own path to the
@@ -63,10 +69,10 @@ VANTREL_API AcRxModule* odrxCreateModuleObject(void* moduleHandle) {
 
 VANTREL_API void acrxGetApiVersion(Adesk::Int32* major, Adesk::Int32* minor, Adesk::Int32* build,
                                    Adesk::Int32* revision) {
-    *major = 4;
-    *minor = 3;
-    *build = 1;
-    *revision = 0;
+    *major = kApiMajor;
+    *minor = kApiMinor;
+    *build = kApiBuild;
+    *revision = kApiRevision;
 }
 
 VANTREL_API void odrxGetAPIVersion(Adesk::Int32* major, Adesk::Int32* minor, Adesk::Int32* build,

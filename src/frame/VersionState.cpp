@@ -15,6 +15,8 @@ namespace {
 // Releases of the application that wrote the entity version before the base entity fields.
 constexpr std::array<const wchar_t*, 5> kOldReleases = {L"17.0.0.0", L"17.0.0.1", L"18.0.0.0", L"18.0.0.1",
                                                         L"19.0.0.0"};
+// The version text is the fourth item of the application's variables record.
+constexpr int kVersionItem = 3;
 
 struct ChainRelease {
     void operator()(resbuf* chain) const { acutRelRb(chain); }
@@ -23,11 +25,11 @@ using Chain = std::unique_ptr<resbuf, ChainRelease>;
 
 /// The fingerprint GUID text of the database; empty when it has none.
 CString fingerprintOf(const AcDbDatabase& database) {
-    ACHAR* guid = nullptr;
-    if (database.getFingerprintGuid(guid) != Acad::eOk || guid == nullptr) return {};
-    CString text(guid);
-    delete[] guid;
-    return text;
+    ACHAR* text = nullptr;
+    const Acad::ErrorStatus status = database.getFingerprintGuid(text);
+    const std::unique_ptr<ACHAR[]> guid(text);  // the host hands the text to the caller
+    if (status != Acad::eOk || guid == nullptr) return {};
+    return CString(guid.get());
 }
 
 /// The entry of the dictionary as an object of class T, open for read; null when missing or of another class.
@@ -75,7 +77,7 @@ bool DbxUtils::GetDrawingVersion(AcDbDatabase* database, CString& version) {
     variables->close();
     const Chain chain(copy);
     const resbuf* item = chain.get();
-    for (int index = 0; index < 3 && item != nullptr; ++index) item = item->rbnext;
+    for (int index = 0; index < kVersionItem && item != nullptr; ++index) item = item->rbnext;
     if (item != nullptr && acdbGroupCodeToType(item->restype) == AcDb::kDwgText && item->resval.rstring != nullptr) {
         version = item->resval.rstring;
     }

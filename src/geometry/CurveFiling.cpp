@@ -15,6 +15,8 @@
 namespace {
 
 constexpr double kFullTurn = 6.283185307179586;
+// Widths are not filed; a read vertex takes the host's default width.
+constexpr double kDefaultWidth = -1.0;
 
 }  // namespace
 
@@ -148,7 +150,7 @@ void DbxUtils::ReadPolyline(AcDbDwgFiler* filer, AcDbCurve*& curve) {
     filer->readBool(&closed);
     auto polyline = std::make_unique<AcDbPolyline>();
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        polyline->addVertexAt(static_cast<unsigned int>(i), vertices[i], bulges[i], -1.0, -1.0);
+        polyline->addVertexAt(static_cast<unsigned int>(i), vertices[i], bulges[i], kDefaultWidth, kDefaultWidth);
     }
     polyline->setClosed(closed);
     polyline->setNormal(normal);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "Records.h"
@@ -18,7 +20,29 @@ std::vector<CString> namesOf(const ComponentDataField& store) {
 
 using testing::ElementsAre;
 
+/// The entry of a virtual operation in its class's table of virtual operations. Under the Itanium C++ ABI a pointer
+/// to a virtual member holds one more than the byte offset of the entry.
+template <class Member>
+std::ptrdiff_t entryOf(Member member) {
+    struct Representation {
+        std::ptrdiff_t pointer;
+        std::ptrdiff_t adjustment;
+    };
+    static_assert(sizeof(Member) == sizeof(Representation));
+    Representation representation{};
+    std::memcpy(&representation, &member, sizeof representation);
+    return (representation.pointer - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+
 }  // namespace
+
+// The application calls these through the table of virtual operations, so their entries are part of the interface;
+// the data classes put their own destructor after them.
+TEST(ComponentDataField, FilingAndTransformTakeTheFirstEntriesOfTheVirtualTable) {
+    EXPECT_EQ(entryOf(&ComponentDataField::dwgInFields), 0);
+    EXPECT_EQ(entryOf(&ComponentDataField::dwgOutFields), 1);
+    EXPECT_EQ(entryOf(&ComponentDataField::DataTransformBy), 2);
+}
 
 TEST(ComponentDataField, MissingNamesAnswerTheDefaults) {
     const ComponentDataField store;
@@ -49,6 +73,13 @@ TEST(ComponentDataField, AFieldOfAnotherTypeAnswersItsDefault) {
     AcArray<double> out{1.0};
     store.GetDoubleArrayAtField(L"TF", out);
     EXPECT_TRUE(out.isEmpty());  // found with another type: out emptied
+    AcArray<int> integers{1};
+    store.GetIntegerArrayAtField(L"TF", integers);
+    EXPECT_TRUE(integers.isEmpty());
+    CStringArray texts;
+    texts.Add(L"kept");
+    store.GetStringArrayAtField(L"TF", texts);
+    EXPECT_EQ(texts.GetSize(), 1);  // unlike the number lists, the text list stays
 }
 
 TEST(ComponentDataField, SettersKeepOneFieldPerNameAndNamesKeepTheirCase) {

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGePlane.h"
 #include "vantrel/geometry/DbxUtils.h"
 
@@ -58,6 +59,12 @@ TEST(PointHelpers, BetweennessHasItsOwnTolerances) {
     EXPECT_EQ(j, 3);
     EXPECT_FALSE(DbxUtils::GetTwoPointLinearContainOnePoint(Points(), {1, 0, 0}, start, end, i, j));
     EXPECT_EQ(i, 1);
+
+    const AcDbExtents box({0, 0, 0}, {1, 2, 3});
+    EXPECT_TRUE(DbxUtils::checkBoundInters(box, {1, 2, 3}));  // bounds included
+    EXPECT_TRUE(DbxUtils::checkBoundInters(box, {0, 0, 0}));
+    EXPECT_FALSE(DbxUtils::checkBoundInters(box, {0.5, 1, 3.0001}));
+    EXPECT_FALSE(DbxUtils::checkBoundInters(box, {0.5, -0.0001, 1}));
 
     double p0[3] = {5, 0, 0}, p1[3] = {0, 0, 0}, p2[3] = {10, 0, 0}, beyond[3] = {12, 0, 0};
     int out = -1;
@@ -202,6 +209,28 @@ TEST(PointHelpers, OffsetByAngleTurnsTheEndsAboutTheirCentres) {
     Points tooFew = points({{0, 0, 0}});
     EXPECT_THAT(DbxUtils::OffsetPointListByAngle(line, tooFew, 1.0), testing::ElementsAreArray(line));
     EXPECT_THAT(DbxUtils::OffsetPointListByAngle(line, centres, 0.0), testing::ElementsAreArray(line));
+}
+
+TEST(PointHelpers, OffsetByAngleMitresInnerAndOuterCornersAndTurnsTheLastPointByTheCornerAngle) {
+    // Half a turn about centres one to the left of the ends moves the first point 2 to the left; the corner point
+    // follows by the mitre, and the last point turns by the angle of the corner (a quarter turn about its axis).
+    const struct {
+        const char* what;
+        Points path;
+        Points centres;
+        Points expected;
+    } cases[] = {
+        {"left turn, inner corner", points({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}),
+         points({{0, 1, 0}, {0, 0, 0}, {9, 10, 0}}), points({{0, 2, 0}, {8, 2, 0}, {9, 10, -1}})},
+        {"right turn, outer corner", points({{0, 0, 0}, {10, 0, 0}, {10, -10, 0}}),
+         points({{0, 1, 0}, {0, 0, 0}, {11, -10, 0}}), points({{0, 2, 0}, {12, 2, 0}, {11, -10, -1}})},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.what);
+        const Points moved = DbxUtils::OffsetPointListByAngle(c.path, c.centres, std::numbers::pi);
+        ASSERT_EQ(moved.length(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_THAT(moved[i], IsPoint(c.expected[i])) << i;
+    }
 }
 
 }  // namespace

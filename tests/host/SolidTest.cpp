@@ -146,8 +146,8 @@ TEST(Solid, SliceKeepsTheSideTheNormalPointsTo) {
     expectRelative(volumeOf(*below), 6);
     EXPECT_GT(centroidOf(*cube).z, 0.5);
 
-    // A plane that misses, or only touches the kept side, changes nothing.
-    for (double height : {-5.0, -0.5}) {
+    // A plane that misses, or only touches the body, changes nothing, on either side.
+    for (double height : {-5.0, -0.5, 1.5, 5.0}) {
         SCOPED_TRACE(height);
         AcDb3dSolid* other = nullptr;
         ASSERT_EQ(cube->getSlice(AcGePlane({0, 0, height}, {0, 0, 1}), true, other), Acad::eOk);

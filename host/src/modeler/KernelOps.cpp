@@ -124,12 +124,9 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
     return guarded([&] {
         double lowest, highest;
         planeSpan(body, plane, lowest, highest);
-        if (lowest >= -kPointTolerance) {
+        // A plane that misses the body, or only touches it, cuts nothing off: the body stays whole on either side.
+        if (lowest >= -kPointTolerance || highest <= kPointTolerance) {
             kept = body, other = TopoDS_Shape();
-            return Acad::eOk;
-        }
-        if (highest <= kPointTolerance) {
-            kept = TopoDS_Shape(), other = body;
             return Acad::eOk;
         }
         BRepAlgoAPI_Common above(body, halfSpace(plane, true));

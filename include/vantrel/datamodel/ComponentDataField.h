@@ -32,7 +32,6 @@ public:
     /// Deep copies of the other store's fields, in order.
     ComponentDataField(const ComponentDataField& other);
     ComponentDataField& operator=(const ComponentDataField& other);
-    virtual ~ComponentDataField();
 
     /// Replaces every field by those of the store record; the status is the filer's. Reading ends at the first
     /// filer error, keeping the fields read before it.
@@ -42,6 +41,9 @@ public:
     virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
     /// Moves every point, vector, point list and region value; always `eOk`.
     virtual Acad::ErrorStatus DataTransformBy(const AcGeMatrix3d& transform);
+    // The application reaches the three operations above by their entries in the table of virtual operations, so
+    // they come first and the destructor after them.
+    virtual ~ComponentDataField();
 
     double GetDoubleValueAtField(const CString& name) const;
     CString GetStringValueAtField(const CString& name) const;

@@ -15,6 +15,7 @@
 #include "vantrel/datamodel/CustomData.h"
 #include "vantrel/datamodel/DataFieldType.h"
 
+class AcDb3dPolyline;
 class AcDbArc;
 class AcDbCurve;
 class AcDbDwgFiler;
@@ -122,9 +123,12 @@ private:
     static void filerWriteCircle(AcDbDwgFiler* filer, AcDbCurve* circle);
     static void filerWriteEllipse(AcDbDwgFiler* filer, AcDbCurve* ellipse);
     static void filerWritePolyline(AcDbDwgFiler* filer, AcDbCurve* polyline);
+    /// Not used by the region record, which files a 3-D polyline edge through the polyline's own filing.
+    static void filerWritePolyLine3d(AcDbDwgFiler* filer, AcDb3dPolyline* polyline);
     static AcDbCurve* filerReadLine(AcDbDwgFiler* filer);
     static AcDbCurve* filerReadArc(AcDbDwgFiler* filer);
     static AcDbCurve* filerReadCircle(AcDbDwgFiler* filer);
     static AcDbCurve* filerReadEllipse(AcDbDwgFiler* filer);
     static AcDbCurve* filerReadPolyline(AcDbDwgFiler* filer);
+    static AcDbCurve* filerReadPolyLine3d(AcDbDwgFiler* filer);
 };

@@ -9,7 +9,7 @@
 /// the same order; unloading a drawing forgets its cached version. Every message is answered with success.
 class VANTREL_API CSteelDbxApp : public AcRxDbxApp {
 public:
-    CSteelDbxApp() : AcRxDbxApp(true, true) {}
+    constexpr CSteelDbxApp() : AcRxDbxApp(true, true) {}
 
     AcRx::AppRetCode onInitApplication(void* packet) override;
     AcRx::AppRetCode onUnloadApplication(void* packet) override;

@@ -256,8 +256,10 @@ public:
     static double get_offset_side_angle(AcGeVector3d a, AcGeVector3d b);
     /// The angle of v about the frame of the first segment; 0 when it is in neither sense.
     static double get_offset_side_angle(const AcGePoint3dArray& points, const AcGeVector3d& v);
-    /// A copy of the points turned by angle about the end centres; unchanged for angle 0, fewer than two points
-    /// or fewer than two centres.
+    /// A copy of the points moved off the line: the first point turns by angle about its centre, the interior
+    /// points follow it, and the last point turns about its centre by the angle between the two segments at the
+    /// last interior point (by angle when there is none). Unchanged for angle 0, fewer than two points or fewer
+    /// centres than points (the centres of the first and the last point are read).
     static AcGePoint3dArray OffsetPointListByAngle(AcGePoint3dArray& points, AcGePoint3dArray& centres, double angle);
 
     // Regions. A region made from curves counts only when the host succeeds and gives more than one region, or

@@ -10,8 +10,10 @@
 /// handler, which tells the dynamic linker what the two flags say and then calls `registerServerComponents`.
 class HOST_API AcRxDbxApp {
 public:
-    /// The application may be unloaded while the host runs, and works with several drawings at once.
-    explicit AcRxDbxApp(bool unlocked = true, bool mdiAware = true) : unlocked_(unlocked), mdiAware_(mdiAware) {}
+    /// The application may be unloaded while the host runs, and works with several drawings at once. The
+    /// constructor is constant, so that a module's application object is whole before any of its code runs.
+    constexpr explicit AcRxDbxApp(bool unlocked = true, bool mdiAware = true)
+        : unlocked_(unlocked), mdiAware_(mdiAware) {}
     AcRxDbxApp(const AcRxDbxApp&) = delete;
     AcRxDbxApp& operator=(const AcRxDbxApp&) = delete;
     virtual ~AcRxDbxApp();
