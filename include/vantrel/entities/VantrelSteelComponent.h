@@ -295,6 +295,9 @@ public:
     double get_trim_middle_length() const;
     void set_trim_middle_length(const double& value);
     double MaxDistanceInPoints() const;
+    /// The wide flange's flange and web thickness; 0 for every other section.
+    double GetFlgThk() const;
+    double GetWebThk() const;
     /// Always 0.
     double getGeoDataValueAt(const int& index) const;
 

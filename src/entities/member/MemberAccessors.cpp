@@ -4,6 +4,7 @@
 #include "host/curves/AcDbCurve.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/profiles/CWideFlangeSection.h"
 
 namespace {
 
@@ -832,3 +833,21 @@ void VantrelSteelComponent::setSubDirectUserShape(const CString& /*folder*/) { a
 void VantrelSteelComponent::setJigEntitiesForUserShape(AcArray<AcDbEntity*> /*entities*/) { assertWriteEnabled(); }
 
 void VantrelSteelComponent::setRegionForUserShape(AcArray<AcDbRegion*> /*regions*/) { assertWriteEnabled(); }
+
+double VantrelSteelComponent::GetFlgThk() const {
+    assertReadEnabled();
+    const auto* flange = data_ != nullptr && data_->get_section_type() == kWideFlange
+                             ? dynamic_cast<const CWideFlangeSection*>(data_)
+                             : nullptr;
+    return flange == nullptr ? 0.0 : flange->getFlgThickness();
+}
+
+double VantrelSteelComponent::GetWebThk() const {
+    assertReadEnabled();
+    const auto* flange = data_ != nullptr && data_->get_section_type() == kWideFlange
+                             ? dynamic_cast<const CWideFlangeSection*>(data_)
+                             : nullptr;
+    return flange == nullptr ? 0.0 : flange->getWebThickness();
+}
+
+// TODO(#4): `GetGap`, the gap of a double-angle member, with the double-angle section.
