@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MemberFixture.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/system/Modules.h"
+
+namespace {
+
+using MemberEditing = MemberTest;
+
+struct Call {
+    std::string name;
+    AcDbObjectId id;
+    int type, mode, subMode, flag, elementIndex;
+    AcGePoint3d point;
+};
+std::vector<Call> calls;
+
+void gripPlusComp(AcDbObjectId id, int type, int mode, int subMode, AcGePoint3d point, int flag) {
+    calls.push_back({"GripPlusPointCompInVoke", id, type, mode, subMode, flag, 0, point});
+}
+void gripPlusElement(AcDbObjectId id, int type, int mode, int subMode, AcGePoint3d point, int flag) {
+    calls.push_back({"GripPlusPointElementAsmInvoke", id, type, mode, subMode, flag, 0, point});
+}
+void moveGrip(AcDbObjectId id, int type, int mode, int subMode, AcGePoint3d point, int flag, int elementIndex) {
+    calls.push_back({"MoveGripPointCMD", id, type, mode, subMode, flag, elementIndex, point});
+}
+
+TEST_F(MemberEditing, GripHandOffReachesTheExportThatModeAndSubModeChoose) {
+    const AcDbObjectId id = append(new AcDbLine());
+    const HMODULE wrapper = host::registerModule(L"/opt/app/Lorimet.dll",
+                                                 {{"GripPlusPointCompInVoke", reinterpret_cast<void*>(&gripPlusComp)},
+                                                  {"GripPlusPointElementAsmInvoke",
+                                                   reinterpret_cast<void*>(&gripPlusElement)}});
+    const HMODULE structure = host::registerModule(L"/opt/app/VantrelStructure.brx",
+                                                   {{"MoveGripPointCMD", reinterpret_cast<void*>(&moveGrip)}});
+    const struct {
+        int mode, subMode;
+        const char* name;
+    } cases[] = {{1, 2, "GripPlusPointCompInVoke"},
+                 {1, 5, "GripPlusPointElementAsmInvoke"},
+                 {17, 5, "MoveGripPointCMD"},
+                 {1, 0, "MoveGripPointCMD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        COMP_GRIP_INFOR info;
+        info.flag = 1;
+        info.section_type = kWideFlange;
+        info.mode = c.mode;
+        info.sub_mode = c.subMode;
+        info.grip_point = {5, 2, 0};
+        info.object_id = id;
+        VantrelSteelComponent::InvokeMemberGripCommand(info);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].name, c.name);
+        EXPECT_EQ(calls[0].id, id);
+        EXPECT_EQ(calls[0].type, kWideFlange);
+        EXPECT_EQ(calls[0].mode, c.mode);
+        EXPECT_EQ(calls[0].subMode, c.subMode);
+        EXPECT_EQ(calls[0].flag, 1);
+        expectNear(calls[0].point, {5, 2, 0}, 0);
+        if (calls[0].name == "MoveGripPointCMD") {
+            EXPECT_EQ(calls[0].elementIndex, -1);
+        }
+    }
+    EXPECT_EQ(host::moduleLoadCount(wrapper), 1);
+    EXPECT_EQ(host::moduleLoadCount(structure), 1);
+    host::unregisterModule(wrapper);
+    host::unregisterModule(structure);
+
+    calls.clear();
+    COMP_GRIP_INFOR info;
+    VantrelSteelComponent::InvokeMemberGripCommand(info);
+    info.mode = 1;
+    info.sub_mode = 2;
+    VantrelSteelComponent::InvokeMemberGripCommand(info);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(MemberEditing, StretchPointsAreStartThenEnd) {
+    auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    AcArray<AcGePoint3d> points;
+    points.append({9, 9, 9});
+    ASSERT_EQ(member->subGetStretchPoints(points), Acad::eOk);
+    ASSERT_EQ(points.length(), 2);
+    expectNear(points[0], kSkewStart, 1e-9);
+    expectNear(points[1], kSkewEnd, 1e-9);
+
+    VantrelSteelComponent empty;
+    EXPECT_EQ(empty.subGetStretchPoints(points), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());
+}
+
+TEST_F(MemberEditing, TransformMovesTheDataButNotTheBody) {
+    auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    ASSERT_TRUE(member->updateSolid());
+    const CString stamp = member->getModified();
+    AcGeMatrix3d move;
+    move.setToTranslation({100, 0, 0});
+    ASSERT_EQ(member->transformBy(move), Acad::eOk);
+    expectNear(member->getStartPoint(), kSkewStart + AcGeVector3d(100, 0, 0), 1e-9);
+    expectNear(member->getInsertionPoint(), kSkewStart + AcGeVector3d(100, 0, 0), 1e-9);
+    EXPECT_NE(member->getModified(), stamp);
+    expectNear(massOf(*member).centroid, kSkewStart + (kSkewEnd - kSkewStart) / 2, 1e-6);
+
+    ASSERT_TRUE(member->updateSolid());
+    expectNear(massOf(*member).centroid, kSkewStart + (kSkewEnd - kSkewStart) / 2 + AcGeVector3d(100, 0, 0), 1e-6);
+
+    // With the switch off only the host's level moves.
+    member->get_steel_data_for_write()->setTransformData(false);
+    ASSERT_EQ(member->transformBy(move), Acad::eOk);
+    expectNear(member->getStartPoint(), kSkewStart + AcGeVector3d(100, 0, 0), 1e-9);
+}
+
+TEST_F(MemberEditing, JigAndMoveUpdateThePath) {
+    auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    member->updateExtrudePathWhenJig({0, 0, 0}, {0, 0, 50});
+    expectNear(member->getEndPoint(), {0, 0, 50}, 1e-9);
+    member->updateExtrudePathWhenMove({1, 2, 3});
+    expectNear(member->getEndPoint(), {1, 2, 53}, 1e-9);
+    expectNear(member->getInsertionPoint(), kSkewStart + AcGeVector3d(1, 2, 3), 1e-9);
+}
+
+}  // namespace
