@@ -56,8 +56,7 @@ AcGePoint3dArray CAngleLipSection::GetArrayPoint() {
 void CAngleLipSection::GetPlaneCutWhenCoping(const AcGePoint3d& p1, const AcGePoint3d& p2, bool& nearFirst,
                                              AcArray<AcGePlane>& planes) {
     const AcGePoint3d leg = getBasePointToDrawFromInsertPoint() - getDirection() * (GetXBar() - getThick());
-    const AcGeVector3d halfDepth = getVertical() * (getLeg1() / 2);
-    profile::planeCutWhenCoping(*this, {leg, leg + halfDepth, leg - halfDepth}, p1, p2, nearFirst, planes);
+    profile::planeCutWhenCoping(*this, profile::webAt(*this, leg, getLeg1()), p1, p2, nearFirst, planes);
 }
 
 // The face planes follow the placement about the middle when the neutral-axis flag asks for it.

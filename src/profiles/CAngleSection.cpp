@@ -47,8 +47,7 @@ AcGePoint3dArray CAngleSection::getArrayPoint() {
 void CAngleSection::GetPlaneCutWhenCoping(const AcGePoint3d& p1, const AcGePoint3d& p2, bool& nearFirst,
                                           AcArray<AcGePlane>& planes) {
     const AcGePoint3d leg = getBasePointToDrawFromInsertPoint() - getDirection() * (GetX() - getFlgThickness());
-    const AcGeVector3d halfDepth = getVertical() * (getLeg1() / 2);
-    profile::planeCutWhenCoping(*this, {leg, leg + halfDepth, leg - halfDepth}, p1, p2, nearFirst, planes);
+    profile::planeCutWhenCoping(*this, profile::webAt(*this, leg, getLeg1()), p1, p2, nearFirst, planes);
 }
 
 bool CAngleSection::GetPlaneIntersectWithLine(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePlane& plane,

@@ -53,8 +53,7 @@ AcGePoint3dArray CChannelLipSection::GetArrayPoint() {
 void CChannelLipSection::GetPlaneCutWhenCoping(const AcGePoint3d& p1, const AcGePoint3d& p2, bool& nearFirst,
                                                AcArray<AcGePlane>& planes) {
     const AcGePoint3d web = getBasePointToDrawFromInsertPoint() - getDirection() * (getXbar() - getFlgThickness());
-    const AcGeVector3d halfDepth = getVertical() * (getDepth() / 2);
-    profile::planeCutWhenCoping(*this, {web, web + halfDepth, web - halfDepth}, p1, p2, nearFirst, planes);
+    profile::planeCutWhenCoping(*this, profile::webAt(*this, web, getDepth()), p1, p2, nearFirst, planes);
 }
 
 // The web planes are placed as if the draw base point lay at the middle of the width, whatever "XBAR" holds.

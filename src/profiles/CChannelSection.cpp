@@ -44,8 +44,7 @@ AcGePoint3dArray CChannelSection::getArrayPoint() {
 void CChannelSection::GetPlaneCutWhenCoping(const AcGePoint3d& p1, const AcGePoint3d& p2, bool& nearFirst,
                                             AcArray<AcGePlane>& planes) {
     const AcGePoint3d web = getBasePointToDrawFromInsertPoint() - getDirection() * (getXBAR() - getWebThickness());
-    const AcGeVector3d halfDepth = getVertical() * (getDepth() / 2);
-    profile::planeCutWhenCoping(*this, {web, web + halfDepth, web - halfDepth}, p1, p2, nearFirst, planes);
+    profile::planeCutWhenCoping(*this, profile::webAt(*this, web, getDepth()), p1, p2, nearFirst, planes);
 }
 
 bool CChannelSection::GetPlaneIntersectWithLine(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePlane& plane,

@@ -35,17 +35,13 @@ AcGePoint3dArray CFlatBarSection::GetArrayPoint() {
 void CFlatBarSection::GetPlaneCutWhenCoping(const AcGePoint3d& p1, const AcGePoint3d& p2, bool& nearFirst,
                                             AcArray<AcGePlane>& planes) {
     const AcGePoint3d base = getBasePointToDrawFromInsertPoint();
-    const AcGeVector3d halfDepth = getVertical() * (getDepth() / 2);
-    profile::planeCutWhenCoping(*this, {base, base + halfDepth, base - halfDepth}, p1, p2, nearFirst, planes);
+    profile::planeCutWhenCoping(*this, profile::webAt(*this, base, getDepth()), p1, p2, nearFirst, planes);
 }
 
 bool CFlatBarSection::GetPlaneIntersectWithLine(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePlane& plane,
                                                 AcGePoint3d& hit) {
-    const AcGePoint3d base = getBasePointToDrawFromInsertPoint();
-    const AcGeVector3d x = getDirection(), y = getVertical();
-    const double halfDepth = getDepth() / 2, halfWidth = getWallThickness() / 2;
-    const profile::Face faces[4] = {
-        {base + y * halfDepth, y}, {base - y * halfDepth, -y}, {base + x * halfWidth, x}, {base - x * halfWidth, -x}};
+    profile::Face faces[4];
+    profile::boxFaces(*this, getBasePointToDrawFromInsertPoint(), getWallThickness() / 2, getDepth() / 2, faces);
     return profile::planeIntersectWithLine(*this, faces, p1, p2, plane, hit);
 }
 

@@ -76,8 +76,7 @@ int CRoundBarSection::getProgramCode() {
 void CRoundBarSection::GetPlaneCutWhenCoping(const AcGePoint3d& p1, const AcGePoint3d& p2, bool& nearFirst,
                                              AcArray<AcGePlane>& planes) {
     const AcGePoint3d base = getBasePointToDrawFromInsertPoint();
-    const AcGeVector3d halfDepth = getVertical() * (getDiameter() / 2);
-    profile::planeCutWhenCoping(*this, {base, base + halfDepth, base - halfDepth}, p1, p2, nearFirst, planes);
+    profile::planeCutWhenCoping(*this, profile::webAt(*this, base, getDiameter()), p1, p2, nearFirst, planes);
 }
 
 bool CRoundBarSection::GetPlaneIntersectWithLine(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePlane& plane,

@@ -97,8 +97,7 @@ int CStructuralPipeSection::getProgramCode() {
 void CStructuralPipeSection::GetPlaneCutWhenCoping(const AcGePoint3d& p1, const AcGePoint3d& p2, bool& nearFirst,
                                                    AcArray<AcGePlane>& planes) {
     const AcGePoint3d base = getBasePointToDrawFromInsertPoint();
-    const AcGeVector3d halfDepth = getVertical() * (getDiameter() / 2);
-    profile::planeCutWhenCoping(*this, {base, base + halfDepth, base - halfDepth}, p1, p2, nearFirst, planes);
+    profile::planeCutWhenCoping(*this, profile::webAt(*this, base, getDiameter()), p1, p2, nearFirst, planes);
 }
 
 bool CStructuralPipeSection::GetPlaneIntersectWithLine(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePlane& plane,

@@ -88,8 +88,7 @@ int CStructuralTubingSection::getProgramCode() {
 void CStructuralTubingSection::GetPlaneCutWhenCoping(const AcGePoint3d& p1, const AcGePoint3d& p2, bool& nearFirst,
                                                      AcArray<AcGePlane>& planes) {
     const AcGePoint3d base = getBasePointToDrawFromInsertPoint();
-    const AcGeVector3d halfDepth = getVertical() * (getLeg1() / 2);
-    profile::planeCutWhenCoping(*this, {base, base + halfDepth, base - halfDepth}, p1, p2, nearFirst, planes);
+    profile::planeCutWhenCoping(*this, profile::webAt(*this, base, getLeg1()), p1, p2, nearFirst, planes);
 }
 
 bool CStructuralTubingSection::GetPlaneIntersectWithLine(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePlane& plane,

@@ -48,17 +48,13 @@ AcGePoint3dArray CWideFlangeSection::getArrayPoint() {
 void CWideFlangeSection::GetPlaneCutWhenCoping(const AcGePoint3d& p1, const AcGePoint3d& p2, bool& nearFirst,
                                                AcArray<AcGePlane>& planes) {
     const AcGePoint3d base = getBasePointToDrawFromInsertPoint();
-    const AcGeVector3d halfDepth = getVertical() * (getDepth() / 2);
-    profile::planeCutWhenCoping(*this, {base, base + halfDepth, base - halfDepth}, p1, p2, nearFirst, planes);
+    profile::planeCutWhenCoping(*this, profile::webAt(*this, base, getDepth()), p1, p2, nearFirst, planes);
 }
 
 bool CWideFlangeSection::GetPlaneIntersectWithLine(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePlane& plane,
                                                    AcGePoint3d& hit) {
-    const AcGePoint3d base = getBasePointToDrawFromInsertPoint();
-    const AcGeVector3d x = getDirection(), y = getVertical();
-    const double halfDepth = getDepth() / 2, halfWeb = getWebThickness() / 2;
-    const profile::Face faces[4] = {
-        {base + y * halfDepth, y}, {base - y * halfDepth, -y}, {base + x * halfWeb, x}, {base - x * halfWeb, -x}};
+    profile::Face faces[4];
+    profile::boxFaces(*this, getBasePointToDrawFromInsertPoint(), getWebThickness() / 2, getDepth() / 2, faces);
     return profile::planeIntersectWithLine(*this, faces, p1, p2, plane, hit);
 }
 

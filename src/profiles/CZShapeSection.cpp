@@ -79,17 +79,13 @@ AcGePoint3dArray CZShapeSection::GetArrayPoint() {
 void CZShapeSection::GetPlaneCutWhenCoping(const AcGePoint3d& p1, const AcGePoint3d& p2, bool& nearFirst,
                                            AcArray<AcGePlane>& planes) {
     const AcGePoint3d base = getBasePointToDrawFromInsertPoint();
-    const AcGeVector3d halfDepth = getVertical() * (getHeight() / 2);
-    profile::planeCutWhenCoping(*this, {base, base + halfDepth, base - halfDepth}, p1, p2, nearFirst, planes);
+    profile::planeCutWhenCoping(*this, profile::webAt(*this, base, getHeight()), p1, p2, nearFirst, planes);
 }
 
 bool CZShapeSection::GetPlaneIntersectWithLine(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePlane& plane,
                                                AcGePoint3d& hit) {
-    const AcGePoint3d base = getBasePointToDrawFromInsertPoint();
-    const AcGeVector3d x = getDirection(), y = getVertical();
-    const double halfDepth = getHeight() / 2, halfWeb = getThickness() / 2;
-    const profile::Face faces[4] = {
-        {base + y * halfDepth, y}, {base - y * halfDepth, -y}, {base + x * halfWeb, x}, {base - x * halfWeb, -x}};
+    profile::Face faces[4];
+    profile::boxFaces(*this, getBasePointToDrawFromInsertPoint(), getThickness() / 2, getHeight() / 2, faces);
     return profile::planeIntersectWithLine(*this, faces, p1, p2, plane, hit);
 }
 

@@ -16,6 +16,11 @@ bool crossing(const AcGePlane& plane, const AcGeLine3d& line, AcGePoint3d& point
 
 }  // namespace
 
+CopeReference webAt(const SteelComponentData& data, const AcGePoint3d& origin, double depth) {
+    const AcGeVector3d halfDepth = data.getVertical() * (depth / 2);
+    return {origin, origin + halfDepth, origin - halfDepth};
+}
+
 void boxFaces(const SteelComponentData& data, const AcGePoint3d& base, double halfWidth, double halfDepth,
               Face (&faces)[4]) {
     const AcGeVector3d x = data.getDirection(), y = data.getVertical();

@@ -68,6 +68,9 @@ struct CopeReference {
     AcGePoint3d bottom;
 };
 
+/// The web plane through `origin`, and the face points half the depth above and below it.
+CopeReference webAt(const SteelComponentData& data, const AcGePoint3d& origin, double depth);
+
 /// A face plane, by a point and its outward normal.
 struct Face {
     AcGePoint3d point;
