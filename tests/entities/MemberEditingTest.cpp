@@ -48,11 +48,11 @@ TEST_F(MemberEditing, GripHandOffReachesTheExportThatModeAndSubModeChoose) {
         calls.clear();
         COMP_GRIP_INFOR info;
         info.flag = 1;
-        info.section_type = kWideFlange;
+        info.sectionType = kWideFlange;
         info.mode = c.mode;
-        info.sub_mode = c.subMode;
-        info.grip_point = {5, 2, 0};
-        info.object_id = id;
+        info.subMode = c.subMode;
+        info.point = {5, 2, 0};
+        info.firstId = id;
         VantrelSteelComponent::InvokeMemberGripCommand(info);
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].name, c.name);
@@ -75,7 +75,7 @@ TEST_F(MemberEditing, GripHandOffReachesTheExportThatModeAndSubModeChoose) {
     COMP_GRIP_INFOR info;
     VantrelSteelComponent::InvokeMemberGripCommand(info);
     info.mode = 1;
-    info.sub_mode = 2;
+    info.subMode = 2;
     VantrelSteelComponent::InvokeMemberGripCommand(info);
     EXPECT_TRUE(calls.empty());
 }
