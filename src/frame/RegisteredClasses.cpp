@@ -15,6 +15,7 @@
 #include "vantrel/entities/VTLCurveEntity.h"
 #include "vantrel/entities/VTLFloorBoundaryEntity.h"
 #include "vantrel/entities/VTLGridSystemEntity.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 
 namespace vantrel {
 
@@ -26,7 +27,8 @@ struct RegisteredClass {
 };
 
 // The entity classes in the order of registration and of removal; each comes after its parent.
-constexpr std::array<RegisteredClass, 14> kEntityClasses = {{
+constexpr std::array<RegisteredClass, 15> kEntityClasses = {{
+    {&VantrelSteelComponent::rxInit, &VantrelSteelComponent::desc},
     {&VTLFloorBoundaryEntity::rxInit, &VTLFloorBoundaryEntity::desc},
     {&VTLCurveEntity::rxInit, &VTLCurveEntity::desc},
     {&VTLGridSystemEntity::rxInit, &VTLGridSystemEntity::desc},
