@@ -12,6 +12,7 @@
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSurface.h"
+#include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
 
 using geometry_support::copyOf;
@@ -155,4 +156,30 @@ void DbxUtils::TranFormRegionToXoYPlane(AcDbRegion* region) {
     if (axis.isZeroLength()) return;
     const double tilt = normal.angleTo(AcGeVector3d::kZAxis);
     region->transformBy(AcGeMatrix3d::rotation(-tilt, axis, meeting.pointOnLine()));
+}
+
+AcGeMatrix3d DbxUtils::GetMatrixTransFormRegionToStartCurve(AcGePoint3d base, AcDbCurve* path, AcDbRegion* region,
+                                                            SteelComponentData* data) {
+    if (path == nullptr || data == nullptr) return AcGeMatrix3d::kIdentity;
+    const std::unique_ptr<AcDbRegion> copy = copyOf(region);
+    AcGeVector3d normal;
+    if (copy == nullptr || copy->getNormal(normal) != Acad::eOk || normal.isZeroLength()) {
+        return AcGeMatrix3d::kIdentity;
+    }
+    // A path too short for its start direction would flatten the section into a line.
+    const AcGeVector3d along = getDirVectorAtStartCurve(path);
+    if (along.isZeroLength()) return AcGeMatrix3d::kIdentity;
+    const AcGeVector3d fromZ = normal.normal();
+    const AcGeVector3d fromX = -fromZ.perpVector();
+    const AcGeVector3d fromY = fromX.crossProduct(fromZ);
+    AcGeVector3d toX = -along.perpVector();
+    if (data->get_is_mirror()) toX = -toX;
+    toX.rotateBy(data->get_rotate_angle(), along);
+    AcGeVector3d toY = toX.crossProduct(along);
+    if (data->get_is_mirror()) toY = -toY;
+    AcGePoint3d start;
+    path->getStartPoint(start);
+    AcGeMatrix3d matrix;
+    matrix.setToAlignCoordSys(base, fromX, fromY, fromZ, start, toX, toY, along);
+    return matrix;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CurveFixtures.h"
+#include "datamodel/SectionBar.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbEllipse.h"
@@ -287,6 +288,54 @@ TEST(Solids, LineHitsInOrder) {
         DbxUtils::GetPointListIntersectWithSolid(solid.get(), AcGeLine3d({5, 5, 5}, AcGeVector3d(1, 0, 0))).isEmpty());
     EXPECT_TRUE(
         DbxUtils::GetPointListIntersectWithSolid(nullptr, AcGeLine3d({0, 0, 0}, AcGeVector3d(1, 0, 0))).isEmpty());
+}
+
+TEST(Regions, MatrixToThePathStartFollowsTheSectionFrame) {
+    // A region in XY: its own frame is X = (-1,0,0), Y = (0,1,0), Z = (0,0,1). The path leaves (1,2,3) along
+    // (0.6,0,0.8), where X = -perp = (0,-1,0) and Y = X x Z = (-0.8,0,0.6) before mirror and rotation.
+    auto region = regionThrough({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}});
+    ASSERT_THAT(normalOf(*region), Along(0, 0, 1));
+    AcDbLine path({1, 2, 3}, {7, 2, 11});
+    const struct {
+        bool mirror;
+        double rotation;
+        AcGePoint3d ofX2, ofY1;
+    } cases[] = {
+        {false, 0, {1, 4, 3}, {0.2, 2, 3.6}},
+        {true, 0, {1, 0, 3}, {0.2, 2, 3.6}},
+        {false, kPi / 2, {-0.6, 2, 4.2}, {1, 1, 3}},
+        {true, kPi / 2, {2.6, 2, 1.8}, {1, 1, 3}},
+    };
+    for (const auto& c : cases) {
+        TestBar data(1, 1);
+        data.set_is_mirror(c.mirror);
+        data.set_rotate_angle(c.rotation);
+        const AcGeMatrix3d m =
+            DbxUtils::GetMatrixTransFormRegionToStartCurve(AcGePoint3d::kOrigin, &path, region.get(), &data);
+        EXPECT_THAT(m * AcGePoint3d(0, 0, 0), At(1, 2, 3));
+        EXPECT_THAT(m * AcGePoint3d(2, 0, 0), IsNear(c.ofX2, 1e-9)) << c.mirror << " " << c.rotation;
+        EXPECT_THAT(m * AcGePoint3d(0, 1, 0), IsNear(c.ofY1, 1e-9)) << c.mirror << " " << c.rotation;
+        EXPECT_THAT(m * AcGePoint3d(0, 0, 1), At(1.6, 2, 3.8));
+    }
+
+    // A region already square to a path along +X is only moved from its base to the path's start.
+    auto upright = regionThrough({{0, 0, 0}, {0, 2, 0}, {0, 2, 1}, {0, 0, 1}});
+    ASSERT_THAT(normalOf(*upright), Along(1, 0, 0));
+    AcDbLine alongX({5, 6, 7}, {9, 6, 7});
+    TestBar data(1, 1);
+    const AcGeMatrix3d moved = DbxUtils::GetMatrixTransFormRegionToStartCurve({0, 1, 1}, &alongX, upright.get(), &data);
+    EXPECT_THAT(moved * AcGePoint3d(0, 2, 0), At(5, 7, 6));
+
+    AcDbLine tooShort({0, 0, 0}, {0.005, 0, 0});
+    const AcGePoint3d base(1, 1, 1);
+    EXPECT_TRUE(DbxUtils::GetMatrixTransFormRegionToStartCurve(base, nullptr, region.get(), &data)
+                    .isEqualTo(AcGeMatrix3d::kIdentity));
+    EXPECT_TRUE(
+        DbxUtils::GetMatrixTransFormRegionToStartCurve(base, &path, nullptr, &data).isEqualTo(AcGeMatrix3d::kIdentity));
+    EXPECT_TRUE(DbxUtils::GetMatrixTransFormRegionToStartCurve(base, &path, region.get(), nullptr)
+                    .isEqualTo(AcGeMatrix3d::kIdentity));
+    EXPECT_TRUE(DbxUtils::GetMatrixTransFormRegionToStartCurve(base, &tooShort, region.get(), &data)
+                    .isEqualTo(AcGeMatrix3d::kIdentity));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "host/AcArray.h"
 #include "host/ErrorStatus.h"
 #include "host/database/AcDbObjectId.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGeTol.h"
 #include "host/geometry/AcGeVector3d.h"
@@ -32,6 +33,7 @@ class AcDbExtents;
 class AcDbLine;
 class AcGePlane;
 class AcGiWorldDraw;
+class SteelComponentData;
 
 /// The Int32 tag that an owner files in front of a path curve; the reader is chosen by it.
 enum class CurveFilingKind : Adesk::Int32 {
@@ -299,6 +301,13 @@ public:
     static AcDbCurve* getBoundaryFromRegion(AcDbRegion* region);
     /// Turns the region in place about the line where its plane meets the XY plane, until it is level.
     static void TranFormRegionToXoYPlane(AcDbRegion* region);
+    /// Carries a cross-section region from its own frame at `base` (Z its normal, X = -perp(Z), Y = X x Z) into
+    /// the section frame at the start of the path (Z the start direction, X = -perp(Z) negated when the data is
+    /// mirrored and turned by its rotation, Y = X x Z negated when mirrored); mirrored, the matrix is a
+    /// reflection. The identity when path, region or data is null, or when the region's normal or the path's
+    /// start direction cannot be had.
+    static AcGeMatrix3d GetMatrixTransFormRegionToStartCurve(AcGePoint3d base, AcDbCurve* path, AcDbRegion* region,
+                                                             SteelComponentData* data);
 
     // Surfaces.
 
