@@ -1,6 +1,7 @@
 #include <array>
 
 #include "frame/ClassRegistration.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 
 namespace vantrel {
 
@@ -12,7 +13,9 @@ struct RegisteredClass {
 };
 
 // The entity classes in the order of registration and of removal; each comes after its parent.
-constexpr std::array<RegisteredClass, 0> kEntityClasses = {};
+constexpr std::array<RegisteredClass, 1> kEntityClasses = {{
+    {&VantrelSteelComponent::rxInit, &VantrelSteelComponent::desc},
+}};
 
 }  // namespace
 
