@@ -15,6 +15,7 @@
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSurface.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
 
 namespace {
@@ -336,6 +337,72 @@ TEST(Regions, MatrixToThePathStartFollowsTheSectionFrame) {
                     .isEqualTo(AcGeMatrix3d::kIdentity));
     EXPECT_TRUE(DbxUtils::GetMatrixTransFormRegionToStartCurve(base, &tooShort, region.get(), &data)
                     .isEqualTo(AcGeMatrix3d::kIdentity));
+}
+
+}  // namespace
+
+namespace {
+
+/// A member whose custom section holds the region of the outline, along the path.
+std::unique_ptr<VantrelSteelComponent> customMember(const AcGePoint3dArray& outline, AcDbCurve* path, int location,
+                                                    bool mirror = false) {
+    auto* data = new TestBar(1, 1);
+    data->set_section_type(kCustomSection);
+    data->set_is_mirror(mirror);
+    data->SetRegionAtField(L"CUSTOM_CONCRETE_REG", regionThrough(outline).release());
+    auto member = std::make_unique<VantrelSteelComponent>(data);
+    member->setExtrudePath(path);
+    member->setInsertLocation(location);
+    return member;
+}
+
+AcDbExtents boxOfSection(const VantrelSteelComponent& member) {
+    AcDbExtents box;
+    member.get_steel_data_for_read()->GetRegionAtField(L"CUSTOM_CONCRETE_REG")->getGeomExtents(box);
+    return box;
+}
+
+TEST(Regions, CustomSectionsArePlacedAtThePathStartByTheirPickLocation) {
+    // The rectangle (1,1)-(5,3) in XY, in its own frame X = (-1,0,0), Y = (0,1,0); the path leaves (1,2,3) along
+    // (0.6,0,0.8), where X = (0,-1,0) (mirrored (0,1,0)) and Y = (-0.8,0,0.6).
+    const AcGePoint3dArray outline{{1, 1, 0}, {5, 1, 0}, {5, 3, 0}, {1, 3, 0}};
+    const struct {
+        int location;
+        bool mirror;
+        AcGePoint3d low, high;
+    } cases[] = {
+        {0, false, {-0.6, 2, 3}, {1, 6, 4.2}},     {1, false, {-0.6, 0, 3}, {1, 4, 4.2}},
+        {4, false, {0.2, 0, 2.4}, {1.8, 4, 3.6}},  {8, false, {1, -2, 1.8}, {2.6, 2, 3}},
+        {9, false, {-1.4, 3, 3.6}, {0.2, 7, 4.8}}, {0, true, {-0.6, -2, 3}, {1, 2, 4.2}},
+    };
+    for (const auto& c : cases) {
+        auto member = customMember(outline, new AcDbLine({1, 2, 3}, {7, 2, 11}), c.location, c.mirror);
+        DbxUtils::TransFormCustomSection(member.get());
+        const AcDbExtents box = boxOfSection(*member);
+        EXPECT_THAT(box.minPoint(), IsNear(c.low, 1e-9)) << c.location << " " << c.mirror;
+        EXPECT_THAT(box.maxPoint(), IsNear(c.high, 1e-9)) << c.location << " " << c.mirror;
+        EXPECT_NEAR(areaOf(*member->get_steel_data_for_read()->GetRegionAtField(L"CUSTOM_CONCRETE_REG")), 8, 1e-9);
+    }
+
+    // A column's section keeps its drawn hand, and placing it again after its path moved only moves it.
+    auto column = customMember(outline, new AcDbLine({10, 10, 0}, {10, 10, 4}), 0);
+    DbxUtils::TransFormCustomSection(column.get());
+    EXPECT_THAT(boxOfSection(*column).minPoint(), At(10, 10, 0));
+    EXPECT_THAT(boxOfSection(*column).maxPoint(), At(14, 12, 0));
+    column->setExtrudePath(new AcDbLine({20, 30, 5}, {20, 30, 9}));
+    DbxUtils::TransFormCustomSection(column.get());
+    EXPECT_THAT(boxOfSection(*column).minPoint(), At(20, 30, 5));
+    EXPECT_THAT(boxOfSection(*column).maxPoint(), At(24, 32, 5));
+
+    // Another section type, or a member without path, is left alone.
+    auto other = customMember(outline, new AcDbLine({1, 2, 3}, {7, 2, 11}), 0);
+    other->get_steel_data_for_write()->set_section_type(kFlatBar);
+    DbxUtils::TransFormCustomSection(other.get());
+    EXPECT_THAT(boxOfSection(*other).minPoint(), At(1, 1, 0));
+    auto pathless = customMember(outline, nullptr, 0);
+    DbxUtils::TransFormCustomSection(pathless.get());
+    EXPECT_THAT(boxOfSection(*pathless).maxPoint(), At(5, 3, 0));
+    DbxUtils::TransFormCustomSection(nullptr);
 }
 
 }  // namespace

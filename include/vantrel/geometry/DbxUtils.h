@@ -34,6 +34,7 @@ class AcDbLine;
 class AcGePlane;
 class AcGiWorldDraw;
 class SteelComponentData;
+class VantrelSteelComponent;
 
 /// The Int32 tag that an owner files in front of a path curve; the reader is chosen by it.
 enum class CurveFilingKind : Adesk::Int32 {
@@ -308,6 +309,11 @@ public:
     /// start direction cannot be had.
     static AcGeMatrix3d GetMatrixTransFormRegionToStartCurve(AcGePoint3d base, AcDbCurve* path, AcDbRegion* region,
                                                              SteelComponentData* data);
+    /// Places the region of a custom section (section type 323) at the start of the member's path: from the
+    /// frame of the region's box, with its origin at the member's pick location over the box, into the section
+    /// frame there. Nothing for another section type, a member without path or region, or a box that cannot be
+    /// had. The member must be open for write.
+    static void TransFormCustomSection(VantrelSteelComponent* member);
 
     // Surfaces.
 
@@ -394,6 +400,12 @@ public:
     // Tests over curves and lists. Null entries are skipped.
 
     static bool HasPathNotLine(const AcArray<AcDbCurve*>& curves);
+    /// Whether the member's path is other than a line. A straight two-vertex lightweight polyline path is replaced
+    /// by a line between its ends on the way (false), so the member must then be open for write.
+    static bool HasPathNotLine(VantrelSteelComponent* member);
+    /// True at the first member among the ids whose path exists and is not a line; ids that do not open as
+    /// members are skipped.
+    static bool HasPathNotLine(AcArray<AcDbObjectId> ids);
     /// All ends lie within 0.0001 of the height of the first start.
     static bool IsSameZValue(AcArray<AcDbCurve*> curves);
     /// The first crossing of every pair, both extended.
