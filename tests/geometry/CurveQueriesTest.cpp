@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "CurveFixtures.h"
-#include "datamodel/SectionBar.h"
+#include "entities/MemberFixture.h"
 #include "host/curves/AcDb2dPolyline.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
@@ -16,7 +16,6 @@
 #include "host/geometry/AcGeLine3d.h"
 #include "host/geometry/AcGeLineSeg3d.h"
 #include "host/geometry/AcGePlane.h"
-#include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
 
 namespace {
@@ -282,12 +281,15 @@ TEST(CurveQueries, LengthByIdReportsTheOpenStatus) {
 
 /// A member of a flat bar along the path; the member owns the path.
 std::unique_ptr<VantrelSteelComponent> memberAlong(AcDbCurve* path) {
-    auto member = std::make_unique<VantrelSteelComponent>(new TestBar(1, 1));
+    auto member = std::make_unique<VantrelSteelComponent>(kFlatBar, AcArray<DataField*>());
     member->setExtrudePath(path);
     return member;
 }
 
-TEST(CurveQueries, MemberPathsOtherThanLines) {
+/// Members need their class registered, so the module is loaded for these.
+class CurveQueriesOfMembers : public MemberTest {};
+
+TEST_F(CurveQueriesOfMembers, PathsOtherThanLines) {
     EXPECT_FALSE(DbxUtils::HasPathNotLine(static_cast<VantrelSteelComponent*>(nullptr)));
     EXPECT_FALSE(DbxUtils::HasPathNotLine(memberAlong(nullptr).get()));
     EXPECT_FALSE(DbxUtils::HasPathNotLine(memberAlong(new AcDbLine({0, 0, 0}, {1, 2, 3})).get()));
@@ -304,9 +306,7 @@ TEST(CurveQueries, MemberPathsOtherThanLines) {
     EXPECT_THAT(line->endPoint(), At(2, 4, 3));
 }
 
-TEST(CurveQueries, MembersOfIdsWithPathsOtherThanLines) {
-    AcDbDatabase database;
-    acdbHostApplicationServices()->setWorkingDatabase(&database);
+TEST_F(CurveQueriesOfMembers, IdsWithPathsOtherThanLines) {
     AcDbObjectId straightId, curvedId, openId;
     VantrelSteelComponent* straight = memberAlong(new AcDbLine({0, 0, 0}, {5, 0, 0})).release();
     ASSERT_EQ(DbxUtils::appendEnt(straight, straightId), 5100);
@@ -327,7 +327,6 @@ TEST(CurveQueries, MembersOfIdsWithPathsOtherThanLines) {
     open->close();
     EXPECT_TRUE(DbxUtils::HasPathNotLine(AcArray<AcDbObjectId>({openId})));
     EXPECT_FALSE(DbxUtils::HasPathNotLine(AcArray<AcDbObjectId>()));
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
 }  // namespace
