@@ -772,8 +772,8 @@ void VantrelSteelComponent::GetCenterLineBottomPoint(AcGePoint3d& start, AcGePoi
     if (data_ != nullptr) data_->GetCenterLineBottomPoint(start, end);
 }
 
-void VantrelSteelComponent::getCenterLinePointFromBaseDrawPoint(AcGePoint3d& start, AcGePoint3d& end,
-                                                                AcGePoint3d& mid, const bool& byConnection) const {
+void VantrelSteelComponent::getCenterLinePointFromBaseDrawPoint(AcGePoint3d& start, AcGePoint3d& end, AcGePoint3d& mid,
+                                                                const bool& byConnection) const {
     assertReadEnabled();
     if (data_ != nullptr) data_->calculateCenterLinePointFromBaseDrawPoint(start, end, mid, byConnection);
 }
@@ -828,11 +828,17 @@ CString VantrelSteelComponent::getSubDirecUserShape() const {
     return CString();
 }
 
-void VantrelSteelComponent::setSubDirectUserShape(const CString& /*folder*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::setSubDirectUserShape(const CString& /*folder*/) {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::setJigEntitiesForUserShape(AcArray<AcDbEntity*> /*entities*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::setJigEntitiesForUserShape(AcArray<AcDbEntity*> /*entities*/) {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::setRegionForUserShape(AcArray<AcDbRegion*> /*regions*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::setRegionForUserShape(AcArray<AcDbRegion*> /*regions*/) {
+    assertWriteEnabled();
+}
 
 double VantrelSteelComponent::GetFlgThk() const {
     assertReadEnabled();
