@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MemberFixture.h"
+#include "vantrel/profiles/CDoubleAngleSection.h"
 
 namespace {
 
@@ -75,6 +76,12 @@ TEST_F(MemberAccessors, ForwardToTheData) {
     VantrelSteelComponent channel(SteelComponentData::CreateDataFromType(kChannel));
     channel.get_steel_data_for_write()->SetDoubleValueAtField(profilekey::kFlangeThickness, 10);
     EXPECT_DOUBLE_EQ(channel.GetFlgThk(), 0);
+    channel.get_steel_data_for_write()->SetDoubleValueAtField(profilekey::kGap, 12);
+    EXPECT_DOUBLE_EQ(channel.GetGap(), 0);
+    VantrelSteelComponent angles(SteelComponentData::CreateDataFromType(kDoubleAngle));
+    angles.get_steel_data_for_write()->SetDoubleValueAtField(profilekey::kGap, 12);
+    EXPECT_DOUBLE_EQ(angles.GetGap(), 12);
+    EXPECT_DOUBLE_EQ(member->GetGap(), 0);
 }
 
 }  // namespace
