@@ -7,6 +7,7 @@
 #include "vantrel/entities/StructureClashEntity.h"
 #include "vantrel/entities/StructureDataTable.h"
 #include "vantrel/entities/StructureDim.h"
+#include "vantrel/entities/StructureFeature.h"
 #include "vantrel/entities/StructureSection.h"
 #include "vantrel/entities/StructureTag.h"
 #include "vantrel/entities/StructureView.h"
@@ -16,6 +17,7 @@
 #include "vantrel/entities/VTLFloorBoundaryEntity.h"
 #include "vantrel/entities/VTLGridSystemEntity.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
+#include "vantrel/entities/VantrelSteelDimension.h"
 
 namespace vantrel {
 
@@ -27,12 +29,14 @@ struct RegisteredClass {
 };
 
 // The entity classes in the order of registration and of removal; each comes after its parent.
-constexpr std::array<RegisteredClass, 15> kEntityClasses = {{
+constexpr std::array<RegisteredClass, 17> kEntityClasses = {{
     {&VantrelSteelComponent::rxInit, &VantrelSteelComponent::desc},
+    {&StructureFeature::rxInit, &StructureFeature::desc},
     {&VTLFloorBoundaryEntity::rxInit, &VTLFloorBoundaryEntity::desc},
     {&VTLCurveEntity::rxInit, &VTLCurveEntity::desc},
     {&VTLGridSystemEntity::rxInit, &VTLGridSystemEntity::desc},
     {&VTLAxisEntity::rxInit, &VTLAxisEntity::desc},
+    {&VantrelSteelDimension::rxInit, &VantrelSteelDimension::desc},
     {&StructureClashEntity::rxInit, &StructureClashEntity::desc},
     {&RepresentationEntity::rxInit, &RepresentationEntity::desc},
     {&RepresentationView::rxInit, &RepresentationView::desc},
