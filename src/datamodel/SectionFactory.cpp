@@ -4,13 +4,35 @@
 #include "SectionDataShared.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/profiles/CAngleLipSection.h"
+#include "vantrel/profiles/CAngleSection.h"
+#include "vantrel/profiles/CChannelLipSection.h"
+#include "vantrel/profiles/CChannelSection.h"
+#include "vantrel/profiles/CFlatBarSection.h"
+#include "vantrel/profiles/CRoundBarSection.h"
+#include "vantrel/profiles/CStructuralPipeSection.h"
+#include "vantrel/profiles/CStructuralTubingSection.h"
+#include "vantrel/profiles/CTeeSection.h"
+#include "vantrel/profiles/CWideFlangeSection.h"
+#include "vantrel/profiles/CZShapeSection.h"
 
 namespace {
 
 /// A new object of the class that the code names; null for a code that names none.
 SteelComponentData* createOfClass(const int& type) {
     switch (type) {
-        // TODO(#4): the profiles, 130 to 141 and 300 to 303.
+        case kWideFlange: return new CWideFlangeSection;
+        case kChannel: return new CChannelSection;
+        case kAngle: return new CAngleSection;
+        case kTee: return new CTeeSection;
+        case kStructuralTubing: return new CStructuralTubingSection;
+        case kRoundBar: return new CRoundBarSection;
+        case kFlatBar: return new CFlatBarSection;
+        case kStructuralPipe: return new CStructuralPipeSection;
+        case kZShape: return new CZShapeSection;
+        case kChannelLip: return new CChannelLipSection;
+        case kAngleLip: return new CAngleLipSection;
+        // TODO(#4): the double angle 139 and the tapered and haunched profiles 300 to 303.
         // TODO(#6): bolts 142, 145 to 148; plates 143, 170 to 173; user shape 144; sphere 160; pan tread 180;
         // deck 190; slab 195; grating 200; walls 304 to 306; footings 307 to 309; concrete 320, 321, 323; pile
         // cap 324.

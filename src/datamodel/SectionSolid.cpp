@@ -93,11 +93,12 @@ bool SteelComponentData::isTransformType(const int& sectionType, const int& memb
 bool SteelComponentData::create3DSolid(AcDb3dSolid* solid) {
     if (solid == nullptr) return false;
     if (!solid->isNull()) solid->cleanBody();
-    // TODO(#6): a sphere node (160) is a sphere of diameter "DEPTH" at the insertion point.
-    if (section_type == kSphere) return false;
+    if (section_type == kSphere) return drawSphereConnection(solid);
     if (path_extrude == nullptr) return false;
-    // TODO(#4): tapered and haunched members (300 to 303) and grout pads (307) loft their station regions.
-    if (isLofted(section_type)) return false;
+    if (section_type == kTaperedCircular || section_type == kHaunchCircular) {
+        return create3dSolidForTaperedHaunchCircularMember(solid);
+    }
+    if (isLofted(section_type)) return create3dSolidForTaperedHaunchWideFlangeMember(solid);
 
     const bool inLocalFrame = isTransformType(section_type, get_steel_member_type());
     AcGeMatrix3d toLocal;

@@ -11,6 +11,11 @@
 #include "vantrel/entities/StructureTag.h"
 #include "vantrel/entities/StructureView.h"
 #include "vantrel/entities/StructureViewBox.h"
+#include "vantrel/entities/VTLAxisEntity.h"
+#include "vantrel/entities/VTLCurveEntity.h"
+#include "vantrel/entities/VTLFloorBoundaryEntity.h"
+#include "vantrel/entities/VTLGridSystemEntity.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 
 namespace vantrel {
 
@@ -22,7 +27,12 @@ struct RegisteredClass {
 };
 
 // The entity classes in the order of registration and of removal; each comes after its parent.
-constexpr std::array<RegisteredClass, 10> kEntityClasses = {{
+constexpr std::array<RegisteredClass, 15> kEntityClasses = {{
+    {&VantrelSteelComponent::rxInit, &VantrelSteelComponent::desc},
+    {&VTLFloorBoundaryEntity::rxInit, &VTLFloorBoundaryEntity::desc},
+    {&VTLCurveEntity::rxInit, &VTLCurveEntity::desc},
+    {&VTLGridSystemEntity::rxInit, &VTLGridSystemEntity::desc},
+    {&VTLAxisEntity::rxInit, &VTLAxisEntity::desc},
     {&StructureClashEntity::rxInit, &StructureClashEntity::desc},
     {&RepresentationEntity::rxInit, &RepresentationEntity::desc},
     {&RepresentationView::rxInit, &RepresentationView::desc},

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "host/database/AcDbExtents.h"
+#include "host/database/AcDbUcs.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "utility/Internal.h"
@@ -175,4 +176,10 @@ HRESULT utility::PointToVariant(VARIANT& variant, const AcGePoint3d& point) {
     variant.vt = VT_ARRAY | VT_R8;
     variant.parray = array;
     return 0;
+}
+
+void zorvUtils::TransformToWCS(AcGePoint3d& point) {
+    ads_point user = {point.x, point.y, point.z};
+    ads_point world = {0, 0, 0};
+    if (acdbUcs2Wcs(user, world, 0) == RTNORM) point.set(world[0], world[1], world[2]);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
@@ -97,3 +99,88 @@ inline void expectNear(const AcGeVector3d& actual, const AcGeVector3d& expected,
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
+
+/// A bar whose section changes along a straight path: one rectangle per station, at the distance along the normal
+/// from the insertion point, scaled about the station's centre. A station with scale 0 gives an empty entry.
+/// `inner` stations follow the outer ones, as the hollow sections give them.
+class TestStations : public TestBar {
+public:
+    struct Station {
+        double distance;
+        double scale;
+    };
+
+    TestStations(int type, double width, double depth, std::vector<Station> outer, std::vector<Station> inner = {})
+        : TestBar(width, depth), outer_(std::move(outer)), inner_(std::move(inner)) {
+        set_section_type(type);
+    }
+
+    int getNumberCollectionMesh() override { return static_cast<int>(outer_.size()); }
+    int getCollectionMeshAt(const int& index, AcGePoint3dArray& points) override {
+        if (index < 0 || index >= static_cast<int>(outer_.size()) || outer_[index].scale == 0) return -1;
+        points = rectangle(outer_[index]);
+        return 1;
+    }
+    bool createRegions(AcArray<void*>* regions) override {
+        if (failRegions) return false;
+        for (const std::vector<Station>* chain : {&outer_, &inner_}) {
+            for (const Station& station : *chain) {
+                if (station.scale == 0) {
+                    regions->append(nullptr);
+                    continue;
+                }
+                const AcGePoint3dArray c = rectangle(station);
+                AcDbLine edges[4] = {{c[0], c[1]}, {c[1], c[2]}, {c[2], c[3]}, {c[3], c[0]}};
+                AcArray<void*> curves;
+                for (AcDbLine& edge : edges) curves.append(&edge);
+                if (AcDbRegion::createFromCurves(curves, *regions) != Acad::eOk) return false;
+            }
+        }
+        return true;
+    }
+
+    AcGePoint3dArray rectangle(const Station& station) {
+        const AcGePoint3d b = getBasePointToDrawFromInsertPoint() + get_normal() * station.distance;
+        const AcGeVector3d x = getDirection() * (station.scale * getWidthSteel() / 2);
+        const AcGeVector3d y = getVertical() * (station.scale * getDepthSteel() / 2);
+        return {b - x - y, b + x - y, b + x + y, b - x + y};
+    }
+
+private:
+    std::vector<Station> outer_, inner_;
+};
+
+/// A solid that hands the host's grip requests to its section data the way a member does: `putAppData` before the
+/// grips, the data's grip move with a hand-off record, and the records reset when the edit is over.
+class GripHost : public AcDb3dSolid {
+public:
+    explicit GripHost(SteelComponentData& data) : data_(data) {}
+
+    Acad::ErrorStatus subGetGripPoints(AcArray<AcDbGripData*>& grips, double viewUnitSize, int gripSize,
+                                       const AcGeVector3d& viewDirection, int flags) const override {
+        SteelComponentData::putAppData();
+        return data_.getGripPoints(this, grips, viewUnitSize, gripSize, viewDirection, flags);
+    }
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
+                                          int flags) override {
+        info = COMP_GRIP_INFOR();
+        answer = static_cast<int>(data_.moveGripPointsAt(this, appData, offset, flags, info));
+        return Acad::eOk;
+    }
+    void subGripStatus(AcDb::GripStat status) override {
+        if (status == AcDb::kGripsDone) SteelComponentData::deleteAppData();
+    }
+
+    COMP_GRIP_INFOR info;
+    int answer = 0;
+
+private:
+    SteelComponentData& data_;
+};
+
+/// Frees the grip records before and after each test, so that no test sees another's grips.
+struct GripRecords {
+    GripRecords() { reset(); }
+    ~GripRecords() { reset(); }
+    static void reset() { SteelComponentData::msAppData.setLogicalLength(0); }
+};

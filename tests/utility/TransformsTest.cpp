@@ -8,6 +8,7 @@
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbExtents.h"
 #include "host/database/AcDbOpen.h"
+#include "host/database/AcDbUcs.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
@@ -209,3 +210,17 @@ TEST(UtilitySolids, RotationFollowsThePlanDirectionAndLifts) {
 }
 
 }  // namespace
+
+TEST(UtilityTransforms, UserCoordinatesBecomeWorldCoordinates) {
+    AcGePoint3d point(1, 2, 3);
+    zorvUtils::TransformToWCS(point);
+    EXPECT_EQ(point, AcGePoint3d(1, 2, 3));
+
+    // A user system turned a quarter about Z and moved to (10, 0, 5): its x axis is world y.
+    const AcGeMatrix3d ucs =
+        AcGeMatrix3d::translation({10, 0, 5}) * AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis);
+    ASSERT_TRUE(host::setCurrentUcs(ucs));
+    zorvUtils::TransformToWCS(point);
+    EXPECT_LT(point.distanceTo({8, 1, 8}), 1e-12);
+    ASSERT_TRUE(host::setCurrentUcs(AcGeMatrix3d::kIdentity));
+}

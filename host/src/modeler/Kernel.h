@@ -86,6 +86,10 @@ Acad::ErrorStatus makeFace(const Path& loop, const std::optional<gp_Dir>& normal
 Acad::ErrorStatus facesFromPieces(const std::vector<Segment>& pieces, const std::optional<gp_Dir>& normal,
                                   std::vector<TopoDS_Face>& faces);
 
+/// The face with each edge that closes on itself cut in two. The kernel's outline offset crashes when it draws in
+/// a loop of one edge, such as a circle.
+TopoDS_Face splitClosedEdges(const TopoDS_Face& face);
+
 /// The plane of a planar face, its normal taking the face's orientation into account.
 bool facePlane(const TopoDS_Face& face, gp_Pln& plane);
 

@@ -9,6 +9,7 @@
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
+#include <ShapeUpgrade_ShapeDivideClosedEdges.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -293,6 +294,14 @@ Acad::ErrorStatus facesFromPieces(const std::vector<Segment>& input, const std::
         faces.insert(faces.end(), made.begin(), made.end());
         return Acad::eOk;
     });
+}
+
+TopoDS_Face splitClosedEdges(const TopoDS_Face& face) {
+    ShapeUpgrade_ShapeDivideClosedEdges divide(face);
+    divide.SetNbSplitPoints(1);
+    divide.Perform();
+    const TopoDS_Shape split = divide.Result();
+    return split.IsNull() || split.ShapeType() != TopAbs_FACE ? face : TopoDS::Face(split);
 }
 
 bool facePlane(const TopoDS_Face& face, gp_Pln& plane) {

@@ -310,7 +310,7 @@ bool asPrism(const TopoDS_Shape& body, TopoDS_Face& base, gp_Vec& along) {
 
 /// A prism's outline offset in its plane, extruded again over its length grown at both ends.
 TopoDS_Shape offsetPrism(const TopoDS_Face& base, const gp_Vec& along, double distance) {
-    BRepOffsetAPI_MakeOffset offsetter(base, GeomAbs_Intersection);
+    BRepOffsetAPI_MakeOffset offsetter(splitClosedEdges(base), GeomAbs_Intersection);
     offsetter.Perform(distance);
     if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return {};
     // Nested outlines become holes of the face they lie in.

@@ -116,9 +116,11 @@ Acad::ErrorStatus makeFrustum(double height, double xRadius, double yRadius, dou
 namespace {
 
 /// A ruled solid between a face and its outline offset inward by `shrink`, raised by the direction.
-TopoDS_Shape taperedPrism(const TopoDS_Face& face, const gp_Vec& direction, double shrink) {
+TopoDS_Shape taperedPrism(const TopoDS_Face& profile, const gp_Vec& direction, double shrink) {
+    const TopoDS_Face face = splitClosedEdges(profile);
     const TopoDS_Wire outer = BRepTools::OuterWire(face);
-    BRepOffsetAPI_MakeOffset offsetter(face, GeomAbs_Intersection);
+    // Only the outline is drawn in here; with its holes in the face the kernel answers nothing.
+    BRepOffsetAPI_MakeOffset offsetter(BRepBuilderAPI_MakeFace(outer).Face(), GeomAbs_Intersection);
     offsetter.Perform(-shrink);
     if (!offsetter.IsDone()) throw Standard_Failure("taper offset failed");
     gp_Trsf lift;

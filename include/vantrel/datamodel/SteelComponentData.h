@@ -4,7 +4,9 @@
 
 #include "host/AcArray.h"
 #include "host/ErrorStatus.h"
+#include "host/database/AcDb.h"
 #include "host/database/AcDbObjectId.h"
+#include "host/graphics/AcDbGripData.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/geometry/AcGePoint3d.h"
@@ -20,7 +22,67 @@ class AcDbCurve;
 class AcDbDwgFiler;
 class AcDbRegion;
 class AcDbSurface;
+class AcDbEntity;
+class AcDbGripData;
+class AcDbObject;
+class AcGiViewportDraw;
 class AcGiWorldDraw;
+
+/// One grip record of the process-wide grip list: the grip's owner, its code (`MemberGripCode`), the view
+/// direction it was made for, the point handed on when it is moved and the grip point itself. A record is free when
+/// its code is -1 and its owner null.
+struct VANTREL_API grip_data {
+    AcDbObjectId objectId;
+    Adesk::Int32 gripCode = -1;
+    AcGeVector3d viewDirection;
+    AcGePoint3d referencePoint;
+    AcGePoint3d gripPoint;
+    Adesk::Int32 unusedIndex = -1;
+    bool unusedFlag = false;
+    bool isHot = false;
+    Adesk::Int32 unusedTail = -1;
+};
+
+/// The codes of member grips.
+enum MemberGripCode : Adesk::Int32 {
+    kGripStart = 0,
+    kGripEnd = 1,
+    kGripMiddle = 2,
+    kGripStartExtension = 4,
+    kGripEndExtension = 5,
+    kGripLateral = 6,
+    kGripOuterPlusV = 7,
+    kGripOuterMinusV = 8,
+    kGripOuterPlusD = 9,
+    kGripOuterMinusD = 10,
+    kGripPlateEdge = 11,
+    kGripChamferMiddle = 12,
+    kGripChamferAlongD = 13,
+    kGripChamferAlongV = 14,
+    kGripEdgePlusV = 15,
+    kGripEdgeMinusV = 16,
+    kGripEdgePlusD = 17,
+    kGripEdgeMinusD = 18,
+    kGripHandrail = 1000,
+    kGripHandrailEndPost = 1001,
+    kGripHandrailPostSide = 1002,
+    kGripHandrailEndPostPlain = 1003,
+};
+
+/// What a grip move answers: 10 hands the move to the application's grip command, 1 moves the whole member.
+enum GripMoveResult : int { kGripMoveWhole = 1, kGripMoveByCommand = 10 };
+
+/// The grip hand-off record between a member and the application's grip command.
+struct VANTREL_API COMP_GRIP_INFOR {
+    Adesk::Int32 flag = 0;
+    Adesk::Int32 sectionType = 0;
+    Adesk::Int32 mode = 0;
+    Adesk::Int32 subMode = 0;
+    AcGePoint3d point;
+    AcDbObjectId firstId;
+    AcDbObjectId secondId;
+    Adesk::Int32 tail = -1;
+};
 
 /// The section data of a member: its placement frame (normal, direction, vertical, rotation, mirror), insertion
 /// point, extrusion path, catalogue strings, relations to other objects and, through the keyed store, the
@@ -338,6 +400,70 @@ public:
     /// Draws nothing and answers true.
     bool drawArcWhenJiging(AcGiWorldDraw* draw);
 
+    // Lofted and spherical bodies. Each builds apart and replaces the solid's body only on success.
+
+    /// Types 300, 302 and 307: consecutive station regions lofted pairwise and united.
+    bool create3dSolidForTaperedHaunchWideFlangeMember(AcDb3dSolid* solid);
+    /// Types 301 and 303: the lofted outer chain minus the lofted inner chain.
+    bool create3dSolidForTaperedHaunchCircularMember(AcDb3dSolid* solid);
+    /// A loft along the path from the first region scaled by `scale` about the path's start to the unscaled region
+    /// at the path's end.
+    bool CreateSolidTapered(AcDb3dSolid* solid, double& scale);
+
+    // Display. Nothing here changes drawing traits; curves appended to a list belong to the list's owner.
+
+    /// Draws the centre line, or without a context appends a new line from the insertion point to the path's end.
+    /// Always 1.
+    int centerLine3D(AcGiWorldDraw* draw, AcArray<void*>* curves);
+    /// Draws the centre line in one viewport, or without a context appends a copy of the path. Always 1.
+    int DrawCenterLineInViewPort(AcGiViewportDraw* draw, AcArray<void*>* curves);
+    /// Draws one curve through the viewport geometry; 0 for no curve.
+    int DrawEntityInViewPort(AcGiViewportDraw* draw, AcDbCurve* curve);
+    /// Draws the preview mesh of the body along a line path, setting the normal along the line.
+    bool drawWhenJigging(AcGiWorldDraw* draw);
+
+    // Grips. The record list is shared by every member of the process and used from the host's thread only.
+
+    static AcArray<grip_data> msAppData;
+    /// Gives an empty list four free records; a list that holds records stays as it is. Answers the first record.
+    static grip_data* putAppData();
+    /// The first free record; null when none is free.
+    static grip_data* currentAppData();
+    /// Removes the fifth record of a list longer than four, then frees every record; the hot flags stay.
+    static void deleteAppData();
+    /// The first record in use whose grip point is `point`; null when none.
+    static void getGripAppDataForGripWorldDraw(const AcGePoint3d& point, grip_data*& record);
+    /// Adds one grip of the member with a record; `drawMarker` gives it the marker drawing callback. The grip
+    /// carries no application data: records are found by their grip point. `tag` is not read.
+    void addGripPoint(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGePoint3d& point,
+                      const AcGeVector3d& vector, const int& code, const AcGePoint3d& reference,
+                      const bool& drawMarker, int tag);
+    /// The point form: the list becomes the grip points of the records in use, in record order.
+    static void addGripPoint(AcGePoint3dArray& points);
+    /// Appends the member's grips; always eOk.
+    virtual Acad::ErrorStatus getGripPoints(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                                            double viewUnitSize, int gripSize, const AcGeVector3d& viewDirection,
+                                            int flags);
+    static bool gripWorldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entityId,
+                              AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize);
+    /// Marks hot every record in use whose grip point is the grip's, and clears the others.
+    static AcDbGripOperations::ReturnValue hotGripfunc(AcDbGripData* grip, const AcDbObjectId& entityId,
+                                                       int contextFlags);
+    /// The grip's own record when the list's first entry is one, otherwise the first hot record in use, or null.
+    static void getGripAppDataForMoving(const AcArray<void*>& appData, grip_data*& record);
+    /// Fills the hand-off record from the hot grip; answers a `GripMoveResult`.
+    virtual Acad::ErrorStatus moveGripPointsAt(AcDbObject* entity, const AcArray<void*>& appData,
+                                               const AcGeVector3d& offset, int flags, COMP_GRIP_INFOR& info);
+    /// Moves the path's grips by the offset and places the member on the new path. Always eOk.
+    virtual Acad::ErrorStatus moveStretchPointsAt(AcDbObject* entity, const AcArray<int>& indices,
+                                                  const AcGeVector3d& offset);
+    /// Snap points of the path, and with `sOsnapToggle` clear those of the centre line first; 10 unless the
+    /// switch is set, then the host's answer for the path; 10 without a path.
+    Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker gsMarker, const AcGePoint3d& pickPoint,
+                                     const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewTransform,
+                                     AcGePoint3dArray& snapPoints, AcArray<int>& geometryIds,
+                                     const AcGeMatrix3d& insertionTransform, AcGePoint3dArray& extra);
+
 protected:
     /// Steps of `clone` after the factory: copies into a fresh object of this section class everything that a
     /// clone carries (not the project name, the first insertion point, the feature ids or `TransformData`) and
@@ -356,6 +482,20 @@ private:
     void copyTypeData(SteelComponentData& target) const;
     void transformTypeData(const AcGeMatrix3d& transform);
     void copyMembers(const SteelComponentData& other);
+    bool drawSphereConnection(AcDb3dSolid* solid);
+    bool drawShapePreview(AcGiWorldDraw* draw, double length);
+    bool drawStationPreview(AcGiWorldDraw* draw);
+    void addPathGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGeVector3d& viewDirection);
+    void addGussetGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGeVector3d& viewDirection);
+    void addBasePlateGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                           const AcGeVector3d& viewDirection);
+    /// The four edge middles then the four outer handles (+v, -v, +d, -d); the references of both are the first
+    /// four points of `unshifted`.
+    struct PlateEdgePoints {
+        AcGePoint3d points[8];
+    };
+    void addPlateEdgeGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGeVector3d& viewDirection,
+                           const PlateEdgePoints& shifted, const PlateEdgePoints& unshifted);
 
     int component_version = 2019;
     int section_type = 0;

@@ -220,6 +220,8 @@ public:
     /// unit(v), or is the translation to p when v is vertical.
     static void SetTransformationMatrix(double h, AcGeMatrix3d& first, AcGeMatrix3d& second, const AcGePoint3d& p,
                                         const AcGeVector3d& v);
+    /// Converts the point from the current user coordinate system to world coordinates.
+    static void TransformToWCS(AcGePoint3d& point);
     static AcGePoint3dArray ConvertToXYPlane(const AcGePoint3dArray& points);
 
     // Entity creation. Lines go to model space of the working drawing and are closed there.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "host/AcArray.h"
+#include "host/geometry/AcGePlane.h"
+#include "host/geometry/AcGePoint3d.h"
+#include "vantrel/Export.h"
+#include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/profiles/ProfileKeys.h"
+
+/// A flat bar on its edge: "WIDTH" high, "TDES" thick. Section type 136.
+class VANTREL_API CFlatBarSection : public SteelComponentData {
+public:
+    CFlatBarSection() = default;
+    CFlatBarSection(const CFlatBarSection& other) = default;
+    CFlatBarSection& operator=(const CFlatBarSection& other) = default;
+    ~CFlatBarSection() override = default;
+
+    /// The height of the bar, "WIDTH", along the vertical axis.
+    double getDepth() const { return GetDoubleValueAtField(profilekey::kWidth); }
+    void setDepth(const double& value) { SetDoubleValueAtField(profilekey::kWidth, value); }
+    /// The thickness, "TDES", along the direction axis. Stored callers know its setter by the getter's name.
+    double getWallThickness() const { return GetDoubleValueAtField(profilekey::kThickness); }
+    void getWallThickness(const double& value) { SetDoubleValueAtField(profilekey::kThickness, value); }
+    /// The stored unit weight; nothing computes it.
+    double getWeight() const { return GetDoubleValueAtField(profilekey::kUnitWeight); }
+    /// The four corners, clockwise from the top left.
+    AcGePoint3dArray GetArrayPoint();
+
+    double getDepthSteel() const override;
+    double getYbarSteel() const override;
+    double getXbarSteel() const override;
+    double getWidthSteel() const override;
+    /// Appends the web cut and the flange cut that the line crosses; sets `nearFirst`, never clears it.
+    void GetPlaneCutWhenCoping(const AcGePoint3d& p1, const AcGePoint3d& p2, bool& nearFirst,
+                               AcArray<AcGePlane>& planes) override;
+    /// The face of real steel that the line meets first; false leaves `plane` and `hit` untouched.
+    bool GetPlaneIntersectWithLine(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePlane& plane,
+                                   AcGePoint3d& hit) override;
+    void set_pick_location(const int& location) override;
+    int get_pick_location() const override { return SteelComponentData::get_pick_location(); }
+    /// The section's extents left and right of the draw base point.
+    AcArray<double> CalculateHalfFlg() override;
+    int get_version_comp() const override { return GetIntegerValueAtField(profilekey::kDataVersion); }
+    int get_current_version_comp() const override { return 1; }
+    /// Appends the cross-section region; the caller owns it.
+    bool createRegions(AcArray<void*>* regions) override;
+    int getNumberCollectionMesh() override;
+    /// Appends loop `index` to `points` (keeping what they held) and answers 1; -1 for a loop the class lacks.
+    int getCollectionMeshAt(const int& index, AcGePoint3dArray& points) override;
+    AcGePoint3d getBasePointToDrawFromInsertPoint() override;
+    AcGePoint3d getInsertPointFromBaseDrawPoint(AcGePoint3d& basePoint) override;
+    int getProgramCode() override;
+};

@@ -1,0 +1,156 @@
+#include <memory>
+
+#include "SectionDataShared.h"
+#include "host/curves/AcDbLine.h"
+#include "host/database/AcDbEntity.h"
+#include "host/graphics/AcDbGripData.h"
+#include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/geometry/DbxUtils.h"
+
+AcArray<grip_data> SteelComponentData::msAppData;
+
+namespace {
+
+constexpr int kInitialRecords = 4;
+
+bool isFree(const grip_data& record) {
+    return record.gripCode == -1 && record.objectId.isNull();
+}
+
+/// The number of records in use: those before the first free one.
+int recordsInUse() {
+    int count = 0;
+    while (count < SteelComponentData::msAppData.length() && !isFree(SteelComponentData::msAppData[count])) ++count;
+    return count;
+}
+
+}  // namespace
+
+grip_data* SteelComponentData::putAppData() {
+    if (msAppData.isEmpty()) {
+        for (int i = 0; i < kInitialRecords; ++i) msAppData.append(grip_data());
+    }
+    return msAppData.asArrayPtr();
+}
+
+grip_data* SteelComponentData::currentAppData() {
+    const int used = recordsInUse();
+    return used < msAppData.length() ? &msAppData[used] : nullptr;
+}
+
+void SteelComponentData::deleteAppData() {
+    if (msAppData.isEmpty()) return;
+    if (msAppData.length() > kInitialRecords) msAppData.removeAt(kInitialRecords);
+    for (grip_data& record : msAppData) {
+        const bool hot = record.isHot;
+        record = grip_data();
+        record.isHot = hot;
+    }
+}
+
+void SteelComponentData::getGripAppDataForGripWorldDraw(const AcGePoint3d& point, grip_data*& record) {
+    record = nullptr;
+    const int used = recordsInUse();
+    for (int i = 0; i < used; ++i) {
+        if (msAppData[i].gripPoint.isEqualTo(point, DbxUtils::m_tol)) {
+            record = &msAppData[i];
+            return;
+        }
+    }
+}
+
+void SteelComponentData::addGripPoint(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                                      const AcGePoint3d& point, const AcGeVector3d& vector, const int& code,
+                                      const AcGePoint3d& reference, const bool& drawMarker, int /*tag*/) {
+    // TODO(#5): only a member entity offers grips.
+    if (entity == nullptr || section_type == kSphere) return;
+    grip_data* record = currentAppData();
+    if (record == nullptr) {
+        msAppData.append(grip_data());
+        record = &msAppData.last();
+    }
+    record->objectId = entity->objectId();
+    record->gripCode = code;
+    record->viewDirection = vector;
+    record->referencePoint = reference;
+    record->gripPoint = point;
+    auto* grip = new AcDbGripData(point, nullptr, &SteelComponentData::hotGripfunc,
+                                  drawMarker ? &SteelComponentData::gripWorldDraw : nullptr);
+    grips.append(grip);
+}
+
+void SteelComponentData::addGripPoint(AcGePoint3dArray& points) {
+    const int used = recordsInUse();
+    while (points.length() > used) points.removeLast();
+    for (int i = 0; i < used; ++i) {
+        if (i < points.length()) {
+            points[i] = msAppData[i].gripPoint;
+        } else {
+            points.append(msAppData[i].gripPoint);
+        }
+    }
+}
+
+Acad::ErrorStatus SteelComponentData::getGripPoints(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                                                    double /*viewUnitSize*/, int /*gripSize*/,
+                                                    const AcGeVector3d& viewDirection, int /*flags*/) {
+    if (!assembly_id.isNull()) {
+        // TODO(#7): members of a handrail assembly offer their handrail grips; other assembly members none.
+        return Acad::eOk;
+    }
+    // TODO(#5): only a member entity offers grips.
+    if (entity == nullptr || path_extrude == nullptr) return Acad::eOk;
+    switch (section_type) {
+        case kCapPlate:
+        case kPanTread: return Acad::eOk;
+        case kWallRectangle:
+        case kWallTee:
+        case kWallTaperedTee:
+            // TODO(#6): walls offer end, top and face grips from the wall's base path.
+            return Acad::eOk;
+        case kBasePlate:
+        case kEndPlate: addBasePlateGrips(entity, grips, viewDirection); return Acad::eOk;
+        case kGussetPlate: addGussetGrips(entity, grips, viewDirection); return Acad::eOk;
+        case kPlate:
+            // TODO(#6): a plate offers a grip at the middle of each edge of its point or curve outline (create
+            // types 0 and 1), or the four grips of its height above the path's middle.
+            return Acad::eOk;
+        default: addPathGrips(entity, grips, viewDirection); return Acad::eOk;
+    }
+}
+
+void SteelComponentData::addPathGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                                      const AcGeVector3d& viewDirection) {
+    // TODO(#7): the joints of the connections in `connection_ids` mark the start (position 0) or the end
+    // (position 1) as joined; until assemblies exist no end is joined.
+    const bool startJoined = false, endJoined = false;
+    const double width = getWidthSteel();
+    AcGePoint3d start, end;
+    path_extrude->getStartPoint(start);
+    path_extrude->getEndPoint(end);
+
+    const AcGePoint3d p0 = insertion_point.isEqualTo(end) ? start : insertion_point;
+    addGripPoint(entity, grips, p0, viewDirection, kGripStart, p0, true, 0);
+    if (!startJoined) {
+        addGripPoint(entity, grips, p0 - normal * (0.2 * width), viewDirection, kGripStartExtension, p0, true, 0);
+    }
+    const AcGePoint3d middle = getMiddlePoint();
+    addGripPoint(entity, grips, middle, viewDirection, kGripMiddle, middle, false, 0);
+
+    const bool line = AcDbLine::cast(path_extrude) != nullptr;
+    AcGePoint3d lateral = middle + direction * (0.5 * width);
+    if (!line) {
+        double distance = 0;
+        path_extrude->getDistAtPoint(middle, distance);
+        AcGePoint3d behind;
+        path_extrude->getPointAtDist(distance - 0.1, behind);
+        const AcGeVector3d tangent = (behind - middle).normal();
+        lateral = middle + tangent.perpVector().normal() * (0.5 * width);
+    }
+    addGripPoint(entity, grips, lateral, viewDirection, kGripLateral, middle, true, 0);
+    addGripPoint(entity, grips, end, viewDirection, kGripEnd, end, true, 0);
+    if (!endJoined) {
+        const AcGeVector3d outward = line ? normal : DbxUtils::getExtendVectoratEnd(path_extrude);
+        addGripPoint(entity, grips, end + outward * (0.2 * width), viewDirection, kGripEndExtension, end, true, 0);
+    }
+}

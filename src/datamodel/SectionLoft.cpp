@@ -1,0 +1,145 @@
+#include <memory>
+
+#include "SectionDataShared.h"
+#include "SectionSolidRegions.h"
+#include "host/curves/AcDbCurve.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbLoftOptions.h"
+#include "host/modeler/AcDbRegion.h"
+#include "vantrel/datamodel/SteelComponentData.h"
+
+namespace key = sectionkey;
+
+namespace {
+
+bool ok(Acad::ErrorStatus status) {
+    return status == Acad::eOk;
+}
+
+/// A ruled loft from one section to the next, without guides, path or normal constraint.
+bool loftPair(AcDb3dSolid& solid, AcDbEntity& first, AcDbEntity& second, AcDbEntity* path = nullptr) {
+    AcArray<AcDbEntity*> sections;
+    sections.append(&first);
+    sections.append(&second);
+    AcArray<AcDbEntity*> guides;
+    AcDbLoftOptions options;
+    options.setNormal(AcDbLoftOptions::kNoNormal);
+    return ok(solid.createLoftedSolid(sections, guides, path, options));
+}
+
+/// Lofts copies of each consecutive pair of present regions in [from, to): the first pair into the solid itself,
+/// later ones into new solids united into it. True when any pair was lofted. With `colourStations` the station
+/// regions themselves are coloured too.
+bool loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, std::size_t to,
+               Adesk::UInt16 colour, bool colourStations) {
+    bool done = false;
+    for (std::size_t i = from; i + 1 < to; ++i) {
+        AcDbRegion* first = regions[i].get();
+        AcDbRegion* second = regions[i + 1].get();
+        if (first == nullptr || second == nullptr) continue;
+        if (colourStations) {
+            first->setColorIndex(colour, true);
+            second->setColorIndex(colour, true);
+        }
+        AcDbRegion firstCopy(*first), secondCopy(*second);
+        firstCopy.setColorIndex(colour, true);
+        secondCopy.setColorIndex(colour, true);
+        if (i == from) {
+            done = loftPair(solid, firstCopy, secondCopy) || done;
+            continue;
+        }
+        AcDb3dSolid piece;
+        piece.setColorIndex(colour);
+        if (loftPair(piece, firstCopy, secondCopy) && ok(solid.booleanOper(AcDb::kBoolUnite, &piece))) done = true;
+    }
+    return done;
+}
+
+}  // namespace
+
+bool SteelComponentData::create3dSolidForTaperedHaunchWideFlangeMember(AcDb3dSolid* solid) {
+    if (section_type != kTaperedWideFlange && section_type != kHaunchWideFlange && section_type != kGrout) {
+        return false;
+    }
+    if (solid == nullptr) return false;
+    const Adesk::UInt16 colour = solid->colorIndex();
+    if (!section::copyOf(path_extrude)) return false;
+    section::Regions regions;
+    if (!section::takeRegions(*this, regions) || regions.empty()) return false;
+
+    // The body is built apart, so that a failed rebuild leaves the member's body as it was.
+    AcDb3dSolid built;
+    built.setColorIndex(colour);
+    if (!loftChain(built, regions, 0, regions.size(), colour, true) || built.isNull()) return false;
+    built.setColorIndex(colour);
+    if (!ok(solid->setBody(built.body()))) return false;
+    solid->setColorIndex(colour);
+    return true;
+}
+
+bool SteelComponentData::create3dSolidForTaperedHaunchCircularMember(AcDb3dSolid* solid) {
+    if (section_type != kTaperedCircular && section_type != kHaunchCircular) return false;
+    if (solid == nullptr) return false;
+    const Adesk::UInt16 colour = solid->colorIndex();
+    if (!section::copyOf(path_extrude)) return false;
+    section::Regions regions;
+    if (!section::takeRegions(*this, regions) || regions.empty()) return false;
+
+    const std::size_t count = regions.size();
+    std::size_t outer = count;
+    if (section_type == kHaunchCircular) {
+        // The cone plate thickness "THK": hollow haunches give their outer stations first, then the inner ones.
+        if (GetDoubleValueAtField(L"THK") > 0.0) outer = count / 2;
+    } else if (count == 4) {
+        outer = 2;
+    }
+
+    AcDb3dSolid built;
+    built.setColorIndex(colour);
+    // A hollow member whose outer chain gives no body, or whose bore cannot be cut, is not the member.
+    if (!loftChain(built, regions, 0, outer, colour, false)) return false;
+    std::size_t inner = 0;
+    for (std::size_t i = outer; i < count; ++i) inner += regions[i] ? 1 : 0;
+    if (inner > 0) {
+        AcDb3dSolid bore;
+        bore.setColorIndex(colour);
+        loftChain(bore, regions, outer, count, colour, false);
+        if (!ok(built.booleanOper(AcDb::kBoolSubtract, &bore))) return false;
+    }
+    if (built.isNull()) return false;
+    if (!ok(solid->setBody(built.body()))) return false;
+    solid->setColorIndex(colour);
+    return true;
+}
+
+bool SteelComponentData::drawSphereConnection(AcDb3dSolid* solid) {
+    if (solid == nullptr) return false;
+    // Only the body moves to the insertion point: moving the member itself would move its data as well.
+    AcDb3dSolid built;
+    built.setColorIndex(solid->colorIndex());
+    if (!ok(built.createSphere(GetDoubleValueAtField(key::kDepth) / 2.0))) return false;
+    AcGeMatrix3d move;
+    if (!ok(built.transformBy(move.setToTranslation(insertion_point.asVector())))) return false;
+    return ok(solid->setBody(built.body()));
+}
+
+bool SteelComponentData::CreateSolidTapered(AcDb3dSolid* solid, double& scale) {
+    if (path_extrude == nullptr) return false;
+    const std::unique_ptr<AcDbCurve> path = section::copyOf(path_extrude);
+    if (!path || solid == nullptr) return false;
+    section::Regions regions;
+    if (!section::takeRegions(*this, regions) || regions.empty() || !regions.front()) return false;
+
+    AcGePoint3d start, end;
+    path->getStartPoint(start);
+    path->getEndPoint(end);
+    AcDbRegion& first = *regions.front();
+    AcDbRegion last(first);
+    AcGeMatrix3d transform;
+    first.transformBy(transform.setToScaling(scale, start));
+    last.transformBy(transform.setToTranslation(end - start));
+    AcDb3dSolid built;
+    built.setColorIndex(solid->colorIndex());
+    if (!loftPair(built, first, last, path.get()) || built.isNull()) return false;
+    return ok(solid->setBody(built.body()));
+}

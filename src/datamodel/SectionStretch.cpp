@@ -1,0 +1,77 @@
+#include <memory>
+
+#include "SectionDataShared.h"
+#include "host/curves/AcDbCurve.h"
+#include "host/curves/AcDbLine.h"
+#include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/geometry/DbxUtils.h"
+
+namespace {
+
+/// The host's grip index of the curve's grip at the point; -1 when it has none there.
+int hostGripAt(const AcDbCurve& curve, const AcGePoint3d& point, bool fromBack) {
+    AcGePoint3dArray points;
+    AcDbIntArray modes, ids;
+    if (curve.getGripPoints(points, modes, ids) != Acad::eOk) return -1;
+    for (int k = 0; k < points.length(); ++k) {
+        const int i = fromBack ? points.length() - 1 - k : k;
+        if (points[i].isEqualTo(point)) return i;
+    }
+    return -1;
+}
+
+/// Moves the path's start (member index 0) and end (1), whatever kind of curve the path is.
+void moveEnds(AcDbCurve& curve, const AcArray<int>& indices, const AcGeVector3d& offset) {
+    AcGePoint3d start, end;
+    curve.getStartPoint(start);
+    curve.getEndPoint(end);
+    if (AcDbLine* line = AcDbLine::cast(&curve)) {
+        for (int index : indices) {
+            if (index == 0) line->setStartPoint(start + offset);
+            if (index == 1) line->setEndPoint(end + offset);
+        }
+        return;
+    }
+    AcDbIntArray hostIndices;
+    for (int index : indices) {
+        const int hostIndex = index == 0 ? hostGripAt(curve, start, false) : index == 1 ? hostGripAt(curve, end, true)
+                                                                                        : -1;
+        if (hostIndex >= 0 && !hostIndices.contains(hostIndex)) hostIndices.append(hostIndex);
+    }
+    if (!hostIndices.isEmpty()) curve.moveGripPointsAt(hostIndices, offset);
+}
+
+}  // namespace
+
+Acad::ErrorStatus SteelComponentData::moveStretchPointsAt(AcDbObject* entity, const AcArray<int>& indices,
+                                                          const AcGeVector3d& offset) {
+    // TODO(#5): only a member entity is stretched.
+    if (entity == nullptr || indices.isEmpty() || path_extrude == nullptr) return Acad::eOk;
+    // TODO(#9): the openings and cuts that the stretch leaves off the member are removed here, with the path's
+    // start and end and the normal as they are before the stretch (DbxUtils::RemoveFeatureWhenStretchMember).
+    // TODO(#6): a wall moves a copy of its first origin curve the same way and puts it in the curve's place.
+
+    std::unique_ptr<AcDbCurve> path = section::copyOf(path_extrude);
+    if (!path) return Acad::eOk;
+    moveEnds(*path, indices, offset);
+    set_path_extrude(path.release());
+
+    AcGePoint3d start, end;
+    path_extrude->getStartPoint(start);
+    path_extrude->getEndPoint(end);
+    // The chord is the axis of a line only; a curved or closed path stands on its start direction. A zero
+    // direction keeps the normal.
+    const AcGeVector3d axis = AcDbLine::cast(path_extrude) != nullptr
+                                  ? end - start
+                                  : DbxUtils::getDirVectorAtStartCurve(path_extrude);
+    if (!axis.isZeroLength()) set_normal(axis.normal());
+    set_insertion_point(start);
+
+    if (DbxUtils::IsGroupWall(section_type) && section_type >= kWallRectangle && section_type <= kWallTaperedTee) {
+        const double top = GetIntegerValueAtField(L"W_TOP") == 0 ? GetDoubleValueAtField(L"DEPTH") + start.z : 0.0;
+        SetDoubleValueAtField(L"W_TOP_ELV", top);
+    }
+    // TODO(#6): a custom section (323) is placed again at the new path start (DbxUtils::TransFormCustomSection).
+    // TODO(#5): the member rebuilds its solid (updateSolid).
+    return Acad::eOk;
+}
