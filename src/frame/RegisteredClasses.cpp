@@ -1,6 +1,10 @@
 #include <array>
 
 #include "frame/ClassRegistration.h"
+#include "vantrel/entities/VTLAxisEntity.h"
+#include "vantrel/entities/VTLCurveEntity.h"
+#include "vantrel/entities/VTLFloorBoundaryEntity.h"
+#include "vantrel/entities/VTLGridSystemEntity.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 
 namespace vantrel {
@@ -13,8 +17,12 @@ struct RegisteredClass {
 };
 
 // The entity classes in the order of registration and of removal; each comes after its parent.
-constexpr std::array<RegisteredClass, 1> kEntityClasses = {{
+constexpr std::array<RegisteredClass, 5> kEntityClasses = {{
     {&VantrelSteelComponent::rxInit, &VantrelSteelComponent::desc},
+    {&VTLFloorBoundaryEntity::rxInit, &VTLFloorBoundaryEntity::desc},
+    {&VTLCurveEntity::rxInit, &VTLCurveEntity::desc},
+    {&VTLGridSystemEntity::rxInit, &VTLGridSystemEntity::desc},
+    {&VTLAxisEntity::rxInit, &VTLAxisEntity::desc},
 }};
 
 }  // namespace
