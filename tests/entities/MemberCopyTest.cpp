@@ -102,6 +102,13 @@ TEST_F(MemberCopy, UpdateSolidCapsTheColourAndFailsWithoutData) {
     EXPECT_TRUE(empty.isNull());
 }
 
+/// The primitives drawn in the colour.
+int countInColour(const AcGiRecordingWorldDraw& draw, Adesk::UInt16 colour) {
+    int count = 0;
+    for (const AcGiPrimitive& primitive : draw.primitives()) count += primitive.traits.color == colour ? 1 : 0;
+    return count;
+}
+
 TEST_F(MemberCopy, DrawingFollowsSymbolModeLayerColourAndPlotting) {
     auto member = wideFlangeMember(kSkewStart, kSkewEnd);
     AcGiRecordingWorldDraw draw;
@@ -109,14 +116,17 @@ TEST_F(MemberCopy, DrawingFollowsSymbolModeLayerColourAndPlotting) {
     EXPECT_TRUE(empty.subWorldDraw(&draw));
     EXPECT_TRUE(draw.primitives().empty());
 
-    // No body: nothing of it is drawn, in symbol mode neither.
+    // No body: only the centre line, drawn last every time, in symbol mode too.
     member->setIsSymbolMode(true);
     EXPECT_FALSE(member->subWorldDraw(&draw));
-    EXPECT_TRUE(draw.primitives().empty());
+    const int centreLine = static_cast<int>(draw.primitives().size());
+    EXPECT_EQ(centreLine, 1);
+    draw.clear();
 
     ASSERT_TRUE(member->updateSolid());
+    member->setColorIndex(5);
     EXPECT_FALSE(member->subWorldDraw(&draw));
-    ASSERT_EQ(draw.primitives().size(), 1u);  // the path alone
+    EXPECT_EQ(static_cast<int>(draw.primitives().size()), 1 + centreLine);  // the path and the centre line
     draw.clear();
 
     // By layer: the colour of a layer of colour 3.
@@ -136,8 +146,21 @@ TEST_F(MemberCopy, DrawingFollowsSymbolModeLayerColourAndPlotting) {
     member->setIsSymbolMode(false);
     member->setColorIndex(256);
     EXPECT_FALSE(member->subWorldDraw(&draw));
-    ASSERT_FALSE(draw.primitives().empty());
-    for (const AcGiPrimitive& primitive : draw.primitives()) EXPECT_EQ(primitive.traits.color, 3);
+    const int body = static_cast<int>(draw.primitives().size()) - centreLine;
+    EXPECT_GT(body, 1);
+    EXPECT_EQ(countInColour(draw, 3), body);
+    draw.clear();
+
+    // A plot leaves out a centre line on a layer that is not plotted, and only that.
+    EXPECT_TRUE(DbxUtils::createNewLayer(L"Centre", false, false, false));
+    AcDbObjectPointer<AcDbLayerTable> table(database_.layerTableId());
+    AcDbObjectId centreLayer;
+    ASSERT_EQ(table->getAt(L"Centre", centreLayer), Acad::eOk);
+    member->setCenterLayer(centreLayer);
+    draw.setPlotGeneration(true);
+    EXPECT_FALSE(member->subWorldDraw(&draw));
+    EXPECT_EQ(static_cast<int>(draw.primitives().size()), body);
+    EXPECT_EQ(countInColour(draw, 3), body);
 }
 
 }  // namespace

@@ -16,27 +16,6 @@
 class AcGiViewportDraw;
 class AcGiWorldDraw;
 
-/// What a grip move hands to the application's grip command.
-struct COMP_GRIP_INFOR {
-    /// 1 while an entity asks its data to move a grip; passed to the command as its last argument.
-    Adesk::Int32 flag = 0;
-    Adesk::Int32 section_type = 0;
-    Adesk::Int32 mode = 0;
-    Adesk::Int32 sub_mode = 0;
-    AcGePoint3d grip_point;
-    AcDbObjectId object_id;
-    AcDbObjectId second_object_id;
-    Adesk::Int32 element_index = -1;
-};
-
-/// The answer of a data object's grip move.
-enum GripMoveResult : int {
-    /// The whole entity moves by the drag offset.
-    kGripMoveEntity = 1,
-    /// The move goes, with the filled hand-off record, to the application's grip command.
-    kGripHandOff = 10,
-};
-
 /// A steel member: a solid entity that owns one section data object. The body is never filed; a member read from
 /// a drawing has none until `updateSolid` builds it from the data.
 class VANTREL_API VantrelSteelComponent : public AcDb3dSolid {
@@ -89,6 +68,8 @@ public:
 
     /// Rebuilds the body from the data; false without data or when the build failed. The colour is capped at 256.
     bool updateSolid();
+    /// The data's tapered body; false without data.
+    bool updateSolidTapred(double& value);
     /// A plain solid holding a copy of the body; null without data.
     AcDb3dSolid* CreateNativeSolid();
     /// The host's plain clone of the whole member, body included.
@@ -132,6 +113,24 @@ public:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& transform) override;
     /// Start and end for every section but plates.
     Acad::ErrorStatus subGetStretchPoints(AcArray<AcGePoint3d>& points) const override;
+    /// Only a member in no assembly, and only while `pFnUpdate` is set, which is then told of the stretch.
+    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    /// Snap modes 1 to 8 and 10 only: the data's points, then, unless `sOsnapToggle` is set, the entity level's.
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker, const AcGePoint3d& pickPoint,
+                                        const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewTransform,
+                                        AcArray<AcGePoint3d>& snapPoints, AcDbIntArray& geometryIds) const override;
+    /// Both forms mark the member's grips as computed; one grip edit of one member at a time.
+    Acad::ErrorStatus subGetGripPoints(AcArray<AcDbGripData*>& grips, double viewUnitSize, int gripSize,
+                                       const AcGeVector3d& viewDirection, int flags) const override;
+    Acad::ErrorStatus subGetGripPoints(AcArray<AcGePoint3d>& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geometryIds) const override;
+    /// Empties the grip records when the grip edit is done.
+    void subGripStatus(AcDb::GripStat status) override;
+    /// A move that the data hands off goes to the application's grip command; one that it answers with a whole
+    /// move translates the member. Nothing happens before grips were computed, or again after a hand-off.
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
+                                          int flags) override;
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     /// When the path is a line, sets its ends.
     void updateExtrudePathWhenJig(const AcGePoint3d& start, const AcGePoint3d& end);
     /// Moves the path and the insertion point by the offset.
@@ -392,6 +391,7 @@ private:
     AcDb3dSolid* profileSolid(const double& ext, bool boundary);
     AcDb3dSolid* sweptPolyline3dSolid(const double& ext);
     void updateConnectionStartPoints();
+    Acad::ErrorStatus moveGrip(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset, int flags);
 
     SteelComponentData* data_ = nullptr;
     Adesk::Int32 flagStatus_ = 4097;

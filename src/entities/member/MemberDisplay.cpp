@@ -67,8 +67,11 @@ Adesk::Boolean VantrelSteelComponent::subWorldDraw(AcGiWorldDraw* draw) {
     if (data_ == nullptr) return true;
     if (jigMode_) {
         AcDbCurve* path = data_->get_path_extrude();
-        if (path != nullptr && AcDbArc::cast(path) != nullptr) data_->drawArcWhenJiging(draw);
-        // TODO(#5): the straight preview (`drawWhenJigging`) for no path or a line, once the section data draws it.
+        if (path == nullptr || AcDbLine::cast(path) != nullptr) {
+            data_->drawWhenJigging(draw);
+        } else if (AcDbArc::cast(path) != nullptr) {
+            data_->drawArcWhenJiging(draw);
+        }
         draw->subEntityTraits().setColor(kJigColour);
         DrawCompass(draw);
         if (showDimension_) {
@@ -82,7 +85,7 @@ Adesk::Boolean VantrelSteelComponent::subWorldDraw(AcGiWorldDraw* draw) {
     AcGiContext* context = draw->context();
     if (context != nullptr && context->isPlotGeneration() && !isPlottable(data_->get_center_layer())) return false;
     setCenterLineColorLinetypeLayer(draw);
-    // TODO(#5): the centre line (`centerLine3D`), once the section data draws it.
+    data_->centerLine3D(draw, nullptr);
     return false;
 }
 
@@ -124,6 +127,11 @@ bool VantrelSteelComponent::updateSolid() {
     }
     setColorIndex(colour, true);
     return built;
+}
+
+bool VantrelSteelComponent::updateSolidTapred(double& value) {
+    assertWriteEnabled();
+    return data_ != nullptr && data_->CreateSolidTapered(this, value);
 }
 
 AcDb3dSolid* VantrelSteelComponent::CreateNativeSolid() {
