@@ -2,9 +2,11 @@
 #include <numbers>
 
 #include "host/database/AcDbExtents.h"
+#include "host/database/AcDbOpen.h"
 #include "host/geometry/AcGeLine3d.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "utility/Internal.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
 
 namespace {
@@ -93,6 +95,14 @@ bool zorvUtils::GetCenterPoint(const AcGePoint3dArray& points, AcGePoint3d& cent
     for (const AcGePoint3d& p : points) sum += p.asVector();
     centre = AcGePoint3d::kOrigin + sum / points.length();
     return true;
+}
+
+AcGePoint3d zorvUtils::GetCentroid(const AcDbObjectId& id) {
+    const AcDbObjectPointer<VantrelSteelComponent> member(id, AcDb::kForRead);
+    AcGePoint3d centroid;
+    AcDbExtents extents;
+    if (!member || !GetCentroid(member.get(), centroid, extents)) return AcGePoint3d::kOrigin;
+    return centroid;
 }
 
 bool zorvUtils::GetCentroid(AcDb3dSolid* solid, AcGePoint3d& centroid, AcDbExtents& extents) {

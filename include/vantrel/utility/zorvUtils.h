@@ -72,6 +72,9 @@ public:
     static AcGePoint3d FurthestPointTo(const AcGePoint3dArray& points, const AcGePoint3d& p);
     /// The mean of the points; false for an empty list, centre untouched.
     static bool GetCenterPoint(const AcGePoint3dArray& points, AcGePoint3d& centre);
+    /// The centroid of the member's body, the member opened for read and closed again; the origin when the id does
+    /// not open as a member.
+    static AcGePoint3d GetCentroid(const AcDbObjectId& id);
     /// The solid's centroid and extents from the host's mass properties.
     static bool GetCentroid(AcDb3dSolid* solid, AcGePoint3d& centroid, AcDbExtents& extents);
     /// The plan extents of the points, z 0 in both; false for an empty list.
@@ -318,6 +321,8 @@ public:
     static void DrawAxisCircle(AcGiWorldDraw* draw, const int& shape, const int& flags, const int& mode,
                                const double& size, const AcGePoint3d& p1, const AcGePoint3d& p2, const CString& text,
                                const AcGeVector3d& direction);
+    /// The elevation of the grid axis, opened for read by the object's id; 0.0 when it does not open as an axis.
+    static double GetAxisElevation(const AcDbObject* object);
 
     // Strings, dates and folders.
 
