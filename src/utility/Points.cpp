@@ -133,11 +133,11 @@ void zorvUtils::GetRectanglePoints(AcGePoint3dArray& points, const AcGePoint3d& 
     points.append(third + AcGeVector3d(-w, 0, 0));
 }
 
-bool zorvUtils::GetVertices(const long& n, const AcGePoint3d& p, AcGePoint3dArray& points) {
+bool zorvUtils::GetVertices(const Adesk::Int64& n, const AcGePoint3d& p, AcGePoint3dArray& points) {
     const double r = p.asVector().length();
     const double a0 = std::atan2(p.y, p.x);
     points.append(p);
-    for (long k = 1; k <= n; ++k) {
+    for (Adesk::Int64 k = 1; k <= n; ++k) {
         const double a = a0 + 2 * kPi * static_cast<double>(k) / static_cast<double>(n);
         points.append(AcGePoint3d(r * std::cos(a), r * std::sin(a), 0));
     }
