@@ -95,10 +95,9 @@ bool pointsFromPolyline(AcGePoint3dArray& points, const AcDbPolyline* polyline, 
         } else if (type == AcDbPolyline::kArc) {
             AcGeCircArc3d arc;
             if (polyline->getArcSegAt(i, arc) != Acad::eOk) continue;
-            const double sweep = arc.endAng() - arc.startAng();
-            for (int k = 0; k < kSamplesPerArcSegment; ++k) {
-                utility::addIfNew(taken, arc.evalPoint(arc.startAng() + sweep * k / (kSamplesPerArcSegment - 1)));
-            }
+            AcGePoint3dArray samples;
+            arc.getSamplePoints(kSamplesPerArcSegment, samples);
+            for (const AcGePoint3d& sample : samples) utility::addIfNew(taken, sample);
         }
     }
     if (taken.length() == before) return false;
