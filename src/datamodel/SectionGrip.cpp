@@ -59,9 +59,9 @@ void SteelComponentData::getGripAppDataForGripWorldDraw(const AcGePoint3d& point
     }
 }
 
-void SteelComponentData::addGripPoint(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
-                                      const AcGePoint3d& point, const AcGeVector3d& vector, const int& code,
-                                      const AcGePoint3d& reference, const bool& drawMarker, int /*tag*/) {
+void SteelComponentData::addGripPoint(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGePoint3d& point,
+                                      const AcGeVector3d& vector, const int& code, const AcGePoint3d& reference,
+                                      const bool& drawMarker, int /*tag*/) {
     // TODO(#5): only a member entity offers grips.
     if (entity == nullptr || section_type == kSphere) return;
     grip_data* record = currentAppData();

@@ -34,8 +34,9 @@ void moveEnds(AcDbCurve& curve, const AcArray<int>& indices, const AcGeVector3d&
     }
     AcDbIntArray hostIndices;
     for (int index : indices) {
-        const int hostIndex = index == 0 ? hostGripAt(curve, start, false) : index == 1 ? hostGripAt(curve, end, true)
-                                                                                        : -1;
+        const int hostIndex = index == 0   ? hostGripAt(curve, start, false)
+                              : index == 1 ? hostGripAt(curve, end, true)
+                                           : -1;
         if (hostIndex >= 0 && !hostIndices.contains(hostIndex)) hostIndices.append(hostIndex);
     }
     if (!hostIndices.isEmpty()) curve.moveGripPointsAt(hostIndices, offset);
@@ -61,9 +62,8 @@ Acad::ErrorStatus SteelComponentData::moveStretchPointsAt(AcDbObject* entity, co
     path_extrude->getEndPoint(end);
     // The chord is the axis of a line only; a curved or closed path stands on its start direction. A zero
     // direction keeps the normal.
-    const AcGeVector3d axis = AcDbLine::cast(path_extrude) != nullptr
-                                  ? end - start
-                                  : DbxUtils::getDirVectorAtStartCurve(path_extrude);
+    const AcGeVector3d axis =
+        AcDbLine::cast(path_extrude) != nullptr ? end - start : DbxUtils::getDirVectorAtStartCurve(path_extrude);
     if (!axis.isZeroLength()) set_normal(axis.normal());
     set_insertion_point(start);
 

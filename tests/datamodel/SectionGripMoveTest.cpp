@@ -49,8 +49,8 @@ TEST(SectionGripMove, PlateAndHandrailCodesSelectTheirModes) {
     struct Row {
         int code, mode, subMode;
     };
-    for (const Row& row : {Row{7, 5, 0}, Row{11, 9, 0}, Row{12, 12, 0}, Row{13, 10, 0}, Row{14, 11, 0},
-                           Row{18, 16, 0}, Row{1000, 1, 5}, Row{1001, 17, 5}, Row{1003, 1, 5}}) {
+    for (const Row& row : {Row{7, 5, 0}, Row{11, 9, 0}, Row{12, 12, 0}, Row{13, 10, 0}, Row{14, 11, 0}, Row{18, 16, 0},
+                           Row{1000, 1, 5}, Row{1001, 17, 5}, Row{1003, 1, 5}}) {
         grip_data record;
         record.gripCode = row.code;
         AcArray<void*> own;
@@ -99,9 +99,9 @@ TEST(SectionGripMove, HotGripMarksEveryRecordAtItsPointAndTheMoveTakesTheFirst) 
     EXPECT_TRUE(SteelComponentData::msAppData[1].isHot);
     EXPECT_FALSE(SteelComponentData::msAppData[2].isHot);
     // Records beyond the first free one are not touched.
-    SteelComponentData::msAppData[4].isHot = true;
+    SteelComponentData::msAppData[3].isHot = true;
     SteelComponentData::hotGripfunc(&grip, AcDbObjectId(), 0);
-    EXPECT_TRUE(SteelComponentData::msAppData[4].isHot);
+    EXPECT_TRUE(SteelComponentData::msAppData[3].isHot);
 
     grip_data* record = nullptr;
     SteelComponentData::getGripAppDataForMoving(AcArray<void*>(), record);

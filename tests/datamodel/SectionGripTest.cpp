@@ -40,7 +40,7 @@ TEST(SectionGrip, StraightMemberOffersEndsMiddleHandleAndExtensions) {
     ASSERT_EQ(driver.offer(), Acad::eOk);
     EXPECT_EQ(codesInUse(), (std::vector<int>{0, 4, 2, 6, 1, 5}));
     const AcGeVector3d d = f.bar.getDirection();
-    const AcGePoint3d expected[] = {{0, 0, 0}, {-20, 0, 0}, {500, 0, 0}, AcGePoint3d(500, 0, 0) + d * 50,
+    const AcGePoint3d expected[] = {{0, 0, 0},    {-20, 0, 0}, {500, 0, 0}, AcGePoint3d(500, 0, 0) + d * 50,
                                     {1000, 0, 0}, {1020, 0, 0}};
     const AcGePoint3d references[] = {{0, 0, 0}, {0, 0, 0}, {500, 0, 0}, {500, 0, 0}, {1000, 0, 0}, {1000, 0, 0}};
     ASSERT_EQ(driver.grips().length(), 6);

@@ -51,8 +51,8 @@ TEST(SectionSnap, GripMarkersFollowTheGripCode) {
 
     AcDbGripData stray(AcGePoint3d(9, 9, 9), nullptr);
     AcGiRecordingWorldDraw none;
-    EXPECT_TRUE(SteelComponentData::gripWorldDraw(&stray, &none, AcDbObjectId(), AcDbGripOperations::kWarmGrip,
-                                                  nullptr, 5));
+    EXPECT_TRUE(
+        SteelComponentData::gripWorldDraw(&stray, &none, AcDbObjectId(), AcDbGripOperations::kWarmGrip, nullptr, 5));
     EXPECT_TRUE(none.primitives().empty());
     // A code without a marker draws nothing and still counts as drawn.
     SteelComponentData::msAppData[0].gripCode = 3;
