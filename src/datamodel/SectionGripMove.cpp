@@ -1,5 +1,6 @@
 #include "host/database/AcDbEntity.h"
 #include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ Acad::ErrorStatus SteelComponentData::moveGripPointsAt(AcDbObject* entity, const
     grip_data* record = nullptr;
     getGripAppDataForMoving(appData, record);
     if (record == nullptr) return static_cast<Acad::ErrorStatus>(kGripMoveWhole);
-    // TODO(#5): only a member entity hands its grips to the application.
-    if (entity == nullptr) return static_cast<Acad::ErrorStatus>(kGripMoveWhole);
+    const VantrelSteelComponent* member = VantrelSteelComponent::cast(entity);
+    if (member == nullptr) return static_cast<Acad::ErrorStatus>(kGripMoveWhole);
     info.firstId = record->objectId;
-    info.sectionType = section_type;
+    info.sectionType = member->getSectionType();
     info.point = record->referencePoint;
     for (const GripMode& entry : kGripModes) {
         if (entry.code != record->gripCode) continue;

@@ -12,8 +12,9 @@ struct Member : GripRecords {
         bar.set_path_extrude(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
         driver.offer();
     }
-    TestBar bar{100, 200};
-    GripHost host{bar};
+    BarMember member;
+    TestBar& bar = member.bar;
+    GripHost& host = member.host;
     AcDbGripDriver driver{&host};
 };
 
@@ -44,8 +45,7 @@ TEST(SectionGripMove, DraggedGripsHandTheirModeAndReferenceToTheCommand) {
 
 TEST(SectionGripMove, PlateAndHandrailCodesSelectTheirModes) {
     GripRecords records;
-    TestBar bar(100, 200);
-    AcDb3dSolid entity;
+    BarMember member;
     struct Row {
         int code, mode, subMode;
     };
@@ -56,7 +56,8 @@ TEST(SectionGripMove, PlateAndHandrailCodesSelectTheirModes) {
         AcArray<void*> own;
         own.append(&record);
         COMP_GRIP_INFOR info;
-        EXPECT_EQ(bar.moveGripPointsAt(&entity, own, AcGeVector3d(), 0, info), kGripMoveByCommand) << row.code;
+        EXPECT_EQ(member.bar.moveGripPointsAt(&member.host, own, AcGeVector3d(), 0, info), kGripMoveByCommand)
+            << row.code;
         EXPECT_EQ(info.mode, row.mode) << row.code;
         EXPECT_EQ(info.subMode, row.subMode) << row.code;
     }
@@ -106,9 +107,12 @@ TEST(SectionGripMove, HotGripMarksEveryRecordAtItsPointAndTheMoveTakesTheFirst) 
     grip_data* record = nullptr;
     SteelComponentData::getGripAppDataForMoving(AcArray<void*>(), record);
     EXPECT_EQ(record, &SteelComponentData::msAppData[0]);
-    TestBar bar(100, 200);
-    AcDb3dSolid entity;
+    BarMember member;
     COMP_GRIP_INFOR info;
-    EXPECT_EQ(bar.moveGripPointsAt(&entity, AcArray<void*>{nullptr}, AcGeVector3d(), 0, info), kGripMoveByCommand);
+    EXPECT_EQ(member.bar.moveGripPointsAt(&member.host, AcArray<void*>{nullptr}, AcGeVector3d(), 0, info),
+              kGripMoveByCommand);
     EXPECT_EQ(info.mode, 2);
+    // Only a member hands its grips on.
+    AcDb3dSolid solid;
+    EXPECT_EQ(member.bar.moveGripPointsAt(&solid, AcArray<void*>{nullptr}, AcGeVector3d(), 0, info), kGripMoveWhole);
 }
