@@ -8,10 +8,15 @@
 #include "vantrel/profiles/CAngleSection.h"
 #include "vantrel/profiles/CChannelLipSection.h"
 #include "vantrel/profiles/CChannelSection.h"
+#include "vantrel/profiles/CDoubleAngleSection.h"
 #include "vantrel/profiles/CFlatBarSection.h"
+#include "vantrel/profiles/CHaunchCircularSection.h"
+#include "vantrel/profiles/CHaunchWideFlangeSection.h"
 #include "vantrel/profiles/CRoundBarSection.h"
 #include "vantrel/profiles/CStructuralPipeSection.h"
 #include "vantrel/profiles/CStructuralTubingSection.h"
+#include "vantrel/profiles/CTaperedCircularSection.h"
+#include "vantrel/profiles/CTaperedWideFlangeSection.h"
 #include "vantrel/profiles/CTeeSection.h"
 #include "vantrel/profiles/CWideFlangeSection.h"
 #include "vantrel/profiles/CZShapeSection.h"
@@ -32,7 +37,11 @@ SteelComponentData* createOfClass(const int& type) {
         case kZShape: return new CZShapeSection;
         case kChannelLip: return new CChannelLipSection;
         case kAngleLip: return new CAngleLipSection;
-        // TODO(#4): the double angle 139 and the tapered and haunched profiles 300 to 303.
+        case kDoubleAngle: return new CDoubleAngleSection;
+        case kTaperedWideFlange: return new CTaperedWideFlangeSection;
+        case kTaperedCircular: return new CTaperedCircularSection;
+        case kHaunchWideFlange: return new CHaunchWideFlangeSection;
+        case kHaunchCircular: return new CHaunchCircularSection;
         // TODO(#6): bolts 142, 145 to 148; plates 143, 170 to 173; user shape 144; sphere 160; pan tread 180;
         // deck 190; slab 195; grating 200; walls 304 to 306; footings 307 to 309; concrete 320, 321, 323; pile
         // cap 324.

@@ -4,6 +4,7 @@
 
 #include "host/curves/AcDbPolyline.h"
 #include "host/database/AcDbOpen.h"
+#include "host/geometry/AcGeBoundedPlane.h"
 #include "host/geometry/AcGePlane.h"
 #include "vantrel/entities/VTLAxisEntity.h"
 #include "vantrel/utility/zorvUtils.h"
@@ -15,24 +16,7 @@ namespace {
 constexpr double kLengthening = 0.1;
 constexpr double kPanelHalfHeight = 1.0;
 
-/// Where the segment meets the flat panel with corners origin + u, origin and origin + v.
-bool meetsPanel(const AcGeLineSeg3d& segment, const AcGePoint3d& origin, const AcGeVector3d& u, const AcGeVector3d& v,
-                AcGePoint3d& point) {
-    AcGePoint3d hit;
-    if (!AcGePlane(origin, u, v).intersectWith(segment, hit)) return false;
-    const AcGeVector3d offset = hit - origin;
-    const double uu = u.dotProduct(u), uv = u.dotProduct(v), vv = v.dotProduct(v);
-    const double determinant = uu * vv - uv * uv;
-    if (determinant <= 0.0) return false;
-    const double s = (vv * offset.dotProduct(u) - uv * offset.dotProduct(v)) / determinant;
-    const double t = (uu * offset.dotProduct(v) - uv * offset.dotProduct(u)) / determinant;
-    const double tolerance = AcGeContext::gTol.equalPoint();
-    const double sSlack = tolerance / std::sqrt(uu), tSlack = tolerance / std::sqrt(vv);
-    if (s < -sSlack || s > 1.0 + sSlack || t < -tSlack || t > 1.0 + tSlack) return false;
-    point = hit;
-    return true;
-}
-
+/// Where the segment meets the upright panels over the outline's sides.
 AcGePoint3dArray crossings(const AcGeLineSeg3d& segment, const AcArray<AcGePoint3d>& outline) {
     AcGePoint3dArray found;
     const double startZ = segment.startPoint().z, endZ = segment.endPoint().z;
@@ -43,7 +27,7 @@ AcGePoint3dArray crossings(const AcGeLineSeg3d& segment, const AcArray<AcGePoint
         const AcGePoint3d p2(b.x, b.y, endZ - kPanelHalfHeight);
         const AcGePoint3d p3(b.x, b.y, endZ + kPanelHalfHeight);
         AcGePoint3d hit;
-        if (meetsPanel(segment, p2, p1 - p2, p3 - p2, hit) && !found.contains(hit)) found.append(hit);
+        if (AcGeBoundedPlane(p2, p1, p3).intersectWith(segment, hit) && !found.contains(hit)) found.append(hit);
     }
     return found;
 }

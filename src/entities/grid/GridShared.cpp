@@ -118,22 +118,6 @@ AcArray<AcGePoint3d> axesOutline(const AcDbCurve* outline, double margin) {
     return corners;
 }
 
-namespace {
-
-/// The point of the segment nearest to the line through the pick point along the view direction.
-AcGePoint3d nearestSeenAlong(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& pick,
-                             const AcGeVector3d& view) {
-    const AcGeVector3d direction = view.normal();
-    const auto flatten = [&](const AcGeVector3d& v) { return v - direction * v.dotProduct(direction); };
-    const AcGeVector3d along = flatten(b - a);
-    const double lengthSquared = along.dotProduct(along);
-    if (lengthSquared <= 0.0) return a;
-    const double t = std::clamp(flatten(pick - a).dotProduct(along) / lengthSquared, 0.0, 1.0);
-    return a + (b - a) * t;
-}
-
-}  // namespace
-
 void chainSnapPoints(const AcArray<AcGePoint3d>& chain, AcDb::OsnapMode mode, const AcGePoint3d& pickPoint,
                      const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewTransform,
                      AcArray<AcGePoint3d>& snapPoints) {
@@ -151,7 +135,7 @@ void chainSnapPoints(const AcArray<AcGePoint3d>& chain, AcDb::OsnapMode mode, co
             const AcGeVector3d direction = (a - b).normal();
             snapPoints.append(a + direction * (lastPoint - a).dotProduct(direction));
         } else if (mode == AcDb::kOsModeNear) {
-            snapPoints.append(nearestSeenAlong(a, b, pickPoint, view));
+            snapPoints.append(AcGeLineSeg3d(a, b).projClosestPointTo(pickPoint, view));
         }
     }
 }

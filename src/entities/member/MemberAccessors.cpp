@@ -4,6 +4,7 @@
 #include "host/curves/AcDbCurve.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/profiles/CDoubleAngleSection.h"
 #include "vantrel/profiles/CWideFlangeSection.h"
 
 namespace {
@@ -772,8 +773,8 @@ void VantrelSteelComponent::GetCenterLineBottomPoint(AcGePoint3d& start, AcGePoi
     if (data_ != nullptr) data_->GetCenterLineBottomPoint(start, end);
 }
 
-void VantrelSteelComponent::getCenterLinePointFromBaseDrawPoint(AcGePoint3d& start, AcGePoint3d& end,
-                                                                AcGePoint3d& mid, const bool& byConnection) const {
+void VantrelSteelComponent::getCenterLinePointFromBaseDrawPoint(AcGePoint3d& start, AcGePoint3d& end, AcGePoint3d& mid,
+                                                                const bool& byConnection) const {
     assertReadEnabled();
     if (data_ != nullptr) data_->calculateCenterLinePointFromBaseDrawPoint(start, end, mid, byConnection);
 }
@@ -828,11 +829,17 @@ CString VantrelSteelComponent::getSubDirecUserShape() const {
     return CString();
 }
 
-void VantrelSteelComponent::setSubDirectUserShape(const CString& /*folder*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::setSubDirectUserShape(const CString& /*folder*/) {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::setJigEntitiesForUserShape(AcArray<AcDbEntity*> /*entities*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::setJigEntitiesForUserShape(AcArray<AcDbEntity*> /*entities*/) {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::setRegionForUserShape(AcArray<AcDbRegion*> /*regions*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::setRegionForUserShape(AcArray<AcDbRegion*> /*regions*/) {
+    assertWriteEnabled();
+}
 
 double VantrelSteelComponent::GetFlgThk() const {
     assertReadEnabled();
@@ -850,4 +857,10 @@ double VantrelSteelComponent::GetWebThk() const {
     return flange == nullptr ? 0.0 : flange->getWebThickness();
 }
 
-// TODO(#4): `GetGap`, the gap of a double-angle member, with the double-angle section.
+double VantrelSteelComponent::GetGap() const {
+    assertReadEnabled();
+    const auto* angles = data_ != nullptr && data_->get_section_type() == kDoubleAngle
+                             ? dynamic_cast<const CDoubleAngleSection*>(data_)
+                             : nullptr;
+    return angles == nullptr ? 0.0 : angles->getGap();
+}
