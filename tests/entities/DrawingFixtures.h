@@ -26,6 +26,7 @@ namespace drawing_test {
 
 using records::Item;
 using records::Items;
+using records::operator+;
 
 /// Registers the entity classes, as loading the module does; registering again keeps the descriptors.
 inline void registerClasses() {

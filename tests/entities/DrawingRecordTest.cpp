@@ -10,7 +10,6 @@
 namespace {
 
 using namespace drawing_test;
-using records::operator+;
 using records::int32;
 using records::point;
 using records::real;

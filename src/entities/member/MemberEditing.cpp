@@ -42,17 +42,13 @@ void VantrelSteelComponent::InvokeMemberGripCommand(const COMP_GRIP_INFOR& info)
     });
 }
 
-void VantrelSteelComponent::updateConnectionStartPoints() {
-    // TODO(#7): each connection of the member that opens for write takes the point of its joints' secondary
-    // members as its start point.
-}
-
 Acad::ErrorStatus VantrelSteelComponent::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
     if (data_ != nullptr && data_->getTransformData()) {
         data_->set_modified_time(DbxUtils::GenerateGUID());
         data_->transformBy(transform);
-        if (objectId().isValid()) updateConnectionStartPoints();
+        // TODO(#7): once the member is in a drawing, each of its connections that opens for write takes the
+        // start or end of its joints' secondary members as its start point.
     }
     // The body stays where it is: it follows the data when `updateSolid` rebuilds it.
     return AcDbEntity::subTransformBy(transform);
