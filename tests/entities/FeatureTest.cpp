@@ -21,7 +21,6 @@
 namespace {
 
 using namespace drawing_test;
-using records::operator+;
 using records::int32;
 using records::point;
 using records::real;

@@ -16,7 +16,7 @@ class ComponentDataField;
 
 /// Plain values that the application keeps with a feature; the module does not read them.
 class VANTREL_API FeatureInfo {
-private:
+protected:
     CString name_;
     CString description_;
     CString note_;
@@ -120,7 +120,7 @@ public:
     void AddCurveFeature(AcDbCurve* curve);
     /// The list becomes the given curves, which the feature takes; curves of the old list that are not in the new
     /// one are deleted.
-    void SetListCurFeature(const AcArray<AcDbCurve*>& curves);
+    void SetListCurFeature(AcArray<AcDbCurve*> curves);
     /// The curves, still the feature's.
     AcArray<AcDbCurve*> GetListCurFeature() const;
 

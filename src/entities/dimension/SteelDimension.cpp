@@ -10,8 +10,7 @@ VANTREL_DEFINE_MEMBERS(VantrelSteelDimension, AcDbCurve, L"VantrelSteelDimension
 
 namespace {
 
-constexpr int kInchSystem = 2;
-constexpr double kInchTextHeight = 25.4;
+constexpr double kLargeTextHeight = 25.4;
 constexpr Adesk::Int32 kFirstColour = 1;
 constexpr Adesk::Int32 kLastColour = 256;
 
@@ -53,7 +52,7 @@ void VantrelSteelDimension::DrawDynamicDimension(AcGiWorldDraw* draw) {
     input.text = text_;
     input.offsetWidth = offsetWidth_;
     input.systemValue = systemValue_;
-    input.textHeight = systemValue_ == 0 ? kInchTextHeight : 1.0;
+    input.textHeight = systemValue_ == 0 ? kLargeTextHeight : 1.0;
     vantrel::drawDynamicDimension(draw, input, textPosition_);
 }
 

@@ -166,11 +166,10 @@ void StructureFeature::AddCurveFeature(AcDbCurve* curve) {
     curves_.append(curve);
 }
 
-void StructureFeature::SetListCurFeature(const AcArray<AcDbCurve*>& curves) {
+void StructureFeature::SetListCurFeature(AcArray<AcDbCurve*> curves) {
     assertWriteEnabled();
-    const AcArray<AcDbCurve*> replacement = curves;  // the argument may be the list itself
-    deleteCurvesNotIn(replacement);
-    for (AcDbCurve* curve : replacement) curves_.append(curve);
+    deleteCurvesNotIn(curves);
+    for (AcDbCurve* curve : curves) curves_.append(curve);
 }
 
 AcArray<AcDbCurve*> StructureFeature::GetListCurFeature() const {
