@@ -109,10 +109,11 @@ Acad::ErrorStatus SteelComponentData::getGripPoints(const AcDbObject* entity, Ac
             // TODO(#6): walls offer end, top and face grips from the wall's base path.
             return Acad::eOk;
         case kBasePlate:
-        case kEndPlate:
-        case kGussetPlate:
+        case kEndPlate: addBasePlateGrips(entity, grips, viewDirection); return Acad::eOk;
+        case kGussetPlate: addGussetGrips(entity, grips, viewDirection); return Acad::eOk;
         case kPlate:
-            // TODO(#6): plates offer edge and corner grips in their own plane.
+            // TODO(#6): a plate offers a grip at the middle of each edge of its point or curve outline (create
+            // types 0 and 1), or the four grips of its height above the path's middle.
             return Acad::eOk;
         default: addPathGrips(entity, grips, viewDirection); return Acad::eOk;
     }

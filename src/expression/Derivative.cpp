@@ -51,6 +51,10 @@ ExprNode* CExpression::deriveNode(const ExprNode* node, const Text& variable, co
 
 // Stores a derivative tree: with a variable its cleaned and simplified text, else its value.
 int CExpression::storeDerivative(bool cleanTwice) {
+    if (holdsNonFinite(m_root)) {
+        if (m_error == 0) m_error = kExprDomain;
+        return setText(L"0", 0);
+    }
     if (HasVariable(m_root)) {
         Text text = cleanTwice ? cleanSigns() : m_text;
         removeChar(text, L'\0');
@@ -69,19 +73,21 @@ int CExpression::storeDerivative(bool cleanTwice) {
 int CExpression::differentiateChunks(const Text& source, const Text& variable, const Texts* list, int maxLength) {
     m_text.clear();
     Text text;
-    bool appended = false;
+    bool appended = false, nonFinite = false;
     CExpression scratch = temporary();
     for (const Text& chunk : splitLongText(source, maxLength)) {
         if (scratch.setText(chunk, 0) != -1) m_error = kExprBadExpression;
         deleteTree(m_root);
         m_root = deriveNode(scratch.m_root, variable, list);
+        nonFinite = nonFinite || holdsNonFinite(m_root);
         const Text piece = cleanSigns();
         if (piece == L"0") continue;
         if (appended && !piece.empty() && !isSign(piece[0])) text += L"+";
         text += piece;
         appended = true;
     }
-    if (text.empty()) text = L"0";
+    if (text.empty() || nonFinite) text = L"0";
+    if (nonFinite && m_error == 0) m_error = kExprDomain;
     setText(text, 0);
     if (!HasVariable(m_root)) {
         storeDerivative(false);

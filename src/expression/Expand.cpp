@@ -95,6 +95,7 @@ void CExpression::Expand(CExpression& source, int maxLength) {
         ExprNode* expanded = expandNode(source.m_root);
         deleteTree(m_root);
         m_root = expanded;
+        if (m_error == 0 && holdsNonFinite(m_root)) m_error = kExprDomain;
         if (m_error != 0) {
             deleteTree(m_root);
             m_root = nullptr;
@@ -108,6 +109,7 @@ void CExpression::Expand(CExpression& source, int maxLength) {
             ExprNode* expanded = m_error == 0 ? expandNode(scratch.m_root) : nullptr;
             deleteTree(m_root);
             m_root = expanded;
+            if (m_error == 0 && holdsNonFinite(m_root)) m_error = kExprDomain;
             if (m_error != 0) {
                 deleteTree(m_root);
                 m_root = nullptr;

@@ -21,6 +21,8 @@ ExprNode* makeNode(std::uint8_t op, ExprNode* left = nullptr, ExprNode* right = 
 ExprNode* makeNumber(double value);
 ExprNode* makeVariable(const std::wstring& name);
 ExprNode* copyTree(const ExprNode* node);
+/// Does the tree hold a number that is not finite. The printer cannot write one that reads back as a number.
+bool holdsNonFinite(const ExprNode* node);
 void deleteTree(ExprNode* node);
 
 inline bool isNumber(const ExprNode* node) {

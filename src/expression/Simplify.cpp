@@ -1,4 +1,6 @@
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "expression/Nodes.h"
 #include "expression/TextOps.h"
@@ -131,6 +133,7 @@ struct Simplification {
 
     bool holdsVariable(const Text& term, bool& parsed) {
         parsed = scratch.setText(term, 0) == -1;
+        if (parsed && holdsNonFinite(scratch.m_root)) self.m_nonFinite = true;
         return !parsed || self.factorHoldsVariable(scratch.m_root);
     }
 
@@ -149,24 +152,25 @@ struct Simplification {
 
     void separateNumbers() {
         double sum = 0.0;
-        for (size_t i = 0; i < terms.size();) {
+        Texts kept;
+        for (const Text& given : terms) {
             bool parsed = false;
-            if (!holdsVariable(terms[i], parsed)) {
+            if (!holdsVariable(given, parsed)) {
                 sum += valueOf();
-                eraseAt(terms, i);
                 continue;
             }
             if (!parsed) {
                 self.m_error = kExprBadExpression;
-                ++i;
+                kept.push_back(given);
                 continue;
             }
             Text term = L"#" + scratch.cleanSigns();
             replaceAll(term, L"#0-", L"-");
             if (startsWith(term, L'#')) term.erase(0, 1);
             if (term.empty() || !isSign(term[0])) term.insert(0, 1, L'+');
-            terms[i++] = term;
+            kept.push_back(term);
         }
+        terms = std::move(kept);
         const Text number = signedNumber(sum);
         if (!number.empty()) constant = number;
     }
@@ -181,25 +185,31 @@ struct Simplification {
             result.push_back(terms[0]);
             return;
         }
-        while (!terms.empty()) {
-            Coefficient first = coefficientOf(terms[0]);
-            for (size_t j = 1; j < terms.size();) {
-                const Coefficient other = coefficientOf(terms[j]);
+        // Terms taken into an earlier one are marked rather than erased, so that a long sum of few distinct
+        // terms is collected in linear time.
+        std::vector<Coefficient> parts;
+        parts.reserve(terms.size());
+        for (const Text& term : terms) parts.push_back(coefficientOf(term));
+        std::vector<bool> taken(terms.size(), false);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (taken[i]) continue;
+            Coefficient& first = parts[i];
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (taken[j]) continue;
+                const Coefficient& other = parts[j];
                 if (squarePair(first.rest, other.rest)) {
                     constant += withSign(other.text);
                     first.text += negatedSign(other.text);
-                    eraseAt(terms, j);
+                    taken[j] = true;
                 } else if (other.rest == first.rest) {
                     first.text += withSign(other.text);
-                    eraseAt(terms, j);
-                } else {
-                    ++j;
+                    taken[j] = true;
                 }
             }
             self.sumFractions(first.text);
             if (first.text != L"0") result.push_back(rebuilt(first.text, first.rest));
-            eraseAt(terms, 0);
         }
+        terms.clear();
     }
 
     bool squarePair(const Text& a, const Text& b) {
@@ -221,15 +231,16 @@ struct Simplification {
 
     void oneConstantLast() {
         double sum = 0.0;
-        for (size_t i = 0; i < result.size();) {
+        Texts kept;
+        for (const Text& term : result) {
             bool parsed = false;
-            if (holdsVariable(result[i], parsed)) {
-                ++i;
+            if (holdsVariable(term, parsed)) {
+                kept.push_back(term);
                 continue;
             }
             sum += valueOf();
-            eraseAt(result, i);
         }
+        result = std::move(kept);
         const Text number = signedNumber(sum);
         if (!number.empty()) result.push_back(number);
     }

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,19 @@ ExprNode* copyTree(const ExprNode* node) {
         }
     }
     return root;
+}
+
+bool holdsNonFinite(const ExprNode* node) {
+    std::vector<const ExprNode*> pending;
+    if (node) pending.push_back(node);
+    while (!pending.empty()) {
+        const ExprNode* next = pending.back();
+        pending.pop_back();
+        if (next->op == kOpNumber && !std::isfinite(next->value)) return true;
+        if (next->left) pending.push_back(next->left);
+        if (next->right) pending.push_back(next->right);
+    }
+    return false;
 }
 
 void deleteTree(ExprNode* node) {

@@ -9,7 +9,7 @@ namespace {
 constexpr int kDwgVersion = 31;
 constexpr int kMaintenanceVersion = 125;
 
-/// The descriptor that the class dictionary holds under the name; null when any step of the lookup finds nothing.
+/// The object that the class dictionary holds under the name; null when any step of the lookup finds nothing.
 AcRxObject* registeredUnder(const ACHAR* name) {
     AcRxDictionary* registry = acrxSysRegistry();
     if (registry == nullptr) return nullptr;
@@ -27,8 +27,12 @@ void registerClass(AcRxClass*& descriptor, const ClassSpec& spec) {
     }
     s_fpOdPseudoConstructor = spec.create;
     descriptor = newAcRxClass(spec.name, spec.parent, kDwgVersion, kMaintenanceVersion, 0, spec.create, spec.dxfName,
-                              spec.proxyNotice, nullptr, nullptr);
+                              spec.proxyNotice, spec.nameChange, nullptr);
     s_fpOdPseudoConstructor = nullptr;
+}
+
+AcRxClass* registeredClass(const ACHAR* name) {
+    return AcRxClass::cast(registeredUnder(name));
 }
 
 }  // namespace vantrel

@@ -12,12 +12,17 @@ struct ClassSpec {
     AcRxCreateFunction create;
     const ACHAR* dxfName;
     const ACHAR* proxyNotice;
+    /// Handed to the host with the descriptor; may be null.
+    AppNameChangeFuncPtr nameChange = nullptr;
 };
 
 /// The registration rule of every entity class. A class that holds a descriptor keeps it while the class dictionary
 /// still holds that descriptor under the name, and stops the host with "Class mismatch" when it holds another;
 /// otherwise a new descriptor is made (drawing version 31, maintenance version 125, proxy flags 0).
 void registerClass(AcRxClass*& descriptor, const ClassSpec& spec);
+
+/// The descriptor that the class dictionary holds under the name; null when there is none.
+AcRxClass* registeredClass(const ACHAR* name);
 
 /// Registers each entity class of the module, in its fixed order; then rebuilds the class hierarchy.
 void registerEntityClasses();
@@ -26,20 +31,23 @@ void removeEntityClasses();
 
 }  // namespace vantrel
 
-/// Defines the run-time class members of an entity class that `ACRX_DECLARE_MEMBERS` declared: `desc` is the
-/// descriptor that `rxInit` stored, and `rxInit` follows `vantrel::registerClass`.
-#define VANTREL_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS, DXF_NAME, PROXY_NOTICE)                                    \
-    AcRxClass* CLASS_NAME::gpDesc = nullptr;                                                                        \
-    AcRxClass* CLASS_NAME::desc() {                                                                                 \
-        return gpDesc;                                                                                              \
-    }                                                                                                               \
-    AcRxClass* CLASS_NAME::isA() const {                                                                            \
-        return desc();                                                                                              \
-    }                                                                                                               \
-    void CLASS_NAME::rxInit() {                                                                                     \
-        rxInit(nullptr);                                                                                            \
-    }                                                                                                               \
-    void CLASS_NAME::rxInit(AppNameChangeFuncPtr) {                                                                 \
-        vantrel::registerClass(gpDesc, {L"" #CLASS_NAME, L"" #PARENT_CLASS,                                         \
-                                        []() -> AcRxObject* { return new CLASS_NAME(); }, DXF_NAME, PROXY_NOTICE}); \
+/// Defines the run-time class members of an entity class that `ACRX_DECLARE_MEMBERS` declared: `desc` and `isA` answer
+/// the stored descriptor, looking the class up in the class dictionary while none is stored, and `rxInit` follows
+/// `vantrel::registerClass`.
+#define VANTREL_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS, DXF_NAME, PROXY_NOTICE)                                     \
+    AcRxClass* CLASS_NAME::gpDesc = nullptr;                                                                         \
+    AcRxClass* CLASS_NAME::desc() {                                                                                  \
+        if (gpDesc == nullptr) gpDesc = vantrel::registeredClass(L"" #CLASS_NAME);                                   \
+        return gpDesc;                                                                                               \
+    }                                                                                                                \
+    AcRxClass* CLASS_NAME::isA() const {                                                                             \
+        return desc();                                                                                               \
+    }                                                                                                                \
+    void CLASS_NAME::rxInit() {                                                                                      \
+        rxInit(nullptr);                                                                                             \
+    }                                                                                                                \
+    void CLASS_NAME::rxInit(AppNameChangeFuncPtr callback) {                                                         \
+        vantrel::registerClass(                                                                                      \
+            gpDesc, {L"" #CLASS_NAME, L"" #PARENT_CLASS, []() -> AcRxObject* { return new CLASS_NAME(); }, DXF_NAME, \
+                     PROXY_NOTICE, callback});                                                                       \
     }

@@ -1,6 +1,21 @@
 #include <array>
 
 #include "frame/ClassRegistration.h"
+#include "vantrel/entities/RepresentationEntity.h"
+#include "vantrel/entities/RepresentationView.h"
+#include "vantrel/entities/StructureAnotation.h"
+#include "vantrel/entities/StructureClashEntity.h"
+#include "vantrel/entities/StructureDataTable.h"
+#include "vantrel/entities/StructureDim.h"
+#include "vantrel/entities/StructureSection.h"
+#include "vantrel/entities/StructureTag.h"
+#include "vantrel/entities/StructureView.h"
+#include "vantrel/entities/StructureViewBox.h"
+#include "vantrel/entities/VTLAxisEntity.h"
+#include "vantrel/entities/VTLCurveEntity.h"
+#include "vantrel/entities/VTLFloorBoundaryEntity.h"
+#include "vantrel/entities/VTLGridSystemEntity.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 
 namespace vantrel {
 
@@ -12,7 +27,23 @@ struct RegisteredClass {
 };
 
 // The entity classes in the order of registration and of removal; each comes after its parent.
-constexpr std::array<RegisteredClass, 0> kEntityClasses = {};
+constexpr std::array<RegisteredClass, 15> kEntityClasses = {{
+    {&VantrelSteelComponent::rxInit, &VantrelSteelComponent::desc},
+    {&VTLFloorBoundaryEntity::rxInit, &VTLFloorBoundaryEntity::desc},
+    {&VTLCurveEntity::rxInit, &VTLCurveEntity::desc},
+    {&VTLGridSystemEntity::rxInit, &VTLGridSystemEntity::desc},
+    {&VTLAxisEntity::rxInit, &VTLAxisEntity::desc},
+    {&StructureClashEntity::rxInit, &StructureClashEntity::desc},
+    {&RepresentationEntity::rxInit, &RepresentationEntity::desc},
+    {&RepresentationView::rxInit, &RepresentationView::desc},
+    {&StructureSection::rxInit, &StructureSection::desc},
+    {&StructureViewBox::rxInit, &StructureViewBox::desc},
+    {&StructureView::rxInit, &StructureView::desc},
+    {&StructureTag::rxInit, &StructureTag::desc},
+    {&StructureAnotation::rxInit, &StructureAnotation::desc},
+    {&StructureDim::rxInit, &StructureDim::desc},
+    {&StructureDataTable::rxInit, &StructureDataTable::desc},
+}};
 
 }  // namespace
 

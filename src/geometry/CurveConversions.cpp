@@ -13,6 +13,7 @@
 #include "host/database/AcDbOpen.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
+#include "host/system/AcutAngle.h"
 #include "vantrel/geometry/DbxUtils.h"
 
 using geometry_support::copyOf;
@@ -61,8 +62,9 @@ AcDbArc* arcOfSegment(const AcDbPolyline& polyline, unsigned int i, unsigned int
     AcGePoint2d from, to;
     polyline.getPointAt(i, from);
     polyline.getPointAt(next, to);
-    double startAngle = std::atan2(from.y - centre.y, from.x - centre.x);
-    double endAngle = std::atan2(to.y - centre.y, to.x - centre.x);
+    const AcGePoint3d inPlane(centre.x, centre.y, 0);
+    double startAngle = acutAngle(inPlane, AcGePoint3d(from.x, from.y, 0));
+    double endAngle = acutAngle(inPlane, AcGePoint3d(to.x, to.y, 0));
     double bulge = 0;
     polyline.getBulgeAt(i, bulge);
     if (bulge < 0) std::swap(startAngle, endAngle);

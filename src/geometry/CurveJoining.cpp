@@ -84,7 +84,8 @@ Acad::ErrorStatus joinInto(const AcDbJoinEntityPE& joiner, AcDbCurve& primary, c
 }
 
 /// Converts all the curves, then joins them into result (or into the first of them when result is null). On a
-/// bad curve or a refused join result is as on entry.
+/// bad curve result is as on entry; a refused join leaves result null, and a polyline that the caller passed in
+/// stays the caller's, unchanged.
 template <class Polyline, class Convert>
 bool joinToResult(Polyline*& result, const AcArray<AcDbCurve*>& curves, Convert convert) {
     Pieces queue;
@@ -103,7 +104,10 @@ bool joinToResult(Polyline*& result, const AcArray<AcDbCurve*>& curves, Convert 
         return false;
     }
     AcGeIntArray joined;
-    if (joinInto(*joiner, *primary, queue, joined) != Acad::eOk) return false;
+    if (joinInto(*joiner, *primary, queue, joined) != Acad::eOk) {
+        result = nullptr;
+        return false;
+    }
     if (made != nullptr) result = made.release();
     return true;
 }

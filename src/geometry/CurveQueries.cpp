@@ -18,6 +18,7 @@
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDbRegion.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
 
 using geometry_support::copyOf;
@@ -423,6 +424,28 @@ void DbxUtils::GetPlaneOfCur(AcDbCurve* curve, AcGePlane& plane, AcGeVector3d& n
 bool DbxUtils::HasPathNotLine(const AcArray<AcDbCurve*>& curves) {
     for (const AcDbCurve* curve : curves) {
         if (curve != nullptr && !curve->isKindOf(AcDbLine::desc())) return true;
+    }
+    return false;
+}
+
+bool DbxUtils::HasPathNotLine(VantrelSteelComponent* member) {
+    if (member == nullptr) return false;
+    AcDbCurve* path = member->GetPathExtrude();
+    if (path == nullptr || path->isKindOf(AcDbLine::desc())) return false;
+    const AcDbPolyline* polyline = AcDbPolyline::cast(path);
+    if (polyline == nullptr || polyline->hasBulges() || polyline->numVerts() != 2) return true;
+    member->setExtrudePath(new AcDbLine(startOf(polyline), endOf(polyline)));
+    return false;
+}
+
+bool DbxUtils::HasPathNotLine(AcArray<AcDbObjectId> ids) {
+    for (const AcDbObjectId& id : ids) {
+        VantrelSteelComponent* member = nullptr;
+        if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk || member == nullptr) continue;
+        const AcDbCurve* path = member->GetPathExtrude();
+        const bool curved = path != nullptr && !path->isKindOf(AcDbLine::desc());
+        member->close();
+        if (curved) return true;
     }
     return false;
 }

@@ -7,11 +7,15 @@
 #include "host/curves/AcDbJoinEntityPE.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGeLine3d.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSurface.h"
+#include "vantrel/datamodel/SectionType.h"
+#include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
 
 using geometry_support::copyOf;
@@ -74,6 +78,49 @@ void walkBoundary(OwnedEntities& pieces, BoundaryWalk& walk) {
         } else {
             walk.rest.list().append(static_cast<AcDbEntity*>(converted));
         }
+    }
+}
+
+/// The field in which a custom section keeps its region.
+constexpr const ACHAR* kCustomSectionRegion = L"CUSTOM_CONCRETE_REG";
+
+/// The section frame at the start of a path: Z the start direction, X = -perp(Z) negated when mirrored and
+/// turned by the rotation, Y = X x Z negated when mirrored. False when the path has no start direction.
+bool sectionFrameAtStart(AcDbCurve& path, const SteelComponentData& data, AcGePoint3d& origin, AcGeVector3d& x,
+                         AcGeVector3d& y, AcGeVector3d& z) {
+    z = DbxUtils::getDirVectorAtStartCurve(&path);
+    if (z.isZeroLength()) return false;
+    x = -z.perpVector();
+    if (data.get_is_mirror()) x = -x;
+    x.rotateBy(data.get_rotate_angle(), z);
+    y = x.crossProduct(z);
+    if (data.get_is_mirror()) y = -y;
+    path.getStartPoint(origin);
+    return true;
+}
+
+/// The point q moved along v onto the plane through `on` with normal `normal`.
+AcGePoint3d alongOnto(const AcGePoint3d& q, const AcGeVector3d& v, const AcGePoint3d& on, const AcGeVector3d& normal) {
+    return q + v * ((on - q).dotProduct(normal) / v.dotProduct(normal));
+}
+
+/// The reference point of a custom section's box for a pick location: the 3 x 3 grid over the box from the low
+/// corner `low` to the high corner `high`, its rows along y and its columns along x; the origin for any other
+/// location.
+AcGePoint3d pickPointOfBox(int location, const AcGePoint3d& low, const AcGePoint3d& high, const AcGeVector3d& x,
+                           const AcGeVector3d& y) {
+    const AcGePoint3d mid = high + (low - high) * 0.5;
+    switch (location) {
+        case 0: return low;
+        case 1: return alongOnto(mid, y, low, y);
+        case 2: return alongOnto(high, y, low, y);
+        case 3: return alongOnto(mid, x, low, x);
+        case 4: return mid;
+        case 5: return alongOnto(mid, x, high, x);
+        case 6: return alongOnto(high, x, low, x);
+        case 7: return alongOnto(mid, y, high, y);
+        case 8: return high;
+        default: return AcGePoint3d::kOrigin;
     }
 }
 
@@ -155,4 +202,52 @@ void DbxUtils::TranFormRegionToXoYPlane(AcDbRegion* region) {
     if (axis.isZeroLength()) return;
     const double tilt = normal.angleTo(AcGeVector3d::kZAxis);
     region->transformBy(AcGeMatrix3d::rotation(-tilt, axis, meeting.pointOnLine()));
+}
+
+AcGeMatrix3d DbxUtils::GetMatrixTransFormRegionToStartCurve(AcGePoint3d base, AcDbCurve* path, AcDbRegion* region,
+                                                            SteelComponentData* data) {
+    if (path == nullptr || data == nullptr) return AcGeMatrix3d::kIdentity;
+    const std::unique_ptr<AcDbRegion> copy = copyOf(region);
+    AcGeVector3d normal;
+    if (copy == nullptr || copy->getNormal(normal) != Acad::eOk || normal.isZeroLength()) {
+        return AcGeMatrix3d::kIdentity;
+    }
+    // A path too short for its start direction would flatten the section into a line.
+    const AcGeVector3d along = getDirVectorAtStartCurve(path);
+    if (along.isZeroLength()) return AcGeMatrix3d::kIdentity;
+    const AcGeVector3d fromZ = normal.normal();
+    const AcGeVector3d fromX = -fromZ.perpVector();
+    const AcGeVector3d fromY = fromX.crossProduct(fromZ);
+    AcGeVector3d toX = -along.perpVector();
+    if (data->get_is_mirror()) toX = -toX;
+    toX.rotateBy(data->get_rotate_angle(), along);
+    AcGeVector3d toY = toX.crossProduct(along);
+    if (data->get_is_mirror()) toY = -toY;
+    AcGePoint3d start;
+    path->getStartPoint(start);
+    AcGeMatrix3d matrix;
+    matrix.setToAlignCoordSys(base, fromX, fromY, fromZ, start, toX, toY, along);
+    return matrix;
+}
+
+void DbxUtils::TransFormCustomSection(VantrelSteelComponent* member) {
+    if (member == nullptr || member->GetPathExtrude() == nullptr) return;
+    SteelComponentData* data = member->get_steel_data_for_read();
+    if (data == nullptr || data->get_section_type() != kCustomSection) return;
+    AcDbRegion* region = data->GetRegionAtField(kCustomSectionRegion);
+    AcGePlane plane;
+    AcDbExtents box;
+    if (region == nullptr || region->getPlane(plane) != Acad::eOk || region->getGeomExtents(box) != Acad::eOk) return;
+    AcGePoint3d to;
+    AcGeVector3d toX, toY, toZ;
+    if (!sectionFrameAtStart(*member->GetPathExtrude(), *data, to, toX, toY, toZ)) return;
+    // The region is taken in its own section frame, as the preview places it, so that placing it again after a
+    // stretch only moves it and a box that does not lie in the region's plane cannot skew it.
+    const AcGeVector3d z = plane.normal().normal();
+    const AcGeVector3d x = -z.perpVector();
+    const AcGeVector3d y = x.crossProduct(z);
+    const AcGePoint3d picked = pickPointOfBox(member->getInsertLocation(), box.minPoint(), box.maxPoint(), x, y);
+    const AcGePoint3d from = alongOnto(picked, z, plane.pointOnPlane(), z);
+    member->get_steel_data_for_write();
+    region->transformBy(AcGeMatrix3d::alignCoordSys(from, x, y, z, to, toX, toY, toZ));
 }

@@ -149,3 +149,38 @@ public:
 private:
     std::vector<Station> outer_, inner_;
 };
+
+/// A solid that hands the host's grip requests to its section data the way a member does: `putAppData` before the
+/// grips, the data's grip move with a hand-off record, and the records reset when the edit is over.
+class GripHost : public AcDb3dSolid {
+public:
+    explicit GripHost(SteelComponentData& data) : data_(data) {}
+
+    Acad::ErrorStatus subGetGripPoints(AcArray<AcDbGripData*>& grips, double viewUnitSize, int gripSize,
+                                       const AcGeVector3d& viewDirection, int flags) const override {
+        SteelComponentData::putAppData();
+        return data_.getGripPoints(this, grips, viewUnitSize, gripSize, viewDirection, flags);
+    }
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
+                                          int flags) override {
+        info = COMP_GRIP_INFOR();
+        answer = static_cast<int>(data_.moveGripPointsAt(this, appData, offset, flags, info));
+        return Acad::eOk;
+    }
+    void subGripStatus(AcDb::GripStat status) override {
+        if (status == AcDb::kGripsDone) SteelComponentData::deleteAppData();
+    }
+
+    COMP_GRIP_INFOR info;
+    int answer = 0;
+
+private:
+    SteelComponentData& data_;
+};
+
+/// Frees the grip records before and after each test, so that no test sees another's grips.
+struct GripRecords {
+    GripRecords() { reset(); }
+    ~GripRecords() { reset(); }
+    static void reset() { SteelComponentData::msAppData.setLogicalLength(0); }
+};

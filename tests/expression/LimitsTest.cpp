@@ -115,3 +115,34 @@ TEST_F(Limits, HugeCoefficientsStayExact) {
     e.Simplify(huge);
     EXPECT_EQ(e.GetError(), kExprOk);
 }
+
+TEST_F(Limits, LongSumsAreSimplifiedPromptly) {
+    // x, then 100000 more x and 99999 y.
+    EXPECT_EQ(simplified(longSum(200000).c_str()), L"100001*x-99999*y");
+    std::wstring numbers = L"x";
+    for (int i = 0; i < 100000; ++i) numbers += L"+3-1";
+    EXPECT_EQ(simplified(numbers.c_str()), L"x+200000");
+}
+
+TEST_F(Limits, NumbersTooLargeToWriteAreReported) {
+    const std::wstring text = L"x^2+" + std::wstring(400, L'9') + L"*x";  // the number is beyond any double
+    CString work(text.c_str());
+    CExpression e(&table);
+    e.Simplify(work);
+    EXPECT_EQ(work.str(), text);
+    EXPECT_EQ(e.GetError(), kExprDomain);
+
+    const CExpression source = parsed(text.c_str());
+    for (int maxLength : {1000, 10}) {
+        CExpression slope = parsed(L"5"), from = source;
+        EXPECT_EQ(slope.Differentiate(from, L"x", maxLength), -1);
+        EXPECT_EQ(slope.GetExpressionText().str(), L"0") << maxLength;
+        EXPECT_EQ(slope.GetError(), kExprDomain) << maxLength;
+
+        CExpression expanded = parsed(L"5");
+        expanded.Expand(from, maxLength);
+        EXPECT_EQ(expanded.GetError(), kExprDomain) << maxLength;
+        EXPECT_EQ(expanded.GetExpressionText().str(), L"5") << maxLength;
+        EXPECT_EQ(expanded.GetRoot(), nullptr) << maxLength;
+    }
+}

@@ -66,6 +66,24 @@ TEST(CurveJoining, ABadEntryLeavesTheResultAsOnEntry) {
         EXPECT_EQ(given->numVerts(), 2u);
     }
 
+    // A refused join answers no polyline, also when one was given; the given one is left as it was.
+    AcDbLine far({50, 0, 0}, {60, 0, 0});
+    AcArray<AcDbCurve*> apart({&far});
+    auto lone = polyline({{-5, 0}, {0, 0}});
+    AcDbPolyline* refused = lone.get();
+    EXPECT_FALSE(DbxUtils::JointEntitiesToPolyline(refused, apart));
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_EQ(lone->numVerts(), 2u);
+    AcArray<AcDbCurve*> farPair({&a, &far});
+    refused = nullptr;
+    EXPECT_FALSE(DbxUtils::JointEntitiesToPolyline(refused, farPair));
+    EXPECT_EQ(refused, nullptr);
+    AcDb3dPolyline spatial(AcDb::k3dSimplePoly, {{-5, 0, 0}, {0, 0, 0}}, false);
+    AcDb3dPolyline* refused3d = &spatial;
+    EXPECT_FALSE(DbxUtils::JointLineIntoPolyLine3d(refused3d, apart));
+    EXPECT_EQ(refused3d, nullptr);
+    EXPECT_EQ(spatial.vertexPoints().length(), 2);
+
     // A given polyline takes the pieces it meets.
     AcDbLine b({10, 0, 0}, {10, 10, 0});
     AcArray<AcDbCurve*> both({&a, &b});

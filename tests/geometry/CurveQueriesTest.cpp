@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CurveFixtures.h"
+#include "entities/MemberFixture.h"
 #include "host/curves/AcDb2dPolyline.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
@@ -247,7 +248,7 @@ TEST(CurveQueries, CrossingsAndPathKinds) {
     AcDbArc arc({0, 0, 0}, 1, 0, 1);
     EXPECT_FALSE(DbxUtils::HasPathNotLine({&first, nullptr, &second}));
     EXPECT_TRUE(DbxUtils::HasPathNotLine({&first, &arc}));
-    EXPECT_FALSE(DbxUtils::HasPathNotLine({}));
+    EXPECT_FALSE(DbxUtils::HasPathNotLine(AcArray<AcDbCurve*>()));
 }
 
 TEST(CurveQueries, LowestCornerInATurnedFrame) {
@@ -276,6 +277,56 @@ TEST(CurveQueries, LengthByIdReportsTheOpenStatus) {
     EXPECT_NE(DbxUtils::GetLengthOfCurve(AcDbObjectId(), length), Acad::eOk);
     EXPECT_EQ(length, -1);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+/// A member of a flat bar along the path; the member owns the path.
+std::unique_ptr<VantrelSteelComponent> memberAlong(AcDbCurve* path) {
+    auto member = std::make_unique<VantrelSteelComponent>(kFlatBar, AcArray<DataField*>());
+    member->setExtrudePath(path);
+    return member;
+}
+
+/// Members need their class registered, so the module is loaded for these.
+class CurveQueriesOfMembers : public MemberTest {};
+
+TEST_F(CurveQueriesOfMembers, PathsOtherThanLines) {
+    EXPECT_FALSE(DbxUtils::HasPathNotLine(static_cast<VantrelSteelComponent*>(nullptr)));
+    EXPECT_FALSE(DbxUtils::HasPathNotLine(memberAlong(nullptr).get()));
+    EXPECT_FALSE(DbxUtils::HasPathNotLine(memberAlong(new AcDbLine({0, 0, 0}, {1, 2, 3})).get()));
+    EXPECT_TRUE(DbxUtils::HasPathNotLine(memberAlong(new AcDbArc({0, 0, 0}, 1, 0, 1)).get()));
+    EXPECT_TRUE(DbxUtils::HasPathNotLine(memberAlong(polyline({{0, 0, 0.5}, {4, 0}}).release()).get()));
+    EXPECT_TRUE(DbxUtils::HasPathNotLine(memberAlong(polyline({{0, 0}, {4, 0}, {4, 4}}).release()).get()));
+
+    // A straight two-vertex polyline standing in the plane x = 2 becomes the line between its world ends.
+    auto member = memberAlong(polyline({{0, 0}, {4, 3}}, false, AcGeVector3d::kXAxis, 2).release());
+    EXPECT_FALSE(DbxUtils::HasPathNotLine(member.get()));
+    const auto* line = AcDbLine::cast(member->GetPathExtrude());
+    ASSERT_NE(line, nullptr);
+    EXPECT_THAT(line->startPoint(), At(2, 0, 0));
+    EXPECT_THAT(line->endPoint(), At(2, 4, 3));
+}
+
+TEST_F(CurveQueriesOfMembers, IdsWithPathsOtherThanLines) {
+    AcDbObjectId straightId, curvedId, openId;
+    VantrelSteelComponent* straight = memberAlong(new AcDbLine({0, 0, 0}, {5, 0, 0})).release();
+    ASSERT_EQ(DbxUtils::appendEnt(straight, straightId), 5100);
+    straight->close();
+    VantrelSteelComponent* curved = memberAlong(new AcDbArc({0, 0, 0}, 1, 0, 1)).release();
+    ASSERT_EQ(DbxUtils::appendEnt(curved, curvedId), 5100);
+    curved->close();
+    AcDbObjectId lineId;
+    auto* loose = new AcDbLine({0, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(DbxUtils::appendEnt(loose, lineId), 5100);
+    loose->close();
+    // A member still open for write cannot be read, so it is passed over.
+    VantrelSteelComponent* open = memberAlong(new AcDbArc({0, 0, 0}, 2, 0, 1)).release();
+    ASSERT_EQ(DbxUtils::appendEnt(open, openId), 5100);
+
+    EXPECT_FALSE(DbxUtils::HasPathNotLine(AcArray<AcDbObjectId>({straightId, AcDbObjectId(), lineId, openId})));
+    EXPECT_TRUE(DbxUtils::HasPathNotLine(AcArray<AcDbObjectId>({straightId, curvedId})));
+    open->close();
+    EXPECT_TRUE(DbxUtils::HasPathNotLine(AcArray<AcDbObjectId>({openId})));
+    EXPECT_FALSE(DbxUtils::HasPathNotLine(AcArray<AcDbObjectId>()));
 }
 
 }  // namespace

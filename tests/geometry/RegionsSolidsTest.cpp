@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CurveFixtures.h"
+#include "datamodel/SectionBar.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbEllipse.h"
@@ -14,6 +15,7 @@
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSurface.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
 
 namespace {
@@ -287,6 +289,120 @@ TEST(Solids, LineHitsInOrder) {
         DbxUtils::GetPointListIntersectWithSolid(solid.get(), AcGeLine3d({5, 5, 5}, AcGeVector3d(1, 0, 0))).isEmpty());
     EXPECT_TRUE(
         DbxUtils::GetPointListIntersectWithSolid(nullptr, AcGeLine3d({0, 0, 0}, AcGeVector3d(1, 0, 0))).isEmpty());
+}
+
+TEST(Regions, MatrixToThePathStartFollowsTheSectionFrame) {
+    // A region in XY: its own frame is X = (-1,0,0), Y = (0,1,0), Z = (0,0,1). The path leaves (1,2,3) along
+    // (0.6,0,0.8), where X = -perp = (0,-1,0) and Y = X x Z = (-0.8,0,0.6) before mirror and rotation.
+    auto region = regionThrough({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}});
+    ASSERT_THAT(normalOf(*region), Along(0, 0, 1));
+    AcDbLine path({1, 2, 3}, {7, 2, 11});
+    const struct {
+        bool mirror;
+        double rotation;
+        AcGePoint3d ofX2, ofY1;
+    } cases[] = {
+        {false, 0, {1, 4, 3}, {0.2, 2, 3.6}},
+        {true, 0, {1, 0, 3}, {0.2, 2, 3.6}},
+        {false, kPi / 2, {-0.6, 2, 4.2}, {1, 1, 3}},
+        {true, kPi / 2, {2.6, 2, 1.8}, {1, 1, 3}},
+    };
+    for (const auto& c : cases) {
+        TestBar data(1, 1);
+        data.set_is_mirror(c.mirror);
+        data.set_rotate_angle(c.rotation);
+        const AcGeMatrix3d m =
+            DbxUtils::GetMatrixTransFormRegionToStartCurve(AcGePoint3d::kOrigin, &path, region.get(), &data);
+        EXPECT_THAT(m * AcGePoint3d(0, 0, 0), At(1, 2, 3));
+        EXPECT_THAT(m * AcGePoint3d(2, 0, 0), IsNear(c.ofX2, 1e-9)) << c.mirror << " " << c.rotation;
+        EXPECT_THAT(m * AcGePoint3d(0, 1, 0), IsNear(c.ofY1, 1e-9)) << c.mirror << " " << c.rotation;
+        EXPECT_THAT(m * AcGePoint3d(0, 0, 1), At(1.6, 2, 3.8));
+    }
+
+    // A region already square to a path along +X is only moved from its base to the path's start.
+    auto upright = regionThrough({{0, 0, 0}, {0, 2, 0}, {0, 2, 1}, {0, 0, 1}});
+    ASSERT_THAT(normalOf(*upright), Along(1, 0, 0));
+    AcDbLine alongX({5, 6, 7}, {9, 6, 7});
+    TestBar data(1, 1);
+    const AcGeMatrix3d moved = DbxUtils::GetMatrixTransFormRegionToStartCurve({0, 1, 1}, &alongX, upright.get(), &data);
+    EXPECT_THAT(moved * AcGePoint3d(0, 2, 0), At(5, 7, 6));
+
+    AcDbLine tooShort({0, 0, 0}, {0.005, 0, 0});
+    const AcGePoint3d base(1, 1, 1);
+    EXPECT_TRUE(DbxUtils::GetMatrixTransFormRegionToStartCurve(base, nullptr, region.get(), &data)
+                    .isEqualTo(AcGeMatrix3d::kIdentity));
+    EXPECT_TRUE(
+        DbxUtils::GetMatrixTransFormRegionToStartCurve(base, &path, nullptr, &data).isEqualTo(AcGeMatrix3d::kIdentity));
+    EXPECT_TRUE(DbxUtils::GetMatrixTransFormRegionToStartCurve(base, &path, region.get(), nullptr)
+                    .isEqualTo(AcGeMatrix3d::kIdentity));
+    EXPECT_TRUE(DbxUtils::GetMatrixTransFormRegionToStartCurve(base, &tooShort, region.get(), &data)
+                    .isEqualTo(AcGeMatrix3d::kIdentity));
+}
+
+}  // namespace
+
+namespace {
+
+/// A member whose custom section holds the region of the outline, along the path.
+std::unique_ptr<VantrelSteelComponent> customMember(const AcGePoint3dArray& outline, AcDbCurve* path, int location,
+                                                    bool mirror = false) {
+    auto* data = new TestBar(1, 1);
+    data->set_section_type(kCustomSection);
+    data->set_is_mirror(mirror);
+    data->SetRegionAtField(L"CUSTOM_CONCRETE_REG", regionThrough(outline).release());
+    auto member = std::make_unique<VantrelSteelComponent>(data);
+    member->setExtrudePath(path);
+    member->setInsertLocation(location);
+    return member;
+}
+
+AcDbExtents boxOfSection(const VantrelSteelComponent& member) {
+    AcDbExtents box;
+    member.get_steel_data_for_read()->GetRegionAtField(L"CUSTOM_CONCRETE_REG")->getGeomExtents(box);
+    return box;
+}
+
+TEST(Regions, CustomSectionsArePlacedAtThePathStartByTheirPickLocation) {
+    // The rectangle (1,1)-(5,3) in XY, in its own frame X = (-1,0,0), Y = (0,1,0); the path leaves (1,2,3) along
+    // (0.6,0,0.8), where X = (0,-1,0) (mirrored (0,1,0)) and Y = (-0.8,0,0.6).
+    const AcGePoint3dArray outline{{1, 1, 0}, {5, 1, 0}, {5, 3, 0}, {1, 3, 0}};
+    const struct {
+        int location;
+        bool mirror;
+        AcGePoint3d low, high;
+    } cases[] = {
+        {0, false, {-0.6, 2, 3}, {1, 6, 4.2}},     {1, false, {-0.6, 0, 3}, {1, 4, 4.2}},
+        {4, false, {0.2, 0, 2.4}, {1.8, 4, 3.6}},  {8, false, {1, -2, 1.8}, {2.6, 2, 3}},
+        {9, false, {-1.4, 3, 3.6}, {0.2, 7, 4.8}}, {0, true, {-0.6, -2, 3}, {1, 2, 4.2}},
+    };
+    for (const auto& c : cases) {
+        auto member = customMember(outline, new AcDbLine({1, 2, 3}, {7, 2, 11}), c.location, c.mirror);
+        DbxUtils::TransFormCustomSection(member.get());
+        const AcDbExtents box = boxOfSection(*member);
+        EXPECT_THAT(box.minPoint(), IsNear(c.low, 1e-9)) << c.location << " " << c.mirror;
+        EXPECT_THAT(box.maxPoint(), IsNear(c.high, 1e-9)) << c.location << " " << c.mirror;
+        EXPECT_NEAR(areaOf(*member->get_steel_data_for_read()->GetRegionAtField(L"CUSTOM_CONCRETE_REG")), 8, 1e-9);
+    }
+
+    // A column's section keeps its drawn hand, and placing it again after its path moved only moves it.
+    auto column = customMember(outline, new AcDbLine({10, 10, 0}, {10, 10, 4}), 0);
+    DbxUtils::TransFormCustomSection(column.get());
+    EXPECT_THAT(boxOfSection(*column).minPoint(), At(10, 10, 0));
+    EXPECT_THAT(boxOfSection(*column).maxPoint(), At(14, 12, 0));
+    column->setExtrudePath(new AcDbLine({20, 30, 5}, {20, 30, 9}));
+    DbxUtils::TransFormCustomSection(column.get());
+    EXPECT_THAT(boxOfSection(*column).minPoint(), At(20, 30, 5));
+    EXPECT_THAT(boxOfSection(*column).maxPoint(), At(24, 32, 5));
+
+    // Another section type, or a member without path, is left alone.
+    auto other = customMember(outline, new AcDbLine({1, 2, 3}, {7, 2, 11}), 0);
+    other->get_steel_data_for_write()->set_section_type(kFlatBar);
+    DbxUtils::TransFormCustomSection(other.get());
+    EXPECT_THAT(boxOfSection(*other).minPoint(), At(1, 1, 0));
+    auto pathless = customMember(outline, nullptr, 0);
+    DbxUtils::TransFormCustomSection(pathless.get());
+    EXPECT_THAT(boxOfSection(*pathless).maxPoint(), At(5, 3, 0));
+    DbxUtils::TransFormCustomSection(nullptr);
 }
 
 }  // namespace

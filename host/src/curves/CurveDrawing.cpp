@@ -51,6 +51,18 @@ Adesk::Boolean AcDbCurve::subWorldDraw(AcGiWorldDraw* mode) {
     return Adesk::kTrue;
 }
 
+Acad::ErrorStatus AcDbCurve::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker,
+                                               const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                               const AcGeMatrix3d& viewTransform, AcGePoint3dArray& snapPoints,
+                                               AcDbIntArray& geometryIds,
+                                               const AcGeMatrix3d& insertionTransform) const {
+    AcGePoint3dArray points;
+    const Acad::ErrorStatus status =
+        subGetOsnapPoints(mode, marker, pickPoint, lastPoint, viewTransform, points, geometryIds);
+    for (AcGePoint3d& point : points) snapPoints.append(point.transformBy(insertionTransform));
+    return status;
+}
+
 Acad::ErrorStatus AcDbCurve::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pickPoint,
                                                const AcGePoint3d& lastPoint, const AcGeMatrix3d&,
                                                AcGePoint3dArray& snapPoints, AcDbIntArray&) const {

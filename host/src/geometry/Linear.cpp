@@ -132,3 +132,15 @@ bool AcGeLineSeg3d::withinBounds(double param, const AcGeTol& tol) const {
 double AcGeLineSeg3d::clampParam(double param) const {
     return std::clamp(param, 0.0, 1.0);
 }
+
+AcGePoint3d AcGeLineSeg3d::projClosestPointTo(const AcGePoint3d& point, const AcGeVector3d& projectDirection,
+                                              const AcGeTol& tol) const {
+    const AcGeVector3d direction = projectDirection.normal(tol);
+    const auto flatten = [&](const AcGeVector3d& v) { return v - direction * v.dotProduct(direction); };
+    const AcGeVector3d along = flatten(end_ - origin_);
+    const double lengthSquared = along.dotProduct(along);
+    if (lengthSquared <= tol.equalPoint() * tol.equalPoint()) return origin_;
+    const double t = std::clamp(flatten(point - origin_).dotProduct(along) / lengthSquared, 0.0, 1.0);
+    if (t == 1.0) return end_;
+    return origin_ + (end_ - origin_) * t;
+}

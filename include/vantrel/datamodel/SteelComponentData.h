@@ -486,6 +486,16 @@ private:
     bool drawShapePreview(AcGiWorldDraw* draw, double length);
     bool drawStationPreview(AcGiWorldDraw* draw);
     void addPathGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGeVector3d& viewDirection);
+    void addGussetGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGeVector3d& viewDirection);
+    void addBasePlateGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                           const AcGeVector3d& viewDirection);
+    /// The four edge middles then the four outer handles (+v, -v, +d, -d); the references of both are the first
+    /// four points of `unshifted`.
+    struct PlateEdgePoints {
+        AcGePoint3d points[8];
+    };
+    void addPlateEdgeGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGeVector3d& viewDirection,
+                           const PlateEdgePoints& shifted, const PlateEdgePoints& unshifted);
 
     int component_version = 2019;
     int section_type = 0;

@@ -108,6 +108,7 @@ public:
     // Calculus and algebra.
     /// This expression becomes the derivative of `source`; a source text of `maxLength` characters or more is worked
     /// in chunks. -1 when the source parsed, else where its parse stopped (this expression is then unchanged).
+    /// A derivative that holds a number too large to be written is stored as "0" with error 4.
     int Differentiate(CExpression& source, CString variable, int maxLength);
     ExprNode* DifferentiateNode(ExprNode* node, CString variable);
     /// As `Differentiate` by time "t", which always changes with time; each listed name x changes too and gets the
@@ -116,7 +117,8 @@ public:
     ExprNode* DifferentiateNodeByTime(ExprNode* node, CStringArray& timeVariables);
     bool ContainsListedVariable(ExprNode* node, CStringArray& timeVariables);
     bool IsListedVariable(CStringArray& timeVariables, CString name);
-    /// This expression becomes `source` with its products multiplied out; on failure error 2 and nothing changes.
+    /// This expression becomes `source` with its products multiplied out. On failure (error 2, or 4 for a number
+    /// too large to be written) its text stays and it keeps no tree.
     void Expand(CExpression& source, int maxLength);
     ExprNode* ExpandNode(ExprNode* node);
     /// Rewrites a sum into its canonical simplified form of the same value. A text whose brackets do not balance or

@@ -6,6 +6,7 @@
 #include "host/AcArray.h"
 #include "host/ErrorStatus.h"
 #include "host/database/AcDbObjectId.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGeTol.h"
 #include "host/geometry/AcGeVector3d.h"
@@ -32,6 +33,8 @@ class AcDbExtents;
 class AcDbLine;
 class AcGePlane;
 class AcGiWorldDraw;
+class SteelComponentData;
+class VantrelSteelComponent;
 
 /// The Int32 tag that an owner files in front of a path curve; the reader is chosen by it.
 enum class CurveFilingKind : Adesk::Int32 {
@@ -299,6 +302,18 @@ public:
     static AcDbCurve* getBoundaryFromRegion(AcDbRegion* region);
     /// Turns the region in place about the line where its plane meets the XY plane, until it is level.
     static void TranFormRegionToXoYPlane(AcDbRegion* region);
+    /// Carries a cross-section region from its own frame at `base` (Z its normal, X = -perp(Z), Y = X x Z) into
+    /// the section frame at the start of the path (Z the start direction, X = -perp(Z) negated when the data is
+    /// mirrored and turned by its rotation, Y = X x Z negated when mirrored); mirrored, the matrix is a
+    /// reflection. The identity when path, region or data is null, or when the region's normal or the path's
+    /// start direction cannot be had.
+    static AcGeMatrix3d GetMatrixTransFormRegionToStartCurve(AcGePoint3d base, AcDbCurve* path, AcDbRegion* region,
+                                                             SteelComponentData* data);
+    /// Places the region of a custom section (section type 323) at the start of the member's path: from the
+    /// frame of the region's box, with its origin at the member's pick location over the box, into the section
+    /// frame there. Nothing for another section type, a member without path or region, or a box that cannot be
+    /// had. The member must be open for write.
+    static void TransFormCustomSection(VantrelSteelComponent* member);
 
     // Surfaces.
 
@@ -385,6 +400,12 @@ public:
     // Tests over curves and lists. Null entries are skipped.
 
     static bool HasPathNotLine(const AcArray<AcDbCurve*>& curves);
+    /// Whether the member's path is other than a line. A straight two-vertex lightweight polyline path is replaced
+    /// by a line between its ends on the way (false), so the member must then be open for write.
+    static bool HasPathNotLine(VantrelSteelComponent* member);
+    /// True at the first member among the ids whose path exists and is not a line; ids that do not open as
+    /// members are skipped.
+    static bool HasPathNotLine(AcArray<AcDbObjectId> ids);
     /// All ends lie within 0.0001 of the height of the first start.
     static bool IsSameZValue(AcArray<AcDbCurve*> curves);
     /// The first crossing of every pair, both extended.

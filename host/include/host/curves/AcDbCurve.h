@@ -92,7 +92,11 @@ public:
     Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker, const AcGePoint3d& pickPoint,
                                         const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewTransform,
                                         AcGePoint3dArray& snapPoints, AcDbIntArray& geometryIds) const override;
-    using AcDbEntity::subGetOsnapPoints;
+    /// The same points, moved by the insertion transform.
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker, const AcGePoint3d& pickPoint,
+                                        const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewTransform,
+                                        AcGePoint3dArray& snapPoints, AcDbIntArray& geometryIds,
+                                        const AcGeMatrix3d& insertionTransform) const override;
 
 protected:
     AcDbCurve();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/geometry/AcGeBoundedPlane.h"
 #include "host/geometry/AcGeCircArc3d.h"
 #include "host/geometry/AcGeCurve3d.h"
 #include "host/geometry/AcGeEntity3d.h"

@@ -25,6 +25,10 @@ public:
     AcGePoint3d endPoint() const { return end_; }
     AcGePoint3d midPoint() const;
     double length() const { return vector_.length(); }
+    /// The point of the segment nearest to `point` as seen along `projectDirection`: both are projected onto a plane
+    /// normal to it first. The start point for a segment seen end on.
+    AcGePoint3d projClosestPointTo(const AcGePoint3d& point, const AcGeVector3d& projectDirection,
+                                   const AcGeTol& tol = AcGeContext::gTol) const;
 
     AcGeLineSeg3d& transformBy(const AcGeMatrix3d& matrix) override;
 

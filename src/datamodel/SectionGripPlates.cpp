@@ -1,0 +1,126 @@
+#include "SectionDataShared.h"
+#include "host/geometry/AcGePlane.h"
+#include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/geometry/DbxUtils.h"
+
+namespace key = sectionkey;
+
+namespace {
+
+/// The edge middles and the outer handles of a rectangular plate about its centre.
+struct PlateEdges {
+    AcGePoint3d vPlus, vMinus, dPlus, dMinus;
+    AcGePoint3d outerVPlus, outerVMinus, outerDPlus, outerDMinus;
+};
+
+/// Edges at half the size along v and d, outer handles at 0.55 of it.
+PlateEdges edgesAbout(const AcGePoint3d& centre, const AcGeVector3d& d, const AcGeVector3d& v, double alongD,
+                      double alongV) {
+    return {centre + v * (alongV / 2),    centre - v * (alongV / 2),    centre + d * (alongD / 2),
+            centre - d * (alongD / 2),    centre + v * (0.55 * alongV), centre - v * (0.55 * alongV),
+            centre + d * (0.55 * alongD), centre - d * (0.55 * alongD)};
+}
+
+struct Corner {
+    int a;
+    int b;
+};
+
+}  // namespace
+
+void SteelComponentData::addPlateEdgeGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                                           const AcGeVector3d& viewDirection, const PlateEdgePoints& shifted,
+                                           const PlateEdgePoints& unshifted) {
+    const AcGePoint3d* at = shifted.points;
+    const AcGePoint3d* ref = unshifted.points;
+    const int edgeCodes[4] = {kGripEdgePlusV, kGripEdgeMinusV, kGripEdgePlusD, kGripEdgeMinusD};
+    const int outerCodes[4] = {kGripOuterPlusV, kGripOuterMinusV, kGripOuterPlusD, kGripOuterMinusD};
+    for (int i = 0; i < 4; ++i) addGripPoint(entity, grips, at[i], viewDirection, edgeCodes[i], ref[i], true, 0);
+    for (int i = 0; i < 4; ++i) {
+        addGripPoint(entity, grips, at[4 + i], viewDirection, outerCodes[i], ref[i], true, 0);
+    }
+}
+
+void SteelComponentData::addGussetGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                                        const AcGeVector3d& viewDirection) {
+    const double thickness = GetDoubleValueAtField(key::kThickness);
+    const double length = GetDoubleValueAtField(L"Gusset_Plate_l1");
+    const double width = GetDoubleValueAtField(L"Gusset_Plate_w1");
+    const double chamfer1 = GetDoubleValueAtField(L"Gusset_Plate_Distance_Chamfer1");
+    const double chamfer2 = GetDoubleValueAtField(L"Gusset_Plate_Distance_Chamfer2");
+    const int type = GetIntegerValueAtField(L"GUSSET_CHAMFER_TYPE");
+    const AcGePoint3d origin = GetPoint3dAtField(L"GUSSET_PLATE_ORIGIN_PT");
+    const AcGeVector3d d = direction, v = vertical, n = normal;
+
+    const AcGePoint3d centre = getBasePointToDrawFromInsertPoint() + n * (thickness / 2);
+    const PlateEdges edges = edgesAbout(centre, d, v, length, width);
+    PlateEdges at = edges;
+    const AcGePoint3d onPlane = insertion_point.orthoProject(AcGePlane(origin, n));
+    const AcGeVector3d s = (onPlane - origin).normal();
+    const bool acrossD = s.isPerpendicularTo(d, DbxUtils::m_tol);
+
+    if (chamfer1 * chamfer2 > 0) {
+        std::vector<Corner> corners;
+        if (type == 1) {
+            corners = {{1, 1}};
+        } else if (type == 2 || type == 4) {
+            corners = acrossD ? std::vector<Corner>{{-1, 1}, {1, 1}} : std::vector<Corner>{{1, -1}, {1, 1}};
+        } else {
+            corners = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+        }
+        for (const Corner& corner : corners) {
+            const AcGePoint3d first = (corner.b > 0 ? edges.vPlus : edges.vMinus) + d * (corner.a * (length / 2 - chamfer1));
+            const AcGePoint3d second = (corner.a > 0 ? edges.dPlus : edges.dMinus) + v * (corner.b * (width / 2 - chamfer2));
+            addGripPoint(entity, grips, first, viewDirection, kGripChamferAlongD, first, true, 0);
+            addGripPoint(entity, grips, second, viewDirection, kGripChamferAlongV, second, true, 0);
+            const AcGePoint3d middle = DbxUtils::GetMiddlePoint(first, second);
+            addGripPoint(entity, grips, middle, viewDirection, kGripChamferMiddle, middle, true, 0);
+        }
+        const AcGeVector3d alongD = d * (chamfer1 / 2), alongV = v * (chamfer2 / 2);
+        if (type == 1) {
+            at.vPlus -= alongD;
+            at.outerVPlus -= alongD;
+            at.dPlus -= alongV;
+            at.outerDPlus -= alongV;
+        } else if ((type == 2 || type == 4) && acrossD) {
+            for (AcGePoint3d* p : {&at.dPlus, &at.dMinus, &at.outerDPlus, &at.outerDMinus}) *p -= alongV;
+        } else if (type == 2 || type == 4) {
+            for (AcGePoint3d* p : {&at.vPlus, &at.vMinus, &at.outerVPlus, &at.outerVMinus}) *p -= alongD;
+        }
+    }
+    addPlateEdgeGrips(entity, grips, viewDirection,
+                      {{at.vPlus, at.vMinus, at.dPlus, at.dMinus, at.outerVPlus, at.outerVMinus, at.outerDPlus,
+                        at.outerDMinus}},
+                      {{edges.vPlus, edges.vMinus, edges.dPlus, edges.dMinus}});
+}
+
+void SteelComponentData::addBasePlateGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                                           const AcGeVector3d& viewDirection) {
+    AcGeVector3d n = normal, d = direction, v = vertical;
+    if (!n.isCodirectionalTo(AcGeVector3d::kZAxis, DbxUtils::m_tol)) {
+        // The plate's frame taken again from the normal turned to face up.
+        n = -n;
+        d = -n.perpVector();
+        if (is_mirror) d = -d;
+        d.rotateBy(rotate_angle, n);
+        v = d.crossProduct(n);
+        if (is_mirror) v = -v;
+    }
+    const double offsetX = GetDoubleValueAtField(L"BASEPLATE_X_OFFSET");
+    const double offsetY = GetDoubleValueAtField(L"BASEPLATE_Y_OFFSET");
+    const double thickness = GetDoubleValueAtField(key::kThickness);
+    const double length = GetDoubleValueAtField(key::kDepth);
+    const double width = GetDoubleValueAtField(L"WIDTH");
+
+    AcGePoint3d centre = getBasePointToDrawFromInsertPoint();
+    const AcGeVector3d p = n.perpVector().normal();
+    const AcGeVector3d q = n.crossProduct(p).normal();
+    if (offsetX != 0.0) centre += p * offsetX;
+    if (offsetY != 0.0) centre += q * offsetY;
+    centre += normal * (thickness / 2);
+    const PlateEdges e = edgesAbout(centre, d, v, width, length);
+    addPlateEdgeGrips(entity, grips, viewDirection,
+                      {{e.vPlus, e.vMinus, e.dPlus, e.dMinus, e.outerVPlus, e.outerVMinus, e.outerDPlus,
+                        e.outerDMinus}},
+                      {{e.vPlus, e.vMinus, e.dPlus, e.dMinus}});
+}

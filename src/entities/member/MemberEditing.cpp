@@ -1,0 +1,180 @@
+// How the member answers the host's editing: transforms, stretch points and the hand-off of grip moves.
+
+#include "entities/member/SiblingCommands.h"
+#include "host/curves/AcDbCurve.h"
+#include "host/curves/AcDbLine.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
+#include "vantrel/frame/Switches.h"
+#include "vantrel/geometry/DbxUtils.h"
+
+namespace {
+
+constexpr int kNoElementIndex = -1;
+
+// Shared by all members: the host runs one grip edit at a time, on its own thread.
+bool memberGripsComputed = false;
+COMP_GRIP_INFOR memberGripRecord;
+
+bool isServedSnap(AcDb::OsnapMode mode) {
+    const int code = static_cast<int>(mode);
+    return (code >= 1 && code <= 8) || code == 10;
+}
+
+}  // namespace
+
+void VantrelSteelComponent::InvokeMemberGripCommand(const COMP_GRIP_INFOR& info) {
+    const AcDbObjectId id = info.firstId;
+    const int type = info.sectionType, mode = info.mode, subMode = info.subMode, flag = info.flag;
+    const AcGePoint3d point = info.point;
+    const char* wrapperExport = nullptr;
+    if (mode == 1 && subMode == 2) wrapperExport = "GripPlusPointCompInVoke";
+    if (mode == 1 && subMode == 5) wrapperExport = "GripPlusPointElementAsmInvoke";
+    if (wrapperExport != nullptr) {
+        vantrel::callSiblingExport(vantrel::kWrapperLibrary, wrapperExport, [&](FARPROC function) {
+            reinterpret_cast<vantrel::GripPlusPointCommand>(function)(id, type, mode, subMode, point, flag);
+        });
+        return;
+    }
+    vantrel::callSiblingExport(vantrel::kStructureLibrary, "MoveGripPointCMD", [&](FARPROC function) {
+        reinterpret_cast<vantrel::MoveGripPointCommand>(function)(id, type, mode, subMode, point, flag,
+                                                                  kNoElementIndex);
+    });
+}
+
+void VantrelSteelComponent::updateConnectionStartPoints() {
+    // TODO(#7): each connection of the member that opens for write takes the point of its joints' secondary
+    // members as its start point.
+}
+
+Acad::ErrorStatus VantrelSteelComponent::subTransformBy(const AcGeMatrix3d& transform) {
+    assertWriteEnabled();
+    if (data_ != nullptr && data_->getTransformData()) {
+        data_->set_modified_time(DbxUtils::GenerateGUID());
+        data_->transformBy(transform);
+        if (objectId().isValid()) updateConnectionStartPoints();
+    }
+    // The body stays where it is: it follows the data when `updateSolid` rebuilds it.
+    return AcDbEntity::subTransformBy(transform);
+}
+
+Acad::ErrorStatus VantrelSteelComponent::subGetStretchPoints(AcArray<AcGePoint3d>& points) const {
+    assertReadEnabled();
+    points.removeAll();
+    if (data_ == nullptr) return Acad::eOk;
+    switch (data_->get_section_type()) {
+        case kPlate:
+        case kBasePlate:
+        case kEndPlate:
+        case kGussetPlate:
+            // TODO(#6): the corners of plates, base, end and gusset plates.
+            return Acad::eOk;
+        default:
+            points.append(data_->getConnectionPoint(0));
+            points.append(data_->getConnectionPoint(2));
+            return Acad::eOk;
+    }
+}
+
+void VantrelSteelComponent::updateExtrudePathWhenJig(const AcGePoint3d& start, const AcGePoint3d& end) {
+    assertWriteEnabled();
+    auto* line = data_ == nullptr ? nullptr : AcDbLine::cast(data_->get_path_extrude());
+    if (line == nullptr) return;
+    line->setStartPoint(start);
+    line->setEndPoint(end);
+}
+
+void VantrelSteelComponent::updateExtrudePathWhenMove(const AcGeVector3d& offset) {
+    assertWriteEnabled();
+    AcDbCurve* path = data_ == nullptr ? nullptr : data_->get_path_extrude();
+    if (path == nullptr) return;
+    AcGeMatrix3d move;
+    move.setToTranslation(offset);
+    path->transformBy(move);
+    data_->set_insertion_point(data_->get_insertion_point() + offset);
+    // TODO(#5): the member's features move with it.
+}
+
+Acad::ErrorStatus VantrelSteelComponent::subMoveStretchPointsAt(const AcDbIntArray& indices,
+                                                              const AcGeVector3d& offset) {
+    assertWriteEnabled();
+    if (data_ == nullptr || pFnUpdate == nullptr || data_->get_assembly_id().isValid()) return Acad::eOk;
+    data_->moveStretchPointsAt(this, indices, offset);
+    pFnUpdate(this, offset);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VantrelSteelComponent::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker,
+                                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                         const AcGeMatrix3d& viewTransform,
+                                                         AcArray<AcGePoint3d>& snapPoints,
+                                                         AcDbIntArray& geometryIds) const {
+    assertReadEnabled();
+    if (!isServedSnap(mode) || data_ == nullptr) return Acad::eOk;
+    const AcGeMatrix3d identity;
+    AcGePoint3dArray scratch;
+    if (data_->getOsnapPoints(mode, marker, pickPoint, lastPoint, viewTransform, snapPoints, geometryIds, identity,
+                              scratch) == Acad::eOk) {
+        return Acad::eOk;
+    }
+    if (sOsnapToggle) return Acad::eOk;
+    return AcDbEntity::subGetOsnapPoints(mode, marker, pickPoint, lastPoint, viewTransform, snapPoints, geometryIds,
+                                         identity);
+}
+
+Acad::ErrorStatus VantrelSteelComponent::subGetGripPoints(AcArray<AcDbGripData*>& grips, double viewUnitSize,
+                                                        int gripSize, const AcGeVector3d& viewDirection,
+                                                        int flags) const {
+    assertReadEnabled();
+    if (data_ == nullptr) return Acad::eOk;
+    SteelComponentData::putAppData();
+    data_->getGripPoints(this, grips, viewUnitSize, gripSize, viewDirection, flags);
+    memberGripsComputed = true;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VantrelSteelComponent::subGetGripPoints(AcArray<AcGePoint3d>& gripPoints,
+                                                        AcDbIntArray& /*osnapModes*/,
+                                                        AcDbIntArray& /*geometryIds*/) const {
+    assertReadEnabled();
+    if (data_ == nullptr) return Acad::eOk;
+    SteelComponentData::addGripPoint(gripPoints);
+    memberGripsComputed = true;
+    return Acad::eOk;
+}
+
+void VantrelSteelComponent::subGripStatus(AcDb::GripStat status) {
+    if (status == AcDb::kGripsDone) SteelComponentData::deleteAppData();
+}
+
+Acad::ErrorStatus VantrelSteelComponent::moveGrip(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
+                                                  int flags) {
+    memberGripRecord.flag = 1;
+    memberGripRecord.firstId = AcDbObjectId();
+    const int answer = static_cast<int>(data_->moveGripPointsAt(this, appData, offset, flags, memberGripRecord));
+    if (answer == kGripMoveByCommand) {
+        memberGripsComputed = false;
+        InvokeMemberGripCommand(memberGripRecord);
+        return Acad::eOk;
+    }
+    memberGripRecord.flag = 0;
+    if (answer == kGripMoveWhole) {
+        AcGeMatrix3d move;
+        move.setToTranslation(offset);
+        subTransformBy(move);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VantrelSteelComponent::subMoveGripPointsAt(const AcDbVoidPtrArray& appData,
+                                                           const AcGeVector3d& offset, int flags) {
+    assertWriteEnabled();
+    if (!memberGripsComputed || appData.isEmpty() || data_ == nullptr) return Acad::eOk;
+    return moveGrip(appData, offset, flags);
+}
+
+Acad::ErrorStatus VantrelSteelComponent::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    assertWriteEnabled();
+    if (!memberGripsComputed || indices.isEmpty() || data_ == nullptr) return Acad::eOk;
+    return moveGrip(AcDbVoidPtrArray(), offset, indices.first());
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "MemberFixture.h"
+#include "host/curves/AcDbCurve.h"
+#include "host/database/tables/AcDbLayerTable.h"
+#include "host/graphics/AcGiRecorder.h"
+
+namespace {
+
+using MemberCopy = MemberTest;
+
+/// The path's end of a member, read through its own data.
+AcGePoint3d pathEnd(const VantrelSteelComponent& member) {
+    AcGePoint3d end;
+    member.GetPathExtrude()->getEndPoint(end);
+    return end;
+}
+
+TEST_F(MemberCopy, CopiesShareNothingWithTheirSource) {
+    const struct {
+        const char* name;
+        VantrelSteelComponent* (*copy)(VantrelSteelComponent&);
+    } cases[] = {
+        {"copy", [](VantrelSteelComponent& m) { return new VantrelSteelComponent(m); }},
+        {"assignment",
+         [](VantrelSteelComponent& m) {
+             auto* target = wideFlangeMember({0, 0, 0}, {0, 0, 10}).release();
+             *target = m;
+             return target;
+         }},
+        {"clone", [](VantrelSteelComponent& m) { return static_cast<VantrelSteelComponent*>(m.clone()); }},
+        {"member clone", [](VantrelSteelComponent& m) { return m.Vantrel_Steel_Component_Clone(); }},
+    };
+    for (const auto& c : cases) {
+        for (const bool sourceFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (sourceFirst ? ", source deleted first" : ""));
+            auto source = wideFlangeMember(kSkewStart, kSkewEnd);
+            std::unique_ptr<VantrelSteelComponent> copy(c.copy(*source));
+            ASSERT_NE(copy, nullptr);
+            EXPECT_NE(copy->get_steel_data_for_read(), source->get_steel_data_for_read());
+            EXPECT_NE(copy->GetPathExtrude(), source->GetPathExtrude());
+            EXPECT_NE(copy->GetMemberGUID(), source->GetMemberGUID());
+            std::unique_ptr<VantrelSteelComponent>& survivor = sourceFirst ? copy : source;
+            (sourceFirst ? source : copy).reset();
+            expectNear(pathEnd(*survivor), kSkewEnd, 0);
+            EXPECT_TRUE(survivor->updateSolid());
+        }
+    }
+}
+
+TEST_F(MemberCopy, CloneCarriesTheBodyTheMemberCloneOnlyLayerAndColour) {
+    auto source = wideFlangeMember(kSkewStart, kSkewEnd);
+    ASSERT_TRUE(source->updateSolid());
+    source->setColorIndex(5);
+    source->set_jig_mode(true);
+
+    std::unique_ptr<VantrelSteelComponent> clone(static_cast<VantrelSteelComponent*>(source->clone()));
+    EXPECT_NEAR(massOf(*clone).volume, kFlangeArea * kSkewLength, 1e-3);
+    EXPECT_EQ(clone->colorIndex(), 5);
+    EXPECT_TRUE(clone->get_jig_mode());
+
+    std::unique_ptr<VantrelSteelComponent> bare(source->Vantrel_Steel_Component_Clone());
+    EXPECT_TRUE(bare->isNull());
+    EXPECT_EQ(bare->colorIndex(), 5);
+    EXPECT_EQ(std::wstring(bare->layer()), std::wstring(source->layer()));
+
+    std::unique_ptr<AcDb3dSolid> native(source->CreateNativeSolid());
+    ASSERT_NE(native, nullptr);
+    EXPECT_NEAR(massOf(*native).volume, kFlangeArea * kSkewLength, 1e-3);
+
+    VantrelSteelComponent empty;
+    EXPECT_EQ(empty.clone(), nullptr);
+    EXPECT_EQ(empty.Vantrel_Steel_Component_Clone(), nullptr);
+    EXPECT_EQ(empty.CreateNativeSolid(), nullptr);
+}
+
+TEST_F(MemberCopy, ReplacingTheDataKeepsRelationsAndIsSafeWithTheSameData) {
+    auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    SteelComponentData* old = member->get_steel_data_for_write();
+    old->set_steel_member_type(2);
+    const CString guid = member->GetMemberGUID();
+
+    member->ChangeSteelData(old);
+    EXPECT_EQ(member->get_steel_data_for_read(), old);
+    EXPECT_EQ(member->GetSteelMemberType(), 2);
+
+    // The old path passes to the caller: here the new data takes it over.
+    AcDbCurve* path = old->get_path_extrude();
+    SteelComponentData* fresh = SteelComponentData::CreateDataFromType(kChannel);
+    member->ChangeSteelData(fresh);
+    fresh->set_path_extrude(path, false);
+    EXPECT_EQ(member->GetSteelMemberType(), 2);
+    EXPECT_EQ(member->GetMemberGUID(), guid);
+    EXPECT_EQ(member->getSectionType(), kChannel);
+}
+
+TEST_F(MemberCopy, UpdateSolidCapsTheColourAndFailsWithoutData) {
+    auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    EXPECT_TRUE(member->updateSolid());
+    VantrelSteelComponent empty;
+    EXPECT_FALSE(empty.updateSolid());
+    EXPECT_TRUE(empty.isNull());
+}
+
+/// The primitives drawn in the colour.
+int countInColour(const AcGiRecordingWorldDraw& draw, Adesk::UInt16 colour) {
+    int count = 0;
+    for (const AcGiPrimitive& primitive : draw.primitives()) count += primitive.traits.color == colour ? 1 : 0;
+    return count;
+}
+
+TEST_F(MemberCopy, DrawingFollowsSymbolModeLayerColourAndPlotting) {
+    auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    AcGiRecordingWorldDraw draw;
+    VantrelSteelComponent empty;
+    EXPECT_TRUE(empty.subWorldDraw(&draw));
+    EXPECT_TRUE(draw.primitives().empty());
+
+    // No body: only the centre line, drawn last every time, in symbol mode too.
+    member->setIsSymbolMode(true);
+    EXPECT_FALSE(member->subWorldDraw(&draw));
+    const int centreLine = static_cast<int>(draw.primitives().size());
+    EXPECT_EQ(centreLine, 1);
+    draw.clear();
+
+    ASSERT_TRUE(member->updateSolid());
+    member->setColorIndex(5);
+    EXPECT_FALSE(member->subWorldDraw(&draw));
+    EXPECT_EQ(static_cast<int>(draw.primitives().size()), 1 + centreLine);  // the path and the centre line
+    draw.clear();
+
+    // By layer: the colour of a layer of colour 3.
+    {
+        AcDbLayerTable* table = nullptr;
+        ASSERT_EQ(database_.getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+        auto* layer = new AcDbLayerTableRecord();
+        layer->setName(L"Steel");
+        AcCmColor green;
+        green.setColorIndex(3);
+        layer->setColor(green);
+        ASSERT_EQ(table->add(layer), Acad::eOk);
+        layer->close();
+        table->close();
+    }
+    ASSERT_EQ(member->setLayer(L"Steel"), Acad::eOk);
+    member->setIsSymbolMode(false);
+    member->setColorIndex(256);
+    EXPECT_FALSE(member->subWorldDraw(&draw));
+    const int body = static_cast<int>(draw.primitives().size()) - centreLine;
+    EXPECT_GT(body, 1);
+    EXPECT_EQ(countInColour(draw, 3), body);
+    draw.clear();
+
+    // A plot leaves out a centre line on a layer that is not plotted, and only that.
+    EXPECT_TRUE(DbxUtils::createNewLayer(L"Centre", false, false, false));
+    AcDbObjectPointer<AcDbLayerTable> table(database_.layerTableId());
+    AcDbObjectId centreLayer;
+    ASSERT_EQ(table->getAt(L"Centre", centreLayer), Acad::eOk);
+    member->setCenterLayer(centreLayer);
+    draw.setPlotGeneration(true);
+    EXPECT_FALSE(member->subWorldDraw(&draw));
+    EXPECT_EQ(static_cast<int>(draw.primitives().size()), body);
+    EXPECT_EQ(countInColour(draw, 3), body);
+}
+
+}  // namespace

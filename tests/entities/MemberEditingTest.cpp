@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MemberFixture.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/graphics/AcDbGripData.h"
+#include "host/system/Modules.h"
+
+namespace {
+
+using MemberEditing = MemberTest;
+
+struct Call {
+    std::string name;
+    AcDbObjectId id;
+    int type, mode, subMode, flag, elementIndex;
+    AcGePoint3d point;
+};
+std::vector<Call> calls;
+
+void gripPlusComp(AcDbObjectId id, int type, int mode, int subMode, AcGePoint3d point, int flag) {
+    calls.push_back({"GripPlusPointCompInVoke", id, type, mode, subMode, flag, 0, point});
+}
+void gripPlusElement(AcDbObjectId id, int type, int mode, int subMode, AcGePoint3d point, int flag) {
+    calls.push_back({"GripPlusPointElementAsmInvoke", id, type, mode, subMode, flag, 0, point});
+}
+void moveGrip(AcDbObjectId id, int type, int mode, int subMode, AcGePoint3d point, int flag, int elementIndex) {
+    calls.push_back({"MoveGripPointCMD", id, type, mode, subMode, flag, elementIndex, point});
+}
+
+TEST_F(MemberEditing, GripHandOffReachesTheExportThatModeAndSubModeChoose) {
+    const AcDbObjectId id = append(new AcDbLine());
+    const HMODULE wrapper = host::registerModule(L"/opt/app/Lorimet.dll",
+                                                 {{"GripPlusPointCompInVoke", reinterpret_cast<void*>(&gripPlusComp)},
+                                                  {"GripPlusPointElementAsmInvoke",
+                                                   reinterpret_cast<void*>(&gripPlusElement)}});
+    const HMODULE structure = host::registerModule(L"/opt/app/VantrelStructure.brx",
+                                                   {{"MoveGripPointCMD", reinterpret_cast<void*>(&moveGrip)}});
+    const struct {
+        int mode, subMode;
+        const char* name;
+    } cases[] = {{1, 2, "GripPlusPointCompInVoke"},
+                 {1, 5, "GripPlusPointElementAsmInvoke"},
+                 {17, 5, "MoveGripPointCMD"},
+                 {1, 0, "MoveGripPointCMD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        COMP_GRIP_INFOR info;
+        info.flag = 1;
+        info.sectionType = kWideFlange;
+        info.mode = c.mode;
+        info.subMode = c.subMode;
+        info.point = {5, 2, 0};
+        info.firstId = id;
+        VantrelSteelComponent::InvokeMemberGripCommand(info);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].name, c.name);
+        EXPECT_EQ(calls[0].id, id);
+        EXPECT_EQ(calls[0].type, kWideFlange);
+        EXPECT_EQ(calls[0].mode, c.mode);
+        EXPECT_EQ(calls[0].subMode, c.subMode);
+        EXPECT_EQ(calls[0].flag, 1);
+        expectNear(calls[0].point, {5, 2, 0}, 0);
+        if (calls[0].name == "MoveGripPointCMD") {
+            EXPECT_EQ(calls[0].elementIndex, -1);
+        }
+    }
+    EXPECT_EQ(host::moduleLoadCount(wrapper), 1);
+    EXPECT_EQ(host::moduleLoadCount(structure), 1);
+    host::unregisterModule(wrapper);
+    host::unregisterModule(structure);
+
+    calls.clear();
+    COMP_GRIP_INFOR info;
+    VantrelSteelComponent::InvokeMemberGripCommand(info);
+    info.mode = 1;
+    info.subMode = 2;
+    VantrelSteelComponent::InvokeMemberGripCommand(info);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(MemberEditing, StretchPointsAreStartThenEnd) {
+    auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    AcArray<AcGePoint3d> points;
+    points.append({9, 9, 9});
+    ASSERT_EQ(member->subGetStretchPoints(points), Acad::eOk);
+    ASSERT_EQ(points.length(), 2);
+    expectNear(points[0], kSkewStart, 1e-9);
+    expectNear(points[1], kSkewEnd, 1e-9);
+
+    VantrelSteelComponent empty;
+    EXPECT_EQ(empty.subGetStretchPoints(points), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());
+}
+
+TEST_F(MemberEditing, TransformMovesTheDataButNotTheBody) {
+    auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    ASSERT_TRUE(member->updateSolid());
+    const CString stamp = member->getModified();
+    AcGeMatrix3d move;
+    move.setToTranslation({100, 0, 0});
+    ASSERT_EQ(member->transformBy(move), Acad::eOk);
+    expectNear(member->getStartPoint(), kSkewStart + AcGeVector3d(100, 0, 0), 1e-9);
+    expectNear(member->getInsertionPoint(), kSkewStart + AcGeVector3d(100, 0, 0), 1e-9);
+    EXPECT_NE(member->getModified(), stamp);
+    expectNear(massOf(*member).centroid, kSkewStart + (kSkewEnd - kSkewStart) / 2, 1e-6);
+
+    ASSERT_TRUE(member->updateSolid());
+    expectNear(massOf(*member).centroid, kSkewStart + (kSkewEnd - kSkewStart) / 2 + AcGeVector3d(100, 0, 0), 1e-6);
+
+    // With the switch off only the host's level moves.
+    member->get_steel_data_for_write()->setTransformData(false);
+    ASSERT_EQ(member->transformBy(move), Acad::eOk);
+    expectNear(member->getStartPoint(), kSkewStart + AcGeVector3d(100, 0, 0), 1e-9);
+}
+
+TEST_F(MemberEditing, JigAndMoveUpdateThePath) {
+    auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    member->updateExtrudePathWhenJig({0, 0, 0}, {0, 0, 50});
+    expectNear(member->getEndPoint(), {0, 0, 50}, 1e-9);
+    member->updateExtrudePathWhenMove({1, 2, 3});
+    expectNear(member->getEndPoint(), {1, 2, 53}, 1e-9);
+    expectNear(member->getInsertionPoint(), kSkewStart + AcGeVector3d(1, 2, 3), 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+const AcDbObject* stretched = nullptr;
+AcGeVector3d stretchOffset;
+int stretchCalls = 0;
+
+void onStretch(const AcDbObject* object, const AcGeVector3d& offset) {
+    stretched = object;
+    stretchOffset = offset;
+    ++stretchCalls;
+}
+
+/// The index of the grip at the point; -1 when there is none.
+int gripAt(const AcDbGripDriver& driver, const AcGePoint3d& point) {
+    for (int i = 0; i < driver.grips().length(); ++i) {
+        if (driver.grips()[i]->gripPoint().isEqualTo(point)) return i;
+    }
+    return -1;
+}
+
+TEST_F(MemberEditing, DraggingTheStartGripCallsTheApplicationOnce) {
+    const HMODULE structure = host::registerModule(L"/opt/app/VantrelStructure.brx",
+                                                   {{"MoveGripPointCMD", reinterpret_cast<void*>(&moveGrip)}});
+    const AcDbObjectId id = append(wideFlangeMember(kSkewStart, kSkewEnd).release());
+    AcDbObjectPointer<VantrelSteelComponent> member(id, AcDb::kForWrite);
+    ASSERT_TRUE(member);
+    calls.clear();
+    // Before any grips were computed nothing happens.
+    AcDbIntArray first;
+    first.append(0);
+    EXPECT_EQ(member->moveGripPointsAt(first, {1, 0, 0}), Acad::eOk);
+    EXPECT_TRUE(calls.empty());
+    expectNear(member->getStartPoint(), kSkewStart, 1e-9);
+
+    AcDbGripDriver driver(member.get());
+    ASSERT_EQ(driver.offer(), Acad::eOk);
+    const int start = gripAt(driver, kSkewStart);
+    ASSERT_GE(start, 0);
+    EXPECT_EQ(driver.drag(start, {1, 0, 0}), Acad::eOk);
+    EXPECT_EQ(driver.drag(start, {2, 0, 0}), Acad::eOk);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].name, "MoveGripPointCMD");
+    EXPECT_EQ(calls[0].id, id);
+    EXPECT_EQ(calls[0].type, kWideFlange);
+    EXPECT_EQ(calls[0].mode, 0);
+    EXPECT_EQ(calls[0].subMode, 0);
+    EXPECT_EQ(calls[0].flag, 1);
+    EXPECT_EQ(calls[0].elementIndex, -1);
+    expectNear(member->getStartPoint(), kSkewStart, 1e-9);  // the application moves it, not the member
+    driver.done();
+    host::unregisterModule(structure);
+
+    // Without the library the same drag does nothing.
+    calls.clear();
+    AcDbGripDriver again(member.get());
+    ASSERT_EQ(again.offer(), Acad::eOk);
+    EXPECT_EQ(again.drag(gripAt(again, kSkewStart), {1, 0, 0}), Acad::eOk);
+    EXPECT_TRUE(calls.empty());
+    expectNear(member->getStartPoint(), kSkewStart, 1e-9);
+}
+
+TEST_F(MemberEditing, AMoveWithoutAHotGripMovesTheWholeMember) {
+    const AcDbObjectId id = append(wideFlangeMember(kSkewStart, kSkewEnd).release());
+    AcDbObjectPointer<VantrelSteelComponent> member(id, AcDb::kForWrite);
+    AcDbGripDriver driver(member.get());
+    ASSERT_EQ(driver.offer(), Acad::eOk);
+    // No record stays hot from an earlier edit.
+    AcDbGripData nowhere({1e9, 0, 0}, nullptr);
+    SteelComponentData::hotGripfunc(&nowhere, id, 0);
+    AcDbIntArray first;
+    first.append(0);
+    EXPECT_EQ(member->moveGripPointsAt(first, {0, 0, 7}), Acad::eOk);
+    expectNear(member->getStartPoint(), kSkewStart + AcGeVector3d(0, 0, 7), 1e-9);
+    expectNear(member->getEndPoint(), kSkewEnd + AcGeVector3d(0, 0, 7), 1e-9);
+}
+
+TEST_F(MemberEditing, StretchGoesThroughTheDataAndTellsTheApplication) {
+    auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    AcDbIntArray end;
+    end.append(1);
+    stretchCalls = 0;
+    ASSERT_EQ(member->moveStretchPointsAt(end, {0, 0, 10}), Acad::eOk);
+    EXPECT_EQ(stretchCalls, 0);
+    expectNear(member->getEndPoint(), kSkewEnd, 1e-9);
+
+    pFnUpdate = &onStretch;
+    ASSERT_EQ(member->moveStretchPointsAt(end, {0, 0, 10}), Acad::eOk);
+    EXPECT_EQ(stretchCalls, 1);
+    EXPECT_EQ(stretched, member.get());
+    expectNear(AcGePoint3d::kOrigin + stretchOffset, {0, 0, 10}, 0);
+    expectNear(member->getEndPoint(), kSkewEnd + AcGeVector3d(0, 0, 10), 1e-9);
+
+    // A member of an assembly does not stretch.
+    member->set_assembly_id(append(new AcDbLine()));
+    ASSERT_EQ(member->moveStretchPointsAt(end, {0, 0, 10}), Acad::eOk);
+    EXPECT_EQ(stretchCalls, 1);
+    pFnUpdate = nullptr;
+}
+
+TEST_F(MemberEditing, SnapsServeOnlyTheirModesAndFallBackToTheEntityLevel) {
+    auto member = wideFlangeMember({0, 0, 0}, {100, 0, 0});
+    ASSERT_TRUE(member->updateSolid());
+    AcGePoint3dArray points;
+    AcGeIntArray ids;
+    ASSERT_EQ(acdbSnapPoints(member.get(), AcDb::kOsModeEnd, {1, 0, 0}, {}, points, ids), Acad::eOk);
+    EXPECT_FALSE(points.isEmpty());
+
+    points.removeAll();
+    ASSERT_EQ(acdbSnapPoints(member.get(), static_cast<AcDb::OsnapMode>(9), {1, 0, 0}, {}, points, ids), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());
+
+    VantrelSteelComponent empty;
+    ASSERT_EQ(acdbSnapPoints(&empty, AcDb::kOsModeEnd, {1, 0, 0}, {}, points, ids), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());
+}
+
+}  // namespace
