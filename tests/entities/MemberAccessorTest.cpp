@@ -52,6 +52,12 @@ TEST_F(MemberAccessors, ForwardToTheData) {
     EXPECT_DOUBLE_EQ(member->GetDepthSteel(), 300);
     EXPECT_DOUBLE_EQ(member->GetFlgThk(), 10);
     EXPECT_DOUBLE_EQ(member->GetWebThk(), 6);
+    member->get_steel_data_for_write()->SetDoubleValueAtField(L"S", 12);
+    EXPECT_DOUBLE_EQ(member->GetGap(), 0);  // only a double angle has a gap
+    VantrelSteelComponent pair(kDoubleAngle, AcArray<DataField*>());
+    pair.get_steel_data_for_write()->SetDoubleValueAtField(L"S", 12);
+    EXPECT_DOUBLE_EQ(pair.GetGap(), 12);
+    EXPECT_DOUBLE_EQ(pair.GetFlgThk(), 0);
     expectNear(member->getStartPoint(), kSkewStart, 1e-9);
     expectNear(member->getEndPoint(), kSkewEnd, 1e-9);
 

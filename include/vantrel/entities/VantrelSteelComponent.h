@@ -297,6 +297,8 @@ public:
     /// The wide flange's flange and web thickness; 0 for every other section.
     double GetFlgThk() const;
     double GetWebThk() const;
+    /// The double angle's gap "S"; 0 for every other section type.
+    double GetGap() const;
     /// Always 0.
     double getGeoDataValueAt(const int& index) const;
 

@@ -4,6 +4,7 @@
 #include "host/curves/AcDbCurve.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/profiles/CDoubleAngleSection.h"
 #include "vantrel/profiles/CWideFlangeSection.h"
 
 namespace {
@@ -850,4 +851,10 @@ double VantrelSteelComponent::GetWebThk() const {
     return flange == nullptr ? 0.0 : flange->getWebThickness();
 }
 
-// TODO(#4): `GetGap`, the gap of a double-angle member, with the double-angle section.
+double VantrelSteelComponent::GetGap() const {
+    assertReadEnabled();
+    const auto* pair = data_ != nullptr && data_->get_section_type() == kDoubleAngle
+                           ? dynamic_cast<const CDoubleAngleSection*>(data_)
+                           : nullptr;
+    return pair == nullptr ? 0.0 : pair->getGap();
+}
