@@ -229,8 +229,18 @@ TEST(StationProfile, FactoryMakesEachClassWithItsCodes) {
         bool nearFirst = false;
         data->GetPlaneCutWhenCoping({-1, 0, 0}, {1, 0, 0}, nearFirst, planes);
         EXPECT_TRUE(planes.isEmpty());
+        // A pick location outside 0 to 8 is stored and places the section as 0 does.
+        for (const auto& [key, value] :
+             Keys{{L"DEPTHST", 40}, {L"BF_TOP", 20}, {L"DIAS", 30}, {L"DS", 40}, {L"DIA_START", 30}})
+            data->SetDoubleValueAtField(key, value);
+        data->set_normal({0, 0, 1});
+        data->set_pick_location(0);
+        const AcGePoint3d cornerBase = data->getBasePointToDrawFromInsertPoint();
+        EXPECT_GT(cornerBase.distanceTo(AcGePoint3d::kOrigin), 10);
         data->set_pick_location(9);
+        EXPECT_EQ(data->get_pick_location(), 9);
         EXPECT_EQ(data->get_center_line_pos(), 1);
+        expectNear(data->getBasePointToDrawFromInsertPoint(), cornerBase, 1e-12);
     }
 }
 
