@@ -10,9 +10,9 @@
 #include "host/curves/AcDbPolyline.h"
 #include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbExtents.h"
-#include "host/modeler/AcDbRegion.h"
 #include "host/graphics/AcGiViewportDraw.h"
 #include "host/graphics/AcGiWorldDraw.h"
+#include "host/modeler/AcDbRegion.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
 
@@ -111,9 +111,8 @@ int SteelComponentData::centerLine3D(AcGiWorldDraw* draw, AcArray<void*>* curves
         if (!copy) return 1;
         const AcGePoint3d base = getBasePointToDrawFromInsertPoint();
         // The helper moves the copy in place and answers it.
-        AcDbCurve* centre = DbxUtils::createCenterLineFromPathExtrude(copy.get(), direction, vertical,
-                                                                      insertion_point, base, getDepthSteel(),
-                                                                      center_line_pos);
+        AcDbCurve* centre = DbxUtils::createCenterLineFromPathExtrude(copy.get(), direction, vertical, insertion_point,
+                                                                      base, getDepthSteel(), center_line_pos);
         if (centre != nullptr) draw->geometry().draw(centre);
         if (centre != nullptr && centre != copy.get()) delete centre;
     }
@@ -204,8 +203,8 @@ bool SteelComponentData::drawShapePreview(AcGiWorldDraw* draw, double length) {
     const AcGeVector3d x = -rn.perpVector();
     const AcGeVector3d y = x.crossProduct(rn);
     const AcDbLine* line = AcDbLine::cast(path_extrude);
-    copy.transformBy(AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, x, y, rn, line->startPoint(), direction,
-                                                 vertical, normal));
+    copy.transformBy(
+        AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, x, y, rn, line->startPoint(), direction, vertical, normal));
     AcDbExtents extents;
     if (copy.getGeomExtents(extents) != Acad::eOk) return false;
     const AcGePoint3dArray points = outlinePoints(copy);

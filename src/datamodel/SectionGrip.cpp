@@ -5,6 +5,7 @@
 #include "host/database/AcDbEntity.h"
 #include "host/graphics/AcDbGripData.h"
 #include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
 
 AcArray<grip_data> SteelComponentData::msAppData;
@@ -59,11 +60,10 @@ void SteelComponentData::getGripAppDataForGripWorldDraw(const AcGePoint3d& point
     }
 }
 
-void SteelComponentData::addGripPoint(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
-                                      const AcGePoint3d& point, const AcGeVector3d& vector, const int& code,
-                                      const AcGePoint3d& reference, const bool& drawMarker, int /*tag*/) {
-    // TODO(#5): only a member entity offers grips.
-    if (entity == nullptr || section_type == kSphere) return;
+void SteelComponentData::addGripPoint(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGePoint3d& point,
+                                      const AcGeVector3d& vector, const int& code, const AcGePoint3d& reference,
+                                      const bool& drawMarker, int /*tag*/) {
+    if (VantrelSteelComponent::cast(entity) == nullptr || section_type == kSphere) return;
     grip_data* record = currentAppData();
     if (record == nullptr) {
         msAppData.append(grip_data());
@@ -98,8 +98,7 @@ Acad::ErrorStatus SteelComponentData::getGripPoints(const AcDbObject* entity, Ac
         // TODO(#7): members of a handrail assembly offer their handrail grips; other assembly members none.
         return Acad::eOk;
     }
-    // TODO(#5): only a member entity offers grips.
-    if (entity == nullptr || path_extrude == nullptr) return Acad::eOk;
+    if (VantrelSteelComponent::cast(entity) == nullptr || path_extrude == nullptr) return Acad::eOk;
     switch (section_type) {
         case kCapPlate:
         case kPanTread: return Acad::eOk;
@@ -124,7 +123,7 @@ void SteelComponentData::addPathGrips(const AcDbObject* entity, AcArray<AcDbGrip
     // TODO(#7): the joints of the connections in `connection_ids` mark the start (position 0) or the end
     // (position 1) as joined; until assemblies exist no end is joined.
     const bool startJoined = false, endJoined = false;
-    const double width = getWidthSteel();
+    const double width = VantrelSteelComponent::cast(entity)->GetWidthSteel();
     AcGePoint3d start, end;
     path_extrude->getStartPoint(start);
     path_extrude->getEndPoint(end);

@@ -1,5 +1,6 @@
 #include "host/database/AcDbEntity.h"
 #include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 
 namespace {
 
@@ -11,10 +12,9 @@ struct GripMode {
 
 // The pairs that the application's grip commands take for each grip code; codes not listed move the whole member.
 constexpr GripMode kGripModes[] = {
-    {0, 0, 0},     {1, 2, 0},     {2, 1, 1},     {4, 3, 0},     {5, 4, 0},     {6, 1, 2},     {7, 5, 0},
-    {8, 6, 0},     {9, 7, 0},     {10, 8, 0},    {11, 9, 0},    {12, 12, 0},   {13, 10, 0},   {14, 11, 0},
-    {15, 13, 0},   {16, 14, 0},   {17, 15, 0},   {18, 16, 0},   {1000, 1, 5},  {1001, 17, 5}, {1002, 1, 5},
-    {1003, 1, 5},
+    {0, 0, 0},   {1, 2, 0},   {2, 1, 1},    {4, 3, 0},     {5, 4, 0},    {6, 1, 2},    {7, 5, 0},   {8, 6, 0},
+    {9, 7, 0},   {10, 8, 0},  {11, 9, 0},   {12, 12, 0},   {13, 10, 0},  {14, 11, 0},  {15, 13, 0}, {16, 14, 0},
+    {17, 15, 0}, {18, 16, 0}, {1000, 1, 5}, {1001, 17, 5}, {1002, 1, 5}, {1003, 1, 5},
 };
 
 }  // namespace
@@ -40,10 +40,10 @@ Acad::ErrorStatus SteelComponentData::moveGripPointsAt(AcDbObject* entity, const
     grip_data* record = nullptr;
     getGripAppDataForMoving(appData, record);
     if (record == nullptr) return static_cast<Acad::ErrorStatus>(kGripMoveWhole);
-    // TODO(#5): only a member entity hands its grips to the application.
-    if (entity == nullptr) return static_cast<Acad::ErrorStatus>(kGripMoveWhole);
+    const VantrelSteelComponent* member = VantrelSteelComponent::cast(entity);
+    if (member == nullptr) return static_cast<Acad::ErrorStatus>(kGripMoveWhole);
     info.firstId = record->objectId;
-    info.sectionType = section_type;
+    info.sectionType = member->getSectionType();
     info.point = record->referencePoint;
     for (const GripMode& entry : kGripModes) {
         if (entry.code != record->gripCode) continue;

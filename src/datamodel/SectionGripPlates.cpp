@@ -69,8 +69,10 @@ void SteelComponentData::addGussetGrips(const AcDbObject* entity, AcArray<AcDbGr
             corners = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
         }
         for (const Corner& corner : corners) {
-            const AcGePoint3d first = (corner.b > 0 ? edges.vPlus : edges.vMinus) + d * (corner.a * (length / 2 - chamfer1));
-            const AcGePoint3d second = (corner.a > 0 ? edges.dPlus : edges.dMinus) + v * (corner.b * (width / 2 - chamfer2));
+            const AcGePoint3d first =
+                (corner.b > 0 ? edges.vPlus : edges.vMinus) + d * (corner.a * (length / 2 - chamfer1));
+            const AcGePoint3d second =
+                (corner.a > 0 ? edges.dPlus : edges.dMinus) + v * (corner.b * (width / 2 - chamfer2));
             addGripPoint(entity, grips, first, viewDirection, kGripChamferAlongD, first, true, 0);
             addGripPoint(entity, grips, second, viewDirection, kGripChamferAlongV, second, true, 0);
             const AcGePoint3d middle = DbxUtils::GetMiddlePoint(first, second);
@@ -88,10 +90,10 @@ void SteelComponentData::addGussetGrips(const AcDbObject* entity, AcArray<AcDbGr
             for (AcGePoint3d* p : {&at.vPlus, &at.vMinus, &at.outerVPlus, &at.outerVMinus}) *p -= alongD;
         }
     }
-    addPlateEdgeGrips(entity, grips, viewDirection,
-                      {{at.vPlus, at.vMinus, at.dPlus, at.dMinus, at.outerVPlus, at.outerVMinus, at.outerDPlus,
-                        at.outerDMinus}},
-                      {{edges.vPlus, edges.vMinus, edges.dPlus, edges.dMinus}});
+    addPlateEdgeGrips(
+        entity, grips, viewDirection,
+        {{at.vPlus, at.vMinus, at.dPlus, at.dMinus, at.outerVPlus, at.outerVMinus, at.outerDPlus, at.outerDMinus}},
+        {{edges.vPlus, edges.vMinus, edges.dPlus, edges.dMinus}});
 }
 
 void SteelComponentData::addBasePlateGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
@@ -119,8 +121,8 @@ void SteelComponentData::addBasePlateGrips(const AcDbObject* entity, AcArray<AcD
     if (offsetY != 0.0) centre += q * offsetY;
     centre += normal * (thickness / 2);
     const PlateEdges e = edgesAbout(centre, d, v, width, length);
-    addPlateEdgeGrips(entity, grips, viewDirection,
-                      {{e.vPlus, e.vMinus, e.dPlus, e.dMinus, e.outerVPlus, e.outerVMinus, e.outerDPlus,
-                        e.outerDMinus}},
-                      {{e.vPlus, e.vMinus, e.dPlus, e.dMinus}});
+    addPlateEdgeGrips(
+        entity, grips, viewDirection,
+        {{e.vPlus, e.vMinus, e.dPlus, e.dMinus, e.outerVPlus, e.outerVMinus, e.outerDPlus, e.outerDMinus}},
+        {{e.vPlus, e.vMinus, e.dPlus, e.dMinus}});
 }

@@ -30,8 +30,8 @@ bool loftPair(AcDb3dSolid& solid, AcDbEntity& first, AcDbEntity& second, AcDbEnt
 /// Lofts copies of each consecutive pair of present regions in [from, to): the first pair into the solid itself,
 /// later ones into new solids united into it. True when any pair was lofted. With `colourStations` the station
 /// regions themselves are coloured too.
-bool loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, std::size_t to,
-               Adesk::UInt16 colour, bool colourStations) {
+bool loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, std::size_t to, Adesk::UInt16 colour,
+               bool colourStations) {
     bool done = false;
     for (std::size_t i = from; i + 1 < to; ++i) {
         AcDbRegion* first = regions[i].get();

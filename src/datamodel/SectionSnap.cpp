@@ -50,8 +50,7 @@ bool SteelComponentData::gripWorldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, 
     return true;
 }
 
-AcDbGripOperations::ReturnValue SteelComponentData::hotGripfunc(AcDbGripData* grip,
-                                                                const AcDbObjectId& /*entityId*/,
+AcDbGripOperations::ReturnValue SteelComponentData::hotGripfunc(AcDbGripData* grip, const AcDbObjectId& /*entityId*/,
                                                                 int /*contextFlags*/) {
     if (grip == nullptr) return AcDbGripOperations::eOk;
     for (grip_data& record : msAppData) {
@@ -64,8 +63,7 @@ AcDbGripOperations::ReturnValue SteelComponentData::hotGripfunc(AcDbGripData* gr
 Acad::ErrorStatus SteelComponentData::getOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker gsMarker,
                                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                                      const AcGeMatrix3d& viewTransform, AcGePoint3dArray& snapPoints,
-                                                     AcArray<int>& geometryIds,
-                                                     const AcGeMatrix3d& insertionTransform,
+                                                     AcArray<int>& geometryIds, const AcGeMatrix3d& insertionTransform,
                                                      AcGePoint3dArray& /*extra*/) {
     // 10 tells the member to add the snap points of its own body as well.
     constexpr auto kAlsoBody = static_cast<Acad::ErrorStatus>(10);
@@ -75,8 +73,7 @@ Acad::ErrorStatus SteelComponentData::getOsnapPoints(AcDb::OsnapMode mode, Adesk
                                             geometryIds, insertionTransform);
     }
     if (std::unique_ptr<AcDbCurve> copy = section::copyOf(path_extrude)) {
-        AcDbCurve* centre = DbxUtils::createCenterLineFromPathExtrude(copy.get(), direction, vertical,
-                                                                      insertion_point,
+        AcDbCurve* centre = DbxUtils::createCenterLineFromPathExtrude(copy.get(), direction, vertical, insertion_point,
                                                                       getBasePointToDrawFromInsertPoint(),
                                                                       getDepthSteel(), center_line_pos);
         if (centre != nullptr) {

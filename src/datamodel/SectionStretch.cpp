@@ -4,6 +4,7 @@
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbLine.h"
 #include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
 
 namespace {
@@ -34,8 +35,9 @@ void moveEnds(AcDbCurve& curve, const AcArray<int>& indices, const AcGeVector3d&
     }
     AcDbIntArray hostIndices;
     for (int index : indices) {
-        const int hostIndex = index == 0 ? hostGripAt(curve, start, false) : index == 1 ? hostGripAt(curve, end, true)
-                                                                                        : -1;
+        const int hostIndex = index == 0   ? hostGripAt(curve, start, false)
+                              : index == 1 ? hostGripAt(curve, end, true)
+                                           : -1;
         if (hostIndex >= 0 && !hostIndices.contains(hostIndex)) hostIndices.append(hostIndex);
     }
     if (!hostIndices.isEmpty()) curve.moveGripPointsAt(hostIndices, offset);
@@ -45,33 +47,36 @@ void moveEnds(AcDbCurve& curve, const AcArray<int>& indices, const AcGeVector3d&
 
 Acad::ErrorStatus SteelComponentData::moveStretchPointsAt(AcDbObject* entity, const AcArray<int>& indices,
                                                           const AcGeVector3d& offset) {
-    // TODO(#5): only a member entity is stretched.
-    if (entity == nullptr || indices.isEmpty() || path_extrude == nullptr) return Acad::eOk;
+    VantrelSteelComponent* member = VantrelSteelComponent::cast(entity);
+    if (member == nullptr || indices.isEmpty() || member->getExtrudePath() == nullptr) return Acad::eOk;
     // TODO(#9): the openings and cuts that the stretch leaves off the member are removed here, with the path's
     // start and end and the normal as they are before the stretch (DbxUtils::RemoveFeatureWhenStretchMember).
     // TODO(#6): a wall moves a copy of its first origin curve the same way and puts it in the curve's place.
 
-    std::unique_ptr<AcDbCurve> path = section::copyOf(path_extrude);
+    std::unique_ptr<AcDbCurve> path = section::copyOf(member->getExtrudePath());
     if (!path) return Acad::eOk;
     moveEnds(*path, indices, offset);
-    set_path_extrude(path.release());
+    // The member deletes the old path.
+    member->setExtrudePath(path.release());
 
     AcGePoint3d start, end;
-    path_extrude->getStartPoint(start);
-    path_extrude->getEndPoint(end);
+    AcDbCurve* moved = member->getExtrudePath();
+    moved->getStartPoint(start);
+    moved->getEndPoint(end);
     // The chord is the axis of a line only; a curved or closed path stands on its start direction. A zero
     // direction keeps the normal.
-    const AcGeVector3d axis = AcDbLine::cast(path_extrude) != nullptr
-                                  ? end - start
-                                  : DbxUtils::getDirVectorAtStartCurve(path_extrude);
-    if (!axis.isZeroLength()) set_normal(axis.normal());
-    set_insertion_point(start);
+    const AcGeVector3d axis =
+        AcDbLine::cast(moved) != nullptr ? end - start : DbxUtils::getDirVectorAtStartCurve(moved);
+    if (!axis.isZeroLength()) member->setNormal(axis.normal());
+    member->setInsertionPoint(start);
 
-    if (DbxUtils::IsGroupWall(section_type) && section_type >= kWallRectangle && section_type <= kWallTaperedTee) {
-        const double top = GetIntegerValueAtField(L"W_TOP") == 0 ? GetDoubleValueAtField(L"DEPTH") + start.z : 0.0;
-        SetDoubleValueAtField(L"W_TOP_ELV", top);
+    SteelComponentData* data = member->get_steel_data_for_write();
+    const int type = member->getSectionType();
+    if (data != nullptr && DbxUtils::IsGroupWall(type) && type >= kWallRectangle && type <= kWallTaperedTee) {
+        const double depth = data->GetDoubleValueAtField(L"DEPTH");
+        data->SetDoubleValueAtField(L"W_TOP_ELV", data->GetIntegerValueAtField(L"W_TOP") == 0 ? depth + start.z : 0.0);
     }
-    // TODO(#6): a custom section (323) is placed again at the new path start (DbxUtils::TransFormCustomSection).
-    // TODO(#5): the member rebuilds its solid (updateSolid).
+    if (type == kCustomSection) DbxUtils::TransFormCustomSection(member);
+    member->updateSolid();
     return Acad::eOk;
 }

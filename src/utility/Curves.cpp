@@ -95,10 +95,9 @@ bool pointsFromPolyline(AcGePoint3dArray& points, const AcDbPolyline* polyline, 
         } else if (type == AcDbPolyline::kArc) {
             AcGeCircArc3d arc;
             if (polyline->getArcSegAt(i, arc) != Acad::eOk) continue;
-            const double sweep = arc.endAng() - arc.startAng();
-            for (int k = 0; k < kSamplesPerArcSegment; ++k) {
-                utility::addIfNew(taken, arc.evalPoint(arc.startAng() + sweep * k / (kSamplesPerArcSegment - 1)));
-            }
+            AcGePoint3dArray samples;
+            arc.getSamplePoints(kSamplesPerArcSegment, samples);
+            for (const AcGePoint3d& sample : samples) utility::addIfNew(taken, sample);
         }
     }
     if (taken.length() == before) return false;
@@ -128,7 +127,7 @@ bool zorvUtils::GetPointsFromPolyLine(AcGePoint3dArray& points, AcDbPolyline*& p
     return pointsFromPolyline(points, polyline, closeFlag != -1);
 }
 
-bool zorvUtils::GetPointsFromPolyLine(AcGePoint3dArray& points, AcDbPolyline*& polyline, long /*unused*/) {
+bool zorvUtils::GetPointsFromPolyLine(AcGePoint3dArray& points, AcDbPolyline*& polyline, Adesk::Int64 /*unused*/) {
     return pointsFromPolyline(points, polyline, true);
 }
 
@@ -180,7 +179,8 @@ bool zorvUtils::GetCurvePoints(AcDbCurve* curve, AcGeLineSeg3dArray& segments) {
     return segments.length() > before;
 }
 
-AcGePoint3dArray zorvUtils::GetCurvePoints(AcGePoint3d centre, double radius, double startAngle, long direction) {
+AcGePoint3dArray zorvUtils::GetCurvePoints(AcGePoint3d centre, double radius, double startAngle,
+                                           Adesk::Int64 direction) {
     const double step = (direction == 1 ? 2 * kPi : -2 * kPi) / 20;
     AcGePoint3dArray points;
     for (int k = 0; k <= 21; ++k) {
@@ -190,12 +190,12 @@ AcGePoint3dArray zorvUtils::GetCurvePoints(AcGePoint3d centre, double radius, do
     return points;
 }
 
-AcGePoint3dArray zorvUtils::curvePtArray(long n, AcGePoint3d centre, double radius, double length, double startAngle,
-                                         long direction) {
+AcGePoint3dArray zorvUtils::curvePtArray(Adesk::Int64 n, AcGePoint3d centre, double radius, double length,
+                                         double startAngle, Adesk::Int64 direction) {
     AcGePoint3dArray points;
     if (n < 1) return points;
     const double step = (direction == 1 ? 1.0 : -1.0) * (length / radius) / static_cast<double>(n);
-    for (long k = 0; k < n; ++k) {
+    for (Adesk::Int64 k = 0; k < n; ++k) {
         const double a = startAngle + static_cast<double>(k) * step;
         utility::addIfNew(points,
                           AcGePoint3d(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), centre.z));

@@ -2,9 +2,11 @@
 
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbExtents.h"
+#include "host/database/AcDbOpen.h"
 #include "host/graphics/AcDbMText.h"
 #include "host/graphics/AcGiWorldDraw.h"
 #include "utility/Internal.h"
+#include "vantrel/entities/VTLAxisEntity.h"
 
 namespace {
 
@@ -128,4 +130,10 @@ void zorvUtils::DrawAxisCircle(AcGiWorldDraw* draw, const int& shape, const int&
     const AxisEnds ends = markedEnds(flags, mode);
     drawBubbles(draw, shape, ends, size, p1, p2, direction);
     drawLabels(draw, ends, mode, size, p1, p2, text, direction);
+}
+
+double zorvUtils::GetAxisElevation(const AcDbObject* object) {
+    if (object == nullptr) return 0.0;
+    const AcDbObjectPointer<VTLAxisEntity> axis(object->objectId(), AcDb::kForRead);
+    return axis ? axis->GetElevation() : 0.0;
 }

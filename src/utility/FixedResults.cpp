@@ -142,7 +142,7 @@ int zorvUtils::GetNumberOfNodes() {
     return 0;
 }
 
-long zorvUtils::GetViewportNumbers() {
+Adesk::Int64 zorvUtils::GetViewportNumbers() {
     return 5100;
 }
 
@@ -152,7 +152,7 @@ void zorvUtils::GetGeneralSettingFloorSection(double& first, double& second, dou
     third = 30.0;
 }
 
-void zorvUtils::GetGeneralSettings(long& first) {
+void zorvUtils::GetGeneralSettings(Adesk::Int64& first) {
     first = 0;
 }
 

@@ -2,9 +2,11 @@
 #include <numbers>
 
 #include "host/database/AcDbExtents.h"
+#include "host/database/AcDbOpen.h"
 #include "host/geometry/AcGeLine3d.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "utility/Internal.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
 
 namespace {
@@ -95,6 +97,14 @@ bool zorvUtils::GetCenterPoint(const AcGePoint3dArray& points, AcGePoint3d& cent
     return true;
 }
 
+AcGePoint3d zorvUtils::GetCentroid(const AcDbObjectId& id) {
+    const AcDbObjectPointer<VantrelSteelComponent> member(id, AcDb::kForRead);
+    AcGePoint3d centroid;
+    AcDbExtents extents;
+    if (!member || !GetCentroid(member.get(), centroid, extents)) return AcGePoint3d::kOrigin;
+    return centroid;
+}
+
 bool zorvUtils::GetCentroid(AcDb3dSolid* solid, AcGePoint3d& centroid, AcDbExtents& extents) {
     if (solid == nullptr) return false;
     double volume = 0, moments[3], products[3], principal[3], radii[3];
@@ -123,11 +133,11 @@ void zorvUtils::GetRectanglePoints(AcGePoint3dArray& points, const AcGePoint3d& 
     points.append(third + AcGeVector3d(-w, 0, 0));
 }
 
-bool zorvUtils::GetVertices(const long& n, const AcGePoint3d& p, AcGePoint3dArray& points) {
+bool zorvUtils::GetVertices(const Adesk::Int64& n, const AcGePoint3d& p, AcGePoint3dArray& points) {
     const double r = p.asVector().length();
     const double a0 = std::atan2(p.y, p.x);
     points.append(p);
-    for (long k = 1; k <= n; ++k) {
+    for (Adesk::Int64 k = 1; k <= n; ++k) {
         const double a = a0 + 2 * kPi * static_cast<double>(k) / static_cast<double>(n);
         points.append(AcGePoint3d(r * std::cos(a), r * std::sin(a), 0));
     }

@@ -104,7 +104,7 @@ void zorvUtils::DivideLine(double /*distance*/, const AcGeLineSeg3d& segment, do
     const double q = std::trunc(std::trunc(segment.length()) / step);
     if (q == 0) return;
     const AcGeVector3d direction = segment.direction();
-    for (long k = 0; k <= static_cast<long>(q); ++k) {
+    for (Adesk::Int64 k = 0; k <= static_cast<Adesk::Int64>(q); ++k) {
         utility::addIfNew(points, segment.startPoint() + direction * (static_cast<double>(k) * step));
     }
 }

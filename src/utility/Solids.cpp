@@ -86,7 +86,9 @@ bool zorvUtils::CreateRegion(const AcGePoint3dArray& points, AcDbRegion*& region
 bool zorvUtils::CreateRegion(const AcDbVoidPtrArray& curves, AcDbVoidPtrArray& regions) {
     const int before = regions.length();
     if (AcDbRegion::createFromCurves(curves, regions) != Acad::eOk) return false;
-    return regions.length() - before == 1 && regions.last() != nullptr;
+    if (regions.length() - before != 1) return false;
+    const AcDbRegion* region = AcDbRegion::cast(static_cast<AcDbEntity*>(regions.last()));
+    return region != nullptr && !region->isNull();
 }
 
 bool zorvUtils::CreateRegion(AcDbVoidPtrArray curves, AcDbRegion*& region) {
@@ -100,7 +102,7 @@ bool zorvUtils::CreateRegion(AcDbVoidPtrArray curves, AcDbRegion*& region) {
         return false;
     }
     region = AcDbRegion::cast(static_cast<AcDbEntity*>(regions[0]));
-    return region != nullptr;
+    return region != nullptr && !region->isNull();
 }
 
 bool zorvUtils::CreateRectaubgularSolid(AcDb3dSolid*& solid, AcDb3dSolid* reference) {

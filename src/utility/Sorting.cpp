@@ -90,12 +90,13 @@ void zorvUtils::SortPointsFromLowestZCords(AcGePoint3dArray& points) {
         points.length(), [&](int i) { return points[i].z; }, [&](int i, int j) { exchange(points, i, j); });
 }
 
-void zorvUtils::SortPointsFromReferencePoint(AcGePoint3dArray& points, AcGePoint3d reference, const long& farFirst) {
+void zorvUtils::SortPointsFromReferencePoint(AcGePoint3dArray& points, AcGePoint3d reference,
+                                             const Adesk::Int64& farFirst) {
     sortByDistance(points, nullptr, reference, farFirst != 0);
 }
 
 void zorvUtils::SortPointsFromReferencePoint(AcGePoint3dArray& points, AcGeIntArray& indices, AcGePoint3d reference,
-                                             const long& farFirst) {
+                                             const Adesk::Int64& farFirst) {
     if (!companionsFit(points.length(), indices)) return;
     sortByDistance(points, &indices, reference, farFirst != 0);
 }

@@ -19,8 +19,8 @@ CString zorvUtils::AddBackslash(const CString& text) {
     return text + L"\\";
 }
 
-CString zorvUtils::AddSpacing(const CString& text, const long& width) {
-    const long count = width - text.GetLength();
+CString zorvUtils::AddSpacing(const CString& text, const Adesk::Int64& width) {
+    const Adesk::Int64 count = width - text.GetLength();
     return count > 0 ? CString(L' ', static_cast<int>(count)) : CString();
 }
 
@@ -68,8 +68,8 @@ bool zorvUtils::GetBuildString(CString& text) {
     return true;
 }
 
-int zorvUtils::ConvertToJulian(const long& month, const long& day, const long& year) {
-    long m = month, y = year;
+int zorvUtils::ConvertToJulian(const Adesk::Int64& month, const Adesk::Int64& day, const Adesk::Int64& year) {
+    Adesk::Int64 m = month, y = year;
     if (m < 3) {
         m += 12;
         y -= 1;
@@ -93,7 +93,7 @@ void zorvUtils::GetTitleBlocksFolder(CString& folder) {
     folder = GetOmbrDir() + L"TitleBlocks\\";
 }
 
-bool zorvUtils::GetRebarInfo(const long& bar, double& diameter, double& weight) {
+bool zorvUtils::GetRebarInfo(const Adesk::Int64& bar, double& diameter, double& weight) {
     static constexpr struct {
         int bar;
         double diameter;

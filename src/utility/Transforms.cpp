@@ -131,10 +131,10 @@ AcGePoint3dArray zorvUtils::ConvertToXYPlane(const AcGePoint3dArray& points) {
     return flat;
 }
 
-void zorvUtils::CreateBoltFace(long n, double /*radius*/, AcGePoint3d p, AcGePoint3d centre, AcGeVector3d axis,
+void zorvUtils::CreateBoltFace(Adesk::Int64 n, double /*radius*/, AcGePoint3d p, AcGePoint3d centre, AcGeVector3d axis,
                                AcGePoint3dArray& points) {
     points.append(p);
-    for (long k = 1; k <= n; ++k) {
+    for (Adesk::Int64 k = 1; k <= n; ++k) {
         AcGePoint3d turned = p;
         turned.rotateBy(2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n), axis, centre);
         points.append(turned);

@@ -9,6 +9,7 @@
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
 #include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 
 /// A rectangular bar for the tests: "WIDTH" along the section's direction, "DEPTH" along its vertical, the draw
 /// base point at the middle of the rectangle and the insertion point at the pick location of the 3 x 3 grid.
@@ -150,32 +151,29 @@ private:
     std::vector<Station> outer_, inner_;
 };
 
-/// A solid that hands the host's grip requests to its section data the way a member does: `putAppData` before the
-/// grips, the data's grip move with a hand-off record, and the records reset when the edit is over.
-class GripHost : public AcDb3dSolid {
+/// A member holding the test's section data (which it adopts), whose grip move keeps the hand-off record and the
+/// data's answer for the test instead of calling the application.
+class GripHost : public VantrelSteelComponent {
 public:
-    explicit GripHost(SteelComponentData& data) : data_(data) {}
+    explicit GripHost(SteelComponentData* data) : VantrelSteelComponent(data) { VantrelSteelComponent::rxInit(); }
 
-    Acad::ErrorStatus subGetGripPoints(AcArray<AcDbGripData*>& grips, double viewUnitSize, int gripSize,
-                                       const AcGeVector3d& viewDirection, int flags) const override {
-        SteelComponentData::putAppData();
-        return data_.getGripPoints(this, grips, viewUnitSize, gripSize, viewDirection, flags);
-    }
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
                                           int flags) override {
         info = COMP_GRIP_INFOR();
-        answer = static_cast<int>(data_.moveGripPointsAt(this, appData, offset, flags, info));
+        answer = static_cast<int>(get_steel_data_for_write()->moveGripPointsAt(this, appData, offset, flags, info));
         return Acad::eOk;
-    }
-    void subGripStatus(AcDb::GripStat status) override {
-        if (status == AcDb::kGripsDone) SteelComponentData::deleteAppData();
     }
 
     COMP_GRIP_INFOR info;
     int answer = 0;
+};
 
-private:
-    SteelComponentData& data_;
+/// A member and its test bar of 100 by 200.
+struct BarMember {
+    explicit BarMember(double width = 100, double depth = 200)
+        : host(new TestBar(width, depth)), bar(static_cast<TestBar&>(*host.get_steel_data_for_write())) {}
+    GripHost host;
+    TestBar& bar;
 };
 
 /// Frees the grip records before and after each test, so that no test sees another's grips.

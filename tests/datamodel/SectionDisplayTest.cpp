@@ -41,6 +41,24 @@ TEST(SectionDisplay, WorldCentreLineFollowsTheKindOfPath) {
     EXPECT_EQ(arc.primitives()[0].kind, AcGiPrimitive::kCircularArc);
     EXPECT_NEAR(arc.primitives()[0].radius, 500, 1e-9);
 
+    // A polyline path is moved onto the centre line: bottom left puts it half the width along the direction.
+    auto* polyline = new AcDbPolyline;
+    polyline->addVertexAt(0, AcGePoint2d(0, 0));
+    polyline->addVertexAt(1, AcGePoint2d(1000, 0));
+    polyline->addVertexAt(2, AcGePoint2d(1000, 1000));
+    bar.set_normal(AcGeVector3d::kXAxis);
+    bar.set_pick_location(0);
+    bar.set_path_extrude(polyline);
+    AcGiRecordingWorldDraw moved;
+    ASSERT_EQ(drawnInWorld(bar, moved).size(), 1U);
+    const AcGeVector3d shift = bar.getDirection() * 50;
+    ASSERT_EQ(moved.primitives()[0].points.size(), 3U);
+    expectNear(moved.primitives()[0].points[0], AcGePoint3d(0, 0, 0) + shift, 1e-9);
+    expectNear(moved.primitives()[0].points[2], AcGePoint3d(1000, 1000, 0) + shift, 1e-9);
+    AcGePoint3d end;
+    polyline->getEndPoint(end);
+    expectNear(end, AcGePoint3d(1000, 1000, 0), 0);
+
     // Sections that draw no centre line in the world.
     for (int type : {int(kUserShape), int(kSphere), int(kPlate), int(kGussetPlate), int(kWallTee)}) {
         bar.set_section_type(type);

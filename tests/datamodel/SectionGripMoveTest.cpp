@@ -12,8 +12,9 @@ struct Member : GripRecords {
         bar.set_path_extrude(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
         driver.offer();
     }
-    TestBar bar{100, 200};
-    GripHost host{bar};
+    BarMember member;
+    TestBar& bar = member.bar;
+    GripHost& host = member.host;
     AcDbGripDriver driver{&host};
 };
 
@@ -44,19 +45,19 @@ TEST(SectionGripMove, DraggedGripsHandTheirModeAndReferenceToTheCommand) {
 
 TEST(SectionGripMove, PlateAndHandrailCodesSelectTheirModes) {
     GripRecords records;
-    TestBar bar(100, 200);
-    AcDb3dSolid entity;
+    BarMember member;
     struct Row {
         int code, mode, subMode;
     };
-    for (const Row& row : {Row{7, 5, 0}, Row{11, 9, 0}, Row{12, 12, 0}, Row{13, 10, 0}, Row{14, 11, 0},
-                           Row{18, 16, 0}, Row{1000, 1, 5}, Row{1001, 17, 5}, Row{1003, 1, 5}}) {
+    for (const Row& row : {Row{7, 5, 0}, Row{11, 9, 0}, Row{12, 12, 0}, Row{13, 10, 0}, Row{14, 11, 0}, Row{18, 16, 0},
+                           Row{1000, 1, 5}, Row{1001, 17, 5}, Row{1003, 1, 5}}) {
         grip_data record;
         record.gripCode = row.code;
         AcArray<void*> own;
         own.append(&record);
         COMP_GRIP_INFOR info;
-        EXPECT_EQ(bar.moveGripPointsAt(&entity, own, AcGeVector3d(), 0, info), kGripMoveByCommand) << row.code;
+        EXPECT_EQ(member.bar.moveGripPointsAt(&member.host, own, AcGeVector3d(), 0, info), kGripMoveByCommand)
+            << row.code;
         EXPECT_EQ(info.mode, row.mode) << row.code;
         EXPECT_EQ(info.subMode, row.subMode) << row.code;
     }
@@ -99,16 +100,19 @@ TEST(SectionGripMove, HotGripMarksEveryRecordAtItsPointAndTheMoveTakesTheFirst) 
     EXPECT_TRUE(SteelComponentData::msAppData[1].isHot);
     EXPECT_FALSE(SteelComponentData::msAppData[2].isHot);
     // Records beyond the first free one are not touched.
-    SteelComponentData::msAppData[4].isHot = true;
+    SteelComponentData::msAppData[3].isHot = true;
     SteelComponentData::hotGripfunc(&grip, AcDbObjectId(), 0);
-    EXPECT_TRUE(SteelComponentData::msAppData[4].isHot);
+    EXPECT_TRUE(SteelComponentData::msAppData[3].isHot);
 
     grip_data* record = nullptr;
     SteelComponentData::getGripAppDataForMoving(AcArray<void*>(), record);
     EXPECT_EQ(record, &SteelComponentData::msAppData[0]);
-    TestBar bar(100, 200);
-    AcDb3dSolid entity;
+    BarMember member;
     COMP_GRIP_INFOR info;
-    EXPECT_EQ(bar.moveGripPointsAt(&entity, AcArray<void*>{nullptr}, AcGeVector3d(), 0, info), kGripMoveByCommand);
+    EXPECT_EQ(member.bar.moveGripPointsAt(&member.host, AcArray<void*>{nullptr}, AcGeVector3d(), 0, info),
+              kGripMoveByCommand);
     EXPECT_EQ(info.mode, 2);
+    // Only a member hands its grips on.
+    AcDb3dSolid solid;
+    EXPECT_EQ(member.bar.moveGripPointsAt(&solid, AcArray<void*>{nullptr}, AcGeVector3d(), 0, info), kGripMoveWhole);
 }

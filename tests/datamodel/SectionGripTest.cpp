@@ -28,8 +28,9 @@ struct StraightBar : GripRecords {
         bar.set_pick_location(4);
         bar.set_path_extrude(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
     }
-    TestBar bar{100, 200};
-    GripHost host{bar};
+    BarMember member;
+    TestBar& bar = member.bar;
+    GripHost& host = member.host;
 };
 
 }  // namespace
@@ -40,7 +41,7 @@ TEST(SectionGrip, StraightMemberOffersEndsMiddleHandleAndExtensions) {
     ASSERT_EQ(driver.offer(), Acad::eOk);
     EXPECT_EQ(codesInUse(), (std::vector<int>{0, 4, 2, 6, 1, 5}));
     const AcGeVector3d d = f.bar.getDirection();
-    const AcGePoint3d expected[] = {{0, 0, 0}, {-20, 0, 0}, {500, 0, 0}, AcGePoint3d(500, 0, 0) + d * 50,
+    const AcGePoint3d expected[] = {{0, 0, 0},    {-20, 0, 0}, {500, 0, 0}, AcGePoint3d(500, 0, 0) + d * 50,
                                     {1000, 0, 0}, {1020, 0, 0}};
     const AcGePoint3d references[] = {{0, 0, 0}, {0, 0, 0}, {500, 0, 0}, {500, 0, 0}, {1000, 0, 0}, {1000, 0, 0}};
     ASSERT_EQ(driver.grips().length(), 6);
@@ -64,11 +65,11 @@ TEST(SectionGrip, InsertionAtTheEndPutsTheStartGripOnThePathStart) {
 
 TEST(SectionGrip, CurvedPathExtendsOutwardAtItsEnd) {
     GripRecords records;
-    TestBar bar(100, 200);
+    BarMember member;
+    TestBar& bar = member.bar;
     bar.set_path_extrude(new AcDbArc(AcGePoint3d::kOrigin, 500, 0, kPi / 2));
     bar.set_insertion_point(AcGePoint3d(500, 0, 0));
-    GripHost host(bar);
-    AcDbGripDriver driver(&host);
+    AcDbGripDriver driver(&member.host);
     driver.offer();
     ASSERT_EQ(codesInUse(), (std::vector<int>{0, 4, 2, 6, 1, 5}));
     const double h = 500 / std::sqrt(2.0);
@@ -98,13 +99,18 @@ TEST(SectionGrip, SectionsWithoutGrips) {
         EXPECT_TRUE(driver.grips().isEmpty()) << type;
         EXPECT_TRUE(codesInUse().empty()) << type;
     }
-    // No path, no grips.
+    // No path, no grips; and only a member offers them.
     GripRecords records;
-    TestBar bare(100, 200);
-    GripHost host(bare);
-    AcDbGripDriver driver(&host);
+    BarMember bare;
+    AcDbGripDriver driver(&bare.host);
     driver.offer();
     EXPECT_TRUE(driver.grips().isEmpty());
+    StraightBar f;
+    AcDb3dSolid solid;
+    AcArray<AcDbGripData*> grips;
+    EXPECT_EQ(f.bar.getGripPoints(&solid, grips, 1, 5, AcGeVector3d::kZAxis, 0), Acad::eOk);
+    EXPECT_TRUE(grips.isEmpty());
+    EXPECT_TRUE(codesInUse().empty());
 }
 
 TEST(SectionGrip, GussetOffersChamferCornersOnlyWithBothDistances) {

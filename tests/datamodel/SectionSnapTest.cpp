@@ -32,11 +32,10 @@ Acad::ErrorStatus snap(SteelComponentData& data, AcGePoint3dArray& points) {
 
 TEST(SectionSnap, GripMarkersFollowTheGripCode) {
     GripRecords records;
-    TestBar bar(100, 200);
-    bar.set_normal(AcGeVector3d::kXAxis);
-    bar.set_path_extrude(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
-    GripHost host(bar);
-    AcDbGripDriver driver(&host);
+    BarMember member;
+    member.bar.set_normal(AcGeVector3d::kXAxis);
+    member.bar.set_path_extrude(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
+    AcDbGripDriver driver(&member.host);
     driver.offer();
     // Start (square), start extension (plus), middle (the host's own glyph).
     AcGiRecordingWorldDraw square, plus, middle;
@@ -51,8 +50,8 @@ TEST(SectionSnap, GripMarkersFollowTheGripCode) {
 
     AcDbGripData stray(AcGePoint3d(9, 9, 9), nullptr);
     AcGiRecordingWorldDraw none;
-    EXPECT_TRUE(SteelComponentData::gripWorldDraw(&stray, &none, AcDbObjectId(), AcDbGripOperations::kWarmGrip,
-                                                  nullptr, 5));
+    EXPECT_TRUE(
+        SteelComponentData::gripWorldDraw(&stray, &none, AcDbObjectId(), AcDbGripOperations::kWarmGrip, nullptr, 5));
     EXPECT_TRUE(none.primitives().empty());
     // A code without a marker draws nothing and still counts as drawn.
     SteelComponentData::msAppData[0].gripCode = 3;

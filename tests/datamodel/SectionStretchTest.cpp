@@ -30,29 +30,30 @@ TEST(SectionStretch, StretchedLineSetsNormalAndInsertionFromTheNewEnds) {
         AcGePoint3d start, end;
     };
     for (const Case& c : {Case{1, {0, 50, 0}, {0, 0, 0}, {100, 50, 0}}, Case{0, {0, 0, 30}, {0, 0, 30}, {100, 0, 0}}}) {
-        TestBar bar(100, 200);
+        BarMember member;
+        TestBar& bar = member.bar;
         bar.set_normal(AcGeVector3d::kXAxis);
         bar.set_path_extrude(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
-        AcDb3dSolid entity;
-        EXPECT_EQ(bar.moveStretchPointsAt(&entity, AcArray<int>{c.index}, c.offset), Acad::eOk);
+        EXPECT_EQ(bar.moveStretchPointsAt(&member.host, AcArray<int>{c.index}, c.offset), Acad::eOk);
         expectNear(startOf(bar.get_path_extrude()), c.start, 1e-12);
         expectNear(endOf(bar.get_path_extrude()), c.end, 1e-12);
         expectNear(bar.get_insertion_point(), c.start, 1e-12);
         expectNear(bar.get_normal(), (c.end - c.start).normal(), 1e-12);
-        // The frame follows the normal.
+        // The frame follows the normal, and the member is rebuilt on the new path.
         EXPECT_NEAR(bar.getDirection().dotProduct(bar.get_normal()), 0, 1e-12);
+        EXPECT_NEAR(massOf(member.host).volume, 100 * 200 * c.start.distanceTo(c.end), 1e-3);
     }
 }
 
 TEST(SectionStretch, IndexOneMovesThePolylineEndAndTheNormalFollowsTheStart) {
-    TestBar bar(100, 200);
+    BarMember member;
+    TestBar& bar = member.bar;
     auto* path = new AcDbPolyline;
     path->addVertexAt(0, AcGePoint2d(0, 0));
     path->addVertexAt(1, AcGePoint2d(100, 0));
     path->addVertexAt(2, AcGePoint2d(100, 100));
     bar.set_path_extrude(path);
-    AcDb3dSolid entity;
-    bar.moveStretchPointsAt(&entity, AcArray<int>{1}, AcGeVector3d(0, 50, 0));
+    bar.moveStretchPointsAt(&member.host, AcArray<int>{1}, AcGeVector3d(0, 50, 0));
     const auto* moved = AcDbPolyline::cast(bar.get_path_extrude());
     ASSERT_NE(moved, nullptr);
     ASSERT_EQ(moved->numVerts(), 3U);
@@ -65,10 +66,10 @@ TEST(SectionStretch, IndexOneMovesThePolylineEndAndTheNormalFollowsTheStart) {
 }
 
 TEST(SectionStretch, StretchedArcStandsOnItsStartDirection) {
-    TestBar bar(100, 200);
+    BarMember member;
+    TestBar& bar = member.bar;
     bar.set_path_extrude(new AcDbArc(AcGePoint3d::kOrigin, 100, 0, kPi / 2));
-    AcDb3dSolid entity;
-    bar.moveStretchPointsAt(&entity, AcArray<int>{1}, AcGeVector3d(-10, 0, 0));
+    bar.moveStretchPointsAt(&member.host, AcArray<int>{1}, AcGeVector3d(-10, 0, 0));
     expectNear(endOf(bar.get_path_extrude()), AcGePoint3d(-10, 100, 0), 1e-9);
     expectNear(startOf(bar.get_path_extrude()), AcGePoint3d(100, 0, 0), 1e-9);
     // The arc still leaves (100, 0) upwards, give or take the 0.01 chord.
@@ -78,30 +79,33 @@ TEST(SectionStretch, StretchedArcStandsOnItsStartDirection) {
 
 TEST(SectionStretch, WallTopFollowsTheNewStartWhenLevel) {
     for (int topMode : {0, 1}) {
-        TestBar wall(200, 3000);
+        BarMember member(200, 3000);
+        TestBar& wall = member.bar;
         wall.set_section_type(kWallRectangle);
         wall.SetIntegerValueAtField(L"W_TOP", topMode);
         wall.SetDoubleValueAtField(L"W_TOP_ELV", 55);
         wall.set_path_extrude(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
-        AcDb3dSolid entity;
-        wall.moveStretchPointsAt(&entity, AcArray<int>{0}, AcGeVector3d(0, 0, 200));
+        wall.moveStretchPointsAt(&member.host, AcArray<int>{0}, AcGeVector3d(0, 0, 200));
         EXPECT_DOUBLE_EQ(wall.GetDoubleValueAtField(L"W_TOP_ELV"), topMode == 0 ? 3200.0 : 0.0);
     }
 }
 
 TEST(SectionStretch, NothingToStretchLeavesTheMemberAlone) {
-    TestBar bar(100, 200);
+    BarMember member;
+    TestBar& bar = member.bar;
     bar.set_normal(AcGeVector3d::kXAxis);
-    AcDb3dSolid entity;
-    EXPECT_EQ(bar.moveStretchPointsAt(&entity, AcArray<int>{0}, AcGeVector3d(0, 5, 0)), Acad::eOk);
+    EXPECT_EQ(bar.moveStretchPointsAt(&member.host, AcArray<int>{0}, AcGeVector3d(0, 5, 0)), Acad::eOk);
     auto* path = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
     bar.set_path_extrude(path);
-    EXPECT_EQ(bar.moveStretchPointsAt(&entity, AcArray<int>(), AcGeVector3d(0, 5, 0)), Acad::eOk);
+    EXPECT_EQ(bar.moveStretchPointsAt(&member.host, AcArray<int>(), AcGeVector3d(0, 5, 0)), Acad::eOk);
     EXPECT_EQ(bar.moveStretchPointsAt(nullptr, AcArray<int>{1}, AcGeVector3d(0, 5, 0)), Acad::eOk);
+    // A solid that is not a member is not stretched.
+    AcDb3dSolid solid;
+    EXPECT_EQ(bar.moveStretchPointsAt(&solid, AcArray<int>{1}, AcGeVector3d(0, 5, 0)), Acad::eOk);
     EXPECT_EQ(bar.get_path_extrude(), path);
     expectNear(path->endPoint(), AcGePoint3d(100, 0, 0), 0);
 
     // A stretch that folds the line onto its start leaves the normal as it was.
-    bar.moveStretchPointsAt(&entity, AcArray<int>{1}, AcGeVector3d(-100, 0, 0));
+    bar.moveStretchPointsAt(&member.host, AcArray<int>{1}, AcGeVector3d(-100, 0, 0));
     expectNear(bar.get_normal(), AcGeVector3d::kXAxis, 0);
 }

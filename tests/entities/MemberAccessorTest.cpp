@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MemberFixture.h"
+#include "vantrel/profiles/CDoubleAngleSection.h"
 
 namespace {
 
@@ -52,12 +53,6 @@ TEST_F(MemberAccessors, ForwardToTheData) {
     EXPECT_DOUBLE_EQ(member->GetDepthSteel(), 300);
     EXPECT_DOUBLE_EQ(member->GetFlgThk(), 10);
     EXPECT_DOUBLE_EQ(member->GetWebThk(), 6);
-    member->get_steel_data_for_write()->SetDoubleValueAtField(L"S", 12);
-    EXPECT_DOUBLE_EQ(member->GetGap(), 0);  // only a double angle has a gap
-    VantrelSteelComponent pair(kDoubleAngle, AcArray<DataField*>());
-    pair.get_steel_data_for_write()->SetDoubleValueAtField(L"S", 12);
-    EXPECT_DOUBLE_EQ(pair.GetGap(), 12);
-    EXPECT_DOUBLE_EQ(pair.GetFlgThk(), 0);
     expectNear(member->getStartPoint(), kSkewStart, 1e-9);
     expectNear(member->getEndPoint(), kSkewEnd, 1e-9);
 
@@ -81,6 +76,40 @@ TEST_F(MemberAccessors, ForwardToTheData) {
     VantrelSteelComponent channel(SteelComponentData::CreateDataFromType(kChannel));
     channel.get_steel_data_for_write()->SetDoubleValueAtField(profilekey::kFlangeThickness, 10);
     EXPECT_DOUBLE_EQ(channel.GetFlgThk(), 0);
+    channel.get_steel_data_for_write()->SetDoubleValueAtField(profilekey::kGap, 12);
+    EXPECT_DOUBLE_EQ(channel.GetGap(), 0);
+    VantrelSteelComponent angles(SteelComponentData::CreateDataFromType(kDoubleAngle));
+    angles.get_steel_data_for_write()->SetDoubleValueAtField(profilekey::kGap, 12);
+    EXPECT_DOUBLE_EQ(angles.GetGap(), 12);
+    EXPECT_DOUBLE_EQ(member->GetGap(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberAccessors, UpdateDataFieldCopiesCatalogueDataAndKeepsTheMembersGuid) {
+    auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    const CString guid = member->GetMemberGUID();
+    auto source = wideFlangeMember({0, 0, 0}, {1, 0, 0});
+    SteelComponentData* data = source->get_steel_data_for_write();
+    data->set_component_id(42);
+    data->set_table_name(L"W-shapes");
+    data->set_part_number_format(L"P-%n");
+    data->SetDoubleValueAtField(profilekey::kDepth, 400);
+
+    member->UpdateDataField(data);
+    EXPECT_EQ(member->getComponentID(), 42);
+    EXPECT_EQ(member->getDataTableName(), L"W-shapes");
+    EXPECT_EQ(member->get_part_number_format(), L"P-%n");
+    EXPECT_DOUBLE_EQ(member->GetDepthSteel(), 400);
+    EXPECT_EQ(member->GetMemberGUID(), guid);
+
+    VantrelSteelComponent empty;
+    EXPECT_TRUE(empty.initSteelData(kWideFlange));
+    EXPECT_EQ(empty.getSectionType(), kWideFlange);
+    EXPECT_FALSE(empty.createNewGeoParam(999, AcArray<DataField*>()));
+    EXPECT_EQ(empty.get_steel_data_for_read(), nullptr);
 }
 
 }  // namespace

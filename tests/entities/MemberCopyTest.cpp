@@ -2,7 +2,9 @@
 
 #include "MemberFixture.h"
 #include "host/curves/AcDbCurve.h"
+#include "host/curves/AcDbPolyline.h"
 #include "host/database/tables/AcDbLayerTable.h"
+#include "host/geometry/AcGePoint2d.h"
 #include "host/graphics/AcGiRecorder.h"
 
 namespace {
@@ -68,7 +70,14 @@ TEST_F(MemberCopy, CloneCarriesTheBodyTheMemberCloneOnlyLayerAndColour) {
     ASSERT_NE(native, nullptr);
     EXPECT_NEAR(massOf(*native).volume, kFlangeArea * kSkewLength, 1e-3);
 
+    std::unique_ptr<AcRxObject> whole(source->CloneSolid());
+    auto* wholeSolid = AcDb3dSolid::cast(whole.get());
+    ASSERT_NE(wholeSolid, nullptr);
+    EXPECT_NEAR(massOf(*wholeSolid).volume, kFlangeArea * kSkewLength, 1e-3);
+
     VantrelSteelComponent empty;
+    double scale = 0.5;
+    EXPECT_FALSE(empty.updateSolidTapred(scale));
     EXPECT_EQ(empty.clone(), nullptr);
     EXPECT_EQ(empty.Vantrel_Steel_Component_Clone(), nullptr);
     EXPECT_EQ(empty.CreateNativeSolid(), nullptr);
@@ -161,6 +170,33 @@ TEST_F(MemberCopy, DrawingFollowsSymbolModeLayerColourAndPlotting) {
     EXPECT_FALSE(member->subWorldDraw(&draw));
     EXPECT_EQ(static_cast<int>(draw.primitives().size()), body);
     EXPECT_EQ(countInColour(draw, 3), body);
+}
+
+TEST_F(MemberCopy, JigModeDrawsThePreviewOfItsPathInsteadOfTheBody) {
+    const auto previewOf = [](VantrelSteelComponent& member) {
+        AcGiRecordingWorldDraw draw;
+        member.subWorldDraw(&draw);
+        int meshes = 0;
+        for (const AcGiPrimitive& primitive : draw.primitives())
+            meshes += primitive.kind == AcGiPrimitive::kMesh || primitive.kind == AcGiPrimitive::kShell ? 1 : 0;
+        return std::make_pair(meshes, static_cast<int>(draw.primitives().size()));
+    };
+    auto straight = wideFlangeMember(kSkewStart, kSkewEnd);
+    ASSERT_TRUE(straight->updateSolid());
+    const int bodyAndCentre = previewOf(*straight).second;
+    straight->set_jig_mode(true);
+    const auto [meshes, all] = previewOf(*straight);
+    EXPECT_GT(meshes, 0);
+    EXPECT_LT(all, bodyAndCentre);
+
+    auto* polyline = new AcDbPolyline();
+    polyline->addVertexAt(0, AcGePoint2d(0, 0));
+    polyline->addVertexAt(1, AcGePoint2d(100, 0));
+    polyline->addVertexAt(2, AcGePoint2d(100, 100));
+    auto bent = wideFlangeMember({0, 0, 0}, {1, 0, 0});
+    bent->setExtrudePath(polyline);
+    bent->set_jig_mode(true);
+    EXPECT_EQ(previewOf(*bent).first, 0);
 }
 
 }  // namespace

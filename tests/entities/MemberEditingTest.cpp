@@ -31,10 +31,9 @@ void moveGrip(AcDbObjectId id, int type, int mode, int subMode, AcGePoint3d poin
 
 TEST_F(MemberEditing, GripHandOffReachesTheExportThatModeAndSubModeChoose) {
     const AcDbObjectId id = append(new AcDbLine());
-    const HMODULE wrapper = host::registerModule(L"/opt/app/Lorimet.dll",
-                                                 {{"GripPlusPointCompInVoke", reinterpret_cast<void*>(&gripPlusComp)},
-                                                  {"GripPlusPointElementAsmInvoke",
-                                                   reinterpret_cast<void*>(&gripPlusElement)}});
+    const HMODULE wrapper = host::registerModule(
+        L"/opt/app/Lorimet.dll", {{"GripPlusPointCompInVoke", reinterpret_cast<void*>(&gripPlusComp)},
+                                  {"GripPlusPointElementAsmInvoke", reinterpret_cast<void*>(&gripPlusElement)}});
     const HMODULE structure = host::registerModule(L"/opt/app/VantrelStructure.brx",
                                                    {{"MoveGripPointCMD", reinterpret_cast<void*>(&moveGrip)}});
     const struct {

@@ -52,12 +52,27 @@ TEST_F(MemberGeometry, SlicesKeepTheSideOfSecondCrossFirst) {
         AcGeVector3d first, second;
         double kept;
     } cases[] = {
-        {"straight", [] { return static_cast<AcDbCurve*>(new AcDbLine({0, 0, 0}, {100, 0, 0})); }, {30, 0, 0},
-         AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, kFlangeArea * 30},
-        {"straight, swapped", [] { return static_cast<AcDbCurve*>(new AcDbLine({0, 0, 0}, {100, 0, 0})); },
-         {30, 0, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kYAxis, kFlangeArea * 70},
-        {"arc", [] { return static_cast<AcDbCurve*>(new AcDbArc({0, 0, 0}, 1000, 0, kPi / 2)); }, onArc,
-         AcGeVector3d::kZAxis, radial.normal(), kFlangeArea * r * kPi / 4},
+        {"straight",
+         [] {
+             return static_cast<AcDbCurve*>(new AcDbLine({0, 0, 0}, {100, 0, 0}));
+         },
+         {30, 0, 0},
+         AcGeVector3d::kYAxis,
+         AcGeVector3d::kZAxis,
+         kFlangeArea * 30},
+        {"straight, swapped",
+         [] {
+             return static_cast<AcDbCurve*>(new AcDbLine({0, 0, 0}, {100, 0, 0}));
+         },
+         {30, 0, 0},
+         AcGeVector3d::kZAxis,
+         AcGeVector3d::kYAxis,
+         kFlangeArea * 70},
+        {"arc",
+         [] {
+             return static_cast<AcDbCurve*>(new AcDbArc({0, 0, 0}, 1000, 0, kPi / 2));
+         },
+         onArc, AcGeVector3d::kZAxis, radial.normal(), kFlangeArea * r * kPi / 4},
         // The plane meets the first leg only; the second stands 1000 along.
         {"polyline", &lShapedPath, {300, 0, 0}, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, kFlangeArea * 300},
     };

@@ -45,8 +45,8 @@ TEST_F(MemberRecord, ReadsBackInTheOrderOfTheDrawingsAge) {
     // the reader expects the base fields first, as every newer drawing stores them.
     const struct {
         bool writtenOld, readOld, convert, readable;
-    } cases[] = {{true, true, false, true},   {false, false, false, true}, {false, false, true, true},
-                 {false, true, true, true},   {true, true, true, false},   {true, false, false, false},
+    } cases[] = {{true, true, false, true},  {false, false, false, true}, {false, false, true, true},
+                 {false, true, true, true},  {true, true, true, false},   {true, false, false, false},
                  {false, true, false, false}};
     AcDbDatabase newer;
     markNew(newer);
@@ -134,7 +134,12 @@ TEST_F(MemberRecord, RecordsThatCannotBeReadWholeStayProxiesAndAreSavedUnchanged
         {"newer data", [](VantrelSteelComponent& m) { m.get_steel_data_for_write()->set_version_comp(2); }},
         {"entity version 0", [](VantrelSteelComponent& m) { m.SetVersion(0); }},
         {"unknown section", [](VantrelSteelComponent& m) { m.get_steel_data_for_write()->set_section_type(999); }},
-        {"no data", [](VantrelSteelComponent& m) { m.ChangeSteelData(nullptr); }},
+        {"no data",
+         [](VantrelSteelComponent& m) {
+             // The detached path passes to the caller.
+             std::unique_ptr<AcDbCurve> path(m.GetPathExtrude());
+             m.ChangeSteelData(nullptr);
+         }},
     };
     markNew(database_);
     for (const auto& c : cases) {

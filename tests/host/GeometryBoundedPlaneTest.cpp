@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "host/geometry/AcGe.h"
 
 namespace {
@@ -30,6 +33,22 @@ TEST(GeometryBoundedPlane, ASegmentsNearestPointSeenAlongADirection) {
     EXPECT_EQ(segment.projClosestPointTo({-4, 3, 0}, AcGeVector3d::kZAxis), AcGePoint3d(0, 0, 0));
     // Seen end on, every pick gives the start.
     EXPECT_EQ(segment.projClosestPointTo({4, 3, 0}, AcGeVector3d(1, 0, 1)), AcGePoint3d(0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GeometryArcSamples, RunEvenlyFromStartToEnd) {
+    const AcGeCircArc3d quarter({0, 0, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2, 0, std::numbers::pi / 2);
+    AcGePoint3dArray points;
+    quarter.getSamplePoints(3, points);
+    ASSERT_EQ(points.length(), 3);
+    EXPECT_EQ(points[0], AcGePoint3d(2, 0, 0));
+    EXPECT_EQ(points[1], AcGePoint3d(std::sqrt(2.0), std::sqrt(2.0), 0));
+    EXPECT_EQ(points[2], AcGePoint3d(0, 2, 0));
+    quarter.getSamplePoints(0, points);
+    EXPECT_EQ(points.length(), 3);
 }
 
 }  // namespace

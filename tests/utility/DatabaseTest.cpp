@@ -17,7 +17,13 @@
 #include "host/database/tables/AcDbTextStyleTable.h"
 #include "host/database/tables/AcDbViewTable.h"
 #include "host/database/tables/AcDbViewportTable.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/runtime/AcRxClass.h"
 #include "host/system/CommandLine.h"
+#include "vantrel/entities/VTLAxisEntity.h"
+#include "vantrel/entities/VTLCurveEntity.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/utility/zorvUtils.h"
 
 namespace {
@@ -304,6 +310,43 @@ TEST_F(UtilityDatabase, TheActiveViewIsHandedOutOpen) {
     EXPECT_TRUE(isClosed(database_.viewTableId()));
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     EXPECT_FALSE(zorvUtils::GetCurrentViewPort(view));
+}
+
+TEST_F(UtilityDatabase, MemberCentroidsAndAxisElevationsAreReadByOpeningTheirObjects) {
+    VantrelSteelComponent::rxInit();
+    VTLCurveEntity::rxInit();
+    VTLAxisEntity::rxInit();
+    acrxBuildClassHierarchy();
+
+    // A box 2 x 4 x 6 about the origin, moved by (10, 20, 30): its centroid is (10, 20, 30).
+    auto* member = new VantrelSteelComponent;
+    ASSERT_EQ(member->createBox(2, 4, 6), Acad::eOk);
+    // The member moves its data only; the body itself is moved through the solid.
+    ASSERT_EQ(member->AcDb3dSolid::subTransformBy(AcGeMatrix3d::translation({10, 20, 30})), Acad::eOk);
+    const AcDbObjectId memberId = zorvUtils::AppendEntityToDB(member);
+    ASSERT_FALSE(memberId.isNull());
+    EXPECT_TRUE(zorvUtils::GetCentroid(memberId).distanceTo({10, 20, 30}) < 1e-9);
+    EXPECT_TRUE(isClosed(memberId));
+    // Anything that is not a member answers the origin.
+    const AcDbObjectId lineId = addLine();
+    EXPECT_EQ(zorvUtils::GetCentroid(lineId), AcGePoint3d::kOrigin);
+    EXPECT_EQ(zorvUtils::GetCentroid(AcDbObjectId()), AcGePoint3d::kOrigin);
+
+    auto* axis = new VTLAxisEntity;
+    axis->SetElevation(7.5);
+    const AcDbObjectId axisId = zorvUtils::AppendEntityToDB(axis);
+    ASSERT_FALSE(axisId.isNull());
+    AcDbObjectPointer<AcDbObject> openAxis(axisId, AcDb::kForRead);
+    ASSERT_TRUE(openAxis);
+    EXPECT_EQ(zorvUtils::GetAxisElevation(openAxis.get()), 7.5);
+    openAxis.close();
+    EXPECT_TRUE(isClosed(axisId));
+    AcDbObjectPointer<AcDbObject> openLine(lineId, AcDb::kForRead);
+    EXPECT_EQ(zorvUtils::GetAxisElevation(openLine.get()), 0.0);
+    EXPECT_EQ(zorvUtils::GetAxisElevation(nullptr), 0.0);
+    VTLAxisEntity outside;
+    outside.SetElevation(3.0);
+    EXPECT_EQ(zorvUtils::GetAxisElevation(&outside), 0.0);
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TEST(UtilityDrawing, LabelsFitTheBubble) {
     // An empty label has no extents: it keeps the height 1.0 instead of dividing by zero.
     AcGiRecordingWorldDraw empty;
     zorvUtils::DrawAxisCircle(&empty, 0, 2, 0, 3.0, kFirst, kSecond, L"", kAlong);
+    EXPECT_EQ(kinds(empty), Kinds({AcGiPrimitive::kCircle}));  // the empty text itself shows nothing
     for (const AcGiPrimitive& p : empty.primitives()) EXPECT_TRUE(std::isfinite(p.height));
 }
 

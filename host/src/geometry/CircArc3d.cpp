@@ -197,3 +197,15 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& count, AcGeP
     if (count > 1) second = hits[1];
     return count > 0;
 }
+
+void AcGeCircArc3d::getSamplePoints(int count, AcGePoint3dArray& points) const {
+    if (count < 1) return;
+    if (count == 1) {
+        points.append(startPoint());
+        return;
+    }
+    const double sweep = endAngle_ - startAngle_;
+    for (int k = 0; k < count; ++k) {
+        points.append(k == count - 1 ? endPoint() : evalPoint(startAngle_ + sweep * k / (count - 1)));
+    }
+}

@@ -6,11 +6,11 @@
 #include "host/ErrorStatus.h"
 #include "host/database/AcDb.h"
 #include "host/database/AcDbObjectId.h"
-#include "host/graphics/AcDbGripData.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGeVector3d.h"
+#include "host/graphics/AcDbGripData.h"
 #include "host/system/CString.h"
 #include "vantrel/Export.h"
 #include "vantrel/datamodel/ComponentDataField.h"
@@ -436,8 +436,8 @@ public:
     /// Adds one grip of the member with a record; `drawMarker` gives it the marker drawing callback. The grip
     /// carries no application data: records are found by their grip point. `tag` is not read.
     void addGripPoint(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGePoint3d& point,
-                      const AcGeVector3d& vector, const int& code, const AcGePoint3d& reference,
-                      const bool& drawMarker, int tag);
+                      const AcGeVector3d& vector, const int& code, const AcGePoint3d& reference, const bool& drawMarker,
+                      int tag);
     /// The point form: the list becomes the grip points of the records in use, in record order.
     static void addGripPoint(AcGePoint3dArray& points);
     /// Appends the member's grips; always eOk.
@@ -487,8 +487,7 @@ private:
     bool drawStationPreview(AcGiWorldDraw* draw);
     void addPathGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGeVector3d& viewDirection);
     void addGussetGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGeVector3d& viewDirection);
-    void addBasePlateGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
-                           const AcGeVector3d& viewDirection);
+    void addBasePlateGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips, const AcGeVector3d& viewDirection);
     /// The four edge middles then the four outer handles (+v, -v, +d, -d); the references of both are the first
     /// four points of `unshifted`.
     struct PlateEdgePoints {

@@ -135,6 +135,9 @@ public:
     void updateExtrudePathWhenJig(const AcGePoint3d& start, const AcGePoint3d& end);
     /// Moves the path and the insertion point by the offset.
     void updateExtrudePathWhenMove(const AcGeVector3d& offset);
+    // TODO(#5): `updateShapeCutWhenJig`, which moves the member's features, with the feature entity.
+    // TODO(#7): `UpdateConstrains`, which regroups the member's constraints, with the assembly entity.
+
     /// Calls the export that the hand-off record's mode and sub-mode choose, in a sibling library that is already
     /// loaded; nothing when it is not.
     static void InvokeMemberGripCommand(const COMP_GRIP_INFOR& info);
@@ -192,6 +195,9 @@ public:
     bool IsSlopped();
     bool IsBracing();
     int GetElementType();
+    // TODO(#7): `HasMiterConnection`, `HasCopeConnection`, `HasConnectionAtPos`, `HasConnectionWith` and
+    // `GetAssemblyType`, with the assembly entity and its joints.
+    // TODO(#5): `HasOpeningWith`, with the feature entity.
 
     // Accessors: without data a getter answers its neutral default and a setter does nothing.
 
@@ -297,7 +303,7 @@ public:
     /// The wide flange's flange and web thickness; 0 for every other section.
     double GetFlgThk() const;
     double GetWebThk() const;
-    /// The double angle's gap "S"; 0 for every other section type.
+    /// The double angle's gap; 0 for every other section.
     double GetGap() const;
     /// Always 0.
     double getGeoDataValueAt(const int& index) const;
@@ -392,7 +398,6 @@ private:
     Adesk::UInt16 drawColour() const;
     AcDb3dSolid* profileSolid(const double& ext, bool boundary);
     AcDb3dSolid* sweptPolyline3dSolid(const double& ext);
-    void updateConnectionStartPoints();
     Acad::ErrorStatus moveGrip(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset, int flags);
 
     SteelComponentData* data_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/AcArray.h"
+#include "host/Adesk.h"
 #include "host/ErrorStatus.h"
 #include "host/database/AcDbObjectId.h"
 #include "host/geometry/AcGeLineSeg3d.h"
@@ -72,6 +73,9 @@ public:
     static AcGePoint3d FurthestPointTo(const AcGePoint3dArray& points, const AcGePoint3d& p);
     /// The mean of the points; false for an empty list, centre untouched.
     static bool GetCenterPoint(const AcGePoint3dArray& points, AcGePoint3d& centre);
+    /// The centroid of the member's body, the member opened for read and closed again; the origin when the id does
+    /// not open as a member.
+    static AcGePoint3d GetCentroid(const AcDbObjectId& id);
     /// The solid's centroid and extents from the host's mass properties.
     static bool GetCentroid(AcDb3dSolid* solid, AcGePoint3d& centroid, AcDbExtents& extents);
     /// The plan extents of the points, z 0 in both; false for an empty list.
@@ -79,7 +83,7 @@ public:
     /// Appends p and the other three corners of the w by h rectangle, anticlockwise for positive sizes.
     static void GetRectanglePoints(AcGePoint3dArray& points, const AcGePoint3d& p, double w, double h);
     /// Appends p, then n points of the circle about the origin through p (z 0), the last at p's plan position.
-    static bool GetVertices(const long& n, const AcGePoint3d& p, AcGePoint3dArray& points);
+    static bool GetVertices(const Adesk::Int64& n, const AcGePoint3d& p, AcGePoint3dArray& points);
     /// Same count and the same multiset of consecutive edge lengths (0.001); the closing edge is not compared.
     static bool isEqualInShape(const AcGePoint3dArray& first, const AcGePoint3dArray& second);
     /// p lies inside the outline or on one of its edges, seen along Z.
@@ -135,9 +139,10 @@ public:
     static void SortPointsFromLowestYCords(AcGePoint3dArray& points);
     static void SortPointsFromLowestZCords(AcGePoint3dArray& points);
     /// Nearest first when farFirst is 0, farthest first otherwise.
-    static void SortPointsFromReferencePoint(AcGePoint3dArray& points, AcGePoint3d reference, const long& farFirst);
+    static void SortPointsFromReferencePoint(AcGePoint3dArray& points, AcGePoint3d reference,
+                                             const Adesk::Int64& farFirst);
     static void SortPointsFromReferencePoint(AcGePoint3dArray& points, AcGeIntArray& indices, AcGePoint3d reference,
-                                             const long& farFirst);
+                                             const Adesk::Int64& farFirst);
     /// The first point, then the rest nearest first from the second; false for fewer than 3 points.
     static bool SortPointsOnBoundary(AcGePoint3dArray& points);
 
@@ -149,17 +154,18 @@ public:
     /// anticlockwise; false when no point was taken.
     static bool GetPointsFromPolyLine(AcGePoint3dArray& points, AcDbPolyline*& polyline, int closeFlag);
     /// The same, always closing the list.
-    static bool GetPointsFromPolyLine(AcGePoint3dArray& points, AcDbPolyline*& polyline, long unused);
+    static bool GetPointsFromPolyLine(AcGePoint3dArray& points, AcDbPolyline*& polyline, Adesk::Int64 unused);
     /// Appends the line segments of a lightweight polyline and its arcs as chords, the chords ending on the
     /// vertices; any other curve adds nothing.
     static bool GetPointsFromPolyline(AcDbCurve* curve, AcGeLineSeg3dArray& segments);
     /// Appends the chords through 31 samples of the curve; false with fewer than 3 distinct samples.
     static bool GetCurvePoints(AcDbCurve* curve, AcGeLineSeg3dArray& segments);
     /// 22 points of the circle every twentieth of a turn from the start angle, anticlockwise when direction is 1.
-    static AcGePoint3dArray GetCurvePoints(AcGePoint3d centre, double radius, double startAngle, long direction);
+    static AcGePoint3dArray GetCurvePoints(AcGePoint3d centre, double radius, double startAngle,
+                                           Adesk::Int64 direction);
     /// Up to n points of the arc of that length from the start angle, anticlockwise when direction is 1.
-    static AcGePoint3dArray curvePtArray(long n, AcGePoint3d centre, double radius, double length, double startAngle,
-                                         long direction);
+    static AcGePoint3dArray curvePtArray(Adesk::Int64 n, AcGePoint3d centre, double radius, double length,
+                                         double startAngle, Adesk::Int64 direction);
     /// Adds samples every 2.95432 along the arc, z 0.
     static bool GetPointsFromArc(const AcGeCircArc3d& arc, AcGePoint3dArray& points);
     /// The same along the arc entity, then turned anticlockwise.
@@ -231,7 +237,7 @@ public:
     static void CreateLineSegment(AcDbObjectId& id, const AcGePoint3d& a, const AcGePoint3d& b);
     static void DrawLineSeg(const AcGeLineSeg3d& segment);
     /// Appends p, then p turned by k 2pi / n about the axis through the centre, for k = 1 to n.
-    static void CreateBoltFace(long n, double radius, AcGePoint3d p, AcGePoint3d centre, AcGeVector3d axis,
+    static void CreateBoltFace(Adesk::Int64 n, double radius, AcGePoint3d p, AcGePoint3d centre, AcGeVector3d axis,
                                AcGePoint3dArray& points);
     /// Opposite corners of the segment's window grown by w at the ends and to each side.
     static AcGePoint3dArray CreateRecWindow(const AcGeLineSeg3d& segment, double w);
@@ -318,12 +324,14 @@ public:
     static void DrawAxisCircle(AcGiWorldDraw* draw, const int& shape, const int& flags, const int& mode,
                                const double& size, const AcGePoint3d& p1, const AcGePoint3d& p2, const CString& text,
                                const AcGeVector3d& direction);
+    /// The elevation of the grid axis, opened for read by the object's id; 0.0 when it does not open as an axis.
+    static double GetAxisElevation(const AcDbObject* object);
 
     // Strings, dates and folders.
 
     static CString AddBackslash(const CString& text);
     /// Only the blanks that pad the text to width.
-    static CString AddSpacing(const CString& text, const long& width);
+    static CString AddSpacing(const CString& text, const Adesk::Int64& width);
     static bool StringArrayContainsThis(const CStringArray& strings, const CString& text);
     /// Now, local time to the second, as the halves of a file time.
     static bool CreateTimeStamp(unsigned int& low, unsigned int& high);
@@ -331,7 +339,7 @@ public:
     static CString GetFileDate(const wchar_t* path);
     /// Prints the build line on the command line.
     static bool GetBuildString(CString& text);
-    static int ConvertToJulian(const long& month, const long& day, const long& year);
+    static int ConvertToJulian(const Adesk::Int64& month, const Adesk::Int64& day, const Adesk::Int64& year);
     static CString GetOmbrDir();
     static void GetXMLFolder(CString& folder);
     static void GetDataFolder(CString& folder);
@@ -360,7 +368,7 @@ public:
     // Reinforcing bars and bit tests.
 
     /// Nominal diameter (in) and weight (lb/ft) of the bar number.
-    static bool GetRebarInfo(const long& bar, double& diameter, double& weight);
+    static bool GetRebarInfo(const Adesk::Int64& bar, double& diameter, double& weight);
     /// Every bit of b is set in a.
     static bool FindPositionLable(int a, int b);
 
@@ -411,11 +419,11 @@ public:
     /// 0.
     static int GetNumberOfNodes();
     /// 5100.
-    static long GetViewportNumbers();
+    static Adesk::Int64 GetViewportNumbers();
     /// 10.0, 50.0 and 30.0.
     static void GetGeneralSettingFloorSection(double& first, double& second, double& third);
     /// first = 0.
-    static void GetGeneralSettings(long& first);
+    static void GetGeneralSettings(Adesk::Int64& first);
     /// "oMBRi Layouts".
     static CString GetLayoutName();
     /// "ombri".

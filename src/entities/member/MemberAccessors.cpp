@@ -773,8 +773,8 @@ void VantrelSteelComponent::GetCenterLineBottomPoint(AcGePoint3d& start, AcGePoi
     if (data_ != nullptr) data_->GetCenterLineBottomPoint(start, end);
 }
 
-void VantrelSteelComponent::getCenterLinePointFromBaseDrawPoint(AcGePoint3d& start, AcGePoint3d& end,
-                                                                AcGePoint3d& mid, const bool& byConnection) const {
+void VantrelSteelComponent::getCenterLinePointFromBaseDrawPoint(AcGePoint3d& start, AcGePoint3d& end, AcGePoint3d& mid,
+                                                                const bool& byConnection) const {
     assertReadEnabled();
     if (data_ != nullptr) data_->calculateCenterLinePointFromBaseDrawPoint(start, end, mid, byConnection);
 }
@@ -829,11 +829,17 @@ CString VantrelSteelComponent::getSubDirecUserShape() const {
     return CString();
 }
 
-void VantrelSteelComponent::setSubDirectUserShape(const CString& /*folder*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::setSubDirectUserShape(const CString& /*folder*/) {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::setJigEntitiesForUserShape(AcArray<AcDbEntity*> /*entities*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::setJigEntitiesForUserShape(AcArray<AcDbEntity*> /*entities*/) {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::setRegionForUserShape(AcArray<AcDbRegion*> /*regions*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::setRegionForUserShape(AcArray<AcDbRegion*> /*regions*/) {
+    assertWriteEnabled();
+}
 
 double VantrelSteelComponent::GetFlgThk() const {
     assertReadEnabled();
@@ -853,8 +859,8 @@ double VantrelSteelComponent::GetWebThk() const {
 
 double VantrelSteelComponent::GetGap() const {
     assertReadEnabled();
-    const auto* pair = data_ != nullptr && data_->get_section_type() == kDoubleAngle
-                           ? dynamic_cast<const CDoubleAngleSection*>(data_)
-                           : nullptr;
-    return pair == nullptr ? 0.0 : pair->getGap();
+    const auto* angles = data_ != nullptr && data_->get_section_type() == kDoubleAngle
+                             ? dynamic_cast<const CDoubleAngleSection*>(data_)
+                             : nullptr;
+    return angles == nullptr ? 0.0 : angles->getGap();
 }

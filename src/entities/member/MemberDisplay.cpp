@@ -206,9 +206,11 @@ Acad::ErrorStatus VantrelSteelComponent::subIntersectWith(const AcDbEntity* othe
     return path->intersectWith(other, type, points, thisMarker, otherMarker);
 }
 
-Acad::ErrorStatus VantrelSteelComponent::subGetSubentPathsAtGsMarker(
-    AcDb::SubentType type, Adesk::GsMarker marker, const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewTransform,
-    int& pathCount, AcDbFullSubentPath*& paths, int insertCount, AcDbObjectId* insertStack) const {
+Acad::ErrorStatus VantrelSteelComponent::subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker marker,
+                                                                     const AcGePoint3d& pickPoint,
+                                                                     const AcGeMatrix3d& viewTransform, int& pathCount,
+                                                                     AcDbFullSubentPath*& paths, int insertCount,
+                                                                     AcDbObjectId* insertStack) const {
     assertReadEnabled();
     return AcDb3dSolid::subGetSubentPathsAtGsMarker(type, marker, pickPoint, viewTransform, pathCount, paths,
                                                     insertCount, insertStack);
@@ -225,7 +227,9 @@ AcDbEntity* VantrelSteelComponent::subSubentPtr(const AcDbFullSubentPath& path) 
     return data_ == nullptr ? nullptr : AcDb3dSolid::subSubentPtr(path);
 }
 
-void VantrelSteelComponent::subObjModified(const AcDbObject* object) { AcDb3dSolid::subObjModified(object); }
+void VantrelSteelComponent::subObjModified(const AcDbObject* object) {
+    AcDb3dSolid::subObjModified(object);
+}
 
 Acad::ErrorStatus VantrelSteelComponent::subHighlight(const AcDbFullSubentPath& path, bool highlightAll) const {
     assertReadEnabled();

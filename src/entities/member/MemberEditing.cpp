@@ -42,17 +42,13 @@ void VantrelSteelComponent::InvokeMemberGripCommand(const COMP_GRIP_INFOR& info)
     });
 }
 
-void VantrelSteelComponent::updateConnectionStartPoints() {
-    // TODO(#7): each connection of the member that opens for write takes the point of its joints' secondary
-    // members as its start point.
-}
-
 Acad::ErrorStatus VantrelSteelComponent::subTransformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
     if (data_ != nullptr && data_->getTransformData()) {
         data_->set_modified_time(DbxUtils::GenerateGUID());
         data_->transformBy(transform);
-        if (objectId().isValid()) updateConnectionStartPoints();
+        // TODO(#7): once the member is in a drawing, each of its connections that opens for write takes the
+        // start or end of its joints' secondary members as its start point.
     }
     // The body stays where it is: it follows the data when `updateSolid` rebuilds it.
     return AcDbEntity::subTransformBy(transform);
@@ -96,7 +92,7 @@ void VantrelSteelComponent::updateExtrudePathWhenMove(const AcGeVector3d& offset
 }
 
 Acad::ErrorStatus VantrelSteelComponent::subMoveStretchPointsAt(const AcDbIntArray& indices,
-                                                              const AcGeVector3d& offset) {
+                                                                const AcGeVector3d& offset) {
     assertWriteEnabled();
     if (data_ == nullptr || pFnUpdate == nullptr || data_->get_assembly_id().isValid()) return Acad::eOk;
     data_->moveStretchPointsAt(this, indices, offset);
@@ -105,10 +101,10 @@ Acad::ErrorStatus VantrelSteelComponent::subMoveStretchPointsAt(const AcDbIntArr
 }
 
 Acad::ErrorStatus VantrelSteelComponent::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker,
-                                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                                         const AcGeMatrix3d& viewTransform,
-                                                         AcArray<AcGePoint3d>& snapPoints,
-                                                         AcDbIntArray& geometryIds) const {
+                                                           const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                           const AcGeMatrix3d& viewTransform,
+                                                           AcArray<AcGePoint3d>& snapPoints,
+                                                           AcDbIntArray& geometryIds) const {
     assertReadEnabled();
     if (!isServedSnap(mode) || data_ == nullptr) return Acad::eOk;
     const AcGeMatrix3d identity;
@@ -123,8 +119,8 @@ Acad::ErrorStatus VantrelSteelComponent::subGetOsnapPoints(AcDb::OsnapMode mode,
 }
 
 Acad::ErrorStatus VantrelSteelComponent::subGetGripPoints(AcArray<AcDbGripData*>& grips, double viewUnitSize,
-                                                        int gripSize, const AcGeVector3d& viewDirection,
-                                                        int flags) const {
+                                                          int gripSize, const AcGeVector3d& viewDirection,
+                                                          int flags) const {
     assertReadEnabled();
     if (data_ == nullptr) return Acad::eOk;
     SteelComponentData::putAppData();
@@ -134,8 +130,8 @@ Acad::ErrorStatus VantrelSteelComponent::subGetGripPoints(AcArray<AcDbGripData*>
 }
 
 Acad::ErrorStatus VantrelSteelComponent::subGetGripPoints(AcArray<AcGePoint3d>& gripPoints,
-                                                        AcDbIntArray& /*osnapModes*/,
-                                                        AcDbIntArray& /*geometryIds*/) const {
+                                                          AcDbIntArray& /*osnapModes*/,
+                                                          AcDbIntArray& /*geometryIds*/) const {
     assertReadEnabled();
     if (data_ == nullptr) return Acad::eOk;
     SteelComponentData::addGripPoint(gripPoints);
@@ -167,7 +163,7 @@ Acad::ErrorStatus VantrelSteelComponent::moveGrip(const AcDbVoidPtrArray& appDat
 }
 
 Acad::ErrorStatus VantrelSteelComponent::subMoveGripPointsAt(const AcDbVoidPtrArray& appData,
-                                                           const AcGeVector3d& offset, int flags) {
+                                                             const AcGeVector3d& offset, int flags) {
     assertWriteEnabled();
     if (!memberGripsComputed || appData.isEmpty() || data_ == nullptr) return Acad::eOk;
     return moveGrip(appData, offset, flags);

@@ -27,9 +27,13 @@ AcDbDatabase* workingDatabase() {
 
 VANTREL_DEFINE_MEMBERS(VantrelSteelComponent, AcDb3dSolid, L"VANTRELSTEELCOMPONENT", kProxyNotice)
 
-VantrelSteelComponent::VantrelSteelComponent() { InitializeDataMembers(); }
+VantrelSteelComponent::VantrelSteelComponent() {
+    InitializeDataMembers();
+}
 
-VantrelSteelComponent::VantrelSteelComponent(SteelComponentData* data) : data_(data) { InitializeDataMembers(); }
+VantrelSteelComponent::VantrelSteelComponent(SteelComponentData* data) : data_(data) {
+    InitializeDataMembers();
+}
 
 VantrelSteelComponent::VantrelSteelComponent(const long& sectionType, AcArray<DataField*> fields) {
     InitializeDataMembers();
@@ -51,7 +55,9 @@ VantrelSteelComponent& VantrelSteelComponent::operator=(const VantrelSteelCompon
     return *this;
 }
 
-VantrelSteelComponent::~VantrelSteelComponent() { delete data_; }
+VantrelSteelComponent::~VantrelSteelComponent() {
+    delete data_;
+}
 
 void VantrelSteelComponent::InitializeDataMembers() {
     version_ = 2016;
@@ -177,8 +183,8 @@ Acad::ErrorStatus VantrelSteelComponent::dwgOutFields(AcDbDwgFiler* filer) const
     if (filer == nullptr) return Acad::eFilerError;
     // A file is written in its own drawing's order; copies are read back before their reader has a database, so
     // they follow the working drawing, as reading does.
-    AcDbDatabase* drawing = filer->filerType() == AcDb::kFileFiler && database() != nullptr ? database()
-                                                                                              : workingDatabase();
+    AcDbDatabase* drawing =
+        filer->filerType() == AcDb::kFileFiler && database() != nullptr ? database() : workingDatabase();
     if (drawing == nullptr) return Acad::eNoDatabase;
 
     const bool versionFirst = DbxUtils::CheckOlder2020Verion(drawing);

@@ -131,8 +131,7 @@ void extrudeOrSweep(AcDb3dSolid& solid, AcDbRegion& region, AcDbCurve& path, boo
 
 /// The first region among the pieces whose surface holds the point; `allCurves` tells whether no piece was a
 /// region. The caller owns the surface.
-std::unique_ptr<AcDbSurface> surfaceHolding(const AcDbVoidPtrArray& pieces, const AcGePoint3d& point,
-                                            bool& allCurves) {
+std::unique_ptr<AcDbSurface> surfaceHolding(const AcDbVoidPtrArray& pieces, const AcGePoint3d& point, bool& allCurves) {
     allCurves = true;
     for (void* piece : pieces) {
         auto* region = AcDbRegion::cast(static_cast<AcRxObject*>(piece));

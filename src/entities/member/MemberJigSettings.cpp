@@ -20,8 +20,8 @@ bool VantrelSteelComponent::get_jig_mode() const {
 }
 
 void VantrelSteelComponent::setAcadSettings(const AcGeVector3d& normal, const AcDbObjectId& /*layer*/,
-                                            const long& /*colour*/, const CString& text,
-                                            const CString& /*secondText*/, const bool& /*flag*/) {
+                                            const long& /*colour*/, const CString& text, const CString& /*secondText*/,
+                                            const bool& /*flag*/) {
     assertWriteEnabled();
     normal_ = normal;
     dimensionText_ = text;
@@ -90,29 +90,51 @@ double VantrelSteelComponent::getCompassRadius() const {
     return kCompassRadius;
 }
 
-void VantrelSteelComponent::setCompassLocation(const AcGePoint3d& /*location*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::setCompassLocation(const AcGePoint3d& /*location*/) {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::getCompassLocation(AcGePoint3d& /*location*/) const { assertReadEnabled(); }
+void VantrelSteelComponent::getCompassLocation(AcGePoint3d& /*location*/) const {
+    assertReadEnabled();
+}
 
-void VantrelSteelComponent::getCompassCenter(AcGePoint3d& /*center*/) const { assertReadEnabled(); }
+void VantrelSteelComponent::getCompassCenter(AcGePoint3d& /*center*/) const {
+    assertReadEnabled();
+}
 
-void VantrelSteelComponent::setShowCompassColor(const bool& /*show*/, const long& /*colour*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::setShowCompassColor(const bool& /*show*/, const long& /*colour*/) {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::moveCompassToPoint(const AcGePoint3d& /*point*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::moveCompassToPoint(const AcGePoint3d& /*point*/) {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::CompassTransformBy(const AcGeMatrix3d& /*transform*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::CompassTransformBy(const AcGeMatrix3d& /*transform*/) {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::updateAngleDimension() { assertWriteEnabled(); }
+void VantrelSteelComponent::updateAngleDimension() {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::updateLineDimension() { assertWriteEnabled(); }
+void VantrelSteelComponent::updateLineDimension() {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::setGeoDataValueAt(const int& /*index*/, const double& /*value*/) { assertWriteEnabled(); }
+void VantrelSteelComponent::setGeoDataValueAt(const int& /*index*/, const double& /*value*/) {
+    assertWriteEnabled();
+}
 
-void VantrelSteelComponent::InitializeSpares() { assertWriteEnabled(); }
+void VantrelSteelComponent::InitializeSpares() {
+    assertWriteEnabled();
+}
 
 void VantrelSteelComponent::DrawCompass(AcGiWorldDraw* draw) {
     assertReadEnabled();
     if (draw != nullptr && draw->isDragging() && drawCompass_) draw->subEntityTraits().setFillType(kAcGiFillNever);
 }
 
-void VantrelSteelComponent::DrawCompass(AcGiViewportDraw* /*draw*/) { assertReadEnabled(); }
+void VantrelSteelComponent::DrawCompass(AcGiViewportDraw* /*draw*/) {
+    assertReadEnabled();
+}

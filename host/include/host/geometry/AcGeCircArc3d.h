@@ -45,6 +45,9 @@ public:
     double endAng() const { return endAngle_; }
     AcGePoint3d startPoint() const { return evalPoint(startAngle_); }
     AcGePoint3d endPoint() const { return evalPoint(endAngle_); }
+    /// Appends `count` points at evenly spaced angles from the start to the end, both included; only the start
+    /// point for a count of 1, nothing for fewer.
+    void getSamplePoints(int count, AcGePoint3dArray& points) const;
     /// The plane of the arc, through its centre, with its normal.
     AcGePlane getPlane() const;
     /// Radius 0 (within the point tolerance).
