@@ -42,14 +42,15 @@ AcGePoint3dArray CDoubleAngleSection::GetArrayPointLeft() {
 AcGePoint3dArray CDoubleAngleSection::GetArrayPointRight() {
     const profile::Box box = boxOf(*this);
     const double w = getFlgWidth(), s = getGap(), d = box.depth, t = getFlgThickness();
-    return profile::placeOutline(*this, getBasePointToDrawFromInsertPoint(), box,
-                                 {{w + s, 0}, {2 * w + s, 0}, {2 * w + s, t}, {w + s + t, t}, {w + s + t, d}, {w + s, d}});
+    return profile::placeOutline(
+        *this, getBasePointToDrawFromInsertPoint(), box,
+        {{w + s, 0}, {2 * w + s, 0}, {2 * w + s, t}, {w + s + t, t}, {w + s + t, d}, {w + s, d}});
 }
 
 void CDoubleAngleSection::GetPlaneCutWhenCoping(const AcGePoint3d& p1, const AcGePoint3d& p2, bool& nearFirst,
                                                 AcArray<AcGePlane>& planes) {
-    profile::planeCutWhenCoping(*this, profile::webAt(*this, getBasePointToDrawFromInsertPoint(), getDepth()), p1,
-                                p2, nearFirst, planes);
+    profile::planeCutWhenCoping(*this, profile::webAt(*this, getBasePointToDrawFromInsertPoint(), getDepth()), p1, p2,
+                                nearFirst, planes);
 }
 
 void CDoubleAngleSection::set_pick_location(const int& location) {

@@ -124,8 +124,8 @@ AcGePoint3d CHaunchCircularSection::getInsertPointAtSectionFromBaseDrawPoint(AcG
 }
 
 AcGePoint3d CHaunchCircularSection::getInsertPointAtSectionFromBaseDrawPoint(AcGePoint3d base, double size,
-                                                                              AcGeVector3d, AcGeVector3d x,
-                                                                              AcGeVector3d y) const {
+                                                                             AcGeVector3d, AcGeVector3d x,
+                                                                             AcGeVector3d y) const {
     return base - station::pickOffset(*this, {x, y}, size, size);
 }
 
@@ -142,8 +142,8 @@ struct Circle {
 bool circleOf(const CHaunchCircularSection& section, int index, Circle& circle) {
     if (index == 0) {
         if (section.getHaunchStartLength() <= 0 || section.get_normal().isZeroLength()) return false;
-        circle = {section.getBasePointAtSectionToDrawFromInsertPoint(0), section.get_normal(),
-                  section.getDirection(), section.getHaunchStartDiameter()};
+        circle = {section.getBasePointAtSectionToDrawFromInsertPoint(0), section.get_normal(), section.getDirection(),
+                  section.getHaunchStartDiameter()};
         return true;
     }
     Layout layout;

@@ -28,9 +28,7 @@ bool layoutOf(const CHaunchWideFlangeSection& section, int index, bool strict, L
     const double a = length - ls - gs, b = length - le - ge;
     layout.length = length;
     switch (index) {
-        case 1:
-            layout = {length, ls, section.getStartDepth(), ls > 0 || gs > 0, gs > 0};
-            break;
+        case 1: layout = {length, ls, section.getStartDepth(), ls > 0 || gs > 0, gs > 0}; break;
         case 2:
             layout = {length, ls + gs, section.getHaunchDepth(), a >= 0 || b > 0, a >= 0 ? ls + gs <= 0 : true};
             break;
@@ -90,8 +88,7 @@ AcGePoint3d CHaunchWideFlangeSection::getBasePointAtSectionToDrawFromInsertPoint
     Layout layout;
     AcGePoint3d point;
     AcGeVector3d axis;
-    if (!layoutOf(*this, station, false, layout) ||
-        !station::pointAt(*this, layout.distance, layout.length, point) ||
+    if (!layoutOf(*this, station, false, layout) || !station::pointAt(*this, layout.distance, layout.length, point) ||
         !station::chordAt(*this, layout.distance, layout.length, layout.distance <= 0, axis))
         return AcGePoint3d::kOrigin;
     const station::Frame frame = station::frameAbout(*this, axis);
@@ -117,8 +114,8 @@ AcGePoint3d CHaunchWideFlangeSection::getInsertPointAtSectionFromBaseDrawPoint(A
 }
 
 AcGePoint3d CHaunchWideFlangeSection::getInsertPointAtSectionFromBaseDrawPoint(AcGePoint3d base, double depth,
-                                                                                AcGeVector3d, AcGeVector3d x,
-                                                                                AcGeVector3d y) const {
+                                                                               AcGeVector3d, AcGeVector3d x,
+                                                                               AcGeVector3d y) const {
     return base - station::pickOffset(*this, {x, y}, getTopFlgWidth(), depth);
 }
 

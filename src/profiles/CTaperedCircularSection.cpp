@@ -63,8 +63,7 @@ AcGePoint3d CTaperedCircularSection::getBasePointAtSectionToDrawFromInsertPoint(
     if (station == 0) return startCentre();
     FarStation far;
     if (station != 1 || !farStation(*this, far)) return AcGePoint3d::kOrigin;
-    return getBasePointAtSectionToDrawFromInsertPoint(far.point, getEndDiameter(), far.axis, far.frame.x,
-                                                      far.frame.y);
+    return getBasePointAtSectionToDrawFromInsertPoint(far.point, getEndDiameter(), far.axis, far.frame.x, far.frame.y);
 }
 
 AcGePoint3d CTaperedCircularSection::getBasePointAtSectionToDrawFromInsertPoint(AcGePoint3d pt, double size,
@@ -81,8 +80,8 @@ AcGePoint3d CTaperedCircularSection::getInsertPointAtSectionFromBaseDrawPoint(Ac
 }
 
 AcGePoint3d CTaperedCircularSection::getInsertPointAtSectionFromBaseDrawPoint(AcGePoint3d base, double size,
-                                                                               AcGeVector3d, AcGeVector3d x,
-                                                                               AcGeVector3d y) const {
+                                                                              AcGeVector3d, AcGeVector3d x,
+                                                                              AcGeVector3d y) const {
     return base - station::pickOffset(*this, {x, y}, size, size);
 }
 
@@ -115,7 +114,7 @@ profile::OwnedRegions circleAt(CTaperedCircularSection& section, int index, doub
     if (index != 1 || !farStation(section, far) || !station::farEnd(section, end)) return regions;
     // The circle sits on the far end itself; the outlines use the point at the run length.
     const AcGePoint3d centre = section.getBasePointAtSectionToDrawFromInsertPoint(end, section.getEndDiameter(),
-                                                                                   far.axis, far.frame.x, far.frame.y);
+                                                                                  far.axis, far.frame.x, far.frame.y);
     station::circleRegions(section, centre, far.axis, (section.getEndDiameter() - shrink) / 2, regions);
     return regions;
 }

@@ -84,8 +84,8 @@ AcGePoint3d CTaperedWideFlangeSection::getInsertPointAtSectionFromBaseDrawPoint(
 }
 
 AcGePoint3d CTaperedWideFlangeSection::getInsertPointAtSectionFromBaseDrawPoint(AcGePoint3d base, double size,
-                                                                                 AcGeVector3d, AcGeVector3d x,
-                                                                                 AcGeVector3d y) const {
+                                                                                AcGeVector3d, AcGeVector3d x,
+                                                                                AcGeVector3d y) const {
     return base - station::pickOffset(*this, {x, y}, getTopFlgWidth(), size);
 }
 

@@ -95,8 +95,7 @@ AcGePoint3dArray iOutline(const AcGePoint3d& centre, const Frame& frame, const I
     return outline;
 }
 
-AcGePoint3dArray circlePolygon(const AcGePoint3d& centre, AcGeVector3d start, const AcGeVector3d& axis,
-                               double radius) {
+AcGePoint3dArray circlePolygon(const AcGePoint3d& centre, AcGeVector3d start, const AcGeVector3d& axis, double radius) {
     constexpr int kPoints = 16;
     constexpr double kStep = 0.41887902047863906;
     AcGePoint3dArray points;

@@ -45,8 +45,7 @@ struct ISize {
 AcGePoint3dArray iOutline(const AcGePoint3d& centre, const Frame& frame, const ISize& size, double depth);
 
 /// Sixteen points from centre + start * radius, turning about the axis by 24 degrees a step.
-AcGePoint3dArray circlePolygon(const AcGePoint3d& centre, AcGeVector3d start, const AcGeVector3d& axis,
-                               double radius);
+AcGePoint3dArray circlePolygon(const AcGePoint3d& centre, AcGeVector3d start, const AcGeVector3d& axis, double radius);
 
 /// The regions of a circle, owned by `regions`; false when none is made or the radius is not positive.
 bool circleRegions(SteelComponentData& data, const AcGePoint3d& centre, const AcGeVector3d& axis, double radius,

@@ -93,14 +93,20 @@ TEST_F(MemberCopy, ReplacingTheDataKeepsRelationsAndIsSafeWithTheSameData) {
     EXPECT_EQ(member->get_steel_data_for_read(), old);
     EXPECT_EQ(member->GetSteelMemberType(), 2);
 
-    // The old path passes to the caller: here the new data takes it over.
+    // New data that already holds the old path keeps it; the old data goes without it.
     AcDbCurve* path = old->get_path_extrude();
     SteelComponentData* fresh = SteelComponentData::CreateDataFromType(kChannel);
-    member->ChangeSteelData(fresh);
     fresh->set_path_extrude(path, false);
+    member->ChangeSteelData(fresh);
+    EXPECT_EQ(member->getExtrudePath(), path);
     EXPECT_EQ(member->GetSteelMemberType(), 2);
     EXPECT_EQ(member->GetMemberGUID(), guid);
     EXPECT_EQ(member->getSectionType(), kChannel);
+
+    // New data without the path: the old path goes with the old data.
+    member->ChangeSteelData(SteelComponentData::CreateDataFromType(kWideFlange));
+    EXPECT_EQ(member->getExtrudePath(), nullptr);
+    EXPECT_EQ(member->GetMemberGUID(), guid);
 }
 
 TEST_F(MemberCopy, UpdateSolidCapsTheColourAndFailsWithoutData) {

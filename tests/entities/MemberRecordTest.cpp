@@ -134,12 +134,7 @@ TEST_F(MemberRecord, RecordsThatCannotBeReadWholeStayProxiesAndAreSavedUnchanged
         {"newer data", [](VantrelSteelComponent& m) { m.get_steel_data_for_write()->set_version_comp(2); }},
         {"entity version 0", [](VantrelSteelComponent& m) { m.SetVersion(0); }},
         {"unknown section", [](VantrelSteelComponent& m) { m.get_steel_data_for_write()->set_section_type(999); }},
-        {"no data",
-         [](VantrelSteelComponent& m) {
-             // The detached path passes to the caller.
-             std::unique_ptr<AcDbCurve> path(m.GetPathExtrude());
-             m.ChangeSteelData(nullptr);
-         }},
+        {"no data", [](VantrelSteelComponent& m) { m.ChangeSteelData(nullptr); }},
     };
     markNew(database_);
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "ProfileFixture.h"
@@ -31,8 +32,8 @@ std::unique_ptr<Pair> pairOf(const Keys& keys, int pick) {
 
 TEST(DoubleAngle, OutlinesSizesAndPickRows) {
     auto data = pairOf(kKeys, 4);
-    expectOutline(data->GetArrayPointLeft(), {{-5, -50, 0}, {-80, -50, 0}, {-80, -42, 0}, {-13, -42, 0}, {-13, 50, 0},
-                                              {-5, 50, 0}});
+    expectOutline(data->GetArrayPointLeft(),
+                  {{-5, -50, 0}, {-80, -50, 0}, {-80, -42, 0}, {-13, -42, 0}, {-13, 50, 0}, {-5, 50, 0}});
     expectOutline(data->GetArrayPointRight(),
                   {{5, -50, 0}, {80, -50, 0}, {80, -42, 0}, {13, -42, 0}, {13, 50, 0}, {5, 50, 0}});
     EXPECT_DOUBLE_EQ(data->getWidthSteel(), 160);
@@ -93,8 +94,10 @@ TEST(DoubleAngle, RegionsLoopsAndTheHalfSwitch) {
     const struct {
         SteelComponentData* section;
         int regions;
-    } cases[] = {{&pair, 1}, {const_cast<CDoubleAngleSection*>(&after), 1},
-                 {const_cast<CDoubleAngleSection*>(&before), 2}, {cloned.get(), 2}};
+    } cases[] = {{&pair, 1},
+                 {const_cast<CDoubleAngleSection*>(&after), 1},
+                 {const_cast<CDoubleAngleSection*>(&before), 2},
+                 {cloned.get(), 2}};
     for (const auto& c : cases) {
         RegionList regions;
         ASSERT_TRUE(c.section->createRegions(&regions.items));
@@ -197,6 +200,26 @@ TEST(DoubleAngle, RebuildingGivesTheSameBodyAndLeavesTheData) {
     EXPECT_EQ(after.items(), before.items());
     EXPECT_NEAR(second.volume, first.volume, 1e-9 * first.volume);
     expectNear(second.centroid, first.centroid, 1e-9);
+
+    // Read back, it builds the same body; moved, its rebuilt body is the moved old one.
+    AcDbRecordingFiler filer;
+    ASSERT_EQ(data->dwgOutFields(&filer), Acad::eOk);
+    filer.rewind();
+    const std::unique_ptr<SteelComponentData> read(SteelComponentData::CreateDataFromType(kDoubleAngle));
+    ASSERT_EQ(read->dwgInFields(&filer), Acad::eOk);
+    const Mass fromFile = built(*read);
+    EXPECT_NEAR(fromFile.volume, first.volume, 1e-9 * first.volume);
+    expectNear(fromFile.centroid, first.centroid, 1e-9);
+
+    const AcGeMatrix3d mirror = AcGeMatrix3d().setToMirroring(AcGePlane({1, 2, 3}, AcGeVector3d(3, -1, 2).normal()));
+    const AcGeMatrix3d move = AcGeMatrix3d().setToRotation(1.1, AcGeVector3d(1, 2, 3).normal(), {4, 5, 6}) * mirror;
+    solid.transformBy(move);
+    data->transformBy(move);
+    const Mass moved = massOf(solid), rebuilt = built(*data);
+    EXPECT_NEAR(rebuilt.volume, moved.volume, 1e-6 * moved.volume);
+    expectNear(rebuilt.centroid, moved.centroid, 1e-6);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(rebuilt.products[i], moved.products[i], 1e-6 * std::abs(moved.products[i]) + 1e-3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ProfileFixture.h"
@@ -54,11 +55,12 @@ Expected integrate(const std::vector<Stretch>& stretches, const Shape& shape) {
     return {volume, alongMoment / volume, upMoment / volume};
 }
 
-std::unique_ptr<SteelComponentData> onSkewLine(int type, const Keys& keys, int pick) {
+std::unique_ptr<SteelComponentData> onSkewLine(int type, const Keys& keys, int pick, double rotation = 0.7,
+                                               bool mirror = true) {
     auto data = profileOf(type, keys);
     data->set_normal((kEnd - kStart).normal());
-    data->set_rotate_angle(0.7);
-    data->set_is_mirror(true);
+    data->set_rotate_angle(rotation);
+    data->set_is_mirror(mirror);
     data->set_insertion_point(kStart);
     data->set_pick_location(pick);
     data->set_path_extrude(new AcDbLine(kStart, kEnd));
@@ -139,13 +141,16 @@ TEST(StationProfile, BodyIsTheLoftOfItsStationsOnASkewLine) {
     const AcGeVector3d along = (kEnd - kStart).normal();
     for (const MemberCase& c : memberCases()) {
         SCOPED_TRACE(c.name);
-        const auto data = onSkewLine(c.type, c.keys, 1);
-        AcDb3dSolid solid;
-        ASSERT_TRUE(data->create3DSolid(&solid));
-        const Mass mass = massOf(solid);
-        const Expected expected = integrate(c.stretches, c.shape);
-        EXPECT_NEAR(mass.volume, expected.volume, 1e-6 * expected.volume);
-        expectNear(mass.centroid, kStart + along * expected.along + data->getVertical() * expected.up, 1e-4);
+        for (const auto& [rotation, mirror] : {std::pair{0.7, true}, std::pair{2.5, false}}) {
+            SCOPED_TRACE(testing::Message() << rotation << " " << mirror);
+            const auto data = onSkewLine(c.type, c.keys, 1, rotation, mirror);
+            AcDb3dSolid solid;
+            ASSERT_TRUE(data->create3DSolid(&solid));
+            const Mass mass = massOf(solid);
+            const Expected expected = integrate(c.stretches, c.shape);
+            EXPECT_NEAR(mass.volume, expected.volume, 1e-6 * expected.volume);
+            expectNear(mass.centroid, kStart + along * expected.along + data->getVertical() * expected.up, 1e-4);
+        }
     }
 }
 
@@ -167,10 +172,51 @@ TEST(StationProfile, RebuildingGivesTheSameBodyAndLeavesTheData) {
     }
 }
 
+TEST(StationProfile, ReadBackAndMovedMembersBuildTheSameBody) {
+    const AcGeMatrix3d turn = AcGeMatrix3d().setToRotation(1.1, AcGeVector3d(1, 2, 3).normal(), {4, 5, 6});
+    const AcGeMatrix3d mirror = AcGeMatrix3d().setToMirroring(AcGePlane({1, 2, 3}, AcGeVector3d(3, -1, 2).normal()));
+    for (const MemberCase& c : memberCases()) {
+        SCOPED_TRACE(c.name);
+        const auto data = onSkewLine(c.type, c.keys, 2);
+        AcDb3dSolid original;
+        ASSERT_TRUE(data->create3DSolid(&original));
+        const Mass expected = massOf(original);
+
+        AcDbRecordingFiler filer;
+        ASSERT_EQ(data->dwgOutFields(&filer), Acad::eOk);
+        filer.rewind();
+        const std::unique_ptr<SteelComponentData> read(SteelComponentData::CreateDataFromType(c.type));
+        ASSERT_EQ(read->dwgInFields(&filer), Acad::eOk);
+        AcDb3dSolid fromFile;
+        ASSERT_TRUE(read->create3DSolid(&fromFile));
+        EXPECT_NEAR(massOf(fromFile).volume, expected.volume, 1e-9 * expected.volume);
+        expectNear(massOf(fromFile).centroid, expected.centroid, 1e-9);
+
+        for (const AcGeMatrix3d& move : {turn, turn * mirror}) {
+            const auto moved = onSkewLine(c.type, c.keys, 2);
+            AcDb3dSolid old;
+            ASSERT_TRUE(moved->create3DSolid(&old));
+            old.transformBy(move);
+            moved->transformBy(move);
+            AcDb3dSolid rebuilt;
+            ASSERT_TRUE(moved->create3DSolid(&rebuilt));
+            // Lofted cones are measured by numerical integration, whose result shifts with the circles' seams
+            // by about 1e-7 of the size; a misplaced station would move the body by whole units.
+            const Mass before = massOf(old), after = massOf(rebuilt);
+            EXPECT_NEAR(after.volume, before.volume, 1e-6 * before.volume);
+            expectNear(after.centroid, before.centroid, 1e-3);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(after.products[i], before.products[i], 1e-4 * std::abs(before.products[i]) + 1e-3);
+        }
+    }
+}
+
 TEST(StationProfile, FactoryMakesEachClassWithItsCodes) {
     const struct {
         int type, programCode, loops;
-    } cases[] = {{kTaperedWideFlange, 522, 2}, {kTaperedCircular, 523, 2}, {kHaunchWideFlange, 524, 6},
+    } cases[] = {{kTaperedWideFlange, 522, 2},
+                 {kTaperedCircular, 523, 2},
+                 {kHaunchWideFlange, 524, 6},
                  {kHaunchCircular, 525, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -183,16 +229,32 @@ TEST(StationProfile, FactoryMakesEachClassWithItsCodes) {
         bool nearFirst = false;
         data->GetPlaneCutWhenCoping({-1, 0, 0}, {1, 0, 0}, nearFirst, planes);
         EXPECT_TRUE(planes.isEmpty());
+        // A pick location outside 0 to 8 is stored and places the section as 0 does.
+        for (const auto& [key, value] :
+             Keys{{L"DEPTHST", 40}, {L"BF_TOP", 20}, {L"DIAS", 30}, {L"DS", 40}, {L"DIA_START", 30}})
+            data->SetDoubleValueAtField(key, value);
+        data->set_normal({0, 0, 1});
+        data->set_pick_location(0);
+        const AcGePoint3d cornerBase = data->getBasePointToDrawFromInsertPoint();
+        EXPECT_GT(cornerBase.distanceTo(AcGePoint3d::kOrigin), 10);
         data->set_pick_location(9);
+        EXPECT_EQ(data->get_pick_location(), 9);
         EXPECT_EQ(data->get_center_line_pos(), 1);
+        expectNear(data->getBasePointToDrawFromInsertPoint(), cornerBase, 1e-12);
     }
 }
 
 /// A haunched wide flange along +x from the origin, 1000 long, centred on the path.
 std::unique_ptr<CHaunchWideFlangeSection> haunchAlongX(const Keys& lengths) {
     auto data = std::make_unique<CHaunchWideFlangeSection>();
-    for (const auto& [key, value] : Keys{{L"DS", 400}, {L"DH", 300}, {L"DE", 500}, {L"BF_TOP", 200},
-                                         {L"TF_TOP", 20}, {L"BF_BOT", 150}, {L"TF_BOT", 15}, {L"TW", 10}})
+    for (const auto& [key, value] : Keys{{L"DS", 400},
+                                         {L"DH", 300},
+                                         {L"DE", 500},
+                                         {L"BF_TOP", 200},
+                                         {L"TF_TOP", 20},
+                                         {L"BF_BOT", 150},
+                                         {L"TF_BOT", 15},
+                                         {L"TW", 10}})
         data->SetDoubleValueAtField(key, value);
     for (const auto& [key, value] : lengths) data->SetDoubleValueAtField(key, value);
     data->set_normal({1, 0, 0});
@@ -275,7 +337,7 @@ TEST(StationProfile, TaperedStationOneRoundTripsAndFollowsACurve) {
 }
 
 TEST(StationProfile, HaunchedCircularNeedsABoreForEveryStation) {
-    Keys keys = {{L"DIA_START", 300}, {L"DIA_MIDDLE", 200},       {L"DIA_END", 24},
+    Keys keys = {{L"DIA_START", 300}, {L"DIA_MIDDLE", 200},        {L"DIA_END", 24},
                  {L"THK", 12},        {L"CONE_LENGTH_START", 200}, {L"CONE_LENGTH_END", 300}};
     const auto data = onSkewLine(kHaunchCircular, keys, 4);
     RegionList regions;

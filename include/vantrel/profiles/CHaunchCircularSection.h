@@ -69,7 +69,7 @@ public:
     AcGePoint3d getBasePointAtSectionToDrawFromInsertPoint(int station) const;
     /// pt + the pick-location offset of a circle "DIA_START" across in the frame x, y.
     AcGePoint3d getBasePointAtSectionToDrawFromInsertPoint(AcGePoint3d pt, AcGeVector3d axis, AcGeVector3d x,
-                                                          AcGeVector3d y) const;
+                                                           AcGeVector3d y) const;
     /// The insertion point whose station centre is `base`; the origin where the station cannot be placed.
     AcGePoint3d getInsertPointAtSectionFromBaseDrawPoint(AcGePoint3d base, int station);
     AcGePoint3d getInsertPointAtSectionFromBaseDrawPoint(AcGePoint3d base, double size, AcGeVector3d axis,

@@ -83,7 +83,7 @@ public:
     /// pt + the pick-location offset of a section "BF_TOP" by "DS", raised by ("DS" - depth)/2 along y so that
     /// the top keeps its place.
     AcGePoint3d getBasePointAtSectionToDrawFromInsertPoint(AcGePoint3d pt, double depth, AcGeVector3d axis,
-                                                          AcGeVector3d x, AcGeVector3d y) const;
+                                                           AcGeVector3d x, AcGeVector3d y) const;
     /// The insertion point whose station centre is `base`; the origin where the station cannot be placed.
     AcGePoint3d getInsertPointAtSectionFromBaseDrawPoint(AcGePoint3d base, int station);
     /// base - the pick-location offset of a section "BF_TOP" by `depth`: the inverse of the forward form only

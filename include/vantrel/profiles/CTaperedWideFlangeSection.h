@@ -37,7 +37,9 @@ public:
     double getBottomFlgWidth() const { return GetDoubleValueAtField(profilekey::kTaperBottomFlangeWidth); }
     void setBottomFlgWidth(const double& value) { SetDoubleValueAtField(profilekey::kTaperBottomFlangeWidth, value); }
     double getBottomFlgThick() const { return GetDoubleValueAtField(profilekey::kTaperBottomFlangeThickness); }
-    void setBottomFlgThick(const double& value) { SetDoubleValueAtField(profilekey::kTaperBottomFlangeThickness, value); }
+    void setBottomFlgThick(const double& value) {
+        SetDoubleValueAtField(profilekey::kTaperBottomFlangeThickness, value);
+    }
     double getWebThick() const { return GetDoubleValueAtField(profilekey::kWebThickness); }
     void setWebThick(const double& value) { SetDoubleValueAtField(profilekey::kWebThickness, value); }
     double getWeight() const { return GetDoubleValueAtField(profilekey::kUnitWeight); }
@@ -71,7 +73,7 @@ public:
     AcGePoint3d getBasePointAtSectionToDrawFromInsertPoint(int station) const;
     /// pt + the pick-location offset of a section "BF_TOP" wide and `size` deep in the frame x, y.
     AcGePoint3d getBasePointAtSectionToDrawFromInsertPoint(AcGePoint3d pt, double size, AcGeVector3d axis,
-                                                          AcGeVector3d x, AcGeVector3d y) const;
+                                                           AcGeVector3d x, AcGeVector3d y) const;
     /// The insertion point whose station centre is `base`; the origin where the station cannot be placed.
     AcGePoint3d getInsertPointAtSectionFromBaseDrawPoint(AcGePoint3d base, int station);
     AcGePoint3d getInsertPointAtSectionFromBaseDrawPoint(AcGePoint3d base, double size, AcGeVector3d axis,

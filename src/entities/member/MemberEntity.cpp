@@ -123,8 +123,9 @@ void VantrelSteelComponent::ChangeSteelData(SteelComponentData* data) {
         data->set_member_GUID(data_->get_member_GUID());
     }
     if (data_ != nullptr) {
-        // The new data may hold the same curve; the callers free it when it does not.
-        data_->set_path_extrude(nullptr, false);
+        // A path the new data has taken over stays with it; any other path goes with the old data.
+        if (data != nullptr && data->get_path_extrude() == data_->get_path_extrude())
+            data_->set_path_extrude(nullptr, false);
         delete data_;
     }
     data_ = data;
