@@ -13,7 +13,8 @@
 #include "vantrel/utility/zorvUtils.h"
 
 VANTREL_DEFINE_MEMBERS(VTLAxisEntity, VTLCurveEntity, L"VTLAXISENTITY",
-                       VANTREL_GRID_NOTICE(L"VANTRELSTRUCTURE", L"Axis Line Entity", L"quennard"))
+                       VANTREL_GRID_NOTICE(L"VANTRELSTRUCTURE", L"|Product Desc:     Axis Line Entity",
+                                           L"|Company:          quennard"))
 
 const Adesk::UInt32 VTLAxisEntity::kCurrentVersionNumber = 1;
 
