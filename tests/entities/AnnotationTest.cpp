@@ -163,7 +163,9 @@ TEST(AnnotationDisplay, TextAndLeaderFollowTypeAndAttachment) {
     } cases[] = {
         {0, 5, 0, {10, 0, 0}, {}},  // types 0 and 3 hang from the bottom left
         {3, 1, 0, {10, 0, 0}, {}},
-        {2, 5, 0, {9, -0.5, 0}, {}},                                // own attachment, no leader
+        {2, 5, 0, {9, -0.5, 0}, {}},  // own attachment, no leader
+        {2, -1, 0, {10, -1, 0}, {}},  // no stored code: the text's own, top left
+        {2, 42, 0, {10, -1, 0}, {}},
         {1, 9, 0, {8, 0, 0}, {{0, 0, 0}, {8, 0, 0}, {6, 0, 0}}},    // bottom right: back along the text
         {4, 3, 0, {8, -1, 0}, {{0, 0, 0}, {8, 0, 0}, {10, 0, 0}}},  // forward along it
         {1, 7, M_PI / 2, {10, 0, 0}, {{0, 0, 0}, {8, 0, 0}, {8, 2, 0}}},
@@ -179,12 +181,14 @@ TEST(AnnotationDisplay, TextAndLeaderFollowTypeAndAttachment) {
         annotation.SetEndpoint({10, 0, 0});
         annotation.SetLeaderStartPoint({0, 0, 0});
         annotation.SetLeaderEndPoint({8, 0, 0});
+        annotation.setColorIndex(4);
         AcGiRecordingWorldDraw mode;
         mode.display(&annotation);
         const auto texts = ofKind(mode.primitives(), AcGiPrimitive::kText);
         ASSERT_THAT(texts, SizeIs(1));
         EXPECT_THAT(texts[0].points.at(0), IsPoint(c.textCorner));
         EXPECT_EQ(texts[0].text, L"AB");
+        EXPECT_EQ(texts[0].traits.color, 4);
         const auto lines = ofKind(mode.primitives(), AcGiPrimitive::kPolyline);
         if (c.leader.empty()) {
             EXPECT_THAT(lines, IsEmpty());
@@ -192,6 +196,7 @@ TEST(AnnotationDisplay, TextAndLeaderFollowTypeAndAttachment) {
         }
         ASSERT_THAT(lines, SizeIs(1));
         ASSERT_THAT(lines[0].points, SizeIs(3));
+        EXPECT_EQ(lines[0].traits.color, 4);
         for (int i = 0; i < 3; ++i) EXPECT_THAT(lines[0].points[i], IsPoint(c.leader[i])) << i;
     }
 }
@@ -268,6 +273,10 @@ TEST(AnnotationDisplay, ADimensionShowsNothingOfItsOwnAndMovesOnlyItsStore) {
     AcGiRecordingWorldDraw mode;
     mode.display(&dimension);
     EXPECT_THAT(mode.primitives(), IsEmpty());
+    // A move is a plain entity's: the dimension's own text position stays where it was.
+    ASSERT_EQ(dimension.setTextPosition({1, 0, 0}), Acad::eOk);
+    EXPECT_EQ(dimension.transformBy(AcGeMatrix3d::translation({0, 5, 0})), Acad::eOk);
+    EXPECT_THAT(dimension.textPosition(), IsPoint(AcGePoint3d(1, 0, 0)));
 
     StructureTag tag;
     tag.SetOrigin({1, 0, 0});

@@ -110,4 +110,15 @@ TEST_F(AxisDrawing, LabelsAreFittedToTheBubble) {
     }
 }
 
+TEST_F(AxisDrawing, AnEmptyLabelStillDrawsItsBubble) {
+    for (const int insertionType : {0, 1, 2}) {
+        SCOPED_TRACE(insertionType);
+        VTLAxisEntity entity = axis(0, 15, insertionType);
+        entity.SetStartAnnotation(L"");
+        const std::vector<AcGiPrimitive> primitives = drawn(entity);
+        EXPECT_EQ(centres(primitives, AcGiPrimitive::kCircle).size(), 2U);
+        EXPECT_TRUE(centres(primitives, AcGiPrimitive::kText).empty());
+    }
+}
+
 }  // namespace

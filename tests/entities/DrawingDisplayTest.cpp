@@ -96,6 +96,14 @@ TEST(DrawingDisplay, AViewBoxDrawsTwelveAxisEdgesInModelSpaceOnly) {
     };
     EXPECT_EQ(sorted(worldLines(other.primitives())), sorted(expected));
 
+    // Coinciding corners still give twelve edges, each of no length.
+    StructureViewBox flat;
+    flat.SetStartPoint({1, 1, 1});
+    flat.SetEndPoint({1, 1, 1});
+    AcGiRecordingViewportDraw point;
+    point.display(&flat);
+    EXPECT_EQ(worldLines(point.primitives()), std::vector<Segment>(12, Segment{{{1, 1, 1}, {1, 1, 1}}}));
+
     AcDbDatabase database(false);
     const AcDbObjectId viewport = addClosed(database, new AcDbViewport());
     AcGiRecordingViewportDraw layout;

@@ -78,6 +78,12 @@ TEST_F(FloorBoundary, FilesItsMembersItemByItem) {
     EXPECT_EQ(copy.GetOutlineCurve(), nullptr);
 
     EXPECT_EQ(readInto(copy, entityFields(floor) + Items{uint32(2)}), Acad::eMakeMeProxy);
+
+    // A curve class that cannot be made stops the read as a proxy, and the floor keeps the curve it had.
+    Items unknown = head;
+    unknown.back() = text(L"NoSuchCurve");
+    EXPECT_EQ(readInto(read, unknown + tail), Acad::eMakeMeProxy);
+    EXPECT_NE(AcDbPolyline::cast(read.GetOutlineCurve()), nullptr);
 }
 
 TEST_F(FloorBoundary, ReadsAMissingLabelSettingAsMinusOne) {

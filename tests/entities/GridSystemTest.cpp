@@ -270,4 +270,39 @@ TEST_F(GridSystem, DrawsItsOutlineOnlyWhenShown) {
     EXPECT_EQ(draw.primitives()[0].traits.color, 34);
 }
 
+TEST_F(GridSystem, SnapsToTheOpenFrameAroundItsOutline) {
+    // A 10 by 5 outline with extension 1 is framed by (-1,-1), (11,-1), (11,6), (-1,6); the side back to the
+    // first corner gives no point.
+    VTLGridSystemEntity grid;
+    grid.SetOutlineCurve(polyline({{0, 0}, {10, 0}, {10, 5}, {0, 5}}).get());
+    grid.SetGroundLevel(true);
+    grid.SetExtensionLength(1);
+    grid.SetAxisInfo();
+    const AcGePoint3d lastPoint(5, 2, 0), pickPoint(3, 10, 0);
+    const struct {
+        AcDb::OsnapMode mode;
+        std::vector<AcGePoint3d> frame;
+    } cases[] = {
+        {AcDb::kOsModeEnd, {{-1, -1, 0}, {11, -1, 0}, {11, 6, 0}, {-1, 6, 0}}},
+        {AcDb::kOsModePerp, {{5, -1, 0}, {11, 2, 0}, {5, 6, 0}}},
+        {AcDb::kOsModeNear, {{3, -1, 0}, {11, 6, 0}, {3, 6, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        AcGePoint3dArray points;
+        AcDbIntArray ids;
+        ASSERT_EQ(grid.getOsnapPoints(c.mode, {}, pickPoint, lastPoint, AcGeMatrix3d(), points, ids), Acad::eOk);
+        // The outline's own points come first, the frame's last.
+        const int count = static_cast<int>(c.frame.size());
+        ASSERT_GE(points.length(), count);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_TRUE(points[points.length() - count + i].isEqualTo(c.frame[i], AcGeTol())) << i;
+        }
+    }
+
+    grid.SetGroundLevel(false);
+    grid.SetAxisInfo();
+    EXPECT_TRUE(grid.GetAxesOutlinePtArray().isEmpty());
+}
+
 }  // namespace

@@ -45,6 +45,10 @@ bool hasLeader(int type) {
     return type == 1 || type == 4;
 }
 
+bool isAttachmentCode(int code) {
+    return code >= AcDbMText::kTopLeft && code <= AcDbMText::kBottomRight;
+}
+
 }  // namespace
 
 StructureAnotation::StructureAnotation() : store_(std::make_unique<ComponentDataField>()) {}
@@ -195,7 +199,8 @@ void StructureAnotation::DrawMText(AcGiWorldDraw* mode, AcGeVector3d& direction,
     text.setNormal(AcGeVector3d::kZAxis);
     text.setRotation(GetAngle());
     text.setLocation(GetEndPoint());
-    text.setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment));
+    // A stored code outside the host's range (an absent key reads -1) keeps the text's own top left attachment.
+    if (isAttachmentCode(attachment)) text.setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment));
     text.setTextHeight(GetTextHeight());
     text.setLayer(layer());
     text.setColorIndex(colorIndex());

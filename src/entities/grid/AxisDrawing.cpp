@@ -9,6 +9,8 @@ namespace {
 
 enum BubbleShape { kCircleBubble = 0, kHexagonBubble = 1, kSquareBubble = 2 };
 enum InsertionType { kLabelsAtFarEnds = 0, kLabelsAtNearEnds = 1, kLabelsAtBothEnds = 2 };
+/// The bits of the label position mask; each insertion type reads two of them.
+enum LabelBit { kNearEndBit = 1, kFarEndBit = 2, kFarStartBit = 4, kNearStartBit = 8 };
 constexpr Adesk::UInt16 kColorByLayer = 256;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -71,11 +73,11 @@ void VTLAxisEntity::DrawAxisLabel(AcGiWorldDraw* mode, const int& bubbleType, co
                                   const AcGePoint3d& startCentre, const CString& label, const AcGeVector3d& direction) {
     bool atEnd = false, atStart = false;
     if (insertionType == kLabelsAtFarEnds) {
-        atEnd = FindPositionLable(labelPosition, 2);
-        atStart = FindPositionLable(labelPosition, 4);
+        atEnd = FindPositionLable(labelPosition, kFarEndBit);
+        atStart = FindPositionLable(labelPosition, kFarStartBit);
     } else if (insertionType == kLabelsAtNearEnds) {
-        atEnd = FindPositionLable(labelPosition, 1);
-        atStart = FindPositionLable(labelPosition, 8);
+        atEnd = FindPositionLable(labelPosition, kNearEndBit);
+        atStart = FindPositionLable(labelPosition, kNearStartBit);
     } else if (insertionType == kLabelsAtBothEnds) {
         atEnd = atStart = true;
     }

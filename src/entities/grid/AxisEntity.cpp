@@ -13,7 +13,8 @@
 #include "vantrel/utility/zorvUtils.h"
 
 VANTREL_DEFINE_MEMBERS(VTLAxisEntity, VTLCurveEntity, L"VTLAXISENTITY",
-                       VANTREL_GRID_NOTICE(L"VANTRELSTRUCTURE", L"Axis Line Entity", L"quennard"))
+                       VANTREL_GRID_NOTICE(L"VANTRELSTRUCTURE", L"|Product Desc:     Axis Line Entity",
+                                           L"|Company:          quennard"))
 
 const Adesk::UInt32 VTLAxisEntity::kCurrentVersionNumber = 1;
 
@@ -164,15 +165,6 @@ Acad::ErrorStatus VTLAxisEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     return filer->filerStatus();
 }
 
-namespace {
-
-void readInteger(AcDbDwgFiler* filer, int& value) {
-    Adesk::Int32 read = 0;
-    value = filer->readInt32(&read) == Acad::eOk ? read : -1;
-}
-
-}  // namespace
-
 Acad::ErrorStatus VTLAxisEntity::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
     Acad::ErrorStatus status = VTLCurveEntity::dwgInFields(filer);
@@ -192,9 +184,9 @@ Acad::ErrorStatus VTLAxisEntity::dwgInFields(AcDbDwgFiler* filer) {
     filer->readPoint3d(&endCentre_);
     filer->readPoint3d(&extStart_);
     filer->readPoint3d(&extEnd_);
-    readInteger(filer, bubbleType_);
-    readInteger(filer, labelPosition_);
-    readInteger(filer, insertionType_);
+    bubbleType_ = vantrel::grid::readInteger(filer);
+    labelPosition_ = vantrel::grid::readInteger(filer);
+    insertionType_ = vantrel::grid::readInteger(filer);
     filer->readDouble(&circleSize_);
     filer->readDouble(&extensionLength_);
     AcDbHardPointerId layer, style;

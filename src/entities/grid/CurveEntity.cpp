@@ -7,7 +7,8 @@
 #include "vantrel/entities/VTLCurveEntity.h"
 
 VANTREL_DEFINE_MEMBERS(VTLCurveEntity, AcDbCurve, L"VTLCURVEENTITY",
-                       VANTREL_GRID_NOTICE(L"ZORVOMBRIDBXAPP", L"Grid System Entity", L"tavrin"))
+                       VANTREL_GRID_NOTICE(L"ZORVOMBRIDBXAPP", L"|Product Desc:     Grid System Entity",
+                                           L"|Company:          tavrin"))
 
 const Adesk::UInt32 VTLCurveEntity::kCurrentVersionNumber = 1;
 

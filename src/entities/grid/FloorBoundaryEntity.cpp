@@ -10,7 +10,8 @@
 #include "vantrel/utility/zorvUtils.h"
 
 VANTREL_DEFINE_MEMBERS(VTLFloorBoundaryEntity, AcDbCurve, L"VTLFLOORBOUNDARYENTITY",
-                       VANTREL_GRID_NOTICE(L"VANTRELSTRUCTURE", L"Floor Boundary Entity", L"Quennard"))
+                       VANTREL_GRID_NOTICE(L"VANTRELSTRUCTURE", L"|Product Desc:     Floor Boundary Entity",
+                                           L"|Company:          Quennard"))
 
 const Adesk::UInt32 VTLFloorBoundaryEntity::kCurrentVersionNumber = 1;
 

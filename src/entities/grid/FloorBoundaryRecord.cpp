@@ -6,11 +6,6 @@ namespace grid = vantrel::grid;
 
 namespace {
 
-void readInteger(AcDbDwgFiler* filer, int& value) {
-    Adesk::Int32 read = 0;
-    value = filer->readInt32(&read) == Acad::eOk ? read : -1;
-}
-
 void readSoftId(AcDbDwgFiler* filer, AcDbObjectId& id) {
     AcDbSoftPointerId read;
     if (filer->readSoftPointerId(&read) == Acad::eOk) id = read;
@@ -70,8 +65,8 @@ Acad::ErrorStatus VTLFloorBoundaryEntity::dwgInFields(AcDbDwgFiler* filer) {
     readSoftId(filer, frameId_);
     uid_ = grid::readText(filer);
     grid::readTexts(filer, axesNames_);
-    readInteger(filer, typeLabelColumns_);
-    readInteger(filer, typeLabelRows_);
+    typeLabelColumns_ = grid::readInteger(filer);
+    typeLabelRows_ = grid::readInteger(filer);
     filer->readDouble(&circleSize_);
     filer->readDouble(&extensionLength_);
     grid::readOutline(filer, outline_);

@@ -22,6 +22,11 @@ CString readText(AcDbDwgFiler* filer) {
     return CString(text.c_str());
 }
 
+int readInteger(AcDbDwgFiler* filer) {
+    Adesk::Int32 read = 0;
+    return filer->readInt32(&read) == Acad::eOk ? read : -1;
+}
+
 void writePoints(AcDbDwgFiler* filer, const AcArray<AcGePoint3d>& points) {
     filer->writeUInt32(static_cast<Adesk::UInt32>(points.length()));
     for (const AcGePoint3d& point : points) filer->writePoint3d(point);

@@ -23,6 +23,9 @@ void writeText(AcDbDwgFiler* filer, const CString& text);
 /// The text read; empty when the read fails.
 CString readText(AcDbDwgFiler* filer);
 
+/// The integer read; -1 when the read fails.
+int readInteger(AcDbDwgFiler* filer);
+
 void writePoints(AcDbDwgFiler* filer, const AcArray<AcGePoint3d>& points);
 /// Replaces the list; reading ends at the first filer error.
 void readPoints(AcDbDwgFiler* filer, AcArray<AcGePoint3d>& points);

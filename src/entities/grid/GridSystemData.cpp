@@ -8,7 +8,8 @@
 #include "vantrel/geometry/DbxUtils.h"
 
 VANTREL_DEFINE_MEMBERS(VTLGridSystemEntity, VTLCurveEntity, L"VTLGRIDSYSTEMENTITY",
-                       VANTREL_GRID_NOTICE(L"VANTRELSTRUCTURE", L"Grid System Entity", L"Quennard"))
+                       VANTREL_GRID_NOTICE(L"VANTRELSTRUCTURE", L"|Product Desc:     Grid System Entity",
+                                           L"|Company:          Quennard"))
 
 const Adesk::UInt32 VTLGridSystemEntity::kCurrentVersionNumber = 1;
 
