@@ -205,4 +205,23 @@ TEST_F(MemberCopy, JigModeDrawsThePreviewOfItsPathInsteadOfTheBody) {
     EXPECT_EQ(previewOf(*bent).first, 0);
 }
 
+TEST_F(MemberCopy, JigModeDrawsItsDimensionBesideThePath) {
+    auto member = wideFlangeMember({0, 0, 0}, {100, 0, 0});
+    member->set_jig_mode(true);
+    member->setAcadSettings(AcGeVector3d::kZAxis, AcDbObjectId(), 1, L"100", L"", false);
+    member->UpdateDynamicDimensions(AcGeVector3d::kXAxis, 0.0, {0, 0, 0}, {100, 0, 0}, {50, 0, 0});
+    AcGiRecordingWorldDraw draw;
+    member->subWorldDraw(&draw);
+    const auto texts = std::count_if(draw.primitives().begin(), draw.primitives().end(), [](const AcGiPrimitive& p) {
+        return p.kind == AcGiPrimitive::kText && p.text == L"100";
+    });
+    EXPECT_EQ(texts, 1);
+
+    member->setShowDimColor(false, 1, 1, 1);
+    AcGiRecordingWorldDraw hidden;
+    member->subWorldDraw(&hidden);
+    EXPECT_TRUE(std::none_of(hidden.primitives().begin(), hidden.primitives().end(),
+                             [](const AcGiPrimitive& p) { return p.kind == AcGiPrimitive::kText; }));
+}
+
 }  // namespace

@@ -148,6 +148,9 @@ public:
     bool get_jig_mode() const;
     void setAcadSettings(const AcGeVector3d& normal, const AcDbObjectId& layer, const long& colour, const CString& text,
                          const CString& secondText, const bool& flag);
+    /// Draws the jig-time dimension beside the member, from the section's width, system of measure and unit; nothing
+    /// without data or a draw context.
+    void DrawDynamicDimension(AcGiWorldDraw* draw);
     void UpdateDynamicDimensions(const AcGeVector3d& direction, const double& offset, const AcGePoint3d& start,
                                  const AcGePoint3d& end, const AcGePoint3d& textPosition);
     void setShowDimColor(const bool& show, const long& colour, const long& secondColour, const long& thirdColour);

@@ -77,7 +77,7 @@ Adesk::Boolean VantrelSteelComponent::subWorldDraw(AcGiWorldDraw* draw) {
         if (showDimension_) {
             if (dimensionColour_ >= 1 && dimensionColour_ <= 256)
                 draw->subEntityTraits().setColor(static_cast<Adesk::UInt16>(dimensionColour_));
-            // TODO(#5): `DrawDynamicDimension`, with the jig-time dimension.
+            DrawDynamicDimension(draw);
         }
     } else {
         drawBody(draw);

@@ -1,5 +1,6 @@
 // The settings that the application hands a member while it places one; none of them is filed.
 
+#include "entities/dimension/DynamicDimension.h"
 #include "host/graphics/AcGiWorldDraw.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 
@@ -137,4 +138,17 @@ void VantrelSteelComponent::DrawCompass(AcGiWorldDraw* draw) {
 
 void VantrelSteelComponent::DrawCompass(AcGiViewportDraw* /*draw*/) {
     assertReadEnabled();
+}
+
+void VantrelSteelComponent::DrawDynamicDimension(AcGiWorldDraw* draw) {
+    if (data_ == nullptr) return;
+    const vantrel::DynamicDimensionInput input{dimensionStart_,
+                                               dimensionEnd_,
+                                               unitNormal_,
+                                               inPlanePerpendicular_,
+                                               dimensionText_,
+                                               data_->getWidthSteel(),
+                                               data_->get_system_mesure(),
+                                               data_->get_data_unit() == 1 ? 1.0 : 25.4};
+    vantrel::drawDynamicDimension(draw, input, textPosition_);
 }
