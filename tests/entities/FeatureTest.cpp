@@ -197,6 +197,7 @@ TEST(FeatureCurves, TheFeatureOwnsItsCurvesAndIgnoresRepeatedOnes) {
 }
 
 TEST(FeatureCurves, ClonesShareNothingAndKeepTheStoreWithoutCurves) {
+    StructureFeature::rxInit();
     auto source = polylineAndArc();
     source->SetParentId(AcDbObjectId::kNull);
     source->SetOpenDepth(4.0);
