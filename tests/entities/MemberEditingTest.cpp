@@ -6,6 +6,7 @@
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/graphics/AcDbGripData.h"
 #include "host/system/Modules.h"
+#include "vantrel/entities/StructureFeature.h"
 
 namespace {
 
@@ -122,6 +123,78 @@ TEST_F(MemberEditing, JigAndMoveUpdateThePath) {
     member->updateExtrudePathWhenMove({1, 2, 3});
     expectNear(member->getEndPoint(), {1, 2, 53}, 1e-9);
     expectNear(member->getInsertionPoint(), kSkewStart + AcGeVector3d(1, 2, 3), 1e-9);
+}
+
+/// A feature in the working drawing whose one line runs (0,0,0)-(10,0,0) and whose opening solid is `solid`.
+AcDbObjectId appendFeature(const AcDbObjectId& solid) {
+    auto* feature = new StructureFeature();
+    feature->AddCurveFeature(new AcDbLine({0, 0, 0}, {10, 0, 0}));
+    feature->SetOpenningSolidId(solid);
+    AcDbObjectId id;
+    EXPECT_EQ(DbxUtils::appendEnt(feature, id), 5100);
+    feature->close();
+    return id;
+}
+
+void erase(const AcDbObjectId& id) {
+    AcDbEntityPointer entity(id, AcDb::kForWrite);
+    ASSERT_TRUE(entity);
+    ASSERT_EQ(entity->erase(), Acad::eOk);
+}
+
+AcGePoint3d featureStart(const AcDbObjectId& id) {
+    AcDbObjectPointer<StructureFeature> feature(id, AcDb::kForRead, true);
+    AcGePoint3d start;
+    if (feature && !feature->GetListCurFeature().isEmpty()) feature->GetListCurFeature()[0]->getStartPoint(start);
+    return start;
+}
+
+/// A member with two features, the second of them erased.
+struct FeaturedMember {
+    std::unique_ptr<VantrelSteelComponent> member = wideFlangeMember(kSkewStart, kSkewEnd);
+    AcDbObjectId kept, erased;
+
+    FeaturedMember(const AcDbObjectId& keptSolid, const AcDbObjectId& erasedSolid)
+        : kept(appendFeature(keptSolid)), erased(appendFeature(erasedSolid)) {
+        erase(erased);
+        member->get_steel_data_for_write()->AddFeatureId(kept);
+        member->get_steel_data_for_write()->AddFeatureId(erased);
+    }
+};
+
+TEST_F(MemberEditing, MovingThePathMovesTheFeaturesThatOpen) {
+    FeaturedMember featured{AcDbObjectId(), AcDbObjectId()};
+    featured.member->updateExtrudePathWhenMove({1, 2, 3});
+    expectNear(featured.member->getStartPoint(), kSkewStart + AcGeVector3d(1, 2, 3), 1e-9);
+    expectNear(featureStart(featured.kept), {1, 2, 3}, 1e-9);
+    expectNear(featureStart(featured.erased), {0, 0, 0}, 1e-9);
+
+    // The jig-time move takes the features only.
+    featured.member->updateShapeCutWhenJig({0, 0, -3}, 7);
+    expectNear(featured.member->getStartPoint(), kSkewStart + AcGeVector3d(1, 2, 3), 1e-9);
+    expectNear(featured.member->getInsertionPoint(), kSkewStart + AcGeVector3d(1, 2, 3), 1e-9);
+    expectNear(featureStart(featured.kept), {1, 2, 0}, 1e-9);
+    expectNear(featureStart(featured.erased), {0, 0, 0}, 1e-9);
+
+    // Without data nothing moves and nothing fails.
+    VantrelSteelComponent empty;
+    empty.updateExtrudePathWhenMove({5, 0, 0});
+    empty.updateShapeCutWhenJig({5, 0, 0}, 0);
+    EXPECT_FALSE(empty.HasOpeningWith(featured.kept));
+}
+
+TEST_F(MemberEditing, AnOpeningIsFoundThroughTheFeaturesThatOpen) {
+    const AcDbObjectId keptSolid = append(new AcDbLine({0, 0, 0}, {1, 0, 0}));
+    const AcDbObjectId erasedSolid = append(new AcDbLine({0, 0, 0}, {2, 0, 0}));
+    const AcDbObjectId otherSolid = append(new AcDbLine({0, 0, 0}, {3, 0, 0}));
+    FeaturedMember featured(keptSolid, erasedSolid);
+    EXPECT_TRUE(featured.member->HasOpeningWith(keptSolid));
+    EXPECT_FALSE(featured.member->HasOpeningWith(erasedSolid));
+    EXPECT_FALSE(featured.member->HasOpeningWith(otherSolid));
+
+    // A feature without an opening solid does not match the null id.
+    featured.member->get_steel_data_for_write()->AddFeatureId(appendFeature(AcDbObjectId()));
+    EXPECT_FALSE(featured.member->HasOpeningWith(AcDbObjectId()));
 }
 
 }  // namespace

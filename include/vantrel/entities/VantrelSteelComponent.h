@@ -133,9 +133,11 @@ public:
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     /// When the path is a line, sets its ends.
     void updateExtrudePathWhenJig(const AcGePoint3d& start, const AcGePoint3d& end);
-    /// Moves the path and the insertion point by the offset.
+    /// Moves the path, the insertion point and every feature that opens for write by the offset; nothing without a
+    /// path.
     void updateExtrudePathWhenMove(const AcGeVector3d& offset);
-    // TODO(#5): `updateShapeCutWhenJig`, which moves the member's features, with the feature entity.
+    /// Moves every feature that opens for write by the offset; the int is not read.
+    void updateShapeCutWhenJig(const AcGeVector3d& offset, int /*unused*/);
     // TODO(#7): `UpdateConstrains`, which regroups the member's constraints, with the assembly entity.
 
     /// Calls the export that the hand-off record's mode and sub-mode choose, in a sibling library that is already
@@ -200,7 +202,8 @@ public:
     int GetElementType();
     // TODO(#7): `HasMiterConnection`, `HasCopeConnection`, `HasConnectionAtPos`, `HasConnectionWith` and
     // `GetAssemblyType`, with the assembly entity and its joints.
-    // TODO(#5): `HasOpeningWith`, with the feature entity.
+    /// Whether one of the member's features that opens for read cuts its opening with the solid.
+    bool HasOpeningWith(const AcDbObjectId& solidId);
 
     // Accessors: without data a getter answers its neutral default and a setter does nothing.
 

@@ -3,7 +3,9 @@
 #include "entities/member/SiblingCommands.h"
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbLine.h"
+#include "host/database/AcDbOpen.h"
 #include "host/geometry/AcGeMatrix3d.h"
+#include "vantrel/entities/StructureFeature.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/frame/Switches.h"
 #include "vantrel/geometry/DbxUtils.h"
@@ -19,6 +21,16 @@ COMP_GRIP_INFOR memberGripRecord;
 bool isServedSnap(AcDb::OsnapMode mode) {
     const int code = static_cast<int>(mode);
     return (code >= 1 && code <= 8) || code == 10;
+}
+
+/// Moves every feature of the list that opens for write; the others stay where they are.
+void moveFeatures(const AcArray<AcDbObjectId>& featureIds, const AcGeVector3d& offset) {
+    AcGeMatrix3d move;
+    move.setToTranslation(offset);
+    for (const AcDbObjectId& id : featureIds) {
+        AcDbObjectPointer<StructureFeature> feature(id, AcDb::kForWrite);
+        if (feature.openStatus() == Acad::eOk) feature->transformBy(move);
+    }
 }
 
 }  // namespace
@@ -88,7 +100,12 @@ void VantrelSteelComponent::updateExtrudePathWhenMove(const AcGeVector3d& offset
     move.setToTranslation(offset);
     path->transformBy(move);
     data_->set_insertion_point(data_->get_insertion_point() + offset);
-    // TODO(#5): the member's features move with it.
+    moveFeatures(data_->get_feature_ids(), offset);
+}
+
+void VantrelSteelComponent::updateShapeCutWhenJig(const AcGeVector3d& offset, int /*unused*/) {
+    assertWriteEnabled();
+    if (data_ != nullptr) moveFeatures(data_->get_feature_ids(), offset);
 }
 
 Acad::ErrorStatus VantrelSteelComponent::subMoveStretchPointsAt(const AcDbIntArray& indices,

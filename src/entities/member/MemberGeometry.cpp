@@ -7,11 +7,13 @@
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/database/AcDbOpen.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGeTol.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSurface.h"
 #include "host/modeler/AcDbSweepOptions.h"
+#include "vantrel/entities/StructureFeature.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
 
@@ -347,4 +349,17 @@ int VantrelSteelComponent::GetElementType() {
     if (memberType != -1) return memberType;
     // TODO(#7): the element type that the owning assembly gives the member.
     return -1;
+}
+
+bool VantrelSteelComponent::HasOpeningWith(const AcDbObjectId& solidId) {
+    assertReadEnabled();
+    if (data_ == nullptr) return false;
+    for (const AcDbObjectId& id : data_->get_feature_ids()) {
+        if (!id.isValid()) continue;
+        AcDbObjectPointer<StructureFeature> feature(id, AcDb::kForRead);
+        if (feature.openStatus() != Acad::eOk) continue;
+        const AcDbObjectId openingSolid = feature->GetOpenningSolidId();
+        if (openingSolid.isValid() && openingSolid == solidId) return true;
+    }
+    return false;
 }
