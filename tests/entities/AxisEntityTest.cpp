@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "GridFixtures.h"
+#include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "vantrel/datamodel/ComponentDataField.h"
@@ -88,6 +89,28 @@ TEST_F(AxisEntity, TransformMovesThePointsHeldInItsStore) {
     StoredAxis copy(axis);
     copy.store().SetPoint3dAtField(L"P", {5, 5, 5});
     EXPECT_TRUE(axis.store().GetPoint3dAtField(L"P").isEqualTo({0, 1, 0}));
+}
+
+TEST_F(AxisEntity, IntersectsAlongItsLineBetweenTheEnds) {
+    VTLAxisEntity axis, across, beyond;
+    axis.SetExtensionLength(5);
+    axis.set({0, 0, 0}, {10, 0, 0}, 0, L"A", L"", AcDbObjectId());
+    across.set({5, -5, 0}, {5, 5, 0}, 0, L"1", L"", AcDbObjectId());
+    beyond.set({12, -5, 0}, {12, 5, 0}, 0, L"2", L"", AcDbObjectId());
+    AcGePoint3d point;
+    ASSERT_TRUE(axis.IntersectWith(&across, point));
+    EXPECT_EQ(point, AcGePoint3d(5, 0, 0));
+    // The extension does not count.
+    EXPECT_FALSE(axis.IntersectWith(&beyond, point));
+    EXPECT_TRUE(axis.IntersectWithAxis(point, {2, 1, 0}, {2, -1, 0}));
+    EXPECT_EQ(point, AcGePoint3d(2, 0, 0));
+
+    const AcDbLine line({7, -1, 0}, {7, 1, 0});
+    AcGePoint3dArray points;
+    EXPECT_EQ(axis.intersectWith(&line, AcDb::kOnBothOperands, points), Acad::eOk);
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_EQ(points[0], AcGePoint3d(7, 0, 0));
+    EXPECT_EQ(axis.intersectWith(nullptr, AcDb::kOnBothOperands, points), Acad::eNullEntityPointer);
 }
 
 TEST_F(AxisEntity, SnapsToItsLineAndItsExtendedEnds) {
