@@ -268,6 +268,12 @@ TEST(GeometryArc, ArcsIncludeTheirEndsAndNothingOutsideTheSweep) {
     EXPECT_TRUE(circle.isClosed());
     EXPECT_TRUE(circle.isOn({0, -1, 0}));
     EXPECT_THAT(circle.refVec(), IsPoint(AcGeVector3d(1, 0, 0)));
+
+    // A tilted reference vector is laid into the plane; one along the normal gives way to perpVector(normal).
+    const AcGeCircArc3d tilted({0, 0, 0}, AcGeVector3d(0, 0, 1), AcGeVector3d(0, 2, 2), 1, 0, kPi);
+    EXPECT_THAT(tilted.refVec(), IsPoint(AcGeVector3d(0, 1, 0)));
+    const AcGeCircArc3d along({0, 0, 0}, AcGeVector3d(0, 0, -1), AcGeVector3d(0, 0, 3), 1, 0, kPi);
+    EXPECT_THAT(along.refVec(), IsPoint(AcGeVector3d(-1, 0, 0)));
 }
 
 TEST(GeometryArc, AnglesWrapIntoOneTurn) {

@@ -120,15 +120,9 @@ TEST(GeometryVector, RotateToTurnsOneDirectionOntoAnother) {
     EXPECT_THAT(x.rotateTo({}) * AcGeVector3d(1, 2, 3), IsVector(AcGeVector3d(1, 2, 3)));
 }
 
-TEST(GeometryVector, ProjectionsAlongNormalsAndDirections) {
+TEST(GeometryVector, ProjectionsAndMirrorsUseTheUnitNormal) {
     const AcGeVector3d v(3, 4, 5), z(0, 0, 2);
     EXPECT_THAT(v.orthoProject(z), IsVector(AcGeVector3d(3, 4, 0)));
-    AcGeVector3d along;
-    ASSERT_TRUE(v.project(z, {1, 0, 1}, along));
-    EXPECT_THAT(along, IsVector(AcGeVector3d(-2, 4, 0)));
-    AcGeVector3d untouched(9, 9, 9);
-    EXPECT_FALSE(v.project(z, {1, 0, 0}, untouched));
-    EXPECT_THAT(untouched, IsVector(AcGeVector3d(9, 9, 9)));
     AcGeVector3d mirrored = v;
     EXPECT_THAT(mirrored.mirror({0, 0, 5}), IsVector(AcGeVector3d(3, 4, -5)));
 }

@@ -84,15 +84,6 @@ AcGeVector3d AcGeVector3d::orthoProject(const AcGeVector3d& planeNormal) const {
     return *this - n * dotProduct(n);
 }
 
-bool AcGeVector3d::project(const AcGeVector3d& planeNormal, const AcGeVector3d& projectDirection, AcGeVector3d& result,
-                           const AcGeTol& tol) const {
-    if (planeNormal.isZeroLength(tol) || projectDirection.isZeroLength(tol)) return false;
-    if (projectDirection.isPerpendicularTo(planeNormal, tol)) return false;
-    const AcGeVector3d n = planeNormal.normal(tol);
-    result = *this - projectDirection * (dotProduct(n) / projectDirection.dotProduct(n));
-    return true;
-}
-
 bool AcGeVector3d::isUnitLength(const AcGeTol& tol) const {
     return std::abs(length() - 1) <= tol.equalVector();
 }

@@ -33,7 +33,8 @@ public:
     AcGeCircArc3d& setCenter(const AcGePoint3d& center);
     AcGeCircArc3d& setRadius(double radius);
     AcGeCircArc3d& setAngles(double startAngle, double endAngle);
-    /// A normal that is zero, or a reference vector parallel to it, leaves the axes as they are.
+    /// The reference vector is made perpendicular to the normal; one parallel to it is replaced by perpVector(normal).
+    /// A zero normal leaves the axes as they are.
     AcGeCircArc3d& setAxes(const AcGeVector3d& normal, const AcGeVector3d& refVec);
 
     AcGePoint3d center() const { return center_; }
@@ -61,7 +62,6 @@ public:
     double paramOf(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const override;
     AcGePoint3d closestPointTo(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const override;
     double length(double fromParam, double toParam, double tol = AcGeContext::gTol.equalPoint()) const override;
-    using AcGeCurve3d::distanceTo;
     bool hasStartPoint(AcGePoint3d& point) const override;
     bool hasEndPoint(AcGePoint3d& point) const override;
     /// A whole turn.

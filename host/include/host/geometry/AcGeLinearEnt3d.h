@@ -23,7 +23,6 @@ public:
     double paramOf(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const override;
     AcGePoint3d closestPointTo(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const override;
     double length(double fromParam, double toParam, double tol = AcGeContext::gTol.equalPoint()) const override;
-    using AcGeCurve3d::distanceTo;
 
     AcGePoint3d pointOnLine() const { return origin_; }
     /// The unit direction; zero for a degenerate entity.

@@ -30,7 +30,6 @@ public:
     /// Within the point tolerance of the plane.
     bool isOn(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const override;
     AcGePoint3d closestPointTo(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const override;
-    using AcGeSurface::distanceTo;
 
     /// unit(u x v); the zero vector for a degenerate plane.
     AcGeVector3d normal() const;

@@ -77,10 +77,6 @@ public:
     AcGeVector3d& mirror(const AcGeVector3d& normalToPlane);
     /// The component perpendicular to the given normal.
     AcGeVector3d orthoProject(const AcGeVector3d& planeNormal) const;
-    /// Projected on the plane through the origin with the given normal, along the direction; false when the
-    /// direction is parallel to the plane or either vector is zero, and then result is untouched.
-    bool project(const AcGeVector3d& planeNormal, const AcGeVector3d& projectDirection, AcGeVector3d& result,
-                 const AcGeTol& tol = AcGeContext::gTol) const;
 
     bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const { return length() <= tol.equalVector(); }
     bool isUnitLength(const AcGeTol& tol = AcGeContext::gTol) const;

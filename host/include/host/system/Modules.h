@@ -11,8 +11,9 @@
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
-/// An export; the caller converts it to the function type it knows the export to have.
-using FARPROC = INT_PTR (*)();
+/// An export; the caller converts it to the function type it knows the export to have (this generic type converts
+/// without a warning).
+using FARPROC = void (*)();
 
 constexpr DWORD ERROR_SUCCESS = 0;
 constexpr DWORD ERROR_FILE_NOT_FOUND = 2;
