@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,9 +19,9 @@
 
 namespace {
 
+// Tests run in parallel processes, so each file name holds the process id.
 std::filesystem::path scratchFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() /
-           (name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".dwg");
+    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".dwg");
 }
 
 template <class Record>

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,9 @@ protected:
     }
 
     AcDbDatabase database;
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "tables-test.lin";
+    // Tests run in parallel processes, so the file name holds the process id.
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tables-" + std::to_string(getpid()) + ".lin");
 };
 
 constexpr const char* kFile =
