@@ -87,9 +87,8 @@ AcRxClassRegistry::AcRxClassRegistry() {
 }
 
 AcRxClass* AcRxClassRegistry::find(const std::wstring& name) const {
-    // The dictionary holds only descriptors; a checked cast would need the descriptor of AcRxClass itself, which
-    // may be the one being registered.
-    return static_cast<AcRxClass*>(const_cast<AcRxDictionary&>(classDictionary_).at(name.c_str()));
+    // The class dictionary holds descriptors only; asking their class here would need the dictionary itself.
+    return static_cast<AcRxClass*>(classDictionary_.at(name.c_str()));
 }
 
 AcRxClass* AcRxClassRegistry::add(std::unique_ptr<AcRxClass::Data> data) {
