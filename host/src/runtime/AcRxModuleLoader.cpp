@@ -88,6 +88,16 @@ bool checkVersion(const OpenedLibrary& library, const std::string& path, std::ar
     return true;
 }
 
+/// Tells a library that exports "DllMain" that the process attaches it (1) or detaches it (0), as the system of a
+/// module built for the host does.
+void notifyProcess(void* library, HMODULE handle, DWORD reason) {
+    using DllMainFunction = BOOL (*)(HMODULE instance, DWORD reason, LPVOID reserved);
+    if (void* symbol = dlsym(library, "DllMain")) reinterpret_cast<DllMainFunction>(symbol)(handle, reason, nullptr);
+}
+
+constexpr DWORD kProcessDetach = 0;
+constexpr DWORD kProcessAttach = 1;
+
 }  // namespace
 
 AcRxLoadedModule::AcRxLoadedModule(std::unique_ptr<Data> data) : data_(std::move(data)) {}
@@ -98,9 +108,11 @@ std::unique_ptr<AcRxLoadedModule> AcRxLoadedModule::load(const std::string& path
     if (!openLibrary(path, library, error) || !checkVersion(library, path, data->apiVersion, error)) return nullptr;
 
     const HMODULE handle = host::registerLibrary(std::filesystem::path(path).wstring(), library.handle);
+    notifyProcess(library.handle, handle, kProcessAttach);
     AcRxModule* module = library.createModuleObject(handle);
     if (module == nullptr) {
         error = "the module " + path + " made no module object";
+        notifyProcess(library.handle, handle, kProcessDetach);
         host::unregisterModule(handle);
         return nullptr;
     }
@@ -111,6 +123,7 @@ std::unique_ptr<AcRxLoadedModule> AcRxLoadedModule::load(const std::string& path
         error = "the module " + path + " refused to initialise (" + std::to_string(answer) + ")";
         module->uninitApp();
         module->release();
+        notifyProcess(library.handle, handle, kProcessDetach);
         host::unregisterModule(handle);
         return nullptr;
     }
@@ -139,6 +152,7 @@ AcRx::AppRetCode AcRxLoadedModule::unload() {
     data_->module->uninitApp();
     data_->module->release();
     data_->module = nullptr;
+    notifyProcess(data_->library, data_->handle, kProcessDetach);
     host::unregisterModule(data_->handle);
     dlclose(data_->library);
     data_->library = nullptr;
