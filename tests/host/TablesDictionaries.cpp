@@ -112,6 +112,22 @@ TEST_F(TablesDictionaries, RemovingAndErasingDropTheEntry) {
     EXPECT_EQ(dictionary->setAt(L"", nullptr, found), Acad::eInvalidInput);
 }
 
+TEST_F(TablesDictionaries, TakesObjectsOnlyOfItsOwnDatabaseWhileOpenForWrite) {
+    AcDbDatabase other;
+    AcDbObjectPointer<AcDbDictionary> foreign(other.namedObjectsDictionaryId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    {
+        AcDbObjectPointer<AcDbDictionary> dictionary(named, AcDb::kForWrite);
+        EXPECT_EQ(dictionary->setAt(L"FOREIGN", foreign.get(), id), Acad::eAlreadyInDb);
+    }
+    AcDbObjectPointer<AcDbDictionary> readOnly(named);
+    AcDbXrecord record;
+    EXPECT_EQ(readOnly->setAt(L"KEY", &record, id), Acad::eNotOpenForWrite);
+    EXPECT_FALSE(readOnly->has(L"FOREIGN"));
+    EXPECT_FALSE(readOnly->has(L"KEY"));
+    EXPECT_TRUE(id.isNull());
+}
+
 TEST_F(TablesDictionaries, NestedRecordGivesItsFourthText) {
     ChainGuard chain{acutBuildList(70, 3, 40, 12.5, 1, L"Vantrel", 1, L"19.0.0.0", 0)};
     AcDbObjectId nested, record;

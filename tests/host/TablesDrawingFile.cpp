@@ -7,6 +7,7 @@
 
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbOpen.h"
+#include "host/database/tables/AcDbBlockReference.h"
 #include "host/database/tables/AcDbBlockTable.h"
 #include "host/database/tables/AcDbDictionary.h"
 #include "host/database/tables/AcDbLayerTable.h"
@@ -18,8 +19,9 @@
 
 namespace {
 
+// Tests run in parallel processes, so each file name holds the process id.
 std::filesystem::path scratchFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".dwg");
+    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".dwg");
 }
 
 template <class Record>
@@ -100,6 +102,11 @@ void addSheet(AcDbDatabase& database) {
     viewport->setViewHeight(40);
     ASSERT_EQ(sheet->appendAcDbEntity(viewport), Acad::eOk);
     viewport->close();
+    auto* bolt = new AcDbBlockTableRecord();
+    bolt->setName(L"Bolt");
+    auto* insert = new AcDbBlockReference(AcGePoint3d(7, 8, 9), addRecord(database.blockTableId(), bolt));
+    ASSERT_EQ(sheet->appendAcDbEntity(insert), Acad::eOk);
+    insert->close();
 }
 
 void expectLayerAndLinetype(AcDbDatabase& database) {
@@ -188,6 +195,15 @@ void expectSheet(AcDbDatabase& database) {
     EXPECT_EQ(viewport->height(), 4.0);
     EXPECT_EQ(viewport->viewCenter().x, -1.0);
     EXPECT_EQ(viewport->viewHeight(), 40.0);
+    entity->close();
+    entities->step();
+    ASSERT_EQ(entities->getEntity(entity, AcDb::kForRead), Acad::eOk);
+    const auto* insert = AcDbBlockReference::cast(entity);
+    ASSERT_NE(insert, nullptr);
+    EXPECT_EQ(insert->position().z, 9.0);
+    std::wstring block;
+    EXPECT_TRUE(database.symbolName(insert->blockTableRecord(), block));
+    EXPECT_EQ(block, L"Bolt");
     entity->close();
     entities->step();
     EXPECT_TRUE(entities->done());

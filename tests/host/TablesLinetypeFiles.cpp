@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -36,9 +35,9 @@ protected:
     }
 
     AcDbDatabase database;
-    // Test programs run side by side, so each process writes a file of its own.
+    // Tests run in parallel processes, so the file name holds the process id.
     std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("tables-test-" + std::to_string(::getpid()) + ".lin");
+        std::filesystem::temp_directory_path() / ("tables-" + std::to_string(getpid()) + ".lin");
 };
 
 constexpr const char* kFile =

@@ -15,6 +15,7 @@
 #include "host/database/tables/AcDbViewport.h"
 #include "host/database/tables/AcDbViewportTable.h"
 #include "host/database/tables/AcDbVisualStyle.h"
+#include "host/geometry/AcGeMatrix3d.h"
 
 namespace {
 
@@ -266,6 +267,46 @@ TEST(TablesSymbolTables, BlocksKeepTheirEntitiesInOrder) {
     }
     delete iterator;
     EXPECT_EQ(widths, (std::vector<double>{2.0, 3.0, 4.0}));
+}
+
+TEST(TablesSymbolTables, RenamingALayoutRenamesItsKey) {
+    AcDbDatabase database;
+    AcDbObjectPointer<AcDbDictionary> layouts(database.layoutDictionaryId());
+    AcDbObjectId layoutId, modelId;
+    ASSERT_EQ(layouts->getAt(L"Layout1", layoutId), Acad::eOk);
+    ASSERT_EQ(layouts->getAt(L"Model", modelId), Acad::eOk);
+    layouts.close();
+    AcDbObjectPointer<AcDbLayout> layout(layoutId, AcDb::kForWrite);
+    EXPECT_EQ(layout->setLayoutName(L"Model"), Acad::eDuplicateKey);
+    EXPECT_EQ(layout->setLayoutName(L""), Acad::eInvalidInput);
+    ASSERT_EQ(layout->setLayoutName(L"Sheet"), Acad::eOk);
+    layout.close();
+    layouts.open(database.layoutDictionaryId());
+    AcDbObjectId found;
+    EXPECT_EQ(layouts->getAt(L"Layout1", found), Acad::eKeyNotFound);
+    ASSERT_EQ(layouts->getAt(L"Sheet", found), Acad::eOk);
+    EXPECT_EQ(found, layoutId);
+    EXPECT_EQ(layouts->getAt(L"Model", found), Acad::eOk);
+    EXPECT_EQ(found, modelId);
+}
+
+TEST(TablesSymbolTables, ViewportsMoveAndScaleOnTheirSheet) {
+    AcDbViewport viewport;
+    viewport.setCenterPoint(AcGePoint3d(1, 1, 0));
+    viewport.setWidth(4);
+    viewport.setHeight(2);
+    AcGeMatrix3d scale;
+    scale.setToScaling(3.0, AcGePoint3d(0, 0, 0));
+    ASSERT_EQ(viewport.transformBy(scale), Acad::eOk);
+    EXPECT_DOUBLE_EQ(viewport.centerPoint().x, 3.0);
+    EXPECT_DOUBLE_EQ(viewport.width(), 12.0);
+    EXPECT_DOUBLE_EQ(viewport.height(), 6.0);
+
+    AcGeMatrix3d tilt;
+    tilt.setToRotation(0.5, AcGeVector3d(1, 0, 0), AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(viewport.transformBy(tilt), Acad::eCannotScaleNonUniformly);
+    EXPECT_DOUBLE_EQ(viewport.width(), 12.0);
+    EXPECT_EQ(viewport.setWidth(-1), Acad::eInvalidInput);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "host/database/tables/AcDbLayerTable.h"
 
+#include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbDwgFiler.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbLayerTableRecord, AcDbSymbolTableRecord, 0, 0, 0, LAYER, nullptr)
@@ -64,6 +65,7 @@ void AcDbLayerTableRecord::setColor(const AcCmColor& color) {
 
 AcDbObjectId AcDbLayerTableRecord::linetypeObjectId() const {
     assertReadEnabled();
+    if (linetype_.isNull() && database() != nullptr) return database()->continuousLinetype();
     return linetype_;
 }
 

@@ -19,7 +19,7 @@ public:
     Acad::ErrorStatus setIsPlottable(bool plottable);
     AcCmColor color() const;
     void setColor(const AcCmColor& color);
-    /// Null until set, which stands for the database's "Continuous".
+    /// Until one is set: the database's "Continuous", or null outside a database.
     AcDbObjectId linetypeObjectId() const;
     void setLinetypeObjectId(AcDbObjectId id);
 

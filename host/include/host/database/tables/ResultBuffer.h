@@ -35,7 +35,7 @@ union ads_u_val {
 };
 
 /// One link of a result-buffer chain. A chain made by `acutNewRb` or `acutBuildList` owns its texts and is freed
-/// whole by `acutRelRb`.
+/// whole by `acutRelRb`, which frees each text with delete[]: a text put into such a link is allocated with new[].
 struct resbuf {
     resbuf* rbnext;
     short restype;
