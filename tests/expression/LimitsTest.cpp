@@ -146,3 +146,19 @@ TEST_F(Limits, NumbersTooLargeToWriteAreReported) {
         EXPECT_EQ(expanded.GetRoot(), nullptr) << maxLength;
     }
 }
+
+TEST_F(Limits, LongSumsAreDifferentiatedByTimePromptly) {
+    const CExpression sum = parsed(longSum(200000).c_str());
+    for (int maxLength : {35000, 100000000}) {
+        CExpression source = sum, rate(&table);
+        CStringArray list = listOf({L"x", L"y"});
+        EXPECT_EQ(rate.DifferentiateByTime(source, list, maxLength), -1);
+        EXPECT_EQ(rate.GetExpressionText().str(), L"100001*x'-99999*y'") << maxLength;
+    }
+    // Trees that print alike compare equal whatever their shape.
+    const CExpression left = parsed(L"a+b+c"), right = parsed(L"a+(b+c)");
+    CExpression e(&table);
+    EXPECT_TRUE(e.CompareTrees(left.GetRoot(), right.GetRoot()));
+    EXPECT_FALSE(e.CompareTrees(sum.GetRoot(), left.GetRoot()));
+    EXPECT_FALSE(e.CompareTrees(left.GetRoot(), sum.GetRoot()));
+}
