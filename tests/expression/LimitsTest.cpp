@@ -104,6 +104,15 @@ TEST_F(Limits, LongTextsAreCutOnlyBetweenTerms) {
     e.SplitLongText(text.c_str(), chunks, 0);
     EXPECT_GT(chunks.GetSize(), 1);
     for (INT_PTR i = 0; i < chunks.GetSize(); ++i) EXPECT_EQ(CExpression(&table).SetExpressionText(chunks[i]), -1);
+
+    // Stored as given, blanks and all; the first place to cut is the minus of " -1" at 35000.
+    std::wstring blanks = L"1+10";
+    while (blanks.size() < 40000) blanks += L"+x* -1-2* -y";
+    CExpression spaced(&table);
+    ASSERT_EQ(spaced.SetExpressionText(blanks.c_str(), 1), -1);
+    ASSERT_EQ(blanks[35000], L'-');
+    EXPECT_EQ(spaced.Evaluate(value), kExprOk);
+    EXPECT_DOUBLE_EQ(value, 11 + static_cast<double>((blanks.size() - 4) / 12) * (-3.0 + 10.0));
 }
 
 TEST_F(Limits, HugeCoefficientsStayExact) {
