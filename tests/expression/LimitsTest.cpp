@@ -128,6 +128,9 @@ TEST_F(Limits, HugeCoefficientsStayExact) {
 TEST_F(Limits, LongSumsAreSimplifiedPromptly) {
     // x, then 100000 more x and 99999 y.
     EXPECT_EQ(simplified(longSum(200000).c_str()), L"100001*x-99999*y");
+    std::wstring bracketed = L"(x)";
+    for (int i = 1; i < 200000; ++i) bracketed += i % 2 ? L"+(x)" : L"-(y)";
+    EXPECT_EQ(simplified(bracketed.c_str()), L"100001*x-99999*y");
     std::wstring numbers = L"x";
     for (int i = 0; i < 100000; ++i) numbers += L"+3-1";
     EXPECT_EQ(simplified(numbers.c_str()), L"x+200000");
