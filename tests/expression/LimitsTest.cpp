@@ -125,12 +125,19 @@ TEST_F(Limits, HugeCoefficientsStayExact) {
     EXPECT_EQ(e.GetError(), kExprOk);
 }
 
+// Each long sum has a test of its own, so that each is held to the time limit on its own.
 TEST_F(Limits, LongSumsAreSimplifiedPromptly) {
     // x, then 100000 more x and 99999 y.
     EXPECT_EQ(simplified(longSum(200000).c_str()), L"100001*x-99999*y");
+}
+
+TEST_F(Limits, LongSumsOfBracketedTermsAreSimplifiedPromptly) {
     std::wstring bracketed = L"(x)";
     for (int i = 1; i < 200000; ++i) bracketed += i % 2 ? L"+(x)" : L"-(y)";
     EXPECT_EQ(simplified(bracketed.c_str()), L"100001*x-99999*y");
+}
+
+TEST_F(Limits, LongSumsOfNumbersAreSimplifiedPromptly) {
     std::wstring numbers = L"x";
     for (int i = 0; i < 100000; ++i) numbers += L"+3-1";
     EXPECT_EQ(simplified(numbers.c_str()), L"x+200000");
@@ -159,18 +166,21 @@ TEST_F(Limits, NumbersTooLargeToWriteAreReported) {
     }
 }
 
-TEST_F(Limits, LongSumsAreDifferentiatedByTimePromptly) {
-    const CExpression sum = parsed(longSum(200000).c_str());
-    for (int maxLength : {35000, 100000000}) {
-        CExpression source = sum, rate(&table);
-        CStringArray list = listOf({L"x", L"y"});
-        EXPECT_EQ(rate.DifferentiateByTime(source, list, maxLength), -1);
-        EXPECT_EQ(rate.GetExpressionText().str(), L"100001*x'-99999*y'") << maxLength;
-    }
-    // Trees that print alike compare equal whatever their shape.
+TEST_F(Limits, LongSumsAreDifferentiatedByTimeInChunks) {
+    CExpression source = parsed(longSum(200000).c_str()), rate(&table);
+    CStringArray list = listOf({L"x", L"y"});
+    EXPECT_EQ(rate.DifferentiateByTime(source, list, 35000), -1);
+    EXPECT_EQ(rate.GetExpressionText().str(), L"100001*x'-99999*y'");
+}
+
+TEST_F(Limits, LongSumsAreDifferentiatedByTimeAsOneTree) {
+    CExpression source = parsed(longSum(200000).c_str()), rate(&table);
+    CStringArray list = listOf({L"x", L"y"});
+    EXPECT_EQ(rate.DifferentiateByTime(source, list, 100000000), -1);
+    EXPECT_EQ(rate.GetExpressionText().str(), L"100001*x'-99999*y'");
+    // Trees that print alike compare equal whatever their shape; a long sum differs from a short one.
     const CExpression left = parsed(L"a+b+c"), right = parsed(L"a+(b+c)");
-    CExpression e(&table);
-    EXPECT_TRUE(e.CompareTrees(left.GetRoot(), right.GetRoot()));
-    EXPECT_FALSE(e.CompareTrees(sum.GetRoot(), left.GetRoot()));
-    EXPECT_FALSE(e.CompareTrees(left.GetRoot(), sum.GetRoot()));
+    EXPECT_TRUE(rate.CompareTrees(left.GetRoot(), right.GetRoot()));
+    EXPECT_FALSE(rate.CompareTrees(source.GetRoot(), left.GetRoot()));
+    EXPECT_FALSE(rate.CompareTrees(left.GetRoot(), source.GetRoot()));
 }
