@@ -184,3 +184,10 @@ TEST_F(Limits, LongSumsAreDifferentiatedByTimeAsOneTree) {
     EXPECT_FALSE(rate.CompareTrees(source.GetRoot(), left.GetRoot()));
     EXPECT_FALSE(rate.CompareTrees(left.GetRoot(), source.GetRoot()));
 }
+
+TEST_F(Limits, TextValuesOfNumbersBeyondAnyDoubleEnd) {
+    CExpression e = parsed(std::wstring(400, L'9').c_str());
+    CString value;
+    EXPECT_EQ(e.EvaluateText(value), kExprOk);
+    EXPECT_EQ(value.str(), L"inf");  // the C library's text of an infinite value
+}
