@@ -172,7 +172,10 @@ Texts CExpression::splitLongText(const Text& text, int maxLength) {
         depth[k + 1] = depth[k] + (text[k] == L'(' ? 1 : 0) - (text[k] == L')' ? 1 : 0);
     auto cuttable = [&](size_t start, size_t i) {
         const size_t at = start + i;
-        return isSign(text[at]) && !isOperator(text[at - 1]) && text[at - 1] != L'(' && depth[at + 1] == depth[start];
+        if (!isSign(text[at]) || depth[at + 1] != depth[start]) return false;
+        size_t before = at - 1;  // blanks between an operator and the sign count for nothing
+        while (before > start && text[before] == L' ') --before;
+        return !isOperator(text[before]) && text[before] != L'(';
     };
     Texts chunks;
     size_t start = 0;

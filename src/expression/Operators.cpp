@@ -16,11 +16,19 @@ bool balanced(const Text& text) {
 
 }  // namespace
 
-// A minus right after an operator would be cut as a term of its own; the printed tree has none.
+// A minus right after an operator (blanks between them count for nothing) would be cut as a term of its own;
+// the printed tree has none.
 Text CExpression::cleanedOperand(const Text& text) const {
     bool operatorMinus = false;
-    for (size_t i = 1; i < text.size() && !operatorMinus; ++i)
-        operatorMinus = text[i] == L'-' && isOperator(text[i - 1]);
+    wchar_t before = L'\0';
+    for (const wchar_t c : text) {
+        if (c == L' ') continue;
+        if (c == L'-' && isOperator(before)) {
+            operatorMinus = true;
+            break;
+        }
+        before = c;
+    }
     if (!operatorMinus) return text;
     CExpression scratch = temporary();
     return scratch.setText(text, 0) == -1 ? scratch.cleanSigns() : text;

@@ -1,4 +1,6 @@
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "expression/Nodes.h"
 #include "expression/TextOps.h"
@@ -34,11 +36,14 @@ Texts splitTermsAt(const Text& input, int nesting) {
     if (input.empty()) return {L"0"};
     const Text text = isSign(input[0]) ? input : L"+" + input;
     Texts terms = cutTerms(text);
-    for (size_t k = 0; k < terms.size() && nesting < CExpression::kMaxNesting;) {
-        if (!isWrapped(terms[k])) {
-            ++k;
-            continue;
-        }
+    if (nesting >= CExpression::kMaxNesting) return terms;
+    // An unwrapped term is marked, not erased, so that a long sum of bracketed terms is split in linear time;
+    // its terms go to the end of the list and are examined in their turn.
+    std::vector<bool> unwrapped;
+    for (size_t k = 0; k < terms.size(); ++k) {
+        if (!isWrapped(terms[k])) continue;
+        unwrapped.resize(terms.size(), false);
+        unwrapped[k] = true;
         const wchar_t sign = terms[k][0];
         Text content = terms[k].substr(2, terms[k].size() - 3);
         replaceRepeat(content, L"+-", L"-");
@@ -54,10 +59,14 @@ Texts splitTermsAt(const Text& input, int nesting) {
                     term[0] = L'+';
                 }
             }
-        eraseAt(terms, k);
         terms.insert(terms.end(), inner.begin(), inner.end());
     }
-    return terms;
+    if (unwrapped.empty()) return terms;
+    unwrapped.resize(terms.size(), false);
+    Texts kept;
+    for (size_t k = 0; k < terms.size(); ++k)
+        if (!unwrapped[k]) kept.push_back(std::move(terms[k]));
+    return kept;
 }
 
 }  // namespace

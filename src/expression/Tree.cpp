@@ -181,9 +181,32 @@ bool CExpression::containsVariable(const ExprNode* node, const Text& name) const
     return false;
 }
 
+namespace {
+
+// Does the tree have more than `limit` nodes that print a character of their own (all but variables whose
+// names are blank). A tree of more such nodes than another's printed text has characters cannot print the same.
+bool moreNodesThan(const ExprNode* node, size_t limit) {
+    size_t total = 0;
+    std::vector<const ExprNode*> pending{node};
+    while (!pending.empty()) {
+        const ExprNode* next = pending.back();
+        pending.pop_back();
+        const bool blank = next->op == kOpVariable && stripped(next->name).empty();
+        if (!blank && ++total > limit) return true;
+        if (next->left) pending.push_back(next->left);
+        if (next->right) pending.push_back(next->right);
+    }
+    return false;
+}
+
+}  // namespace
+
+// A long sum met as one operand beside a short one is told apart without printing it.
 bool CExpression::compareTrees(const ExprNode* a, const ExprNode* b) {
     if (!a || !b) return !a && !b;
-    return printTree(a) == printTree(b);
+    const Text right = printTree(b);
+    if (moreNodesThan(a, right.size())) return false;
+    return printTree(a) == right;
 }
 
 bool CExpression::IsOperatorChar(unsigned char code) {

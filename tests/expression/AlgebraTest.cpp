@@ -297,6 +297,8 @@ TEST_F(Algebra, Simplifies) {
         // Texts the simplifier once got wrong.
         {L"x*-y", L"-x*y"},
         {L"x--y", L"x+y"},
+        {L"x* -y", L"-x*y"},
+        {L"x+ -y", L"x-y"},
         {L"sinh(x)^2+cosh(x)^2", L"sinh(x)^2+cosh(x)^2"},
         {L"asin(x)^2+acos(x)^2", L"asin(x)^2+acos(x)^2"},
         {L"sin(x)^2.5+cos(x)^2.5", L"sin(x)^2.5+cos(x)^2.5"},

@@ -104,6 +104,15 @@ TEST_F(Limits, LongTextsAreCutOnlyBetweenTerms) {
     e.SplitLongText(text.c_str(), chunks, 0);
     EXPECT_GT(chunks.GetSize(), 1);
     for (INT_PTR i = 0; i < chunks.GetSize(); ++i) EXPECT_EQ(CExpression(&table).SetExpressionText(chunks[i]), -1);
+
+    // Stored as given, blanks and all; the first place to cut is the minus of " -1" at 35000.
+    std::wstring blanks = L"1+10";
+    while (blanks.size() < 40000) blanks += L"+x* -1-2* -y";
+    CExpression spaced(&table);
+    ASSERT_EQ(spaced.SetExpressionText(blanks.c_str(), 1), -1);
+    ASSERT_EQ(blanks[35000], L'-');
+    EXPECT_EQ(spaced.Evaluate(value), kExprOk);
+    EXPECT_DOUBLE_EQ(value, 11 + static_cast<double>((blanks.size() - 4) / 12) * (-3.0 + 10.0));
 }
 
 TEST_F(Limits, HugeCoefficientsStayExact) {
@@ -116,9 +125,19 @@ TEST_F(Limits, HugeCoefficientsStayExact) {
     EXPECT_EQ(e.GetError(), kExprOk);
 }
 
+// Each long sum has a test of its own, so that each is held to the time limit on its own.
 TEST_F(Limits, LongSumsAreSimplifiedPromptly) {
     // x, then 100000 more x and 99999 y.
     EXPECT_EQ(simplified(longSum(200000).c_str()), L"100001*x-99999*y");
+}
+
+TEST_F(Limits, LongSumsOfBracketedTermsAreSimplifiedPromptly) {
+    std::wstring bracketed = L"(x)";
+    for (int i = 1; i < 200000; ++i) bracketed += i % 2 ? L"+(x)" : L"-(y)";
+    EXPECT_EQ(simplified(bracketed.c_str()), L"100001*x-99999*y");
+}
+
+TEST_F(Limits, LongSumsOfNumbersAreSimplifiedPromptly) {
     std::wstring numbers = L"x";
     for (int i = 0; i < 100000; ++i) numbers += L"+3-1";
     EXPECT_EQ(simplified(numbers.c_str()), L"x+200000");
@@ -145,4 +164,30 @@ TEST_F(Limits, NumbersTooLargeToWriteAreReported) {
         EXPECT_EQ(expanded.GetExpressionText().str(), L"5") << maxLength;
         EXPECT_EQ(expanded.GetRoot(), nullptr) << maxLength;
     }
+}
+
+TEST_F(Limits, LongSumsAreDifferentiatedByTimeInChunks) {
+    CExpression source = parsed(longSum(200000).c_str()), rate(&table);
+    CStringArray list = listOf({L"x", L"y"});
+    EXPECT_EQ(rate.DifferentiateByTime(source, list, 35000), -1);
+    EXPECT_EQ(rate.GetExpressionText().str(), L"100001*x'-99999*y'");
+}
+
+TEST_F(Limits, LongSumsAreDifferentiatedByTimeAsOneTree) {
+    CExpression source = parsed(longSum(200000).c_str()), rate(&table);
+    CStringArray list = listOf({L"x", L"y"});
+    EXPECT_EQ(rate.DifferentiateByTime(source, list, 100000000), -1);
+    EXPECT_EQ(rate.GetExpressionText().str(), L"100001*x'-99999*y'");
+    // Trees that print alike compare equal whatever their shape; a long sum differs from a short one.
+    const CExpression left = parsed(L"a+b+c"), right = parsed(L"a+(b+c)");
+    EXPECT_TRUE(rate.CompareTrees(left.GetRoot(), right.GetRoot()));
+    EXPECT_FALSE(rate.CompareTrees(source.GetRoot(), left.GetRoot()));
+    EXPECT_FALSE(rate.CompareTrees(left.GetRoot(), source.GetRoot()));
+}
+
+TEST_F(Limits, TextValuesOfNumbersBeyondAnyDoubleEnd) {
+    CExpression e = parsed(std::wstring(400, L'9').c_str());
+    CString value;
+    EXPECT_EQ(e.EvaluateText(value), kExprOk);
+    EXPECT_EQ(value.str(), L"inf");  // the C library's text of an infinite value
 }

@@ -88,7 +88,7 @@ TEST_F(Operators, UnbalancedStoredTextsAreRefused) {
 
 TEST_F(Operators, OperationsKeepTheValue) {
     const wchar_t* texts[] = {L"sin(x)^(-1)*cos(x)^(-1)", L"z*exp(sin(x)^2*sin(y)^2+sin(x)^2*cos(y)^2+cos(x)^2)",
-                              L"(x^2*y^3+x^2*y^3)/z", L"exp(sin(x)^2/y)+exp(cos(x)^2/y)"};
+                              L"(x^2*y^3+x^2*y^3)/z", L"exp(sin(x)^2/y)+exp(cos(x)^2/y)", L"sin(x)^y^2+cos(x)^y^2"};
     for (const wchar_t* t : texts) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(t)));
         CString work(t);
