@@ -83,6 +83,13 @@ TEST_F(MemberCopy, CloneCarriesTheBodyTheMemberCloneOnlyLayerAndColour) {
     EXPECT_EQ(empty.CreateNativeSolid(), nullptr);
 }
 
+/// A line that tells when it is deleted.
+struct TrackedLine : AcDbLine {
+    explicit TrackedLine(bool& deleted) : AcDbLine({0, 0, 0}, {0, 0, 1}), deleted_(deleted) {}
+    ~TrackedLine() override { deleted_ = true; }
+    bool& deleted_;
+};
+
 TEST_F(MemberCopy, ReplacingTheDataKeepsRelationsAndIsSafeWithTheSameData) {
     auto member = wideFlangeMember(kSkewStart, kSkewEnd);
     SteelComponentData* old = member->get_steel_data_for_write();
@@ -103,10 +110,25 @@ TEST_F(MemberCopy, ReplacingTheDataKeepsRelationsAndIsSafeWithTheSameData) {
     EXPECT_EQ(member->GetMemberGUID(), guid);
     EXPECT_EQ(member->getSectionType(), kChannel);
 
-    // New data without the path: the old path goes with the old data.
+    // New data without the path: the old path is detached, not deleted, and stays the caller's to free.
+    bool deleted = false;
+    auto* tracked = new TrackedLine(deleted);
+    member->setExtrudePath(tracked);
     member->ChangeSteelData(SteelComponentData::CreateDataFromType(kWideFlange));
     EXPECT_EQ(member->getExtrudePath(), nullptr);
     EXPECT_EQ(member->GetMemberGUID(), guid);
+    EXPECT_FALSE(deleted);
+    delete tracked;
+    EXPECT_TRUE(deleted);
+
+    // Dropping the data altogether detaches the path the same way.
+    deleted = false;
+    tracked = new TrackedLine(deleted);
+    member->setExtrudePath(tracked);
+    member->ChangeSteelData(nullptr);
+    EXPECT_EQ(member->get_steel_data_for_read(), nullptr);
+    EXPECT_FALSE(deleted);
+    delete tracked;
 }
 
 TEST_F(MemberCopy, UpdateSolidCapsTheColourAndFailsWithoutData) {
@@ -222,6 +244,39 @@ TEST_F(MemberCopy, JigModeDrawsItsDimensionBesideThePath) {
     member->subWorldDraw(&hidden);
     EXPECT_TRUE(std::none_of(hidden.primitives().begin(), hidden.primitives().end(),
                              [](const AcGiPrimitive& p) { return p.kind == AcGiPrimitive::kText; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberCopy, IntersectionsMeetThePathAndExplodeAnswersTheBasesStatus) {
+    auto member = wideFlangeMember({0, 0, 0}, {100, 0, 0});
+    const AcDbLine across({50, -10, 0}, {50, 10, 0});
+    const AcGePlane ground;
+    AcGePoint3dArray points;
+    ASSERT_EQ(member->intersectWith(&across, AcDb::kOnBothOperands, points), Acad::eOk);
+    ASSERT_EQ(points.length(), 1);
+    expectNear(points[0], {50, 0, 0}, 1e-9);  // the path is met, though there is no body
+    points.removeAll();
+    ASSERT_EQ(member->intersectWith(&across, AcDb::kOnBothOperands, ground, points), Acad::eOk);
+    ASSERT_EQ(points.length(), 1);
+
+    // The entity level cannot explode a member, and says so.
+    ASSERT_TRUE(member->updateSolid());
+    AcDbVoidPtrArray pieces;
+    EXPECT_NE(member->explode(pieces), Acad::eOk);
+    EXPECT_TRUE(pieces.isEmpty());
+    EXPECT_EQ(member->getExplodeEndtities(pieces), Acad::eOk);
+    EXPECT_TRUE(pieces.isEmpty());
+
+    VantrelSteelComponent empty;
+    member->setExtrudePath(nullptr);
+    for (const VantrelSteelComponent* without : {&empty, member.get()}) {
+        EXPECT_EQ(without->intersectWith(&across, AcDb::kOnBothOperands, points), Acad::eNotApplicable);
+        EXPECT_EQ(without->intersectWith(&across, AcDb::kOnBothOperands, ground, points), Acad::eNotApplicable);
+    }
+    EXPECT_EQ(empty.subSubentPtr(AcDbFullSubentPath()), nullptr);
 }
 
 }  // namespace

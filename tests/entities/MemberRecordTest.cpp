@@ -164,3 +164,46 @@ TEST_F(MemberRecord, RecordsThatCannotBeReadWholeStayProxiesAndAreSavedUnchanged
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemberRecord, ATruncatedDataRecordAnswersTheFilersStatus) {
+    markNew(database_);
+    const auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    AcDbRecordingFiler whole;
+    ASSERT_EQ(member->dwgOutFields(&whole), Acad::eOk);
+    const long section = versionIndex(whole.items()) + 1;
+    ASSERT_GT(section, 0);
+
+    // The record ends three items into the section data.
+    AcDbRecordingFiler truncated;
+    for (long i = 0; i <= section + 3; ++i) truncated.append(whole.items()[static_cast<size_t>(i)]);
+    VantrelSteelComponent read;
+    const Acad::ErrorStatus status = read.dwgInFields(&truncated);
+    EXPECT_NE(status, Acad::eOk);
+    EXPECT_NE(status, Acad::eMakeMeProxy);
+    EXPECT_EQ(status, truncated.filerStatus());
+}
+
+TEST_F(MemberRecord, RegistersUnderItsNamesWithTheStructureNotice) {
+    const AcRxClass* found = acrxFindClass(L"VantrelSteelComponent");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(VantrelSteelComponent::desc(), found);
+    EXPECT_EQ(std::wstring(found->myParent()->name()), L"AcDb3dSolid");
+    EXPECT_EQ(std::wstring(found->dxfName()), L"VANTRELSTEELCOMPONENT");
+    EXPECT_EQ(std::wstring(found->appName()),
+              L"VANTRELSTRUCTURE| To disable this dialog from appearing| set PROXYNOTICE to 0.| Drawings created with "
+              L"Vantrel Structure can| be viewed in plain AutoCAD by loading| an Object Enabler (Velmarix.dbx)");
+    int maintenance = 0;
+    EXPECT_EQ(found->getClassVersion(maintenance), 31);
+    EXPECT_EQ(maintenance, 125);
+    std::unique_ptr<AcRxObject> made(found->create());
+    const auto* member = VantrelSteelComponent::cast(made.get());
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->get_steel_data_for_read(), nullptr);
+    EXPECT_EQ(member->GetVersion(), 2016);
+    EXPECT_EQ(member->get_flag_status(), 4097);
+    EXPECT_TRUE(VantrelSteelComponent::createNewClass(nullptr));
+}
+
+}  // namespace
