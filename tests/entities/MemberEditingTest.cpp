@@ -357,3 +357,31 @@ TEST_F(MemberEditing, TheSnapSwitchServesThePathAloneOrAddsCentreLineAndBody) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemberEditing, PointGripsAreThoseOfTheGripEditInProgress) {
+    const AcDbObjectId id = append(wideFlangeMember(kSkewStart, kSkewEnd).release());
+    AcDbObjectPointer<VantrelSteelComponent> member(id, AcDb::kForWrite);
+    ASSERT_TRUE(member);
+    AcGePoint3dArray points;
+    points.append({9, 9, 9});
+    AcDbIntArray modes, ids;
+    ASSERT_EQ(member->getGripPoints(points, modes, ids), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());  // no grip edit yet
+
+    AcDbGripDriver driver(member.get());
+    ASSERT_EQ(driver.offer(), Acad::eOk);
+    ASSERT_EQ(member->getGripPoints(points, modes, ids), Acad::eOk);
+    ASSERT_EQ(points.length(), driver.grips().length());
+    for (int i = 0; i < points.length(); ++i) expectNear(points[i], driver.grips()[i]->gripPoint(), 0);
+    EXPECT_GE(gripAt(driver, kSkewStart), 0);
+    driver.done();
+
+    VantrelSteelComponent empty;
+    points.removeAll();
+    EXPECT_EQ(empty.getGripPoints(points, modes, ids), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());
+}
+
+}  // namespace

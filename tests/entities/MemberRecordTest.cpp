@@ -134,7 +134,11 @@ TEST_F(MemberRecord, RecordsThatCannotBeReadWholeStayProxiesAndAreSavedUnchanged
         {"newer data", [](VantrelSteelComponent& m) { m.get_steel_data_for_write()->set_version_comp(2); }},
         {"entity version 0", [](VantrelSteelComponent& m) { m.SetVersion(0); }},
         {"unknown section", [](VantrelSteelComponent& m) { m.get_steel_data_for_write()->set_section_type(999); }},
-        {"no data", [](VantrelSteelComponent& m) { m.ChangeSteelData(nullptr); }},
+        {"no data",
+         [](VantrelSteelComponent& m) {
+             const std::unique_ptr<AcDbCurve> path(m.getExtrudePath());
+             m.ChangeSteelData(nullptr);
+         }},
     };
     markNew(database_);
     for (const auto& c : cases) {
@@ -204,6 +208,31 @@ TEST_F(MemberRecord, RegistersUnderItsNamesWithTheStructureNotice) {
     EXPECT_EQ(member->GetVersion(), 2016);
     EXPECT_EQ(member->get_flag_status(), 4097);
     EXPECT_TRUE(VantrelSteelComponent::createNewClass(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberRecord, ANewDrawingSavedAndOpenedWhileAnOldOneWorksKeepsItsMember) {
+    AcDbDatabase newer;
+    markNew(newer);
+    acdbHostApplicationServices()->setWorkingDatabase(&newer);
+    const AcDbObjectId saved = append(wideFlangeMember(kSkewStart, kSkewEnd).release());
+
+    // The old drawing stays the working one while the newer one is saved and opened again.
+    acdbHostApplicationServices()->setWorkingDatabase(&database_);
+    ASSERT_EQ(newer.saveAs(file("newer.vdw").c_str()), Acad::eOk);
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.readDwgFile(file("newer.vdw").c_str()), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(read.getAcDbObjectId(id, false, saved.handle()), Acad::eOk);
+    AcDbObjectPointer<VantrelSteelComponent> member(id, AcDb::kForWrite);
+    ASSERT_EQ(member.openStatus(), Acad::eOk);
+    EXPECT_EQ(member->getSectionType(), kWideFlange);
+    EXPECT_EQ(member->GetVersion(), 2016);
+    ASSERT_TRUE(member->updateSolid());
+    EXPECT_NEAR(massOf(*member).volume, kFlangeArea * kSkewLength, 1e-3);
 }
 
 }  // namespace
