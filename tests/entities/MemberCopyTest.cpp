@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MemberFixture.h"
+#include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/database/tables/AcDbLayerTable.h"
@@ -99,6 +100,10 @@ TEST_F(MemberCopy, ReplacingTheDataKeepsRelationsAndIsSafeWithTheSameData) {
     member->ChangeSteelData(old);
     EXPECT_EQ(member->get_steel_data_for_read(), old);
     EXPECT_EQ(member->GetSteelMemberType(), 2);
+    const VantrelSteelComponent& same = *member;
+    *member = same;
+    EXPECT_EQ(member->get_steel_data_for_read(), old);
+    EXPECT_EQ(member->GetMemberGUID(), guid);
 
     // New data that already holds the old path keeps it; the old data goes without it.
     AcDbCurve* path = old->get_path_extrude();
@@ -232,12 +237,25 @@ TEST_F(MemberCopy, JigModeDrawsItsDimensionBesideThePath) {
     member->set_jig_mode(true);
     member->setAcadSettings(AcGeVector3d::kZAxis, AcDbObjectId(), 1, L"100", L"", false);
     member->UpdateDynamicDimensions(AcGeVector3d::kXAxis, 0.0, {0, 0, 0}, {100, 0, 0}, {50, 0, 0});
-    AcGiRecordingWorldDraw draw;
-    member->subWorldDraw(&draw);
-    const auto texts = std::count_if(draw.primitives().begin(), draw.primitives().end(), [](const AcGiPrimitive& p) {
-        return p.kind == AcGiPrimitive::kText && p.text == L"100";
-    });
-    EXPECT_EQ(texts, 1);
+    const auto textsOf = [](VantrelSteelComponent& m) {
+        AcGiRecordingWorldDraw draw;
+        m.subWorldDraw(&draw);
+        return std::count_if(draw.primitives().begin(), draw.primitives().end(),
+                             [](const AcGiPrimitive& p) { return p.kind == AcGiPrimitive::kText && p.text == L"100"; });
+    };
+    EXPECT_EQ(textsOf(*member), 1);
+
+    // Paths without a preview of their own still get the dimension.
+    auto* polyline = new AcDbPolyline();
+    polyline->addVertexAt(0, AcGePoint2d(0, 0));
+    polyline->addVertexAt(1, AcGePoint2d(100, 0));
+    polyline->addVertexAt(2, AcGePoint2d(100, 100));
+    AcDbCurve* const paths[] = {new AcDbArc({0, 0, 0}, 50, 0, 3.14159), polyline};
+    for (AcDbCurve* path : paths) {
+        SCOPED_TRACE(path->isA()->name());
+        member->setExtrudePath(path);
+        EXPECT_EQ(textsOf(*member), 1);
+    }
 
     member->setShowDimColor(false, 1, 1, 1);
     AcGiRecordingWorldDraw hidden;

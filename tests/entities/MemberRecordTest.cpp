@@ -236,3 +236,27 @@ TEST_F(MemberRecord, ANewDrawingSavedAndOpenedWhileAnOldOneWorksKeepsItsMember) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemberRecord, OnlyADataVersionNewerThanTheClassesIsRefused) {
+    markNew(database_);
+    const int current = wideFlangeMember(kSkewStart, kSkewEnd)->get_steel_data_for_read()->get_current_version_comp();
+    ASSERT_NE(current, -1);
+    const struct {
+        int stored;
+        Acad::ErrorStatus status;
+    } cases[] = {{-1, Acad::eOk}, {current - 1, Acad::eOk}, {current, Acad::eOk}, {current + 1, Acad::eMakeMeProxy}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+        member->get_steel_data_for_write()->set_version_comp(c.stored);
+        AcDbRecordingFiler filer;
+        ASSERT_EQ(member->dwgOutFields(&filer), Acad::eOk);
+        filer.rewind();
+        VantrelSteelComponent read;
+        EXPECT_EQ(read.dwgInFields(&filer), c.status);
+    }
+}
+
+}  // namespace
