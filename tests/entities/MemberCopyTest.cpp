@@ -237,13 +237,18 @@ TEST_F(MemberCopy, JigModeDrawsItsDimensionBesideThePath) {
     member->set_jig_mode(true);
     member->setAcadSettings(AcGeVector3d::kZAxis, AcDbObjectId(), 1, L"100", L"", false);
     member->UpdateDynamicDimensions(AcGeVector3d::kXAxis, 0.0, {0, 0, 0}, {100, 0, 0}, {50, 0, 0});
-    const auto textsOf = [](VantrelSteelComponent& m) {
+    const auto textsOf = [](VantrelSteelComponent& m, Adesk::UInt16 colour = 200) {
         AcGiRecordingWorldDraw draw;
         m.subWorldDraw(&draw);
-        return std::count_if(draw.primitives().begin(), draw.primitives().end(),
-                             [](const AcGiPrimitive& p) { return p.kind == AcGiPrimitive::kText && p.text == L"100"; });
+        return std::count_if(draw.primitives().begin(), draw.primitives().end(), [colour](const AcGiPrimitive& p) {
+            return p.kind == AcGiPrimitive::kText && p.text == L"100" && p.traits.color == colour;
+        });
     };
-    EXPECT_EQ(textsOf(*member), 1);
+    EXPECT_EQ(textsOf(*member), 1);  // in the jig's colour while no dimension colour is set
+
+    member->setShowDimColor(true, 5, 6, 7);
+    EXPECT_EQ(textsOf(*member, 5), 1);
+    member->setShowDimColor(true, 0, 6, 7);
 
     // Paths without a preview of their own still get the dimension.
     auto* polyline = new AcDbPolyline();
