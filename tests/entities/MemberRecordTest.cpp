@@ -171,7 +171,7 @@ TEST_F(MemberRecord, RecordsThatCannotBeReadWholeStayProxiesAndAreSavedUnchanged
 
 namespace {
 
-TEST_F(MemberRecord, ATruncatedDataRecordAnswersTheFilersStatus) {
+TEST_F(MemberRecord, FailuresInsideTheDataRecordPassThrough) {
     markNew(database_);
     const auto member = wideFlangeMember(kSkewStart, kSkewEnd);
     AcDbRecordingFiler whole;
@@ -187,6 +187,11 @@ TEST_F(MemberRecord, ATruncatedDataRecordAnswersTheFilersStatus) {
     EXPECT_NE(status, Acad::eOk);
     EXPECT_NE(status, Acad::eMakeMeProxy);
     EXPECT_EQ(status, truncated.filerStatus());
+
+    // A refusal of the data's writer is passed on as it stands: data version 0 is refused with 53.
+    member->setComponentVersion(0);
+    AcDbRecordingFiler refused;
+    EXPECT_EQ(member->dwgOutFields(&refused), Acad::eFilerError);
 }
 
 TEST_F(MemberRecord, RegistersUnderItsNamesWithTheStructureNotice) {
