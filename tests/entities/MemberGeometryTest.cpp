@@ -42,6 +42,16 @@ AcDbCurve* lShapedPath() {
     return polyline;
 }
 
+/// A U whose first and last legs both cross x = 300, so a plane there cuts the profile solid in two faces.
+AcDbCurve* uShapedPath() {
+    auto* polyline = new AcDbPolyline();
+    polyline->addVertexAt(0, AcGePoint2d(0, 0));
+    polyline->addVertexAt(1, AcGePoint2d(1000, 0));
+    polyline->addVertexAt(2, AcGePoint2d(1000, 1000));
+    polyline->addVertexAt(3, AcGePoint2d(0, 1000));
+    return polyline;
+}
+
 /// The same L as a 3-D polyline.
 AcDbCurve* lShaped3dPath() {
     return new AcDb3dPolyline(AcDb::k3dSimplePoly, AcGePoint3dArray{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}});
@@ -81,6 +91,9 @@ TEST_F(MemberGeometry, SlicesKeepTheSideOfSecondCrossFirst) {
          onArc, AcGeVector3d::kZAxis, radial.normal(), kFlangeArea * r * kPi / 4},
         // The plane meets the first leg only; the second stands 1000 along.
         {"polyline", &lShapedPath, {300, 0, 0}, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, kFlangeArea * 300},
+        // Only the face that holds the point cuts: the first leg, 300 of the U's 3000.
+        {"U", &uShapedPath, {300, 0, 0}, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, kFlangeArea * 300},
+        {"U, swapped", &uShapedPath, {300, 0, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kYAxis, kFlangeArea * 2700},
         {"3-D polyline", &lShaped3dPath, {300, 0, 0}, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, kFlangeArea * 300},
     };
     for (const auto& c : cases) {
