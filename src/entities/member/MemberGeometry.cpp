@@ -84,7 +84,7 @@ bool hasBulges(const AcDbCurve& curve) {
 /// A new open 3-D polyline through the start, the path's vertices and the end; null when the vertices fail.
 std::unique_ptr<AcDbCurve> polyline3dThrough(AcDbCurve& path, const AcGePoint3d& start, const AcGePoint3d& end) {
     AcGePoint3dArray vertices;
-    if (DbxUtils::MakeVertList(&path, vertices) != 5100) return nullptr;
+    if (DbxUtils::MakeVertList(&path, vertices) != DbxUtils::kSuccess) return nullptr;
     AcGePoint3dArray points;
     points.append(start);
     points.append(vertices);
