@@ -313,6 +313,34 @@ TEST(ProfileCoping, LippedChannelWebFacesStayAtHalfTheWidth) {
     EXPECT_FALSE(channel->GetPlaneIntersectWithLine({-500, 0, 500}, {500, 0, 500}, plane, hit));
 }
 
+TEST(ProfileCoping, PlanesFollowASkewTurnedAndMirroredFrame) {
+    const AcGePoint3d start(10, 20, 30), end(40, 60, 150);
+    auto beam = profileOf(kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}});
+    beam->set_normal((end - start).normal());
+    beam->set_rotate_angle(0.7);
+    beam->set_is_mirror(true);
+    beam->set_insertion_point(start);
+    beam->set_pick_location(2);
+    beam->set_path_extrude(new AcDbLine(start, end));
+    const AcGeVector3d x = beam->getDirection(), y = beam->getVertical(), n = beam->get_normal();
+    // Picked at the bottom right corner: B lies half the width back along X and half the depth up.
+    const AcGePoint3d base = start - x * 75 + y * 150;
+    const AcGePoint3d level = base + y * 100 + n * 65;
+
+    AcGePlane plane;
+    AcGePoint3d hit;
+    ASSERT_TRUE(beam->GetPlaneIntersectWithLine(level + x * 500, level - x * 500, plane, hit));
+    expectNear(hit, level + x * 3, 1e-6);
+    expectPlane(plane, level + x * 3, x);
+
+    AcArray<AcGePlane> planes;
+    bool nearFirst = false;
+    beam->GetPlaneCutWhenCoping(level + x * 200, level - x * 500, nearFirst, planes);
+    EXPECT_TRUE(nearFirst);
+    ASSERT_EQ(planes.length(), 1);
+    expectPlane(planes[0], base, -x);
+}
+
 TEST(ProfileCoping, LineThatMissesTheSteelLeavesPlaneAndHit) {
     const auto beam = beamAlongZ();
     const AcGePlane marker({7, 7, 7}, {0, 0, 1});
