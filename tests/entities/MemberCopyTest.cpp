@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MemberFixture.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCurve.h"
@@ -267,6 +269,38 @@ TEST_F(MemberCopy, JigModeDrawsItsDimensionBesideThePath) {
     member->subWorldDraw(&hidden);
     EXPECT_TRUE(std::none_of(hidden.primitives().begin(), hidden.primitives().end(),
                              [](const AcGiPrimitive& p) { return p.kind == AcGiPrimitive::kText; }));
+}
+
+TEST_F(MemberCopy, JigDimensionStandsOffBySectionWidthAndTakesItsTextSizeFromTheData) {
+    // A 150 wide flange puts the line 151 beside the path; "100" fits on 100 and reads along +X, so the text
+    // stands at M + 1.1 W - 0.4 t u, with t the character count, in inches when the system of measure is 2.
+    const struct {
+        int unit, system;
+        double height, textSize;
+    } cases[] = {{1, 1, 1.0, 3}, {2, 1, 25.4, 3}, {1, 2, 1.0, 3 / 25.4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit << ", system " << c.system);
+        auto member = wideFlangeMember({0, 0, 0}, {100, 0, 0});
+        member->setDataUnit(c.unit);
+        member->setSystemMeasure(c.system);
+        member->set_jig_mode(true);
+        member->setAcadSettings(AcGeVector3d::kZAxis, AcDbObjectId(), 1, L"100", L"", false);
+        member->UpdateDynamicDimensions(AcGeVector3d::kXAxis, 0.0, {0, 0, 0}, {100, 0, 0}, {50, 0, 0});
+        AcGiRecordingWorldDraw draw;
+        member->subWorldDraw(&draw);
+        const auto& primitives = draw.primitives();
+        const auto text = std::find_if(primitives.begin(), primitives.end(), [](const AcGiPrimitive& p) {
+            return p.kind == AcGiPrimitive::kText && p.text == L"100";
+        });
+        ASSERT_NE(text, primitives.end());
+        expectNear(text->points[0], {50 - 0.4 * c.textSize, 151 * 1.1, 0}, 1e-9);
+        EXPECT_EQ(text->height, c.height);
+        const bool hasLine = std::any_of(primitives.begin(), primitives.end(), [](const AcGiPrimitive& p) {
+            return p.kind == AcGiPrimitive::kPolyline && p.points.size() == 2 && p.points[0].isEqualTo({0, 151, 0}) &&
+                   p.points[1].isEqualTo({100, 151, 0});
+        });
+        EXPECT_TRUE(hasLine);
+    }
 }
 
 }  // namespace

@@ -186,6 +186,8 @@ public:
     AcDb3dSolid* CreateBoundarySolid(const double& ext);
     AcDb3dSolid* MakeProfileSolidExtend(const double& ext);
     AcDb3dSolid* MakeProfileSolidExtendByPolyline3DSwepSolid(const double& ext);
+    /// Both slices keep the side of second x first and need the member open for write to cut its body; without
+    /// data or path (or, for the surface slice, a 3-D polyline path) they answer eOk and change nothing.
     Acad::ErrorStatus GetSliceBy(const AcGePoint3d& point, const AcGeVector3d& first, const AcGeVector3d& second,
                                  double ext);
     Acad::ErrorStatus GetSliceBySurfaceForPolyline3d(const AcGePoint3d& point, const AcGeVector3d& first,
