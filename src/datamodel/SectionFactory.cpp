@@ -20,6 +20,16 @@
 #include "vantrel/profiles/CTeeSection.h"
 #include "vantrel/profiles/CWideFlangeSection.h"
 #include "vantrel/profiles/CZShapeSection.h"
+#include "vantrel/sections/CConcreteCircular.h"
+#include "vantrel/sections/CJBoltSection.h"
+#include "vantrel/sections/CLBoltSection.h"
+#include "vantrel/sections/CMachineBoltSection.h"
+#include "vantrel/sections/CStubBoltSection.h"
+#include "vantrel/sections/CUBoltSection.h"
+#include "vantrel/sections/CWallRectangleSection.h"
+#include "vantrel/sections/CWallTaperedTeeSection.h"
+#include "vantrel/sections/CWallTeeSection.h"
+#include "vantrel/sections/CconcreteRegtangular.h"
 
 namespace {
 
@@ -37,14 +47,23 @@ SteelComponentData* createOfClass(const int& type) {
         case kZShape: return new CZShapeSection;
         case kChannelLip: return new CChannelLipSection;
         case kAngleLip: return new CAngleLipSection;
+        case kStubBolt: return new CStubBoltSection;
+        case kMachineBolt: return new CMachineBoltSection;
+        case kLBolt: return new CLBoltSection;
+        case kJBolt: return new CJBoltSection;
+        case kUBolt: return new CUBoltSection;
         case kDoubleAngle: return new CDoubleAngleSection;
         case kTaperedWideFlange: return new CTaperedWideFlangeSection;
         case kTaperedCircular: return new CTaperedCircularSection;
         case kHaunchWideFlange: return new CHaunchWideFlangeSection;
         case kHaunchCircular: return new CHaunchCircularSection;
-        // TODO(#6): bolts 142, 145 to 148; plates 143, 170 to 173; user shape 144; sphere 160; pan tread 180;
-        // deck 190; slab 195; grating 200; walls 304 to 306; footings 307 to 309; concrete 320, 321, 323; pile
-        // cap 324.
+        case kWallRectangle: return new CWallRectangleSection;
+        case kWallTee: return new CWallTeeSection;
+        case kWallTaperedTee: return new CWallTaperedTeeSection;
+        case kConcreteCircular: return new CConcreteCircular;
+        case kConcreteRectangular: return new CconcreteRegtangular;
+        // TODO(#6): plates 143, 170 to 173; user shape 144; sphere 160; pan tread 180; deck 190; slab 195; grating
+        // 200; footings 307 to 309; concrete 323; pile cap 324.
         default: return nullptr;
     }
 }
@@ -65,11 +84,16 @@ SteelComponentData* SteelComponentData::clone() {
     return copy;
 }
 
-void SteelComponentData::copyTypeData(SteelComponentData& /*target*/) const {
-    // TODO(#6): a deck copies its draw mode, a wall its origin curves, a plate its create type and its point list
-    // or copies of its curves.
+void SteelComponentData::copyTypeData(SteelComponentData& target) const {
+    // TODO(#6): a deck copies its draw mode, a plate its create type and its point list or copies of its curves.
+    if (section_type >= kWallRectangle && section_type <= kWallTaperedTee) {
+        if (auto* wall = dynamic_cast<CWallSection*>(&target)) wall->createCloneData(dynamic_cast<const CWallSection*>(this));
+    }
 }
 
-void SteelComponentData::transformTypeData(const AcGeMatrix3d& /*transform*/) {
-    // TODO(#6): a plate moves its points or curves, a wall its origin curves and its top elevation.
+void SteelComponentData::transformTypeData(const AcGeMatrix3d& transform) {
+    // TODO(#6): a plate moves its points or curves.
+    if (section_type >= kWallRectangle && section_type <= kWallTaperedTee) {
+        if (auto* wall = dynamic_cast<CWallSection*>(this)) wall->createTransform(transform);
+    }
 }

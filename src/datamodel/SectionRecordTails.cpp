@@ -2,6 +2,7 @@
 
 #include "host/database/AcDbDwgFiler.h"
 #include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/sections/CWallSection.h"
 
 namespace {
 
@@ -10,17 +11,29 @@ bool hasTypePart(const int& type) {
            type == kWallTaperedTee;
 }
 
+bool isWall(const int& type) {
+    return type >= kWallRectangle && type <= kWallTaperedTee;
+}
+
 }  // namespace
 
-void SteelComponentData::writeTypePart(AcDbDwgFiler* /*filer*/) const {
+void SteelComponentData::writeTypePart(AcDbDwgFiler* filer) const {
     // TODO(#6): the plate's create type and its point or curve list, the grating's boundary, the deck's draw mode
-    // and boundary, the walls' origin curves. Data of those types that is not of their class has no part to write,
-    // and the reader refuses it.
+    // and boundary. Data of those types that is not of their class has no part to write, and the reader refuses it.
+    if (isWall(section_type)) {
+        if (const auto* wall = dynamic_cast<const CWallSection*>(this)) wall->createDwgOutFields(filer);
+    }
 }
 
 void SteelComponentData::readTypePart(AcDbDwgFiler* filer) {
     if (!hasTypePart(section_type)) return;
-    // TODO(#6): read the part into the plate, grating, deck or wall. Data whose class is not the one that the
+    if (isWall(section_type)) {
+        if (auto* wall = dynamic_cast<CWallSection*>(this)) {
+            wall->createDwgInFields(filer);
+            return;
+        }
+    }
+    // TODO(#6): read the part into the plate, grating or deck. Data whose class is not the one that the
     // stored type names cannot take the part, and what follows it cannot be read: the record is kept as a proxy.
     filer->setFilerStatus(Acad::eMakeMeProxy);
 }
