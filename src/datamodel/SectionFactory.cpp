@@ -87,7 +87,8 @@ SteelComponentData* SteelComponentData::clone() {
 void SteelComponentData::copyTypeData(SteelComponentData& target) const {
     // TODO(#6): a deck copies its draw mode, a plate its create type and its point list or copies of its curves.
     if (section_type >= kWallRectangle && section_type <= kWallTaperedTee) {
-        if (auto* wall = dynamic_cast<CWallSection*>(&target)) wall->createCloneData(dynamic_cast<const CWallSection*>(this));
+        if (auto* wall = dynamic_cast<CWallSection*>(&target))
+            wall->createCloneData(dynamic_cast<const CWallSection*>(this));
     }
 }
 

@@ -38,8 +38,8 @@ void addWallGrips(CWallSection& wall, const AcDbObject* entity, AcArray<AcDbGrip
     wall.addGripPoint(entity, grips, end, viewDirection, kGripEnd, end, true, 0);
     const VantrelSteelComponent* member = VantrelSteelComponent::cast(entity);
     if (member->getMemberSize() == L"Custom") {
-        const double top = wall.getTopOfWall() == kWallLevelTop ? wall.getWallTopElevation()
-                                                                 : wall.getDepthSteel() + middle.z;
+        const double top =
+            wall.getTopOfWall() == kWallLevelTop ? wall.getWallTopElevation() : wall.getDepthSteel() + middle.z;
         const AcGePoint3d topPoint(middle.x, middle.y, top);
         wall.addGripPoint(entity, grips, topPoint, viewDirection, kGripEdgePlusV, topPoint, true, 0);
         if (position != kWallOnLeftFace) {

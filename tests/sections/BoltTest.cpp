@@ -26,7 +26,7 @@ const AcGePoint3d kAt(100, 50, 10);
 const AcGeVector3d kInclined(0, 1, 1);
 
 std::unique_ptr<VantrelSteelComponent> bolt(int type, const AcGeVector3d& normal, int nuts, int washers,
-                                             AcDbCurve* path = nullptr) {
+                                            AcDbCurve* path = nullptr) {
     auto member = memberOf(type, normal, kAt, path);
     auto* data = static_cast<CBoltSection*>(member->get_steel_data_for_write());
     data->setBoltDiameter(20);
@@ -183,7 +183,8 @@ TEST_F(Bolt, EveryBoltSurvivesSaveAndOpenAndClonesToAnEqualBody) {
 
         std::unique_ptr<VantrelSteelComponent> copy(static_cast<VantrelSteelComponent*>(member->clone()));
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->get_steel_data_for_read()->getProgramCode(), member->get_steel_data_for_read()->getProgramCode());
+        EXPECT_EQ(copy->get_steel_data_for_read()->getProgramCode(),
+                  member->get_steel_data_for_read()->getProgramCode());
         EXPECT_NEAR(volumeOf(*copy), volume, 1e-9 * volume);
         ASSERT_TRUE(copy->updateSolid());
         EXPECT_NEAR(volumeOf(*copy), volume, 1e-9 * volume);

@@ -87,8 +87,8 @@ TEST_F(Concrete, ALineParallelToBothCopingPlanesCutsNothing) {
 
     // A line across the section along the direction meets the plane of the normal and the vertical, nearer its
     // first end.
-    data->GetPlaneCutWhenCoping(kSkewStart - data->getDirection() * 100, kSkewStart + data->getDirection() * 500,
-                                side, planes);
+    data->GetPlaneCutWhenCoping(kSkewStart - data->getDirection() * 100, kSkewStart + data->getDirection() * 500, side,
+                                planes);
     ASSERT_EQ(planes.length(), 1);
     EXPECT_TRUE(side);
 }

@@ -114,10 +114,9 @@ TEST_F(Wall, RecordTailListsTheOriginCurves) {
     curves.append(polyline({{0, 0, 5}, {4, 0, 5}, {4, 3, 5}}, true));
     data.setListCurvesOrigin(curves);
 
-    const Items tail = {int32(2),
-                        text(L"AcDb3dPolyline"), int32(2), point(0, 0, 0), point(10, 0, 0),
-                        text(L"AcDb3dPolyline"), int32(4), point(0, 0, 5), point(4, 0, 5), point(4, 3, 5),
-                        point(0, 0, 5)};
+    const Items tail = {int32(2),        text(L"AcDb3dPolyline"), int32(2),      point(0, 0, 0),
+                        point(10, 0, 0), text(L"AcDb3dPolyline"), int32(4),      point(0, 0, 5),
+                        point(4, 0, 5),  point(4, 3, 5),          point(0, 0, 5)};
     // The id lists, the assembly id and the part type follow the tail.
     const Items closing = {int32(0), int32(0), int32(0), softId(AcDbObjectId::kNull), int32(-1)};
     AcDbRecordingFiler filer;
@@ -224,6 +223,8 @@ TEST_F(Wall, EveryWallSurvivesSaveAndOpenAndClonesToAnEqualBody) {
         AcArray<AcDbCurve*> curves;
         curves.append(polyline({kStart, kEnd}));
         wallData(*member).setListCurvesOrigin(curves);
+        // The tapered tee keeps the data version that stored drawings hold for it.
+        EXPECT_EQ(member->get_steel_data_for_read()->get_version_comp(), type == kWallTaperedTee ? 306 : 1);
         std::unique_ptr<VantrelSteelComponent> copy(static_cast<VantrelSteelComponent*>(member->clone()));
         ASSERT_NE(copy, nullptr);
         ASSERT_TRUE(member->updateSolid());

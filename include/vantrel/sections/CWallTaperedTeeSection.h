@@ -3,7 +3,8 @@
 #include "vantrel/Export.h"
 #include "vantrel/sections/CWallSection.h"
 
-/// A tee wall whose stem sides slope by "LEFTANGLE" and "RIGHTANGLE" degrees from the vertical. Section type 306; its data version 306 is the one stored drawings hold.
+/// A tee wall whose stem sides slope by "LEFTANGLE" and "RIGHTANGLE" degrees from the vertical. Section type 306; its
+/// data version 306 is the one stored drawings hold.
 class VANTREL_API CWallTaperedTeeSection : public CWallSection {
 public:
     CWallTaperedTeeSection() = default;

@@ -83,8 +83,8 @@ std::vector<Vertex> jBoltVertices(const CBoltSection& bolt, const AcGeVector3d& 
     const AcGePoint3d firstEnd = bendStart + bend * radius + normal * radius;
     const AcGePoint3d legEnd = firstEnd + bend * leg;
     const AcGePoint3d secondEnd = legEnd - normal * radius + bend * radius;
-    return {{start, 0.0},        {bendStart, kQuarterBend}, {firstEnd, 0.0}, {legEnd, kQuarterBend},
-            {secondEnd, 0.0},    {secondEnd - normal * upturn, 0.0}};
+    return {{start, 0.0},           {bendStart, kQuarterBend}, {firstEnd, 0.0},
+            {legEnd, kQuarterBend}, {secondEnd, 0.0},          {secondEnd - normal * upturn, 0.0}};
 }
 
 /// The vertices as a polyline in the bolt's own plane through the first vertex, normal B x N; null when the

@@ -39,8 +39,8 @@ int countOf(int stored) {
 
 /// The region extruded from its plane along the line from `from` over `length` toward `toward`; null when that
 /// fails. The region stays the caller's.
-std::unique_ptr<AcDb3dSolid> extrudeFrom(const AcDbRegion& region, const AcGePoint3d& from,
-                                         const AcGeVector3d& toward, double length) {
+std::unique_ptr<AcDb3dSolid> extrudeFrom(const AcDbRegion& region, const AcGePoint3d& from, const AcGeVector3d& toward,
+                                         double length) {
     const AcDbLine path(from, from + toward * length);
     auto solid = std::make_unique<AcDb3dSolid>();
     if (solid->extrudeAlongPath(&region, &path, 0.0) != Acad::eOk || solid->isNull()) return nullptr;

@@ -69,8 +69,8 @@ AcGePoint3dArray CWallRectangleSection::GetArrayPointAtSection(int station) {
 AcGePoint3dArray CWallTeeSection::GetArrayPointAtSection(int station) {
     Box box;
     if (!sectionBoxAt(station, box.base, box.height, box.up, box.across)) return {};
-    return teeOutline(box, {getWallWidth(), getWallFlangeThick(), getWallFlangeLeftWidth(),
-                            getWallFlangeRightWidth(), 0.0, 0.0});
+    return teeOutline(
+        box, {getWallWidth(), getWallFlangeThick(), getWallFlangeLeftWidth(), getWallFlangeRightWidth(), 0.0, 0.0});
 }
 
 AcGePoint3dArray CWallTaperedTeeSection::GetArrayPointAtSection(int station) {
@@ -95,7 +95,8 @@ void CWallRectangleSection::setSteelWidth(double width, int location) {
 
 void CWallRectangleSection::GetPlaneCutWhenCoping(const AcGePoint3d&, const AcGePoint3d&, bool&, AcArray<AcGePlane>&) {}
 
-bool CWallRectangleSection::GetPlaneIntersectWithLine(const AcGePoint3d&, const AcGePoint3d&, AcGePlane&, AcGePoint3d&) {
+bool CWallRectangleSection::GetPlaneIntersectWithLine(const AcGePoint3d&, const AcGePoint3d&, AcGePlane&,
+                                                      AcGePoint3d&) {
     return false;
 }
 
@@ -105,8 +106,10 @@ bool CWallTeeSection::GetPlaneIntersectWithLine(const AcGePoint3d&, const AcGePo
     return false;
 }
 
-void CWallTaperedTeeSection::GetPlaneCutWhenCoping(const AcGePoint3d&, const AcGePoint3d&, bool&, AcArray<AcGePlane>&) {}
+void CWallTaperedTeeSection::GetPlaneCutWhenCoping(const AcGePoint3d&, const AcGePoint3d&, bool&, AcArray<AcGePlane>&) {
+}
 
-bool CWallTaperedTeeSection::GetPlaneIntersectWithLine(const AcGePoint3d&, const AcGePoint3d&, AcGePlane&, AcGePoint3d&) {
+bool CWallTaperedTeeSection::GetPlaneIntersectWithLine(const AcGePoint3d&, const AcGePoint3d&, AcGePlane&,
+                                                       AcGePoint3d&) {
     return false;
 }
