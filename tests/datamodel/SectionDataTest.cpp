@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "SectionBar.h"
@@ -10,6 +12,20 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+/// The entry of a virtual operation in its class's table of virtual operations. Under the Itanium C++ ABI a pointer
+/// to a virtual member holds one more than the byte offset of the entry.
+template <class Member>
+std::ptrdiff_t entryOf(Member member) {
+    struct Representation {
+        std::ptrdiff_t pointer;
+        std::ptrdiff_t adjustment;
+    };
+    static_assert(sizeof(Member) == sizeof(Representation));
+    Representation representation{};
+    std::memcpy(&representation, &member, sizeof representation);
+    return (representation.pointer - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
 
 /// Ids of real objects, so that they are valid.
 class SectionRelations : public testing::Test {
@@ -21,6 +37,54 @@ protected:
     }
     AcDbDatabase database{false, true};
 };
+
+// The application calls the section data through its table of virtual operations, so the order of the entries is
+// part of the interface. The Itanium ABI gives the destructor two entries (3 and 4), so each later operation stands
+// one entry further on than its place in the list.
+TEST(SectionData, VirtualOperationsKeepTheirEntries) {
+    using Data = SteelComponentData;
+    const std::ptrdiff_t afterDestructor = 1;
+    EXPECT_EQ(entryOf(&Data::dwgInFields), 0);
+    EXPECT_EQ(entryOf(&Data::dwgOutFields), 1);
+    EXPECT_EQ(entryOf(&Data::DataTransformBy), 2);
+    const std::ptrdiff_t entries[] = {
+        entryOf(&Data::set_insertion_point),
+        entryOf(&Data::set_thefirst_insertion_point),
+        entryOf(&Data::create3DSolid),
+        entryOf(&Data::transformBy),
+        entryOf(&Data::getGripPoints),
+        entryOf(&Data::moveGripPointsAt),
+        entryOf(&Data::moveStretchPointsAt),
+        entryOf(&Data::getDepthSteel),
+        entryOf(&Data::setDepthSteel),
+        entryOf(&Data::getWebThickSteel),
+        entryOf(&Data::getYbarSteel),
+        entryOf(&Data::getXbarSteel),
+        entryOf(&Data::getWidthSteel),
+        entryOf(&Data::setSteelWidth),
+        entryOf(&Data::getPlateThickness),
+        entryOf(&Data::get_perimeter),
+        entryOf(&Data::get_platearea),
+        entryOf(&Data::clone),
+        entryOf(&Data::GetPlaneCutWhenCoping),
+        entryOf(&Data::GetPlaneIntersectWithLine),
+        entryOf(&Data::set_pick_location),
+        entryOf(&Data::get_pick_location),
+        entryOf(&Data::CalculateHalfFlg),
+        entryOf(&Data::get_version_comp),
+        entryOf(&Data::get_current_version_comp),
+        entryOf(&Data::createRegions),
+        entryOf(&Data::getNumberCollectionMesh),
+        entryOf(&Data::getCollectionMeshAt),
+        entryOf(&Data::getBasePointToDrawFromInsertPoint),
+        entryOf(&Data::getInsertPointFromBaseDrawPoint),
+        entryOf(&Data::getProgramCode),
+    };
+    for (std::ptrdiff_t place = 4; place <= 34; ++place) {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(entries[place - 4], place + afterDestructor);
+    }
+}
 
 TEST(SectionData, NewObjectHasTheDefaults) {
     TestBar bar(10, 20);
