@@ -248,6 +248,11 @@ TEST(SectionFactory, CodesThatNameNoClassGiveNothing) {
         SCOPED_TRACE(code);
         EXPECT_EQ(SteelComponentData::CreateDataFromType(code), nullptr);
     }
+    // A clone is made by the factory for the object's own type, so a type that names no class clones to nothing.
+    const std::unique_ptr<SteelComponentData> flange(SteelComponentData::CreateDataFromType(kWideFlange));
+    ASSERT_NE(flange, nullptr);
+    flange->set_section_type(0);
+    EXPECT_EQ(flange->clone(), nullptr);
 }
 
 TEST_F(SectionRelations, CloneCarriesTheDataAndANewGuid) {
@@ -287,13 +292,10 @@ TEST_F(SectionRelations, CloneCarriesTheDataAndANewGuid) {
     EXPECT_EQ(copy->get_constraint_ids(), source.get_constraint_ids());
     EXPECT_EQ(copy->get_connection_ids(), source.get_connection_ids());
     EXPECT_DOUBLE_EQ(copy->getWidthSteel(), 10);
-    // The frame is recomputed, so the stored direction is not carried over.
-    TestBar ruled(1, 1);
-    ruled.set_normal({0, 1, 0});
-    ruled.set_rotate_angle(0.5);
-    ruled.set_is_mirror(true);
-    expectNear(copy->getDirection(), ruled.getDirection(), 1e-12);
-    expectNear(copy->getVertical(), ruled.getVertical(), 1e-12);
+    // The frame is recomputed, so the stored direction is not carried over: perp(+Y) is -X, so the direction
+    // starts at +X, is mirrored to -X and turned by 0.5 about +Y; the vertical is direction x normal, mirrored.
+    expectNear(copy->getDirection(), {-std::cos(0.5), 0, std::sin(0.5)}, 1e-12);
+    expectNear(copy->getVertical(), {std::sin(0.5), 0, std::cos(0.5)}, 1e-12);
     ASSERT_NE(copy->get_path_extrude(), nullptr);
     EXPECT_NE(copy->get_path_extrude(), source.get_path_extrude());
     EXPECT_DOUBLE_EQ(copy->getLength(), 48);

@@ -473,10 +473,10 @@ protected:
     /// clone carries (not the project name, the first insertion point, the feature ids or `TransformData`) and
     /// gives it a new GUID.
     void copyCloneData(SteelComponentData& target) const;
-    /// The matrix from the member frame at the insertion point to the world frame at the origin.
-    AcGeMatrix3d calculateTransform() const;
 
 private:
+    /// The matrix from the member frame at the insertion point to the world frame at the origin.
+    AcGeMatrix3d calculateTransform() const;
     bool isTransformType(const int& sectionType, const int& memberType) const;
     bool drawCrossSection(AcDb3dSolid* solid, const bool& inLocalFrame, const AcGeMatrix3d& toLocal);
     bool createSolidExtrude(AcDb3dSolid* solid, AcDbRegion* region, AcDbCurve* path, const AcGePoint3d& base,
