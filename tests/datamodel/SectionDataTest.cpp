@@ -206,6 +206,76 @@ TEST_F(SectionRelations, ListsAppendOnceAndRemoveTheFirst) {
     EXPECT_EQ(bar.get_end_plate_connection_ids(), (AcArray<AcDbObjectId>{b}));
 }
 
+// Stored drawings keep these keys and type codes, so each setter must file its value under exactly this name.
+TEST_F(SectionRelations, BaseKeysAreSpelledAsStored) {
+    TestBar bar(1, 1);
+    const AcDbObjectId id = add();
+    bar.set_member_GUID(L"G");
+    bar.set_version_comp(3);
+    bar.SetCustomDatas({CustomData(kCustomText)});
+    bar.setSteelGroup(L"beams");
+    bar.setUserGroup(L"mine");
+    bar.set_material(L"S355");
+    bar.set_modified_time(L"today");
+    bar.set_is_fire_protection(true);
+    bar.setThickValue(1);
+    bar.set_is_symbol_model(true);
+    bar.set_density_material(2);
+    bar.set_steel_member_type(3);
+    bar.set_bracing_type(4);
+    bar.set_bracing_type_by_plane(5);
+    bar.set_start_WPoffset_bracing(6);
+    bar.set_end_WPoffset_bracing(7);
+    bar.set_member_id_bracing_attach(0, id);
+    bar.set_member_id_bracing_attach(1, id);
+    bar.add_member_id_to_bracing(0, id);
+    bar.add_member_id_to_bracing(1, id);
+    bar.add_bracing_constraint(id);
+    bar.add_gusset_id(id);
+    bar.add_end_plate_connection_id(id);
+    bar.set_trim_start(8);
+    bar.set_trim_end(9);
+    bar.set_trim_middle(10);
+    bar.set_trim_middle_pt({1, 2, 3});
+    const struct {
+        const wchar_t* key;
+        int type;
+    } cases[] = {
+        {L"MEMGUId", kFieldString},          {L"VER_STEEL_COMP", kFieldInteger},
+        {L"CustomData", kFieldCustomData},   {L"Steel Group", kFieldString},
+        {L"USER_GROUP", kFieldString},       {L"SpecMaterial", kFieldString},
+        {L"MODIFIED", kFieldString},         {L"PROTECTION", kFieldBool},
+        {L"PROTECT_THK", kFieldDouble},      {L"2DMODEL", kFieldBool},
+        {L"DENSITY_MATERIAL", kFieldDouble}, {L"STYPE", kFieldInteger},
+        {L"BRTYPE", kFieldInteger},          {L"BR_TYPE_BY_PLANE", kFieldInteger},
+        {L"WP_START", kFieldDouble},         {L"WP_END", kFieldDouble},
+        {L"BR_ATTACH_ID_S", kFieldObjectId}, {L"BR_ATTACH_ID_E", kFieldObjectId},
+        {L"S_IDS", kFieldObjectId},          {L"E_IDS", kFieldObjectId},
+        {L"BR_IDS", kFieldObjectIdList},     {L"ATTACH_GUSSET_OBJECT", kFieldObjectIdList},
+        {L"ENDPLATEID", kFieldObjectIdList}, {L"TRIM_S", kFieldDouble},
+        {L"TRIM_E", kFieldDouble},           {L"TRIM_M", kFieldDouble},
+        {L"TRIM_M_PT", kFieldPoint},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.key)));
+        int found = 0;
+        for (int i = 0; i < bar.GetNumberFields(); ++i) {
+            const DataField* field = bar.GetFieldAt(i);
+            if (field->name != c.key) continue;
+            ++found;
+            EXPECT_EQ(field->type, c.type);
+        }
+        EXPECT_EQ(found, 1);
+    }
+    EXPECT_EQ(bar.get_bracing_type_by_plane(), 5);
+    EXPECT_DOUBLE_EQ(bar.get_end_WPoffset_bracing(), 7);
+    EXPECT_EQ(bar.get_trim_middle_pt(), AcGePoint3d(1, 2, 3));
+    bar.SetDoubleValueAtField(L"TW", 11);
+    bar.SetDoubleValueAtField(L"TDES", 12);
+    EXPECT_DOUBLE_EQ(bar.getWebThickSteel(), 11);
+    EXPECT_DOUBLE_EQ(bar.getPlateThickness(), 12);
+}
+
 TEST_F(SectionRelations, BracingEndsAreZeroAndOne) {
     TestBar bar(1, 1);
     const AcDbObjectId a = add(), b = add();
