@@ -173,9 +173,9 @@ TEST(SectionFrame, ArcPathCentreLineEndMovesAndMiddleStaysOnThePath) {
     bar.set_path_extrude(new AcDbArc({0, 0, 0}, {0, 0, 1}, 50, 0, kPi / 2));
     AcGePoint3d start, end, mid;
     bar.calculateCenterLinePointFromBaseDrawPoint(start, end, mid, false);
-    const AcGeVector3d shift = start - AcGePoint3d(50, 0, 0);
-    EXPECT_NEAR(shift.length(), 10, 1e-9);
-    expectNear(end, AcGePoint3d(0, 50, 0) + shift, 1e-9);
+    // Direction +X and normal +Y: the top lies along D x N = +Z.
+    expectNear(start, {50, 0, 10}, 1e-9);
+    expectNear(end, {0, 50, 10}, 1e-9);
     expectNear(mid, {50 * std::cos(kPi / 4), 50 * std::sin(kPi / 4), 0}, 1e-9);
 }
 

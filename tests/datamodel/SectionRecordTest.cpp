@@ -227,6 +227,15 @@ TEST(SectionStrings, ReadingEmptiesFirst) {
     SteelComponentData::filerReadString(text, &filer);
     EXPECT_EQ(text, L"new");
     EXPECT_EQ(filer.items().size(), 1U);
+
+    // A text keeps every character it holds, an embedded NUL and what follows it included.
+    const CString withNul(L"W10\0X49", 7);
+    filer.clear();
+    SteelComponentData::filerWriteString(withNul, &filer);
+    filer.rewind();
+    SteelComponentData::filerReadString(text, &filer);
+    EXPECT_EQ(text.GetLength(), 7);
+    EXPECT_EQ(text, withNul);
 }
 
 }  // namespace
