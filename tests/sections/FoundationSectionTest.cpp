@@ -45,6 +45,24 @@ TEST(FoundationSection, PolygonsStartOneStepFromTheDirectionAndEndOnIt) {
     EXPECT_DOUBLE_EQ(cap->getWidthSteel(), 2);
 }
 
+TEST(FoundationSection, WithoutAShapeTypeThereIsNoOutline) {
+    auto pier = flatData<PierDataComponent>(kPier);
+    auto cap = flatData<PileCapComponentData>(kPileCap);
+    auto footing = flatData<SlabComponentData>(kFootingSlab);
+    pier->setPierWidth(1);
+    pier->setPierLength(1);
+    cap->setPileCapWidth(1);
+    cap->setPileCapLength(1);
+    footing->setSlabWidth(1);
+    footing->setSlabLength(1);
+    EXPECT_EQ(pier->getPierShapeType(), -1);
+    EXPECT_TRUE(pier->GetArrayPoint().isEmpty());
+    EXPECT_TRUE(cap->GetArrayPoint().isEmpty());
+    EXPECT_TRUE(footing->GetArrayPoint().isEmpty());
+    RegionList regions;
+    EXPECT_FALSE(footing->createRegions(&regions.items));
+}
+
 TEST(FoundationSection, CircleShapesHaveNoOutlineButARegion) {
     auto pier = flatData<PierDataComponent>(kPier);
     pier->setPierShapeType(1);

@@ -4,7 +4,9 @@
 
 #include "SectionFixture.h"
 #include "ShapeRegions.h"
+#include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
+#include "host/graphics/AcGiRecorder.h"
 #include "vantrel/sections/CUserShapeSection.h"
 #include "vantrel/sections/CustomSectionData.h"
 #include "vantrel/sections/PanSection.h"
@@ -53,6 +55,33 @@ TEST(ShapeSection, ACustomSectionLendsItsStoredRegion) {
     ASSERT_EQ(lent.length(), 2);
     EXPECT_EQ(lent[0], custom->getRegionSection());
     EXPECT_EQ(lent[1], custom->getRegionSection());
+}
+
+TEST(ShapeSection, ACustomSectionPreviewsItsRegionAtThePathStart) {
+    auto custom = flatData<CustomSectionData>(kCustomSection);
+    custom->set_path_extrude(new AcDbLine({5, 5, 0}, {5, 5, 10}));
+    AcGiRecordingWorldDraw without;
+    EXPECT_FALSE(custom->drawWhenJigging(&without));
+    EXPECT_TRUE(without.primitives().empty());
+
+    custom->setRegionSection(rectangleRegion(0, 0, 3, 1).release());
+    custom->set_start_when_jig({0, 0, 0});
+    AcGiRecordingWorldDraw draw;
+    EXPECT_FALSE(custom->drawWhenJigging(&draw));
+    ASSERT_EQ(draw.primitives().size(), 1U);
+    const AcGiPrimitive& mesh = draw.primitives()[0];
+    EXPECT_EQ(mesh.rows, 2U);
+    ASSERT_EQ(mesh.columns, 5U);
+    // Along +Z the section frame is the region's own: the rectangle only moves from the jig start to (5, 5, 0).
+    for (unsigned i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(mesh.points[i].x, 5 - 1e-9);
+        EXPECT_LE(mesh.points[i].x, 8 + 1e-9);
+        EXPECT_GE(mesh.points[i].y, 5 - 1e-9);
+        EXPECT_LE(mesh.points[i].y, 6 + 1e-9);
+        EXPECT_NEAR(mesh.points[i].z, 0, 1e-9);
+        EXPECT_NEAR(mesh.points[i + 5].z, 10, 1e-9);
+    }
 }
 
 TEST(ShapeSection, AUserShapeArrivesAxisForAxisInTheMemberFrame) {
