@@ -67,13 +67,17 @@ TEST(FloorRecord, AGratingFilesItsPolylineCircleOrEllipseBoundary) {
     } cases[] = {
         {"polyline",
          bulgedTriangle,
-         {int32(6), int32(3), real(0), point2d(0, 0), real(0), point2d(2, 0), real(1), point2d(2, 1),
-          vector(0, 0, 1), real(0), boolean(true)}},
+         {int32(6), int32(3), real(0), point2d(0, 0), real(0), point2d(2, 0), real(1), point2d(2, 1), vector(0, 0, 1),
+          real(0), boolean(true)}},
         {"circle",
-         [] { return new AcDbCircle({1, 2, 3}, {0, 0, 1}, 4); },
+         [] {
+             return new AcDbCircle({1, 2, 3}, {0, 0, 1}, 4);
+         },
          {int32(2), point(1, 2, 3), real(4), vector(0, 0, 1)}},
         {"ellipse",
-         [] { return new AcDbEllipse({1, 0, 0}, {0, 0, 1}, {3, 0, 0}, 0.5); },
+         [] {
+             return new AcDbEllipse({1, 0, 0}, {0, 0, 1}, {3, 0, 0}, 0.5);
+         },
          {int32(3), point(1, 0, 0), vector(0, 0, 1), vector(3, 0, 0), real(0.5)}},
     };
     for (const auto& c : cases) {
@@ -89,7 +93,8 @@ TEST(FloorRecord, AGratingFilesItsPolylineCircleOrEllipseBoundary) {
 }
 
 TEST(FloorRecord, AGratingWithoutAFiledBoundaryWritesTheTagAlone) {
-    for (AcDbCurve* boundary : {static_cast<AcDbCurve*>(nullptr), static_cast<AcDbCurve*>(new AcDbLine({0, 0, 0}, {1, 0, 0}))}) {
+    for (AcDbCurve* boundary :
+         {static_cast<AcDbCurve*>(nullptr), static_cast<AcDbCurve*>(new AcDbLine({0, 0, 0}, {1, 0, 0}))}) {
         auto grating = flatData<GratingSection>(kGrating);
         grating->SetGratingBoundary(boundary);
         EXPECT_EQ(tailOf(*grating), Items{int32(8)});

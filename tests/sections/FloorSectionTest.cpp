@@ -15,8 +15,7 @@
 
 namespace {
 
-std::unique_ptr<CDeckSection> deck(double total, double step, double below, double above, double height,
-                                   double sheet) {
+std::unique_ptr<CDeckSection> deck(double total, double step, double below, double above, double height, double sheet) {
     auto data = flatData<CDeckSection>(kDeck);
     data->setTotalWidthDeck(total);
     data->SetDeckStepWidth(step);
@@ -53,18 +52,19 @@ TEST(DeckSection, OneRibUnitRunsAlongTheOuterLineAndBackAtTheSheetThickness) {
     const auto data = deck(8, 8, 2, 2, 3, 0.1);
     AcArray<AcGeVector3d> offsets;
     // The web rises 2.9 over 2: the mitre at its foot and head lies 0.05251 along and 0.1 up.
-    expectPoints(data->getArrayPoint(offsets), {{-4, 0, 0},
-                                                {-3, 0, 0},
-                                                {-1, 2.9, 0},
-                                                {1, 2.9, 0},
-                                                {3, 0, 0},
-                                                {4, 0, 0},
-                                                {4, 0.1, 0},
-                                                {3.05251, 0.1, 0},
-                                                {1.05251, 3.0, 0},
-                                                {-1.05251, 3.0, 0},
-                                                {-3.05251, 0.1, 0},
-                                                {-4, 0.1, 0}},
+    expectPoints(data->getArrayPoint(offsets),
+                 {{-4, 0, 0},
+                  {-3, 0, 0},
+                  {-1, 2.9, 0},
+                  {1, 2.9, 0},
+                  {3, 0, 0},
+                  {4, 0, 0},
+                  {4, 0.1, 0},
+                  {3.05251, 0.1, 0},
+                  {1.05251, 3.0, 0},
+                  {-1.05251, 3.0, 0},
+                  {-3.05251, 0.1, 0},
+                  {-4, 0.1, 0}},
                  1e-5);
     EXPECT_TRUE(offsets.isEmpty());
 }
@@ -74,10 +74,8 @@ TEST(DeckSection, UnitsCoverTheWidthInWholePitches) {
         double total, step, start;
         std::vector<double> offsets;
     } cases[] = {
-        {10, 3, -6, {3, 6, 9}},  // 10 needs four pitches: 12 wide
-        {9, 3, -4.5, {3, 6}},
-        {2, 3, -1.5, {}},
-        {5, 0, -2.5, {}},   // no pitch: one unit over the given width
+        {10, 3, -6, {3, 6, 9}},                                      // 10 needs four pitches: 12 wide
+        {9, 3, -4.5, {3, 6}},   {2, 3, -1.5, {}}, {5, 0, -2.5, {}},  // no pitch: one unit over the given width
         {5, -2, -2.5, {}},
     };
     for (const auto& c : cases) {
@@ -88,7 +86,8 @@ TEST(DeckSection, UnitsCoverTheWidthInWholePitches) {
         ASSERT_EQ(outline.length(), 12);
         expectNear(outline[0], {c.start, 0, 0}, 1e-12);
         ASSERT_EQ(offsets.length(), static_cast<int>(c.offsets.size()));
-        for (int i = 0; i < offsets.length(); ++i) expectNear(AcGePoint3d::kOrigin + offsets[i], {c.offsets[i], 0, 0}, 1e-12);
+        for (int i = 0; i < offsets.length(); ++i)
+            expectNear(AcGePoint3d::kOrigin + offsets[i], {c.offsets[i], 0, 0}, 1e-12);
     }
 }
 
@@ -206,8 +205,8 @@ TEST(SlabSection, OutlinesOfPlainTurndownAndDetailedSlabs) {
 
     const auto detailed = slab(8, 0.5);
     onDetailedDeck(*detailed, {2, 2, 8, 3, 0.1});
-    const std::vector<AcGePoint3d> unit = {{-4, 0, 0},       {-4, 3.4, 0},      {4, 3.4, 0},
-                                           {4, 0, 0},        {3.05251, 0, 0},   {1.05251, 2.9, 0},
+    const std::vector<AcGePoint3d> unit = {{-4, 0, 0},         {-4, 3.4, 0},     {4, 3.4, 0},
+                                           {4, 0, 0},          {3.05251, 0, 0},  {1.05251, 2.9, 0},
                                            {-1.05251, 2.9, 0}, {-3.05251, 0, 0}, {-4, 0, 0}};
     expectPoints(detailed->getArrayPoint(offsets), unit, 1e-5);
     RegionList regions;

@@ -71,7 +71,8 @@ TEST(FoundationSection, CircleShapesHaveNoOutlineButARegion) {
     auto cap = flatData<PileCapComponentData>(kPileCap);
     cap->setPileCapShapeType(1);
     cap->setPileCapRadius(2);
-    for (SteelComponentData* data : {static_cast<SteelComponentData*>(pier.get()), static_cast<SteelComponentData*>(cap.get())}) {
+    for (SteelComponentData* data :
+         {static_cast<SteelComponentData*>(pier.get()), static_cast<SteelComponentData*>(cap.get())}) {
         AcGePoint3dArray points;
         EXPECT_EQ(data->getCollectionMeshAt(0, points), -1);
         RegionList regions;

@@ -41,8 +41,8 @@ struct BodyCase {
 
 /// Each section with a body whose volume is worked out by hand.
 std::vector<BodyCase> bodyCases() {
-    const double hexagon = 3 * std::sqrt(3.0) / 2;          // inscribed in 1
-    const double octagon = 8 * std::tan(kPi / 8);           // circumscribed about 1
+    const double hexagon = 3 * std::sqrt(3.0) / 2;  // inscribed in 1
+    const double octagon = 8 * std::tan(kPi / 8);   // circumscribed about 1
     // Strips of the tread from y = -10 up: the bottom (19.5), the face, sqrt 2 - 1 across for 8 (its outer line
     // leaves the pan's corner), and the lip, from 2 + sqrt 2 to 1 + sqrt 2 across.
     const double pan = 19.5 + 8 * (std::sqrt(2.0) - 1) + 1.5 + std::sqrt(2.0);
@@ -115,8 +115,7 @@ std::vector<BodyCase> bodyCases() {
          },
          60},
         {"grating", kGrating,
-         [](SteelComponentData& d) { as<GratingSection>(d).SetGratingBoundary(rectangleOutline(-1, -1, 1, 2)); },
-         60},
+         [](SteelComponentData& d) { as<GratingSection>(d).SetGratingBoundary(rectangleOutline(-1, -1, 1, 2)); }, 60},
         {"slab", kSlab,
          [](SteelComponentData& d) {
              as<CSlabSection>(d).setTotalWidthSlab(10);

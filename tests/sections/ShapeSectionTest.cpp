@@ -18,7 +18,8 @@ TEST(ShapeSection, WithoutARegionAShapeHasNoSizeAndNoRegion) {
     auto custom = flatData<CustomSectionData>(kCustomSection);
     auto user = flatData<CUserShapeSection>(kUserShape);
     user->SetDoubleValueAtField(shapekey::kUserShapeRegion, 5);  // another type under the key
-    for (SteelComponentData* data : {static_cast<SteelComponentData*>(custom.get()), static_cast<SteelComponentData*>(user.get())}) {
+    for (SteelComponentData* data :
+         {static_cast<SteelComponentData*>(custom.get()), static_cast<SteelComponentData*>(user.get())}) {
         RegionList regions;
         EXPECT_FALSE(data->createRegions(&regions.items));
         EXPECT_TRUE(regions.items.isEmpty());
@@ -30,9 +31,7 @@ TEST(ShapeSection, WithoutARegionAShapeHasNoSizeAndNoRegion) {
         EXPECT_EQ(data->getCollectionMeshAt(0, points), 1);
         EXPECT_TRUE(points.isEmpty());
         EXPECT_EQ(data->getCollectionMeshAt(1, points), -1);
-        const struct {
-            int pick, row;
-        } rows[] = {{0, 2}, {4, 1}, {8, 0}, {9, 1}, {-1, 1}};
+        const struct { int pick, row; } rows[] = {{0, 2}, {4, 1}, {8, 0}, {9, 1}, {-1, 1}};
         for (const auto& r : rows) {
             data->set_pick_location(r.pick);
             EXPECT_EQ(data->get_pick_location(), r.pick);
@@ -109,9 +108,9 @@ TEST(ShapeSection, PanTreadOutline) {
     pan->setAngle(kPi / 4);
     pan->setNosing(2);
     const double slant = std::sqrt(2.0);  // 1 / sin 45
-    const std::vector<AcGePoint3d> outline = {{0, 0, 0},          {-9, -9, 0},           {11 - slant, -9, 0},
-                                              {11 - slant, -10, 0}, {-9 - slant, -10, 0}, {-slant, -1, 0},
-                                              {-2 - slant, -1, 0}, {-2 - slant, 0, 0}};
+    const std::vector<AcGePoint3d> outline = {
+        {0, 0, 0},       {-9, -9, 0},         {11 - slant, -9, 0}, {11 - slant, -10, 0}, {-9 - slant, -10, 0},
+        {-slant, -1, 0}, {-2 - slant, -1, 0}, {-2 - slant, 0, 0}};
     expectPoints(pan->GetArrayPoint(), outline, 1e-12);
     RegionList regions;
     ASSERT_TRUE(pan->createRegions(&regions.items));

@@ -37,9 +37,7 @@ public:
     double getGroutHeight() const { return GetDoubleValueAtField(shapekey::kGroutHeight); }
     void setGroutHeight(const double& height) { SetDoubleValueAtField(shapekey::kGroutHeight, height); }
     double getGroutEdgeClearance() const { return GetDoubleValueAtField(shapekey::kGroutClearance); }
-    void setGroutEdgeClearance(const double& clearance) {
-        SetDoubleValueAtField(shapekey::kGroutClearance, clearance);
-    }
+    void setGroutEdgeClearance(const double& clearance) { SetDoubleValueAtField(shapekey::kGroutClearance, clearance); }
     double getGroutDensity() const { return GetDoubleValueAtField(shapekey::kGroutDensity); }
     void setGroutDensity(double& density) { SetDoubleValueAtField(shapekey::kGroutDensity, density); }
     CString getGroutMaterial() { return GetStringValueAtField(shapekey::kGroutMaterial); }
@@ -54,7 +52,8 @@ public:
     double getWidthSteel() const override;
     int get_version_comp() const override { return GetIntegerValueAtField(shapekey::kDataVersion); }
     int get_current_version_comp() const override { return 1; }
-    /// Appends the first bottom region and then the first top region, only when both stations make one; the caller owns them. True when the list is not empty afterwards.
+    /// Appends the first bottom region and then the first top region, only when both stations make one; the caller owns
+    /// them. True when the list is not empty afterwards.
     bool createRegions(AcArray<void*>* regions) override;
     int getNumberCollectionMesh() override { return 1; }
     /// Always -1.

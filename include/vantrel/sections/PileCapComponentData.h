@@ -28,9 +28,7 @@ public:
     bool getPileCapInscribed() const { return GetBoolValueAtField(shapekey::kPileCapInscribed); }
     void setPileCapInscribed(bool& inscribed) { SetBoolValueAtField(shapekey::kPileCapInscribed, inscribed); }
     double getPileCapThickness() const { return GetDoubleValueAtField(shapekey::kPileCapThickness); }
-    void setPileCapThickness(const double& thickness) {
-        SetDoubleValueAtField(shapekey::kPileCapThickness, thickness);
-    }
+    void setPileCapThickness(const double& thickness) { SetDoubleValueAtField(shapekey::kPileCapThickness, thickness); }
 
     /// The plan outline about the insertion point: the rectangle or the octagon; empty for any other shape.
     AcGePoint3dArray GetArrayPoint();

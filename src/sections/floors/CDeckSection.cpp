@@ -74,8 +74,8 @@ AcGePoint3dArray CDeckSection::getArrayPoint(AcArray<AcGeVector3d>& offsets) {
 void CDeckSection::GetPlaneCutWhenCoping(const AcGePoint3d& /*p1*/, const AcGePoint3d& /*p2*/, bool& /*nearFirst*/,
                                          AcArray<AcGePlane>& /*planes*/) {}
 
-bool CDeckSection::GetPlaneIntersectWithLine(const AcGePoint3d& /*p1*/, const AcGePoint3d& /*p2*/,
-                                             AcGePlane& /*plane*/, AcGePoint3d& /*hit*/) {
+bool CDeckSection::GetPlaneIntersectWithLine(const AcGePoint3d& /*p1*/, const AcGePoint3d& /*p2*/, AcGePlane& /*plane*/,
+                                             AcGePoint3d& /*hit*/) {
     return true;
 }
 

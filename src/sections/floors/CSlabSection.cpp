@@ -88,8 +88,8 @@ AcGePoint3dArray CSlabSection::getArrayPoint(AcArray<AcGeVector3d>& offsets) {
 void CSlabSection::GetPlaneCutWhenCoping(const AcGePoint3d& /*p1*/, const AcGePoint3d& /*p2*/, bool& /*nearFirst*/,
                                          AcArray<AcGePlane>& /*planes*/) {}
 
-bool CSlabSection::GetPlaneIntersectWithLine(const AcGePoint3d& /*p1*/, const AcGePoint3d& /*p2*/,
-                                             AcGePlane& /*plane*/, AcGePoint3d& /*hit*/) {
+bool CSlabSection::GetPlaneIntersectWithLine(const AcGePoint3d& /*p1*/, const AcGePoint3d& /*p2*/, AcGePlane& /*plane*/,
+                                             AcGePoint3d& /*hit*/) {
     return true;
 }
 

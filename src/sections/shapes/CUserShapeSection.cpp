@@ -28,10 +28,10 @@ double CUserShapeSection::getWidthSteel() const {
 }
 
 void CUserShapeSection::GetPlaneCutWhenCoping(const AcGePoint3d& /*p1*/, const AcGePoint3d& /*p2*/, bool& /*nearFirst*/,
-                                        AcArray<AcGePlane>& /*planes*/) {}
+                                              AcArray<AcGePlane>& /*planes*/) {}
 
-bool CUserShapeSection::GetPlaneIntersectWithLine(const AcGePoint3d& /*p1*/, const AcGePoint3d& /*p2*/, AcGePlane& /*plane*/,
-                                            AcGePoint3d& /*hit*/) {
+bool CUserShapeSection::GetPlaneIntersectWithLine(const AcGePoint3d& /*p1*/, const AcGePoint3d& /*p2*/,
+                                                  AcGePlane& /*plane*/, AcGePoint3d& /*hit*/) {
     return false;
 }
 

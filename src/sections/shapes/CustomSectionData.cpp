@@ -28,10 +28,10 @@ double CustomSectionData::getWidthSteel() const {
 }
 
 void CustomSectionData::GetPlaneCutWhenCoping(const AcGePoint3d& /*p1*/, const AcGePoint3d& /*p2*/, bool& /*nearFirst*/,
-                                        AcArray<AcGePlane>& /*planes*/) {}
+                                              AcArray<AcGePlane>& /*planes*/) {}
 
-bool CustomSectionData::GetPlaneIntersectWithLine(const AcGePoint3d& /*p1*/, const AcGePoint3d& /*p2*/, AcGePlane& /*plane*/,
-                                            AcGePoint3d& /*hit*/) {
+bool CustomSectionData::GetPlaneIntersectWithLine(const AcGePoint3d& /*p1*/, const AcGePoint3d& /*p2*/,
+                                                  AcGePlane& /*plane*/, AcGePoint3d& /*hit*/) {
     return false;
 }
 
