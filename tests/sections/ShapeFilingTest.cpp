@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SectionFixture.h"
@@ -39,13 +40,10 @@ struct BodyCase {
     double volume;
 };
 
-/// Each section with a body whose volume is worked out by hand.
-std::vector<BodyCase> bodyCases() {
+/// The footing parts, each with a volume worked out by hand.
+std::vector<BodyCase> footingCases() {
     const double hexagon = 3 * std::sqrt(3.0) / 2;  // inscribed in 1
     const double octagon = 8 * std::tan(kPi / 8);   // circumscribed about 1
-    // Strips of the tread from y = -10 up: the bottom (19.5), the face, sqrt 2 - 1 across for 8 (its outer line
-    // leaves the pan's corner), and the lip, from 2 + sqrt 2 to 1 + sqrt 2 across.
-    const double pan = 19.5 + 8 * (std::sqrt(2.0) - 1) + 1.5 + std::sqrt(2.0);
     return {
         {"pier", kPier,
          [](SteelComponentData& d) {
@@ -96,6 +94,15 @@ std::vector<BodyCase> bodyCases() {
              grout.setGroutHeight(3);
          },
          3.0 / 3 * (16 + 4 + 8)},  // a frustum: h/3 (A + a + sqrt(A a))
+    };
+}
+
+/// The floor sections and the shapes, each with a volume worked out by hand.
+std::vector<BodyCase> floorAndShapeCases() {
+    // Strips of the tread from y = -10 up: the bottom (19.5), the face, sqrt 2 - 1 across for 8 (its outer line
+    // leaves the pan's corner), and the lip, from 2 + sqrt 2 to 1 + sqrt 2 across.
+    const double pan = 19.5 + 8 * (std::sqrt(2.0) - 1) + 1.5 + std::sqrt(2.0);
+    return {
         {"deck", kDeck,
          [](SteelComponentData& d) {
              auto& deck = as<CDeckSection>(d);
@@ -155,7 +162,8 @@ protected:
 
 TEST_F(ShapeFiling, EachSectionBuildsItsBodyAfterSavingOpeningAndCloning) {
     markNew(database_);
-    const std::vector<BodyCase> cases = bodyCases();
+    std::vector<BodyCase> cases = footingCases();
+    for (BodyCase& c : floorAndShapeCases()) cases.push_back(std::move(c));
     std::vector<AcDbObjectId> saved;
     for (const BodyCase& c : cases) {
         SCOPED_TRACE(c.name);
