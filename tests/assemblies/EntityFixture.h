@@ -59,9 +59,9 @@ inline SteelJoint* joint(const AcDbObjectId& primary, const AcDbObjectId& second
 }
 
 /// Loads the module, so that the entity classes are registered, and keeps a working drawing.
-class AssemblyTest : public MemberTest {
+class EntityTest : public MemberTest {
 protected:
-    ~AssemblyTest() override {
+    ~EntityTest() override {
         gbConnectionSymbolToggle = false;
         pFnUpdate = nullptr;
     }

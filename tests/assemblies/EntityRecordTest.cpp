@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using AssemblyRecord = AssemblyTest;
+using EntityRecord = EntityTest;
 
 /// A straight-bolt connection with a description, a start point and a bolt template of depth 20.
 std::unique_ptr<ProxyAssemblyComponent> boltAssembly() {
@@ -40,7 +40,7 @@ AcDbRecordingFiler recordOf(const ProxyAssemblyComponent& assembly) {
     return filer;
 }
 
-TEST_F(AssemblyRecord, ReadsBackInTheOrderOfTheDrawingsAge) {
+TEST_F(EntityRecord, ReadsBackInTheOrderOfTheDrawingsAge) {
     // A drawing from before 2020 stores the version before the base fields, unless it was converted, in which case
     // the reader expects the base fields first, as every newer drawing stores them.
     const struct {
@@ -80,7 +80,7 @@ TEST_F(AssemblyRecord, ReadsBackInTheOrderOfTheDrawingsAge) {
     }
 }
 
-TEST_F(AssemblyRecord, FilesFollowTheirOwnDrawingCopiesTheWorkingOne) {
+TEST_F(EntityRecord, FilesFollowTheirOwnDrawingCopiesTheWorkingOne) {
     AcDbDatabase newer;
     markNew(newer);
     acdbHostApplicationServices()->setWorkingDatabase(&newer);
@@ -99,7 +99,7 @@ TEST_F(AssemblyRecord, FilesFollowTheirOwnDrawingCopiesTheWorkingOne) {
     EXPECT_EQ(assembly->get_steel_data_for_read()->get_assembly_id(), id);
 }
 
-TEST_F(AssemblyRecord, WithoutAnyDrawingNothingIsFiled) {
+TEST_F(EntityRecord, WithoutAnyDrawingNothingIsFiled) {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     const auto assembly = boltAssembly();
     AcDbRecordingFiler filer;
@@ -108,7 +108,7 @@ TEST_F(AssemblyRecord, WithoutAnyDrawingNothingIsFiled) {
     EXPECT_EQ(assembly->dwgInFields(&filer), Acad::eMakeMeProxy);
 }
 
-TEST_F(AssemblyRecord, RecordsThatCannotBeReadWholeAreRefusedAndLeaveTheDataAlone) {
+TEST_F(EntityRecord, RecordsThatCannotBeReadWholeAreRefusedAndLeaveTheDataAlone) {
     markNew(database_);
     const struct {
         const char* name;
@@ -142,7 +142,7 @@ TEST_F(AssemblyRecord, RecordsThatCannotBeReadWholeAreRefusedAndLeaveTheDataAlon
     }
 }
 
-TEST_F(AssemblyRecord, VersionsUpToTheCurrentOnesAreRead) {
+TEST_F(EntityRecord, VersionsUpToTheCurrentOnesAreRead) {
     markNew(database_);
     for (const int version : {0, 1}) {
         SCOPED_TRACE(version);
@@ -165,7 +165,7 @@ TEST_F(AssemblyRecord, VersionsUpToTheCurrentOnesAreRead) {
     EXPECT_EQ(read.dwgInFields(&filer), Acad::eOk);
 }
 
-TEST_F(AssemblyRecord, ATruncatedRecordIsRefused) {
+TEST_F(EntityRecord, ATruncatedRecordIsRefused) {
     markNew(database_);
     const AcDbRecordingFiler whole = recordOf(*boltAssembly());
     const long type = versionIndex(whole.items(), kAssemblyStraightBolt) + 1;
@@ -177,7 +177,7 @@ TEST_F(AssemblyRecord, ATruncatedRecordIsRefused) {
     EXPECT_EQ(read.get_steel_data_for_read(), nullptr);
 }
 
-TEST_F(AssemblyRecord, CopiesReadIntoTheHeldDataUnlessTheirClassIsMadeAfresh) {
+TEST_F(EntityRecord, CopiesReadIntoTheHeldDataUnlessTheirClassIsMadeAfresh) {
     markNew(database_);
     const auto copyOf = [](const ProxyAssemblyComponent& source) {
         AcDbRecordingFiler filer(AcDb::kIdXlateFiler);
@@ -204,7 +204,7 @@ TEST_F(AssemblyRecord, CopiesReadIntoTheHeldDataUnlessTheirClassIsMadeAfresh) {
     EXPECT_NE(dynamic_cast<StraightBoltConnection*>(target.get_steel_data_for_read()), nullptr);
 }
 
-TEST_F(AssemblyRecord, ARefusedEntityStaysAProxyAndIsSavedUnchanged) {
+TEST_F(EntityRecord, ARefusedEntityStaysAProxyAndIsSavedUnchanged) {
     markNew(database_);
     const fs::path folder = fs::temp_directory_path() / ("assembly-record-" + std::to_string(::getpid()));
     fs::create_directories(folder);
@@ -225,7 +225,7 @@ TEST_F(AssemblyRecord, ARefusedEntityStaysAProxyAndIsSavedUnchanged) {
     fs::remove_all(folder);
 }
 
-TEST_F(AssemblyRecord, RegistersUnderItsNamesWithTheSteelNotice) {
+TEST_F(EntityRecord, RegistersUnderItsNamesWithTheSteelNotice) {
     const AcRxClass* found = acrxFindClass(L"ProxyAssemblyComponent");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(ProxyAssemblyComponent::desc(), found);
@@ -247,7 +247,7 @@ TEST_F(AssemblyRecord, RegistersUnderItsNamesWithTheSteelNotice) {
     EXPECT_EQ(ProxyAssemblyComponent::cast(&line), nullptr);
 }
 
-TEST_F(AssemblyRecord, TheFactoryMakesTheClassOfTheCodeAndIgnoresCodesWithoutOne) {
+TEST_F(EntityRecord, TheFactoryMakesTheClassOfTheCodeAndIgnoresCodesWithoutOne) {
     ProxyAssemblyComponent none;
     EXPECT_EQ(none.getAssemblyType(), -1);
     none.setAssemblyType(kAssemblyConnection);
@@ -278,7 +278,7 @@ TEST_F(AssemblyRecord, TheFactoryMakesTheClassOfTheCodeAndIgnoresCodesWithoutOne
     EXPECT_EQ(typeid(*held.get_steel_data_for_read()), typeid(SteelConnection));
 }
 
-TEST_F(AssemblyRecord, CopiesOwnTheirData) {
+TEST_F(EntityRecord, CopiesOwnTheirData) {
     const auto source = boltAssembly();
     ProxyAssemblyComponent copy(*source);
     ASSERT_NE(copy.get_steel_data_for_read(), nullptr);

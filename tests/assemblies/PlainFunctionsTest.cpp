@@ -13,7 +13,7 @@
 
 namespace {
 
-using PlainFunctions = AssemblyTest;
+using PlainFunctions = EntityTest;
 
 /// The module's own export of the name; null when it has none.
 void* exported(const char* name) {
