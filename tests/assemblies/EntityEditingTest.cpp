@@ -56,9 +56,9 @@ int gripAt(const AcDbGripDriver& driver, const AcGePoint3d& point) {
 }
 
 TEST_F(EntityEditing, AHandedOffGripDragReachesTheApplicationOnce) {
-    const HMODULE structure = host::registerModule(
-        L"/opt/app/VantrelStructure.brx", {{"MoveGripPointCMD", reinterpret_cast<void*>(&moveGrip)},
-                                           {"GripPointsStartedAsm", reinterpret_cast<void*>(&gripsStarted)}});
+    const HMODULE structure = host::registerModule(L"/opt/app/VantrelStructure.brx",
+                                                   {{"MoveGripPointCMD", reinterpret_cast<void*>(&moveGrip)},
+                                                    {"GripPointsStartedAsm", reinterpret_cast<void*>(&gripsStarted)}});
     const AcDbObjectId id = stairAssembly();
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(id, AcDb::kForWrite);
     ASSERT_TRUE(assembly);

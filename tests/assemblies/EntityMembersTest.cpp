@@ -210,7 +210,7 @@ TEST_F(EntityMembers, AClonesDataIsACopyWithoutMembers) {
     const std::unique_ptr<ProxyAssemblyComponent> clone(assembly->Proxy_Assembly_Component_Clone());
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(clone->objectId(), AcDbObjectId());
-    EXPECT_EQ(typeid(*clone->get_steel_data_for_read()), typeid(SteelConnection));
+    EXPECT_EQ(dataClassOf(*clone), typeid(SteelConnection));
     EXPECT_TRUE(clone->allElementIds().isEmpty());
     EXPECT_EQ(clone->GetLongAnnotation(), L"frame");
     EXPECT_EQ(clone->get_specification_GUID(), L"library");

@@ -119,11 +119,14 @@ TEST_F(EntityRecord, RecordsThatCannotBeReadWholeAreRefusedAndLeaveTheDataAlone)
         {"type 4", [](ProxyAssemblyComponent& a) { a.setAssemblyType(kAssemblyNoClass); }},
         {"type -1 with data", [](ProxyAssemblyComponent& a) { a.setAssemblyType(kAssemblyNone); }},
         {"type 17", [](ProxyAssemblyComponent& a) { a.setAssemblyType(17); }},
-        {"data version 0", [](ProxyAssemblyComponent& a) { a.get_steel_data_for_write(true)->set_assembly_version(0); }},
+        {"data version 0",
+         [](ProxyAssemblyComponent& a) { a.get_steel_data_for_write(true)->set_assembly_version(0); }},
         {"newer data",
          [](ProxyAssemblyComponent& a) { a.get_steel_data_for_write(true)->set_assembly_comp_version(2); }},
         {"newer template",
-         [](ProxyAssemblyComponent& a) { a.GetMemberDataAt(0)->set_version_comp(a.GetMemberDataAt(0)->get_current_version_comp() + 1); }},
+         [](ProxyAssemblyComponent& a) {
+             a.GetMemberDataAt(0)->set_version_comp(a.GetMemberDataAt(0)->get_current_version_comp() + 1);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,8 +261,8 @@ TEST_F(EntityRecord, TheFactoryMakesTheClassOfTheCodeAndIgnoresCodesWithoutOne) 
     }
 
     const ProxyAssemblyComponent plain(kAssemblyConnection), bolt(kAssemblyStraightBolt);
-    EXPECT_EQ(typeid(*plain.get_steel_data_for_read()), typeid(SteelConnection));
-    EXPECT_EQ(typeid(*bolt.get_steel_data_for_read()), typeid(StraightBoltConnection));
+    EXPECT_EQ(dataClassOf(plain), typeid(SteelConnection));
+    EXPECT_EQ(dataClassOf(bolt), typeid(StraightBoltConnection));
     EXPECT_EQ(bolt.getAssemblyType(), kAssemblyStraightBolt);
     EXPECT_EQ(bolt.get_steel_data_for_read()->get_assembly_comp_version(), 1);
 
@@ -273,9 +276,9 @@ TEST_F(EntityRecord, TheFactoryMakesTheClassOfTheCodeAndIgnoresCodesWithoutOne) 
     // The code changes, the class stays.
     held.setAssemblyType(kAssemblyClipAngle);
     EXPECT_EQ(held.getAssemblyType(), kAssemblyClipAngle);
-    EXPECT_EQ(typeid(*held.get_steel_data_for_read()), typeid(StraightBoltConnection));
+    EXPECT_EQ(dataClassOf(held), typeid(StraightBoltConnection));
     held.InitAssemblyByType(kAssemblyConnection);
-    EXPECT_EQ(typeid(*held.get_steel_data_for_read()), typeid(SteelConnection));
+    EXPECT_EQ(dataClassOf(held), typeid(SteelConnection));
 }
 
 TEST_F(EntityRecord, CopiesOwnTheirData) {
@@ -289,7 +292,7 @@ TEST_F(EntityRecord, CopiesOwnTheirData) {
     ProxyAssemblyComponent assigned(kAssemblyConnection);
     assigned.SetAcceptRemoveElement(false);
     assigned = copy;
-    EXPECT_EQ(typeid(*assigned.get_steel_data_for_read()), typeid(StraightBoltConnection));
+    EXPECT_EQ(dataClassOf(assigned), typeid(StraightBoltConnection));
     EXPECT_NE(assigned.get_steel_data_for_read(), copy.get_steel_data_for_read());
     assigned = ProxyAssemblyComponent();
     EXPECT_EQ(assigned.get_steel_data_for_read(), nullptr);
