@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 #include "assemblies/EntityFixture.h"
 #include "host/curves/AcDbLine.h"
+#include "vantrel/entities/StructureFeature.h"
 
 namespace {
 
@@ -257,6 +259,27 @@ TEST_F(EntityMembers, ConnectionRecordsAndFeatureIdsGoThroughTheData) {
     notFeatures.append(second);
     assembly->setFeatureIds(notFeatures);
     EXPECT_TRUE(assembly->GetOpeningRegionFromFeature().isEmpty());
+}
+
+TEST_F(EntityMembers, OpeningsAreTheCurvesOfTheFeaturesThatOpenStillOwnedByThem) {
+    const auto feature = [](std::initializer_list<AcDbCurve*> curves) {
+        auto* made = new StructureFeature();
+        for (AcDbCurve* curve : curves) made->AddCurveFeature(curve);
+        return append(made);
+    };
+    auto* first = new AcDbLine({0, 0, 0}, {1, 0, 0});
+    auto* second = new AcDbLine({0, 1, 0}, {1, 1, 0});
+    auto* third = new AcDbLine({0, 2, 0}, {1, 2, 0});
+    const AcDbObjectId one = feature({first, second}), other = feature({third});
+    AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
+    assembly->addFeatureId(one);
+    assembly->addFeatureId(append(new AcDbLine()));  // not a feature: skipped
+    assembly->addFeatureId(other);
+    const AcArray<AcDbCurve*> curves = assembly->GetOpeningRegionFromFeature();
+    ASSERT_EQ(curves.length(), 3);
+    EXPECT_EQ(curves[0], first);
+    EXPECT_EQ(curves[1], second);
+    EXPECT_EQ(curves[2], third);
 }
 
 TEST_F(EntityMembers, WithoutDataEveryOperationAnswersItsNeutralValue) {

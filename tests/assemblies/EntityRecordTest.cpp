@@ -228,6 +228,38 @@ TEST_F(EntityRecord, ARefusedEntityStaysAProxyAndIsSavedUnchanged) {
     fs::remove_all(folder);
 }
 
+TEST_F(EntityRecord, ASavedAssemblyOpensWithItsMembers) {
+    markNew(database_);
+    const fs::path folder = fs::temp_directory_path() / ("assembly-saved-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    AcDbObjectId savedAssembly, savedMember;
+    {
+        auto* made = boltAssembly().release();
+        savedAssembly = append(made);
+        AcDbObjectPointer<ProxyAssemblyComponent> assembly(savedAssembly, AcDb::kForWrite);
+        savedMember = assembly->createNewMemmber(wideFlangeTemplate(20), 3);
+    }
+    ASSERT_EQ(database_.saveAs((folder / "a.vdw").wstring().c_str()), Acad::eOk);
+
+    AcDbDatabase read(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&read);
+    ASSERT_EQ(read.readDwgFile((folder / "a.vdw").wstring().c_str()), Acad::eOk);
+    AcDbObjectId assemblyId, memberId;
+    ASSERT_EQ(read.getAcDbObjectId(assemblyId, false, savedAssembly.handle()), Acad::eOk);
+    ASSERT_EQ(read.getAcDbObjectId(memberId, false, savedMember.handle()), Acad::eOk);
+    AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId);
+    ASSERT_EQ(assembly.openStatus(), Acad::eOk);
+    EXPECT_EQ(assembly->GetLongAnnotation(), L"bolt group");
+    ASSERT_EQ(assembly->allElementIds().length(), 1);
+    EXPECT_EQ(assembly->allElementIds()[0], memberId);
+    EXPECT_EQ(assembly->ElementType(memberId), 3);
+    EXPECT_EQ(assembly->GetAssemblyId(), assemblyId);
+    AcDbObjectPointer<VantrelSteelComponent> member(memberId);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->get_assembly_id(), assemblyId);
+    fs::remove_all(folder);
+}
+
 TEST_F(EntityRecord, RegistersUnderItsNamesWithTheSteelNotice) {
     const AcRxClass* found = acrxFindClass(L"ProxyAssemblyComponent");
     ASSERT_NE(found, nullptr);
