@@ -96,6 +96,11 @@ TEST_F(EntityMembers, UpdatingToACountReusesErasesAndCreatesMembers) {
     EXPECT_DOUBLE_EQ(depthOf(three[0]), 400);
     EXPECT_DOUBLE_EQ(depthOf(three[1]), 400);
     EXPECT_EQ(guidOf(three[0]), reusedGuid);
+    {
+        AcDbObjectPointer<VantrelSteelComponent> reused(three[0]);
+        EXPECT_EQ(reused->GetSteelMemberType(), kBeamType);
+        EXPECT_EQ(reused->get_assembly_id(), assemblyId_);
+    }
     EXPECT_TRUE(isErased(three[2]));
     EXPECT_DOUBLE_EQ(second->GetDoubleValueAtField(profilekey::kDepth), 400);
 
