@@ -9,6 +9,7 @@
 #include "vantrel/assemblies/ConstraintMiter.h"
 #include "vantrel/assemblies/ConstraintPosition.h"
 #include "vantrel/assemblies/ElementInfo.h"
+#include "vantrel/assemblies/ProxyAssemblyComponent.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
 #include "vantrel/assemblies/SteelConnection.h"
 #include "vantrel/assemblies/SteelElementData.h"
