@@ -7,9 +7,14 @@
 #include "frame/ClassRegistration.h"
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbDwgFiler.h"
+#include "vantrel/assemblies/AnchorBoltConnection.h"
+#include "vantrel/assemblies/ClipAngleConnection.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
+#include "vantrel/assemblies/ShearConnection.h"
+#include "vantrel/assemblies/SpliceConnection.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
 #include "vantrel/assemblies/SteelConnection.h"
+#include "vantrel/assemblies/StiffenerConnection.h"
 #include "vantrel/assemblies/StraightBoltConnection.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/frame/Switches.h"
@@ -61,11 +66,11 @@ constexpr AssemblyClass kAssemblyClasses[] = {
     {nullptr, nullptr, false},  // 8 concrete slab area: TODO(#8)
     {nullptr, nullptr, false},  // 9 footing: TODO(#8)
     {nullptr, nullptr, false},  // 10 pile system: TODO(#8)
-    {nullptr, nullptr, true},   // 11 clip-angle connection: TODO(#7)
-    {nullptr, nullptr, true},   // 12 splice connection: TODO(#7)
-    {nullptr, nullptr, true},   // 13 stiffener connection: TODO(#7)
-    {nullptr, nullptr, false},  // 14 anchor-bolt connection: TODO(#7)
-    {nullptr, nullptr, true},   // 15 shear connection: TODO(#7)
+    {&make<ClipAngleConnection>, &isInstance<ClipAngleConnection>, true},
+    {&make<SpliceConnection>, &isInstance<SpliceConnection>, true},
+    {&make<StiffenerConnection>, &isInstance<StiffenerConnection>, true},
+    {&make<AnchorBoltConnection>, &isInstance<AnchorBoltConnection>, false},
+    {&make<ShearConnection>, &isInstance<ShearConnection>, true},
     {&make<StraightBoltConnection>, &isInstance<StraightBoltConnection>, true},
 };
 
