@@ -2,6 +2,7 @@
 // of cloning and transforming.
 
 #include "SectionDataShared.h"
+#include "SectionPlates.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/profiles/CAngleLipSection.h"
@@ -20,6 +21,11 @@
 #include "vantrel/profiles/CTeeSection.h"
 #include "vantrel/profiles/CWideFlangeSection.h"
 #include "vantrel/profiles/CZShapeSection.h"
+#include "vantrel/sections/BasePlateSection.h"
+#include "vantrel/sections/CapPlateSection.h"
+#include "vantrel/sections/EndPlateSection.h"
+#include "vantrel/sections/GussetPlateSection.h"
+#include "vantrel/sections/PlateSection.h"
 
 namespace {
 
@@ -38,11 +44,16 @@ SteelComponentData* createOfClass(const int& type) {
         case kChannelLip: return new CChannelLipSection;
         case kAngleLip: return new CAngleLipSection;
         case kDoubleAngle: return new CDoubleAngleSection;
+        case kPlate: return new PlateSection;
+        case kBasePlate: return new BasePlateSection;
+        case kGussetPlate: return new GussetPlateSection;
+        case kEndPlate: return new EndPlateSection;
+        case kCapPlate: return new CapPlateSection;
         case kTaperedWideFlange: return new CTaperedWideFlangeSection;
         case kTaperedCircular: return new CTaperedCircularSection;
         case kHaunchWideFlange: return new CHaunchWideFlangeSection;
         case kHaunchCircular: return new CHaunchCircularSection;
-        // TODO(#6): bolts 142, 145 to 148; plates 143, 170 to 173; user shape 144; sphere 160; pan tread 180;
+        // TODO(#6): bolts 142, 145 to 148; user shape 144; sphere 160; pan tread 180;
         // deck 190; slab 195; grating 200; walls 304 to 306; footings 307 to 309; concrete 320, 321, 323; pile
         // cap 324.
         default: return nullptr;
@@ -65,11 +76,38 @@ SteelComponentData* SteelComponentData::clone() {
     return copy;
 }
 
-void SteelComponentData::copyTypeData(SteelComponentData& /*target*/) const {
-    // TODO(#6): a deck copies its draw mode, a wall its origin curves, a plate its create type and its point list
-    // or copies of its curves.
+void SteelComponentData::copyTypeData(SteelComponentData& target) const {
+    // TODO(#6): a deck copies its draw mode, a wall its origin curves.
+    if (section_type == kPlate) {
+        const auto* plate = dynamic_cast<const PlateSection*>(this);
+        auto* copy = dynamic_cast<PlateSection*>(&target);
+        if (plate == nullptr || copy == nullptr) return;
+        copy->setTypeCreatePlate(plate->getTypeCreatePlate());
+        if (plate->getTypeCreatePlate() == kPlateFromPoints) copy->setPlatePointList(plate->getPlatePointList());
+        if (plate->getTypeCreatePlate() == kPlateFromCurves) {
+            copy->setPlateCurve(DbxUtils::cloneArrayEntities(plate->getPlateCurve()));
+        }
+    }
 }
 
-void SteelComponentData::transformTypeData(const AcGeMatrix3d& /*transform*/) {
-    // TODO(#6): a plate moves its points or curves, a wall its origin curves and its top elevation.
+void SteelComponentData::transformTypeData(const AcGeMatrix3d& transform) {
+    // TODO(#6): a wall moves its origin curves and its top elevation.
+    if (section_type == kPlate) {
+        if (auto* plate = dynamic_cast<PlateSection*>(this)) plate->createTransform(transform);
+    }
+}
+
+int section::plateCreateType(const SteelComponentData& data) {
+    const auto* plate = dynamic_cast<const PlateSection*>(&data);
+    return plate == nullptr ? kPlateNotSet : plate->getTypeCreatePlate();
+}
+
+AcGePoint3dArray section::platePoints(const SteelComponentData& data) {
+    const auto* plate = dynamic_cast<const PlateSection*>(&data);
+    return plate == nullptr ? AcGePoint3dArray() : plate->getPlatePointList();
+}
+
+AcArray<AcDbCurve*> section::plateCurves(const SteelComponentData& data) {
+    const auto* plate = dynamic_cast<const PlateSection*>(&data);
+    return plate == nullptr ? AcArray<AcDbCurve*>() : plate->getPlateCurve();
 }
