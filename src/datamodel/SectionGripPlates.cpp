@@ -174,8 +174,8 @@ void section::addPlateGrips(SteelComponentData& data, const AcDbObject* entity, 
     const double height = data.GetDoubleValueAtField(key::kDepth);
     const AcGePoint3d centre = data.getMiddlePoint();
     const AcGeVector3d v = data.getVertical();
-    data.addGripPoint(entity, grips, centre + v * (1.2 * height), viewDirection, kGripOuterPlusV,
-                      centre + v * height, true, 0);
+    data.addGripPoint(entity, grips, centre + v * (1.2 * height), viewDirection, kGripOuterPlusV, centre + v * height,
+                      true, 0);
     data.addGripPoint(entity, grips, centre - v * (0.2 * height), viewDirection, kGripOuterMinusV, centre, true, 0);
     data.addGripPoint(entity, grips, centre + v * height, viewDirection, kGripEdgePlusV, centre + v * height, true, 0);
     data.addGripPoint(entity, grips, centre, viewDirection, kGripEdgeMinusV, centre, true, 0);

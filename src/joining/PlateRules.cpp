@@ -60,8 +60,8 @@ bool holesClearOfOutline(const Grid& grid, double width, double depth, double ra
                          double holeY) {
     const AcGeVector3d x = turned(AcGeVector3d::kXAxis, total), y = turned(AcGeVector3d::kYAxis, total);
     const AcGePoint3d pattern = plateCentre + x * holeX + y * holeY;
-    const AcGePoint3d first = pattern - x * ((grid.columns - 1) * grid.columnSpacing / 2) +
-                              y * ((grid.rows - 1) * grid.rowSpacing / 2);
+    const AcGePoint3d first =
+        pattern - x * ((grid.columns - 1) * grid.columnSpacing / 2) + y * ((grid.rows - 1) * grid.rowSpacing / 2);
     const auto centreAt = [&](int row, int column) {
         return first + x * (column * grid.columnSpacing) - y * (row * grid.rowSpacing);
     };
@@ -174,8 +174,7 @@ bool DbxUtils::ValidateBasePlate(double depth, double width, int rows, double ro
                              AcGePoint3d(offsetX, offsetY, 0), holeOffsetX, holeOffsetY)) {
         return false;
     }
-    return centresInsideAndApart(grid, width, depth, radius, halfSlot, plateRotation, total, holeOffsetX,
-                                 holeOffsetY);
+    return centresInsideAndApart(grid, width, depth, radius, halfSlot, plateRotation, total, holeOffsetX, holeOffsetY);
 }
 
 void DbxUtils::CalculatateWeightForBasePlate(VantrelSteelComponent* member) {
@@ -192,10 +191,9 @@ void DbxUtils::CalculatateWeightForBasePlate(VantrelSteelComponent* member) {
     const double holes = rows < 1 || columns < 1 ? 0.0 : static_cast<double>(rows) * static_cast<double>(columns);
     const double holeArea = slot * diameter + kPi * (diameter / 2) * (diameter / 2);
     const double unitWeight = data->GetDoubleValueAtField(platekey::kUnitWeight);
-    const double weight =
-        unitWeight > 0 ? (width * length - holes * holeArea) * unitWeight
-                       : data->GetDoubleValueAtField(platekey::kDensity) *
-                             (width * length * thickness - holes * holeArea * thickness);
+    const double weight = unitWeight > 0 ? (width * length - holes * holeArea) * unitWeight
+                                         : data->GetDoubleValueAtField(platekey::kDensity) *
+                                               (width * length * thickness - holes * holeArea * thickness);
     data->SetDoubleValueAtField(platekey::kBasePlateWeight, weight);
 }
 
@@ -211,8 +209,8 @@ void DbxUtils::CalculatateWeightForGussetPlate(VantrelSteelComponent* member) {
     const double chamfers = type == 0 ? 0.0 : type == 2 ? 2.0 : type == 3 ? 4.0 : 1.0;
     const double triangle = chamfer1 * chamfer2 * 0.5;
     const double unitWeight = data->GetDoubleValueAtField(platekey::kUnitWeight);
-    const double weight =
-        unitWeight > 0 ? (width * length - chamfers * triangle) * unitWeight
-                       : data->GetDoubleValueAtField(platekey::kDensity) * thickness * (length * width - chamfers * triangle);
+    const double weight = unitWeight > 0 ? (width * length - chamfers * triangle) * unitWeight
+                                         : data->GetDoubleValueAtField(platekey::kDensity) * thickness *
+                                               (length * width - chamfers * triangle);
     data->SetDoubleValueAtField(platekey::kGussetWeight, weight);
 }

@@ -14,8 +14,8 @@ constexpr double kPi = 3.14159265358979323846;
 TEST(BoltPattern, RowsAlongYColumnsAlongXAboutTheCentre) {
     AcGePoint3dArray points{{9, 9, 9}};
     EXPECT_EQ(DbxUtils::CalculateBoltPatternPointPositions({10, 20, 5}, points, 0, 3, 100, 2, 50), 5100);
-    EXPECT_EQ(points, (AcGePoint3dArray{
-                          {-15, -80, 5}, {35, -80, 5}, {-15, 20, 5}, {35, 20, 5}, {-15, 120, 5}, {35, 120, 5}}));
+    EXPECT_EQ(points,
+              (AcGePoint3dArray{{-15, -80, 5}, {35, -80, 5}, {-15, 20, 5}, {35, 20, 5}, {-15, 120, 5}, {35, 120, 5}}));
     EXPECT_EQ(DbxUtils::CalculateBoltPatternPointPositions({10, 20, 5}, points, 0, 3, 100, 0, 50), -5001);
     EXPECT_TRUE(points.isEmpty());
     EXPECT_EQ(DbxUtils::CalculateBoltPatternPointPositions({0, 0, 0}, points, 0, 1, -1, 1, 0), -5001);
@@ -53,10 +53,10 @@ TEST(ValidateBasePlate, AcceptsOnlyPatternsThatFitThePlate) {
         {"rows with no columns", 400, 400, 2, 100, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, false},
     };
     for (const Validation& c : cases) {
-        EXPECT_EQ(DbxUtils::ValidateBasePlate(c.depth, c.width, c.rows, c.rowSpacing, c.columns, c.columnSpacing,
-                                              c.diameter, c.slot, c.plateRotation, c.holeRotation, c.x, c.y,
-                                              c.holeX, c.holeY),
-                  c.valid)
+        EXPECT_EQ(
+            DbxUtils::ValidateBasePlate(c.depth, c.width, c.rows, c.rowSpacing, c.columns, c.columnSpacing, c.diameter,
+                                        c.slot, c.plateRotation, c.holeRotation, c.x, c.y, c.holeX, c.holeY),
+            c.valid)
             << c.what;
     }
 }

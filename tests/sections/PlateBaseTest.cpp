@@ -127,6 +127,15 @@ TEST_F(BasePlate, WithoutTheHoleFlagsOrHolesThePlateIsWhole) {
     AcArray<AcGePoint3d> points;
     member->getStretchPoints(points);
     EXPECT_EQ(points.length(), 4);
+
+    // An end plate without holes has its pattern centre on the insertion point.
+    auto end = basePlateMember(kEndPlate);
+    auto& endPlate = sectionOf<BasePlateSection>(*end);
+    endPlate.setBasePlateHasHole(true);
+    endPlate.set_insertion_point({1, 2, 3});
+    endPlate.set_path_extrude(new AcDbLine({1, 2, 3}, {1, 2, 23}));
+    EXPECT_NEAR(volumeOf(*end), 400 * 300 * 20, 1e-3);
+    EXPECT_EQ(endPlate.getPtCenterHoles(), AcGePoint3d(1, 2, 3));
 }
 
 /// A base plate with four holes, facing up or down, whose edges are stretched.
@@ -191,10 +200,8 @@ TEST_F(BasePlateStretch, OddStretchesChangeNothing) {
         AcArray<int> indices;
         AcGeVector3d drag;
     } cases[] = {
-        {"along the edge", {0, 1}, {0, 15, 0}},
-        {"inward past the far edge", {2, 3}, {-500, 0, 0}},
-        {"opposite corners", {0, 2}, {-20, 0, 0}},
-        {"an index beyond the corners", {3, 4}, {-20, 0, 0}},
+        {"along the edge", {0, 1}, {0, 15, 0}},    {"inward past the far edge", {2, 3}, {-500, 0, 0}},
+        {"opposite corners", {0, 2}, {-20, 0, 0}}, {"an index beyond the corners", {3, 4}, {-20, 0, 0}},
         {"three corners", {0, 1, 2}, {-20, 0, 0}},
     };
     for (const auto& c : cases) {

@@ -105,6 +105,14 @@ TEST_F(Gusset, ARefusedOrOddStretchChangesNothing) {
     }
 }
 
+TEST_F(Gusset, ANoughtSizedGussetMakesNoRegion) {
+    gusset.setL1(0);
+    AcArray<void*> regions;
+    EXPECT_FALSE(gusset.createRegions(&regions));
+    EXPECT_TRUE(regions.isEmpty());
+    EXPECT_FALSE(member->updateSolid());
+}
+
 TEST_F(Gusset, PickingAllFourCornersMovesIt) {
     ASSERT_EQ(gusset.moveStretchPointsAt(member.get(), {0, 1, 2, 3}, {1, 2, 3}), Acad::eOk);
     EXPECT_EQ(gusset.get_insertion_point(), AcGePoint3d(1, 2, 3));

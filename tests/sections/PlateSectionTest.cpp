@@ -60,8 +60,7 @@ TEST_F(Plate, BodiesOfEachCreateTypeHaveTheOutlineTimesThePath) {
     EXPECT_NEAR(plate.getLength(), 500, 1e-9);
     EXPECT_NEAR(plate.getWidth(), 200, 1e-9);
     // The rectangle's middle is the draw base point.
-    const AcGePoint3d middle =
-        AcGePoint3d(5, 5, 5) + plate.getDirection() * 5 + plate.getVertical() * 100;
+    const AcGePoint3d middle = AcGePoint3d(5, 5, 5) + plate.getDirection() * 5 + plate.getVertical() * 100;
     expectNear(plate.getBasePointToDrawFromInsertPoint(), middle, 1e-9);
 }
 
@@ -192,11 +191,20 @@ TEST_F(Plate, CopiesOwnTheirCurvesAndMoveWithTheMember) {
 TEST_F(Plate, HandingBackHeldCurvesKeepsThem) {
     PlateSection plate;
     plate.setTypeCreatePlate(kPlateFromCurves);
-    plate.setPlateCurve(halfDisc());
+    AcArray<AcDbCurve*> withGap = halfDisc();
+    withGap.append(nullptr);
+    plate.setPlateCurve(withGap);
+    // An empty entry is passed over by the transform.
+    AcGeMatrix3d move;
+    plate.createTransform(move.setToTranslation({0, 0, 1}));
+    plate.createTransform(move.setToTranslation({0, 0, -1}));
+    AcArray<void*> regions;
+    ASSERT_TRUE(plate.createRegions(&regions));
+    for (void* region : regions) delete static_cast<AcDbEntity*>(region);
     AcArray<AcDbCurve*> held = plate.getPlateCurve();
     held.append(new AcDbLine({0, 0, 0}, {0, 1, 0}));
     plate.setPlateCurve(held);
-    ASSERT_EQ(plate.getPlateCurve().length(), 3);
+    ASSERT_EQ(plate.getPlateCurve().length(), 4);
     AcGePoint3d end;
     EXPECT_EQ(plate.getPlateCurve()[0]->getEndPoint(end), Acad::eOk);
     EXPECT_EQ(end, AcGePoint3d(50, 0, 0));
@@ -294,6 +302,29 @@ TEST_F(PlateStretch, TiltedCurvesStayInTheirPlane) {
         EXPECT_NEAR(s.x, s.z, 1e-9);
         EXPECT_NEAR(e.x, e.z, 1e-9);
     }
+}
+
+TEST_F(PlateStretch, ARectangleStretchesItsPath) {
+    plate.setTypeCreatePlate(kPlateThicknessByDepth);
+    plate.setPlateThickness(10);
+    plate.setPlateHeight(200);
+    AcArray<AcGePoint3d> points;
+    member->getStretchPoints(points);
+    EXPECT_EQ(points, (AcArray<AcGePoint3d>{{0, 0, 0}, {0, 0, 10}}));
+    ASSERT_EQ(plate.moveStretchPointsAt(member.get(), {1}, {0, 0, 90}), Acad::eOk);
+    AcGePoint3d end;
+    plate.get_path_extrude()->getEndPoint(end);
+    EXPECT_EQ(end, AcGePoint3d(0, 0, 100));
+    EXPECT_NEAR(massOf(*member).volume, 10 * 200 * 100, 1e-3);
+    // Start and end picked: the member moves.
+    ASSERT_EQ(plate.moveStretchPointsAt(member.get(), {0, 1}, {0, 5, 0}), Acad::eOk);
+    EXPECT_EQ(plate.get_insertion_point(), AcGePoint3d(0, 5, 0));
+    // The centre line of a rectangle plate sets only its middle, half-way along the path.
+    AcGePoint3d start(7, 7, 7), last(8, 8, 8), middle;
+    plate.calculateCenterLinePointFromBaseDrawPoint(start, last, middle, false);
+    EXPECT_EQ(start, AcGePoint3d(7, 7, 7));
+    EXPECT_EQ(last, AcGePoint3d(8, 8, 8));
+    expectNear(middle, {0, 5, 50}, 1e-9);
 }
 
 TEST_F(PlateStretch, AnOutlineWithACircleDoesNotStretch) {

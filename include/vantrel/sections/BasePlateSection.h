@@ -47,9 +47,7 @@ public:
     double getBasePlateRowSpacing() const { return GetDoubleValueAtField(platekey::kRowSpacing); }
     void setBasePlateRowSpacing(const double& spacing) { SetDoubleValueAtField(platekey::kRowSpacing, spacing); }
     double getBasePlateColumnSpacing() const { return GetDoubleValueAtField(platekey::kColumnSpacing); }
-    void setBasePlateColumnSpacing(const double& spacing) {
-        SetDoubleValueAtField(platekey::kColumnSpacing, spacing);
-    }
+    void setBasePlateColumnSpacing(const double& spacing) { SetDoubleValueAtField(platekey::kColumnSpacing, spacing); }
     double getDiameterHoleBasePlate() const { return GetDoubleValueAtField(platekey::kHoleDiameter); }
     void setDiameterHoleBasePlate(const double& diameter) { SetDoubleValueAtField(platekey::kHoleDiameter, diameter); }
     /// The distance between a slot's two end centres; exactly 0 gives round holes.

@@ -59,9 +59,8 @@ public:
     AcGePoint3dArray GetPlateProfilePoints();
     /// Appends the chamfer triangle c, c + e1 first, c + e2 second as a region; false, with nothing changed, when
     /// either distance is not above 0.0001.
-    bool createRegionsAtCorner(const AcGePoint3d& corner, const AcGeVector3d& firstEdge,
-                               const AcGeVector3d& secondEdge, const double& first, const double& second,
-                               AcArray<void*>* regions);
+    bool createRegionsAtCorner(const AcGePoint3d& corner, const AcGeVector3d& firstEdge, const AcGeVector3d& secondEdge,
+                               const double& first, const double& second, AcArray<void*>* regions);
 
     double getDepthSteel() const override { return getL1(); }
     double getWidthSteel() const override { return getW1(); }

@@ -8,11 +8,11 @@
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbOpen.h"
 #include "host/geometry/AcGeMatrix3d.h"
+#include "sections/plates/PlateOutline.h"
 #include "vantrel/entities/StructureFeature.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/frame/Switches.h"
 #include "vantrel/geometry/DbxUtils.h"
-#include "sections/plates/PlateOutline.h"
 #include "vantrel/sections/BasePlateSection.h"
 #include "vantrel/sections/GussetPlateSection.h"
 #include "vantrel/sections/PlateSection.h"
@@ -99,7 +99,8 @@ Acad::ErrorStatus VantrelSteelComponent::subGetStretchPoints(AcArray<AcGePoint3d
             return Acad::eOk;
         case kBasePlate:
         case kEndPlate:
-            if (auto* plate = dynamic_cast<BasePlateSection*>(data_)) cornerStretchPoints(plate->getArrayPoint(), points);
+            if (auto* plate = dynamic_cast<BasePlateSection*>(data_))
+                cornerStretchPoints(plate->getArrayPoint(), points);
             return Acad::eOk;
         case kGussetPlate:
             if (auto* gusset = dynamic_cast<GussetPlateSection*>(data_)) {

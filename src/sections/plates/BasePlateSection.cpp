@@ -61,8 +61,8 @@ bool BasePlateSection::createRegions(AcArray<void*>* regions) {
     const int before = regions->length();
     if (!createRegionFromEntities(&curves, regions)) return false;
     if (!getBasePlateHasHole() && !getApplyAnchorBolt()) return true;
-    AcDbRegion* plate = regions->length() > before ? AcDbRegion::cast(static_cast<AcDbEntity*>((*regions)[before]))
-                                                   : nullptr;
+    AcDbRegion* plate =
+        regions->length() > before ? AcDbRegion::cast(static_cast<AcDbEntity*>((*regions)[before])) : nullptr;
     if (plate == nullptr) return true;
     for (const std::unique_ptr<AcDbRegion>& hole : getListRegionsOnBasePlate()) {
         plate->booleanOper(AcDb::kBoolSubtract, hole.get());

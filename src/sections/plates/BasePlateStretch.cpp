@@ -122,7 +122,8 @@ Acad::ErrorStatus BasePlateSection::stretchEdges(AcDbObject* entity, const AcArr
     p.d = member->getDirection();
     p.v = member->getVVertical();
     if (!endPlate) {
-        const plate::Frame frame = plate::upwardFrame(p.n, p.d, p.v, data->get_rotate_angle(), data->get_is_mirror(), tol);
+        const plate::Frame frame =
+            plate::upwardFrame(p.n, p.d, p.v, data->get_rotate_angle(), data->get_is_mirror(), tol);
         p.n = frame.n;
         p.d = frame.d;
         p.v = frame.v;

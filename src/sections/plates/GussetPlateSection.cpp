@@ -84,8 +84,7 @@ bool GussetPlateSection::createRegions(AcArray<void*>* regions) {
     }
     for (const Chamfer& chamfer : chamfers) {
         AcArray<void*> triangles;
-        createRegionsAtCorner(chamfer.corner, chamfer.alongLength, chamfer.alongWidth, chamfer1, chamfer2,
-                              &triangles);
+        createRegionsAtCorner(chamfer.corner, chamfer.alongLength, chamfer.alongWidth, chamfer1, chamfer2, &triangles);
         for (void* entry : triangles) {
             std::unique_ptr<AcDbEntity> triangle(static_cast<AcDbEntity*>(entry));
             if (AcDbRegion* region = AcDbRegion::cast(triangle.get())) plate->booleanOper(AcDb::kBoolSubtract, region);

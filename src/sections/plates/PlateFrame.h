@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/geometry/AcGeVector3d.h"
 #include "host/geometry/AcGeTol.h"
+#include "host/geometry/AcGeVector3d.h"
 
 namespace plate {
 

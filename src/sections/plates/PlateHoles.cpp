@@ -98,7 +98,8 @@ std::vector<std::unique_ptr<AcDbRegion>> BasePlateSection::getListRegionsOnBaseP
         const AcGePoint3d start =
             c0 + p.b * (p.rowSpacing * (p.rows - 1) / 2) - p.a * (p.columnSpacing * (p.columns - 1) / 2);
         for (int i = 0; i < p.rows; ++i) {
-            for (int j = 0; j < p.columns; ++j) centres.append(start - p.b * (p.rowSpacing * i) + p.a * (p.columnSpacing * j));
+            for (int j = 0; j < p.columns; ++j)
+                centres.append(start - p.b * (p.rowSpacing * i) + p.a * (p.columnSpacing * j));
         }
     } else {
         AcGePoint3d corner = insertion - p.b * (getBasePlateLength() / 2) + p.a * (getBasePlateWidth() / 2);
