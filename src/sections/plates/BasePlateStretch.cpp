@@ -97,6 +97,77 @@ void keepHoles(const Plate& p, double newX, double newY, double& holeX, double& 
     holeY = (alongB - pattern).normal().isCodirectionalTo(p.b, tol) ? -db : db;
 }
 
+/// The plate's values that the stretch reads, with the frame of the base and cap plates turned up.
+Plate readPlate(BasePlateSection& section, const VantrelSteelComponent& member, const SteelComponentData& data,
+                bool endPlate, const AcGeTol& tol) {
+    Plate p{};
+    p.length = data.GetDoubleValueAtField(platekey::kDepth);
+    p.width = data.GetDoubleValueAtField(platekey::kWidth);
+    p.n = member.getNormal();
+    p.d = member.getDirection();
+    p.v = member.getVVertical();
+    if (!endPlate) {
+        const plate::Frame frame =
+            plate::upwardFrame(p.n, p.d, p.v, data.get_rotate_angle(), data.get_is_mirror(), tol);
+        p.n = frame.n;
+        p.d = frame.d;
+        p.v = frame.v;
+    }
+    p.base = section.getBasePointToDrawFromInsertPoint();
+    p.x = section.getOffsetXBasePlate();
+    p.y = section.getOffsetYBasePlate();
+    p.holeX = section.getOffsetXHoles();
+    p.holeY = section.getOffsetYHoles();
+    p.rotation = section.getBasePlateRotation();
+    p.holeRotation = section.getHolesRotation();
+    p.holes = section.getBasePlateHasHole() || section.getApplyAnchorBolt();
+    plate::planeAxes(p.n, p.a0, p.b0);
+    p.a = p.n.perpVector();
+    if (plate::isTurned(p.rotation + p.holeRotation)) p.a.rotateBy(p.rotation + p.holeRotation, p.n);
+    p.b = p.n.crossProduct(p.a).normal();
+    return p;
+}
+
+/// The values a stretch writes.
+struct Stretched {
+    double length, width, x, y, holeX, holeY;
+};
+
+/// The sizes and offsets after the edge moved by `drag` toward `u`; false when a size would not stay above 0.
+bool resize(const Plate& p, const Edge& edge, const AcGeVector3d& u, double drag, const AcGeTol& tol, Stretched& out) {
+    const bool grows = u.isCodirectionalTo(edge.alongD ? p.d : p.v, tol) == edge.plusSide;
+    out.length = p.length;
+    out.width = p.width;
+    (edge.alongD ? out.width : out.length) += grows ? drag : -drag;
+    if (!(out.length > 0.0) || !(out.width > 0.0)) return false;
+    const double half = edge.alongD ? (out.width - p.width) / 2 : (out.length - p.length) / 2;
+    const double sine = std::sin(p.rotation), cosine = std::cos(p.rotation);
+    out.x = p.x;
+    out.y = p.y;
+    switch (edge.code) {
+        case kEdgePlusV:
+            out.x -= sine * half;
+            out.y += cosine * half;
+            break;
+        case kEdgeMinusV:
+            out.x += sine * half;
+            out.y -= cosine * half;
+            break;
+        case kEdgeCodeA:
+            out.x -= cosine * half;
+            out.y -= sine * half;
+            break;
+        default:
+            out.x += cosine * half;
+            out.y += sine * half;
+            break;
+    }
+    out.holeX = 0.0;
+    out.holeY = 0.0;
+    if (p.holes) keepHoles(p, out.x, out.y, out.holeX, out.holeY, tol);
+    return true;
+}
+
 }  // namespace
 
 Acad::ErrorStatus BasePlateSection::stretchEdges(AcDbObject* entity, const AcArray<int>& indices,
@@ -115,39 +186,13 @@ Acad::ErrorStatus BasePlateSection::stretchEdges(AcDbObject* entity, const AcArr
     SteelComponentData* data = member->get_steel_data_for_write();
     if (data == nullptr) return Acad::eOk;
 
-    Plate p{};
-    p.length = data->GetDoubleValueAtField(platekey::kDepth);
-    p.width = data->GetDoubleValueAtField(platekey::kWidth);
-    p.n = member->getNormal();
-    p.d = member->getDirection();
-    p.v = member->getVVertical();
-    if (!endPlate) {
-        const plate::Frame frame =
-            plate::upwardFrame(p.n, p.d, p.v, data->get_rotate_angle(), data->get_is_mirror(), tol);
-        p.n = frame.n;
-        p.d = frame.d;
-        p.v = frame.v;
-    }
+    const Plate p = readPlate(*this, *member, *data, endPlate, tol);
     const AcGePoint3d& first = outline[indices[0]];
     const AcGePoint3d& second = outline[indices[1]];
-    const AcGeVector3d across = p.n.crossProduct((first - second).normal());
-    const double drag = offset.length();
-    const AcGeVector3d u = DbxUtils::ProjectVectorToVector(across, offset).normal();
+    const AcGeVector3d u =
+        DbxUtils::ProjectVectorToVector(p.n.crossProduct((first - second).normal()), offset).normal();
     // A drag along the edge has no side to grow to.
     if (u.length() < 0.5) return Acad::eOk;
-
-    p.base = getBasePointToDrawFromInsertPoint();
-    p.x = GetDoubleValueAtField(platekey::kOffsetX);
-    p.y = GetDoubleValueAtField(platekey::kOffsetY);
-    p.holeX = GetDoubleValueAtField(platekey::kHoleOffsetX);
-    p.holeY = GetDoubleValueAtField(platekey::kHoleOffsetY);
-    p.rotation = GetDoubleValueAtField(platekey::kRotation);
-    p.holeRotation = GetDoubleValueAtField(platekey::kHoleRotation);
-    p.holes = getBasePlateHasHole() || getApplyAnchorBolt();
-    plate::planeAxes(p.n, p.a0, p.b0);
-    p.a = p.n.perpVector();
-    if (plate::isTurned(p.rotation + p.holeRotation)) p.a.rotateBy(p.rotation + p.holeRotation, p.n);
-    p.b = p.n.crossProduct(p.a).normal();
 
     const Corners c = cornersAbout(p, centreOf(p, p.x, p.y));
     const AcGePoint3d corners[4] = {c.c1, c.c3, c.c4, c.c2};
@@ -159,48 +204,20 @@ Acad::ErrorStatus BasePlateSection::stretchEdges(AcDbObject* entity, const AcArr
     if (DbxUtils::getPointListFromCurve(&stretched).isEmpty()) return Acad::eOk;
 
     const Edge edge = endPlate ? edgeFromCorners(p, first, second, tol) : edgeFromIndices(indices[0], indices[1]);
-    const AcGeVector3d& axis = edge.alongD ? p.d : p.v;
-    const bool grows = u.isCodirectionalTo(axis, tol) == edge.plusSide;
-    double length = p.length, width = p.width;
-    (edge.alongD ? width : length) += grows ? drag : -drag;
-    if (!(length > 0.0) || !(width > 0.0)) return Acad::eOk;
-
-    const double half = edge.alongD ? (width - p.width) / 2 : (length - p.length) / 2;
-    const double sine = std::sin(p.rotation), cosine = std::cos(p.rotation);
-    double x = p.x, y = p.y;
-    switch (edge.code) {
-        case kEdgePlusV:
-            x -= sine * half;
-            y += cosine * half;
-            break;
-        case kEdgeMinusV:
-            x += sine * half;
-            y -= cosine * half;
-            break;
-        case kEdgeCodeA:
-            x -= cosine * half;
-            y -= sine * half;
-            break;
-        default:
-            x += cosine * half;
-            y += sine * half;
-            break;
-    }
-    double holeX = 0.0, holeY = 0.0;
-    if (p.holes) keepHoles(p, x, y, holeX, holeY, tol);
-
-    if (!DbxUtils::ValidateBasePlate(length, width, getNumberRowBasePlate(), getBasePlateRowSpacing(),
+    Stretched to{};
+    if (!resize(p, edge, u, offset.length(), tol, to)) return Acad::eOk;
+    if (!DbxUtils::ValidateBasePlate(to.length, to.width, getNumberRowBasePlate(), getBasePlateRowSpacing(),
                                      getNumberColumnBasePlate(), getBasePlateColumnSpacing(),
                                      getDiameterHoleBasePlate(), getBasePlateSlottedLength(), p.rotation,
-                                     p.holeRotation, x, y, holeX, holeY)) {
+                                     p.holeRotation, to.x, to.y, to.holeX, to.holeY)) {
         return Acad::eOk;
     }
-    data->SetDoubleValueAtField(platekey::kHoleOffsetX, holeX);
-    data->SetDoubleValueAtField(platekey::kHoleOffsetY, holeY);
-    data->SetDoubleValueAtField(platekey::kDepth, length);
-    data->SetDoubleValueAtField(platekey::kWidth, width);
-    data->SetDoubleValueAtField(platekey::kOffsetX, x);
-    data->SetDoubleValueAtField(platekey::kOffsetY, y);
+    data->SetDoubleValueAtField(platekey::kHoleOffsetX, to.holeX);
+    data->SetDoubleValueAtField(platekey::kHoleOffsetY, to.holeY);
+    data->SetDoubleValueAtField(platekey::kDepth, to.length);
+    data->SetDoubleValueAtField(platekey::kWidth, to.width);
+    data->SetDoubleValueAtField(platekey::kOffsetX, to.x);
+    data->SetDoubleValueAtField(platekey::kOffsetY, to.y);
     member->updateSolid();
     return Acad::eOk;
 }
