@@ -25,10 +25,20 @@
 #include "vantrel/profiles/CWideFlangeSection.h"
 #include "vantrel/profiles/CZShapeSection.h"
 #include "vantrel/sections/BasePlateSection.h"
+#include "vantrel/sections/CConcreteCircular.h"
 #include "vantrel/sections/CDeckSection.h"
+#include "vantrel/sections/CJBoltSection.h"
+#include "vantrel/sections/CLBoltSection.h"
+#include "vantrel/sections/CMachineBoltSection.h"
 #include "vantrel/sections/CSlabSection.h"
+#include "vantrel/sections/CStubBoltSection.h"
+#include "vantrel/sections/CUBoltSection.h"
 #include "vantrel/sections/CUserShapeSection.h"
+#include "vantrel/sections/CWallRectangleSection.h"
+#include "vantrel/sections/CWallTaperedTeeSection.h"
+#include "vantrel/sections/CWallTeeSection.h"
 #include "vantrel/sections/CapPlateSection.h"
+#include "vantrel/sections/CconcreteRegtangular.h"
 #include "vantrel/sections/CustomSectionData.h"
 #include "vantrel/sections/EndPlateSection.h"
 #include "vantrel/sections/GratingSection.h"
@@ -66,8 +76,13 @@ SteelComponentData* createOfClass(const int& type) {
         case kChannelLip: return new CChannelLipSection;
         case kAngleLip: return new CAngleLipSection;
         case kDoubleAngle: return new CDoubleAngleSection;
+        case kStubBolt: return new CStubBoltSection;
         case kPlate: return new PlateSection;
         case kUserShape: return new CUserShapeSection;
+        case kMachineBolt: return new CMachineBoltSection;
+        case kLBolt: return new CLBoltSection;
+        case kJBolt: return new CJBoltSection;
+        case kUBolt: return new CUBoltSection;
         case kSphere: return new SphereSection;
         case kBasePlate: return new BasePlateSection;
         case kGussetPlate: return new GussetPlateSection;
@@ -81,12 +96,16 @@ SteelComponentData* createOfClass(const int& type) {
         case kTaperedCircular: return new CTaperedCircularSection;
         case kHaunchWideFlange: return new CHaunchWideFlangeSection;
         case kHaunchCircular: return new CHaunchCircularSection;
+        case kWallRectangle: return new CWallRectangleSection;
+        case kWallTee: return new CWallTeeSection;
+        case kWallTaperedTee: return new CWallTaperedTeeSection;
         case kGrout: return new GroutComponentData;
         case kPier: return new PierDataComponent;
         case kFootingSlab: return new SlabComponentData;
+        case kConcreteCircular: return new CConcreteCircular;
+        case kConcreteRectangular: return new CconcreteRegtangular;
         case kCustomSection: return new CustomSectionData;
         case kPileCap: return new PileCapComponentData;
-        // TODO(#6): bolts 142, 145 to 148; walls 304 to 306; concrete 320, 321.
         default: return nullptr;
     }
 }
@@ -118,6 +137,8 @@ void SteelComponentData::copyTypeData(SteelComponentData& target) const {
         if (auto* copy = dynamic_cast<GratingSection*>(&target)) {
             copy->SetGratingBoundary(copyCurve(grating->GetGratingBoundary()));
         }
+    } else if (const auto* wall = dynamic_cast<const CWallSection*>(this)) {
+        if (auto* copy = dynamic_cast<CWallSection*>(&target)) copy->createCloneData(wall);
     } else if (const auto* plate = dynamic_cast<const PlateSection*>(this); plate && section_type == kPlate) {
         if (auto* copy = dynamic_cast<PlateSection*>(&target)) {
             copy->setTypeCreatePlate(plate->getTypeCreatePlate());
@@ -127,12 +148,12 @@ void SteelComponentData::copyTypeData(SteelComponentData& target) const {
             }
         }
     }
-    // TODO(#6): a wall copies its origin curves.
 }
 
 void SteelComponentData::transformTypeData(const AcGeMatrix3d& transform) {
-    // TODO(#6): a wall moves its origin curves and its top elevation.
-    if (section_type == kPlate) {
+    if (section_type >= kWallRectangle && section_type <= kWallTaperedTee) {
+        if (auto* wall = dynamic_cast<CWallSection*>(this)) wall->createTransform(transform);
+    } else if (section_type == kPlate) {
         if (auto* plate = dynamic_cast<PlateSection*>(this)) plate->createTransform(transform);
     }
 }
