@@ -50,6 +50,18 @@ TEST(SectionLoft, MissingStationLoftsOnlyThePairsBesideIt) {
     EXPECT_NEAR(mass.extents.maxPoint().z, 400, 1e-6);
 }
 
+TEST(SectionLoft, EntryThatIsNoRegionBreaksTheChainLikeAMissingStation) {
+    // Regions at 0, 100 and 200 with a line after the first: only the pair from 100 to 200 is lofted.
+    WithStrayLine<TestStations> haunch(1, kHaunchWideFlange, 100, 200,
+                                       std::vector<TestStations::Station>{{0, 1}, {100, 1}, {200, 1}});
+    placeOnZ(haunch, 200);
+    AcDb3dSolid solid;
+    ASSERT_TRUE(haunch.create3DSolid(&solid));
+    const Mass mass = massOf(solid);
+    EXPECT_NEAR(mass.volume, 100 * 20000.0, 1.0);
+    EXPECT_NEAR(mass.extents.minPoint().z, 100, 1e-6);
+}
+
 TEST(SectionLoft, HollowCircularLoftsTheOuterChainMinusTheInner) {
     // Four stations of a tapered circular member: two outer, then two inner.
     TestStations hollow(kTaperedCircular, 100, 200, {{0, 1}, {500, 1}}, {{0, 0.5}, {500, 0.5}});
