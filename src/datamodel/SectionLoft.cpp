@@ -133,13 +133,16 @@ bool SteelComponentData::CreateSolidTapered(AcDb3dSolid* solid, double& scale) {
     AcGePoint3d start, end;
     path->getStartPoint(start);
     path->getEndPoint(end);
+    const Adesk::UInt16 colour = solid->colorIndex();
     AcDbRegion& first = *regions.front();
     AcDbRegion last(first);
+    first.setColorIndex(colour, true);
+    last.setColorIndex(colour, true);
     AcGeMatrix3d transform;
     first.transformBy(transform.setToScaling(scale, start));
     last.transformBy(transform.setToTranslation(end - start));
     AcDb3dSolid built;
-    built.setColorIndex(solid->colorIndex());
+    built.setColorIndex(colour);
     if (!loftPair(built, first, last, path.get()) || built.isNull()) return false;
     return ok(solid->setBody(built.body()));
 }
