@@ -49,6 +49,9 @@ TEST_F(MemberAccessors, ForwardToTheData) {
     EXPECT_EQ(member->GetMaterial(), L"S355");
     EXPECT_EQ(member->getSteelGroup(), L"Beams");
     EXPECT_TRUE(member->IsBracing());
+    EXPECT_EQ(member->GetElementType(), -1);
+    member->SetSteelMemberType(2);
+    EXPECT_EQ(member->GetElementType(), 2);
     EXPECT_DOUBLE_EQ(member->getRotateAngle(), 0.5);
     EXPECT_DOUBLE_EQ(member->GetDepthSteel(), 300);
     EXPECT_DOUBLE_EQ(member->GetFlgThk(), 10);
@@ -73,6 +76,13 @@ TEST_F(MemberAccessors, ForwardToTheData) {
     // The user shape's file is kept for that section only.
     member->setDwgUserShape(L"shape.dwg");
     EXPECT_TRUE(member->getDwgUserShape().IsEmpty());
+    // The file follows the section type, whatever class holds it.
+    SteelComponentData* shapeData = SteelComponentData::CreateDataFromType(kWideFlange);
+    shapeData->set_section_type(kUserShape);
+    VantrelSteelComponent userShape(shapeData);
+    userShape.setDwgUserShape(L"shape.dwg");
+    EXPECT_EQ(userShape.getDwgUserShape(), L"shape.dwg");
+    EXPECT_EQ(shapeData->GetStringValueAtField(L"DRAWINGFILE"), L"shape.dwg");
     VantrelSteelComponent channel(SteelComponentData::CreateDataFromType(kChannel));
     channel.get_steel_data_for_write()->SetDoubleValueAtField(profilekey::kFlangeThickness, 10);
     EXPECT_DOUBLE_EQ(channel.GetFlgThk(), 0);
@@ -110,6 +120,27 @@ TEST_F(MemberAccessors, UpdateDataFieldCopiesCatalogueDataAndKeepsTheMembersGuid
     EXPECT_EQ(empty.getSectionType(), kWideFlange);
     EXPECT_FALSE(empty.createNewGeoParam(999, AcArray<DataField*>()));
     EXPECT_EQ(empty.get_steel_data_for_read(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberAccessors, NewDataMergesTheGivenFieldsWhichStayTheCallers) {
+    // The fields live on the stack: a member that took them over would free them a second time.
+    DataField guid(L"MEMGUId");
+    guid.SetStringValue(L"given");
+    AcArray<DataField*> fields;
+    fields.append(&guid);
+
+    VantrelSteelComponent member(kWideFlange, fields);
+    EXPECT_EQ(member.getSectionType(), kWideFlange);
+    EXPECT_EQ(member.GetMemberGUID(), L"given");
+
+    guid.SetStringValue(L"again");
+    EXPECT_TRUE(member.createNewGeoParam(kChannel, fields));
+    EXPECT_EQ(member.getSectionType(), kChannel);
+    EXPECT_EQ(member.GetMemberGUID(), L"again");
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ public:
     /// A deep copy; null without a store.
     AcRxObject* clone() const override;
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-    /// A newer class version is `eMakeMeProxy`; a failed entity read is `eWrongObjectType`. Reading stops at the
-    /// first filer error; a curve that cannot be read is dropped.
+    /// A newer class version, or a curve class the host cannot make, is `eMakeMeProxy`; a failed entity read is
+    /// `eFilerError`. Reading stops at the first filer error; a curve that cannot be read is dropped.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;

@@ -33,16 +33,32 @@ void moveFeatures(const AcArray<AcDbObjectId>& featureIds, const AcGeVector3d& o
     }
 }
 
+/// The grip moves, by mode and sub-mode, that the application's managed wrapper takes; the application's grip
+/// command takes every other one.
+struct WrapperGrip {
+    int mode;
+    int subMode;
+    const char* exportName;
+};
+constexpr WrapperGrip kWrapperGrips[] = {
+    {1, 2, "GripPlusPointCompInVoke"},
+    {1, 5, "GripPlusPointElementAsmInvoke"},
+};
+
+const char* wrapperExportFor(int mode, int subMode) {
+    for (const WrapperGrip& grip : kWrapperGrips) {
+        if (grip.mode == mode && grip.subMode == subMode) return grip.exportName;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void VantrelSteelComponent::InvokeMemberGripCommand(const COMP_GRIP_INFOR& info) {
     const AcDbObjectId id = info.firstId;
     const int type = info.sectionType, mode = info.mode, subMode = info.subMode, flag = info.flag;
     const AcGePoint3d point = info.point;
-    const char* wrapperExport = nullptr;
-    if (mode == 1 && subMode == 2) wrapperExport = "GripPlusPointCompInVoke";
-    if (mode == 1 && subMode == 5) wrapperExport = "GripPlusPointElementAsmInvoke";
-    if (wrapperExport != nullptr) {
+    if (const char* wrapperExport = wrapperExportFor(mode, subMode)) {
         vantrel::callSiblingExport(vantrel::kWrapperLibrary, wrapperExport, [&](FARPROC function) {
             reinterpret_cast<vantrel::GripPlusPointCommand>(function)(id, type, mode, subMode, point, flag);
         });

@@ -84,7 +84,7 @@ bool hasBulges(const AcDbCurve& curve) {
 /// A new open 3-D polyline through the start, the path's vertices and the end; null when the vertices fail.
 std::unique_ptr<AcDbCurve> polyline3dThrough(AcDbCurve& path, const AcGePoint3d& start, const AcGePoint3d& end) {
     AcGePoint3dArray vertices;
-    if (DbxUtils::MakeVertList(&path, vertices) != 5100) return nullptr;
+    if (DbxUtils::MakeVertList(&path, vertices) != DbxUtils::kSuccess) return nullptr;
     AcGePoint3dArray points;
     points.append(start);
     points.append(vertices);
@@ -213,7 +213,7 @@ AcDb3dSolid* VantrelSteelComponent::sweptPolyline3dSolid(const double& ext) {
 
 Acad::ErrorStatus VantrelSteelComponent::GetSliceBy(const AcGePoint3d& point, const AcGeVector3d& first,
                                                     const AcGeVector3d& second, double ext) {
-    assertWriteEnabled();
+    assertReadEnabled();
     AcDbCurve* path = data_ == nullptr ? nullptr : data_->get_path_extrude();
     if (path == nullptr) return Acad::eOk;
     const AcGePlane kept = keptSidePlane(point, first, second);
@@ -257,7 +257,7 @@ Acad::ErrorStatus VantrelSteelComponent::GetSliceBy(const AcGePoint3d& point, co
 Acad::ErrorStatus VantrelSteelComponent::GetSliceBySurfaceForPolyline3d(const AcGePoint3d& point,
                                                                         const AcGeVector3d& first,
                                                                         const AcGeVector3d& second, double ext) {
-    assertWriteEnabled();
+    assertReadEnabled();
     AcDbCurve* path = data_ == nullptr ? nullptr : data_->get_path_extrude();
     if (AcDb3dPolyline::cast(path) == nullptr) return Acad::eOk;
     std::unique_ptr<AcDb3dSolid> tool(sweptPolyline3dSolid(ext));

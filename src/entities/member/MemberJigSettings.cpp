@@ -7,6 +7,9 @@
 namespace {
 
 constexpr double kCompassRadius = 5.0;
+/// A data unit of 1 is inches; any other is millimetres, whose dimension text is drawn 25.4 high.
+constexpr int kInchUnit = 1;
+constexpr double kMillimetreTextHeight = 25.4;
 
 }  // namespace
 
@@ -149,6 +152,6 @@ void VantrelSteelComponent::DrawDynamicDimension(AcGiWorldDraw* draw) {
                                                dimensionText_,
                                                data_->getWidthSteel(),
                                                data_->get_system_mesure(),
-                                               data_->get_data_unit() == 1 ? 1.0 : 25.4};
+                                               data_->get_data_unit() == kInchUnit ? 1.0 : kMillimetreTextHeight};
     vantrel::drawDynamicDimension(draw, input, textPosition_);
 }
