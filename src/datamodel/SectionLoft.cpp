@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "SectionClassKeys.h"
 #include "SectionDataShared.h"
 #include "SectionSolidRegions.h"
 #include "host/curves/AcDbCurve.h"
@@ -89,7 +90,7 @@ bool SteelComponentData::create3dSolidForTaperedHaunchCircularMember(AcDb3dSolid
     std::size_t outer = count;
     if (section_type == kHaunchCircular) {
         // The cone plate thickness "THK": hollow haunches give their outer stations first, then the inner ones.
-        if (GetDoubleValueAtField(L"THK") > 0.0) outer = count / 2;
+        if (GetDoubleValueAtField(key::kConePlateThickness) > 0.0) outer = count / 2;
     } else if (count == 4) {
         outer = 2;
     }
