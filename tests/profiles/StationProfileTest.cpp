@@ -154,6 +154,37 @@ TEST(StationProfile, BodyIsTheLoftOfItsStationsOnASkewLine) {
     }
 }
 
+TEST(StationProfile, ConesWithoutAWallAreSolid) {
+    const double pi = kPi;
+    const Shape disc = {[pi](double r) { return pi * r * r; }, [](double r) { return r; }};
+    const MemberCase cases[] = {
+        {"tapered circular", kTaperedCircular, {{L"DIAS", 300}, {L"DIAE", 100}}, {{0, kLength, 150, 50}}, disc},
+        {"haunched circular",
+         kHaunchCircular,
+         {{L"DIA_START", 300},
+          {L"DIA_MIDDLE", 200},
+          {L"DIA_END", 400},
+          {L"CONE_LENGTH_START", 200},
+          {L"CONE_LENGTH_END", 300}},
+         {{0, 200, 150, 100}, {200, 1000, 100, 100}, {1000, 1300, 100, 200}},
+         {disc.area, [](double) { return 150.0; }}},
+    };
+    const AcGeVector3d along = (kEnd - kStart).normal();
+    for (const MemberCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = onSkewLine(c.type, c.keys, 1);
+        RegionList regions;
+        ASSERT_TRUE(data->createRegions(&regions.items));
+        EXPECT_EQ(regions.items.length(), c.type == kTaperedCircular ? 2 : 4);
+        AcDb3dSolid solid;
+        ASSERT_TRUE(data->create3DSolid(&solid));
+        const Mass mass = massOf(solid);
+        const Expected expected = integrate(c.stretches, c.shape);
+        EXPECT_NEAR(mass.volume, expected.volume, 1e-6 * expected.volume);
+        expectNear(mass.centroid, kStart + along * expected.along + data->getVertical() * expected.up, 1e-4);
+    }
+}
+
 TEST(StationProfile, RebuildingGivesTheSameBodyAndLeavesTheData) {
     for (const MemberCase& c : memberCases()) {
         SCOPED_TRACE(c.name);
