@@ -321,6 +321,14 @@ TEST(ProfileOutline, PipeRegionsFollowThePath) {
         EXPECT_NEAR(regions.area(0), kPi * 2500, 1e-6);
         EXPECT_NEAR(regions.area(1), kPi * 2025, 1e-6);
     }
+    // A wall of half the diameter leaves no bore to cut: nothing is handed out, on either path.
+    pipe->setWallThick(50);
+    for (const bool closed : {true, false}) {
+        if (!closed) pipe->set_path_extrude(new AcDbLine({0, 0, 0}, {0, 0, 100}));
+        RegionList regions;
+        EXPECT_FALSE(pipe->createRegions(&regions.items)) << closed;
+        EXPECT_TRUE(regions.items.isEmpty()) << closed;
+    }
     pipe->set_center_line_pos(2);
     pipe->set_pick_location(7);
     EXPECT_EQ(pipe->get_pick_location(), 7);
