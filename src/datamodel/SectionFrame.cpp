@@ -18,9 +18,7 @@ const CString kBasePlateOffsetY(L"BASEPLATE_Y_OFFSET");
 
 enum CenterLineRow : int { kRowTop = 0, kRowBase = 1, kRowBottom = 2 };
 
-bool isPlate(int type) {
-    return type == kPlate || (type >= kBasePlate && type <= kEndPlate);
-}
+/// The footings and the pile cap.
 bool isFooting(int type) {
     return (type >= kGrout && type <= kFootingSlab) || type == kPileCap;
 }
@@ -101,7 +99,7 @@ void SteelComponentData::calculateCenterLinePointFromBaseDrawPoint(AcGePoint3d& 
         return;
     }
     if (path_extrude == nullptr) return;
-    if (isPlate(section_type)) {
+    if (DbxUtils::IsGroupPlate(section_type)) {
         // TODO(#6): a plate (143) of create type 2 sets only the middle, half-way along the copy.
         const std::unique_ptr<AcDbCurve> copy = section::copyOf(path_extrude);
         if (!copy) return;
@@ -212,7 +210,7 @@ double SteelComponentData::getWidth() {
 
 void SteelComponentData::getBoundingProfile(AcGePoint3d& lower, AcGePoint3d& upper) {
     if (path_extrude == nullptr) return;
-    const bool halves = isPlate(section_type) && section_type != kPlate;
+    const bool halves = DbxUtils::IsGroupPlate(section_type) && section_type != kPlate;
     const bool footing = section_type >= kGrout && section_type <= kFootingSlab;
     const double depth = getDepthSteel(), width = getWidthSteel();
     const double yb = halves || footing ? depth / 2.0 : getYbarSteel();
