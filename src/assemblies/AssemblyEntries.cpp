@@ -6,7 +6,8 @@
 #include "vantrel/assemblies/SteelElementData.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 
-ElementInfo::ElementInfo(const AcDbObjectId& id, const long& type) : object_id(id), type(static_cast<Adesk::Int32>(type)) {}
+ElementInfo::ElementInfo(const AcDbObjectId& id, const long& type)
+    : object_id(id), type(static_cast<Adesk::Int32>(type)) {}
 
 Acad::ErrorStatus ElementInfo::dwgIn(AcDbDwgFiler* filer) {
     if (filer == nullptr) return Acad::eFilerError;

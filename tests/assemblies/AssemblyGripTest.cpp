@@ -83,7 +83,8 @@ TEST_F(AssemblyGrip, AGripIsRecordedWithItsAssembly) {
 
 TEST_F(AssemblyGrip, TheResetFreesTheRecordsForReuseAndDropsTheFourth) {
     PlainAssembly footing(kAssemblyFooting);
-    for (int code = 0; code < 5; ++code) footing.addGripPoint(entity_, grips_, {0, 0, double(code)}, {0, 0, 1}, code, {}, true, -1);
+    for (int code = 0; code < 5; ++code)
+        footing.addGripPoint(entity_, grips_, {0, 0, double(code)}, {0, 0, 1}, code, {}, true, -1);
     SteelAssemblyComponentData::AsmHotGripfunc(grips_[2], entityId_, 0);
     ASSERT_EQ(records().length(), 5);
     SteelAssemblyComponentData::deleteAppData();
@@ -208,10 +209,10 @@ TEST_F(AssemblyGrip, EachAssemblyTypeDrawsItsGlyph) {
         int code;
         Draw expected;
     } cases[] = {
-        {kAssemblyLadder, 1, arrow},          {kAssemblyHandRail, 10, square},    {kAssemblyHandRail, 12, nullptr},
-        {kAssemblyStair, 2001, square},       {kAssemblyGrating, 900, square},    {kAssemblyDecking, 700, square},
-        {kAssemblyConcreteSlab, 300, square}, {kAssemblyFooting, 4, square},      {kAssemblyLanding, 31, plus},
-        {kAssemblyLanding, 34, nullptr},      {kAssemblyAnchorBolt, 8, plus},     {kAssemblyAnchorBolt, 12, square},
+        {kAssemblyLadder, 1, arrow},          {kAssemblyHandRail, 10, square},   {kAssemblyHandRail, 12, nullptr},
+        {kAssemblyStair, 2001, square},       {kAssemblyGrating, 900, square},   {kAssemblyDecking, 700, square},
+        {kAssemblyConcreteSlab, 300, square}, {kAssemblyFooting, 4, square},     {kAssemblyLanding, 31, plus},
+        {kAssemblyLanding, 34, nullptr},      {kAssemblyAnchorBolt, 8, plus},    {kAssemblyAnchorBolt, 12, square},
         {kAssemblyConnection, 1, nullptr},    {kAssemblyPileSystem, 1, nullptr},
     };
     const AcGePoint3d point(3, 4, 5);
