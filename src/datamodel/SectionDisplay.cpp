@@ -15,6 +15,7 @@
 #include "host/modeler/AcDbRegion.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/CustomSectionData.h"
 
 namespace {
 
@@ -193,18 +194,20 @@ bool SteelComponentData::drawShapePreview(AcGiWorldDraw* draw, double length) {
     const AcDbRegion* stored = GetRegionAtField(user ? L"USER_SHAPE_REG" : L"CUSTOM_CONCRETE_REG");
     if (stored == nullptr) return false;
     AcDbRegion copy(*stored);
-    if (!user) {
-        // TODO(#6): a custom section is placed at its own start point on the path
-        // (DbxUtils::GetMatrixTransFormRegionToStartCurve).
-        return false;
+    if (user) {
+        AcGeVector3d rn;
+        if (copy.getNormal(rn) != Acad::eOk) return false;
+        const AcGeVector3d x = -rn.perpVector();
+        const AcGeVector3d y = x.crossProduct(rn);
+        const AcDbLine* line = AcDbLine::cast(path_extrude);
+        copy.transformBy(AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, x, y, rn, line->startPoint(), direction,
+                                                     vertical, normal));
+    } else {
+        const auto* custom = dynamic_cast<const CustomSectionData*>(this);
+        if (custom == nullptr) return false;
+        copy.transformBy(
+            DbxUtils::GetMatrixTransFormRegionToStartCurve(custom->get_start_when_jig(), path_extrude, &copy, this));
     }
-    AcGeVector3d rn;
-    if (copy.getNormal(rn) != Acad::eOk) return false;
-    const AcGeVector3d x = -rn.perpVector();
-    const AcGeVector3d y = x.crossProduct(rn);
-    const AcDbLine* line = AcDbLine::cast(path_extrude);
-    copy.transformBy(
-        AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, x, y, rn, line->startPoint(), direction, vertical, normal));
     AcDbExtents extents;
     if (copy.getGeomExtents(extents) != Acad::eOk) return false;
     const AcGePoint3dArray points = outlinePoints(copy);

@@ -1,9 +1,13 @@
 #include <cmath>
 
 #include "SectionDataShared.h"
+#include "SectionPlates.h"
+#include "SectionSolidRegions.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
+#include "host/database/AcDbExtents.h"
+#include "host/modeler/AcDbRegion.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
 
@@ -18,14 +22,23 @@ const CString kBasePlateOffsetY(L"BASEPLATE_Y_OFFSET");
 
 enum CenterLineRow : int { kRowTop = 0, kRowBase = 1, kRowBottom = 2 };
 
-bool isPlate(int type) {
-    return type == kPlate || (type >= kBasePlate && type <= kEndPlate);
-}
+/// The footings and the pile cap.
 bool isFooting(int type) {
     return (type >= kGrout && type <= kFootingSlab) || type == kPileCap;
 }
 bool hasBasePlateOffsets(int type) {
     return type == kBasePlate || type == kEndPlate;
+}
+
+/// The extent along x (`alongX`) or y of the first region laid into the XY plane; 0 without a region.
+double plateRegionExtent(SteelComponentData& data, bool alongX) {
+    section::Regions regions;
+    if (!section::takeRegions(data, regions) || regions.empty() || !regions.front()) return 0.0;
+    DbxUtils::TranFormRegionToXoYPlane(regions.front().get());
+    AcDbExtents box;
+    if (regions.front()->getGeomExtents(box) != Acad::eOk) return 0.0;
+    const AcGeVector3d size = box.maxPoint() - box.minPoint();
+    return alongX ? size.x : size.y;
 }
 
 AcGePoint3d startOf(const AcDbCurve& curve) {
@@ -101,10 +114,14 @@ void SteelComponentData::calculateCenterLinePointFromBaseDrawPoint(AcGePoint3d& 
         return;
     }
     if (path_extrude == nullptr) return;
-    if (isPlate(section_type)) {
-        // TODO(#6): a plate (143) of create type 2 sets only the middle, half-way along the copy.
+    if (DbxUtils::IsGroupPlate(section_type)) {
         const std::unique_ptr<AcDbCurve> copy = section::copyOf(path_extrude);
         if (!copy) return;
+        if (section_type == kPlate && section::plateCreateType(*this) == kPlateThicknessByDepth) {
+            AcGePoint3d half;
+            if (copy->getPointAtDist(DbxUtils::GetLengthOfCurve(copy.get()) / 2, half) == Acad::eOk) mid = half;
+            return;
+        }
         if (hasBasePlateOffsets(section_type)) {
             const double ox = GetDoubleValueAtField(kBasePlateOffsetX), oy = GetDoubleValueAtField(kBasePlateOffsetY);
             AcGeMatrix3d move;
@@ -191,8 +208,12 @@ double SteelComponentData::getLength() {
         isFooting(section_type)) {
         return getDepthSteel();
     }
-    // TODO(#6): a plate (143) measures its path (create type 2), its stair's width or its region.
-    if (section_type == kPlate || path_extrude == nullptr) return 0.0;
+    if (section_type == kPlate) {
+        if (section::plateCreateType(*this) == kPlateThicknessByDepth) return DbxUtils::GetLengthOfCurve(path_extrude);
+        // TODO(#7): a plate of a stair assembly of stair type 1 answers the stair's width.
+        return plateRegionExtent(*this, false);
+    }
+    if (path_extrude == nullptr) return 0.0;
     if (const AcDbCircle* circle = AcDbCircle::cast(path_extrude)) return 2.0 * kPi * circle->radius();
     double length = 0.0;
     if (path_extrude->isClosed()) {
@@ -205,14 +226,17 @@ double SteelComponentData::getLength() {
 }
 
 double SteelComponentData::getWidth() {
-    // TODO(#6): a plate (143) answers its height, its stair tread's arc length or its region's width.
-    if (section_type == kPlate) return 0.0;
+    if (section_type == kPlate) {
+        if (section::plateCreateType(*this) == kPlateThicknessByDepth) return GetDoubleValueAtField(key::kDepth);
+        // TODO(#7): a plate of a stair assembly of stair type 1 answers the arc length of the stair's tread.
+        return plateRegionExtent(*this, true);
+    }
     return getWidthSteel();
 }
 
 void SteelComponentData::getBoundingProfile(AcGePoint3d& lower, AcGePoint3d& upper) {
     if (path_extrude == nullptr) return;
-    const bool halves = isPlate(section_type) && section_type != kPlate;
+    const bool halves = DbxUtils::IsGroupPlate(section_type) && section_type != kPlate;
     const bool footing = section_type >= kGrout && section_type <= kFootingSlab;
     const double depth = getDepthSteel(), width = getWidthSteel();
     const double yb = halves || footing ? depth / 2.0 : getYbarSteel();

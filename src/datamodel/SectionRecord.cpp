@@ -80,7 +80,7 @@ void readInt(AcDbDwgFiler* filer, int& value) {
 }  // namespace
 
 void SteelComponentData::filerWriteString(const CString& text, AcDbDwgFiler* filer) {
-    if (filer != nullptr) filer->writeString(text.GetString());
+    if (filer != nullptr) filer->writeString(text.str());
 }
 
 void SteelComponentData::filerReadString(CString& text, AcDbDwgFiler* filer) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "SectionBar.h"
@@ -10,6 +12,20 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+/// The entry of a virtual operation in its class's table of virtual operations. Under the Itanium C++ ABI a pointer
+/// to a virtual member holds one more than the byte offset of the entry.
+template <class Member>
+std::ptrdiff_t entryOf(Member member) {
+    struct Representation {
+        std::ptrdiff_t pointer;
+        std::ptrdiff_t adjustment;
+    };
+    static_assert(sizeof(Member) == sizeof(Representation));
+    Representation representation{};
+    std::memcpy(&representation, &member, sizeof representation);
+    return (representation.pointer - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
 
 /// Ids of real objects, so that they are valid.
 class SectionRelations : public testing::Test {
@@ -21,6 +37,54 @@ protected:
     }
     AcDbDatabase database{false, true};
 };
+
+// The application calls the section data through its table of virtual operations, so the order of the entries is
+// part of the interface. The Itanium ABI gives the destructor two entries (3 and 4), so each later operation stands
+// one entry further on than its place in the list.
+TEST(SectionData, VirtualOperationsKeepTheirEntries) {
+    using Data = SteelComponentData;
+    const std::ptrdiff_t afterDestructor = 1;
+    EXPECT_EQ(entryOf(&Data::dwgInFields), 0);
+    EXPECT_EQ(entryOf(&Data::dwgOutFields), 1);
+    EXPECT_EQ(entryOf(&Data::DataTransformBy), 2);
+    const std::ptrdiff_t entries[] = {
+        entryOf(&Data::set_insertion_point),
+        entryOf(&Data::set_thefirst_insertion_point),
+        entryOf(&Data::create3DSolid),
+        entryOf(&Data::transformBy),
+        entryOf(&Data::getGripPoints),
+        entryOf(&Data::moveGripPointsAt),
+        entryOf(&Data::moveStretchPointsAt),
+        entryOf(&Data::getDepthSteel),
+        entryOf(&Data::setDepthSteel),
+        entryOf(&Data::getWebThickSteel),
+        entryOf(&Data::getYbarSteel),
+        entryOf(&Data::getXbarSteel),
+        entryOf(&Data::getWidthSteel),
+        entryOf(&Data::setSteelWidth),
+        entryOf(&Data::getPlateThickness),
+        entryOf(&Data::get_perimeter),
+        entryOf(&Data::get_platearea),
+        entryOf(&Data::clone),
+        entryOf(&Data::GetPlaneCutWhenCoping),
+        entryOf(&Data::GetPlaneIntersectWithLine),
+        entryOf(&Data::set_pick_location),
+        entryOf(&Data::get_pick_location),
+        entryOf(&Data::CalculateHalfFlg),
+        entryOf(&Data::get_version_comp),
+        entryOf(&Data::get_current_version_comp),
+        entryOf(&Data::createRegions),
+        entryOf(&Data::getNumberCollectionMesh),
+        entryOf(&Data::getCollectionMeshAt),
+        entryOf(&Data::getBasePointToDrawFromInsertPoint),
+        entryOf(&Data::getInsertPointFromBaseDrawPoint),
+        entryOf(&Data::getProgramCode),
+    };
+    for (std::ptrdiff_t place = 4; place <= 34; ++place) {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(entries[place - 4], place + afterDestructor);
+    }
+}
 
 TEST(SectionData, NewObjectHasTheDefaults) {
     TestBar bar(10, 20);
@@ -142,6 +206,76 @@ TEST_F(SectionRelations, ListsAppendOnceAndRemoveTheFirst) {
     EXPECT_EQ(bar.get_end_plate_connection_ids(), (AcArray<AcDbObjectId>{b}));
 }
 
+// Stored drawings keep these keys and type codes, so each setter must file its value under exactly this name.
+TEST_F(SectionRelations, BaseKeysAreSpelledAsStored) {
+    TestBar bar(1, 1);
+    const AcDbObjectId id = add();
+    bar.set_member_GUID(L"G");
+    bar.set_version_comp(3);
+    bar.SetCustomDatas({CustomData(kCustomText)});
+    bar.setSteelGroup(L"beams");
+    bar.setUserGroup(L"mine");
+    bar.set_material(L"S355");
+    bar.set_modified_time(L"today");
+    bar.set_is_fire_protection(true);
+    bar.setThickValue(1);
+    bar.set_is_symbol_model(true);
+    bar.set_density_material(2);
+    bar.set_steel_member_type(3);
+    bar.set_bracing_type(4);
+    bar.set_bracing_type_by_plane(5);
+    bar.set_start_WPoffset_bracing(6);
+    bar.set_end_WPoffset_bracing(7);
+    bar.set_member_id_bracing_attach(0, id);
+    bar.set_member_id_bracing_attach(1, id);
+    bar.add_member_id_to_bracing(0, id);
+    bar.add_member_id_to_bracing(1, id);
+    bar.add_bracing_constraint(id);
+    bar.add_gusset_id(id);
+    bar.add_end_plate_connection_id(id);
+    bar.set_trim_start(8);
+    bar.set_trim_end(9);
+    bar.set_trim_middle(10);
+    bar.set_trim_middle_pt({1, 2, 3});
+    const struct {
+        const wchar_t* key;
+        int type;
+    } cases[] = {
+        {L"MEMGUId", kFieldString},          {L"VER_STEEL_COMP", kFieldInteger},
+        {L"CustomData", kFieldCustomData},   {L"Steel Group", kFieldString},
+        {L"USER_GROUP", kFieldString},       {L"SpecMaterial", kFieldString},
+        {L"MODIFIED", kFieldString},         {L"PROTECTION", kFieldBool},
+        {L"PROTECT_THK", kFieldDouble},      {L"2DMODEL", kFieldBool},
+        {L"DENSITY_MATERIAL", kFieldDouble}, {L"STYPE", kFieldInteger},
+        {L"BRTYPE", kFieldInteger},          {L"BR_TYPE_BY_PLANE", kFieldInteger},
+        {L"WP_START", kFieldDouble},         {L"WP_END", kFieldDouble},
+        {L"BR_ATTACH_ID_S", kFieldObjectId}, {L"BR_ATTACH_ID_E", kFieldObjectId},
+        {L"S_IDS", kFieldObjectId},          {L"E_IDS", kFieldObjectId},
+        {L"BR_IDS", kFieldObjectIdList},     {L"ATTACH_GUSSET_OBJECT", kFieldObjectIdList},
+        {L"ENDPLATEID", kFieldObjectIdList}, {L"TRIM_S", kFieldDouble},
+        {L"TRIM_E", kFieldDouble},           {L"TRIM_M", kFieldDouble},
+        {L"TRIM_M_PT", kFieldPoint},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.key)));
+        int found = 0;
+        for (int i = 0; i < bar.GetNumberFields(); ++i) {
+            const DataField* field = bar.GetFieldAt(i);
+            if (field->name != c.key) continue;
+            ++found;
+            EXPECT_EQ(field->type, c.type);
+        }
+        EXPECT_EQ(found, 1);
+    }
+    EXPECT_EQ(bar.get_bracing_type_by_plane(), 5);
+    EXPECT_DOUBLE_EQ(bar.get_end_WPoffset_bracing(), 7);
+    EXPECT_EQ(bar.get_trim_middle_pt(), AcGePoint3d(1, 2, 3));
+    bar.SetDoubleValueAtField(L"TW", 11);
+    bar.SetDoubleValueAtField(L"TDES", 12);
+    EXPECT_DOUBLE_EQ(bar.getWebThickSteel(), 11);
+    EXPECT_DOUBLE_EQ(bar.getPlateThickness(), 12);
+}
+
 TEST_F(SectionRelations, BracingEndsAreZeroAndOne) {
     TestBar bar(1, 1);
     const AcDbObjectId a = add(), b = add();
@@ -184,6 +318,11 @@ TEST(SectionFactory, CodesThatNameNoClassGiveNothing) {
         SCOPED_TRACE(code);
         EXPECT_EQ(SteelComponentData::CreateDataFromType(code), nullptr);
     }
+    // A clone is made by the factory for the object's own type, so a type that names no class clones to nothing.
+    const std::unique_ptr<SteelComponentData> flange(SteelComponentData::CreateDataFromType(kWideFlange));
+    ASSERT_NE(flange, nullptr);
+    flange->set_section_type(0);
+    EXPECT_EQ(flange->clone(), nullptr);
 }
 
 TEST_F(SectionRelations, CloneCarriesTheDataAndANewGuid) {
@@ -223,13 +362,10 @@ TEST_F(SectionRelations, CloneCarriesTheDataAndANewGuid) {
     EXPECT_EQ(copy->get_constraint_ids(), source.get_constraint_ids());
     EXPECT_EQ(copy->get_connection_ids(), source.get_connection_ids());
     EXPECT_DOUBLE_EQ(copy->getWidthSteel(), 10);
-    // The frame is recomputed, so the stored direction is not carried over.
-    TestBar ruled(1, 1);
-    ruled.set_normal({0, 1, 0});
-    ruled.set_rotate_angle(0.5);
-    ruled.set_is_mirror(true);
-    expectNear(copy->getDirection(), ruled.getDirection(), 1e-12);
-    expectNear(copy->getVertical(), ruled.getVertical(), 1e-12);
+    // The frame is recomputed, so the stored direction is not carried over: perp(+Y) is -X, so the direction
+    // starts at +X, is mirrored to -X and turned by 0.5 about +Y; the vertical is direction x normal, mirrored.
+    expectNear(copy->getDirection(), {-std::cos(0.5), 0, std::sin(0.5)}, 1e-12);
+    expectNear(copy->getVertical(), {std::sin(0.5), 0, std::cos(0.5)}, 1e-12);
     ASSERT_NE(copy->get_path_extrude(), nullptr);
     EXPECT_NE(copy->get_path_extrude(), source.get_path_extrude());
     EXPECT_DOUBLE_EQ(copy->getLength(), 48);

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "SectionBar.h"
+#include "host/curves/AcDb2dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGePoint2d.h"
@@ -106,6 +108,62 @@ TEST(SectionFrame, BasePointFromCentreLinePoint) {
     EXPECT_EQ(bar.calculateBaseDrawPtFromCenterLinePoint(onBase), onBase);
 }
 
+TEST(SectionFrame, ZShapeRowsShiftByHalfTheThicknessWithoutMirrorSign) {
+    // Upright: D = -X, V = +Y, D x N = +Y; depth 20, ybar 10, "TDES" 4. Mirrored, D = +X and D x N = -Y.
+    const struct {
+        bool mirror;
+        int row;
+        AcGePoint3d line, base;
+    } cases[] = {
+        // Top: B + k * 10 + D * 2; back from it: c - v' * 10 - d' * 2 with v' = +Y, d' = -X.
+        {false, 0, {-1, 12, 3}, {1, 2, 3}},
+        // Bottom: B - k * 10 - D * 2; back from it: c + d' * 2 + v' * 10.
+        {false, 2, {3, -8, 3}, {1, 2, 3}},
+        // The way back ignores the mirror, so a mirrored Z does not come back to its base point.
+        {true, 0, {3, -8, 3}, {5, -18, 3}},
+        {true, 2, {-1, 12, 3}, {-3, 22, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << (c.mirror ? " mirrored" : ""));
+        TestBar bar = upright();
+        bar.set_section_type(kZShape);
+        bar.SetDoubleValueAtField(L"TDES", 4);
+        bar.set_is_mirror(c.mirror);
+        bar.set_path_extrude(new AcDbLine({1, 2, 3}, {1, 2, 103}));
+        AcGePoint3d start, end;
+        bar.GetCenterLinePoint(start, end, c.row);
+        expectNear(start, c.line, 1e-12);
+        expectNear(end, c.line + AcGeVector3d(0, 0, 100), 1e-12);
+        bar.set_center_line_pos(c.row);
+        expectNear(bar.calculateBaseDrawPtFromCenterLinePoint(start), c.base, 1e-12);
+    }
+}
+
+TEST(SectionFrame, PlateCentreLinesFollowTheirPathAndBasePlatesTheirOffsets) {
+    const struct {
+        int type;
+        double offsetX, offsetY;
+        AcGeVector3d shift;
+    } cases[] = {
+        {kBasePlate, 3, 2, {3, 2, 0}},
+        {kEndPlate, 3, -2, {3, 0, 0}},  // only positive offsets move it
+        {kGussetPlate, 3, 2, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        TestBar plate = upright(0);
+        plate.set_section_type(c.type);
+        plate.SetDoubleValueAtField(L"BASEPLATE_X_OFFSET", c.offsetX);
+        plate.SetDoubleValueAtField(L"BASEPLATE_Y_OFFSET", c.offsetY);
+        plate.set_path_extrude(new AcDbLine({0, 0, 0}, {0, 0, 10}));
+        AcGePoint3d start, end, mid;
+        plate.calculateCenterLinePointFromBaseDrawPoint(start, end, mid, false);
+        expectNear(start, AcGePoint3d(0, 0, 0) + c.shift, 1e-12);
+        expectNear(end, AcGePoint3d(0, 0, 10) + c.shift, 1e-12);
+        expectNear(mid, AcGePoint3d(0, 0, 5) + c.shift, 1e-12);
+    }
+}
+
 TEST(SectionFrame, ArcPathCentreLineEndMovesAndMiddleStaysOnThePath) {
     TestBar bar(10, 20);
     bar.set_normal({0, 1, 0});
@@ -115,9 +173,9 @@ TEST(SectionFrame, ArcPathCentreLineEndMovesAndMiddleStaysOnThePath) {
     bar.set_path_extrude(new AcDbArc({0, 0, 0}, {0, 0, 1}, 50, 0, kPi / 2));
     AcGePoint3d start, end, mid;
     bar.calculateCenterLinePointFromBaseDrawPoint(start, end, mid, false);
-    const AcGeVector3d shift = start - AcGePoint3d(50, 0, 0);
-    EXPECT_NEAR(shift.length(), 10, 1e-9);
-    expectNear(end, AcGePoint3d(0, 50, 0) + shift, 1e-9);
+    // Direction +X and normal +Y: the top lies along D x N = +Z.
+    expectNear(start, {50, 0, 10}, 1e-9);
+    expectNear(end, {0, 50, 10}, 1e-9);
     expectNear(mid, {50 * std::cos(kPi / 4), 50 * std::sin(kPi / 4), 0}, 1e-9);
 }
 
@@ -255,6 +313,61 @@ TEST(SectionPathCopies, PathThroughTheBasePoint) {
     expectNear(end, {105, 100, 0}, 1e-9);
 
     EXPECT_EQ(TestBar(1, 1).get_path_at_base_pt(), nullptr);
+}
+
+TEST(SectionPathCopies, OffsetSideAndLiftFollowTheBasePoint) {
+    const auto bentPolyline = [] {
+        auto* polyline = new AcDbPolyline();
+        polyline->addVertexAt(0, {0, 0});
+        polyline->addVertexAt(1, {100, 0});
+        polyline->addVertexAt(2, {100, 100});
+        return polyline;
+    };
+    const auto bent2d = [] {
+        return new AcDb2dPolyline(AcDb::k2dSimplePoly, AcGePoint3dArray{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}});
+    };
+    // Along +X the direction is -Y and the vertical +Z; on the arc the direction points outward and the vertical up.
+    const struct {
+        const char* name;
+        TestBar bar;
+        AcGePoint3d start, end;
+    } cases[] = {
+        // Pick 5 puts the base point 5 to the left of travel: the copy is offset that way, its corner mitred.
+        {"polyline, pick 5", alongX(5, bentPolyline()), {0, 5, 0}, {95, 100, 0}},
+        {"2-D polyline, pick 5", alongX(5, bent2d()), {0, 5, 0}, {95, 100, 0}},
+        // Pick 1 lies straight above the insertion point: no offset, only the lift of 10.
+        {"polyline, pick 1", alongX(1, bentPolyline()), {0, 0, 10}, {100, 100, 10}},
+        // Pick 0: offset 5 to the right of travel, then lifted by 10.
+        {"polyline, pick 0", alongX(0, bentPolyline()), {0, -5, 10}, {105, 100, 10}},
+        // Pick 5 on the arc lies inward: radius 45.
+        {"arc, pick 5", onArc(5), {45, 0, 0}, {0, 45, 0}},
+        {"arc, pick 1", onArc(1), {50, 0, 10}, {0, 50, 10}},
+        // Any other curve comes back as it is.
+        {"ellipse", alongX(0, new AcDbEllipse({0, 0, 0}, {0, 0, 1}, {4, 0, 0}, 0.5, 0, 2 * kPi)), {4, 0, 0}, {4, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBar bar = c.bar;
+        const std::unique_ptr<AcDbCurve> copy(bar.get_path_at_base_pt());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->isA(), bar.get_path_extrude()->isA());
+        AcGePoint3d start, end;
+        copy->getStartPoint(start);
+        copy->getEndPoint(end);
+        expectNear(start, c.start, 1e-9);
+        expectNear(end, c.end, 1e-9);
+    }
+}
+
+TEST(SectionPathCopies, TopByCardinalPointFallsBackToTheDirection) {
+    // Along +X turned a quarter: direction -Z, vertical -Y. The vertical has no upward part, so the top is sought
+    // along the direction, whose projection of +Z is +Z: the section reaches half its width, 5, above the path.
+    TestBar bar = alongX(4, new AcDbLine({0, 0, 0}, {100, 0, 0}));
+    bar.set_rotate_angle(kPi / 2);
+    const std::unique_ptr<AcDbCurve> top(bar.get_path_extrude_trans_to_top_by_cardinal_point());
+    ASSERT_NE(AcDbLine::cast(top.get()), nullptr);
+    expectNear(AcDbLine::cast(top.get())->startPoint(), {0, 0, 5}, 1e-9);
+    expectNear(AcDbLine::cast(top.get())->endPoint(), {100, 0, 5}, 1e-9);
 }
 
 TEST(SectionPathCopies, TopAndBottomCopies) {

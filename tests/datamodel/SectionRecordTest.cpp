@@ -96,18 +96,40 @@ TEST_F(SectionRecord, ReadsTheRecordAndRecomputesTheFrame) {
     TestBar bar(1, 1);
     bar.set_thefirst_insertion_point({9, 9, 9});
     bar.setDirection({5, 5, 5});
+    // Values the record replaces: it holds the top row and empty constraint and connection lists.
+    bar.set_center_line_pos(2);
+    bar.AddConstraint(feature);
+    bar.assignIntoConnection(assembly);
     ASSERT_EQ(bar.dwgInFields(&filer), Acad::eOk);
     EXPECT_TRUE(filer.atEndOfRecord());
     EXPECT_EQ(bar.get_member(), L"FB10X20");
+    EXPECT_EQ(bar.get_project_name(), L"Tower");
+    EXPECT_EQ(bar.get_specification_GUID(), L"G-1");
+    EXPECT_EQ(bar.get_specification_name(), L"AISC");
+    EXPECT_EQ(bar.get_long_description_format(), L"long");
+    EXPECT_EQ(bar.get_short_description_format(), L"short");
     EXPECT_EQ(bar.get_tag_description_format(), L"tag");
     EXPECT_EQ(bar.get_part_number_format(), L"part");
+    EXPECT_EQ(bar.get_table_name(), L"table");
+    EXPECT_EQ(bar.get_component_version(), 2019);
     EXPECT_EQ(bar.get_component_id(), 42);
+    EXPECT_EQ(bar.get_data_unit(), 2);
     EXPECT_EQ(bar.get_system_mesure(), 3);
     EXPECT_EQ(bar.get_section_type(), kFlatBar);
+    EXPECT_EQ(bar.get_insertion_point(), AcGePoint3d(1, 2, 3));
+    EXPECT_EQ(bar.get_normal(), AcGeVector3d(0, 0, 1));
     EXPECT_EQ(bar.get_center_layer(), layer);
+    EXPECT_TRUE(bar.get_center_line_type().isNull());
+    EXPECT_EQ(bar.get_center_line_color(), 5);
     EXPECT_EQ(bar.get_pick_location(), 6);
     EXPECT_TRUE(bar.get_is_mirror());
+    EXPECT_DOUBLE_EQ(bar.get_rotate_angle(), kPi / 2);
+    EXPECT_EQ(bar.get_center_line_pos(), 0);
+    EXPECT_DOUBLE_EQ(bar.get_offset_x(), 0.25);
+    EXPECT_DOUBLE_EQ(bar.get_offset_y(), -0.5);
     EXPECT_EQ(bar.get_neutral_axis_flag(), 11);
+    EXPECT_TRUE(bar.get_constraint_ids().isEmpty());
+    EXPECT_TRUE(bar.get_connection_ids().isEmpty());
     EXPECT_EQ(bar.get_feature_ids(), (AcArray<AcDbObjectId>{feature}));
     EXPECT_EQ(bar.get_assembly_id(), assembly);
     EXPECT_EQ(bar.get_part_type_in_assembly(), 4);
@@ -205,6 +227,15 @@ TEST(SectionStrings, ReadingEmptiesFirst) {
     SteelComponentData::filerReadString(text, &filer);
     EXPECT_EQ(text, L"new");
     EXPECT_EQ(filer.items().size(), 1U);
+
+    // A text keeps every character it holds, an embedded NUL and what follows it included.
+    const CString withNul(L"W10\0X49", 7);
+    filer.clear();
+    SteelComponentData::filerWriteString(withNul, &filer);
+    filer.rewind();
+    SteelComponentData::filerReadString(text, &filer);
+    EXPECT_EQ(text.GetLength(), 7);
+    EXPECT_EQ(text, withNul);
 }
 
 }  // namespace

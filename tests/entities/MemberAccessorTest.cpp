@@ -123,3 +123,24 @@ TEST_F(MemberAccessors, UpdateDataFieldCopiesCatalogueDataAndKeepsTheMembersGuid
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemberAccessors, NewDataMergesTheGivenFieldsWhichStayTheCallers) {
+    // The fields live on the stack: a member that took them over would free them a second time.
+    DataField guid(L"MEMGUId");
+    guid.SetStringValue(L"given");
+    AcArray<DataField*> fields;
+    fields.append(&guid);
+
+    VantrelSteelComponent member(kWideFlange, fields);
+    EXPECT_EQ(member.getSectionType(), kWideFlange);
+    EXPECT_EQ(member.GetMemberGUID(), L"given");
+
+    guid.SetStringValue(L"again");
+    EXPECT_TRUE(member.createNewGeoParam(kChannel, fields));
+    EXPECT_EQ(member.getSectionType(), kChannel);
+    EXPECT_EQ(member.GetMemberGUID(), L"again");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MemberFixture.h"
+#include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/database/tables/AcDbLayerTable.h"
@@ -85,6 +86,13 @@ TEST_F(MemberCopy, CloneCarriesTheBodyTheMemberCloneOnlyLayerAndColour) {
     EXPECT_EQ(empty.CreateNativeSolid(), nullptr);
 }
 
+/// A line that tells when it is deleted.
+struct TrackedLine : AcDbLine {
+    explicit TrackedLine(bool& deleted) : AcDbLine({0, 0, 0}, {0, 0, 1}), deleted_(deleted) {}
+    ~TrackedLine() override { deleted_ = true; }
+    bool& deleted_;
+};
+
 TEST_F(MemberCopy, ReplacingTheDataKeepsRelationsAndIsSafeWithTheSameData) {
     auto member = wideFlangeMember(kSkewStart, kSkewEnd);
     SteelComponentData* old = member->get_steel_data_for_write();
@@ -94,6 +102,10 @@ TEST_F(MemberCopy, ReplacingTheDataKeepsRelationsAndIsSafeWithTheSameData) {
     member->ChangeSteelData(old);
     EXPECT_EQ(member->get_steel_data_for_read(), old);
     EXPECT_EQ(member->GetSteelMemberType(), 2);
+    const VantrelSteelComponent& same = *member;
+    *member = same;
+    EXPECT_EQ(member->get_steel_data_for_read(), old);
+    EXPECT_EQ(member->GetMemberGUID(), guid);
 
     // New data that already holds the old path keeps it; the old data goes without it.
     AcDbCurve* path = old->get_path_extrude();
@@ -105,10 +117,25 @@ TEST_F(MemberCopy, ReplacingTheDataKeepsRelationsAndIsSafeWithTheSameData) {
     EXPECT_EQ(member->GetMemberGUID(), guid);
     EXPECT_EQ(member->getSectionType(), kChannel);
 
-    // New data without the path: the old path goes with the old data.
+    // New data without the path: the old path is detached, not deleted, and stays the caller's to free.
+    bool deleted = false;
+    auto* tracked = new TrackedLine(deleted);
+    member->setExtrudePath(tracked);
     member->ChangeSteelData(SteelComponentData::CreateDataFromType(kWideFlange));
     EXPECT_EQ(member->getExtrudePath(), nullptr);
     EXPECT_EQ(member->GetMemberGUID(), guid);
+    EXPECT_FALSE(deleted);
+    delete tracked;
+    EXPECT_TRUE(deleted);
+
+    // Dropping the data altogether detaches the path the same way.
+    deleted = false;
+    tracked = new TrackedLine(deleted);
+    member->setExtrudePath(tracked);
+    member->ChangeSteelData(nullptr);
+    EXPECT_EQ(member->get_steel_data_for_read(), nullptr);
+    EXPECT_FALSE(deleted);
+    delete tracked;
 }
 
 TEST_F(MemberCopy, UpdateSolidCapsTheColourAndFailsWithoutData) {
@@ -212,12 +239,30 @@ TEST_F(MemberCopy, JigModeDrawsItsDimensionBesideThePath) {
     member->set_jig_mode(true);
     member->setAcadSettings(AcGeVector3d::kZAxis, AcDbObjectId(), 1, L"100", L"", false);
     member->UpdateDynamicDimensions(AcGeVector3d::kXAxis, 0.0, {0, 0, 0}, {100, 0, 0}, {50, 0, 0});
-    AcGiRecordingWorldDraw draw;
-    member->subWorldDraw(&draw);
-    const auto texts = std::count_if(draw.primitives().begin(), draw.primitives().end(), [](const AcGiPrimitive& p) {
-        return p.kind == AcGiPrimitive::kText && p.text == L"100";
-    });
-    EXPECT_EQ(texts, 1);
+    const auto textsOf = [](VantrelSteelComponent& m, Adesk::UInt16 colour = 200) {
+        AcGiRecordingWorldDraw draw;
+        m.subWorldDraw(&draw);
+        return std::count_if(draw.primitives().begin(), draw.primitives().end(), [colour](const AcGiPrimitive& p) {
+            return p.kind == AcGiPrimitive::kText && p.text == L"100" && p.traits.color == colour;
+        });
+    };
+    EXPECT_EQ(textsOf(*member), 1);  // in the jig's colour while no dimension colour is set
+
+    member->setShowDimColor(true, 5, 6, 7);
+    EXPECT_EQ(textsOf(*member, 5), 1);
+    member->setShowDimColor(true, 0, 6, 7);
+
+    // Paths without a preview of their own still get the dimension.
+    auto* polyline = new AcDbPolyline();
+    polyline->addVertexAt(0, AcGePoint2d(0, 0));
+    polyline->addVertexAt(1, AcGePoint2d(100, 0));
+    polyline->addVertexAt(2, AcGePoint2d(100, 100));
+    AcDbCurve* const paths[] = {new AcDbArc({0, 0, 0}, 50, 0, 3.14159), polyline};
+    for (AcDbCurve* path : paths) {
+        SCOPED_TRACE(path->isA()->name());
+        member->setExtrudePath(path);
+        EXPECT_EQ(textsOf(*member), 1);
+    }
 
     member->setShowDimColor(false, 1, 1, 1);
     AcGiRecordingWorldDraw hidden;
@@ -256,6 +301,39 @@ TEST_F(MemberCopy, JigDimensionStandsOffBySectionWidthAndTakesItsTextSizeFromThe
         });
         EXPECT_TRUE(hasLine);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberCopy, IntersectionsMeetThePathAndExplodeAnswersTheBasesStatus) {
+    auto member = wideFlangeMember({0, 0, 0}, {100, 0, 0});
+    const AcDbLine across({50, -10, 0}, {50, 10, 0});
+    const AcGePlane ground;
+    AcGePoint3dArray points;
+    ASSERT_EQ(member->intersectWith(&across, AcDb::kOnBothOperands, points), Acad::eOk);
+    ASSERT_EQ(points.length(), 1);
+    expectNear(points[0], {50, 0, 0}, 1e-9);  // the path is met, though there is no body
+    points.removeAll();
+    ASSERT_EQ(member->intersectWith(&across, AcDb::kOnBothOperands, ground, points), Acad::eOk);
+    ASSERT_EQ(points.length(), 1);
+
+    // The entity level cannot explode a member, and says so.
+    ASSERT_TRUE(member->updateSolid());
+    AcDbVoidPtrArray pieces;
+    EXPECT_NE(member->explode(pieces), Acad::eOk);
+    EXPECT_TRUE(pieces.isEmpty());
+    EXPECT_EQ(member->getExplodeEndtities(pieces), Acad::eOk);
+    EXPECT_TRUE(pieces.isEmpty());
+
+    VantrelSteelComponent empty;
+    member->setExtrudePath(nullptr);
+    for (const VantrelSteelComponent* without : {&empty, member.get()}) {
+        EXPECT_EQ(without->intersectWith(&across, AcDb::kOnBothOperands, points), Acad::eNotApplicable);
+        EXPECT_EQ(without->intersectWith(&across, AcDb::kOnBothOperands, ground, points), Acad::eNotApplicable);
+    }
+    EXPECT_EQ(empty.subSubentPtr(AcDbFullSubentPath()), nullptr);
 }
 
 }  // namespace

@@ -316,3 +316,72 @@ TEST_F(MemberEditing, SnapsServeOnlyTheirModesAndFallBackToTheEntityLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The middle snaps of the member when picked near its start, with the switch as given.
+AcGePoint3dArray middleSnaps(const VantrelSteelComponent& member, bool toggle) {
+    sOsnapToggle = toggle;
+    AcGePoint3dArray points;
+    AcGeIntArray ids;
+    EXPECT_EQ(acdbSnapPoints(&member, AcDb::kOsModeMid, {1, 0, 0}, {}, points, ids), Acad::eOk);
+    sOsnapToggle = false;
+    return points;
+}
+
+TEST_F(MemberEditing, TheSnapSwitchServesThePathAloneOrAddsCentreLineAndBody) {
+    // A symmetric section inserted on its centre: the centre line is the path itself.
+    auto member = wideFlangeMember({0, 0, 0}, {100, 0, 0});
+    ASSERT_TRUE(member->updateSolid());
+
+    const AcGePoint3dArray pathOnly = middleSnaps(*member, true);
+    ASSERT_EQ(pathOnly.length(), 1);
+    expectNear(pathOnly[0], {50, 0, 0}, 1e-9);
+
+    const AcGePoint3dArray all = middleSnaps(*member, false);
+    ASSERT_GT(all.length(), 2);
+    expectNear(all[0], {50, 0, 0}, 1e-9);  // the centre line's middle
+    expectNear(all[1], {50, 0, 0}, 1e-9);  // the path's
+    // The body's edges run from 0 to 100 along X, or lie in one of the end faces.
+    for (int i = 2; i < all.length(); ++i) {
+        SCOPED_TRACE(i);
+        const double x = all[i].x;
+        EXPECT_TRUE(std::abs(x) < 1e-9 || std::abs(x - 50) < 1e-9 || std::abs(x - 100) < 1e-9) << x;
+    }
+
+    // Without a path the data has no points: the switch then leaves none, and without it the body gives its own.
+    member->setExtrudePath(nullptr);
+    EXPECT_TRUE(middleSnaps(*member, true).isEmpty());
+    const AcGePoint3dArray body = middleSnaps(*member, false);
+    EXPECT_EQ(body.length(), all.length() - 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberEditing, PointGripsAreThoseOfTheGripEditInProgress) {
+    const AcDbObjectId id = append(wideFlangeMember(kSkewStart, kSkewEnd).release());
+    AcDbObjectPointer<VantrelSteelComponent> member(id, AcDb::kForWrite);
+    ASSERT_TRUE(member);
+    AcGePoint3dArray points;
+    points.append({9, 9, 9});
+    AcDbIntArray modes, ids;
+    ASSERT_EQ(member->getGripPoints(points, modes, ids), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());  // no grip edit yet
+
+    AcDbGripDriver driver(member.get());
+    ASSERT_EQ(driver.offer(), Acad::eOk);
+    ASSERT_EQ(member->getGripPoints(points, modes, ids), Acad::eOk);
+    ASSERT_EQ(points.length(), driver.grips().length());
+    for (int i = 0; i < points.length(); ++i) expectNear(points[i], driver.grips()[i]->gripPoint(), 0);
+    EXPECT_GE(gripAt(driver, kSkewStart), 0);
+    driver.done();
+
+    VantrelSteelComponent empty;
+    points.removeAll();
+    EXPECT_EQ(empty.getGripPoints(points, modes, ids), Acad::eOk);
+    EXPECT_TRUE(points.isEmpty());
+}
+
+}  // namespace

@@ -134,7 +134,11 @@ TEST_F(MemberRecord, RecordsThatCannotBeReadWholeStayProxiesAndAreSavedUnchanged
         {"newer data", [](VantrelSteelComponent& m) { m.get_steel_data_for_write()->set_version_comp(2); }},
         {"entity version 0", [](VantrelSteelComponent& m) { m.SetVersion(0); }},
         {"unknown section", [](VantrelSteelComponent& m) { m.get_steel_data_for_write()->set_section_type(999); }},
-        {"no data", [](VantrelSteelComponent& m) { m.ChangeSteelData(nullptr); }},
+        {"no data",
+         [](VantrelSteelComponent& m) {
+             const std::unique_ptr<AcDbCurve> path(m.getExtrudePath());
+             m.ChangeSteelData(nullptr);
+         }},
     };
     markNew(database_);
     for (const auto& c : cases) {
@@ -160,6 +164,103 @@ TEST_F(MemberRecord, RecordsThatCannotBeReadWholeStayProxiesAndAreSavedUnchanged
         AcDbObjectPointer<AcDbEntity> erase(saved, AcDb::kForWrite);
         ASSERT_TRUE(erase);
         erase->erase();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberRecord, FailuresInsideTheDataRecordPassThrough) {
+    markNew(database_);
+    const auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+    AcDbRecordingFiler whole;
+    ASSERT_EQ(member->dwgOutFields(&whole), Acad::eOk);
+    const long section = versionIndex(whole.items()) + 1;
+    ASSERT_GT(section, 0);
+
+    // The record ends three items into the section data.
+    AcDbRecordingFiler truncated;
+    for (long i = 0; i <= section + 3; ++i) truncated.append(whole.items()[static_cast<size_t>(i)]);
+    VantrelSteelComponent read;
+    const Acad::ErrorStatus status = read.dwgInFields(&truncated);
+    EXPECT_NE(status, Acad::eOk);
+    EXPECT_NE(status, Acad::eMakeMeProxy);
+    EXPECT_EQ(status, truncated.filerStatus());
+
+    // A refusal of the data's writer is passed on as it stands: data version 0 is refused with 53.
+    member->setComponentVersion(0);
+    AcDbRecordingFiler refused;
+    EXPECT_EQ(member->dwgOutFields(&refused), Acad::eFilerError);
+}
+
+TEST_F(MemberRecord, RegistersUnderItsNamesWithTheStructureNotice) {
+    const AcRxClass* found = acrxFindClass(L"VantrelSteelComponent");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(VantrelSteelComponent::desc(), found);
+    EXPECT_EQ(std::wstring(found->myParent()->name()), L"AcDb3dSolid");
+    EXPECT_EQ(std::wstring(found->dxfName()), L"VANTRELSTEELCOMPONENT");
+    EXPECT_EQ(std::wstring(found->appName()),
+              L"VANTRELSTRUCTURE| To disable this dialog from appearing| set PROXYNOTICE to 0.| Drawings created with "
+              L"Vantrel Structure can| be viewed in plain AutoCAD by loading| an Object Enabler (Velmarix.dbx)");
+    int maintenance = 0;
+    EXPECT_EQ(found->getClassVersion(maintenance), 31);
+    EXPECT_EQ(maintenance, 125);
+    std::unique_ptr<AcRxObject> made(found->create());
+    const auto* member = VantrelSteelComponent::cast(made.get());
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->get_steel_data_for_read(), nullptr);
+    EXPECT_EQ(member->GetVersion(), 2016);
+    EXPECT_EQ(member->get_flag_status(), 4097);
+    EXPECT_TRUE(VantrelSteelComponent::createNewClass(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberRecord, ANewDrawingSavedAndOpenedWhileAnOldOneWorksKeepsItsMember) {
+    AcDbDatabase newer;
+    markNew(newer);
+    acdbHostApplicationServices()->setWorkingDatabase(&newer);
+    const AcDbObjectId saved = append(wideFlangeMember(kSkewStart, kSkewEnd).release());
+
+    // The old drawing stays the working one while the newer one is saved and opened again.
+    acdbHostApplicationServices()->setWorkingDatabase(&database_);
+    ASSERT_EQ(newer.saveAs(file("newer.vdw").c_str()), Acad::eOk);
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.readDwgFile(file("newer.vdw").c_str()), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(read.getAcDbObjectId(id, false, saved.handle()), Acad::eOk);
+    AcDbObjectPointer<VantrelSteelComponent> member(id, AcDb::kForWrite);
+    ASSERT_EQ(member.openStatus(), Acad::eOk);
+    EXPECT_EQ(member->getSectionType(), kWideFlange);
+    EXPECT_EQ(member->GetVersion(), 2016);
+    ASSERT_TRUE(member->updateSolid());
+    EXPECT_NEAR(massOf(*member).volume, kFlangeArea * kSkewLength, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberRecord, OnlyADataVersionNewerThanTheClassesIsRefused) {
+    markNew(database_);
+    const int current = wideFlangeMember(kSkewStart, kSkewEnd)->get_steel_data_for_read()->get_current_version_comp();
+    ASSERT_NE(current, -1);
+    const struct {
+        int stored;
+        Acad::ErrorStatus status;
+    } cases[] = {{-1, Acad::eOk}, {current - 1, Acad::eOk}, {current, Acad::eOk}, {current + 1, Acad::eMakeMeProxy}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const auto member = wideFlangeMember(kSkewStart, kSkewEnd);
+        member->get_steel_data_for_write()->set_version_comp(c.stored);
+        AcDbRecordingFiler filer;
+        ASSERT_EQ(member->dwgOutFields(&filer), Acad::eOk);
+        filer.rewind();
+        VantrelSteelComponent read;
+        EXPECT_EQ(read.dwgInFields(&filer), c.status);
     }
 }
 

@@ -118,7 +118,8 @@ public:
     static void filerReadString(CString& text, AcDbDwgFiler* filer);
     static void filerWriteString(const CString& text, AcDbDwgFiler* filer);
 
-    // Placement and the section class's answers. The virtual operations keep the class's fixed order.
+    // Placement and the section class's answers. The virtual operations keep the class's fixed order: the
+    // application calls them by their entries in the table of virtual operations.
 
     virtual void set_insertion_point(const AcGePoint3d& point);
     virtual void set_thefirst_insertion_point(const AcGePoint3d& point);
@@ -126,6 +127,19 @@ public:
     virtual bool create3DSolid(AcDb3dSolid* solid);
     /// Moves the data with the member: keyed points and vectors, path, insertion point and frame.
     virtual void transformBy(const AcGeMatrix3d& transform);
+    // The application reaches every virtual operation by its entry, so the grip and stretch operations stand here,
+    // after `transformBy`, and not with the rest of the grips below.
+
+    /// Appends the member's grips; always eOk.
+    virtual Acad::ErrorStatus getGripPoints(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                                            double viewUnitSize, int gripSize, const AcGeVector3d& viewDirection,
+                                            int flags);
+    /// Fills the hand-off record from the hot grip; answers a `GripMoveResult`.
+    virtual Acad::ErrorStatus moveGripPointsAt(AcDbObject* entity, const AcArray<void*>& appData,
+                                               const AcGeVector3d& offset, int flags, COMP_GRIP_INFOR& info);
+    /// Moves the path's grips by the offset and places the member on the new path. Always eOk.
+    virtual Acad::ErrorStatus moveStretchPointsAt(AcDbObject* entity, const AcArray<int>& indices,
+                                                  const AcGeVector3d& offset);
 
     // Section dimensions, answered by the section classes.
 
@@ -440,10 +454,6 @@ public:
                       int tag);
     /// The point form: the list becomes the grip points of the records in use, in record order.
     static void addGripPoint(AcGePoint3dArray& points);
-    /// Appends the member's grips; always eOk.
-    virtual Acad::ErrorStatus getGripPoints(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
-                                            double viewUnitSize, int gripSize, const AcGeVector3d& viewDirection,
-                                            int flags);
     static bool gripWorldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entityId,
                               AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize);
     /// Marks hot every record in use whose grip point is the grip's, and clears the others.
@@ -451,12 +461,6 @@ public:
                                                        int contextFlags);
     /// The grip's own record when the list's first entry is one, otherwise the first hot record in use, or null.
     static void getGripAppDataForMoving(const AcArray<void*>& appData, grip_data*& record);
-    /// Fills the hand-off record from the hot grip; answers a `GripMoveResult`.
-    virtual Acad::ErrorStatus moveGripPointsAt(AcDbObject* entity, const AcArray<void*>& appData,
-                                               const AcGeVector3d& offset, int flags, COMP_GRIP_INFOR& info);
-    /// Moves the path's grips by the offset and places the member on the new path. Always eOk.
-    virtual Acad::ErrorStatus moveStretchPointsAt(AcDbObject* entity, const AcArray<int>& indices,
-                                                  const AcGeVector3d& offset);
     /// Snap points of the path, and with `sOsnapToggle` clear those of the centre line first; 10 unless the
     /// switch is set, then the host's answer for the path; 10 without a path.
     Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker gsMarker, const AcGePoint3d& pickPoint,
@@ -469,10 +473,10 @@ protected:
     /// clone carries (not the project name, the first insertion point, the feature ids or `TransformData`) and
     /// gives it a new GUID.
     void copyCloneData(SteelComponentData& target) const;
-    /// The matrix from the member frame at the insertion point to the world frame at the origin.
-    AcGeMatrix3d calculateTransform() const;
 
 private:
+    /// The matrix from the member frame at the insertion point to the world frame at the origin.
+    AcGeMatrix3d calculateTransform() const;
     bool isTransformType(const int& sectionType, const int& memberType) const;
     bool drawCrossSection(AcDb3dSolid* solid, const bool& inLocalFrame, const AcGeMatrix3d& toLocal);
     bool createSolidExtrude(AcDb3dSolid* solid, AcDbRegion* region, AcDbCurve* path, const AcGePoint3d& base,

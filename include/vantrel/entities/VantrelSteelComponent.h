@@ -40,9 +40,9 @@ public:
     bool createNewGeoParam(const long& type, AcArray<DataField*> fields);
     /// New data of the type for a member that has none; earlier data is not deleted. True when data was made.
     bool initSteelData(int type);
-    /// The new data takes over the old data's relations, member type and GUID, then the old data is deleted. The
-    /// old data's path is deleted with it unless the new data already holds that same curve. Handing in the current
-    /// data is a no-op.
+    /// The new data takes over the old data's relations, member type and GUID, then the old data is deleted. Its
+    /// path is detached first and never deleted, since the new data may share it: when it does not, the caller
+    /// frees the old path (take it with `getExtrudePath` beforehand). Handing in the current data is a no-op.
     void ChangeSteelData(SteelComponentData* data);
     /// Copies the source's component id, keyed fields, description formats and table name; the member keeps its
     /// own GUID.

@@ -123,9 +123,9 @@ void VantrelSteelComponent::ChangeSteelData(SteelComponentData* data) {
         data->set_member_GUID(data_->get_member_GUID());
     }
     if (data_ != nullptr) {
-        // A path the new data has taken over stays with it; any other path goes with the old data.
-        if (data != nullptr && data->get_path_extrude() == data_->get_path_extrude())
-            data_->set_path_extrude(nullptr, false);
+        // The new data may share the old path, so it is detached, never deleted: a caller that hands in data
+        // without that path frees it.
+        data_->set_path_extrude(nullptr, false);
         delete data_;
     }
     data_ = data;
