@@ -144,6 +144,26 @@ TEST_F(AssemblyRecord, DeckingFilesNoNestedConnection) {
     EXPECT_EQ(tail, 77);
 }
 
+TEST_F(AssemblyRecord, ASectionThatRefusesToBeWrittenFailsTheRecord) {
+    // Section data of version 0 writes only its version, which no reader can take for a whole record.
+    const auto unwritable = [] {
+        SteelComponentData* section = SteelComponentData::CreateDataFromType(kWideFlange);
+        section->set_component_version(0);
+        return section;
+    };
+    PlainAssembly data;
+    data.SetMemberDataAt(unwritable(), 0);
+    AcDbRecordingFiler filer;
+    EXPECT_EQ(data.dwgOut(&filer), Acad::eFilerError);
+
+    PlainAssembly outer;
+    auto* nested = new SteelConnection();
+    nested->SetMemberDataAt(unwritable(), 0);
+    outer.set_internal_connections({nested});
+    filer.clear();
+    EXPECT_EQ(outer.dwgOut(&filer), Acad::eFilerError);
+}
+
 /// A record of empty data up to its template count, the GUID "G".
 Items headUpToReferences() {
     return Items{int32(2019), point(0, 0, 0), point(0, 0, 0), int32(1), int32(1), text(L"ASGUId"), text(L"G")};

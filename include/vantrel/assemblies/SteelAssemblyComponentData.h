@@ -58,7 +58,7 @@ public:
     /// accepts, else the filer's error. After a failure the data holds only entries read whole.
     virtual Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
     /// Writes the assembly data record; decking data (type 7) writes no nested connection. Answers the filer's
-    /// status or the first failure of a nested connection's record.
+    /// status, or the first failure of a template's or a nested connection's record, where writing stops.
     virtual Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
     /// The store's "VER_ASSEM_COMP" (-1 when absent) in every concrete class.
     virtual int get_assembly_comp_version() const = 0;
