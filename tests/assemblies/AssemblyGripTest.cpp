@@ -12,13 +12,12 @@ namespace {
 /// An entity of the assembly entity's class name, which is all that the grip machinery asks of its owner.
 class AssemblyStandIn : public AcDbEntity {
 public:
+    /// The registered assembly entity class, or a descriptor of that name made for the test when there is none.
     static AcRxClass* desc() {
-        static AcRxClass* descriptor = [] {
-            AcRxClass* made = newAcRxClass(L"ProxyAssemblyComponent", L"AcDbEntity");
-            acrxBuildClassHierarchy();
-            return made;
-        }();
-        return descriptor;
+        if (AcRxClass* registered = acrxFindClass(L"ProxyAssemblyComponent")) return registered;
+        AcRxClass* made = newAcRxClass(L"ProxyAssemblyComponent", L"AcDbEntity");
+        acrxBuildClassHierarchy();
+        return made;
     }
     AcRxClass* isA() const override { return desc(); }
 };
