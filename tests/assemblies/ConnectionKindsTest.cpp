@@ -61,13 +61,15 @@ void expectKeyedValues(const std::vector<KeyedValue<C>>& values) {
     }
 }
 
-#define INT_VALUE(C, key, name)                                                        \
-    KeyedValue<C> {                                                                    \
-        key, true, [](C& c, double v) { c.Set##name(static_cast<int>(v)); },           \
-            [](const C& c) { return static_cast<double>(c.Get##name()); }              \
+#define INT_VALUE(C, key, name)                                              \
+    KeyedValue<C> {                                                          \
+        key, true, [](C& c, double v) { c.Set##name(static_cast<int>(v)); }, \
+            [](const C& c) { return static_cast<double>(c.Get##name()); }    \
     }
-#define DOUBLE_VALUE(C, key, name) \
-    KeyedValue<C> { key, false, [](C& c, double v) { c.Set##name(v); }, [](const C& c) { return c.Get##name(); } }
+#define DOUBLE_VALUE(C, key, name)                                                                   \
+    KeyedValue<C> {                                                                                  \
+        key, false, [](C& c, double v) { c.Set##name(v); }, [](const C& c) { return c.Get##name(); } \
+    }
 
 TEST_F(ConnectionKinds, EachKindCarriesItsTypeCodeAndOneJointId) {
     EXPECT_EQ(ClipAngleConnection().get_assembly_type(), kAssemblyClipAngle);
@@ -87,8 +89,8 @@ TEST_F(ConnectionKinds, EachKindCarriesItsTypeCodeAndOneJointId) {
     ShearConnection shear;
     SpliceConnection splice;
     StiffenerConnection stiffener;
-    for (const AcArray<AcDbObjectId>& ids : {clip.getJoints(), shear.getJoints(), splice.getJoints(),
-                                             stiffener.getJoints()}) {
+    for (const AcArray<AcDbObjectId>& ids :
+         {clip.getJoints(), shear.getJoints(), splice.getJoints(), stiffener.getJoints()}) {
         ASSERT_EQ(ids.length(), 1);
         EXPECT_TRUE(ids[0].isNull());
     }
@@ -96,13 +98,13 @@ TEST_F(ConnectionKinds, EachKindCarriesItsTypeCodeAndOneJointId) {
     shear.set_steel_joint(jointId);
     splice.set_steel_joint(jointId);
     stiffener.set_steel_joint(jointId);
-    for (const AcArray<AcDbObjectId>& ids : {clip.getJoints(), shear.getJoints(), splice.getJoints(),
-                                             stiffener.getJoints()}) {
+    for (const AcArray<AcDbObjectId>& ids :
+         {clip.getJoints(), shear.getJoints(), splice.getJoints(), stiffener.getJoints()}) {
         EXPECT_EQ(ids, AcArray<AcDbObjectId>({jointId}));
     }
     EXPECT_TRUE(DoubleSideClipAngle().getJoints().isEmpty());
-    for (SteelAssemblyComponentData* data : std::initializer_list<SteelAssemblyComponentData*>{
-             &clip, &shear, &splice, &stiffener}) {
+    for (SteelAssemblyComponentData* data :
+         std::initializer_list<SteelAssemblyComponentData*>{&clip, &shear, &splice, &stiffener}) {
         EXPECT_TRUE(data->CreateElements(nullptr));
         EXPECT_EQ(data->get_assembly_comp_version(), -1);
         EXPECT_EQ(data->get_current_assembly_comp_version(), 1);
@@ -158,26 +160,16 @@ TEST_F(ConnectionKinds, ShearAndSpliceStoreEveryValueAsADouble) {
     });
     using P = SpliceConnection;
     expectDoubleStore<P>({
-        INT_VALUE(P, L"F_COL_COUNT", FlangeColumnCount),
-        INT_VALUE(P, L"WEB_COL_COUNT", WebColumnCount),
-        DOUBLE_VALUE(P, L"F_COL_SPACE", FlangeColumnSpacing),
-        DOUBLE_VALUE(P, L"WEB_COL_SPACE", WebColumnSpacing),
-        INT_VALUE(P, L"F_ROW_COUNT", FlangeRowCount),
-        INT_VALUE(P, L"WEB_ROW_COUNT", WebRowCount),
-        DOUBLE_VALUE(P, L"F_ROW_SPACE", FlangeRowSpacing),
-        DOUBLE_VALUE(P, L"WEB_ROW_SPACE", WebRowSpacing),
-        DOUBLE_VALUE(P, L"F_X_OFF", FlangeBoltXOffset),
-        DOUBLE_VALUE(P, L"WEB_XOFFSET", WebBoltXOffset),
-        DOUBLE_VALUE(P, L"F_Y_OFF", FlangeBoltYOffset),
-        DOUBLE_VALUE(P, L"WEB_YOFFSET", WebBoltYOffset),
-        DOUBLE_VALUE(P, L"F_PLATE_LEN", FlangePlateLength),
-        DOUBLE_VALUE(P, L"WEB_PLATE_LEN", WebPlateLength),
-        DOUBLE_VALUE(P, L"F_PLATE_WID", FlangePlateWidth),
-        DOUBLE_VALUE(P, L"WEB_PLATE_WID", WebPlateWidth),
-        DOUBLE_VALUE(P, L"F_PLATE_X_OFF", FlangePlateXOffset),
-        DOUBLE_VALUE(P, L"WEB_PLATE_X_OFF", WebPlateXOffset),
-        DOUBLE_VALUE(P, L"F_PLATE_Y_OFF", FlangePlateYOffset),
-        DOUBLE_VALUE(P, L"WEB_PLATE_Y_OFF", WebPlateYOffset),
+        INT_VALUE(P, L"F_COL_COUNT", FlangeColumnCount),       INT_VALUE(P, L"WEB_COL_COUNT", WebColumnCount),
+        DOUBLE_VALUE(P, L"F_COL_SPACE", FlangeColumnSpacing),  DOUBLE_VALUE(P, L"WEB_COL_SPACE", WebColumnSpacing),
+        INT_VALUE(P, L"F_ROW_COUNT", FlangeRowCount),          INT_VALUE(P, L"WEB_ROW_COUNT", WebRowCount),
+        DOUBLE_VALUE(P, L"F_ROW_SPACE", FlangeRowSpacing),     DOUBLE_VALUE(P, L"WEB_ROW_SPACE", WebRowSpacing),
+        DOUBLE_VALUE(P, L"F_X_OFF", FlangeBoltXOffset),        DOUBLE_VALUE(P, L"WEB_XOFFSET", WebBoltXOffset),
+        DOUBLE_VALUE(P, L"F_Y_OFF", FlangeBoltYOffset),        DOUBLE_VALUE(P, L"WEB_YOFFSET", WebBoltYOffset),
+        DOUBLE_VALUE(P, L"F_PLATE_LEN", FlangePlateLength),    DOUBLE_VALUE(P, L"WEB_PLATE_LEN", WebPlateLength),
+        DOUBLE_VALUE(P, L"F_PLATE_WID", FlangePlateWidth),     DOUBLE_VALUE(P, L"WEB_PLATE_WID", WebPlateWidth),
+        DOUBLE_VALUE(P, L"F_PLATE_X_OFF", FlangePlateXOffset), DOUBLE_VALUE(P, L"WEB_PLATE_X_OFF", WebPlateXOffset),
+        DOUBLE_VALUE(P, L"F_PLATE_Y_OFF", FlangePlateYOffset), DOUBLE_VALUE(P, L"WEB_PLATE_Y_OFF", WebPlateYOffset),
     });
 }
 

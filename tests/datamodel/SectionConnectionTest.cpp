@@ -82,14 +82,13 @@ TEST_F(SectionConnection, JoinedEndsOfferNoExtensionHandle) {
         int asSecondary, asPrimary;
         std::vector<int> codes;
     } cases[] = {{-1, -1, {0, 4, 2, 6, 1, 5}}, {0, -1, {0, 2, 6, 1, 5}}, {1, -1, {0, 4, 2, 6, 1}},
-                 {-1, 0, {0, 2, 6, 1, 5}},     {-1, 1, {0, 4, 2, 6, 1}},  {5, -1, {0, 4, 2, 6, 1, 5}}};
+                 {-1, 0, {0, 2, 6, 1, 5}},     {-1, 1, {0, 4, 2, 6, 1}}, {5, -1, {0, 4, 2, 6, 1, 5}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.asSecondary << " " << c.asPrimary);
         const AcDbObjectId beam = append(wideFlangeMember({0, 0, 0}, {1000, 0, 0}).release());
         const AcDbObjectId other = someObject();
-        const AcDbObjectId joined = c.asSecondary != -1
-                                        ? connection(1, {{other, beam, -1, c.asSecondary}})
-                                        : connection(1, {{beam, other, c.asPrimary, -1}});
+        const AcDbObjectId joined = c.asSecondary != -1 ? connection(1, {{other, beam, -1, c.asSecondary}})
+                                                        : connection(1, {{beam, other, c.asPrimary, -1}});
         {
             AcDbObjectPointer<VantrelSteelComponent> member(beam, AcDb::kForWrite);
             member->get_steel_data_for_write()->assignIntoConnection(someObject());

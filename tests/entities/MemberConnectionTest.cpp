@@ -146,17 +146,13 @@ TEST_F(MemberConnection, ConnectionsWithAnotherMemberNeedAJointAndItsBounds) {
         AcDbObjectId other;
         int type;
         bool answer;
-    } cases[] = {{column, -1, true},
-                 {column, 1, true},
-                 {column, 2, false},
-                 {far, -1, false},    // joined, but the connection does not start within its bounds
-                 {gone, 2, true},     // a member that does not open is taken at its joint's word
-                 {gone, 1, false},
-                 {line(), -1, false}};
+    } cases[] = {{column, -1, true}, {column, 1, true},
+                 {column, 2, false}, {far, -1, false},  // joined, but the connection does not start within its bounds
+                 {gone, 2, true},                       // a member that does not open is taken at its joint's word
+                 {gone, 1, false},   {line(), -1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.answer);
-        EXPECT_EQ(ask(beam, [&](VantrelSteelComponent& m) { return m.HasConnectionWith(c.other, c.type); }),
-                  c.answer);
+        EXPECT_EQ(ask(beam, [&](VantrelSteelComponent& m) { return m.HasConnectionWith(c.other, c.type); }), c.answer);
     }
 }
 
@@ -201,8 +197,8 @@ TEST_F(MemberConnection, AssemblyAndElementTypesComeFromTheOwningAssembly) {
     const struct {
         AcDbObjectId member;
         int assemblyType, elementType;
-    } cases[] = {{loose, -1, -1}, {typed, kAssemblyStraightBolt, 7}, {owned, kAssemblyStraightBolt, 110},
-                 {strayed, -1, -1}};
+    } cases[] = {
+        {loose, -1, -1}, {typed, kAssemblyStraightBolt, 7}, {owned, kAssemblyStraightBolt, 110}, {strayed, -1, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.elementType);
         EXPECT_EQ(ask(c.member, [](VantrelSteelComponent& m) { return m.GetAssemblyType(); }), c.assemblyType);
