@@ -118,8 +118,7 @@ AcArray<AcDbObjectId> GetNeightbourIdsInConnection(const AcDbObjectId& assemblyI
 }
 
 bool GetGratingInformation(AcDbObjectId gratingId, int /*metric*/, wchar_t* /*longDescription*/,
-                                       wchar_t* /*shortDescription*/, wchar_t* /*partNumber*/, wchar_t* /*tag*/,
-                                       double* /*out*/) {
+                           wchar_t* /*shortDescription*/, wchar_t* /*partNumber*/, wchar_t* /*tag*/, double* /*out*/) {
     // TODO(#8): with the grating area's class, copy its texts, and compute the area of its offset boundary less
     // its openings, the weight and the extents. Until then no assembly is a grating area.
     const Assembly assembly(gratingId, AcDb::kForRead);

@@ -37,7 +37,7 @@ void onStretch(const AcDbObject* entity, const AcGeVector3d& offset) {
     stretchOffset = offset;
 }
 
-class AssemblyEditing : public AssemblyTest {
+class EntityEditing : public EntityTest {
 protected:
     /// A stair-coded assembly from (1, 2, 3) to (11, 2, 3) in the working drawing.
     static AcDbObjectId stairAssembly() {
@@ -55,10 +55,10 @@ int gripAt(const AcDbGripDriver& driver, const AcGePoint3d& point) {
     return -1;
 }
 
-TEST_F(AssemblyEditing, AHandedOffGripDragReachesTheApplicationOnce) {
-    const HMODULE structure = host::registerModule(
-        L"/opt/app/VantrelStructure.brx", {{"MoveGripPointCMD", reinterpret_cast<void*>(&moveGrip)},
-                                           {"GripPointsStartedAsm", reinterpret_cast<void*>(&gripsStarted)}});
+TEST_F(EntityEditing, AHandedOffGripDragReachesTheApplicationOnce) {
+    const HMODULE structure = host::registerModule(L"/opt/app/VantrelStructure.brx",
+                                                   {{"MoveGripPointCMD", reinterpret_cast<void*>(&moveGrip)},
+                                                    {"GripPointsStartedAsm", reinterpret_cast<void*>(&gripsStarted)}});
     const AcDbObjectId id = stairAssembly();
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(id, AcDb::kForWrite);
     ASSERT_TRUE(assembly);
@@ -98,7 +98,7 @@ TEST_F(AssemblyEditing, AHandedOffGripDragReachesTheApplicationOnce) {
     expectNear(assembly->GetStartPoint(), {1, 2, 3}, 0);
 }
 
-TEST_F(AssemblyEditing, AGripThatTheApplicationDoesNotEditMovesTheWholeData) {
+TEST_F(EntityEditing, AGripThatTheApplicationDoesNotEditMovesTheWholeData) {
     const AcDbObjectId member = append(wideFlangeMember(kSkewStart, kSkewEnd).release());
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(stairAssembly(), AcDb::kForWrite);
     ASSERT_TRUE(assembly->AppenElement(member, 1));
@@ -120,7 +120,7 @@ TEST_F(AssemblyEditing, AGripThatTheApplicationDoesNotEditMovesTheWholeData) {
     }
 }
 
-TEST_F(AssemblyEditing, MovesBeforeAGripQueryOrWithoutGripsDoNothing) {
+TEST_F(EntityEditing, MovesBeforeAGripQueryOrWithoutGripsDoNothing) {
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(stairAssembly(), AcDb::kForWrite);
     AcDbIntArray none, first;
     first.append(0);
@@ -140,7 +140,7 @@ TEST_F(AssemblyEditing, MovesBeforeAGripQueryOrWithoutGripsDoNothing) {
     expectNear(assembly->GetStartPoint(), {1, 2, 3}, 0);
 }
 
-TEST_F(AssemblyEditing, StretchMovesOnlyThroughTheApplicationsCallback) {
+TEST_F(EntityEditing, StretchMovesOnlyThroughTheApplicationsCallback) {
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(stairAssembly(), AcDb::kForWrite);
     AcGePoint3dArray points;
     ASSERT_EQ(assembly->getStretchPoints(points), Acad::eOk);
@@ -166,7 +166,7 @@ TEST_F(AssemblyEditing, StretchMovesOnlyThroughTheApplicationsCallback) {
     EXPECT_EQ(stretchCalls, 1);
 }
 
-TEST_F(AssemblyEditing, APlainConnectionOnlyRenewsItsStampWhenTransformed) {
+TEST_F(EntityEditing, APlainConnectionOnlyRenewsItsStampWhenTransformed) {
     AcGeMatrix3d move;
     move.setToTranslation({0, 0, 4});
     ProxyAssemblyComponent plain(kAssemblyConnection), bolt(kAssemblyStraightBolt), empty;
@@ -185,7 +185,7 @@ TEST_F(AssemblyEditing, APlainConnectionOnlyRenewsItsStampWhenTransformed) {
     EXPECT_TRUE(bolt.GetGripPointsProxy().isEmpty());
 }
 
-TEST_F(AssemblyEditing, OnlyAPlainConnectionDrawsItsSymbolAndOnlyUnderItsSwitch) {
+TEST_F(EntityEditing, OnlyAPlainConnectionDrawsItsSymbolAndOnlyUnderItsSwitch) {
     markNew(database_);
     // Two members 150 wide: the symbol's radius is (150 + 150) / 5 = 60, at the connection's start point.
     const AcDbObjectId primary = append(wideFlangeMember({0, 0, 0}, {0, 0, 100}).release());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 
 #include "entities/MemberFixture.h"
 #include "vantrel/assemblies/ConstraintPosition.h"
@@ -58,10 +59,16 @@ inline SteelJoint* joint(const AcDbObjectId& primary, const AcDbObjectId& second
     return made;
 }
 
+/// The class of the entity's data, which must have some.
+inline const std::type_info& dataClassOf(const ProxyAssemblyComponent& assembly) {
+    const SteelAssemblyComponentData& data = *assembly.get_steel_data_for_read();
+    return typeid(data);
+}
+
 /// Loads the module, so that the entity classes are registered, and keeps a working drawing.
-class AssemblyTest : public MemberTest {
+class EntityTest : public MemberTest {
 protected:
-    ~AssemblyTest() override {
+    ~EntityTest() override {
         gbConnectionSymbolToggle = false;
         pFnUpdate = nullptr;
     }

@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 #include "assemblies/EntityFixture.h"
 #include "host/curves/AcDbLine.h"
+#include "vantrel/entities/StructureFeature.h"
 
 namespace {
 
 constexpr int kBeamType = 7;
 constexpr int kPostType = 8;
 
-class AssemblyMembers : public AssemblyTest {
+class EntityMembers : public EntityTest {
 protected:
-    AssemblyMembers() {
+    EntityMembers() {
         markNew(database_);
         auto* assembly = new ProxyAssemblyComponent(kAssemblyConnection);
         assembly->setColorIndex(3);
@@ -44,7 +46,7 @@ protected:
     AcDbObjectId assemblyId_;
 };
 
-TEST_F(AssemblyMembers, ANewMemberIsAppendedReferencedAndPointsBack) {
+TEST_F(EntityMembers, ANewMemberIsAppendedReferencedAndPointsBack) {
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
     ASSERT_TRUE(assembly);
     EXPECT_TRUE(assembly->createNewMemmber(nullptr, kBeamType).isNull());
@@ -63,7 +65,7 @@ TEST_F(AssemblyMembers, ANewMemberIsAppendedReferencedAndPointsBack) {
     EXPECT_EQ(member->layerId(), assembly->layerId());
 }
 
-TEST_F(AssemblyMembers, AMemberThatCannotBeAppendedIsNeitherKeptNorReferenced) {
+TEST_F(EntityMembers, AMemberThatCannotBeAppendedIsNeitherKeptNorReferenced) {
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     // The data goes with the member that could not be appended; the sanitizers see no leak.
@@ -71,7 +73,7 @@ TEST_F(AssemblyMembers, AMemberThatCannotBeAppendedIsNeitherKeptNorReferenced) {
     EXPECT_TRUE(assembly->allElementIds().isEmpty());
 }
 
-TEST_F(AssemblyMembers, UpdatingToACountReusesErasesAndCreatesMembers) {
+TEST_F(EntityMembers, UpdatingToACountReusesErasesAndCreatesMembers) {
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
     const AcDbObjectId post = assembly->createNewMemmber(beamTemplate(50).release(), kPostType);
     const auto first = beamTemplate(300);
@@ -94,6 +96,11 @@ TEST_F(AssemblyMembers, UpdatingToACountReusesErasesAndCreatesMembers) {
     EXPECT_DOUBLE_EQ(depthOf(three[0]), 400);
     EXPECT_DOUBLE_EQ(depthOf(three[1]), 400);
     EXPECT_EQ(guidOf(three[0]), reusedGuid);
+    {
+        AcDbObjectPointer<VantrelSteelComponent> reused(three[0]);
+        EXPECT_EQ(reused->GetSteelMemberType(), kBeamType);
+        EXPECT_EQ(reused->get_assembly_id(), assemblyId_);
+    }
     EXPECT_TRUE(isErased(three[2]));
     EXPECT_DOUBLE_EQ(second->GetDoubleValueAtField(profilekey::kDepth), 400);
 
@@ -105,7 +112,7 @@ TEST_F(AssemblyMembers, UpdatingToACountReusesErasesAndCreatesMembers) {
     EXPECT_FALSE(isErased(post));
 }
 
-TEST_F(AssemblyMembers, AMemberWithoutDataTakesTheTemplatesGuidAndMissingMembersAreSkipped) {
+TEST_F(EntityMembers, AMemberWithoutDataTakesTheTemplatesGuidAndMissingMembersAreSkipped) {
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
     const AcDbObjectId bare = append(new VantrelSteelComponent());
     const AcDbObjectId gone = append(wideFlangeMember(kSkewStart, kSkewEnd).release());
@@ -121,7 +128,7 @@ TEST_F(AssemblyMembers, AMemberWithoutDataTakesTheTemplatesGuidAndMissingMembers
     EXPECT_DOUBLE_EQ(depthOf(bare), 250);
 }
 
-TEST_F(AssemblyMembers, AMemberFreesItsOldPathUnlessTheNewDataHoldsIt) {
+TEST_F(EntityMembers, AMemberFreesItsOldPathUnlessTheNewDataHoldsIt) {
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
     const AcDbObjectId id = assembly->createNewMemmber(beamTemplate(300).release(), kBeamType);
 
@@ -146,7 +153,7 @@ TEST_F(AssemblyMembers, AMemberFreesItsOldPathUnlessTheNewDataHoldsIt) {
     EXPECT_EQ(member->colorIndex(), 3);
 }
 
-TEST_F(AssemblyMembers, RemovingDropsReferencesAndErasesOnRequest) {
+TEST_F(EntityMembers, RemovingDropsReferencesAndErasesOnRequest) {
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
     AcDbObjectId ids[4];
     for (AcDbObjectId& id : ids) id = assembly->createNewMemmber(beamTemplate(300).release(), kBeamType);
@@ -167,7 +174,7 @@ TEST_F(AssemblyMembers, RemovingDropsReferencesAndErasesOnRequest) {
     EXPECT_TRUE(assembly->allElementIds().isEmpty());
 }
 
-TEST_F(AssemblyMembers, TheRelationPointsEveryMemberThatOpensBack) {
+TEST_F(EntityMembers, TheRelationPointsEveryMemberThatOpensBack) {
     const AcDbObjectId loose = append(wideFlangeMember(kSkewStart, kSkewEnd).release());
     {
         AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
@@ -181,7 +188,7 @@ TEST_F(AssemblyMembers, TheRelationPointsEveryMemberThatOpensBack) {
     EXPECT_FALSE(outside.MakeRelationShip());
 }
 
-TEST_F(AssemblyMembers, ErasingTheEntityErasesItsMembersUnlessToldNotTo) {
+TEST_F(EntityMembers, ErasingTheEntityErasesItsMembersUnlessToldNotTo) {
     AcDbObjectId members[2];
     for (const bool acceptRemove : {true, false}) {
         SCOPED_TRACE(acceptRemove);
@@ -199,7 +206,7 @@ TEST_F(AssemblyMembers, ErasingTheEntityErasesItsMembersUnlessToldNotTo) {
     }
 }
 
-TEST_F(AssemblyMembers, AClonesDataIsACopyWithoutMembers) {
+TEST_F(EntityMembers, AClonesDataIsACopyWithoutMembers) {
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
     assembly->createNewMemmber(beamTemplate(300).release(), kBeamType);
     assembly->get_steel_data_for_write(true)->SetMemberDataAt(wideFlangeTemplate(200), 0);
@@ -210,7 +217,7 @@ TEST_F(AssemblyMembers, AClonesDataIsACopyWithoutMembers) {
     const std::unique_ptr<ProxyAssemblyComponent> clone(assembly->Proxy_Assembly_Component_Clone());
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(clone->objectId(), AcDbObjectId());
-    EXPECT_EQ(typeid(*clone->get_steel_data_for_read()), typeid(SteelConnection));
+    EXPECT_EQ(dataClassOf(*clone), typeid(SteelConnection));
     EXPECT_TRUE(clone->allElementIds().isEmpty());
     EXPECT_EQ(clone->GetLongAnnotation(), L"frame");
     EXPECT_EQ(clone->get_specification_GUID(), L"library");
@@ -226,7 +233,7 @@ TEST_F(AssemblyMembers, AClonesDataIsACopyWithoutMembers) {
     EXPECT_EQ(empty.Proxy_Assembly_Component_Clone(), nullptr);
 }
 
-TEST_F(AssemblyMembers, ConnectionRecordsAndFeatureIdsGoThroughTheData) {
+TEST_F(EntityMembers, ConnectionRecordsAndFeatureIdsGoThroughTheData) {
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
     const AcDbObjectId first = append(new AcDbLine()), second = append(new AcDbLine());
     EXPECT_TRUE(assembly->getIdPlateConnection().isNull());
@@ -259,7 +266,28 @@ TEST_F(AssemblyMembers, ConnectionRecordsAndFeatureIdsGoThroughTheData) {
     EXPECT_TRUE(assembly->GetOpeningRegionFromFeature().isEmpty());
 }
 
-TEST_F(AssemblyMembers, WithoutDataEveryOperationAnswersItsNeutralValue) {
+TEST_F(EntityMembers, OpeningsAreTheCurvesOfTheFeaturesThatOpenStillOwnedByThem) {
+    const auto feature = [](std::initializer_list<AcDbCurve*> curves) {
+        auto* made = new StructureFeature();
+        for (AcDbCurve* curve : curves) made->AddCurveFeature(curve);
+        return append(made);
+    };
+    auto* first = new AcDbLine({0, 0, 0}, {1, 0, 0});
+    auto* second = new AcDbLine({0, 1, 0}, {1, 1, 0});
+    auto* third = new AcDbLine({0, 2, 0}, {1, 2, 0});
+    const AcDbObjectId one = feature({first, second}), other = feature({third});
+    AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
+    assembly->addFeatureId(one);
+    assembly->addFeatureId(append(new AcDbLine()));  // not a feature: skipped
+    assembly->addFeatureId(other);
+    const AcArray<AcDbCurve*> curves = assembly->GetOpeningRegionFromFeature();
+    ASSERT_EQ(curves.length(), 3);
+    EXPECT_EQ(curves[0], first);
+    EXPECT_EQ(curves[1], second);
+    EXPECT_EQ(curves[2], third);
+}
+
+TEST_F(EntityMembers, WithoutDataEveryOperationAnswersItsNeutralValue) {
     ProxyAssemblyComponent empty;
     const AcDbObjectId line = append(new AcDbLine());
     EXPECT_EQ(empty.GetCenterLineColor(), 192);

@@ -7,12 +7,18 @@
 #include "assemblies/EntityFixture.h"
 #include "host/database/AcDbProxy.h"
 #include "host/database/AcDbRecordingFiler.h"
+#include "vantrel/assemblies/AnchorBoltConnection.h"
+#include "vantrel/assemblies/ClipAngleConnection.h"
+#include "vantrel/assemblies/PostWithSupportDetailing.h"
+#include "vantrel/assemblies/ShearConnection.h"
+#include "vantrel/assemblies/SpliceConnection.h"
+#include "vantrel/assemblies/StiffenerConnection.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using AssemblyRecord = AssemblyTest;
+using EntityRecord = EntityTest;
 
 /// A straight-bolt connection with a description, a start point and a bolt template of depth 20.
 std::unique_ptr<ProxyAssemblyComponent> boltAssembly() {
@@ -40,7 +46,7 @@ AcDbRecordingFiler recordOf(const ProxyAssemblyComponent& assembly) {
     return filer;
 }
 
-TEST_F(AssemblyRecord, ReadsBackInTheOrderOfTheDrawingsAge) {
+TEST_F(EntityRecord, ReadsBackInTheOrderOfTheDrawingsAge) {
     // A drawing from before 2020 stores the version before the base fields, unless it was converted, in which case
     // the reader expects the base fields first, as every newer drawing stores them.
     const struct {
@@ -80,7 +86,18 @@ TEST_F(AssemblyRecord, ReadsBackInTheOrderOfTheDrawingsAge) {
     }
 }
 
-TEST_F(AssemblyRecord, FilesFollowTheirOwnDrawingCopiesTheWorkingOne) {
+TEST_F(EntityRecord, APostWithSupportReadsBackAsAPlainConnection) {
+    markNew(database_);
+    ProxyAssemblyComponent post(new PostWithSupportDetailing());
+    post.SetLongAnnotation(L"post");
+    AcDbRecordingFiler filer = recordOf(post);
+    ProxyAssemblyComponent read;
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    EXPECT_EQ(dataClassOf(read), typeid(SteelConnection));
+    EXPECT_EQ(read.GetLongAnnotation(), L"post");
+}
+
+TEST_F(EntityRecord, FilesFollowTheirOwnDrawingCopiesTheWorkingOne) {
     AcDbDatabase newer;
     markNew(newer);
     acdbHostApplicationServices()->setWorkingDatabase(&newer);
@@ -99,7 +116,7 @@ TEST_F(AssemblyRecord, FilesFollowTheirOwnDrawingCopiesTheWorkingOne) {
     EXPECT_EQ(assembly->get_steel_data_for_read()->get_assembly_id(), id);
 }
 
-TEST_F(AssemblyRecord, WithoutAnyDrawingNothingIsFiled) {
+TEST_F(EntityRecord, WithoutAnyDrawingNothingIsFiled) {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     const auto assembly = boltAssembly();
     AcDbRecordingFiler filer;
@@ -108,7 +125,7 @@ TEST_F(AssemblyRecord, WithoutAnyDrawingNothingIsFiled) {
     EXPECT_EQ(assembly->dwgInFields(&filer), Acad::eMakeMeProxy);
 }
 
-TEST_F(AssemblyRecord, RecordsThatCannotBeReadWholeAreRefusedAndLeaveTheDataAlone) {
+TEST_F(EntityRecord, RecordsThatCannotBeReadWholeAreRefusedAndLeaveTheDataAlone) {
     markNew(database_);
     const struct {
         const char* name;
@@ -119,11 +136,14 @@ TEST_F(AssemblyRecord, RecordsThatCannotBeReadWholeAreRefusedAndLeaveTheDataAlon
         {"type 4", [](ProxyAssemblyComponent& a) { a.setAssemblyType(kAssemblyNoClass); }},
         {"type -1 with data", [](ProxyAssemblyComponent& a) { a.setAssemblyType(kAssemblyNone); }},
         {"type 17", [](ProxyAssemblyComponent& a) { a.setAssemblyType(17); }},
-        {"data version 0", [](ProxyAssemblyComponent& a) { a.get_steel_data_for_write(true)->set_assembly_version(0); }},
+        {"data version 0",
+         [](ProxyAssemblyComponent& a) { a.get_steel_data_for_write(true)->set_assembly_version(0); }},
         {"newer data",
          [](ProxyAssemblyComponent& a) { a.get_steel_data_for_write(true)->set_assembly_comp_version(2); }},
         {"newer template",
-         [](ProxyAssemblyComponent& a) { a.GetMemberDataAt(0)->set_version_comp(a.GetMemberDataAt(0)->get_current_version_comp() + 1); }},
+         [](ProxyAssemblyComponent& a) {
+             a.GetMemberDataAt(0)->set_version_comp(a.GetMemberDataAt(0)->get_current_version_comp() + 1);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +162,7 @@ TEST_F(AssemblyRecord, RecordsThatCannotBeReadWholeAreRefusedAndLeaveTheDataAlon
     }
 }
 
-TEST_F(AssemblyRecord, VersionsUpToTheCurrentOnesAreRead) {
+TEST_F(EntityRecord, VersionsUpToTheCurrentOnesAreRead) {
     markNew(database_);
     for (const int version : {0, 1}) {
         SCOPED_TRACE(version);
@@ -165,7 +185,7 @@ TEST_F(AssemblyRecord, VersionsUpToTheCurrentOnesAreRead) {
     EXPECT_EQ(read.dwgInFields(&filer), Acad::eOk);
 }
 
-TEST_F(AssemblyRecord, ATruncatedRecordIsRefused) {
+TEST_F(EntityRecord, ATruncatedRecordIsRefused) {
     markNew(database_);
     const AcDbRecordingFiler whole = recordOf(*boltAssembly());
     const long type = versionIndex(whole.items(), kAssemblyStraightBolt) + 1;
@@ -177,7 +197,7 @@ TEST_F(AssemblyRecord, ATruncatedRecordIsRefused) {
     EXPECT_EQ(read.get_steel_data_for_read(), nullptr);
 }
 
-TEST_F(AssemblyRecord, CopiesReadIntoTheHeldDataUnlessTheirClassIsMadeAfresh) {
+TEST_F(EntityRecord, CopiesReadIntoTheHeldDataUnlessTheirClassIsMadeAfresh) {
     markNew(database_);
     const auto copyOf = [](const ProxyAssemblyComponent& source) {
         AcDbRecordingFiler filer(AcDb::kIdXlateFiler);
@@ -204,7 +224,7 @@ TEST_F(AssemblyRecord, CopiesReadIntoTheHeldDataUnlessTheirClassIsMadeAfresh) {
     EXPECT_NE(dynamic_cast<StraightBoltConnection*>(target.get_steel_data_for_read()), nullptr);
 }
 
-TEST_F(AssemblyRecord, ARefusedEntityStaysAProxyAndIsSavedUnchanged) {
+TEST_F(EntityRecord, ARefusedEntityStaysAProxyAndIsSavedUnchanged) {
     markNew(database_);
     const fs::path folder = fs::temp_directory_path() / ("assembly-record-" + std::to_string(::getpid()));
     fs::create_directories(folder);
@@ -225,7 +245,39 @@ TEST_F(AssemblyRecord, ARefusedEntityStaysAProxyAndIsSavedUnchanged) {
     fs::remove_all(folder);
 }
 
-TEST_F(AssemblyRecord, RegistersUnderItsNamesWithTheSteelNotice) {
+TEST_F(EntityRecord, ASavedAssemblyOpensWithItsMembers) {
+    markNew(database_);
+    const fs::path folder = fs::temp_directory_path() / ("assembly-saved-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    AcDbObjectId savedAssembly, savedMember;
+    {
+        auto* made = boltAssembly().release();
+        savedAssembly = append(made);
+        AcDbObjectPointer<ProxyAssemblyComponent> assembly(savedAssembly, AcDb::kForWrite);
+        savedMember = assembly->createNewMemmber(wideFlangeTemplate(20), 3);
+    }
+    ASSERT_EQ(database_.saveAs((folder / "a.vdw").wstring().c_str()), Acad::eOk);
+
+    AcDbDatabase read(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&read);
+    ASSERT_EQ(read.readDwgFile((folder / "a.vdw").wstring().c_str()), Acad::eOk);
+    AcDbObjectId assemblyId, memberId;
+    ASSERT_EQ(read.getAcDbObjectId(assemblyId, false, savedAssembly.handle()), Acad::eOk);
+    ASSERT_EQ(read.getAcDbObjectId(memberId, false, savedMember.handle()), Acad::eOk);
+    AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId);
+    ASSERT_EQ(assembly.openStatus(), Acad::eOk);
+    EXPECT_EQ(assembly->GetLongAnnotation(), L"bolt group");
+    ASSERT_EQ(assembly->allElementIds().length(), 1);
+    EXPECT_EQ(assembly->allElementIds()[0], memberId);
+    EXPECT_EQ(assembly->ElementType(memberId), 3);
+    EXPECT_EQ(assembly->GetAssemblyId(), assemblyId);
+    AcDbObjectPointer<VantrelSteelComponent> member(memberId);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->get_assembly_id(), assemblyId);
+    fs::remove_all(folder);
+}
+
+TEST_F(EntityRecord, RegistersUnderItsNamesWithTheSteelNotice) {
     const AcRxClass* found = acrxFindClass(L"ProxyAssemblyComponent");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(ProxyAssemblyComponent::desc(), found);
@@ -247,7 +299,7 @@ TEST_F(AssemblyRecord, RegistersUnderItsNamesWithTheSteelNotice) {
     EXPECT_EQ(ProxyAssemblyComponent::cast(&line), nullptr);
 }
 
-TEST_F(AssemblyRecord, TheFactoryMakesTheClassOfTheCodeAndIgnoresCodesWithoutOne) {
+TEST_F(EntityRecord, TheFactoryMakesTheClassOfTheCodeAndIgnoresCodesWithoutOne) {
     ProxyAssemblyComponent none;
     EXPECT_EQ(none.getAssemblyType(), -1);
     none.setAssemblyType(kAssemblyConnection);
@@ -257,11 +309,26 @@ TEST_F(AssemblyRecord, TheFactoryMakesTheClassOfTheCodeAndIgnoresCodesWithoutOne
         EXPECT_EQ(none.get_steel_data_for_read(), nullptr);
     }
 
-    const ProxyAssemblyComponent plain(kAssemblyConnection), bolt(kAssemblyStraightBolt);
-    EXPECT_EQ(typeid(*plain.get_steel_data_for_read()), typeid(SteelConnection));
-    EXPECT_EQ(typeid(*bolt.get_steel_data_for_read()), typeid(StraightBoltConnection));
-    EXPECT_EQ(bolt.getAssemblyType(), kAssemblyStraightBolt);
-    EXPECT_EQ(bolt.get_steel_data_for_read()->get_assembly_comp_version(), 1);
+    const struct {
+        AssemblyTypeCode code;
+        const std::type_info& type;
+    } classes[] = {
+        {kAssemblyConnection, typeid(SteelConnection)},
+        {kAssemblyClipAngle, typeid(ClipAngleConnection)},
+        {kAssemblySplice, typeid(SpliceConnection)},
+        {kAssemblyStiffener, typeid(StiffenerConnection)},
+        {kAssemblyAnchorBolt, typeid(AnchorBoltConnection)},
+        {kAssemblyShear, typeid(ShearConnection)},
+        {kAssemblyStraightBolt, typeid(StraightBoltConnection)},
+    };
+    for (const auto& c : classes) {
+        SCOPED_TRACE(c.code);
+        const ProxyAssemblyComponent made(c.code);
+        ASSERT_NE(made.get_steel_data_for_read(), nullptr);
+        EXPECT_EQ(dataClassOf(made), c.type);
+        EXPECT_EQ(made.getAssemblyType(), c.code);
+        EXPECT_EQ(made.get_steel_data_for_read()->get_assembly_comp_version(), 1);
+    }
 
     ProxyAssemblyComponent held(new StraightBoltConnection());
     EXPECT_EQ(held.get_steel_data_for_read()->get_assembly_comp_version(), 1);
@@ -273,12 +340,12 @@ TEST_F(AssemblyRecord, TheFactoryMakesTheClassOfTheCodeAndIgnoresCodesWithoutOne
     // The code changes, the class stays.
     held.setAssemblyType(kAssemblyClipAngle);
     EXPECT_EQ(held.getAssemblyType(), kAssemblyClipAngle);
-    EXPECT_EQ(typeid(*held.get_steel_data_for_read()), typeid(StraightBoltConnection));
+    EXPECT_EQ(dataClassOf(held), typeid(StraightBoltConnection));
     held.InitAssemblyByType(kAssemblyConnection);
-    EXPECT_EQ(typeid(*held.get_steel_data_for_read()), typeid(SteelConnection));
+    EXPECT_EQ(dataClassOf(held), typeid(SteelConnection));
 }
 
-TEST_F(AssemblyRecord, CopiesOwnTheirData) {
+TEST_F(EntityRecord, CopiesOwnTheirData) {
     const auto source = boltAssembly();
     ProxyAssemblyComponent copy(*source);
     ASSERT_NE(copy.get_steel_data_for_read(), nullptr);
@@ -289,7 +356,7 @@ TEST_F(AssemblyRecord, CopiesOwnTheirData) {
     ProxyAssemblyComponent assigned(kAssemblyConnection);
     assigned.SetAcceptRemoveElement(false);
     assigned = copy;
-    EXPECT_EQ(typeid(*assigned.get_steel_data_for_read()), typeid(StraightBoltConnection));
+    EXPECT_EQ(dataClassOf(assigned), typeid(StraightBoltConnection));
     EXPECT_NE(assigned.get_steel_data_for_read(), copy.get_steel_data_for_read());
     assigned = ProxyAssemblyComponent();
     EXPECT_EQ(assigned.get_steel_data_for_read(), nullptr);

@@ -11,8 +11,7 @@
 namespace {
 
 /// The application's notice that an assembly grip move starts.
-using GripPointsStartedCommand = void (*)(int code, bool flag, AcGePoint3d first, AcGePoint3d second,
-                                          AcDbObjectId id);
+using GripPointsStartedCommand = void (*)(int code, bool flag, AcGePoint3d first, AcGePoint3d second, AcDbObjectId id);
 /// The managed wrapper's grip command for landings.
 using LandingGripCommand = void (*)(AcDbObjectId id, AcGePoint3d point, int mode);
 
@@ -110,8 +109,7 @@ Acad::ErrorStatus ProxyAssemblyComponent::subMoveGripPointsAt(const AcDbVoidPtrA
     return moveGrip(appData, offset, flags);
 }
 
-Acad::ErrorStatus ProxyAssemblyComponent::subMoveGripPointsAt(const AcDbIntArray& indices,
-                                                              const AcGeVector3d& offset) {
+Acad::ErrorStatus ProxyAssemblyComponent::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
     assertWriteEnabled();
     if (!assemblyGripsComputed || indices.isEmpty() || data_ == nullptr) return Acad::eOk;
     return moveGrip(AcDbVoidPtrArray(), offset, indices.first());

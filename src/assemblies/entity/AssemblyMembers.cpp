@@ -230,7 +230,8 @@ ProxyAssemblyComponent* ProxyAssemblyComponent::Proxy_Assembly_Component_Clone()
     if (data_ == nullptr) return nullptr;
     auto copy = std::make_unique<ProxyAssemblyComponent>();
     copy->InitAssemblyByType(getAssemblyType());
-    if (copy->data_ != nullptr) copy->data_->set_assembly_comp_version(copy->data_->get_current_assembly_comp_version());
+    if (copy->data_ != nullptr)
+        copy->data_->set_assembly_comp_version(copy->data_->get_current_assembly_comp_version());
     copy->setColorIndex(colorIndex(), true);
     copy->setLayer(layerId(), true, false);
     if (copy->data_ != nullptr) {

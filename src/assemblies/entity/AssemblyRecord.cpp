@@ -28,7 +28,6 @@ constexpr const ACHAR* kProxyNotice =
     L"Steel can| be viewed in plain AutoCAD by loading| an Object Enabler (Velmarix.dbx)";
 
 constexpr Adesk::Int32 kNoData = -1;
-constexpr Adesk::Int32 kDefaultVersion = 2016;
 
 using MakeData = SteelAssemblyComponentData* (*)();
 using IsInstance = bool (*)(const SteelAssemblyComponentData*);
