@@ -337,7 +337,7 @@ TEST_F(ConnectionKinds, RecordsAreThePlainConnectionRecordAndReadBackIntoTheirCl
         ProxyAssemblyComponent target;
         ASSERT_EQ(target.dwgInFields(&record), Acad::eOk);
         ASSERT_NE(target.get_steel_data_for_read(), nullptr);
-        EXPECT_EQ(typeid(*target.get_steel_data_for_read()), kind.type);
+        EXPECT_EQ(dataClassOf(target), kind.type);
     }
 }
 
@@ -375,7 +375,8 @@ TEST_F(ConnectionKinds, CopiesCarryTheRunTimeIdsAndOwnTheirTemplates) {
              new PostWithSupportDetailing()}) {
         const std::unique_ptr<const SteelAssemblyComponentData> owned(source);
         const std::unique_ptr<SteelAssemblyComponentData> made(source->duplicate());
-        EXPECT_EQ(typeid(*made), typeid(*source));
+        const SteelAssemblyComponentData& copy = *made;
+        EXPECT_EQ(typeid(copy), typeid(*source));
     }
 }
 
