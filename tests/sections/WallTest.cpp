@@ -63,9 +63,14 @@ TEST_F(Wall, BodyIsTheCrossSectionAlongThePath) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        for (const int position : {0, 1, 2}) {
+        // -1: without "W_POS" (and, then, without "W_TOP" too).
+        for (const int position : {0, 1, 2, -1}) {
             auto member = wall(c.type);
             wallData(*member).setPosInsertion(position);
+            if (position < 0) {
+                wallData(*member).RemoveFieldItem(wallkey::kPosition);
+                wallData(*member).RemoveFieldItem(wallkey::kTopMode);
+            }
             ASSERT_TRUE(member->updateSolid());
             const Mass mass = massOf(*member);
             EXPECT_NEAR(mass.volume, c.area * 1000, 1e-6 * c.area * 1000);
@@ -289,6 +294,13 @@ TEST_F(Wall, RectangleSettersKeepTheLevelTopAndDoubleACentredWidth) {
     data.setSteelWidth(150, -1);
     EXPECT_DOUBLE_EQ(data.getWallWidth(), 150);
     EXPECT_EQ(data.getPosInsertion(), 0);
+
+    // The centre-line row of a pick location: 2 for the bottom row, 1 the middle, 0 the top, 1 for any other.
+    const int rows[][2] = {{2, 2}, {3, 1}, {5, 1}, {6, 0}, {8, 0}, {9, 1}, {-1, 1}};
+    for (const auto& row : rows) {
+        data.set_pick_location(row[0]);
+        EXPECT_EQ(data.get_center_line_pos(), row[1]) << row[0];
+    }
 }
 
 TEST_F(Wall, EveryWallSurvivesSaveAndOpenAndClonesToAnEqualBody) {
