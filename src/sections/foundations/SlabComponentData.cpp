@@ -163,7 +163,7 @@ bool SlabComponentData::createRegions(AcArray<void*>* regions) {
         if (outer == nullptr || inner == nullptr) return false;
         // Which side a positive offset lies on depends on the route's winding: the smaller region is the hole.
         if (areaOf(*outer) < areaOf(*inner)) std::swap(outer, inner);
-        if (outer->booleanOper(AcDb::kBoolSubtract, inner.get()) != Acad::eOk) return false;
+        if (outer->booleanOper(AcDb::kBoolSubtract, inner.get()) != Acad::eOk || !(areaOf(*outer) > 0)) return false;
         outer->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, input.last().z)));
         regions->append(outer.release());
         return true;
