@@ -22,7 +22,10 @@ Curves offsetsOf(const AcDbPolyline& polyline, double distance) {
     AcDbVoidPtrArray made;
     const Acad::ErrorStatus status = polyline.getOffsetCurves(distance, made);
     Curves curves;
-    for (void* curve : made) curves.emplace_back(static_cast<AcDbCurve*>(static_cast<AcDbEntity*>(curve)));
+    for (void* entry : made) {
+        std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(entry));
+        if (AcDbCurve::cast(entity.get()) != nullptr) curves.emplace_back(AcDbCurve::cast(entity.release()));
+    }
     if (status != Acad::eOk) curves.clear();
     return curves;
 }
