@@ -19,7 +19,7 @@
 
 namespace {
 
-class ConnectionKinds : public AssemblyTest {
+class ConnectionKinds : public EntityTest {
 protected:
     /// A new line in model space; only its id matters.
     static AcDbObjectId someObject() { return append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0))); }

@@ -27,7 +27,7 @@ public:
     SteelAssemblyComponentData* duplicate() const override { return new HandrailValues(*this); }
 };
 
-class PostDetailing : public AssemblyTest {
+class PostDetailing : public EntityTest {
 protected:
     PostDetailing() {
         detailing.set_start_point(kStart);
