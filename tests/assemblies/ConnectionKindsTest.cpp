@@ -336,8 +336,9 @@ TEST_F(ConnectionKinds, RecordsAreThePlainConnectionRecordAndReadBackIntoTheirCl
         record.rewind();
         ProxyAssemblyComponent target;
         ASSERT_EQ(target.dwgInFields(&record), Acad::eOk);
-        ASSERT_NE(target.get_steel_data_for_read(), nullptr);
-        EXPECT_EQ(typeid(*target.get_steel_data_for_read()), kind.type);
+        const SteelAssemblyComponentData* data = target.get_steel_data_for_read();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(typeid(*data), kind.type);
     }
 }
 
@@ -375,7 +376,8 @@ TEST_F(ConnectionKinds, CopiesCarryTheRunTimeIdsAndOwnTheirTemplates) {
              new PostWithSupportDetailing()}) {
         const std::unique_ptr<const SteelAssemblyComponentData> owned(source);
         const std::unique_ptr<SteelAssemblyComponentData> made(source->duplicate());
-        EXPECT_EQ(typeid(*made), typeid(*source));
+        const SteelAssemblyComponentData& madeRef = *made;
+        EXPECT_EQ(typeid(madeRef), typeid(*source));
     }
 }
 
