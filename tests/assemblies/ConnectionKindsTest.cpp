@@ -336,9 +336,8 @@ TEST_F(ConnectionKinds, RecordsAreThePlainConnectionRecordAndReadBackIntoTheirCl
         record.rewind();
         ProxyAssemblyComponent target;
         ASSERT_EQ(target.dwgInFields(&record), Acad::eOk);
-        const SteelAssemblyComponentData* data = target.get_steel_data_for_read();
-        ASSERT_NE(data, nullptr);
-        EXPECT_EQ(typeid(*data), kind.type);
+        ASSERT_NE(target.get_steel_data_for_read(), nullptr);
+        EXPECT_EQ(dataClassOf(target), kind.type);
     }
 }
 
@@ -376,8 +375,8 @@ TEST_F(ConnectionKinds, CopiesCarryTheRunTimeIdsAndOwnTheirTemplates) {
              new PostWithSupportDetailing()}) {
         const std::unique_ptr<const SteelAssemblyComponentData> owned(source);
         const std::unique_ptr<SteelAssemblyComponentData> made(source->duplicate());
-        const SteelAssemblyComponentData& madeRef = *made;
-        EXPECT_EQ(typeid(madeRef), typeid(*source));
+        const SteelAssemblyComponentData& copy = *made;
+        EXPECT_EQ(typeid(copy), typeid(*source));
     }
 }
 

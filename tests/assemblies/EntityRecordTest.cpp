@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -241,7 +243,11 @@ TEST_F(EntityRecord, ARefusedEntityStaysAProxyAndIsSavedUnchanged) {
     EXPECT_EQ(std::wstring(proxy->originalDxfName()), L"ProxyAssemblyComponent");
     proxy.close();
     ASSERT_EQ(read.saveAs((folder / "b.vdw").wstring().c_str()), Acad::eOk);
-    EXPECT_EQ(fs::file_size(folder / "b.vdw"), fs::file_size(folder / "a.vdw"));
+    const auto bytesOf = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(bytesOf(folder / "b.vdw"), bytesOf(folder / "a.vdw"));
     fs::remove_all(folder);
 }
 
