@@ -1,4 +1,9 @@
+#include <memory>
+
 #include "SectionDataShared.h"
+#include "SectionPlates.h"
+#include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGePlane.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
@@ -125,4 +130,53 @@ void SteelComponentData::addBasePlateGrips(const AcDbObject* entity, AcArray<AcD
         entity, grips, viewDirection,
         {{e.vPlus, e.vMinus, e.dPlus, e.dMinus, e.outerVPlus, e.outerVMinus, e.outerDPlus, e.outerDMinus}},
         {{e.vPlus, e.vMinus, e.dPlus, e.dMinus}});
+}
+
+namespace {
+
+/// The middles of the edges of a plate outline of points or curves, in outline order.
+AcGePoint3dArray edgeMiddles(const SteelComponentData& data, int createType) {
+    AcGePoint3dArray middles;
+    if (createType == kPlateFromPoints) {
+        const AcGePoint3dArray points = section::platePoints(data);
+        for (int i = 0; i < points.length(); ++i) {
+            const AcGePoint3d& next = points[(i + 1) % points.length()];
+            if (!points[i].isEqualTo(next, DbxUtils::m_tol)) middles.append(DbxUtils::GetMiddlePoint(points[i], next));
+        }
+        return middles;
+    }
+    for (const AcDbCurve* curve : section::plateCurves(data)) {
+        std::unique_ptr<AcDbCurve> copy = section::copyOf(curve);
+        if (!copy) continue;
+        if (AcDbPolyline::cast(copy.get()) == nullptr && AcDb3dPolyline::cast(copy.get()) == nullptr) {
+            middles.append(DbxUtils::GetMiddlePointFromCurve(copy.get()));
+            continue;
+        }
+        for (AcDbCurve* piece : DbxUtils::ExplodeEntitiesFromCurve(copy.get())) {
+            const std::unique_ptr<AcDbCurve> owned(piece == copy.get() ? nullptr : piece);
+            middles.append(DbxUtils::GetMiddlePointFromCurve(piece));
+        }
+    }
+    return middles;
+}
+
+}  // namespace
+
+void section::addPlateGrips(SteelComponentData& data, const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                            const AcGeVector3d& viewDirection) {
+    const int createType = plateCreateType(data);
+    if (createType == kPlateFromPoints || createType == kPlateFromCurves) {
+        for (const AcGePoint3d& middle : edgeMiddles(data, createType)) {
+            data.addGripPoint(entity, grips, middle, viewDirection, kGripPlateEdge, middle, true, 0);
+        }
+        return;
+    }
+    const double height = data.GetDoubleValueAtField(key::kDepth);
+    const AcGePoint3d centre = data.getMiddlePoint();
+    const AcGeVector3d v = data.getVertical();
+    data.addGripPoint(entity, grips, centre + v * (1.2 * height), viewDirection, kGripOuterPlusV, centre + v * height,
+                      true, 0);
+    data.addGripPoint(entity, grips, centre - v * (0.2 * height), viewDirection, kGripOuterMinusV, centre, true, 0);
+    data.addGripPoint(entity, grips, centre + v * height, viewDirection, kGripEdgePlusV, centre + v * height, true, 0);
+    data.addGripPoint(entity, grips, centre, viewDirection, kGripEdgeMinusV, centre, true, 0);
 }
