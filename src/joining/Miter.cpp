@@ -10,6 +10,8 @@
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGePlane.h"
+#include "host/modeler/AcDbRegion.h"
+#include "host/modeler/AcDbSweepOptions.h"
 #include "host/modeler/ModelerBody.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
@@ -137,6 +139,19 @@ std::unique_ptr<AcDb3dSolid> sectionFiller(const MiterCut& cut, bool plate) {
     return solid;
 }
 
+/// The member's own end face carried along the filler line. A body swept along a space polyline keeps the roll
+/// it started with, which a section placed afresh at the end would not have.
+std::unique_ptr<AcDb3dSolid> endFaceFiller(const MiterCut& cut) {
+    AcDbRegion* face = nullptr;
+    if (cut.member.getSection(AcGePlane(cut.base, cut.outward), face) != Acad::eOk || face == nullptr) return nullptr;
+    const std::unique_ptr<AcDbRegion> owned(face);
+    std::unique_ptr<AcDb3dSolid> solid = joining::solidLike(cut.member);
+    AcDbSweepOptions options;
+    if (owned->isNull() || solid->createExtrudedSolid(owned.get(), cut.outward * cut.extra, options) != Acad::eOk)
+        return nullptr;
+    return solid;
+}
+
 std::unique_ptr<AcDb3dSolid> scratchFiller(MiterCut& cut, int type) {
     std::unique_ptr<VantrelSteelComponent> scratch(cut.member.Vantrel_Steel_Component_Clone());
     if (!scratch) return nullptr;
@@ -155,7 +170,9 @@ bool addFiller(MiterCut& cut) {
     const int type = cut.member.getSectionType();
     const bool plate = type == kPlate && cut.form == MiterForm::kPlane;
     std::unique_ptr<AcDb3dSolid> filler;
-    if (cut.form == MiterForm::kPlane && (DbxUtils::IsGrouTapeHaunch(type) || DbxUtils::IsGroupWall(type))) {
+    if (cut.form == MiterForm::kPolyline3d) {
+        filler = endFaceFiller(cut);
+    } else if (DbxUtils::IsGrouTapeHaunch(type) || DbxUtils::IsGroupWall(type)) {
         filler = scratchFiller(cut, type);
     } else {
         filler = sectionFiller(cut, plate);
