@@ -22,8 +22,7 @@ constexpr int kFeatureOpenMode = 2;
 
 /// Whether the feature's cutting curves lie on the stretched side: their plane meets the path's line nearer the
 /// stretched end. Equal distances keep the feature.
-bool curvesOnSide(const StructureFeature& feature, const AcGePoint3d& start, const AcGePoint3d& end,
-                  bool startSide) {
+bool curvesOnSide(const StructureFeature& feature, const AcGePoint3d& start, const AcGePoint3d& end, bool startSide) {
     const AcArray<AcDbCurve*> curves = feature.GetListCurFeature();
     if (curves.isEmpty()) return false;
     AcArray<void*> regions;

@@ -54,8 +54,8 @@ void rewriteTapered(KeyEdits& keys, const CString& startKey, const CString& endK
         if (value > 0) keys.set(endKey, value);
         return;
     }
-    const double value = first > last ? last + (first - last) * s.after / s.before
-                                      : (first * s.after - last * s.d) / (s.after - s.d);
+    const double value =
+        first > last ? last + (first - last) * s.after / s.before : (first * s.after - last * s.d) / (s.after - s.d);
     if (value > 0) keys.set(startKey, value);
 }
 
@@ -128,7 +128,9 @@ std::unique_ptr<AcDbCurve> prolongation(const AcDbCurve& longer, const AcGePoint
     AcDbVoidPtrArray pieces;
     longer.getSplitCurves(at, pieces);
     std::unique_ptr<AcDbCurve> found;
-    const auto atOldEnd = [&](const AcGePoint3d& p) { return p.isEqualTo(s0, DbxUtils::m_tol) || p.isEqualTo(e0, DbxUtils::m_tol); };
+    const auto atOldEnd = [&](const AcGePoint3d& p) {
+        return p.isEqualTo(s0, DbxUtils::m_tol) || p.isEqualTo(e0, DbxUtils::m_tol);
+    };
     for (void* piece : pieces) {
         const AcDbCurve* curve = AcDbCurve::cast(static_cast<AcRxObject*>(piece));
         if (found || curve == nullptr) continue;

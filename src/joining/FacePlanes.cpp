@@ -103,8 +103,7 @@ bool DbxUtils::GetNearestPlaneWithPoint(VantrelSteelComponent* member, const AcG
 }
 
 bool DbxUtils::GetNearestPlaneWithPointForValidateAngle(VantrelSteelComponent* member, const AcGePoint3d& point,
-                                                        const AcGeVector3d& dir, const double& ext,
-                                                        AcGePlane& plane) {
+                                                        const AcGeVector3d& dir, const double& ext, AcGePlane& plane) {
     return facePlane(member, point, dir, ext, HitChoice::kNearestAhead, plane);
 }
 

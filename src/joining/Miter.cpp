@@ -128,7 +128,8 @@ std::unique_ptr<AcDb3dSolid> sectionFiller(const MiterCut& cut, bool plate) {
     copy->set_insertion_point(cut.base);
     copy->set_path_extrude(new AcDbLine(cut.base, cut.base + cut.outward * cut.extra), true);
     if (plate) {
-        if (auto* section = dynamic_cast<PlateSection*>(copy.get())) section->setTypeCreatePlate(kPlateThicknessByDepth);
+        if (auto* section = dynamic_cast<PlateSection*>(copy.get()))
+            section->setTypeCreatePlate(kPlateThicknessByDepth);
     }
     if (cut.startSide) {
         copy->set_is_mirror(!copy->get_is_mirror());
@@ -193,7 +194,8 @@ void adjustPath(MiterCut& cut) {
     std::unique_ptr<AcDbCurve> adjusted;
     if (cut.path->getParamAtPoint(target, param) == Acad::eInvalidInput) {
         double d = own.distanceTo(target);
-        if (const AcDbArc* arc = AcDbArc::cast(cut.path)) d = arc->radius() * (own - arc->center()).angleTo(target - arc->center());
+        if (const AcDbArc* arc = AcDbArc::cast(cut.path))
+            d = arc->radius() * (own - arc->center()).angleTo(target - arc->center());
         adjusted = joining::copyCurve(cut.path);
         if (!adjusted || !joining::extendByLength(adjusted.get(), d, cut.startSide, !cut.startSide)) return;
     } else {

@@ -11,8 +11,8 @@
 namespace {
 
 /// Unit vectors from the joint into a and into b; zero for an unknown pairing.
-void pairingDirections(int pairing, const VantrelSteelComponent& a, const VantrelSteelComponent& b,
-                       AcGeVector3d& intoA, AcGeVector3d& intoB) {
+void pairingDirections(int pairing, const VantrelSteelComponent& a, const VantrelSteelComponent& b, AcGeVector3d& intoA,
+                       AcGeVector3d& intoB) {
     const AcGeVector3d alongA = a.getEndPoint() - a.getStartPoint(), alongB = b.getEndPoint() - b.getStartPoint();
     switch (pairing) {
         case kMiterEndEnd: intoA = -alongA, intoB = -alongB; break;
@@ -65,7 +65,7 @@ AcArray<AcDbLine*> DbxUtils::MiterLinePath(AcDbLine* first, AcDbLine* second, bo
     for (const AcDbLine* line : {first, second}) {
         const AcGePoint3d start = line->startPoint(), end = line->endPoint();
         lines.append(end.distanceTo(crossing) > start.distanceTo(crossing) ? new AcDbLine(crossing, end)
-                                                                          : new AcDbLine(start, crossing));
+                                                                           : new AcDbLine(start, crossing));
     }
     return lines;
 }

@@ -21,7 +21,8 @@ TEST_F(Extend, LineMemberGrowsAtTheEndAskedFor) {
         int end;
         double length;
         AcGePoint3d insertion;
-    } cases[] = {{kMemberStart, 1100, {-100, 0, 0}}, {kMemberEnd, 1100, {0, 0, 0}}, {kMemberBothEnds, 1200, {-100, 0, 0}}};
+    } cases[] = {
+        {kMemberStart, 1100, {-100, 0, 0}}, {kMemberEnd, 1100, {0, 0, 0}}, {kMemberBothEnds, 1200, {-100, 0, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.end);
         auto member = flangeAlong(new AcDbLine({0, 0, 0}, {1000, 0, 0}));
@@ -81,7 +82,7 @@ std::unique_ptr<VantrelSteelComponent> varying(int type, const Keys& keys) {
 
 Keys taperedFlange(double start, double end) {
     return {{L"DEPTHST", start}, {L"DEPTHEND", end}, {L"BF_TOP", 200}, {L"TF_TOP", 20},
-            {L"BF_BOTTOM", 150}, {L"TF_BOTOM", 15}, {L"TW", 10}};
+            {L"BF_BOTTOM", 150}, {L"TF_BOTOM", 15},  {L"TW", 10}};
 }
 
 TEST_F(Extend, TaperedMembersKeepTheirSlope) {
@@ -116,9 +117,9 @@ TEST_F(Extend, TaperedMembersKeepTheirSlope) {
 }
 
 TEST_F(Extend, HaunchedMembersCarryOnTheirEndParts) {
-    const Keys flange = {{L"DS", 400}, {L"DH", 300}, {L"DE", 500}, {L"LS", 0},  {L"GRADST", 200},
-                         {L"LE", 100}, {L"GRADED", 150}, {L"BF_TOP", 200}, {L"TF_TOP", 20}, {L"BF_BOTTOM", 150},
-                         {L"TF_BOTOM", 15}, {L"TW", 10}};
+    const Keys flange = {{L"DS", 400},     {L"DH", 300},        {L"DE", 500},      {L"LS", 0},
+                         {L"GRADST", 200}, {L"LE", 100},        {L"GRADED", 150},  {L"BF_TOP", 200},
+                         {L"TF_TOP", 20},  {L"BF_BOTTOM", 150}, {L"TF_BOTOM", 15}, {L"TW", 10}};
     auto member = varying(kHaunchWideFlange, flange);
     ASSERT_TRUE(DbxUtils::ExtendTaperedHaunchComponent(member.get(), 100, kMemberBothEnds, false));
     const SteelComponentData* data = member->get_steel_data_for_read();
@@ -131,7 +132,10 @@ TEST_F(Extend, HaunchedMembersCarryOnTheirEndParts) {
     expectNear(member->getInsertionPoint(), {-100, 0, 0}, 1e-9);
 
     // A tube of 200 with a cone from 300 over 100 at the start: 50 more at the cone's slope gives 350.
-    const Keys tube = {{L"DIA_START", 300}, {L"DIA_MIDDLE", 200}, {L"DIA_END", 100}, {L"CONE_LENGTH_START", 100},
+    const Keys tube = {{L"DIA_START", 300},
+                       {L"DIA_MIDDLE", 200},
+                       {L"DIA_END", 100},
+                       {L"CONE_LENGTH_START", 100},
                        {L"CONE_LENGTH_END", 100}};
     auto circle = varying(kHaunchCircular, tube);
     ASSERT_TRUE(DbxUtils::ExtendTaperedHaunchComponent(circle.get(), 50, kMemberStart, false));

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "entities/MemberFixture.h"
 #include "host/curves/AcDbArc.h"

@@ -24,8 +24,7 @@ TEST(JointType, EachWayTwoPathsMeet) {
         {"crossing", {0, 0, 0}, {10, 0, 0}, {5, -5, 0}, {5, 5, 0}, kJointCrossing, {5, 0, 0}},
         {"tee", {0, 0, 0}, {10, 0, 0}, {5, 0, 0}, {5, 5, 0}, kJointEndOnPath, {5, 0, 0}},
         {"corner", {0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 5, 0}, kJointEndToEnd, {10, 0, 0}},
-        {"ends within 0.01, apart", {0, 0, 0}, {10, 0, 0}, {10.005, 0, 0}, {10.005, 5, 0}, kJointEndToEnd,
-         {10, 0, 0}},
+        {"ends within 0.01, apart", {0, 0, 0}, {10, 0, 0}, {10.005, 0, 0}, {10.005, 5, 0}, kJointEndToEnd, {10, 0, 0}},
         {"skew lines in space", {0, 0, 0}, {10, 0, 0}, {5, 5, 1}, {5, 10, 1}, kJointApart, {0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -83,8 +82,7 @@ TEST_F(Joints, EndToExtendIsTheOneNearerTheOtherMember) {
 
 TEST_F(Joints, SplitFindsTheMemberWhosePathHoldsThePoint) {
     const AcDbObjectId line = append(flangeAlong(new AcDbLine({0, 0, 0}, {1000, 0, 0})).release());
-    const AcDbObjectId arc =
-        append(flangeAlong(new AcDbArc({0, 0, 0}, {0, 0, 1}, 500, 0.5, 2.0)).release());
+    const AcDbObjectId arc = append(flangeAlong(new AcDbArc({0, 0, 0}, {0, 0, 1}, 500, 0.5, 2.0)).release());
     AcArray<AcDbObjectId> ids;
     ids.append(AcDbObjectId());
     ids.append(line);

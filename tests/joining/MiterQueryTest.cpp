@@ -29,7 +29,8 @@ TEST_F(MiterQuery, OutlineReachPastTheMiterPlaneLessTheLength) {
     // Pairing 2 leaves the outline at a's start, 1000 from the joint: the plane is 1000 + y away along -X... along
     // a from there, x = 1000 - y, so the tips lie 1075 and 925 away.
     int startStart = kMiterStartStart;
-    EXPECT_NEAR(DbxUtils::CalculateExtendDistanceMiter(a.get(), b.get(), joint, startStart, false), 1075 - 1000.0, 1e-9);
+    EXPECT_NEAR(DbxUtils::CalculateExtendDistanceMiter(a.get(), b.get(), joint, startStart, false), 1075 - 1000.0,
+                1e-9);
     int pairing = kMiterEndStart;
     EXPECT_EQ(DbxUtils::CalculateExtendDistanceMiter(nullptr, b.get(), joint, pairing, false), 0.0);
     VantrelSteelComponent empty;
@@ -98,8 +99,8 @@ TEST_F(MiterQuery, PathIsAdjustedAtTheEndThatIsCut) {
 TEST_F(MiterQuery, TaperedAndWallMembersAreFilledWithTheirOwnSection) {
     // A tapered flange ending 100 short of a square cut at 45 degrees through (1000, 0, 0) keeps its slope in the
     // filler: as cut from the same member lengthened past the plane.
-    const Keys tapered = {{L"DEPTHST", 400}, {L"DEPTHEND", 200}, {L"BF_TOP", 200}, {L"TF_TOP", 20},
-                          {L"BF_BOTTOM", 150}, {L"TF_BOTOM", 15}, {L"TW", 10}};
+    const Keys tapered = {{L"DEPTHST", 400},   {L"DEPTHEND", 200}, {L"BF_TOP", 200}, {L"TF_TOP", 20},
+                          {L"BF_BOTTOM", 150}, {L"TF_BOTOM", 15},  {L"TW", 10}};
     auto member = memberAlong(kTaperedWideFlange, tapered, new AcDbLine({0, 0, 0}, {900, 0, 0}), 1);
     ASSERT_TRUE(member->updateSolid());
     const AcGeVector3d normal(-1, 1, 0);

@@ -27,8 +27,7 @@ std::unique_ptr<VantrelSteelComponent> leg(int type, const AcGeVector3d& into, d
     const AcGePoint3d far = kJoint + into * length, near = kJoint + into * side.shortOf;
     auto* path = side.startAtJoint ? new AcDbLine(near, far) : new AcDbLine(far, near);
     const Keys keys = type == kWideFlange ? Keys{{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}
-                                          : Keys{{L"DEPTH", 200}, {L"BF", 80}, {L"TF", 12}, {L"TW", 8},
-                                                 {L"XBAR", 20}};
+                                          : Keys{{L"DEPTH", 200}, {L"BF", 80}, {L"TF", 12}, {L"TW", 8}, {L"XBAR", 20}};
     auto member = memberAlong(type, keys, path);
     member->get_steel_data_for_write()->set_rotate_angle(rotation);
     member->get_steel_data_for_write()->set_is_mirror(mirror);
@@ -83,7 +82,14 @@ TEST_F(Miter, PairsOfLineMembersCloseWithoutGapOrOverlap) {
         {"right angle, end to end, turned", kWideFlange, kPi / 2, {false, 20}, {false, 0}, 0.4, false, false},
         {"60 degrees, start to end, turned back", kWideFlange, kPi / 3, {true, 25}, {false, -60}, -0.4, false, false},
         {"right angle, mirrored channels", kChannel, kPi / 2, {true, 0}, {false, 0}, kPi / 2, true, false},
-        {"120 degrees, channels at their starts", kChannel, 2 * kPi / 3, {true, 30}, {true, 30}, -kPi / 2, false, false},
+        {"120 degrees, channels at their starts",
+         kChannel,
+         2 * kPi / 3,
+         {true, 30},
+         {true, 30},
+         -kPi / 2,
+         false,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +115,8 @@ TEST_F(Miter, PairsOfLineMembersCloseWithoutGapOrOverlap) {
                                      normal);
         for (const auto& [member, side] : {std::pair{a.get(), c.a}, std::pair{b.get(), c.b}}) {
             AcGePoint3d end;
-            side.startAtJoint ? member->GetPathExtrude()->getStartPoint(end) : member->GetPathExtrude()->getEndPoint(end);
+            side.startAtJoint ? member->GetPathExtrude()->getStartPoint(end)
+                              : member->GetPathExtrude()->getEndPoint(end);
             expectNear(end, kJoint, 1e-6);
             if (side.startAtJoint) expectNear(member->getInsertionPoint(), kJoint, 1e-6);
         }

@@ -75,7 +75,8 @@ TEST_F(StretchFeatures, AFeatureHalfwayStays) {
     AcDbObjectPointer<VantrelSteelComponent> open(member, AcDb::kForWrite);
     ASSERT_TRUE(open);
     open->addFeatureId(halfway);
-    for (const int index : {0, 1, 3}) DbxUtils::RemoveFeatureWhenStretchMember(open.get(), {0, 0, 0}, {1000, 0, 0}, {1, 0, 0}, index);
+    for (const int index : {0, 1, 3})
+        DbxUtils::RemoveFeatureWhenStretchMember(open.get(), {0, 0, 0}, {1000, 0, 0}, {1, 0, 0}, index);
     EXPECT_EQ(open->getFeatureIds().length(), 1);
     EXPECT_FALSE(erased(halfway));
 }

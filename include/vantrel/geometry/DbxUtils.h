@@ -49,13 +49,13 @@ enum class CurveFilingKind : Adesk::Int32 {
 
 /// How two member paths meet, as `DbxUtils::CheckCuttingTypeTwoPath` reports it.
 enum JointCuttingType : int {
-    kJointNoPair = 0,             ///< a path is missing, or both are the same curve
-    kJointApart = 1,              ///< they never meet, not even extended, and no ends touch
-    kJointBothExtended = 2,       ///< they meet only when both are extended
-    kJointOneExtended = 3,        ///< they meet when one of them is extended
-    kJointCrossing = 4,           ///< they cross, no end at the crossing
-    kJointEndToEnd = 5,           ///< an end of one meets an end of the other
-    kJointEndOnPath = 6,          ///< exactly one end lies on the other path
+    kJointNoPair = 0,        ///< a path is missing, or both are the same curve
+    kJointApart = 1,         ///< they never meet, not even extended, and no ends touch
+    kJointBothExtended = 2,  ///< they meet only when both are extended
+    kJointOneExtended = 3,   ///< they meet when one of them is extended
+    kJointCrossing = 4,      ///< they cross, no end at the crossing
+    kJointEndToEnd = 5,      ///< an end of one meets an end of the other
+    kJointEndOnPath = 6,     ///< exactly one end lies on the other path
 };
 
 /// Which end of a member's path an end operation acts on.
@@ -584,8 +584,8 @@ public:
 
     /// How far the section outline of `a` reaches past the miter plane of the joint, less a's length: usually a
     /// negative number. 0.0 without members or a's section data.
-    static double CalculateExtendDistanceMiter(VantrelSteelComponent* a, VantrelSteelComponent* b,
-                                               AcGePoint3d& joint, int& pairing, bool unused);
+    static double CalculateExtendDistanceMiter(VantrelSteelComponent* a, VantrelSteelComponent* b, AcGePoint3d& joint,
+                                               int& pairing, bool unused);
     /// Two new lines, each with its end nearer the crossing moved onto it. Without a crossing the answer holds
     /// the caller's own two lines, not copies.
     static AcArray<AcDbLine*> MiterLinePath(AcDbLine* first, AcDbLine* second, bool extend);
@@ -605,8 +605,7 @@ public:
                                          const AcGeVector3d& dir, const double& ext, AcGePlane& plane);
     /// As `GetNearestPlaneWithPoint`, taking the nearest hit ahead of the point only.
     static bool GetNearestPlaneWithPointForValidateAngle(VantrelSteelComponent* member, const AcGePoint3d& point,
-                                                         const AcGeVector3d& dir, const double& ext,
-                                                         AcGePlane& plane);
+                                                         const AcGeVector3d& dir, const double& ext, AcGePlane& plane);
     /// The distance from the point to the face plane ahead of it along dir; -1.0 when the id opens no member or
     /// no face is met.
     static double GetDistanPointNearestPlane(AcDbObjectId& id, AcGePoint3d& point, AcGeVector3d& dir);
