@@ -6,6 +6,7 @@
 #include "JoiningFixture.h"
 #include "host/curves/AcDbCircle.h"
 #include "vantrel/sections/CWallSection.h"
+#include "vantrel/sections/PlateSection.h"
 
 namespace {
 
@@ -123,6 +124,35 @@ TEST_F(MiterQuery, TaperedAndWallMembersAreFilledWithTheirOwnSection) {
     EXPECT_NEAR(volumeOf(*wall), 300.0 * 3000 * 1000, 1e-5 * 300.0 * 3000 * 1000);
     const AcDbExtents box = massOf(*wall).extents;
     EXPECT_NEAR(box.maxPoint().x, 1150, 1e-6);
+}
+
+/// A plate 10 thick and 200 high along the line, built as a rectangle.
+std::unique_ptr<VantrelSteelComponent> plateAlong(const AcGePoint3d& start, const AcGePoint3d& end) {
+    auto member = memberAlong(kPlate, {}, new AcDbLine(start, end));
+    auto& plate = dynamic_cast<PlateSection&>(*member->get_steel_data_for_write());
+    plate.setTypeCreatePlate(kPlateThicknessByDepth);
+    plate.setPlateThickness(10);
+    plate.setPlateHeight(200);
+    return member;
+}
+
+TEST_F(MiterQuery, PlatesAreFilledAsRectanglesAtEitherEnd) {
+    // The joint end 100 short of the plane at 45 degrees through (1000, 0, 0), at the path's end and at its start.
+    const AcGeVector3d normal(-1, 1, 0), keep(1, -1, 0);
+    for (const bool startAtJoint : {false, true}) {
+        SCOPED_TRACE(startAtJoint);
+        const AcGePoint3d near(900, 0, 0), far(0, 0, 0);
+        auto plate = startAtJoint ? plateAlong(near, far) : plateAlong(far, near);
+        ASSERT_TRUE(plate->updateSolid());
+        ASSERT_TRUE(DbxUtils::MiterSteelMemberByPlane(plate.get(), {1000, 0, 0}, normal, true, true));
+        auto longer = startAtJoint ? plateAlong({2000, 0, 0}, far) : plateAlong(far, {2000, 0, 0});
+        ASSERT_TRUE(longer->updateSolid());
+        AcDb3dSolid* offcut = nullptr;
+        ASSERT_EQ(longer->getSlice(AcGePlane({1000, 0, 0}, -keep), false, offcut), Acad::eOk);
+        const auto [united, common] = unionAndCommon(*plate, *longer);
+        EXPECT_NEAR(united, volumeOf(*longer), 1e-6 * united);
+        EXPECT_NEAR(common, volumeOf(*plate), 1e-6 * united);
+    }
 }
 
 TEST_F(MiterQuery, FacePlaneAheadAndBehindAPoint) {
