@@ -62,8 +62,7 @@ AcDb3dSolid* DbxUtils::GetExtendSolidForWallMember(VantrelSteelComponent* scratc
         if (atOldEnd(start) && atOldEnd(finish)) continue;
         const bool reverse = atOldEnd(start) ? end == kMemberStart : end == kMemberEnd;
         if (reverse) curve->reverseCurve();
-        taken.reset(curve);
-        owned.release();
+        taken.reset(AcDbCurve::cast(owned.release()));
     }
     SteelComponentData* data = scratch->get_steel_data_for_write();
     if (!taken || data == nullptr) return nullptr;
