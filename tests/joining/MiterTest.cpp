@@ -179,4 +179,29 @@ TEST_F(Miter, SpacePolylinesCloseAgainstALine) {
     EXPECT_FALSE(DbxUtils::MiterSteelMemberBySurfaceForPolyline3d(b.get(), kJoint, normal));
 }
 
+TEST_F(Miter, SpacePolylineFillerKeepsTheRollOfTheSweep) {
+    // Out of the plane of the last leg the section reaches that leg turned about it. The filler is the member as it
+    // would be, lengthened along its last leg past the plane and cut there.
+    const AcGeVector3d first(-1000, 300, 400), bend(-700, 0, 0);
+    const auto along = [&](const AcGeVector3d& last) {
+        AcGePoint3dArray vertices;
+        vertices.append(kJoint + first);
+        vertices.append(kJoint + bend);
+        vertices.append(kJoint + last);
+        auto member = flangeAlong(new AcDb3dPolyline(AcDb::k3dSimplePoly, vertices, false));
+        EXPECT_TRUE(member->updateSolid());
+        return member;
+    };
+    auto a = along({-40, 0, 0});
+    const AcGeVector3d normal(-1, 1, 0);
+    ASSERT_TRUE(DbxUtils::MiterSteelMemberBySurfaceForPolyline3d(a.get(), kJoint, normal));
+    auto longer = along({1000, 0, 0});
+    AcDb3dSolid* offcut = nullptr;
+    ASSERT_EQ(longer->getSlice(AcGePlane(kJoint, normal), false, offcut), Acad::eOk);
+    const auto [united, common] = unionAndCommon(*a, *longer);
+    EXPECT_NEAR(united, volumeOf(*longer), 1e-6 * united);
+    EXPECT_NEAR(common, volumeOf(*a), 1e-6 * united);
+    EXPECT_NEAR(volumeOf(*a), kFlangeArea * (std::sqrt(340000.0) + 700), 1e-3 * kFlangeArea);
+}
+
 }  // namespace
