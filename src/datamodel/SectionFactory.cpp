@@ -75,23 +75,23 @@ SteelComponentData* createOfClass(const int& type) {
         case kZShape: return new CZShapeSection;
         case kChannelLip: return new CChannelLipSection;
         case kAngleLip: return new CAngleLipSection;
+        case kDoubleAngle: return new CDoubleAngleSection;
         case kStubBolt: return new CStubBoltSection;
+        case kPlate: return new PlateSection;
+        case kUserShape: return new CUserShapeSection;
         case kMachineBolt: return new CMachineBoltSection;
         case kLBolt: return new CLBoltSection;
         case kJBolt: return new CJBoltSection;
         case kUBolt: return new CUBoltSection;
-        case kDoubleAngle: return new CDoubleAngleSection;
-        case kUserShape: return new CUserShapeSection;
         case kSphere: return new SphereSection;
-        case kPanTread: return new PanSection;
-        case kDeck: return new CDeckSection;
-        case kSlab: return new CSlabSection;
-        case kGrating: return new GratingSection;
-        case kPlate: return new PlateSection;
         case kBasePlate: return new BasePlateSection;
         case kGussetPlate: return new GussetPlateSection;
         case kEndPlate: return new EndPlateSection;
         case kCapPlate: return new CapPlateSection;
+        case kPanTread: return new PanSection;
+        case kDeck: return new CDeckSection;
+        case kSlab: return new CSlabSection;
+        case kGrating: return new GratingSection;
         case kTaperedWideFlange: return new CTaperedWideFlangeSection;
         case kTaperedCircular: return new CTaperedCircularSection;
         case kHaunchWideFlange: return new CHaunchWideFlangeSection;
@@ -137,17 +137,15 @@ void SteelComponentData::copyTypeData(SteelComponentData& target) const {
         if (auto* copy = dynamic_cast<GratingSection*>(&target)) {
             copy->SetGratingBoundary(copyCurve(grating->GetGratingBoundary()));
         }
-    } else if (section_type >= kWallRectangle && section_type <= kWallTaperedTee) {
-        if (auto* wall = dynamic_cast<CWallSection*>(&target))
-            wall->createCloneData(dynamic_cast<const CWallSection*>(this));
-    } else if (section_type == kPlate) {
-        const auto* plate = dynamic_cast<const PlateSection*>(this);
-        auto* copy = dynamic_cast<PlateSection*>(&target);
-        if (plate == nullptr || copy == nullptr) return;
-        copy->setTypeCreatePlate(plate->getTypeCreatePlate());
-        if (plate->getTypeCreatePlate() == kPlateFromPoints) copy->setPlatePointList(plate->getPlatePointList());
-        if (plate->getTypeCreatePlate() == kPlateFromCurves) {
-            copy->setPlateCurve(DbxUtils::cloneArrayEntities(plate->getPlateCurve()));
+    } else if (const auto* wall = dynamic_cast<const CWallSection*>(this)) {
+        if (auto* copy = dynamic_cast<CWallSection*>(&target)) copy->createCloneData(wall);
+    } else if (const auto* plate = dynamic_cast<const PlateSection*>(this); plate && section_type == kPlate) {
+        if (auto* copy = dynamic_cast<PlateSection*>(&target)) {
+            copy->setTypeCreatePlate(plate->getTypeCreatePlate());
+            if (plate->getTypeCreatePlate() == kPlateFromPoints) copy->setPlatePointList(plate->getPlatePointList());
+            if (plate->getTypeCreatePlate() == kPlateFromCurves) {
+                copy->setPlateCurve(DbxUtils::cloneArrayEntities(plate->getPlateCurve()));
+            }
         }
     }
 }

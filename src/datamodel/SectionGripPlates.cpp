@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "SectionClassKeys.h"
 #include "SectionDataShared.h"
 #include "SectionPlates.h"
 #include "host/curves/AcDb3dPolyline.h"
@@ -49,12 +50,12 @@ void SteelComponentData::addPlateEdgeGrips(const AcDbObject* entity, AcArray<AcD
 void SteelComponentData::addGussetGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
                                         const AcGeVector3d& viewDirection) {
     const double thickness = GetDoubleValueAtField(key::kThickness);
-    const double length = GetDoubleValueAtField(L"Gusset_Plate_l1");
-    const double width = GetDoubleValueAtField(L"Gusset_Plate_w1");
-    const double chamfer1 = GetDoubleValueAtField(L"Gusset_Plate_Distance_Chamfer1");
-    const double chamfer2 = GetDoubleValueAtField(L"Gusset_Plate_Distance_Chamfer2");
-    const int type = GetIntegerValueAtField(L"GUSSET_CHAMFER_TYPE");
-    const AcGePoint3d origin = GetPoint3dAtField(L"GUSSET_PLATE_ORIGIN_PT");
+    const double length = GetDoubleValueAtField(key::kGussetLength);
+    const double width = GetDoubleValueAtField(key::kGussetWidth);
+    const double chamfer1 = GetDoubleValueAtField(key::kGussetChamfer1);
+    const double chamfer2 = GetDoubleValueAtField(key::kGussetChamfer2);
+    const int type = GetIntegerValueAtField(key::kGussetChamferType);
+    const AcGePoint3d origin = GetPoint3dAtField(key::kGussetOrigin);
     const AcGeVector3d d = direction, v = vertical, n = normal;
 
     const AcGePoint3d centre = getBasePointToDrawFromInsertPoint() + n * (thickness / 2);
@@ -113,11 +114,11 @@ void SteelComponentData::addBasePlateGrips(const AcDbObject* entity, AcArray<AcD
         v = d.crossProduct(n);
         if (is_mirror) v = -v;
     }
-    const double offsetX = GetDoubleValueAtField(L"BASEPLATE_X_OFFSET");
-    const double offsetY = GetDoubleValueAtField(L"BASEPLATE_Y_OFFSET");
+    const double offsetX = GetDoubleValueAtField(key::kBasePlateOffsetX);
+    const double offsetY = GetDoubleValueAtField(key::kBasePlateOffsetY);
     const double thickness = GetDoubleValueAtField(key::kThickness);
     const double length = GetDoubleValueAtField(key::kDepth);
-    const double width = GetDoubleValueAtField(L"WIDTH");
+    const double width = GetDoubleValueAtField(key::kWidth);
 
     AcGePoint3d centre = getBasePointToDrawFromInsertPoint();
     const AcGeVector3d p = n.perpVector().normal();

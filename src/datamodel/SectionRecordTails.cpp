@@ -23,6 +23,10 @@ bool hasTypePart(const int& type) {
            type == kWallTaperedTee;
 }
 
+bool isWall(const int& type) {
+    return type >= kWallRectangle && type <= kWallTaperedTee;
+}
+
 /// The tag of a floor boundary: only polylines, circles and ellipses are filed; anything else is none.
 CurveFilingKind boundaryKind(const AcDbCurve* curve) {
     if (AcDbPolyline::cast(curve) != nullptr) return CurveFilingKind::kPolyline;
@@ -55,32 +59,6 @@ AcDbCurve* readBoundary(AcDbDwgFiler* filer) {
         default: break;
     }
     return curve;
-}
-
-void writeDeck(AcDbDwgFiler* filer, const CDeckSection& deck) {
-    const int mode = deck.GetDrawDeckingMode();
-    filer->writeInt32(mode);
-    if (mode == kDeckDrawBoundary) {
-        writeBoundary(filer, deck.GetDeckingBoundary());
-    } else {
-        filer->writeInt32(static_cast<Adesk::Int32>(CurveFilingKind::kNone));
-    }
-}
-
-void readDeck(AcDbDwgFiler* filer, CDeckSection& deck) {
-    Adesk::Int32 mode = deck.GetDrawDeckingMode();
-    filer->readInt32(&mode);
-    deck.SetDrawDeckingMode(mode);
-    if (mode == kDeckDrawBoundary) {
-        deck.AdoptDeckingBoundary(readBoundary(filer));
-    } else {
-        Adesk::Int32 unused = 0;
-        filer->readInt32(&unused);
-    }
-}
-
-bool isWall(const int& type) {
-    return type >= kWallRectangle && type <= kWallTaperedTee;
 }
 
 /// A plate curve with its kind tag; a null entry or a curve of another class is the tag 8 alone.
@@ -163,23 +141,49 @@ void readPlatePart(AcDbDwgFiler* filer, PlateSection& plate) {
     }
 }
 
+void writeDeck(AcDbDwgFiler* filer, const CDeckSection& deck) {
+    const int mode = deck.GetDrawDeckingMode();
+    filer->writeInt32(mode);
+    if (mode == kDeckDrawBoundary) {
+        writeBoundary(filer, deck.GetDeckingBoundary());
+    } else {
+        filer->writeInt32(static_cast<Adesk::Int32>(CurveFilingKind::kNone));
+    }
+}
+
+void readDeck(AcDbDwgFiler* filer, CDeckSection& deck) {
+    Adesk::Int32 mode = deck.GetDrawDeckingMode();
+    filer->readInt32(&mode);
+    deck.SetDrawDeckingMode(mode);
+    if (mode == kDeckDrawBoundary) {
+        deck.AdoptDeckingBoundary(readBoundary(filer));
+    } else {
+        Adesk::Int32 unused = 0;
+        filer->readInt32(&unused);
+    }
+}
+
 }  // namespace
 
 void SteelComponentData::writeTypePart(AcDbDwgFiler* filer) const {
-    if (const auto* grating = dynamic_cast<const GratingSection*>(this); grating && section_type == kGrating) {
+    if (const auto* plate = dynamic_cast<const PlateSection*>(this); plate && section_type == kPlate) {
+        writePlatePart(filer, *plate);
+    } else if (const auto* grating = dynamic_cast<const GratingSection*>(this); grating && section_type == kGrating) {
         writeBoundary(filer, grating->GetGratingBoundary());
     } else if (const auto* deck = dynamic_cast<const CDeckSection*>(this); deck && section_type == kDeck) {
         writeDeck(filer, *deck);
     } else if (const auto* wall = dynamic_cast<const CWallSection*>(this); wall && isWall(section_type)) {
         wall->createDwgOutFields(filer);
-    } else if (const auto* plate = dynamic_cast<const PlateSection*>(this); plate && section_type == kPlate) {
-        writePlatePart(filer, *plate);
     }
     // Data of those types that is not of their class has no part to write, and the reader refuses it.
 }
 
 void SteelComponentData::readTypePart(AcDbDwgFiler* filer) {
     if (!hasTypePart(section_type)) return;
+    if (auto* plate = dynamic_cast<PlateSection*>(this); plate && section_type == kPlate) {
+        readPlatePart(filer, *plate);
+        return;
+    }
     if (auto* grating = dynamic_cast<GratingSection*>(this); grating && section_type == kGrating) {
         grating->SetGratingBoundary(readBoundary(filer));
         return;
@@ -190,10 +194,6 @@ void SteelComponentData::readTypePart(AcDbDwgFiler* filer) {
     }
     if (auto* wall = dynamic_cast<CWallSection*>(this); wall && isWall(section_type)) {
         wall->createDwgInFields(filer);
-        return;
-    }
-    if (auto* plate = dynamic_cast<PlateSection*>(this); plate && section_type == kPlate) {
-        readPlatePart(filer, *plate);
         return;
     }
     // Data whose class is not the one that the stored type names cannot take the part, and what follows it cannot

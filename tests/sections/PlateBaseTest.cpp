@@ -268,6 +268,16 @@ TEST_F(BasePlateStretch, AnEndPlateFindsItsEdgeAfterItsOffsetsMoved) {
     ASSERT_EQ(endPlate.moveStretchPointsAt(end.get(), {1, 2}, {0, -20, 0}), Acad::eOk);
     EXPECT_DOUBLE_EQ(endPlate.getBasePlateWidth(), 420);
     EXPECT_DOUBLE_EQ(endPlate.getBasePlateLength(), 320);
+
+    // Standing across a beam along +X, the plate's first edge lies at +Y, the member's -d side.
+    auto standing = basePlateMember(kEndPlate);
+    auto& across = sectionOf<EndPlateSection>(*standing);
+    across.set_normal(AcGeVector3d::kXAxis);
+    across.set_path_extrude(new AcDbLine({0, 0, 0}, {20, 0, 0}));
+    expectNear(across.getArrayPoint()[0], {0, 200, 150}, 1e-12);
+    ASSERT_EQ(across.moveStretchPointsAt(standing.get(), {0, 1}, {0, 20, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(across.getBasePlateWidth(), 420);
+    EXPECT_DOUBLE_EQ(across.getBasePlateLength(), 300);
 }
 
 }  // namespace

@@ -327,6 +327,26 @@ TEST_F(PlateStretch, ARectangleStretchesItsPath) {
     expectNear(middle, {0, 5, 50}, 1e-9);
 }
 
+TEST_F(PlateStretch, CurvesTiltedSlightlyFromLevelStretchToo) {
+    // A square whose normal (-0.01, 0.005, 1) is so near +Z that its perpendicular is taken from the Y axis.
+    const AcGeVector3d normal = AcGeVector3d(-0.01, 0.005, 1).normal();
+    const AcGeVector3d along = AcGeVector3d(1, 0, 0.01).normal(), across = normal.crossProduct(along).normal();
+    const AcGePoint3d a(0, 0, 0), b = a + along * 100, c = b + across * 60, d = a + across * 60;
+    plate.setTypeCreatePlate(kPlateFromCurves);
+    plate.setPlateCurve({new AcDbLine(a, b), new AcDbLine(b, c), new AcDbLine(c, d), new AcDbLine(d, a)});
+    const int index = stretchIndexAt(c);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(plate.moveStretchPointsAt(member.get(), {index}, along * 10), Acad::eOk);
+    bool moved = false;
+    for (AcDbCurve* curve : plate.getPlateCurve()) {
+        AcGePoint3d start;
+        curve->getStartPoint(start);
+        moved = moved || start.distanceTo(c + along * 10) < 1e-9;
+        EXPECT_NEAR((start - a).dotProduct(normal), 0, 1e-9);
+    }
+    EXPECT_TRUE(moved);
+}
+
 TEST_F(PlateStretch, AnOutlineWithACircleDoesNotStretch) {
     plate.setTypeCreatePlate(kPlateFromCurves);
     AcDbCircle* circle = new AcDbCircle({0, 0, 0}, {0, 0, 1}, 10);

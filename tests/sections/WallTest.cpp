@@ -6,6 +6,7 @@
 #include "BoltWallMembers.h"
 #include "datamodel/Records.h"
 #include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbRecordingFiler.h"
 #include "vantrel/sections/CWallRectangleSection.h"
@@ -86,8 +87,37 @@ TEST_F(Wall, ALevelTopOnASlopedPathIsCutAtTheLowerEndPlusTheDepth) {
     data.setTopOfWall(0);
     data.setWallTopElevation(3000);
     data.setWallWidth(200);
+    // Each station's section reaches up to the level top from its own point: 3000 at the start, 2900 at the end.
+    for (const int station : {0, 1}) {
+        AcGePoint3dArray outline;
+        ASSERT_EQ(data.getCollectionMeshAt(station, outline), 1);
+        ASSERT_EQ(outline.length(), 4);
+        EXPECT_NEAR(outline[0].z, 3000, 1e-9);
+        EXPECT_NEAR(outline[3].z, station == 0 ? 0 : 100, 1e-9);
+        EXPECT_NEAR(outline[0].x, station == 0 ? 0 : 1000, 1e-9);
+    }
     ASSERT_TRUE(member->updateSolid());
     EXPECT_NEAR(volumeOf(*member), 200 * (2500.0 * 1000 - 0.05 * 1000 * 1000), 1e-3);
+}
+
+TEST_F(Wall, AClosedCirclePathHasItsEndStationHalfWayRound) {
+    // The circle starts at (1000, 0) and runs anticlockwise: half-way round it heads along -Y, so across is -X.
+    auto member = memberOf(kWallRectangle, AcGeVector3d::kYAxis, AcGePoint3d(1000, 0, 0),
+                           new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1000));
+    CWallSection& data = wallData(*member);
+    data.setWallDepth(3000);
+    data.setWallWidth(600);
+    data.setTopOfWall(1);
+    data.setPosInsertion(0);
+    AcGeVector3d direction, up, across;
+    data.CalculateVectors(1, direction, up, across);
+    const AcGePoint3d origin = AcGePoint3d::kOrigin;
+    expectNear(origin + direction, origin - AcGeVector3d::kYAxis, 1e-5);
+    expectNear(origin + across, origin - AcGeVector3d::kXAxis, 1e-5);
+    expectNear(origin + up, origin + AcGeVector3d::kZAxis, 1e-6);
+    // The path on its left face puts the wall to the right of travel: outside the circle. The frame is measured over
+    // the last 0.01 before the station, a chord, which tilts it by 0.005 / 1000.
+    expectNear(data.getBasePointAtSectionToDrawFromInsertPoint(1), AcGePoint3d(-1300, 0, 1500), 0.002);
 }
 
 TEST_F(Wall, ATeeNoTallerThanItsFlangeHasNoBody) {

@@ -32,7 +32,8 @@ PathFrame frameOf(const SteelComponentData& data) {
     const bool mirrored = data.get_is_mirror();
     frame.direction = -AcGeVector3d::kZAxis.perpVector();
     if (mirrored) frame.direction = -frame.direction;
-    frame.direction.rotateBy(data.get_rotate_angle(), AcGeVector3d::kZAxis);
+    const double angle = data.get_rotate_angle();
+    if (angle != 0.0 && angle != 2 * M_PI) frame.direction.rotateBy(angle, AcGeVector3d::kZAxis);
     frame.vertical = frame.direction.crossProduct(AcGeVector3d::kZAxis);
     if (mirrored) frame.vertical = -frame.vertical;
     return frame;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,8 @@ StationFrame frameOfTravel(const SteelComponentData& data, const AcGePoint3d& fr
     const bool mirrored = data.get_is_mirror();
     frame.across = -frame.direction.perpVector();
     if (mirrored) frame.across = -frame.across;
-    frame.across.rotateBy(data.get_rotate_angle(), frame.direction);
+    const double angle = data.get_rotate_angle();
+    if (angle != 0.0 && angle != 2 * M_PI) frame.across.rotateBy(angle, frame.direction);
     frame.up = frame.across.crossProduct(frame.direction);
     if (mirrored) frame.up = -frame.up;
     return frame;
