@@ -48,6 +48,11 @@ TEST_F(BasePlate, CornersStartAtPlusDepthPlusWidth) {
     sectionOf<BasePlateSection>(*down).set_normal(-AcGeVector3d::kZAxis);
     EXPECT_EQ(sectionOf<BasePlateSection>(*down).getArrayPoint(),
               (AcGePoint3dArray{{-200, 150, 0}, {-200, -150, 0}, {200, -150, 0}, {200, 150, 0}}));
+    // A full turn, exactly, is not applied: not even rounding moves the corners.
+    sectionOf<BasePlateSection>(*down).set_rotate_angle(6.283185307179586);
+    const AcGePoint3d turned = sectionOf<BasePlateSection>(*down).getArrayPoint()[0];
+    EXPECT_EQ(turned.x, -200.0);
+    EXPECT_EQ(turned.y, 150.0);
     // A cap plate shifts by its offsets along X and Y, an end plate does not.
     for (int type : {kCapPlate, kEndPlate}) {
         auto plate = basePlateMember(type);
