@@ -196,6 +196,18 @@ TEST_F(BasePlateStretch, AHoleThatWouldLeaveThePlateRefusesTheStretch) {
     // 120 in leaves 9 of steel beside them.
     ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {2, 3}, {-120, 0, 0}), Acad::eOk);
     EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 280);
+
+    // A single hole needs no spacing and is held all the same: it reaches x = 11 at the plate's centre.
+    SetUp();
+    plate->setNumberRowBasePlate(1);
+    plate->setNumberColumnBasePlate(1);
+    plate->setBasePlateRowSpacing(0);
+    plate->setBasePlateColumnSpacing(0);
+    ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {2, 3}, {-195, 0, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 400);
+    ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {2, 3}, {-180, 0, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 220);
+    EXPECT_DOUBLE_EQ(plate->getOffsetXBasePlate(), -90);
 }
 
 TEST_F(BasePlateStretch, OddStretchesChangeNothing) {
