@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "graphics/BodySink.h"
 #include "host/database/AcDbEntity.h"
 
 namespace {
@@ -89,6 +90,7 @@ public:
 
     AcGiRegenType regenType;
     bool dragging = false;
+    bool keepBodies = false;
     AcDbObjectId viewportId;
     RecordingTraits traits;
     RecordingContext context;
@@ -126,8 +128,14 @@ namespace {
 
 /// The primitives of world or viewport geometry; each answers false when it was recorded.
 template <class Base>
-class Geometry final : public Base {
+class Geometry final : public Base, public graphics::BodySink {
 public:
+    bool takeBody(const ModelerBody& body) override {
+        if (!recording_.keepBodies || body.isNull()) return false;
+        recording_.add(AcGiPrimitive::kBody).body = body;
+        return true;
+    }
+
     Geometry(AcGiRecording& recording, bool withViewport) : recording_(recording), withViewport_(withViewport) {}
 
     bool polyline(Adesk::UInt32 count, const AcGePoint3d* points, const AcGeVector3d* normal,
@@ -327,6 +335,9 @@ void AcGiRecordingWorldDraw::setDragging(bool dragging) {
 void AcGiRecordingWorldDraw::setPlotGeneration(bool plotting) {
     recording_->context.plotting = plotting;
 }
+void AcGiRecordingWorldDraw::setKeepBodies(bool keep) {
+    recording_->keepBodies = keep;
+}
 bool AcGiRecordingWorldDraw::display(AcDbEntity* entity) {
     return entity == nullptr || recording_->runDisplay(entity, false);
 }
@@ -363,6 +374,9 @@ void AcGiRecordingViewportDraw::setDragging(bool dragging) {
 }
 void AcGiRecordingViewportDraw::setPlotGeneration(bool plotting) {
     recording_->context.plotting = plotting;
+}
+void AcGiRecordingViewportDraw::setKeepBodies(bool keep) {
+    recording_->keepBodies = keep;
 }
 void AcGiRecordingViewportDraw::setViewportObjectId(const AcDbObjectId& viewportId) {
     recording_->viewportId = viewportId;

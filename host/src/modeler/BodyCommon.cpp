@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "graphics/BodySink.h"
 #include "host/database/AcDbDwgFiler.h"
 #include "host/graphics/AcGiWorldDraw.h"
 #include "host/modeler/AcDbRegion.h"
@@ -55,6 +56,8 @@ std::optional<gp_Trsf> toTrsf(const AcGeMatrix3d& matrix) {
 
 bool drawBody(const ModelerBody& body, AcGiWorldDraw* mode) {
     if (mode == nullptr || body.isNull()) return true;
+    if (auto* sink = dynamic_cast<graphics::BodySink*>(&mode->geometry()); sink != nullptr && sink->takeBody(body))
+        return true;
     std::vector<std::vector<gp_Pnt>> polylines;
     if (edgePolylines(shapeOf(body), polylines) != Acad::eOk) return true;
     for (const std::vector<gp_Pnt>& polyline : polylines) {

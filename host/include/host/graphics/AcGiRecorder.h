@@ -6,6 +6,7 @@
 
 #include "host/graphics/AcGiViewportDraw.h"
 #include "host/graphics/AcGiWorldDraw.h"
+#include "host/modeler/ModelerBody.h"
 
 /// The traits in force when a primitive was drawn.
 struct AcGiRecordedTraits {
@@ -21,7 +22,7 @@ struct AcGiRecordedTraits {
 
 /// One drawn primitive, by value. Only the fields of its kind are filled.
 struct AcGiPrimitive {
-    enum Kind { kPolyline, kPolygon, kCircle, kCircularArc, kMesh, kShell, kText, kWorldLine };
+    enum Kind { kPolyline, kPolygon, kCircle, kCircularArc, kMesh, kShell, kText, kWorldLine, kBody };
 
     Kind kind = kPolyline;
     AcGiRecordedTraits traits;
@@ -49,6 +50,8 @@ struct AcGiPrimitive {
     double widthFactor = 1;
     double obliqueAngle = 0;
     std::wstring text;
+    /// The body of a solid, region or surface, drawn while the context keeps bodies.
+    ModelerBody body;
 };
 
 class AcGiRecording;
@@ -69,6 +72,9 @@ public:
 
     void setDragging(bool dragging);
     void setPlotGeneration(bool plotting);
+    /// While set, a solid, region or surface hands its body over whole, as one `kBody` primitive, in place of the
+    /// polylines of its edges, so that a picture can remove hidden lines. Off by default.
+    void setKeepBodies(bool keep);
 
     /// The display's pass over one entity: its properties become the traits, then it draws itself. Answers what the
     /// entity's world drawing answered (false asks for viewport drawing, which this context cannot give).
@@ -100,6 +106,9 @@ public:
 
     void setDragging(bool dragging);
     void setPlotGeneration(bool plotting);
+    /// While set, a solid, region or surface hands its body over whole, as one `kBody` primitive, in place of the
+    /// polylines of its edges, so that a picture can remove hidden lines. Off by default.
+    void setKeepBodies(bool keep);
     /// The null id (the default) draws a view of model space.
     void setViewportObjectId(const AcDbObjectId& viewportId);
 
