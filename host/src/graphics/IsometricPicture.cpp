@@ -253,7 +253,7 @@ std::string svgOf(const Picture& picture) {
     page.width = (page.high.x - page.low.x) * page.scale + 2 * kMargin;
     page.height = (page.high.y - page.low.y) * page.scale + 2 * kMargin;
     std::ostringstream out;
-    out.precision(6);
+    out.precision(5);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << page.width << "\" height=\"" << page.height
         << "\" viewBox=\"0 0 " << page.width << ' ' << page.height << "\">\n"
