@@ -23,9 +23,19 @@
 #include "vantrel/profiles/CTeeSection.h"
 #include "vantrel/profiles/CWideFlangeSection.h"
 #include "vantrel/profiles/CZShapeSection.h"
+#include "vantrel/sections/CConcreteCircular.h"
 #include "vantrel/sections/CDeckSection.h"
+#include "vantrel/sections/CJBoltSection.h"
+#include "vantrel/sections/CLBoltSection.h"
+#include "vantrel/sections/CMachineBoltSection.h"
 #include "vantrel/sections/CSlabSection.h"
+#include "vantrel/sections/CStubBoltSection.h"
+#include "vantrel/sections/CUBoltSection.h"
 #include "vantrel/sections/CUserShapeSection.h"
+#include "vantrel/sections/CWallRectangleSection.h"
+#include "vantrel/sections/CWallTaperedTeeSection.h"
+#include "vantrel/sections/CWallTeeSection.h"
+#include "vantrel/sections/CconcreteRegtangular.h"
 #include "vantrel/sections/CustomSectionData.h"
 #include "vantrel/sections/GratingSection.h"
 #include "vantrel/sections/GroutComponentData.h"
@@ -60,7 +70,12 @@ SteelComponentData* createOfClass(const int& type) {
         case kChannelLip: return new CChannelLipSection;
         case kAngleLip: return new CAngleLipSection;
         case kDoubleAngle: return new CDoubleAngleSection;
+        case kStubBolt: return new CStubBoltSection;
         case kUserShape: return new CUserShapeSection;
+        case kMachineBolt: return new CMachineBoltSection;
+        case kLBolt: return new CLBoltSection;
+        case kJBolt: return new CJBoltSection;
+        case kUBolt: return new CUBoltSection;
         case kSphere: return new SphereSection;
         case kPanTread: return new PanSection;
         case kDeck: return new CDeckSection;
@@ -70,12 +85,17 @@ SteelComponentData* createOfClass(const int& type) {
         case kTaperedCircular: return new CTaperedCircularSection;
         case kHaunchWideFlange: return new CHaunchWideFlangeSection;
         case kHaunchCircular: return new CHaunchCircularSection;
+        case kWallRectangle: return new CWallRectangleSection;
+        case kWallTee: return new CWallTeeSection;
+        case kWallTaperedTee: return new CWallTaperedTeeSection;
         case kGrout: return new GroutComponentData;
         case kPier: return new PierDataComponent;
         case kFootingSlab: return new SlabComponentData;
+        case kConcreteCircular: return new CConcreteCircular;
+        case kConcreteRectangular: return new CconcreteRegtangular;
         case kCustomSection: return new CustomSectionData;
         case kPileCap: return new PileCapComponentData;
-        // TODO(#6): bolts 142, 145 to 148; plates 143, 170 to 173; walls 304 to 306; concrete 320, 321.
+        // TODO(#6): plates 143, 170 to 173.
         default: return nullptr;
     }
 }
@@ -107,11 +127,15 @@ void SteelComponentData::copyTypeData(SteelComponentData& target) const {
         if (auto* copy = dynamic_cast<GratingSection*>(&target)) {
             copy->SetGratingBoundary(copyCurve(grating->GetGratingBoundary()));
         }
+    } else if (const auto* wall = dynamic_cast<const CWallSection*>(this)) {
+        if (auto* copy = dynamic_cast<CWallSection*>(&target)) copy->createCloneData(wall);
     }
-    // TODO(#6): a wall copies its origin curves, a plate its create type and its point list or copies of its
-    // curves.
+    // TODO(#6): a plate copies its create type and its point list or copies of its curves.
 }
 
-void SteelComponentData::transformTypeData(const AcGeMatrix3d& /*transform*/) {
-    // TODO(#6): a plate moves its points or curves, a wall its origin curves and its top elevation.
+void SteelComponentData::transformTypeData(const AcGeMatrix3d& transform) {
+    // TODO(#6): a plate moves its points or curves.
+    if (section_type >= kWallRectangle && section_type <= kWallTaperedTee) {
+        if (auto* wall = dynamic_cast<CWallSection*>(this)) wall->createTransform(transform);
+    }
 }

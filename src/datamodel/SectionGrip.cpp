@@ -7,12 +7,54 @@
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/CWallSection.h"
 
 AcArray<grip_data> SteelComponentData::msAppData;
 
 namespace {
 
 constexpr int kInitialRecords = 4;
+
+constexpr int kWallOnLeftFace = 0;
+constexpr int kWallOnRightFace = 2;
+constexpr int kWallLevelTop = 0;
+
+/// A wall's ends; a "Custom" wall adds its top and the faces it does not stand on, any other wall a lateral
+/// handle at half its height.
+void addWallGrips(CWallSection& wall, const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                  const AcGeVector3d& viewDirection) {
+    const AcDbCurve* path = wall.GetOffsetPath();
+    if (path == nullptr) return;
+    const int position = wall.getPosInsertion();
+    const double halfWidth = wall.getWidthSteel() / 2;
+    const AcGeVector3d across = wall.getDirection();
+    AcGePoint3d start, end;
+    path->getStartPoint(start);
+    path->getEndPoint(end);
+    AcGePoint3d middle = start + (end - start) / 2;
+    if (position == kWallOnLeftFace) middle += across * halfWidth;
+    if (position == kWallOnRightFace) middle -= across * halfWidth;
+    wall.addGripPoint(entity, grips, start, viewDirection, kGripStart, start, true, 0);
+    wall.addGripPoint(entity, grips, end, viewDirection, kGripEnd, end, true, 0);
+    const VantrelSteelComponent* member = VantrelSteelComponent::cast(entity);
+    if (member->getMemberSize() == L"Custom") {
+        const double top =
+            wall.getTopOfWall() == kWallLevelTop ? wall.getWallTopElevation() : wall.getDepthSteel() + middle.z;
+        const AcGePoint3d topPoint(middle.x, middle.y, top);
+        wall.addGripPoint(entity, grips, topPoint, viewDirection, kGripEdgePlusV, topPoint, true, 0);
+        if (position != kWallOnLeftFace) {
+            const AcGePoint3d face = middle - across * halfWidth;
+            wall.addGripPoint(entity, grips, face, viewDirection, kGripEdgePlusD, face, true, 0);
+        }
+        if (position != kWallOnRightFace) {
+            const AcGePoint3d face = middle + across * halfWidth;
+            wall.addGripPoint(entity, grips, face, viewDirection, kGripEdgeMinusD, face, true, 0);
+        }
+        return;
+    }
+    const AcGePoint3d lateral = middle + wall.getVertical() * (member->GetDepthSteel() / 2);
+    wall.addGripPoint(entity, grips, lateral, viewDirection, kGripLateral, lateral, true, 0);
+}
 
 bool isFree(const grip_data& record) {
     return record.gripCode == -1 && record.objectId.isNull();
@@ -105,7 +147,7 @@ Acad::ErrorStatus SteelComponentData::getGripPoints(const AcDbObject* entity, Ac
         case kWallRectangle:
         case kWallTee:
         case kWallTaperedTee:
-            // TODO(#6): walls offer end, top and face grips from the wall's base path.
+            if (auto* wall = dynamic_cast<CWallSection*>(this)) addWallGrips(*wall, entity, grips, viewDirection);
             return Acad::eOk;
         case kBasePlate:
         case kEndPlate: addBasePlateGrips(entity, grips, viewDirection); return Acad::eOk;

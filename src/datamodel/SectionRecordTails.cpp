@@ -7,6 +7,7 @@
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/sections/CDeckSection.h"
+#include "vantrel/sections/CWallSection.h"
 #include "vantrel/sections/GratingSection.h"
 
 namespace {
@@ -14,6 +15,10 @@ namespace {
 bool hasTypePart(const int& type) {
     return type == kPlate || type == kGrating || type == kDeck || type == kWallRectangle || type == kWallTee ||
            type == kWallTaperedTee;
+}
+
+bool isWall(const int& type) {
+    return type >= kWallRectangle && type <= kWallTaperedTee;
 }
 
 /// The tag of a floor boundary: only polylines, circles and ellipses are filed; anything else is none.
@@ -79,9 +84,11 @@ void SteelComponentData::writeTypePart(AcDbDwgFiler* filer) const {
         writeBoundary(filer, grating->GetGratingBoundary());
     } else if (const auto* deck = dynamic_cast<const CDeckSection*>(this); deck && section_type == kDeck) {
         writeDeck(filer, *deck);
+    } else if (const auto* wall = dynamic_cast<const CWallSection*>(this); wall && isWall(section_type)) {
+        wall->createDwgOutFields(filer);
     }
-    // TODO(#6): the plate's create type and its point or curve list, the walls' origin curves. Data of those types
-    // that is not of their class has no part to write, and the reader refuses it.
+    // TODO(#6): the plate's create type and its point or curve list. Data of that type that is not of its class has
+    // no part to write, and the reader refuses it.
 }
 
 void SteelComponentData::readTypePart(AcDbDwgFiler* filer) {
@@ -94,7 +101,11 @@ void SteelComponentData::readTypePart(AcDbDwgFiler* filer) {
         readDeck(filer, *deck);
         return;
     }
-    // TODO(#6): read the part into the plate or wall. Data whose class is not the one that the
+    if (auto* wall = dynamic_cast<CWallSection*>(this); wall && isWall(section_type)) {
+        wall->createDwgInFields(filer);
+        return;
+    }
+    // TODO(#6): read the part into the plate. Data whose class is not the one that the
     // stored type names cannot take the part, and what follows it cannot be read: the record is kept as a proxy.
     filer->setFilerStatus(Acad::eMakeMeProxy);
 }

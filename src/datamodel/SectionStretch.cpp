@@ -6,6 +6,7 @@
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/CWallSection.h"
 
 namespace {
 
@@ -43,6 +44,20 @@ void moveEnds(AcDbCurve& curve, const AcArray<int>& indices, const AcGeVector3d&
     if (!hostIndices.isEmpty()) curve.moveGripPointsAt(hostIndices, offset);
 }
 
+/// A wall's first origin curve is replaced by a copy moved as the path is.
+void moveWallCurve(VantrelSteelComponent& member, const AcArray<int>& indices, const AcGeVector3d& offset) {
+    const int type = member.getSectionType();
+    if (type < kWallRectangle || type > kWallTaperedTee) return;
+    auto* wall = dynamic_cast<CWallSection*>(member.get_steel_data_for_write());
+    if (wall == nullptr) return;
+    const AcArray<AcDbCurve*> curves = wall->getListCurvesOrigin();
+    if (curves.isEmpty() || curves.first() == nullptr) return;
+    std::unique_ptr<AcDbCurve> moved = section::copyOf(curves.first());
+    if (!moved) return;
+    moveEnds(*moved, indices, offset);
+    wall->replaceCurve(curves.first(), moved.release());
+}
+
 }  // namespace
 
 Acad::ErrorStatus SteelComponentData::moveStretchPointsAt(AcDbObject* entity, const AcArray<int>& indices,
@@ -51,7 +66,7 @@ Acad::ErrorStatus SteelComponentData::moveStretchPointsAt(AcDbObject* entity, co
     if (member == nullptr || indices.isEmpty() || member->getExtrudePath() == nullptr) return Acad::eOk;
     // TODO(#9): the openings and cuts that the stretch leaves off the member are removed here, with the path's
     // start and end and the normal as they are before the stretch (DbxUtils::RemoveFeatureWhenStretchMember).
-    // TODO(#6): a wall moves a copy of its first origin curve the same way and puts it in the curve's place.
+    moveWallCurve(*member, indices, offset);
 
     std::unique_ptr<AcDbCurve> path = section::copyOf(member->getExtrudePath());
     if (!path) return Acad::eOk;

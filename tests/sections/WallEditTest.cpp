@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "BoltWallMembers.h"
+#include "datamodel/Records.h"
+#include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbLine.h"
+#include "host/database/AcDbRecordingFiler.h"
+#include "host/graphics/AcDbGripData.h"
+#include "vantrel/sections/CWallRectangleSection.h"
+
+using namespace records;
+
+namespace {
+
+const AcGePoint3d kStart(100, 200, 0), kEnd(1100, 200, 0);
+
+/// A rectangular wall 3000 high and 600 thick along +X; its frame direction is -Y and its vertical +Z.
+std::unique_ptr<VantrelSteelComponent> wallMember(int position, const wchar_t* size) {
+    auto member = memberOf(kWallRectangle, kEnd - kStart, kStart, new AcDbLine(kStart, kEnd));
+    auto* data = static_cast<CWallSection*>(member->get_steel_data_for_write());
+    data->setWallDepth(3000);
+    data->setWallWidth(600);
+    data->setTopOfWall(1);
+    data->setPosInsertion(position);
+    data->set_member(size);
+    return member;
+}
+
+struct Grip {
+    int code;
+    AcGePoint3d point;
+};
+
+std::vector<Grip> gripsOf(VantrelSteelComponent& member) {
+    SteelComponentData::putAppData();
+    AcArray<AcDbGripData*> grips;
+    member.get_steel_data_for_write()->getGripPoints(&member, grips, 1, 1, AcGeVector3d::kZAxis, 0);
+    std::vector<Grip> found;
+    for (const grip_data& record : SteelComponentData::msAppData) {
+        if (record.gripCode == -1 && record.objectId.isNull()) break;
+        found.push_back({record.gripCode, record.gripPoint});
+    }
+    for (AcDbGripData* grip : grips) delete grip;
+    SteelComponentData::deleteAppData();
+    return found;
+}
+
+class WallEdit : public SectionMemberTest {};
+
+TEST_F(WallEdit, GripsOfEndsTopFacesOrHeight) {
+    const struct {
+        const char* name;
+        int position;
+        const wchar_t* size;
+        std::vector<Grip> grips;
+    } cases[] = {
+        // On its left face the wall's middle lies 300 along the frame direction (-Y) from the path.
+        {"custom on its left face",
+         0,
+         L"Custom",
+         {{0, kStart}, {1, kEnd}, {15, {600, -100, 3000}}, {18, {600, -400, 0}}}},
+        {"custom on its right face",
+         2,
+         L"Custom",
+         {{0, kStart}, {1, kEnd}, {15, {600, 500, 3000}}, {17, {600, 800, 0}}}},
+        {"custom, centred",
+         1,
+         L"Custom",
+         {{0, kStart}, {1, kEnd}, {15, {600, 200, 3000}}, {17, {600, 500, 0}}, {18, {600, -100, 0}}}},
+        {"catalogue, centred", 1, L"W300", {{0, kStart}, {1, kEnd}, {6, {600, 200, 1500}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto member = wallMember(c.position, c.size);
+        const std::vector<Grip> grips = gripsOf(*member);
+        ASSERT_EQ(grips.size(), c.grips.size());
+        for (size_t i = 0; i < grips.size(); ++i) {
+            EXPECT_EQ(grips[i].code, c.grips[i].code) << i;
+            expectNear(grips[i].point, c.grips[i].point, 1e-9);
+        }
+    }
+}
+
+TEST_F(WallEdit, AStretchKeepsALevelTopAboveTheNewStart) {
+    auto member = wallMember(1, L"W300");
+    auto* data = static_cast<CWallSection*>(member->get_steel_data_for_write());
+    data->setTopOfWall(0);
+    data->setWallTopElevation(3000);
+    AcArray<AcDbCurve*> curves;
+    curves.append(new AcDbLine(kStart, kEnd));
+    data->setListCurvesOrigin(curves);
+    ASSERT_EQ(data->moveStretchPointsAt(member.get(), AcArray<int>{0}, AcGeVector3d(0, 0, 200)), Acad::eOk);
+    EXPECT_DOUBLE_EQ(data->getWallTopElevation(), 3200);
+    AcGePoint3d start;
+    member->getExtrudePath()->getStartPoint(start);
+    expectNear(start, kStart + AcGeVector3d(0, 0, 200), 1e-12);
+    // The rebuilt body took the origin curves with it.
+    EXPECT_TRUE(data->getListCurvesOrigin().isEmpty());
+    EXPECT_FALSE(member->isNull());
+}
+
+TEST_F(WallEdit, ARecordWithACurveClassTheHostLacksIsKeptAsProxy) {
+    auto member = wallMember(1, L"W300");
+    auto* data = static_cast<CWallSection*>(member->get_steel_data_for_write());
+    AcArray<AcDbCurve*> curves;
+    AcGePoint3dArray points;
+    points.append(kStart);
+    points.append(kEnd);
+    curves.append(new AcDb3dPolyline(AcDb::k3dSimplePoly, points));
+    data->setListCurvesOrigin(curves);
+    AcDbRecordingFiler filer;
+    ASSERT_EQ(data->dwgOutFields(&filer), Acad::eOk);
+    Items items = filer.items();
+    for (Item& item : items) {
+        if (item == text(L"AcDb3dPolyline")) item = text(L"NoSuchCurve");
+    }
+    fill(filer, items);
+    CWallRectangleSection read;
+    EXPECT_EQ(read.dwgInFields(&filer), Acad::eMakeMeProxy);
+    EXPECT_TRUE(read.getListCurvesOrigin().isEmpty());
+}
+
+}  // namespace

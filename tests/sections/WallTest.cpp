@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "BoltWallMembers.h"
+#include "datamodel/Records.h"
+#include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbLine.h"
+#include "host/database/AcDbRecordingFiler.h"
+#include "vantrel/sections/CWallRectangleSection.h"
+#include "vantrel/sections/CWallTaperedTeeSection.h"
+#include "vantrel/sections/CWallTeeSection.h"
+
+using namespace records;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+const AcGePoint3d kStart(100, 200, 0), kEnd(1100, 200, 0);  // 1000 long along +X
+
+/// A wall along the line, its top "DEPTH" above the path unless a level top is asked for, centred on the path.
+std::unique_ptr<VantrelSteelComponent> wall(int type, const AcGePoint3d& start = kStart,
+                                            const AcGePoint3d& end = kEnd) {
+    auto member = memberOf(type, end - start, start, new AcDbLine(start, end));
+    auto* data = static_cast<CWallSection*>(member->get_steel_data_for_write());
+    data->setWallDepth(3000);
+    data->setWallWidth(600);
+    data->setWallFlangeThick(200);
+    data->setWallFlangeLeftWidth(150);
+    data->setWallFlangeRightWidth(250);
+    data->setTopOfWall(1);
+    data->setPosInsertion(1);
+    data->SetDoubleValueAtField(wallkey::kLeftAngle, 1.0);
+    data->SetDoubleValueAtField(wallkey::kRightAngle, 2.0);
+    return member;
+}
+
+CWallSection& wallData(VantrelSteelComponent& member) {
+    return *static_cast<CWallSection*>(member.get_steel_data_for_write());
+}
+
+AcDb3dPolyline* polyline(std::initializer_list<AcGePoint3d> points, bool closed = false) {
+    AcGePoint3dArray vertices;
+    for (const AcGePoint3d& point : points) vertices.append(point);
+    return new AcDb3dPolyline(AcDb::k3dSimplePoly, vertices, closed);
+}
+
+class Wall : public SectionMemberTest {};
+
+TEST_F(Wall, BodyIsTheCrossSectionAlongThePath) {
+    // Stem 600 - 150 - 250 = 200 wide over 2800 above the flange 600 x 200.
+    const double stem = 200, rise = 2800, flange = 600 * 200;
+    const double lean = rise * (std::tan(1.0 * kPi / 180) + std::tan(2.0 * kPi / 180));
+    const struct {
+        int type;
+        double area;
+    } cases[] = {
+        {kWallRectangle, 600 * 3000},
+        {kWallTee, flange + stem * rise},
+        {kWallTaperedTee, flange + rise * (stem + stem - lean) / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        for (const int position : {0, 1, 2}) {
+            auto member = wall(c.type);
+            wallData(*member).setPosInsertion(position);
+            ASSERT_TRUE(member->updateSolid());
+            const Mass mass = massOf(*member);
+            EXPECT_NEAR(mass.volume, c.area * 1000, 1e-6 * c.area * 1000);
+            // The path lies on the left face, the centre line or the right face, seen along the travel (+X).
+            const double across = position == 0 ? -300 : position == 1 ? 0 : 300;
+            EXPECT_NEAR(mass.extents.maxPoint().y, 200 + 300 + across, 1e-6);
+            EXPECT_NEAR(mass.extents.minPoint().z, 0, 1e-6);
+            EXPECT_NEAR(mass.extents.maxPoint().z, 3000, 1e-6);
+        }
+    }
+}
+
+TEST_F(Wall, ALevelTopOnASlopedPathIsCutAtTheLowerEndPlusTheDepth) {
+    // The section at the start is 3000 tall up to the level top; the body rises with the path (1 in 10) and is cut
+    // level at 0 + 2500: the height at x along is 2500 - 0.1 x.
+    auto member = wall(kWallRectangle, AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 100));
+    CWallSection& data = wallData(*member);
+    data.setWallDepth(2500);
+    data.setTopOfWall(0);
+    data.setWallTopElevation(3000);
+    data.setWallWidth(200);
+    // Each station's section reaches up to the level top from its own point: 3000 at the start, 2900 at the end.
+    for (const int station : {0, 1}) {
+        AcGePoint3dArray outline;
+        ASSERT_EQ(data.getCollectionMeshAt(station, outline), 1);
+        ASSERT_EQ(outline.length(), 4);
+        EXPECT_NEAR(outline[0].z, 3000, 1e-9);
+        EXPECT_NEAR(outline[3].z, station == 0 ? 0 : 100, 1e-9);
+        EXPECT_NEAR(outline[0].x, station == 0 ? 0 : 1000, 1e-9);
+    }
+    ASSERT_TRUE(member->updateSolid());
+    EXPECT_NEAR(volumeOf(*member), 200 * (2500.0 * 1000 - 0.05 * 1000 * 1000), 1e-3);
+}
+
+TEST_F(Wall, AClosedCirclePathHasItsEndStationHalfWayRound) {
+    // The circle starts at (1000, 0) and runs anticlockwise: half-way round it heads along -Y, so across is -X.
+    auto member = memberOf(kWallRectangle, AcGeVector3d::kYAxis, AcGePoint3d(1000, 0, 0),
+                           new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1000));
+    CWallSection& data = wallData(*member);
+    data.setWallDepth(3000);
+    data.setWallWidth(600);
+    data.setTopOfWall(1);
+    data.setPosInsertion(0);
+    AcGeVector3d direction, up, across;
+    data.CalculateVectors(1, direction, up, across);
+    const AcGePoint3d origin = AcGePoint3d::kOrigin;
+    expectNear(origin + direction, origin - AcGeVector3d::kYAxis, 1e-5);
+    expectNear(origin + across, origin - AcGeVector3d::kXAxis, 1e-5);
+    expectNear(origin + up, origin + AcGeVector3d::kZAxis, 1e-6);
+    // The path on its left face puts the wall to the right of travel: outside the circle. The frame is measured over
+    // the last 0.01 before the station, a chord, which tilts it by 0.005 / 1000.
+    expectNear(data.getBasePointAtSectionToDrawFromInsertPoint(1), AcGePoint3d(-1300, 0, 1500), 0.002);
+}
+
+TEST_F(Wall, ATeeNoTallerThanItsFlangeHasNoBody) {
+    auto member = wall(kWallTee);
+    wallData(*member).setWallDepth(200);
+    EXPECT_FALSE(member->updateSolid());
+    AcGePoint3dArray points;
+    EXPECT_EQ(wallData(*member).getCollectionMeshAt(0, points), -1);
+}
+
+TEST_F(Wall, APathOfAHundredthOrLessHasNoEndStationAndNoBody) {
+    auto member = wall(kWallRectangle, AcGePoint3d::kOrigin, AcGePoint3d(0.01, 0, 0));
+    EXPECT_FALSE(member->updateSolid());
+    AcGePoint3dArray points;
+    EXPECT_EQ(wallData(*member).getCollectionMeshAt(1, points), -1);
+}
+
+TEST_F(Wall, RecordTailListsTheOriginCurves) {
+    auto member = wall(kWallRectangle);
+    CWallSection& data = wallData(*member);
+    AcArray<AcDbCurve*> curves;
+    curves.append(polyline({{0, 0, 0}, {10, 0, 0}}));
+    curves.append(nullptr);
+    curves.append(polyline({{0, 0, 5}, {4, 0, 5}, {4, 3, 5}}, true));
+    data.setListCurvesOrigin(curves);
+
+    const Items tail = {int32(2),        text(L"AcDb3dPolyline"), int32(2),      point(0, 0, 0),
+                        point(10, 0, 0), text(L"AcDb3dPolyline"), int32(4),      point(0, 0, 5),
+                        point(4, 0, 5),  point(4, 3, 5),          point(0, 0, 5)};
+    // The id lists, the assembly id and the part type follow the tail.
+    const Items closing = {int32(0), int32(0), int32(0), softId(AcDbObjectId::kNull), int32(-1)};
+    AcDbRecordingFiler filer;
+    ASSERT_EQ(data.dwgOutFields(&filer), Acad::eOk);
+    const Items& items = filer.items();
+    ASSERT_GE(items.size(), tail.size() + closing.size());
+    EXPECT_EQ(Items(items.end() - static_cast<long>(tail.size() + closing.size()), items.end()), tail + closing);
+
+    CWallRectangleSection read;
+    filer.rewind();
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    ASSERT_EQ(read.getListCurvesOrigin().length(), 2);
+    auto* square = AcDb3dPolyline::cast(read.getListCurvesOrigin()[1]);
+    ASSERT_NE(square, nullptr);
+    EXPECT_TRUE(square->isClosed());
+
+    AcDbRecordingFiler ids(AcDb::kIdXlateFiler);
+    data.createDwgOutFields(&ids);
+    EXPECT_EQ(ids.items(), Items{int32(2)});
+    ids.rewind();
+    read.createDwgInFields(&ids);
+    EXPECT_EQ(read.getListCurvesOrigin().length(), 2);
+}
+
+TEST_F(Wall, ATailCurveOfAnUnknownClassKeepsTheMemberAsProxy) {
+    AcDbRecordingFiler filer;
+    fill(filer, {int32(2), text(L"AcDb3dPolyline"), int32(1), point(1, 2, 3), text(L"NoSuchCurve"), real(1)});
+    CWallTeeSection data;
+    data.createDwgInFields(&filer);
+    EXPECT_EQ(filer.filerStatus(), Acad::eMakeMeProxy);
+    EXPECT_EQ(data.getListCurvesOrigin().length(), 1);
+}
+
+TEST_F(Wall, HandingBackItsOwnCurvesLosesNone) {
+    auto member = wall(kWallRectangle);
+    CWallSection& data = wallData(*member);
+    AcArray<AcDbCurve*> curves;
+    curves.append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+    curves.append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 7, 0)));
+    data.setListCurvesOrigin(curves);
+    data.setListCurvesOrigin(data.getListCurvesOrigin());
+    data.replaceCurve(curves[0], curves[0]);
+    ASSERT_EQ(data.getListCurvesOrigin().length(), 2);
+    for (int i = 0; i < 2; ++i) {
+        // Freed curves would be reported here.
+        EXPECT_NEAR(DbxUtils::GetLengthOfAcdbCurve(data.getListCurvesOrigin()[i]), i == 0 ? 5 : 7, 1e-12);
+    }
+    // A list that keeps one of the held curves deletes only the other.
+    AcArray<AcDbCurve*> kept;
+    kept.append(curves[1]);
+    data.setListCurvesOrigin(kept);
+    ASSERT_EQ(data.getListCurvesOrigin().length(), 1);
+    EXPECT_NEAR(DbxUtils::GetLengthOfAcdbCurve(data.getListCurvesOrigin()[0]), 7, 1e-12);
+}
+
+TEST_F(Wall, ClonesAndMovesCarryTheOriginCurves) {
+    auto member = wall(kWallRectangle);
+    CWallSection& data = wallData(*member);
+    data.setTopOfWall(0);
+    data.setWallTopElevation(3000);
+    AcArray<AcDbCurve*> curves;
+    curves.append(new AcDbLine(kStart, kEnd));
+    data.setListCurvesOrigin(curves);
+
+    std::unique_ptr<SteelComponentData> copy(data.clone());
+    auto* copied = dynamic_cast<CWallSection*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->getListCurvesOrigin().length(), 1);
+    EXPECT_NE(copied->getListCurvesOrigin()[0], curves[0]);
+
+    AcGeMatrix3d lift = AcGeMatrix3d::translation(AcGeVector3d(0, 0, 250));
+    data.transformBy(lift);
+    EXPECT_DOUBLE_EQ(data.getWallTopElevation(), 3250);
+    AcGePoint3d start;
+    data.getListCurvesOrigin()[0]->getStartPoint(start);
+    expectNear(start, kStart + AcGeVector3d(0, 0, 250), 1e-12);
+    EXPECT_DOUBLE_EQ(copied->getWallTopElevation(), 3000);
+}
+
+TEST_F(Wall, RectangleSettersKeepTheLevelTopAndDoubleACentredWidth) {
+    CWallRectangleSection data;
+    data.setTopOfWall(0);
+    data.setWallDepth(3000);
+    data.setWallTopElevation(3200);
+    data.setDepthSteel(2000);
+    EXPECT_DOUBLE_EQ(data.getWallTopElevation(), 2200);
+    EXPECT_DOUBLE_EQ(data.getWallDepth(), 2000);
+
+    data.setPosInsertion(1);
+    data.setSteelWidth(150, 0);
+    EXPECT_DOUBLE_EQ(data.getWallWidth(), 300);
+    EXPECT_EQ(data.getPosInsertion(), 0);
+    EXPECT_EQ(data.get_pick_location(), 0);
+    EXPECT_EQ(data.get_center_line_pos(), 2);
+    data.setSteelWidth(150, -1);
+    EXPECT_DOUBLE_EQ(data.getWallWidth(), 150);
+    EXPECT_EQ(data.getPosInsertion(), 0);
+}
+
+TEST_F(Wall, EveryWallSurvivesSaveAndOpenAndClonesToAnEqualBody) {
+    for (const int type : {kWallRectangle, kWallTee, kWallTaperedTee}) {
+        SCOPED_TRACE(type);
+        auto member = wall(type);
+        AcArray<AcDbCurve*> curves;
+        curves.append(polyline({kStart, kEnd}));
+        wallData(*member).setListCurvesOrigin(curves);
+        // The tapered tee keeps the data version that stored drawings hold for it.
+        EXPECT_EQ(member->get_steel_data_for_read()->get_version_comp(), type == kWallTaperedTee ? 306 : 1);
+        std::unique_ptr<VantrelSteelComponent> copy(static_cast<VantrelSteelComponent*>(member->clone()));
+        ASSERT_NE(copy, nullptr);
+        ASSERT_TRUE(member->updateSolid());
+        const double volume = volumeOf(*member);
+        ASSERT_TRUE(copy->updateSolid());
+        EXPECT_NEAR(volumeOf(*copy), volume, 1e-9 * volume);
+
+        // Building the body deleted the origin curves.
+        EXPECT_TRUE(wallData(*member).getListCurvesOrigin().isEmpty());
+        AcArray<AcDbCurve*> again;
+        again.append(polyline({kStart, kEnd}));
+        wallData(*member).setListCurvesOrigin(again);
+        saveAndOpen(std::move(member), [&](VantrelSteelComponent& opened) {
+            EXPECT_EQ(opened.getSectionType(), type);
+            EXPECT_EQ(wallData(opened).getListCurvesOrigin().length(), 1);
+            ASSERT_TRUE(opened.updateSolid());
+            EXPECT_NEAR(volumeOf(opened), volume, 1e-9 * volume);
+        });
+    }
+}
+
+}  // namespace
