@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "CopeFixture.h"
+
+namespace {
+
+// Every cutter runs along world X through the origin, centred on its path: its direction D is -Y and its
+// vertical V is +Z. The beam is 300 deep with flanges 150 x 10 and a web 6 thick (4680 of area) unless a case
+// says otherwise.
+const AcGePoint3d kCutterStart(0, 0, 0), kCutterEnd(1000, 0, 0);
+const Keys kWideFlangeKeys = {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}};
+// Flanges 90 x 12 from the back of the web at y = 20 to the toes at y = -70, web 8 thick, inner face at y = 12.
+const Keys kChannelKeys = {{L"DEPTH", 300}, {L"BF", 90}, {L"TF", 12}, {L"TW", 8}, {L"XBAR", 20}};
+// 300 deep, flanges 100 x 10 (x from 450 to 550), web 6 thick: 3680 of area.
+const Keys kNarrowBeamKeys = {{L"DEPTH", 300}, {L"WIDTH", 100}, {L"TF", 10}, {L"TW", 6}};
+
+struct VolumeCase {
+    const char* name;
+    int cutterType;
+    Keys cutterKeys;
+    Keys beamKeys;
+    AcGePoint3d beamStart, beamEnd;
+    double gap, setback;
+    double removed;  // worked out by hand below
+};
+
+const VolumeCase kCases[] = {
+    // Into the web from +Y: the flanges go back to the girder's flange tips at y = 75, the web to its face at
+    // y = 3. 2 * 150 * 10 * 75 + 6 * 280 * 3.
+    {"wide flange web", kWideFlange, kWideFlangeKeys, kWideFlangeKeys, {500, 600, 0}, {500, 0, 0}, 0, 0, 230040},
+    // A gap of 5 grows the cut: flanges to y = 80 and 5 into the pocket (|z| from 135), web to y = 8.
+    // 2 * 150 * 10 * 80 + 6 * 280 * 8 + 2 * 6 * 5 * 72.
+    {"wide flange web, gap", kWideFlange, kWideFlangeKeys, kWideFlangeKeys, {500, 600, 0}, {500, 0, 0}, 5, 0, 257760},
+    // A setback of 8 moves the web cut back to y = 11. 2 * 150 * 10 * 75 + 6 * 280 * 11.
+    {"wide flange web, setback",
+     kWideFlange,
+     kWideFlangeKeys,
+     kWideFlangeKeys,
+     {500, 600, 0},
+     {500, 0, 0},
+     0,
+     8,
+     243480},
+    // Gap 5 and setback 8: the web is still cut back to y = 11, the flanges to y = 80 from |z| = 135.
+    // 2 * 150 * 10 * 80 + 6 * 280 * 11 + 2 * 6 * 5 * 69.
+    {"wide flange web, gap and setback",
+     kWideFlange,
+     kWideFlangeKeys,
+     kWideFlangeKeys,
+     {500, 600, 0},
+     {500, 0, 0},
+     5,
+     8,
+     262620},
+    // Into the channel from its toes (-Y), ending at its back: the flanges go back to the toes at y = -70, the web
+    // to its inner face at y = 12, and 2 of the web where it meets the channel's flanges (|z| from 138).
+    // 2 * 100 * 10 * 90 + 6 * 280 * 8 + 2 * 6 * 2 * 82.
+    {"channel toes", kChannel, kChannelKeys, kNarrowBeamKeys, {500, -600, 0}, {500, 20, 0}, 0, 0, 195408},
+    // With a gap of 5: toes at y = -75, inner face at y = 7, flanges of the channel from |z| = 133.
+    // 2 * 100 * 10 * 95 + 6 * 280 * 13 + 2 * 6 * 7 * 82.
+    {"channel toes, gap", kChannel, kChannelKeys, kNarrowBeamKeys, {500, -600, 0}, {500, 20, 0}, 5, 0, 218728},
+    // Against the channel's back from +Y: the beam is cut at the back, y = 20. 3680 * 20.
+    {"channel back", kChannel, kChannelKeys, kNarrowBeamKeys, {500, 600, 0}, {500, 0, 0}, 0, 0, 73600},
+    // A post standing on the girder is cut at its top face, z = 150. 4680 * 150.
+    {"wide flange top", kWideFlange, kWideFlangeKeys, kWideFlangeKeys, {500, 0, 900}, {500, 0, 0}, 0, 0, 702000},
+};
+
+class CopeVolume : public MemberTest {};
+
+TEST_F(CopeVolume, CopedBeamLosesWhatAHandCalculationSays) {
+    for (const VolumeCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto b = memberOf(c.cutterType, c.cutterKeys, kCutterStart, kCutterEnd);
+        auto a = memberOf(kWideFlange, c.beamKeys, c.beamStart, c.beamEnd);
+        const double before = massOf(*a).volume;
+        const CopeResult result = cope(*a, *b, c.gap, c.setback);
+        ASSERT_EQ(result.surfaces.size(), 1u);
+        ASSERT_EQ(result.solids.size(), 1u);
+        const auto coped = copedBody(*a, result);
+        ASSERT_TRUE(coped);
+        EXPECT_NEAR(before - massOf(*coped).volume, c.removed, 1e-6 * before);
+        EXPECT_LT(sharedVolume(*coped, *b), 1e-3);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class CopeFaceCuts : public MemberTest {};
+
+// A post standing on a tee with a setback has its fitted cut across the whole post, t above the tee's top; a
+// hanger under a double angle is cut level with the underside of both toes.
+TEST_F(CopeFaceCuts, FaceCutsSpanTheWholeBeam) {
+    const struct {
+        const char* name;
+        int type;
+        Keys keys;
+        AcGePoint3d beamStart;
+        double setback;
+    } cases[] = {
+        {"tee, setback",
+         kTee,
+         {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TF", 10}, {L"TW", 8}, {L"YBAR ", 50}},
+         {500, 0, 900},
+         8},
+        {"double angle", kDoubleAngle, {{L"DEPTH", 100}, {L"WIDTH", 75}, {L"TF", 8}, {L"S", 10}}, {500, 0, -900}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = memberOf(c.type, c.keys, kCutterStart, kCutterEnd);
+        const AcDbExtents box = massOf(*b).extents;
+        auto a = memberOf(kWideFlange, kWideFlangeKeys, c.beamStart, {500, 0, 0});
+        const double before = massOf(*a).volume;
+        const CopeResult result = cope(*a, *b, 0, c.setback);
+        ASSERT_EQ(result.solids.size(), 1u);
+        const auto coped = copedBody(*a, result);
+        ASSERT_TRUE(coped);
+        // The beam ends at z = 0; it keeps what lies beyond the cut plane.
+        const double cut = c.beamStart.z > 0 ? box.maxPoint().z + c.setback : box.minPoint().z;
+        EXPECT_NEAR(before - massOf(*coped).volume, 4680 * std::abs(cut), 1e-6 * before);
+    }
+}
+
+}  // namespace
