@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "SectionClassKeys.h"
 #include "SectionDataShared.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
@@ -35,8 +36,8 @@ std::unique_ptr<AcDbCurve> plateCentreLine(const SteelComponentData& data, bool 
     if (faceUp && !n.isCodirectionalTo(AcGeVector3d::kZAxis, DbxUtils::m_tol)) n = -n;
     const AcGeVector3d px = n.perpVector();
     const AcGeVector3d py = n.crossProduct(px);
-    const double ox = data.GetDoubleValueAtField(L"BASEPLATE_X_OFFSET");
-    const double oy = data.GetDoubleValueAtField(L"BASEPLATE_Y_OFFSET");
+    const double ox = data.GetDoubleValueAtField(sectionkey::kBasePlateOffsetX);
+    const double oy = data.GetDoubleValueAtField(sectionkey::kBasePlateOffsetY);
     AcGeMatrix3d move;
     if (std::abs(ox) > kPlateOffsetThreshold) copy->transformBy(move.setToTranslation(px * ox));
     if (std::abs(oy) > kPlateOffsetThreshold) copy->transformBy(move.setToTranslation(py * oy));
@@ -191,7 +192,7 @@ bool SteelComponentData::drawWhenJigging(AcGiWorldDraw* draw) {
 
 bool SteelComponentData::drawShapePreview(AcGiWorldDraw* draw, double length) {
     const bool user = section_type == kUserShape;
-    const AcDbRegion* stored = GetRegionAtField(user ? L"USER_SHAPE_REG" : L"CUSTOM_CONCRETE_REG");
+    const AcDbRegion* stored = GetRegionAtField(user ? sectionkey::kUserShapeRegion : sectionkey::kCustomSectionRegion);
     if (stored == nullptr) return false;
     AcDbRegion copy(*stored);
     if (user) {

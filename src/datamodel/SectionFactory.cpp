@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "SectionDataShared.h"
+#include "SectionPlates.h"
 #include "host/curves/AcDbCurve.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
@@ -23,6 +24,7 @@
 #include "vantrel/profiles/CTeeSection.h"
 #include "vantrel/profiles/CWideFlangeSection.h"
 #include "vantrel/profiles/CZShapeSection.h"
+#include "vantrel/sections/BasePlateSection.h"
 #include "vantrel/sections/CConcreteCircular.h"
 #include "vantrel/sections/CDeckSection.h"
 #include "vantrel/sections/CJBoltSection.h"
@@ -35,13 +37,17 @@
 #include "vantrel/sections/CWallRectangleSection.h"
 #include "vantrel/sections/CWallTaperedTeeSection.h"
 #include "vantrel/sections/CWallTeeSection.h"
+#include "vantrel/sections/CapPlateSection.h"
 #include "vantrel/sections/CconcreteRegtangular.h"
 #include "vantrel/sections/CustomSectionData.h"
+#include "vantrel/sections/EndPlateSection.h"
 #include "vantrel/sections/GratingSection.h"
 #include "vantrel/sections/GroutComponentData.h"
+#include "vantrel/sections/GussetPlateSection.h"
 #include "vantrel/sections/PanSection.h"
 #include "vantrel/sections/PierDataComponent.h"
 #include "vantrel/sections/PileCapComponentData.h"
+#include "vantrel/sections/PlateSection.h"
 #include "vantrel/sections/SlabComponentData.h"
 #include "vantrel/sections/SphereSection.h"
 
@@ -71,12 +77,17 @@ SteelComponentData* createOfClass(const int& type) {
         case kAngleLip: return new CAngleLipSection;
         case kDoubleAngle: return new CDoubleAngleSection;
         case kStubBolt: return new CStubBoltSection;
+        case kPlate: return new PlateSection;
         case kUserShape: return new CUserShapeSection;
         case kMachineBolt: return new CMachineBoltSection;
         case kLBolt: return new CLBoltSection;
         case kJBolt: return new CJBoltSection;
         case kUBolt: return new CUBoltSection;
         case kSphere: return new SphereSection;
+        case kBasePlate: return new BasePlateSection;
+        case kGussetPlate: return new GussetPlateSection;
+        case kEndPlate: return new EndPlateSection;
+        case kCapPlate: return new CapPlateSection;
         case kPanTread: return new PanSection;
         case kDeck: return new CDeckSection;
         case kSlab: return new CSlabSection;
@@ -95,7 +106,6 @@ SteelComponentData* createOfClass(const int& type) {
         case kConcreteRectangular: return new CconcreteRegtangular;
         case kCustomSection: return new CustomSectionData;
         case kPileCap: return new PileCapComponentData;
-        // TODO(#6): plates 143, 170 to 173.
         default: return nullptr;
     }
 }
@@ -129,13 +139,36 @@ void SteelComponentData::copyTypeData(SteelComponentData& target) const {
         }
     } else if (const auto* wall = dynamic_cast<const CWallSection*>(this)) {
         if (auto* copy = dynamic_cast<CWallSection*>(&target)) copy->createCloneData(wall);
+    } else if (const auto* plate = dynamic_cast<const PlateSection*>(this); plate && section_type == kPlate) {
+        if (auto* copy = dynamic_cast<PlateSection*>(&target)) {
+            copy->setTypeCreatePlate(plate->getTypeCreatePlate());
+            if (plate->getTypeCreatePlate() == kPlateFromPoints) copy->setPlatePointList(plate->getPlatePointList());
+            if (plate->getTypeCreatePlate() == kPlateFromCurves) {
+                copy->setPlateCurve(DbxUtils::cloneArrayEntities(plate->getPlateCurve()));
+            }
+        }
     }
-    // TODO(#6): a plate copies its create type and its point list or copies of its curves.
 }
 
 void SteelComponentData::transformTypeData(const AcGeMatrix3d& transform) {
-    // TODO(#6): a plate moves its points or curves.
     if (section_type >= kWallRectangle && section_type <= kWallTaperedTee) {
         if (auto* wall = dynamic_cast<CWallSection*>(this)) wall->createTransform(transform);
+    } else if (section_type == kPlate) {
+        if (auto* plate = dynamic_cast<PlateSection*>(this)) plate->createTransform(transform);
     }
+}
+
+int section::plateCreateType(const SteelComponentData& data) {
+    const auto* plate = dynamic_cast<const PlateSection*>(&data);
+    return plate == nullptr ? kPlateNotSet : plate->getTypeCreatePlate();
+}
+
+AcGePoint3dArray section::platePoints(const SteelComponentData& data) {
+    const auto* plate = dynamic_cast<const PlateSection*>(&data);
+    return plate == nullptr ? AcGePoint3dArray() : plate->getPlatePointList();
+}
+
+AcArray<AcDbCurve*> section::plateCurves(const SteelComponentData& data) {
+    const auto* plate = dynamic_cast<const PlateSection*>(&data);
+    return plate == nullptr ? AcArray<AcDbCurve*>() : plate->getPlateCurve();
 }

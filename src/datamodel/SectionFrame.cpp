@@ -1,9 +1,13 @@
 #include <cmath>
 
 #include "SectionDataShared.h"
+#include "SectionPlates.h"
+#include "SectionSolidRegions.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
+#include "host/database/AcDbExtents.h"
+#include "host/modeler/AcDbRegion.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
 
@@ -24,6 +28,17 @@ bool isFooting(int type) {
 }
 bool hasBasePlateOffsets(int type) {
     return type == kBasePlate || type == kEndPlate;
+}
+
+/// The extent along x (`alongX`) or y of the first region laid into the XY plane; 0 without a region.
+double plateRegionExtent(SteelComponentData& data, bool alongX) {
+    section::Regions regions;
+    if (!section::takeRegions(data, regions) || regions.empty() || !regions.front()) return 0.0;
+    DbxUtils::TranFormRegionToXoYPlane(regions.front().get());
+    AcDbExtents box;
+    if (regions.front()->getGeomExtents(box) != Acad::eOk) return 0.0;
+    const AcGeVector3d size = box.maxPoint() - box.minPoint();
+    return alongX ? size.x : size.y;
 }
 
 AcGePoint3d startOf(const AcDbCurve& curve) {
@@ -100,9 +115,13 @@ void SteelComponentData::calculateCenterLinePointFromBaseDrawPoint(AcGePoint3d& 
     }
     if (path_extrude == nullptr) return;
     if (DbxUtils::IsGroupPlate(section_type)) {
-        // TODO(#6): a plate (143) of create type 2 sets only the middle, half-way along the copy.
         const std::unique_ptr<AcDbCurve> copy = section::copyOf(path_extrude);
         if (!copy) return;
+        if (section_type == kPlate && section::plateCreateType(*this) == kPlateThicknessByDepth) {
+            AcGePoint3d half;
+            if (copy->getPointAtDist(DbxUtils::GetLengthOfCurve(copy.get()) / 2, half) == Acad::eOk) mid = half;
+            return;
+        }
         if (hasBasePlateOffsets(section_type)) {
             const double ox = GetDoubleValueAtField(kBasePlateOffsetX), oy = GetDoubleValueAtField(kBasePlateOffsetY);
             AcGeMatrix3d move;
@@ -189,8 +208,12 @@ double SteelComponentData::getLength() {
         isFooting(section_type)) {
         return getDepthSteel();
     }
-    // TODO(#6): a plate (143) measures its path (create type 2), its stair's width or its region.
-    if (section_type == kPlate || path_extrude == nullptr) return 0.0;
+    if (section_type == kPlate) {
+        if (section::plateCreateType(*this) == kPlateThicknessByDepth) return DbxUtils::GetLengthOfCurve(path_extrude);
+        // TODO(#7): a plate of a stair assembly of stair type 1 answers the stair's width.
+        return plateRegionExtent(*this, false);
+    }
+    if (path_extrude == nullptr) return 0.0;
     if (const AcDbCircle* circle = AcDbCircle::cast(path_extrude)) return 2.0 * kPi * circle->radius();
     double length = 0.0;
     if (path_extrude->isClosed()) {
@@ -203,8 +226,11 @@ double SteelComponentData::getLength() {
 }
 
 double SteelComponentData::getWidth() {
-    // TODO(#6): a plate (143) answers its height, its stair tread's arc length or its region's width.
-    if (section_type == kPlate) return 0.0;
+    if (section_type == kPlate) {
+        if (section::plateCreateType(*this) == kPlateThicknessByDepth) return GetDoubleValueAtField(key::kDepth);
+        // TODO(#7): a plate of a stair assembly of stair type 1 answers the arc length of the stair's tread.
+        return plateRegionExtent(*this, true);
+    }
     return getWidthSteel();
 }
 

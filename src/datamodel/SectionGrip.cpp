@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "SectionDataShared.h"
+#include "SectionPlates.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbEntity.h"
 #include "host/graphics/AcDbGripData.h"
@@ -152,10 +153,7 @@ Acad::ErrorStatus SteelComponentData::getGripPoints(const AcDbObject* entity, Ac
         case kBasePlate:
         case kEndPlate: addBasePlateGrips(entity, grips, viewDirection); return Acad::eOk;
         case kGussetPlate: addGussetGrips(entity, grips, viewDirection); return Acad::eOk;
-        case kPlate:
-            // TODO(#6): a plate offers a grip at the middle of each edge of its point or curve outline (create
-            // types 0 and 1), or the four grips of its height above the path's middle.
-            return Acad::eOk;
+        case kPlate: section::addPlateGrips(*this, entity, grips, viewDirection); return Acad::eOk;
         default: addPathGrips(entity, grips, viewDirection); return Acad::eOk;
     }
 }

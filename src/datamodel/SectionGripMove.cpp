@@ -12,9 +12,28 @@ struct GripMode {
 
 // The pairs that the application's grip commands take for each grip code; codes not listed move the whole member.
 constexpr GripMode kGripModes[] = {
-    {0, 0, 0},   {1, 2, 0},   {2, 1, 1},    {4, 3, 0},     {5, 4, 0},    {6, 1, 2},    {7, 5, 0},   {8, 6, 0},
-    {9, 7, 0},   {10, 8, 0},  {11, 9, 0},   {12, 12, 0},   {13, 10, 0},  {14, 11, 0},  {15, 13, 0}, {16, 14, 0},
-    {17, 15, 0}, {18, 16, 0}, {1000, 1, 5}, {1001, 17, 5}, {1002, 1, 5}, {1003, 1, 5},
+    {kGripStart, 0, 0},
+    {kGripEnd, 2, 0},
+    {kGripMiddle, 1, 1},
+    {kGripStartExtension, 3, 0},
+    {kGripEndExtension, 4, 0},
+    {kGripLateral, 1, 2},
+    {kGripOuterPlusV, 5, 0},
+    {kGripOuterMinusV, 6, 0},
+    {kGripOuterPlusD, 7, 0},
+    {kGripOuterMinusD, 8, 0},
+    {kGripPlateEdge, 9, 0},
+    {kGripChamferMiddle, 12, 0},
+    {kGripChamferAlongD, 10, 0},
+    {kGripChamferAlongV, 11, 0},
+    {kGripEdgePlusV, 13, 0},
+    {kGripEdgeMinusV, 14, 0},
+    {kGripEdgePlusD, 15, 0},
+    {kGripEdgeMinusD, 16, 0},
+    {kGripHandrail, 1, 5},
+    {kGripHandrailEndPost, 17, 5},
+    {kGripHandrailPostSide, 1, 5},
+    {kGripHandrailEndPostPlain, 1, 5},
 };
 
 }  // namespace

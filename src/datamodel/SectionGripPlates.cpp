@@ -1,4 +1,10 @@
+#include <memory>
+
+#include "SectionClassKeys.h"
 #include "SectionDataShared.h"
+#include "SectionPlates.h"
+#include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGePlane.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
@@ -44,12 +50,12 @@ void SteelComponentData::addPlateEdgeGrips(const AcDbObject* entity, AcArray<AcD
 void SteelComponentData::addGussetGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
                                         const AcGeVector3d& viewDirection) {
     const double thickness = GetDoubleValueAtField(key::kThickness);
-    const double length = GetDoubleValueAtField(L"Gusset_Plate_l1");
-    const double width = GetDoubleValueAtField(L"Gusset_Plate_w1");
-    const double chamfer1 = GetDoubleValueAtField(L"Gusset_Plate_Distance_Chamfer1");
-    const double chamfer2 = GetDoubleValueAtField(L"Gusset_Plate_Distance_Chamfer2");
-    const int type = GetIntegerValueAtField(L"GUSSET_CHAMFER_TYPE");
-    const AcGePoint3d origin = GetPoint3dAtField(L"GUSSET_PLATE_ORIGIN_PT");
+    const double length = GetDoubleValueAtField(key::kGussetLength);
+    const double width = GetDoubleValueAtField(key::kGussetWidth);
+    const double chamfer1 = GetDoubleValueAtField(key::kGussetChamfer1);
+    const double chamfer2 = GetDoubleValueAtField(key::kGussetChamfer2);
+    const int type = GetIntegerValueAtField(key::kGussetChamferType);
+    const AcGePoint3d origin = GetPoint3dAtField(key::kGussetOrigin);
     const AcGeVector3d d = direction, v = vertical, n = normal;
 
     const AcGePoint3d centre = getBasePointToDrawFromInsertPoint() + n * (thickness / 2);
@@ -108,11 +114,11 @@ void SteelComponentData::addBasePlateGrips(const AcDbObject* entity, AcArray<AcD
         v = d.crossProduct(n);
         if (is_mirror) v = -v;
     }
-    const double offsetX = GetDoubleValueAtField(L"BASEPLATE_X_OFFSET");
-    const double offsetY = GetDoubleValueAtField(L"BASEPLATE_Y_OFFSET");
+    const double offsetX = GetDoubleValueAtField(key::kBasePlateOffsetX);
+    const double offsetY = GetDoubleValueAtField(key::kBasePlateOffsetY);
     const double thickness = GetDoubleValueAtField(key::kThickness);
     const double length = GetDoubleValueAtField(key::kDepth);
-    const double width = GetDoubleValueAtField(L"WIDTH");
+    const double width = GetDoubleValueAtField(key::kWidth);
 
     AcGePoint3d centre = getBasePointToDrawFromInsertPoint();
     const AcGeVector3d p = n.perpVector().normal();
@@ -125,4 +131,53 @@ void SteelComponentData::addBasePlateGrips(const AcDbObject* entity, AcArray<AcD
         entity, grips, viewDirection,
         {{e.vPlus, e.vMinus, e.dPlus, e.dMinus, e.outerVPlus, e.outerVMinus, e.outerDPlus, e.outerDMinus}},
         {{e.vPlus, e.vMinus, e.dPlus, e.dMinus}});
+}
+
+namespace {
+
+/// The middles of the edges of a plate outline of points or curves, in outline order.
+AcGePoint3dArray edgeMiddles(const SteelComponentData& data, int createType) {
+    AcGePoint3dArray middles;
+    if (createType == kPlateFromPoints) {
+        const AcGePoint3dArray points = section::platePoints(data);
+        for (int i = 0; i < points.length(); ++i) {
+            const AcGePoint3d& next = points[(i + 1) % points.length()];
+            if (!points[i].isEqualTo(next, DbxUtils::m_tol)) middles.append(DbxUtils::GetMiddlePoint(points[i], next));
+        }
+        return middles;
+    }
+    for (const AcDbCurve* curve : section::plateCurves(data)) {
+        std::unique_ptr<AcDbCurve> copy = section::copyOf(curve);
+        if (!copy) continue;
+        if (AcDbPolyline::cast(copy.get()) == nullptr && AcDb3dPolyline::cast(copy.get()) == nullptr) {
+            middles.append(DbxUtils::GetMiddlePointFromCurve(copy.get()));
+            continue;
+        }
+        for (AcDbCurve* piece : DbxUtils::ExplodeEntitiesFromCurve(copy.get())) {
+            const std::unique_ptr<AcDbCurve> owned(piece == copy.get() ? nullptr : piece);
+            middles.append(DbxUtils::GetMiddlePointFromCurve(piece));
+        }
+    }
+    return middles;
+}
+
+}  // namespace
+
+void section::addPlateGrips(SteelComponentData& data, const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
+                            const AcGeVector3d& viewDirection) {
+    const int createType = plateCreateType(data);
+    if (createType == kPlateFromPoints || createType == kPlateFromCurves) {
+        for (const AcGePoint3d& middle : edgeMiddles(data, createType)) {
+            data.addGripPoint(entity, grips, middle, viewDirection, kGripPlateEdge, middle, true, 0);
+        }
+        return;
+    }
+    const double height = data.GetDoubleValueAtField(key::kDepth);
+    const AcGePoint3d centre = data.getMiddlePoint();
+    const AcGeVector3d v = data.getVertical();
+    data.addGripPoint(entity, grips, centre + v * (1.2 * height), viewDirection, kGripOuterPlusV, centre + v * height,
+                      true, 0);
+    data.addGripPoint(entity, grips, centre - v * (0.2 * height), viewDirection, kGripOuterMinusV, centre, true, 0);
+    data.addGripPoint(entity, grips, centre + v * height, viewDirection, kGripEdgePlusV, centre + v * height, true, 0);
+    data.addGripPoint(entity, grips, centre, viewDirection, kGripEdgeMinusV, centre, true, 0);
 }

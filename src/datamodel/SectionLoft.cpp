@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "SectionClassKeys.h"
 #include "SectionDataShared.h"
 #include "SectionSolidRegions.h"
 #include "host/curves/AcDbCurve.h"
@@ -89,7 +90,7 @@ bool SteelComponentData::create3dSolidForTaperedHaunchCircularMember(AcDb3dSolid
     std::size_t outer = count;
     if (section_type == kHaunchCircular) {
         // The cone plate thickness "THK": hollow haunches give their outer stations first, then the inner ones.
-        if (GetDoubleValueAtField(L"THK") > 0.0) outer = count / 2;
+        if (GetDoubleValueAtField(key::kConePlateThickness) > 0.0) outer = count / 2;
     } else if (count == 4) {
         outer = 2;
     }
@@ -133,13 +134,16 @@ bool SteelComponentData::CreateSolidTapered(AcDb3dSolid* solid, double& scale) {
     AcGePoint3d start, end;
     path->getStartPoint(start);
     path->getEndPoint(end);
+    const Adesk::UInt16 colour = solid->colorIndex();
     AcDbRegion& first = *regions.front();
     AcDbRegion last(first);
+    first.setColorIndex(colour, true);
+    last.setColorIndex(colour, true);
     AcGeMatrix3d transform;
     first.transformBy(transform.setToScaling(scale, start));
     last.transformBy(transform.setToTranslation(end - start));
     AcDb3dSolid built;
-    built.setColorIndex(solid->colorIndex());
+    built.setColorIndex(colour);
     if (!loftPair(built, first, last, path.get()) || built.isNull()) return false;
     return ok(solid->setBody(built.body()));
 }

@@ -13,20 +13,29 @@ enum class Marker { kNone, kSquare, kPlus };
 
 Marker markerOf(Adesk::Int32 code) {
     switch (code) {
-        case 0:
-        case 1:
-        case 2:
-        case 13:
-        case 14:
-        case 15:
-        case 16:
-        case 17:
-        case 18:
-        case 1000:
-        case 1002: return Marker::kSquare;
-        case 1001:
-        case 1003: return Marker::kPlus;
-        default: return code >= 4 && code <= 12 ? Marker::kPlus : Marker::kNone;
+        case kGripStart:
+        case kGripEnd:
+        case kGripMiddle:
+        case kGripChamferAlongD:
+        case kGripChamferAlongV:
+        case kGripEdgePlusV:
+        case kGripEdgeMinusV:
+        case kGripEdgePlusD:
+        case kGripEdgeMinusD:
+        case kGripHandrail:
+        case kGripHandrailPostSide: return Marker::kSquare;
+        case kGripStartExtension:
+        case kGripEndExtension:
+        case kGripLateral:
+        case kGripOuterPlusV:
+        case kGripOuterMinusV:
+        case kGripOuterPlusD:
+        case kGripOuterMinusD:
+        case kGripPlateEdge:
+        case kGripChamferMiddle:
+        case kGripHandrailEndPost:
+        case kGripHandrailEndPostPlain: return Marker::kPlus;
+        default: return Marker::kNone;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "SectionDataShared.h"
+#include "SectionPlates.h"
 #include "SectionSolidRegions.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
@@ -11,6 +12,7 @@
 #include "host/modeler/AcDbSurface.h"
 #include "host/modeler/AcDbSweepOptions.h"
 #include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/geometry/DbxUtils.h"
 
 namespace key = sectionkey;
 
@@ -241,7 +243,10 @@ double SteelComponentData::get_platearea() {
     const bool plate = section_type == kPlate || (section_type >= kBasePlate && section_type <= kEndPlate);
     const bool footing = (section_type >= kGrout && section_type <= kFootingSlab) || section_type == kPileCap;
     if (!plate && !footing) return 0.0;
-    // TODO(#6): a plate of create type 2 with a path answers the path's length times its height "DEPTH".
+    if (section_type == kPlate && section::plateCreateType(*this) == kPlateThicknessByDepth &&
+        path_extrude != nullptr) {
+        return DbxUtils::GetLengthOfCurve(path_extrude) * GetDoubleValueAtField(key::kDepth);
+    }
     section::Regions regions;
     double area = 0.0;
     if (section::takeRegions(*this, regions) && !regions.empty() && regions.front()) regions.front()->getArea(area);

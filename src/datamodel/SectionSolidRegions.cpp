@@ -19,8 +19,12 @@ bool takeRegions(SteelComponentData& data, Regions& regions) {
     AcArray<void*> made;
     const bool answered = data.createRegions(&made);
     for (void* entry : made) {
-        auto* region = static_cast<AcDbRegion*>(entry);
+        // The list holds entity pointers; an entry that is no region counts as empty and, being handed over, is
+        // deleted.
+        auto* entity = static_cast<AcDbEntity*>(entry);
+        AcDbRegion* region = AcDbRegion::cast(entity);
         if (region == nullptr) {
+            delete entity;
             regions.emplace_back();
         } else if (isStoreRegion(data, region)) {
             regions.emplace_back(new AcDbRegion(*region));

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "SectionClassKeys.h"
 #include "SectionDataShared.h"
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbLine.h"
@@ -88,8 +89,10 @@ Acad::ErrorStatus SteelComponentData::moveStretchPointsAt(AcDbObject* entity, co
     SteelComponentData* data = member->get_steel_data_for_write();
     const int type = member->getSectionType();
     if (data != nullptr && DbxUtils::IsGroupWall(type) && type >= kWallRectangle && type <= kWallTaperedTee) {
-        const double depth = data->GetDoubleValueAtField(L"DEPTH");
-        data->SetDoubleValueAtField(L"W_TOP_ELV", data->GetIntegerValueAtField(L"W_TOP") == 0 ? depth + start.z : 0.0);
+        const double depth = data->GetDoubleValueAtField(sectionkey::kDepth);
+        data->SetDoubleValueAtField(
+            sectionkey::kWallTopElevation,
+            data->GetIntegerValueAtField(sectionkey::kWallTopMode) == 0 ? depth + start.z : 0.0);
     }
     if (type == kCustomSection) DbxUtils::TransFormCustomSection(member);
     member->updateSolid();

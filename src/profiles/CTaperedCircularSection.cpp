@@ -3,26 +3,6 @@
 #include "ProfilePattern.h"
 #include "StationPattern.h"
 
-namespace {
-
-/// Station 1: the point at the run length, the frame of the chord that ends there.
-struct FarStation {
-    AcGePoint3d point;
-    station::Frame frame;
-    AcGeVector3d axis;
-};
-
-bool farStation(const SteelComponentData& data, FarStation& far) {
-    double length = 0;
-    if (!station::runLength(data, length) || !station::pointAt(data, length, length, far.point) ||
-        !station::chordAt(data, length, length, false, far.axis))
-        return false;
-    far.frame = station::frameAbout(data, far.axis);
-    return true;
-}
-
-}  // namespace
-
 double CTaperedCircularSection::getDepthSteel() const {
     return getStartDiameter();
 }
@@ -61,8 +41,8 @@ AcGePoint3d CTaperedCircularSection::getInsertPointFromBaseDrawPoint(AcGePoint3d
 
 AcGePoint3d CTaperedCircularSection::getBasePointAtSectionToDrawFromInsertPoint(int station) const {
     if (station == 0) return startCentre();
-    FarStation far;
-    if (station != 1 || !farStation(*this, far)) return AcGePoint3d::kOrigin;
+    station::FarStation far;
+    if (station != 1 || !station::farStation(*this, far)) return AcGePoint3d::kOrigin;
     return getBasePointAtSectionToDrawFromInsertPoint(far.point, getEndDiameter(), far.axis, far.frame.x, far.frame.y);
 }
 
@@ -74,8 +54,8 @@ AcGePoint3d CTaperedCircularSection::getBasePointAtSectionToDrawFromInsertPoint(
 
 AcGePoint3d CTaperedCircularSection::getInsertPointAtSectionFromBaseDrawPoint(AcGePoint3d base, int station) {
     if (station == 0) return getInsertPointFromBaseDrawPoint(base);
-    FarStation far;
-    if (station != 1 || !farStation(*this, far)) return AcGePoint3d::kOrigin;
+    station::FarStation far;
+    if (station != 1 || !station::farStation(*this, far)) return AcGePoint3d::kOrigin;
     return getInsertPointAtSectionFromBaseDrawPoint(base, getEndDiameter(), far.axis, far.frame.x, far.frame.y);
 }
 
@@ -92,8 +72,8 @@ AcGePoint3dArray CTaperedCircularSection::GetArrayPointStart() const {
 
 // The polygon starts from the station's own frame, so that it is the end circle on a curved path too.
 AcGePoint3dArray CTaperedCircularSection::GetArrayPointEnd() const {
-    FarStation far;
-    if (!farStation(*this, far)) return {};
+    station::FarStation far;
+    if (!station::farStation(*this, far)) return {};
     const AcGePoint3d centre = getBasePointAtSectionToDrawFromInsertPoint(1);
     return station::circlePolygon(centre, far.frame.x, far.axis, getEndDiameter() / 2);
 }
@@ -109,9 +89,9 @@ profile::OwnedRegions circleAt(CTaperedCircularSection& section, int index, doub
                                (section.getStartDiameter() - shrink) / 2, regions);
         return regions;
     }
-    FarStation far;
+    station::FarStation far;
     AcGePoint3d end;
-    if (index != 1 || !farStation(section, far) || !station::farEnd(section, end)) return regions;
+    if (index != 1 || !station::farStation(section, far) || !station::farEnd(section, end)) return regions;
     // The circle sits on the far end itself; the outlines use the point at the run length.
     const AcGePoint3d centre = section.getBasePointAtSectionToDrawFromInsertPoint(end, section.getEndDiameter(),
                                                                                   far.axis, far.frame.x, far.frame.y);

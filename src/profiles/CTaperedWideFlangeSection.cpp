@@ -5,22 +5,6 @@
 
 namespace {
 
-/// Station 1: the point at the run length, the frame of the chord that ends there.
-struct FarStation {
-    AcGePoint3d point;
-    station::Frame frame;
-    AcGeVector3d axis;
-};
-
-bool farStation(const SteelComponentData& data, FarStation& far) {
-    double length = 0;
-    if (!station::runLength(data, length) || !station::pointAt(data, length, length, far.point) ||
-        !station::chordAt(data, length, length, false, far.axis))
-        return false;
-    far.frame = station::frameAbout(data, far.axis);
-    return true;
-}
-
 station::ISize sizeOf(const CTaperedWideFlangeSection& section) {
     return {section.getTopFlgWidth(), section.getTopFlgThick(), section.getBottomFlgWidth(),
             section.getBottomFlgThick(), section.getWebThick()};
@@ -65,8 +49,8 @@ AcGePoint3d CTaperedWideFlangeSection::getInsertPointFromBaseDrawPoint(AcGePoint
 
 AcGePoint3d CTaperedWideFlangeSection::getBasePointAtSectionToDrawFromInsertPoint(int station) const {
     if (station == 0) return startCentre();
-    FarStation far;
-    if (station != 1 || !farStation(*this, far)) return AcGePoint3d::kOrigin;
+    station::FarStation far;
+    if (station != 1 || !station::farStation(*this, far)) return AcGePoint3d::kOrigin;
     return getBasePointAtSectionToDrawFromInsertPoint(far.point, getEndDepth(), far.axis, far.frame.x, far.frame.y);
 }
 
@@ -78,8 +62,8 @@ AcGePoint3d CTaperedWideFlangeSection::getBasePointAtSectionToDrawFromInsertPoin
 
 AcGePoint3d CTaperedWideFlangeSection::getInsertPointAtSectionFromBaseDrawPoint(AcGePoint3d base, int station) {
     if (station == 0) return getInsertPointFromBaseDrawPoint(base);
-    FarStation far;
-    if (station != 1 || !farStation(*this, far)) return AcGePoint3d::kOrigin;
+    station::FarStation far;
+    if (station != 1 || !station::farStation(*this, far)) return AcGePoint3d::kOrigin;
     return getInsertPointAtSectionFromBaseDrawPoint(base, getEndDepth(), far.axis, far.frame.x, far.frame.y);
 }
 
@@ -94,8 +78,8 @@ AcGePoint3dArray CTaperedWideFlangeSection::GetArrayPointAtSection(int station) 
         if (get_normal().isZeroLength()) return {};
         return station::iOutline(startCentre(), station::sectionFrame(*this), sizeOf(*this), getStartDepth());
     }
-    FarStation far;
-    if (station != 1 || !farStation(*this, far)) return {};
+    station::FarStation far;
+    if (station != 1 || !station::farStation(*this, far)) return {};
     const AcGePoint3d centre =
         getBasePointAtSectionToDrawFromInsertPoint(far.point, getEndDepth(), far.axis, far.frame.x, far.frame.y);
     return station::iOutline(centre, far.frame, sizeOf(*this), getEndDepth());

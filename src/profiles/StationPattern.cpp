@@ -75,6 +75,15 @@ bool chordToFarEnd(const SteelComponentData& data, double length, AcGeVector3d& 
     return !axis.isZeroLength();
 }
 
+bool farStation(const SteelComponentData& data, FarStation& far) {
+    double length = 0;
+    if (!runLength(data, length) || !pointAt(data, length, length, far.point) ||
+        !chordAt(data, length, length, false, far.axis))
+        return false;
+    far.frame = frameAbout(data, far.axis);
+    return true;
+}
+
 AcGePoint3dArray iOutline(const AcGePoint3d& centre, const Frame& frame, const ISize& size, double depth) {
     const double top = depth / 2, bottom = -depth / 2;
     const double bt = size.topWidth / 2, bb = size.bottomWidth / 2, tw = size.web / 2;

@@ -37,6 +37,14 @@ bool chordAt(const SteelComponentData& data, double distance, double length, boo
 /// The chord from the path point 0.01 before the far end to the far end.
 bool chordToFarEnd(const SteelComponentData& data, double length, AcGeVector3d& axis);
 
+/// Station 1 of a tapered member: the path point at the run length and the frame of the chord that ends there.
+struct FarStation {
+    AcGePoint3d point;
+    Frame frame;
+    AcGeVector3d axis;
+};
+bool farStation(const SteelComponentData& data, FarStation& far);
+
 /// The twelve corners of an I: flanges `topWidth` by `topThick` and `bottomWidth` by `bottomThick`, web `web`
 /// thick, `depth` deep about the centre, clockwise from the top left.
 struct ISize {

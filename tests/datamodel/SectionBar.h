@@ -151,6 +151,24 @@ private:
     std::vector<Station> outer_, inner_;
 };
 
+/// A section that also hands out a line among its regions, at `index` of the list.
+template <class Section>
+class WithStrayLine : public Section {
+public:
+    template <class... Args>
+    explicit WithStrayLine(int index, Args&&... args) : Section(std::forward<Args>(args)...), index_(index) {}
+
+    bool createRegions(AcArray<void*>* regions) override {
+        if (!Section::createRegions(regions)) return false;
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+        regions->insertAt(index_, static_cast<AcDbEntity*>(line));
+        return true;
+    }
+
+private:
+    int index_;
+};
+
 /// A member holding the test's section data (which it adopts), whose grip move keeps the hand-off record and the
 /// data's answer for the test instead of calling the application.
 class GripHost : public VantrelSteelComponent {

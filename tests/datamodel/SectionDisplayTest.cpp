@@ -204,6 +204,18 @@ TEST(SectionDisplay, JigPreviewNeedsALineAndWholeLoops) {
     EXPECT_EQ(partial.primitives().size(), 1U);
 }
 
+TEST(SectionDisplay, JigOnALineOfNoLengthKeepsTheNormal) {
+    TestBar bar(100, 200);
+    bar.set_normal(AcGeVector3d::kYAxis);
+    const AcGeVector3d direction = bar.getDirection(), vertical = bar.getVertical();
+    bar.set_path_extrude(new AcDbLine(AcGePoint3d(5, 5, 5), AcGePoint3d(5, 5, 5)));
+    AcGiRecordingWorldDraw draw;
+    bar.drawWhenJigging(&draw);
+    expectNear(bar.get_normal(), AcGeVector3d::kYAxis, 0);
+    expectNear(bar.getDirection(), direction, 0);
+    expectNear(bar.getVertical(), vertical, 0);
+}
+
 TEST(SectionDisplay, StationJigDrawsOneMeshThroughTheStations) {
     TestStations taper(kTaperedWideFlange, 100, 200, {{0, 0}, {0, 1}, {500, 0.5}, {1000, 0.25}});
     taper.set_path_extrude(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 1000)));

@@ -173,6 +173,72 @@ TEST(SectionGrip, GussetOfChamferTypeOneShiftsTheCutEdges) {
     expectNear(edges[6].gripPoint, AcGePoint3d::kOrigin + d * 110 - v * 10, 1e-9);
 }
 
+TEST(SectionGrip, GussetOfChamferTypesTwoAndFourCutTheCornersOnTheSideOfItsOrigin) {
+    // Normal +z: direction -x, vertical +y; the plate 200 along the direction, 100 along the vertical, centred on
+    // the origin, chamfers 10 along the direction and 20 along the vertical.
+    struct Case {
+        AcGePoint3d origin;
+        std::vector<AcGePoint3d> points;
+    };
+    const Case cases[] = {
+        // From the origin the insertion point lies along +vertical, square to the direction: the corners at
+        // +vertical, and the edge middles at both ends of the direction move down by half the vertical chamfer.
+        {{0, -50, 0},
+         {{90, 50, 0},
+          {100, 30, 0},
+          {95, 40, 0},
+          {-90, 50, 0},
+          {-100, 30, 0},
+          {-95, 40, 0},
+          {0, 50, 0},
+          {0, -50, 0},
+          {-100, -10, 0},
+          {100, -10, 0},
+          {0, 55, 0},
+          {0, -55, 0},
+          {-110, -10, 0},
+          {110, -10, 0}}},
+        // From the origin the insertion point lies along the direction: the corners at +direction, and the edge
+        // middles at both ends of the vertical move back by half the direction's chamfer.
+        {{100, 0, 0},
+         {{-90, -50, 0},
+          {-100, -30, 0},
+          {-95, -40, 0},
+          {-90, 50, 0},
+          {-100, 30, 0},
+          {-95, 40, 0},
+          {5, 50, 0},
+          {5, -50, 0},
+          {-100, 0, 0},
+          {100, 0, 0},
+          {5, 55, 0},
+          {5, -55, 0},
+          {-110, 0, 0},
+          {110, 0, 0}}},
+    };
+    const std::vector<int> codes = {13, 14, 12, 13, 14, 12, 15, 16, 17, 18, 7, 8, 9, 10};
+    for (const int type : {2, 4}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << type << " " << c.origin.x);
+            StraightBar f;
+            f.bar.set_section_type(kGussetPlate);
+            f.bar.set_normal(AcGeVector3d::kZAxis);
+            f.bar.SetDoubleValueAtField(L"Gusset_Plate_l1", 200);
+            f.bar.SetDoubleValueAtField(L"Gusset_Plate_w1", 100);
+            f.bar.SetDoubleValueAtField(L"Gusset_Plate_Distance_Chamfer1", 10);
+            f.bar.SetDoubleValueAtField(L"Gusset_Plate_Distance_Chamfer2", 20);
+            f.bar.SetIntegerValueAtField(L"GUSSET_CHAMFER_TYPE", type);
+            f.bar.SetPoint3dAtField(L"GUSSET_PLATE_ORIGIN_PT", c.origin);
+            AcDbGripDriver driver(&f.host);
+            driver.offer();
+            ASSERT_EQ(codesInUse(), codes);
+            for (std::size_t i = 0; i < c.points.size(); ++i) {
+                expectNear(SteelComponentData::msAppData[static_cast<int>(i)].gripPoint, c.points[i], 1e-9);
+            }
+        }
+    }
+}
+
 TEST(SectionGrip, BasePlateGripsStandOnTheUpwardFrameMovedByItsOffsets) {
     StraightBar f;
     f.bar.set_section_type(kBasePlate);

@@ -50,6 +50,18 @@ TEST(SectionLoft, MissingStationLoftsOnlyThePairsBesideIt) {
     EXPECT_NEAR(mass.extents.maxPoint().z, 400, 1e-6);
 }
 
+TEST(SectionLoft, EntryThatIsNoRegionBreaksTheChainLikeAMissingStation) {
+    // Regions at 0, 100 and 200 with a line after the first: only the pair from 100 to 200 is lofted.
+    WithStrayLine<TestStations> haunch(1, kHaunchWideFlange, 100, 200,
+                                       std::vector<TestStations::Station>{{0, 1}, {100, 1}, {200, 1}});
+    placeOnZ(haunch, 200);
+    AcDb3dSolid solid;
+    ASSERT_TRUE(haunch.create3DSolid(&solid));
+    const Mass mass = massOf(solid);
+    EXPECT_NEAR(mass.volume, 100 * 20000.0, 1.0);
+    EXPECT_NEAR(mass.extents.minPoint().z, 100, 1e-6);
+}
+
 TEST(SectionLoft, HollowCircularLoftsTheOuterChainMinusTheInner) {
     // Four stations of a tapered circular member: two outer, then two inner.
     TestStations hollow(kTaperedCircular, 100, 200, {{0, 1}, {500, 1}}, {{0, 0.5}, {500, 0.5}});
@@ -59,6 +71,13 @@ TEST(SectionLoft, HollowCircularLoftsTheOuterChainMinusTheInner) {
     EXPECT_NEAR(massOf(solid).volume, 500 * (20000.0 - 5000.0), 1.0);
 
     // Two stations make a solid cone.
+    // An inner chain of one station lofts an empty bore, which leaves the outer body whole.
+    TestStations single(kTaperedCircular, 100, 200, {{0, 1}, {500, 1}, {0, 0.5}});
+    placeOnZ(single, 500);
+    AcDb3dSolid bar;
+    ASSERT_TRUE(single.create3DSolid(&bar));
+    EXPECT_NEAR(massOf(bar).volume, 500 * 20000.0, 1.0);
+
     TestStations plain(kTaperedCircular, 100, 200, {{0, 1}, {500, 0.5}});
     placeOnZ(plain, 500);
     AcDb3dSolid cone;
@@ -81,6 +100,30 @@ TEST(SectionLoft, HaunchedCircularSplitsByItsConePlateThickness) {
         AcDb3dSolid solid;
         ASSERT_TRUE(haunch.create3DSolid(&solid)) << c.thickness;
         EXPECT_NEAR(massOf(solid).volume, c.volume, 1.0) << c.thickness;
+    }
+}
+
+TEST(SectionLoft, LinearTaperGrowsFromTheScaledStartToTheFullEnd) {
+    struct Case {
+        double scale;
+        double volume;
+    };
+    // The bar of 100 by 200 centred on the path: a quarter of its area at the start for scale 0.5, all of it at
+    // the end, so a frustum; scale 1 gives the prism.
+    for (const Case& c : {Case{0.5, frustum(1000, 5000, 20000)}, Case{1.0, 1000 * 20000.0}}) {
+        TestBar bar(100, 200);
+        placeOnZ(bar, 1000);
+        AcDb3dSolid solid;
+        solid.setColorIndex(5);
+        double scale = c.scale;
+        ASSERT_TRUE(bar.CreateSolidTapered(&solid, scale)) << c.scale;
+        const Mass mass = massOf(solid);
+        EXPECT_NEAR(mass.volume, c.volume, 1e-3 * c.volume) << c.scale;
+        EXPECT_NEAR(mass.extents.minPoint().z, 0, 1e-6);
+        EXPECT_NEAR(mass.extents.maxPoint().z, 1000, 1e-6);
+        EXPECT_NEAR(mass.extents.maxPoint().x, 50, 1e-6);
+        EXPECT_EQ(scale, c.scale);
+        EXPECT_EQ(solid.colorIndex(), 5);
     }
 }
 

@@ -19,15 +19,19 @@ constexpr double kWidth = 10, kDepth = 20, kArea = kWidth * kDepth;
 const AcGePoint3d kStart(10, 20, 30), kEnd(40, 60, 150);  // a skew line of length 130
 const double kLength = 130;
 
-/// A bar along the skew line, its normal the line's direction.
+/// Places a bar along the skew line, its normal the line's direction.
+void placeOnSkewLine(TestBar& bar, double rotation, bool mirror, int pick) {
+    bar.set_normal((kEnd - kStart).normal());
+    bar.set_rotate_angle(rotation);
+    bar.set_is_mirror(mirror);
+    bar.set_insertion_point(kStart);
+    bar.set_pick_location(pick);
+    bar.set_path_extrude(new AcDbLine(kStart, kEnd));
+}
+
 std::unique_ptr<TestBar> skewBar(double rotation, bool mirror, int pick) {
     auto bar = std::make_unique<TestBar>(kWidth, kDepth);
-    bar->set_normal((kEnd - kStart).normal());
-    bar->set_rotate_angle(rotation);
-    bar->set_is_mirror(mirror);
-    bar->set_insertion_point(kStart);
-    bar->set_pick_location(pick);
-    bar->set_path_extrude(new AcDbLine(kStart, kEnd));
+    placeOnSkewLine(*bar, rotation, mirror, pick);
     return bar;
 }
 
@@ -198,6 +202,21 @@ TEST(SectionSolid, FailedBuildLeavesTheOldBody) {
     EXPECT_FALSE(bar->create3DSolid(&solid));
     EXPECT_FALSE(bar->create3DSolid(nullptr));
     EXPECT_NEAR(massOf(solid).volume, kArea * kLength, 1e-6);
+}
+
+TEST(SectionSolid, EntriesThatAreNoRegionsCountAsEmpty) {
+    // The line comes first: the region after it is the body, and the loft finds no region to start from.
+    WithStrayLine<TestBar> bar(0, kWidth, kDepth);
+    placeOnSkewLine(bar, 0.7, true, 0);
+    const Mass mass = built(bar);
+    EXPECT_NEAR(mass.volume, kArea * kLength, 1e-6);
+    expectNear(mass.centroid, along(kLength / 2) + bar.toBase(), 1e-6);
+
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(10, 10, 10), Acad::eOk);
+    double scale = 0.5;
+    EXPECT_FALSE(bar.CreateSolidTapered(&solid, scale));
+    EXPECT_NEAR(massOf(solid).volume, 1000, 1e-6);
 }
 
 TEST(SectionSolid, SectionMeasures) {

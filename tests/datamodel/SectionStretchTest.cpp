@@ -65,6 +65,24 @@ TEST(SectionStretch, IndexOneMovesThePolylineEndAndTheNormalFollowsTheStart) {
     expectNear(bar.get_normal(), AcGeVector3d::kXAxis, 1e-9);
 }
 
+TEST(SectionStretch, ClosedPathStandsOnItsFirstSegment) {
+    // Moving the start of a closed square frame moves its shared corner: the path still ends where it starts, and
+    // the member stands along the new first side, from (0, -10) to (100, 0).
+    BarMember member(10, 20);
+    TestBar& bar = member.bar;
+    auto* frame = new AcDbPolyline;
+    const AcGePoint2d corners[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    for (unsigned int i = 0; i < 4; ++i) frame->addVertexAt(i, corners[i]);
+    frame->setClosed(true);
+    bar.set_normal(AcGeVector3d::kXAxis);
+    bar.set_path_extrude(frame);
+    bar.moveStretchPointsAt(&member.host, AcArray<int>{0}, AcGeVector3d(0, -10, 0));
+    expectNear(startOf(bar.get_path_extrude()), AcGePoint3d(0, -10, 0), 1e-12);
+    expectNear(bar.get_insertion_point(), AcGePoint3d(0, -10, 0), 1e-12);
+    expectNear(bar.get_normal(), AcGeVector3d(100, 10, 0).normal(), 1e-9);
+    EXPECT_NEAR(bar.getDirection().length(), 1, 1e-12);
+}
+
 TEST(SectionStretch, StretchedArcStandsOnItsStartDirection) {
     BarMember member;
     TestBar& bar = member.bar;

@@ -339,6 +339,38 @@ TEST(SolidSweep, DegenerateInputToABuilderGivesAStatusAndKeepsTheBody) {
     }
 }
 
+TEST(SolidSweep, LoftAlongAPathFollowsIt) {
+    AcArray<AcDbEntity*> guides;
+    AcDbLoftOptions options;
+    // Along a straight path the loft is the ruled one: squares of side 2 and 1, 3 apart, make a frustum.
+    AcDb3dPolyline bottom(AcDb::k3dSimplePoly, {{1, 1, 0}, {-1, 1, 0}, {-1, -1, 0}, {1, -1, 0}}, true);
+    AcDb3dPolyline small(AcDb::k3dSimplePoly, {{0.5, 0.5, 3}, {-0.5, 0.5, 3}, {-0.5, -0.5, 3}, {0.5, -0.5, 3}}, true);
+    AcDbLine axis({0, 0, 0}, {0, 0, 3});
+    AcArray<AcDbEntity*> frustum{&bottom, &small};
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createLoftedSolid(frustum, guides, &axis, options), Acad::eOk);
+    expectRelative(volumeOf(solid), 3.0 / 3 * (4 + 1 + 2));
+
+    // Along a quarter of a circle of radius 100 a square of side 10 standing square to the path at both ends
+    // makes a quarter ring: by Pappus the area times the length of the path through its centre.
+    AcDbArc arc({0, 0, 0}, 100, 0, kPi / 2);
+    AcDb3dPolyline start(AcDb::k3dSimplePoly, {{95, 0, -5}, {105, 0, -5}, {105, 0, 5}, {95, 0, 5}}, true);
+    AcDb3dPolyline end(AcDb::k3dSimplePoly, {{0, 95, -5}, {0, 105, -5}, {0, 105, 5}, {0, 95, 5}}, true);
+    AcArray<AcDbEntity*> ends{&start, &end};
+    AcDb3dSolid ring;
+    ASSERT_EQ(ring.createLoftedSolid(ends, guides, &arc, options), Acad::eOk);
+    EXPECT_NEAR(volumeOf(ring), 100 * 100 * kPi / 2, 1e-3 * 100 * 100 * kPi / 2);
+    AcDbExtents box;
+    ASSERT_EQ(ring.getGeomExtents(box), Acad::eOk);
+    EXPECT_NEAR(box.maxPoint().x, 105, 1e-3);
+    EXPECT_NEAR(box.maxPoint().z, 5, 1e-3);
+
+    // Guides are still refused, and a failed loft leaves the body.
+    AcArray<AcDbEntity*> withGuide{&axis};
+    EXPECT_EQ(ring.createLoftedSolid(ends, withGuide, &arc, options), Acad::eNotApplicable);
+    EXPECT_NEAR(volumeOf(ring), 100 * 100 * kPi / 2, 1e-3 * 100 * 100 * kPi / 2);
+}
+
 TEST(SolidSweep, LoftBetweenPolylinesRulesVertexToVertex) {
     // A square of side 2 at z = 0 and the same square turned 45 degrees at z = 3. The sides are ruled, so the
     // prismatoid rule holds: V = h / 6 (A0 + A1 + 4 Amid), with the middle section a square of area 2 + sqrt 2.

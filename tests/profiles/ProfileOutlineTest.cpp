@@ -321,6 +321,14 @@ TEST(ProfileOutline, PipeRegionsFollowThePath) {
         EXPECT_NEAR(regions.area(0), kPi * 2500, 1e-6);
         EXPECT_NEAR(regions.area(1), kPi * 2025, 1e-6);
     }
+    // A wall of half the diameter leaves no bore to cut: nothing is handed out, on either path.
+    pipe->setWallThick(50);
+    for (const bool closed : {true, false}) {
+        if (!closed) pipe->set_path_extrude(new AcDbLine({0, 0, 0}, {0, 0, 100}));
+        RegionList regions;
+        EXPECT_FALSE(pipe->createRegions(&regions.items)) << closed;
+        EXPECT_TRUE(regions.items.isEmpty()) << closed;
+    }
     pipe->set_center_line_pos(2);
     pipe->set_pick_location(7);
     EXPECT_EQ(pipe->get_pick_location(), 7);
@@ -356,6 +364,23 @@ TEST(ProfileOutline, TubeOutlinesLoopsAndRegions) {
     ASSERT_TRUE(tube->createRegions(&plain.items));
     ASSERT_EQ(plain.items.length(), 1);
     EXPECT_NEAR(plain.area(0), 20000, 1e-6);
+}
+
+TEST(ProfileOutline, TubeWhoseBoreCannotBeCutHandsOutNothing) {
+    // A billion units out on a skew frame the two rectangles' planes part by more than the modeller's tolerance,
+    // so the bore cannot be cut; the outer rectangle alone would be a solid bar.
+    const auto tube = profileOf(kStructuralTubing, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TDES", 10}});
+    tube->set_normal(AcGeVector3d(1, 2, 3).normal());
+    tube->set_rotate_angle(0.7);
+    tube->set_insertion_point({1e9, 2e9, -3e9});
+    RegionList regions;
+    EXPECT_FALSE(tube->createRegions(&regions.items));
+    EXPECT_TRUE(regions.items.isEmpty());
+    // Without a wall there is nothing to cut, and the plain rectangle stands.
+    tube->SetDoubleValueAtField(L"TDES", 0);
+    ASSERT_TRUE(tube->createRegions(&regions.items));
+    ASSERT_EQ(regions.items.length(), 1);
+    EXPECT_NEAR(regions.area(0), 20000, 1e-3);
 }
 
 TEST(ProfilePattern, ConversionsAreInversesForEveryPickLocation) {

@@ -154,6 +154,37 @@ TEST(StationProfile, BodyIsTheLoftOfItsStationsOnASkewLine) {
     }
 }
 
+TEST(StationProfile, ConesWithoutAWallAreSolid) {
+    const double pi = kPi;
+    const Shape disc = {[pi](double r) { return pi * r * r; }, [](double r) { return r; }};
+    const MemberCase cases[] = {
+        {"tapered circular", kTaperedCircular, {{L"DIAS", 300}, {L"DIAE", 100}}, {{0, kLength, 150, 50}}, disc},
+        {"haunched circular",
+         kHaunchCircular,
+         {{L"DIA_START", 300},
+          {L"DIA_MIDDLE", 200},
+          {L"DIA_END", 400},
+          {L"CONE_LENGTH_START", 200},
+          {L"CONE_LENGTH_END", 300}},
+         {{0, 200, 150, 100}, {200, 1000, 100, 100}, {1000, 1300, 100, 200}},
+         {disc.area, [](double) { return 150.0; }}},
+    };
+    const AcGeVector3d along = (kEnd - kStart).normal();
+    for (const MemberCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = onSkewLine(c.type, c.keys, 1);
+        RegionList regions;
+        ASSERT_TRUE(data->createRegions(&regions.items));
+        EXPECT_EQ(regions.items.length(), c.type == kTaperedCircular ? 2 : 4);
+        AcDb3dSolid solid;
+        ASSERT_TRUE(data->create3DSolid(&solid));
+        const Mass mass = massOf(solid);
+        const Expected expected = integrate(c.stretches, c.shape);
+        EXPECT_NEAR(mass.volume, expected.volume, 1e-6 * expected.volume);
+        expectNear(mass.centroid, kStart + along * expected.along + data->getVertical() * expected.up, 1e-4);
+    }
+}
+
 TEST(StationProfile, RebuildingGivesTheSameBodyAndLeavesTheData) {
     for (const MemberCase& c : memberCases()) {
         SCOPED_TRACE(c.name);
@@ -364,3 +395,93 @@ TEST(StationProfile, HaunchedCircularNeedsABoreForEveryStation) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A station polygon's centre (the mean of its fifteen distinct points, a full turn apart in equal steps) and its
+/// diameter.
+struct Ring {
+    AcGePoint3d centre;
+    double diameter = 0;
+};
+
+Ring ringOf(const AcGePoint3dArray& points) {
+    AcGeVector3d sum;
+    for (int i = 0; i < 15; ++i) sum += points[i].asVector();
+    const AcGePoint3d centre = AcGePoint3d::kOrigin + sum / 15;
+    return {centre, 2 * centre.distanceTo(points[0])};
+}
+
+}  // namespace
+
+TEST(StationProfile, HaunchedCircularStationLayout) {
+    // Cones of "DIA_START" 300 to "DIA_MIDDLE" 200 and 200 to "DIA_END" 400 on a 1000 long path along x, centred
+    // on it. A missing station is marked by a diameter of 0.
+    const struct {
+        const char* name;
+        double coneStart, coneEnd;
+        double at[4], diameter[4];
+    } cases[] = {
+        {"no cones: a plain tube", 0, 0, {0, 0, 1000, 0}, {0, 200, 200, 0}},
+        {"cones meeting, no tube", 400, 600, {0, 400, 400, 1000}, {300, 200, 200, 400}},
+        {"one cone over the whole run", 0, 1000, {0, 0, 0, 1000}, {0, 0, 200, 400}},
+        {"overlapping cones", 700, 600, {0, 700, 400, 1000}, {300, 200, 200, 400}},
+        {"a cone longer than the run", 1200, 0, {0, 0, 0, 0}, {300, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHaunchCircularSection data;
+        for (const auto& [key, value] : Keys{{L"DIA_START", 300},
+                                             {L"DIA_MIDDLE", 200},
+                                             {L"DIA_END", 400},
+                                             {L"CONE_LENGTH_START", c.coneStart},
+                                             {L"CONE_LENGTH_END", c.coneEnd}})
+            data.SetDoubleValueAtField(key, value);
+        data.set_normal({1, 0, 0});
+        data.set_pick_location(4);
+        data.set_path_extrude(new AcDbLine({0, 0, 0}, {1000, 0, 0}));
+        int stations = 0;
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            AcGePoint3dArray points;
+            if (c.diameter[i] == 0) {
+                EXPECT_EQ(data.getCollectionMeshAt(i, points), -1);
+                continue;
+            }
+            ++stations;
+            ASSERT_EQ(data.getCollectionMeshAt(i, points), 1);
+            ASSERT_EQ(points.length(), 16);
+            const Ring ring = ringOf(points);
+            expectNear(ring.centre, {c.at[i], 0, 0}, 1e-9);
+            EXPECT_NEAR(ring.diameter, c.diameter[i], 1e-9);
+            for (const AcGePoint3d& point : points) EXPECT_NEAR(point.x, c.at[i], 1e-9);  // across the path
+        }
+        RegionList solid;
+        EXPECT_EQ(data.createRegions(&solid.items), stations > 0);
+        EXPECT_EQ(solid.items.length(), stations);
+        data.setHaunchConePlateThick(10);
+        RegionList hollow;
+        EXPECT_EQ(data.createRegions(&hollow.items), stations > 0);
+        EXPECT_EQ(hollow.items.length(), 2 * stations);
+    }
+}
+
+TEST(StationProfile, HaunchedWideFlangeStationBeyondTheRunDoesNotExist) {
+    // The start transition ends at 1100, past the end of the 1000 long run: station 2 has no place on the path.
+    auto data = haunchAlongX({{L"LS", 300}, {L"GRADST", 800}, {L"LE", 100}, {L"GRADED", 100}});
+    const double at[] = {0, 300, -1, 800, 900, 1000};
+    RegionList regions;
+    ASSERT_TRUE(data->createRegions(&regions.items));
+    EXPECT_EQ(regions.items.length(), 5);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        AcGePoint3dArray points;
+        if (at[i] < 0) {
+            EXPECT_EQ(data->getCollectionMeshAt(i, points), -1);
+            expectNear(data->getBasePointAtSectionToDrawFromInsertPoint(i), AcGePoint3d::kOrigin, 0);
+            continue;
+        }
+        ASSERT_EQ(data->getCollectionMeshAt(i, points), 1);
+        for (const AcGePoint3d& point : points) EXPECT_NEAR(point.x, at[i], 1e-9);
+    }
+}

@@ -126,6 +126,10 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
 /// A ruled loft through closed sections, vertex i to vertex i. Circles have their seams aligned first.
 Acad::ErrorStatus loft(const std::vector<Path>& sections, bool solid, TopoDS_Shape& result);
 
+/// A loft through closed sections that follows the spine: along a straight spine the ruled loft, along any other
+/// the sections carried along the spine and blended from one to the next.
+Acad::ErrorStatus loftAlongPath(const std::vector<Path>& sections, const Path& spine, TopoDS_Shape& result);
+
 // ---- operations on bodies ----
 
 enum class BoolOp { unite = 0, intersect = 1, subtract = 2 };

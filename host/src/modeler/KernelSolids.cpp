@@ -11,6 +11,7 @@
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
+#include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -28,6 +29,7 @@
 #include <gp_Elips.hxx>
 #include <gp_Lin.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 #include "modeler/Kernel.h"
@@ -291,6 +293,32 @@ Acad::ErrorStatus loft(const std::vector<Path>& input, bool solid, TopoDS_Shape&
         }
         if (made.IsNull() || !BRepCheck_Analyzer(made).IsValid()) return Acad::eGeneralModelingFailure;
         if (solid && !checkedVolume(made)) return Acad::eGeneralModelingFailure;
+        result = made;
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus loftAlongPath(const std::vector<Path>& input, const Path& spine, TopoDS_Shape& result) {
+    if (spine.segments.empty()) return Acad::eInvalidInput;
+    const bool straight = std::all_of(spine.segments.begin(), spine.segments.end(), [&](const Segment& segment) {
+        return segment.kind == Segment::Kind::line &&
+               gp_Vec(spine.start(), spine.end()).Crossed(gp_Vec(segment.start, segment.end)).Magnitude() <=
+                   kPointTolerance * segment.length();
+    });
+    if (straight) return loft(input, true, result);
+    if (input.size() < 2) return Acad::eInvalidInput;
+    for (const Path& section : input) {
+        if (section.segments.empty() || !section.closed) return Acad::eInvalidInput;
+    }
+    return guarded([&] {
+        BRepOffsetAPI_MakePipeShell pipe(spine.toWire());
+        pipe.SetMode(Standard_False);
+        pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
+        for (const Path& section : input) pipe.Add(section.toWire(), Standard_False, Standard_False);
+        pipe.Build();
+        if (!pipe.IsDone() || !pipe.MakeSolid()) return Acad::eGeneralModelingFailure;
+        const TopoDS_Shape made = pipe.Shape();
+        if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
         result = made;
         return Acad::eOk;
     });

@@ -230,9 +230,8 @@ Acad::ErrorStatus AcDb3dSolid::createSweptSolid(AcDbEntity* sweepEntity, AcDbEnt
 Acad::ErrorStatus AcDb3dSolid::createLoftedSolid(AcArray<AcDbEntity*>& crossSections, AcArray<AcDbEntity*>& guides,
                                                  AcDbEntity* pathCurve, AcDbLoftOptions& loftOptions) {
     assertWriteEnabled();
-    // A ruled loft has no guides, path or section normals to follow.
-    if (!guides.isEmpty() || pathCurve != nullptr || loftOptions.normal() != AcDbLoftOptions::kNoNormal)
-        return Acad::eNotApplicable;
+    // The loft follows no guides and leaves the sections' normals free.
+    if (!guides.isEmpty() || loftOptions.normal() != AcDbLoftOptions::kNoNormal) return Acad::eNotApplicable;
     if (crossSections.length() < 2) return Acad::eInvalidInput;
     std::vector<Path> sections;
     for (const AcDbEntity* entity : crossSections) {
@@ -240,8 +239,13 @@ Acad::ErrorStatus AcDb3dSolid::createLoftedSolid(AcArray<AcDbEntity*>& crossSect
         if (const Acad::ErrorStatus status = loftSection(entity, section); status != Acad::eOk) return status;
         sections.push_back(section);
     }
+    Path spine;
+    if (pathCurve != nullptr) {
+        if (const Acad::ErrorStatus status = curvePath(pathCurve, spine); status != Acad::eOk) return status;
+    }
     TopoDS_Shape made;
-    const Acad::ErrorStatus status = loft(sections, true, made);
+    const Acad::ErrorStatus status =
+        pathCurve != nullptr ? loftAlongPath(sections, spine, made) : loft(sections, true, made);
     if (status == Acad::eOk) body_ = bodyOf(made);
     return status;
 }

@@ -560,4 +560,27 @@ public:
     static bool offsetBodyAndSubtractSolid(VantrelSteelComponent* cutter, VantrelSteelComponent* target,
                                            const double& clearance);
     static bool offsetBodyAndSubtractSolid(AcDbObjectId cutter, VantrelSteelComponent* target, const double& clearance);
+
+    // Plate rules. Lengths of the weights are millimetres, or inches when the data unit is 1; weights come out
+    // per cubic metre or cubic foot of "DENSITY_MATERIAL", or per square metre or foot of "UNITWEIGHT".
+
+    /// Appends rows x columns points about the centre, row by row along world y, each row along world x, at the
+    /// centre's height; coordinates below 1e-5 in size read 0, a point with a coordinate that is not a number is the
+    /// origin. The list is emptied first. -5001, with the list empty, for a count below 1 or a negative spacing.
+    static int CalculateBoltPatternPointPositions(const AcGePoint3d& centre, AcGePoint3dArray& points,
+                                                  const double& unused, const long& rows, const double& rowSpacing,
+                                                  const long& columns, const double& columnSpacing);
+    /// Whether the hole pattern fits a plate of "DEPTH" x "WIDTH": no hole crosses or lies outside the outline and
+    /// neighbouring holes stay clear of each other. Rotations are radians; a rotation of exactly 0 or a full turn
+    /// is not applied. Without holes only a hole diameter below the width is asked.
+    static bool ValidateBasePlate(double depth, double width, int rows, double rowSpacing, int columns,
+                                  double columnSpacing, double holeDiameter, double slotLength, double plateRotation,
+                                  double holeRotation, double offsetX, double offsetY, double holeOffsetX,
+                                  double holeOffsetY);
+    /// Writes "BASE_PLATE_WEIGHT": the plate less its rows x columns holes (none when either count is below 1).
+    /// Nothing for a null member or one without data.
+    static void CalculatateWeightForBasePlate(VantrelSteelComponent* member);
+    /// Writes "GUSSET_PLATE_WEIGHT": the plate less its chamfer triangles, one for chamfer type 1 or an unknown
+    /// type, two for type 2, four for type 3. Nothing for a null member or one without data.
+    static void CalculatateWeightForGussetPlate(VantrelSteelComponent* member);
 };

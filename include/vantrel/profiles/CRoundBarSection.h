@@ -12,7 +12,7 @@ class VANTREL_API CRoundBarSection : public SteelComponentData {
 public:
     CRoundBarSection() = default;
     CRoundBarSection(const CRoundBarSection& other) = default;
-    CRoundBarSection& operator=(const CRoundBarSection& other) = default;
+    CRoundBarSection& operator=(const CRoundBarSection& other) = delete;
     ~CRoundBarSection() override = default;
 
     double getDiameter() const { return GetDoubleValueAtField(profilekey::kDepth); }

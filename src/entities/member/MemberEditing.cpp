@@ -1,14 +1,21 @@
 // How the member answers the host's editing: transforms, stretch points and the hand-off of grip moves.
 
+#include <memory>
+
 #include "entities/member/SiblingCommands.h"
+#include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbOpen.h"
 #include "host/geometry/AcGeMatrix3d.h"
+#include "sections/plates/PlateOutline.h"
 #include "vantrel/entities/StructureFeature.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/frame/Switches.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/BasePlateSection.h"
+#include "vantrel/sections/GussetPlateSection.h"
+#include "vantrel/sections/PlateSection.h"
 
 namespace {
 
@@ -17,6 +24,22 @@ constexpr int kNoElementIndex = -1;
 // Shared by all members: the host runs one grip edit at a time, on its own thread.
 bool memberGripsComputed = false;
 COMP_GRIP_INFOR memberGripRecord;
+
+/// The stretch points of a closed polyline through the corners.
+void cornerStretchPoints(const AcGePoint3dArray& corners, AcArray<AcGePoint3d>& points) {
+    const AcDb3dPolyline outline(AcDb::k3dSimplePoly, corners, true);
+    outline.getStretchPoints(points);
+}
+
+/// A plate's outline vertices in its own plane, or its path's stretch points (create type 2).
+void plateStretchPoints(PlateSection& plate, AcArray<AcGePoint3d>& points) {
+    if (plate.getTypeCreatePlate() == kPlateThicknessByDepth) {
+        if (const AcDbCurve* path = plate.get_path_extrude()) path->getStretchPoints(points);
+        return;
+    }
+    plate::Curves curves = plate::outlineCurves(plate);
+    if (const std::unique_ptr<AcDbPolyline> outline = plate::joinOutline(curves)) outline->getStretchPoints(points);
+}
 
 bool isServedSnap(AcDb::OsnapMode mode) {
     const int code = static_cast<int>(mode);
@@ -88,10 +111,17 @@ Acad::ErrorStatus VantrelSteelComponent::subGetStretchPoints(AcArray<AcGePoint3d
     if (data_ == nullptr) return Acad::eOk;
     switch (data_->get_section_type()) {
         case kPlate:
+            if (auto* plate = dynamic_cast<PlateSection*>(data_)) plateStretchPoints(*plate, points);
+            return Acad::eOk;
         case kBasePlate:
         case kEndPlate:
+            if (auto* plate = dynamic_cast<BasePlateSection*>(data_))
+                cornerStretchPoints(plate->getArrayPoint(), points);
+            return Acad::eOk;
         case kGussetPlate:
-            // TODO(#6): the corners of plates, base, end and gusset plates.
+            if (auto* gusset = dynamic_cast<GussetPlateSection*>(data_)) {
+                cornerStretchPoints(gusset->GetPlateProfilePoints(), points);
+            }
             return Acad::eOk;
         default:
             points.append(data_->getConnectionPoint(0));

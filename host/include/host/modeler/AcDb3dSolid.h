@@ -49,7 +49,8 @@ public:
     /// A region or closed planar curve swept along the path from the path's start, placed as the options say.
     Acad::ErrorStatus createSweptSolid(AcDbEntity* sweepEntity, AcDbEntity* pathEntity, AcDbSweepOptions& sweepOptions);
     /// A ruled loft through closed cross sections (curves or regions), vertex i to vertex i; circles have their
-    /// seams aligned. Guides and a path are not supported and must be empty; sections in one plane fail.
+    /// seams aligned. With a path curve the loft follows it: ruled along a straight path, blended from section to
+    /// section along any other. Guides are not supported and must be empty; sections in one plane fail.
     Acad::ErrorStatus createLoftedSolid(AcArray<AcDbEntity*>& crossSections, AcArray<AcDbEntity*>& guides,
                                         AcDbEntity* pathCurve, AcDbLoftOptions& loftOptions);
 

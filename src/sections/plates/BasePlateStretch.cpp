@@ -1,0 +1,228 @@
+// The edge stretch of base, cap and end plates: one edge moves, the opposite edge and the holes stay.
+
+#include <cmath>
+
+#include "host/curves/AcDbPolyline.h"
+#include "host/geometry/AcGePoint2d.h"
+#include "sections/plates/PlateCorners.h"
+#include "sections/plates/PlateFrame.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
+#include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/BasePlateSection.h"
+#include "vantrel/sections/EndPlateSection.h"
+
+namespace {
+
+/// Which edge a stretch moves; the code picks the offset rule.
+enum EdgeCode : int { kEdgePlusV = 13, kEdgeMinusV = 14, kEdgeCodeA = 15, kEdgeCodeB = 16 };
+
+struct Edge {
+    int code;
+    bool alongD;  // the edge moves along d: the width changes
+    bool plusSide;
+};
+
+AcGeTol looseTolerance() {
+    AcGeTol tol;
+    tol.setEqualPoint(0.01);
+    tol.setEqualVector(0.01);
+    return tol;
+}
+
+/// The plate's working values, read once.
+struct Plate {
+    double length, width, x, y, holeX, holeY, rotation, holeRotation;
+    bool holes;
+    AcGePoint3d base;
+    AcGeVector3d n, d, v;
+    AcGeVector3d a0, b0, a, b;
+};
+
+struct Corners {
+    AcGePoint3d c1, c2, c3, c4;
+};
+
+Corners cornersAbout(const Plate& p, const AcGePoint3d& centre) {
+    const AcGeVector3d up = p.v * (p.length / 2), side = p.d * (p.width / 2);
+    return {centre + up + side, centre + up - side, centre - up + side, centre - up - side};
+}
+
+AcGePoint3d centreOf(const Plate& p, double x, double y) {
+    AcGePoint3d centre = p.base;
+    if (x != 0.0) centre += p.a0 * x;
+    if (y != 0.0) centre += p.b0 * y;
+    return centre;
+}
+
+/// Base and cap plates: the edge between the picked corners of the outline.
+Edge edgeFromIndices(int first, int second) {
+    const int low = std::min(first, second), high = std::max(first, second);
+    if (low == 0 && high == 1) return {kEdgeCodeA, true, true};
+    if (low == 1 && high == 2) return {kEdgeMinusV, false, false};
+    if (low == 2 && high == 3) return {kEdgeCodeB, true, false};
+    return {kEdgePlusV, false, true};
+}
+
+bool samePair(const AcGePoint3d& p, const AcGePoint3d& q, const AcGePoint3d& a, const AcGePoint3d& b) {
+    constexpr double kSame = 0.00001;
+    return (p.distanceTo(a) < kSame && q.distanceTo(b) < kSame) || (p.distanceTo(b) < kSame && q.distanceTo(a) < kSame);
+}
+
+/// End plates: the picked corners compared with the corners about the unshifted centre.
+Edge edgeFromCorners(const Plate& p, const AcGePoint3d& first, const AcGePoint3d& second, const AcGeTol& tol) {
+    const Corners c = cornersAbout(p, p.base);
+    const bool up = p.n.isCodirectionalTo(AcGeVector3d::kZAxis, tol);
+    if (samePair(first, second, c.c2, c.c4)) return {up ? kEdgeCodeB : kEdgeCodeA, true, false};
+    if (samePair(first, second, c.c2, c.c1)) return {kEdgePlusV, false, true};
+    if (samePair(first, second, c.c4, c.c3)) return {kEdgeMinusV, false, false};
+    return {up ? kEdgeCodeA : kEdgeCodeB, true, true};
+}
+
+/// The closed polyline through the stretch corners, at the height of its first vertex.
+void outlineThrough(AcDbPolyline& polyline, const AcGePoint3d (&corners)[4]) {
+    for (unsigned int i = 0; i < 4; ++i) polyline.addVertexAt(i, AcGePoint2d(corners[i].x, corners[i].y));
+    polyline.setElevation(corners[0].z);
+    polyline.setClosed(true);
+}
+
+/// The hole offsets that keep the hole pattern where it is about the new centre.
+void keepHoles(const Plate& p, double newX, double newY, double& holeX, double& holeY, const AcGeTol& tol) {
+    const AcGePoint3d old = p.base + p.a0 * p.x + p.b0 * p.y;
+    const AcGePoint3d pattern = old + p.a * p.holeX + p.b * p.holeY;
+    const AcGePoint3d moved = p.base + p.a0 * newX + p.b0 * newY;
+    const AcGePoint3d alongA = DbxUtils::ProjectPointToVector(moved, pattern, p.a);
+    const AcGePoint3d alongB = DbxUtils::ProjectPointToVector(moved, pattern, p.b);
+    const double da = alongA.distanceTo(pattern), db = alongB.distanceTo(pattern);
+    holeX = (alongA - pattern).normal().isCodirectionalTo(p.a, tol) ? -da : da;
+    holeY = (alongB - pattern).normal().isCodirectionalTo(p.b, tol) ? -db : db;
+}
+
+/// The plate's values that the stretch reads, with the frame of the base and cap plates turned up.
+Plate readPlate(BasePlateSection& section, const VantrelSteelComponent& member, const SteelComponentData& data,
+                bool endPlate, const AcGeTol& tol) {
+    Plate p{};
+    p.length = data.GetDoubleValueAtField(platekey::kDepth);
+    p.width = data.GetDoubleValueAtField(platekey::kWidth);
+    p.n = member.getNormal();
+    p.d = member.getDirection();
+    p.v = member.getVVertical();
+    if (!endPlate) {
+        const plate::Frame frame =
+            plate::upwardFrame(p.n, p.d, p.v, data.get_rotate_angle(), data.get_is_mirror(), tol);
+        p.n = frame.n;
+        p.d = frame.d;
+        p.v = frame.v;
+    }
+    p.base = section.getBasePointToDrawFromInsertPoint();
+    p.x = section.getOffsetXBasePlate();
+    p.y = section.getOffsetYBasePlate();
+    p.holeX = section.getOffsetXHoles();
+    p.holeY = section.getOffsetYHoles();
+    p.rotation = section.getBasePlateRotation();
+    p.holeRotation = section.getHolesRotation();
+    p.holes = section.getBasePlateHasHole() || section.getApplyAnchorBolt();
+    plate::planeAxes(p.n, p.a0, p.b0);
+    p.a = p.n.perpVector();
+    if (plate::isTurned(p.rotation + p.holeRotation)) p.a.rotateBy(p.rotation + p.holeRotation, p.n);
+    p.b = p.n.crossProduct(p.a).normal();
+    return p;
+}
+
+/// The values a stretch writes.
+struct Stretched {
+    double length, width, x, y, holeX, holeY;
+};
+
+/// The sizes and offsets after the edge moved by `drag` toward `u`; false when a size would not stay above 0.
+bool resize(const Plate& p, const Edge& edge, const AcGeVector3d& u, double drag, const AcGeTol& tol, Stretched& out) {
+    const bool grows = u.isCodirectionalTo(edge.alongD ? p.d : p.v, tol) == edge.plusSide;
+    out.length = p.length;
+    out.width = p.width;
+    (edge.alongD ? out.width : out.length) += grows ? drag : -drag;
+    if (!(out.length > 0.0) || !(out.width > 0.0)) return false;
+    const double half = edge.alongD ? (out.width - p.width) / 2 : (out.length - p.length) / 2;
+    const double sine = std::sin(p.rotation), cosine = std::cos(p.rotation);
+    out.x = p.x;
+    out.y = p.y;
+    switch (edge.code) {
+        case kEdgePlusV:
+            out.x -= sine * half;
+            out.y += cosine * half;
+            break;
+        case kEdgeMinusV:
+            out.x += sine * half;
+            out.y -= cosine * half;
+            break;
+        case kEdgeCodeA:
+            out.x -= cosine * half;
+            out.y -= sine * half;
+            break;
+        default:
+            out.x += cosine * half;
+            out.y += sine * half;
+            break;
+    }
+    out.holeX = 0.0;
+    out.holeY = 0.0;
+    if (p.holes) keepHoles(p, out.x, out.y, out.holeX, out.holeY, tol);
+    return true;
+}
+
+}  // namespace
+
+Acad::ErrorStatus BasePlateSection::stretchEdges(AcDbObject* entity, const AcArray<int>& indices,
+                                                 const AcGeVector3d& offset, bool endPlate) {
+    const AcGeTol tol = looseTolerance();
+    VantrelSteelComponent* member = VantrelSteelComponent::cast(entity);
+    if (member == nullptr) return Acad::eOk;
+    const AcGePoint3dArray outline = getArrayPoint();
+    if (indices.length() == 4) {
+        AcGeMatrix3d move;
+        transformBy(move.setToTranslation(offset));
+        member->updateSolid();
+        return Acad::eOk;
+    }
+    if (indices.length() != 2 || !plate::areNeighbourCorners(indices[0], indices[1])) return Acad::eOk;
+    SteelComponentData* data = member->get_steel_data_for_write();
+    if (data == nullptr) return Acad::eOk;
+
+    const Plate p = readPlate(*this, *member, *data, endPlate, tol);
+    const AcGePoint3d& first = outline[indices[0]];
+    const AcGePoint3d& second = outline[indices[1]];
+    const AcGeVector3d u =
+        DbxUtils::ProjectVectorToVector(p.n.crossProduct((first - second).normal()), offset).normal();
+    // A drag along the edge has no side to grow to.
+    if (u.length() < 0.5) return Acad::eOk;
+
+    const Corners c = cornersAbout(p, centreOf(p, p.x, p.y));
+    const AcGePoint3d corners[4] = {c.c1, c.c3, c.c4, c.c2};
+    const AcGePoint3d endCorners[4] = {c.c2, c.c4, c.c3, c.c1};
+    AcDbPolyline stretched;
+    outlineThrough(stretched, endPlate ? endCorners : corners);
+    const Acad::ErrorStatus status = stretched.moveStretchPointsAt(indices, offset);
+    if (status != Acad::eOk) return status;
+    if (DbxUtils::getPointListFromCurve(&stretched).isEmpty()) return Acad::eOk;
+
+    const Edge edge = endPlate ? edgeFromCorners(p, first, second, tol) : edgeFromIndices(indices[0], indices[1]);
+    Stretched to{};
+    if (!resize(p, edge, u, offset.length(), tol, to)) return Acad::eOk;
+    if (!DbxUtils::ValidateBasePlate(to.length, to.width, getNumberRowBasePlate(), getBasePlateRowSpacing(),
+                                     getNumberColumnBasePlate(), getBasePlateColumnSpacing(),
+                                     getDiameterHoleBasePlate(), getBasePlateSlottedLength(), p.rotation,
+                                     p.holeRotation, to.x, to.y, to.holeX, to.holeY)) {
+        return Acad::eOk;
+    }
+    data->SetDoubleValueAtField(platekey::kHoleOffsetX, to.holeX);
+    data->SetDoubleValueAtField(platekey::kHoleOffsetY, to.holeY);
+    data->SetDoubleValueAtField(platekey::kDepth, to.length);
+    data->SetDoubleValueAtField(platekey::kWidth, to.width);
+    data->SetDoubleValueAtField(platekey::kOffsetX, to.x);
+    data->SetDoubleValueAtField(platekey::kOffsetY, to.y);
+    member->updateSolid();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus EndPlateSection::moveStretchPointsAt(AcDbObject* entity, const AcArray<int>& indices,
+                                                       const AcGeVector3d& offset) {
+    return stretchEdges(entity, indices, offset, true);
+}

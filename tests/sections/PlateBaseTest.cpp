@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "PlateFixture.h"
+#include "vantrel/sections/CapPlateSection.h"
+#include "vantrel/sections/EndPlateSection.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kHoleArea = kPi * 11 * 11;
+
+class BasePlate : public MemberTest {};
+
+/// The box of the four corners in the XY plane: min x, max x, min y, max y.
+struct Box {
+    double minX, maxX, minY, maxY;
+};
+
+Box boxOf(const AcGePoint3dArray& corners) {
+    Box box{corners[0].x, corners[0].x, corners[0].y, corners[0].y};
+    for (const AcGePoint3d& p : corners) {
+        box.minX = std::min(box.minX, p.x);
+        box.maxX = std::max(box.maxX, p.x);
+        box.minY = std::min(box.minY, p.y);
+        box.maxY = std::max(box.maxY, p.y);
+    }
+    return box;
+}
+
+void expectBox(const Box& actual, const Box& expected) {
+    EXPECT_NEAR(actual.minX, expected.minX, 1e-9);
+    EXPECT_NEAR(actual.maxX, expected.maxX, 1e-9);
+    EXPECT_NEAR(actual.minY, expected.minY, 1e-9);
+    EXPECT_NEAR(actual.maxY, expected.maxY, 1e-9);
+}
+
+TEST_F(BasePlate, CornersStartAtPlusDepthPlusWidth) {
+    auto up = basePlateMember();
+    // Facing +Z: d = -X, v = +Y.
+    EXPECT_EQ(sectionOf<BasePlateSection>(*up).getArrayPoint(),
+              (AcGePoint3dArray{{-200, 150, 0}, {-200, -150, 0}, {200, -150, 0}, {200, 150, 0}}));
+    // Facing -Z the stored frame is d = +X; the outline takes the frame of the reversed normal instead.
+    auto down = basePlateMember();
+    sectionOf<BasePlateSection>(*down).set_normal(-AcGeVector3d::kZAxis);
+    EXPECT_EQ(sectionOf<BasePlateSection>(*down).getArrayPoint(),
+              (AcGePoint3dArray{{-200, 150, 0}, {-200, -150, 0}, {200, -150, 0}, {200, 150, 0}}));
+    // A cap plate shifts by its offsets along X and Y, an end plate does not.
+    for (int type : {kCapPlate, kEndPlate}) {
+        auto plate = basePlateMember(type);
+        sectionOf<BasePlateSection>(*plate).setOffsetXBasePlate(10);
+        sectionOf<BasePlateSection>(*plate).setOffsetYBasePlate(5);
+        const double shiftX = type == kCapPlate ? 10 : 0, shiftY = type == kCapPlate ? 5 : 0;
+        expectNear(sectionOf<BasePlateSection>(*plate).getArrayPoint()[0], {-200 + shiftX, 150 + shiftY, 0}, 1e-12);
+    }
+}
+
+TEST_F(BasePlate, RoundAndSlottedHolesUnderRotationAreCutWhole) {
+    for (double slot : {0.0, 30.0}) {
+        SCOPED_TRACE(slot);
+        auto member = basePlateMember();
+        auto& plate = sectionOf<BasePlateSection>(*member);
+        addHoles(plate, slot);
+        plate.set_rotate_angle(kPi / 6);
+        plate.setBasePlateRotion(kPi / 6);
+        plate.setHolesRotion(kPi / 12);
+        const double hole = kHoleArea + slot * 22;
+        EXPECT_NEAR(volumeOf(*member), (400 * 300 - 4 * hole) * 20, 1e-3);
+        // The pattern turns by a quarter turn's half: a = (cos 45, sin 45), b = (-sin 45, cos 45).
+        const AcGeVector3d a(std::sqrt(0.5), std::sqrt(0.5), 0), b(-std::sqrt(0.5), std::sqrt(0.5), 0);
+        expectSamePoints(plate.getPtsHolesLocation(),
+                         {AcGePoint3d::kOrigin + b * 50 - a * 60, AcGePoint3d::kOrigin + b * 50 + a * 60,
+                          AcGePoint3d::kOrigin - b * 50 - a * 60, AcGePoint3d::kOrigin - b * 50 + a * 60},
+                         1e-9);
+    }
+}
+
+TEST_F(BasePlate, HolePatternsOfBaseAndEndPlates) {
+    const struct {
+        int type;
+        AcGePoint3dArray centres;
+        AcGePoint3d centre;
+    } cases[] = {
+        // Centred on the plate: rows toward -b, columns toward +a.
+        {kBasePlate, {{-80, 50, 0}, {0, 50, 0}, {80, 50, 0}, {-80, -50, 0}, {0, -50, 0}, {80, -50, 0}}, {0, 0, 0}},
+        // From the corner at +a, -b of a plate 300 wide and 200 long, 50 in: rows toward +b, columns toward -a.
+        {kEndPlate, {{100, -50, 0}, {20, -50, 0}, {-60, -50, 0}, {100, 50, 0}, {20, 50, 0}, {-60, 50, 0}}, {20, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto member = basePlateMember(c.type);
+        auto& plate = sectionOf<BasePlateSection>(*member);
+        plate.setBasePlateWidth(300);
+        plate.setBasePlateLength(200);
+        plate.setApplyAnchorBolt(true);
+        plate.setNumberRowBasePlate(2);
+        plate.setNumberColumnBasePlate(3);
+        plate.setBasePlateRowSpacing(100);
+        plate.setBasePlateColumnSpacing(80);
+        plate.setDiameterHoleBasePlate(20);
+        if (c.type == kEndPlate) {
+            plate.setOffsetXHoles(50);
+            plate.setOffsetYHoles(50);
+        }
+        EXPECT_NEAR(volumeOf(*member), (300 * 200 - 6 * kPi * 100) * 20, 1e-3);
+        expectSamePoints(plate.getPtsHolesLocation(), c.centres, 1e-9);
+        expectNear(plate.getPtCenterHoles(), c.centre, 1e-9);
+    }
+}
+
+TEST_F(BasePlate, WithoutTheHoleFlagsOrHolesThePlateIsWhole) {
+    auto member = basePlateMember();
+    auto& plate = sectionOf<BasePlateSection>(*member);
+    addHoles(plate);
+    plate.setBasePlateHasHole(false);
+    EXPECT_NEAR(volumeOf(*member), 400 * 300 * 20, 1e-3);
+    // Rows that were never set read -1: no holes, and a pattern centre all the same.
+    plate.setBasePlateHasHole(true);
+    plate.RemoveFieldItem(platekey::kRows);
+    plate.setOffsetXBasePlate(10);
+    EXPECT_NEAR(volumeOf(*member), 400 * 300 * 20, 1e-3);
+    EXPECT_TRUE(plate.getPtsHolesLocation().isEmpty());
+    expectNear(plate.getPtCenterHoles(), {10, 0, 0}, 1e-12);
+    AcArray<AcGePoint3d> points;
+    member->getStretchPoints(points);
+    EXPECT_EQ(points.length(), 4);
+
+    // An end plate without holes has its pattern centre on the insertion point.
+    auto end = basePlateMember(kEndPlate);
+    auto& endPlate = sectionOf<BasePlateSection>(*end);
+    endPlate.setBasePlateHasHole(true);
+    endPlate.set_insertion_point({1, 2, 3});
+    endPlate.set_path_extrude(new AcDbLine({1, 2, 3}, {1, 2, 23}));
+    EXPECT_NEAR(volumeOf(*end), 400 * 300 * 20, 1e-3);
+    EXPECT_EQ(endPlate.getPtCenterHoles(), AcGePoint3d(1, 2, 3));
+}
+
+/// A base plate with four holes, facing up or down, whose edges are stretched.
+class BasePlateStretch : public MemberTest {
+protected:
+    void SetUp() override {
+        member = basePlateMember();
+        plate = &sectionOf<BasePlateSection>(*member);
+        addHoles(*plate);
+    }
+    void faceDown() {
+        plate->set_normal(-AcGeVector3d::kZAxis);
+        plate->set_path_extrude(new AcDbLine({0, 0, 0}, {0, 0, -20}));
+    }
+    std::unique_ptr<VantrelSteelComponent> member;
+    BasePlateSection* plate = nullptr;
+};
+
+TEST_F(BasePlateStretch, EachEdgeMovesAloneAndTheHolesStay) {
+    const struct {
+        const char* edge;
+        AcArray<int> indices;
+        AcGeVector3d drag;
+        Box box;
+    } cases[] = {
+        {"+d at x = -200", {0, 1}, {-20, 0, 0}, {-220, 200, -150, 150}},
+        {"-v at y = -150", {1, 2}, {0, -20, 0}, {-200, 200, -170, 150}},
+        {"-d at x = 200", {2, 3}, {20, 0, 0}, {-200, 220, -150, 150}},
+        {"+v at y = 150", {3, 0}, {0, 20, 0}, {-200, 200, -150, 170}},
+        {"+d inward, given the other way round", {1, 0}, {30, 0, 0}, {-170, 200, -150, 150}},
+    };
+    for (bool down : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.edge << (down ? ", facing down" : ""));
+            SetUp();
+            if (down) faceDown();
+            ASSERT_TRUE(member->updateSolid());
+            const AcGePoint3dArray holes = plate->getPtsHolesLocation();
+            ASSERT_EQ(plate->moveStretchPointsAt(member.get(), c.indices, c.drag), Acad::eOk);
+            expectBox(boxOf(plate->getArrayPoint()), c.box);
+            expectSamePoints(plate->getPtsHolesLocation(), holes, 1e-9);
+            const double area = (c.box.maxX - c.box.minX) * (c.box.maxY - c.box.minY);
+            EXPECT_NEAR(massOf(*member).volume, (area - 4 * kHoleArea) * 20, 1e-3);
+        }
+    }
+}
+
+TEST_F(BasePlateStretch, AHoleThatWouldLeaveThePlateRefusesTheStretch) {
+    // The holes reach x = 71; the -d edge at x = 200 dragged 140 in would leave them on the edge.
+    ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {2, 3}, {-140, 0, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 400);
+    EXPECT_DOUBLE_EQ(plate->getOffsetXBasePlate(), 0);
+    // 120 in leaves 9 of steel beside them.
+    ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {2, 3}, {-120, 0, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 280);
+}
+
+TEST_F(BasePlateStretch, OddStretchesChangeNothing) {
+    plate->setBasePlateHasHole(false);
+    const struct {
+        const char* what;
+        AcArray<int> indices;
+        AcGeVector3d drag;
+    } cases[] = {
+        {"along the edge", {0, 1}, {0, 15, 0}},    {"inward past the far edge", {2, 3}, {-500, 0, 0}},
+        {"opposite corners", {0, 2}, {-20, 0, 0}}, {"an index beyond the corners", {3, 4}, {-20, 0, 0}},
+        {"three corners", {0, 1, 2}, {-20, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(plate->moveStretchPointsAt(member.get(), c.indices, c.drag), Acad::eOk);
+        EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 400);
+        EXPECT_DOUBLE_EQ(plate->getBasePlateLength(), 300);
+        EXPECT_DOUBLE_EQ(plate->getOffsetXBasePlate(), 0);
+        EXPECT_DOUBLE_EQ(plate->getOffsetYBasePlate(), 0);
+    }
+}
+
+TEST_F(BasePlateStretch, HoleOffsetsFollowEitherHoleFlag) {
+    const struct {
+        bool hole, anchor;
+        double holeX;
+    } cases[] = {{true, false, 10}, {false, true, 10}, {false, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hole << c.anchor);
+        SetUp();
+        plate->setBasePlateHasHole(c.hole);
+        plate->setApplyAnchorBolt(c.anchor);
+        plate->setOffsetYHoles(7);
+        ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {0, 1}, {-20, 0, 0}), Acad::eOk);
+        EXPECT_DOUBLE_EQ(plate->getOffsetXBasePlate(), -10);
+        EXPECT_NEAR(plate->getOffsetXHoles(), c.holeX, 1e-12);
+        EXPECT_NEAR(plate->getOffsetYHoles(), c.hole || c.anchor ? 7 : 0, 1e-12);
+    }
+}
+
+TEST_F(BasePlateStretch, RotatedOffsetsMoveAlongTheTurnedPlate) {
+    // A quarter turn of "BASEPLATE_ROTATION": the +d edge drag changes Y instead of X.
+    plate->setBasePlateRotion(kPi / 2);
+    plate->setBasePlateHasHole(false);
+    ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {0, 1}, {-20, 0, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 420);
+    EXPECT_NEAR(plate->getOffsetXBasePlate(), 0, 1e-12);
+    EXPECT_NEAR(plate->getOffsetYBasePlate(), -10, 1e-12);
+}
+
+TEST_F(BasePlateStretch, AllFourCornersMoveThePlate) {
+    ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {0, 1, 2, 3}, {5, 6, 7}), Acad::eOk);
+    EXPECT_EQ(plate->getArrayPoint()[0], AcGePoint3d(-195, 156, 7));
+    EXPECT_NEAR(massOf(*member).centroid.z, 17, 1e-9);
+}
+
+TEST_F(BasePlateStretch, ACapPlateTakesItsTwoPointsAsTheFirstEdge) {
+    auto cap = basePlateMember(kCapPlate);
+    auto& capPlate = sectionOf<CapPlateSection>(*cap);
+    AcArray<AcGePoint3d> points;
+    cap->getStretchPoints(points);
+    EXPECT_EQ(points, (AcArray<AcGePoint3d>{{0, 0, 0}, {0, 0, 20}}));
+    ASSERT_EQ(capPlate.moveStretchPointsAt(cap.get(), {0, 1}, {-20, 0, 0}), Acad::eOk);
+    expectBox(boxOf(capPlate.getArrayPoint()), {-220, 200, -150, 150});
+}
+
+TEST_F(BasePlateStretch, AnEndPlateFindsItsEdgeAfterItsOffsetsMoved) {
+    auto end = basePlateMember(kEndPlate);
+    auto& endPlate = sectionOf<EndPlateSection>(*end);
+    ASSERT_EQ(endPlate.moveStretchPointsAt(end.get(), {0, 1}, {-20, 0, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(endPlate.getBasePlateWidth(), 420);
+    EXPECT_DOUBLE_EQ(endPlate.getOffsetXBasePlate(), -10);
+    // The -v edge, now that the plate offsets are no longer 0.
+    ASSERT_EQ(endPlate.moveStretchPointsAt(end.get(), {1, 2}, {0, -20, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(endPlate.getBasePlateWidth(), 420);
+    EXPECT_DOUBLE_EQ(endPlate.getBasePlateLength(), 320);
+
+    // Standing across a beam along +X, the plate's first edge lies at +Y, the member's -d side.
+    auto standing = basePlateMember(kEndPlate);
+    auto& across = sectionOf<EndPlateSection>(*standing);
+    across.set_normal(AcGeVector3d::kXAxis);
+    across.set_path_extrude(new AcDbLine({0, 0, 0}, {20, 0, 0}));
+    expectNear(across.getArrayPoint()[0], {0, 200, 150}, 1e-12);
+    ASSERT_EQ(across.moveStretchPointsAt(standing.get(), {0, 1}, {0, 20, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(across.getBasePlateWidth(), 420);
+    EXPECT_DOUBLE_EQ(across.getBasePlateLength(), 300);
+}
+
+}  // namespace
