@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "CopeFixture.h"
+#include "vantrel/sections/CWallRectangleSection.h"
 
 namespace {
 
@@ -119,6 +122,65 @@ TEST_F(CopeFaceCuts, FaceCutsSpanTheWholeBeam) {
         // The beam ends at z = 0; it keeps what lies beyond the cut plane.
         const double cut = c.beamStart.z > 0 ? box.maxPoint().z + c.setback : box.minPoint().z;
         EXPECT_NEAR(before - massOf(*coped).volume, 4680 * std::abs(cut), 1e-6 * before);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// A wall 3000 high and 600 thick along world X, standing on its path and centred on it.
+std::unique_ptr<VantrelSteelComponent> wallAlongX() {
+    auto wall = std::make_unique<VantrelSteelComponent>(kWallRectangle, AcArray<DataField*>());
+    auto* data = dynamic_cast<CWallSection*>(wall->get_steel_data_for_write());
+    if (data == nullptr) return nullptr;
+    data->set_normal({1, 0, 0});
+    data->set_insertion_point(kCutterStart);
+    data->set_path_extrude(new AcDbLine(kCutterStart, kCutterEnd));
+    data->setWallDepth(3000);
+    data->setWallWidth(600);
+    data->setTopOfWall(1);
+    data->setPosInsertion(1);
+    wall->updateSolid();
+    return wall;
+}
+
+struct Allowance {
+    double gap, setback;
+};
+
+class CopeWall : public MemberTest {};
+
+// The rectangle rule: a beam into either face of the wall is cut at the face, 300 from the beam's end on the
+// wall's middle plane, and a post on the wall is cut at its top, 100 above the post's end. The gap, or a
+// setback, moves the cut that much further back.
+TEST_F(CopeWall, BeamsAreCutAtTheWallsFaces) {
+    auto wall = wallAlongX();
+    ASSERT_TRUE(wall);
+    ASSERT_NEAR(massOf(*wall).volume, 1000.0 * 3000 * 600, 1e-3);
+    const struct {
+        const char* name;
+        AcGePoint3d start, end;
+        double kept;  // from the beam's end to the face
+    } cases[] = {
+        {"from +Y", {500, 900, 1500}, {500, 0, 1500}, 300},
+        {"from -Y", {500, -900, 1500}, {500, 0, 1500}, 300},
+        {"on top", {500, 0, 3900}, {500, 0, 2900}, 100},
+    };
+    for (const auto& c : cases) {
+        for (const Allowance allowance : {Allowance{0, 0}, Allowance{5, 0}, Allowance{0, 8}, Allowance{5, 8}}) {
+            SCOPED_TRACE(std::string(c.name) + ", gap " + std::to_string(allowance.gap) + ", setback " +
+                         std::to_string(allowance.setback));
+            auto a = memberOf(kWideFlange, kWideFlangeKeys, c.start, c.end);
+            const double before = massOf(*a).volume;
+            const CopeResult result = cope(*a, *wall, allowance.gap, allowance.setback);
+            ASSERT_EQ(result.solids.size(), 1u);
+            const auto coped = copedBody(*a, result);
+            ASSERT_TRUE(coped);
+            const double clearance = allowance.setback > 0 ? allowance.setback : allowance.gap;
+            EXPECT_NEAR(before - massOf(*coped).volume, 4680 * (c.kept + clearance), 1e-6 * before);
+            EXPECT_LT(sharedVolume(*coped, *wall), 1e-3);
+        }
     }
 }
 
