@@ -117,6 +117,25 @@ TEST_F(CopeApproach, AHintedCopeOfABeamIntoAColumnWebIsFittedToTheBeam) {
     EXPECT_LT(sharedVolume(*coped, *column), 1e-3);
 }
 
+TEST_F(CopeApproach, BeamsIntoAColumnWebAreFittedFromEitherSide) {
+    // Without a hint a level beam on the column's axis finds its side alone; the setback of 8 takes it back to
+    // 3 + 8 from the axis along D on either side: 4680 * 11.
+    auto column = memberOf(kWideFlange, kWideFlangeKeys, {0, 0, 0}, {0, 0, 3000});
+    const AcGeVector3d d = column->getDirection();
+    const AcGePoint3d axis(0, 0, 1500);
+    for (const double side : {1.0, -1.0}) {
+        SCOPED_TRACE(side);
+        auto a = memberOf(kWideFlange, kWideFlangeKeys, axis + d * (600 * side), axis);
+        const double before = massOf(*a).volume;
+        const CopeResult result = cope(*a, *column, 0, 8);
+        expectDirections(result.dirs, {d * side});
+        ASSERT_EQ(result.solids.size(), 1u);
+        const auto coped = copedBody(*a, result);
+        ASSERT_TRUE(coped);
+        EXPECT_NEAR(before - massOf(*coped).volume, 4680 * 11, 1e-6 * before);
+    }
+}
+
 TEST_F(CopeApproach, NewEntriesFollowWhatTheCallerHad) {
     auto a = memberOf(kWideFlange, kWideFlangeKeys, {500, 600, 600}, {500, 0, 0});
     AcArray<AcGeVector3d> dirs;

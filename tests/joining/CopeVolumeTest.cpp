@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "CopeFixture.h"
+#include "host/curves/AcDbArc.h"
 #include "vantrel/sections/CWallRectangleSection.h"
 
 namespace {
@@ -182,6 +184,37 @@ TEST_F(CopeWall, BeamsAreCutAtTheWallsFaces) {
             EXPECT_LT(sharedVolume(*coped, *wall), 1e-3);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr double kHalfPi = 1.57079632679489661923;
+
+class CopeCurvedCutter : public MemberTest {};
+
+// A girder on a quarter circle of radius 2000 about the origin, from angle 0. The cutter is lengthened by the
+// beam's size along the arc, 300 / 2000 radians, so a beam coming in radially at -0.1 radians, just past the
+// girder's start, is still coped: much as into a straight web (230040), less a little for the curve.
+TEST_F(CopeCurvedCutter, TheCutterIsLengthenedAlongTheArc) {
+    std::unique_ptr<SteelComponentData> data(SteelComponentData::CreateDataFromType(kWideFlange));
+    for (const auto& [key, value] : kWideFlangeKeys) data->SetDoubleValueAtField(key, value);
+    data->set_normal({0, 1, 0});
+    data->set_insertion_point({2000, 0, 0});
+    data->set_pick_location(4);
+    data->set_path_extrude(new AcDbArc({0, 0, 0}, 2000, 0, kHalfPi));
+    VantrelSteelComponent b(data.release());
+    ASSERT_TRUE(b.updateSolid());
+    const AcGeVector3d radial(std::cos(-0.1), std::sin(-0.1), 0);
+    auto a = memberOf(kWideFlange, kWideFlangeKeys, AcGePoint3d::kOrigin + radial * 2600,
+                      AcGePoint3d::kOrigin + radial * 2000);
+    const double before = massOf(*a).volume;
+    const CopeResult result = cope(*a, b, 0, 0);
+    ASSERT_EQ(result.solids.size(), 1u);
+    const auto coped = copedBody(*a, result);
+    ASSERT_TRUE(coped);
+    EXPECT_NEAR(before - massOf(*coped).volume, 230040, 0.02 * 230040);
 }
 
 }  // namespace
