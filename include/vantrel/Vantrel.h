@@ -2,6 +2,18 @@
 
 // Every public header of the module.
 #include "vantrel/Export.h"
+#include "vantrel/assemblies/AssemblyConnection.h"
+#include "vantrel/assemblies/AssemblyConnectionKind.h"
+#include "vantrel/assemblies/AssemblyTypeCode.h"
+#include "vantrel/assemblies/ConstraintCoping.h"
+#include "vantrel/assemblies/ConstraintMiter.h"
+#include "vantrel/assemblies/ConstraintPosition.h"
+#include "vantrel/assemblies/ElementInfo.h"
+#include "vantrel/assemblies/SteelAssemblyComponentData.h"
+#include "vantrel/assemblies/SteelConnection.h"
+#include "vantrel/assemblies/SteelElementData.h"
+#include "vantrel/assemblies/SteelJoint.h"
+#include "vantrel/assemblies/StraightBoltConnection.h"
 #include "vantrel/datamodel/ComponentDataField.h"
 #include "vantrel/datamodel/CustomData.h"
 #include "vantrel/datamodel/DataField.h"
