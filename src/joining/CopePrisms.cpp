@@ -62,7 +62,13 @@ bool prepareCutter(CopeWork& work) {
     if (!work.cutterCopy || !work.pathCopy) return false;
     const int type = work.sectionType;
     if (isTaperedOrHaunched(type) || isTeeWall(type)) {
-        // TODO(#9): lengthen the copy at the end nearer to a once the member-end extensions are in.
+        // Their sections change along the path, so the copy is lengthened at the end nearer to a only.
+        const int end = DbxUtils::GetPositionToExtendComponent(b, work.coped);
+        if (isTeeWall(type)) {
+            DbxUtils::ExtendWallComponent(work.cutterCopy.get(), work.size, end);
+        } else {
+            DbxUtils::ExtendTaperedHaunchComponent(work.cutterCopy.get(), work.size, end, true);
+        }
         work.cutterPath = work.cutterCopy->getExtrudePath();
     } else if (isPlateCutter(type)) {
         work.cutterPath = work.pathCopy.get();

@@ -144,3 +144,42 @@ TEST_F(FacePosition, AMemberWithoutSectionDataLiesOnNoFace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A girder along world X from O and beams that come at it: D = -Y, V = +Z, its web faces at y = +-3 and its
+// flange faces at z = +-150 about O.
+const AcGePoint3d kO(120000, -80000, 5000);
+const Keys kGirderKeys = {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}};
+
+class FaceProbe : public MemberTest {
+protected:
+    AcDbObjectId girder_ = append(memberOf(kWideFlange, kGirderKeys, kO, kO + AcGeVector3d(1000, 0, 0)).release());
+    AcDbObjectId beam(const AcGeVector3d& start, const AcGeVector3d& end) {
+        return append(memberOf(kWideFlange, kGirderKeys, kO + start, kO + end).release());
+    }
+};
+
+TEST_F(FaceProbe, TheFaceMetAlongTheBeamIsTheFarthestAhead) {
+    // Along the beam's axis the line passes through the whole girder; the face farthest ahead is taken: the far
+    // web face (+D, a side face) for a level beam, the bottom for a post standing on the girder.
+    EXPECT_EQ(DbxUtils::GetFacePosition(beam({500, 600, 0}, {500, 100, 0}), girder_), kFaceFlagSide);
+    EXPECT_EQ(DbxUtils::GetFacePosition(beam({500, 0, 900}, {500, 0, 200}), girder_), kFaceFlagBottom);
+    // A beam whose line passes the girder by meets no face.
+    EXPECT_EQ(DbxUtils::GetFacePosition(beam({500, 600, 900}, {500, 100, 900}), girder_), kFaceFlagNone);
+    EXPECT_EQ(DbxUtils::GetFacePosition(AcDbObjectId(), girder_), kFaceFlagNone);
+}
+
+TEST_F(FaceProbe, TheFaceMetFromTheBeamsStartComesWithItsPoint) {
+    // The beam's start is farther from the girder than its end, so the probe runs back from the start, away from
+    // the girder: the nearest face behind it is the web face at y = 3 on the -D side.
+    AcGePoint3d point(1, 2, 3);
+    EXPECT_EQ(DbxUtils::GetPointFacePosition(beam({500, 600, 0}, {500, 100, 0}), girder_, point), kFaceFlagOtherSide);
+    expectNear(point, kO + AcGeVector3d(500, 3, 0), 1e-6);
+    AcGePoint3d untouched(1, 2, 3);
+    EXPECT_EQ(DbxUtils::GetPointFacePosition(beam({500, 600, 900}, {500, 100, 900}), girder_, untouched),
+              kFaceFlagNone);
+    expectNear(untouched, {1, 2, 3}, 0);
+}
+
+}  // namespace
