@@ -218,3 +218,23 @@ TEST_F(CopeCurvedCutter, TheCutterIsLengthenedAlongTheArc) {
 }
 
 }  // namespace
+
+namespace {
+
+class CopeSurface : public MemberTest {};
+
+// The cutting surface of a beam into a girder's web is the swept chain alone: down the flange tips from 900
+// above the girder (3 times the beam's size), in under the top flange to the web (72), down the web (280), out
+// over the bottom flange and down to 900 below: 910 + 72 + 280 + 72 + 910, along the girder lengthened by 300 at
+// each end, 1600. Neither the chain's closing sides nor the end caps belong to it.
+TEST_F(CopeSurface, TheSurfaceIsTheSweptChain) {
+    auto b = memberOf(kWideFlange, kWideFlangeKeys, kCutterStart, kCutterEnd);
+    auto a = memberOf(kWideFlange, kWideFlangeKeys, {500, 600, 0}, {500, 0, 0});
+    const CopeResult result = cope(*a, *b, 0, 0);
+    ASSERT_EQ(result.surfaces.size(), 1u);
+    double area = 0;
+    ASSERT_EQ(result.surfaces.front()->getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 2244.0 * 1600, 1e-3);
+}
+
+}  // namespace
