@@ -238,3 +238,35 @@ TEST_F(CopeSurface, TheSurfaceIsTheSweptChain) {
 }
 
 }  // namespace
+
+namespace {
+
+class CopeTinySetback : public MemberTest {};
+
+// A setback of 0.00005 with a gap of 5 against a concrete beam 400 deep: from above, the setback form moves the
+// cut down by the gap less the setback, so that the grown cut ends 0.00005 above the top face (z = 200); from
+// below it takes setbacks above 0.0001 only, so the cut grows by the whole gap, 5 under the bottom (z = -200).
+// The posts end 100 inside the beam.
+TEST_F(CopeTinySetback, OnlyTheSecondFaceNeedsMoreThanAHairOfSetback) {
+    auto b = memberOf(kConcreteRectangular, {{L"DEPTH", 400}, {L"WIDTH", 300}}, kCutterStart, kCutterEnd);
+    const struct {
+        const char* name;
+        AcGePoint3d start, end;
+        double removedLength;
+    } cases[] = {
+        {"from above", {500, 0, 1100}, {500, 0, 100}, 100.00005},
+        {"from below", {500, 0, -1100}, {500, 0, -100}, 105},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = memberOf(kWideFlange, kWideFlangeKeys, c.start, c.end);
+        const double before = massOf(*a).volume;
+        const CopeResult result = cope(*a, *b, 5, 0.00005);
+        ASSERT_EQ(result.solids.size(), 1u);
+        const auto coped = copedBody(*a, result);
+        ASSERT_TRUE(coped);
+        EXPECT_NEAR(before - massOf(*coped).volume, 4680 * c.removedLength, 1e-3);
+    }
+}
+
+}  // namespace
