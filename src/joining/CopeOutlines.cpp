@@ -294,10 +294,12 @@ bool fittedFrame(const CopeWork& work, const Outlines& loops, const FittedRule& 
     const SteelComponentData* dataA = work.coped->get_steel_data_for_read();
     const AcGeVector3d n = rule.normal == Approach::kVertical ? work.approachVertical : work.approachSide;
     if (dataA == nullptr || n.isZeroLength()) return false;
-    const AcGeVector3d up = work.coped->getVVertical();
+    // a is brought to the section where the outline was drawn, and the chain taken back to a afterwards.
+    const AcGeMatrix3d toStart = work.startToStation.inverse();
+    const AcGeVector3d up = AcGeVector3d(work.coped->getVVertical()).transformBy(toStart);
     const double half = work.coped->GetDepthSteel() / 2;
     const double flange = dataA->GetDoubleValueAtField(profilekey::kFlangeThickness);
-    const AcGePoint3d base = work.coped->GetBasePointToDrawFromInsertPoint();
+    const AcGePoint3d base = toStart * work.coped->GetBasePointToDrawFromInsertPoint();
     const AcGePlane plane(loops.first[rule.through], n);
     const auto pr = [&](const AcGePoint3d& x) { return x.project(plane, n); };
     const double g = work.gap, t = work.setback, s = work.size;
@@ -328,8 +330,9 @@ AcGePoint3dArray fittedChain(CopeWork& work, const Outlines& loops, const Fitted
     const double g = work.gap, t = work.setback, s = work.size;
     AcGePoint3dArray chain;
     for (const FittedPoint& p : rule.points) {
-        chain.append(fitBase(frame, p.base) + unitOf(work, p.axis) * (p.perGap * g + p.perSetback * t) +
-                     frame.up * (p.reachA * s));
+        chain.append(work.startToStation *
+                     (fitBase(frame, p.base) + unitOf(work, p.axis) * (p.perGap * g + p.perSetback * t) +
+                      frame.up * (p.reachA * s)));
     }
     work.flags.fitted = true;
     return chain;

@@ -192,29 +192,44 @@ namespace {
 
 constexpr double kHalfPi = 1.57079632679489661923;
 
-class CopeCurvedCutter : public MemberTest {};
+class CopeCurvedCutter : public MemberTest {
+protected:
+    CopeCurvedCutter() {
+        std::unique_ptr<SteelComponentData> data(SteelComponentData::CreateDataFromType(kWideFlange));
+        for (const auto& [key, value] : kWideFlangeKeys) data->SetDoubleValueAtField(key, value);
+        data->set_normal({0, 1, 0});
+        data->set_insertion_point({2000, 0, 0});
+        data->set_pick_location(4);
+        data->set_path_extrude(new AcDbArc({0, 0, 0}, 2000, 0, kHalfPi));
+        girder_ = std::make_unique<VantrelSteelComponent>(data.release());
+        girder_->updateSolid();
+    }
+    std::unique_ptr<VantrelSteelComponent> girder_;
+};
 
-// A girder on a quarter circle of radius 2000 about the origin, from angle 0. The cutter is lengthened by the
-// beam's size along the arc, 300 / 2000 radians, so a beam coming in radially at -0.1 radians, just past the
-// girder's start, is still coped: much as into a straight web (230040), less a little for the curve.
-TEST_F(CopeCurvedCutter, TheCutterIsLengthenedAlongTheArc) {
-    std::unique_ptr<SteelComponentData> data(SteelComponentData::CreateDataFromType(kWideFlange));
-    for (const auto& [key, value] : kWideFlangeKeys) data->SetDoubleValueAtField(key, value);
-    data->set_normal({0, 1, 0});
-    data->set_insertion_point({2000, 0, 0});
-    data->set_pick_location(4);
-    data->set_path_extrude(new AcDbArc({0, 0, 0}, 2000, 0, kHalfPi));
-    VantrelSteelComponent b(data.release());
-    ASSERT_TRUE(b.updateSolid());
-    const AcGeVector3d radial(std::cos(-0.1), std::sin(-0.1), 0);
-    auto a = memberOf(kWideFlange, kWideFlangeKeys, AcGePoint3d::kOrigin + radial * 2600,
-                      AcGePoint3d::kOrigin + radial * 2000);
-    const double before = massOf(*a).volume;
-    const CopeResult result = cope(*a, b, 0, 0);
-    ASSERT_EQ(result.solids.size(), 1u);
-    const auto coped = copedBody(*a, result);
-    ASSERT_TRUE(coped);
-    EXPECT_NEAR(before - massOf(*coped).volume, 230040, 0.02 * 230040);
+// A girder on a quarter circle of radius 2000 about the origin, from angle 0. Beams come in radially and end on
+// its axis: each is coped much as into a straight web (230040), give or take a little for the curve, on the
+// side where it lies, wherever along the girder it meets it. The cutter is lengthened by the beam's size along
+// the arc, 300 / 2000 radians, so a beam at -0.1 radians, just past the girder's start, is coped as well.
+TEST_F(CopeCurvedCutter, BeamsAreCopedWhereTheyMeetTheCurve) {
+    const struct {
+        double angle, from;
+    } cases[] = {{-0.1, 2600}, {0.1, 2600}, {0.1, 1400}, {0.785, 2600}, {0.785, 1400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.angle) + " from " + std::to_string(c.from));
+        const AcGeVector3d radial(std::cos(c.angle), std::sin(c.angle), 0);
+        auto a = memberOf(kWideFlange, kWideFlangeKeys, AcGePoint3d::kOrigin + radial * c.from,
+                          AcGePoint3d::kOrigin + radial * 2000);
+        const double before = massOf(*a).volume;
+        const CopeResult result = cope(*a, *girder_, 0, 0);
+        ASSERT_EQ(result.solids.size(), 1u);
+        ASSERT_EQ(result.dirs.length(), 1);
+        EXPECT_NEAR(result.dirs[0].dotProduct(radial), c.from > 2000 ? 1 : -1, 1e-6);
+        const auto coped = copedBody(*a, result);
+        ASSERT_TRUE(coped);
+        EXPECT_NEAR(before - massOf(*coped).volume, 230040, 0.02 * 230040);
+        EXPECT_LT(sharedVolume(*coped, *girder_), 1e-3);
+    }
 }
 
 }  // namespace
