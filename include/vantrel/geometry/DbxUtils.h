@@ -544,8 +544,9 @@ public:
     /// surface after it; lofted cutters give one surface for each pair of stations. A solid may come without a
     /// surface, and plates give a surface without a solid. `end` is the coped end of a (0 start, 1 end); it is
     /// written only when the approach is worked out from the geometry, that is when hint is zero or
-    /// perpendicular to b's direction. A setback above 0 moves the cut back from b's flanges. Null members or a
-    /// b without a path give nothing and touch no argument.
+    /// perpendicular to b's direction. A setback above 0 moves the cut back from b's flanges. On a curved b the
+    /// sides are judged at b's section nearest a. Null members or a b without a path give nothing and touch no
+    /// argument.
     static AcArray<AcDbSurface*> GetSurfaceBySectionToCope(VantrelSteelComponent* a, VantrelSteelComponent* b,
                                                            AcArray<AcGeVector3d>& dirs, int& end, double gap,
                                                            const AcGeVector3d& hint, AcArray<AcDb3dSolid*>& solids,
