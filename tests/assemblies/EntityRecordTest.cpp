@@ -109,11 +109,28 @@ TEST_F(EntityRecord, FilesFollowTheirOwnDrawingCopiesTheWorkingOne) {
     acdbHostApplicationServices()->setWorkingDatabase(&database_);
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(id);
     ASSERT_TRUE(assembly);
-    AcDbRecordingFiler file(AcDb::kFileFiler), copy(AcDb::kCopyFiler);
-    ASSERT_EQ(assembly->dwgOutFields(&file), Acad::eOk);
-    ASSERT_EQ(assembly->dwgOutFields(&copy), Acad::eOk);
-    EXPECT_GT(versionIndex(file.items(), kAssemblyStraightBolt), 0);
-    EXPECT_EQ(versionIndex(copy.items(), kAssemblyStraightBolt), 0);
+    // Records that the entity itself reads back follow its own drawing; those of copies and clones the working one.
+    const struct {
+        AcDb::FilerType type;
+        bool ownDrawing;
+    } filers[] = {{AcDb::kFileFiler, true},        {AcDb::kUndoFiler, true},     {AcDb::kPageFiler, true},
+                  {AcDb::kCopyFiler, false},       {AcDb::kIdXlateFiler, false}, {AcDb::kDeepCloneFiler, false},
+                  {AcDb::kWblockCloneFiler, false}};
+    for (const auto& f : filers) {
+        SCOPED_TRACE(f.type);
+        AcDbRecordingFiler filer(f.type);
+        ASSERT_EQ(assembly->dwgOutFields(&filer), Acad::eOk);
+        if (f.ownDrawing) {
+            EXPECT_GT(versionIndex(filer.items(), kAssemblyStraightBolt), 0);
+            // The entity reads its own record back whatever the working drawing.
+            filer.rewind();
+            ASSERT_EQ(assembly->upgradeOpen(), Acad::eOk);
+            EXPECT_EQ(assembly->dwgInFields(&filer), Acad::eOk);
+            ASSERT_EQ(assembly->downgradeOpen(), Acad::eOk);
+        } else {
+            EXPECT_EQ(versionIndex(filer.items(), kAssemblyStraightBolt), 0);
+        }
+    }
     // The record carries the id of the entity that holds the data.
     EXPECT_EQ(assembly->get_steel_data_for_read()->get_assembly_id(), id);
 }

@@ -89,6 +89,12 @@ void stampCurrentVersion(SteelAssemblyComponentData* data) {
     if (data != nullptr) data->set_assembly_comp_version(data->get_current_assembly_comp_version());
 }
 
+/// Whether the record goes to a new object, which reads it before it belongs to a drawing.
+bool isCopyOrClone(AcDb::FilerType type) {
+    return type == AcDb::kCopyFiler || type == AcDb::kIdXlateFiler || type == AcDb::kDeepCloneFiler ||
+           type == AcDb::kWblockCloneFiler;
+}
+
 /// Whether a stored data version is one that this module cannot read: newer than the class's current one.
 bool isNewer(int stored, int current) {
     return stored != -1 && current != -1 && current < stored;
@@ -203,10 +209,10 @@ void ProxyAssemblyComponent::InitAssemblyByType(const long& type) {
 Acad::ErrorStatus ProxyAssemblyComponent::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     if (filer == nullptr) return Acad::eFilerError;
-    // A file is written in its own drawing's order; copies are read back before their reader has a database, so
-    // they follow the working drawing, as reading does.
+    // A record is written in its own drawing's order, as the entity reads it back; copies and clones are read
+    // before their reader has a database, so they follow the working drawing, as reading does.
     AcDbDatabase* drawing =
-        filer->filerType() == AcDb::kFileFiler && database() != nullptr ? database() : workingDatabase();
+        !isCopyOrClone(filer->filerType()) && database() != nullptr ? database() : workingDatabase();
     if (drawing == nullptr) return Acad::eNoDatabase;
 
     const bool versionFirst = DbxUtils::CheckOlder2020Verion(drawing);
