@@ -144,6 +144,15 @@ TEST_F(EntityRecord, WithoutAnyDrawingNothingIsFiled) {
     EXPECT_EQ(assembly->dwgInFields(&filer), Acad::eMakeMeProxy);
 }
 
+TEST_F(EntityRecord, DataThatCannotBeWrittenWholeFailsTheRecord) {
+    markNew(database_);
+    // Section data of version 0 writes only its version: the record behind it would be unreadable.
+    const auto written = boltAssembly();
+    written->GetMemberDataAt(0)->set_component_version(0);
+    AcDbRecordingFiler filer(AcDb::kFileFiler);
+    EXPECT_EQ(written->dwgOutFields(&filer), Acad::eFilerError);
+}
+
 TEST_F(EntityRecord, RecordsThatCannotBeReadWholeAreRefusedAndLeaveTheDataAlone) {
     markNew(database_);
     const struct {
