@@ -109,7 +109,8 @@ TEST_F(EntityRecord, FilesFollowTheirOwnDrawingCopiesTheWorkingOne) {
     acdbHostApplicationServices()->setWorkingDatabase(&database_);
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(id);
     ASSERT_TRUE(assembly);
-    // Records that the entity itself reads back follow its own drawing; those of copies and clones the working one.
+    // Records that go to a copy or a clone follow the working drawing, all others the entity's own; a reader in a
+    // drawing takes each in the order it was written.
     const struct {
         AcDb::FilerType type;
         bool ownDrawing;
@@ -122,14 +123,14 @@ TEST_F(EntityRecord, FilesFollowTheirOwnDrawingCopiesTheWorkingOne) {
         ASSERT_EQ(assembly->dwgOutFields(&filer), Acad::eOk);
         if (f.ownDrawing) {
             EXPECT_GT(versionIndex(filer.items(), kAssemblyStraightBolt), 0);
-            // The entity reads its own record back whatever the working drawing.
-            filer.rewind();
-            ASSERT_EQ(assembly->upgradeOpen(), Acad::eOk);
-            EXPECT_EQ(assembly->dwgInFields(&filer), Acad::eOk);
-            ASSERT_EQ(assembly->downgradeOpen(), Acad::eOk);
         } else {
             EXPECT_EQ(versionIndex(filer.items(), kAssemblyStraightBolt), 0);
         }
+        filer.rewind();
+        ASSERT_EQ(assembly->upgradeOpen(), Acad::eOk);
+        EXPECT_EQ(assembly->dwgInFields(&filer), Acad::eOk);
+        ASSERT_EQ(assembly->downgradeOpen(), Acad::eOk);
+        EXPECT_EQ(assembly->GetLongAnnotation(), L"bolt group");
     }
     // The record carries the id of the entity that holds the data.
     EXPECT_EQ(assembly->get_steel_data_for_read()->get_assembly_id(), id);
