@@ -47,6 +47,25 @@ enum class CurveFilingKind : Adesk::Int32 {
     kNone = 8,
 };
 
+/// The face of a member on which a plane lies: top on the side of the section's vertical, bottom opposite it,
+/// and the two side faces, whose sense depends on the section.
+enum MemberFacePosition : int {
+    kFaceNone = -1,
+    kFaceTop = 100,
+    kFaceBottom = 200,
+    kFaceSide = 300,
+    kFaceOtherSide = 400,
+};
+
+/// `MemberFacePosition` as a bit; exactly one is ever answered.
+enum MemberFaceFlag : int {
+    kFaceFlagNone = -1,
+    kFaceFlagTop = 1,
+    kFaceFlagBottom = 2,
+    kFaceFlagSide = 4,
+    kFaceFlagOtherSide = 8,
+};
+
 /// The module's static helpers, grouped by topic. Nothing here keeps state but the statics named below; every
 /// operation runs on the host's calling thread.
 ///
@@ -512,4 +531,56 @@ public:
     /// Writes "GUSSET_PLATE_WEIGHT": the plate less its chamfer triangles, one for chamfer type 1 or an unknown
     /// type, two for type 2, four for type 3. Nothing for a null member or one without data.
     static void CalculatateWeightForGussetPlate(VantrelSteelComponent* member);
+
+    // Coping. a is the member whose end is cut, b the member that cuts it. Surfaces, solids and curves handed
+    // out belong to the caller; the members are only read unless a function says that it changes one.
+
+    /// Cutting surfaces for coping a against b, with one cut direction appended to dirs for each surface (the
+    /// side of b on which a lies: -D, +D, -V, +V of b's section frame, or +N, -N or zero for a plate) and the
+    /// cope solids, b's cutting bodies grown by gap, appended to solids. A side surface comes first, a face
+    /// surface after it; lofted cutters give one surface for each pair of stations. A solid may come without a
+    /// surface, and plates give a surface without a solid. `end` is the coped end of a (0 start, 1 end); it is
+    /// written only when the approach is worked out from the geometry, that is when hint is zero or
+    /// perpendicular to b's direction. A setback above 0 moves the cut back from b's flanges. Null members or a
+    /// b without a path give nothing and touch no argument.
+    static AcArray<AcDbSurface*> GetSurfaceBySectionToCope(VantrelSteelComponent* a, VantrelSteelComponent* b,
+                                                           AcArray<AcGeVector3d>& dirs, int& end, double gap,
+                                                           const AcGeVector3d& hint, AcArray<AcDb3dSolid*>& solids,
+                                                           double setback);
+
+    /// Lengthens a's body, never its path, with a piece of its own section up to where its axis leaves b's
+    /// bounding profile; 1 when the end was lengthened, 0 the start, -1 when nothing was done. a must be open
+    /// for write. The vector is not used.
+    static int ExtendPathExtrudeWhenCoping(VantrelSteelComponent*& a, VantrelSteelComponent* b,
+                                           const AcGeVector3d& unused);
+    /// Re-derives a coped member's path between the two faces of its body that the line p1 p2 meets farthest
+    /// apart, with the points brought onto the guide curve; the member is left as it was when any step fails.
+    /// The member must be open for write.
+    static void ReSetDataForComponentWhenCope(VantrelSteelComponent* member, const AcGePoint3d& p1,
+                                              const AcGePoint3d& p2, const AcDbCurve* guide);
+    /// The surface swept along the member's path, lengthened by the curve parameter extension at both ends,
+    /// through the member's vertical cutting line, which reaches 2 * reach beyond the section. False, out null,
+    /// when the type has no such line or nothing could be swept.
+    static bool GeVerticalSurfaceByComponent(VantrelSteelComponent* member, AcDbSurface*& out, const double& reach,
+                                             const double& extension);
+    /// As the vertical surface, through the member's horizontal cutting line. A Z shape needs the other member:
+    /// its line runs through the middle of where the other member's axis passes through the Z.
+    static bool GetHorizonSurfaceByComponent(VantrelSteelComponent* member, VantrelSteelComponent* other,
+                                             AcDbSurface*& out, const double& reach, const double& extension);
+    /// A flat surface one depth under the member's top, the member's whole width plus halfWidth to each side,
+    /// lengthened by extension at both ends when that exceeds 0.0001; null when the member does not open.
+    static AcDbSurface* CreateBottomSurfaceFromMember(AcDbObjectId& member, double extension, double halfWidth);
+    /// The face of the member on which the plane lies, as a `MemberFacePosition` code.
+    static int GetFacePostion(VantrelSteelComponent* member, const AcGePlane& plane);
+    /// The face of b that a meets along its axis, from a's base point or a half width to either side, as a
+    /// `MemberFaceFlag`.
+    static int GetFacePosition(const AcDbObjectId& a, const AcDbObjectId& b);
+    /// The face of b that a meets from its base point toward b, as a `MemberFaceFlag`, and the point where it
+    /// meets it; the point is left as it was when no face is met.
+    static int GetPointFacePosition(const AcDbObjectId& a, const AcDbObjectId& b, AcGePoint3d& point);
+    /// Cuts the cutter's full outer shape, grown by clearance when that is above 0, out of the target's body; a
+    /// pipe or tube cutter cuts as if solid. The target must be open for write and is unchanged on failure.
+    static bool offsetBodyAndSubtractSolid(VantrelSteelComponent* cutter, VantrelSteelComponent* target,
+                                           const double& clearance);
+    static bool offsetBodyAndSubtractSolid(AcDbObjectId cutter, VantrelSteelComponent* target, const double& clearance);
 };
