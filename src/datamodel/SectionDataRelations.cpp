@@ -122,20 +122,6 @@ AcDbObjectId SteelComponentData::get_member_id_bracing_attach(const int& end) co
     return name != nullptr ? GetObjectIdAtField(*name) : AcDbObjectId::kNull;
 }
 
-// TODO(#7): the bracing queries open each connection id as an assembly entity whose data is a connection of type 3
-// and walk its joints. Until the assembly entity exists no id opens as a connection, and every one is skipped.
-AcArray<AcDbObjectId> SteelComponentData::get_bracing_connection_ids() {
-    return {};
-}
-
-AcArray<AcDbObjectId> SteelComponentData::get_bracing_constraint_ids() {
-    return {};
-}
-
-AcDbObjectId SteelComponentData::get_member_id_from_bracing(const AcDbObjectId& /*id*/, const int& /*pos*/) {
-    return AcDbObjectId::kNull;
-}
-
 void SteelComponentData::UpdateConstraints(SteelComponentData* other) {
     if (other == nullptr) return;
     for (const AcDbObjectId& id : other->constraint_ids) appendMissing(constraint_ids, id);

@@ -139,7 +139,7 @@ void SteelComponentData::calculateCenterLinePointFromBaseDrawPoint(AcGePoint3d& 
         mid = DbxUtils::GetMiddlePoint(start, end);
         return;
     }
-    // TODO(#7): a deck (190) and data of type 0 follow the slab or decking of their assembly entity; until that
+    // TODO(#8): a deck (190) and data of type 0 follow the slab or decking of their assembly entity; until that
     // entity exists their assembly cannot be opened, and nothing is set.
     if (section_type == kDeck || section_type == 0) return;
     if (byConnection) {

@@ -2,6 +2,7 @@
 
 #include "SectionDataShared.h"
 #include "SectionPlates.h"
+#include "datamodel/SectionConnections.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbEntity.h"
 #include "host/graphics/AcDbGripData.h"
@@ -138,7 +139,7 @@ Acad::ErrorStatus SteelComponentData::getGripPoints(const AcDbObject* entity, Ac
                                                     double /*viewUnitSize*/, int /*gripSize*/,
                                                     const AcGeVector3d& viewDirection, int /*flags*/) {
     if (!assembly_id.isNull()) {
-        // TODO(#7): members of a handrail assembly offer their handrail grips; other assembly members none.
+        // TODO(#8): members of a handrail assembly offer their handrail grips; other assembly members none.
         return Acad::eOk;
     }
     if (VantrelSteelComponent::cast(entity) == nullptr || path_extrude == nullptr) return Acad::eOk;
@@ -160,9 +161,8 @@ Acad::ErrorStatus SteelComponentData::getGripPoints(const AcDbObject* entity, Ac
 
 void SteelComponentData::addPathGrips(const AcDbObject* entity, AcArray<AcDbGripData*>& grips,
                                       const AcGeVector3d& viewDirection) {
-    // TODO(#7): the joints of the connections in `connection_ids` mark the start (position 0) or the end
-    // (position 1) as joined; until assemblies exist no end is joined.
-    const bool startJoined = false, endJoined = false;
+    const JoinedEnds joined = joinedEnds(connection_ids, entity->objectId());
+    const bool startJoined = joined.start, endJoined = joined.end;
     const double width = VantrelSteelComponent::cast(entity)->GetWidthSteel();
     AcGePoint3d start, end;
     path_extrude->getStartPoint(start);

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "frame/ClassRegistration.h"
+#include "vantrel/assemblies/ProxyAssemblyComponent.h"
 #include "vantrel/entities/RepresentationEntity.h"
 #include "vantrel/entities/RepresentationView.h"
 #include "vantrel/entities/StructureAnotation.h"
@@ -29,8 +30,9 @@ struct RegisteredClass {
 };
 
 // The entity classes in the order of registration and of removal; each comes after its parent.
-constexpr std::array<RegisteredClass, 17> kEntityClasses = {{
+constexpr std::array<RegisteredClass, 18> kEntityClasses = {{
     {&VantrelSteelComponent::rxInit, &VantrelSteelComponent::desc},
+    {&ProxyAssemblyComponent::rxInit, &ProxyAssemblyComponent::desc},
     {&StructureFeature::rxInit, &StructureFeature::desc},
     {&VTLFloorBoundaryEntity::rxInit, &VTLFloorBoundaryEntity::desc},
     {&VTLCurveEntity::rxInit, &VTLCurveEntity::desc},

@@ -138,7 +138,9 @@ public:
     void updateExtrudePathWhenMove(const AcGeVector3d& offset);
     /// Moves every feature that opens for write by the offset; the int is not read.
     void updateShapeCutWhenJig(const AcGeVector3d& offset, int /*unused*/);
-    // TODO(#7): `UpdateConstrains`, which regroups the member's constraints, with the assembly entity.
+    /// Asks each assembly of the member's constraint list that opens for write to build its members again; ids
+    /// that do not open are skipped. False without data or for a member of an assembly, else true.
+    bool UpdateConstrains();
 
     /// Calls the export that the hand-off record's mode and sub-mode choose, in a sibling library that is already
     /// loaded; nothing when it is not.
@@ -202,8 +204,23 @@ public:
     bool IsSlopped();
     bool IsBracing();
     int GetElementType();
-    // TODO(#7): `HasMiterConnection`, `HasCopeConnection`, `HasConnectionAtPos`, `HasConnectionWith` and
-    // `GetAssemblyType`, with the assembly entity and its joints.
+    // Connection questions: the member's connection list names connection assembly entities; ids that do not open
+    // for read, and entities without data, are skipped.
+
+    /// Some connection has connection type 1.
+    bool HasMiterConnection();
+    /// Some connection has connection type 2.
+    bool HasCopeConnection();
+    /// With a miter or cope connection, some connection (of any type) starts at the point, within the global
+    /// tolerance; false without one.
+    bool HasConnectionAtPos(const AcGePoint3d& point);
+    /// Whether a connection of the type (-1 any) joins this member with the other. Connections of types 3 and 4
+    /// that were not asked for are looked at from the other member's connections; any other connection counts
+    /// when one of its joints holds the other member and, if that member opens, its bounds hold the connection's
+    /// start point.
+    bool HasConnectionWith(const AcDbObjectId& other, const int& type);
+    /// The assembly type of the member's assembly; -1 in none or when it does not open.
+    int GetAssemblyType();
     /// Whether one of the member's features that opens for read cuts its opening with the solid.
     bool HasOpeningWith(const AcDbObjectId& solidId);
 

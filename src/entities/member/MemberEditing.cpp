@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "entities/member/MemberConnections.h"
 #include "entities/member/SiblingCommands.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbCurve.h"
@@ -98,8 +99,7 @@ Acad::ErrorStatus VantrelSteelComponent::subTransformBy(const AcGeMatrix3d& tran
     if (data_ != nullptr && data_->getTransformData()) {
         data_->set_modified_time(DbxUtils::GenerateGUID());
         data_->transformBy(transform);
-        // TODO(#7): once the member is in a drawing, each of its connections that opens for write takes the
-        // start or end of its joints' secondary members as its start point.
+        if (objectId().isValid()) updateConnectionStartPoints(*this);
     }
     // The body stays where it is: it follows the data when `updateSolid` rebuilds it.
     return AcDbEntity::subTransformBy(transform);

@@ -342,15 +342,6 @@ bool VantrelSteelComponent::IsBracing() {
     return type >= 1 && type <= 5;
 }
 
-int VantrelSteelComponent::GetElementType() {
-    assertReadEnabled();
-    if (data_ == nullptr) return -1;
-    const int memberType = data_->get_steel_member_type();
-    if (memberType != -1) return memberType;
-    // TODO(#7): the element type that the owning assembly gives the member.
-    return -1;
-}
-
 bool VantrelSteelComponent::HasOpeningWith(const AcDbObjectId& solidId) {
     assertReadEnabled();
     if (data_ == nullptr) return false;
