@@ -148,14 +148,29 @@ void runLoftedTail(CopeWork& work) {
 
 namespace {
 
-/// The side of the plate on which a lies: +N, -N, or zero when a lies in the plate's plane.
-AcGeVector3d plateSide(const CopeWork& work) {
-    const AcGePlane plane(work.baseB, work.normal, work.vertical);
+/// The side of the plate on which a lies, seen from a point of its outline face: +N, -N, or zero when a lies in
+/// the plate's plane.
+AcGeVector3d plateSide(const CopeWork& work, const AcGePoint3d& onFace) {
+    const AcGePlane plane(onFace, work.normal, work.vertical);
     const AcGePoint3d start = work.startA.project(plane, work.direction);
     const AcGePoint3d end = work.endA.project(plane, work.direction);
     const AcGePoint3d middle = start + (end - start) * 0.5;
-    const AcGeVector3d w = (middle - work.baseB).normal();
+    const AcGeVector3d w = (middle - onFace).normal();
     return DbxUtils::ProjectVectorToVector(work.normal, w);
+}
+
+/// A point of a plate's outline. Such a plate's draw base point is the origin, wherever the plate lies.
+AcGePoint3d outlinePoint(const PlateSection& plate, const AcGePoint3d& otherwise) {
+    if (plate.getTypeCreatePlate() == kPlateFromPoints && !plate.getPlatePointList().isEmpty()) {
+        return plate.getPlatePointList().first();
+    }
+    AcGePoint3d start;
+    if (plate.getTypeCreatePlate() == kPlateFromCurves) {
+        for (const AcDbCurve* curve : plate.getPlateCurve()) {
+            if (curve != nullptr && curve->getStartPoint(start) == Acad::eOk) return start;
+        }
+    }
+    return otherwise;
 }
 
 /// A surface on the first of the regions that the curves bound; null when none results or the only one is empty.
@@ -196,10 +211,10 @@ void placePlateSurface(CopeWork& work, std::unique_ptr<AcDbSurface> surface, con
 }  // namespace
 
 void buildPlateSurface(CopeWork& work) {
-    const AcGeVector3d w = plateSide(work);
     SteelComponentData* data = work.cutterCopy->get_steel_data_for_read();
     const auto* plate = dynamic_cast<const PlateSection*>(data);
     if (plate == nullptr) return;
+    const AcGeVector3d w = plateSide(work, outlinePoint(*plate, work.baseB));
     std::unique_ptr<AcDbSurface> surface;
     if (plate->getTypeCreatePlate() == kPlateFromPoints) {
         surface = surfaceFromPoints(plate->getPlatePointList());
@@ -210,7 +225,7 @@ void buildPlateSurface(CopeWork& work) {
 }
 
 void buildBaseOrEndPlateSurface(CopeWork& work) {
-    const AcGeVector3d w = plateSide(work);
+    const AcGeVector3d w = plateSide(work, work.baseB);
     auto* plate = dynamic_cast<BasePlateSection*>(work.cutterCopy->get_steel_data_for_read());
     if (plate == nullptr) return;
     const AcGePoint3dArray corners = plate->getArrayPoint();
