@@ -121,8 +121,8 @@ Acad::ErrorStatus SteelAssemblyComponentData::subErase(bool erasing) {
 
 bool SteelAssemblyComponentData::AppendElement(const AcDbObjectId& id, const long& type) {
     if (id.isNull() || id.isErased()) return false;
-    const bool present =
-        std::any_of(element_infos.begin(), element_infos.end(), [&](const ElementInfo* info) { return info->get_object_id() == id; });
+    const bool present = std::any_of(element_infos.begin(), element_infos.end(),
+                                     [&](const ElementInfo* info) { return info->get_object_id() == id; });
     if (present) return false;
     element_infos.append(new ElementInfo(id, type));
     return true;
@@ -257,7 +257,8 @@ void SteelAssemblyComponentData::CloneTo(SteelAssemblyComponentData* target) con
     target->assem_connections = assem_connections;
     for (const SteelElementData* element : element_datas) {
         if (element->get_data() == nullptr) continue;
-        if (SteelComponentData* clone = element->get_data()->clone()) target->SetMemberDataAt(clone, element->get_index());
+        if (SteelComponentData* clone = element->get_data()->clone())
+            target->SetMemberDataAt(clone, element->get_index());
     }
 }
 

@@ -6,7 +6,8 @@
 #include "vantrel/assemblies/SteelElementData.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 
-ElementInfo::ElementInfo(const AcDbObjectId& id, const long& type) : object_id(id), type(static_cast<Adesk::Int32>(type)) {}
+ElementInfo::ElementInfo(const AcDbObjectId& id, const long& type)
+    : object_id(id), type(static_cast<Adesk::Int32>(type)) {}
 
 Acad::ErrorStatus ElementInfo::dwgIn(AcDbDwgFiler* filer) {
     if (filer == nullptr) return Acad::eFilerError;
@@ -94,6 +95,7 @@ Acad::ErrorStatus SteelElementData::dwgOut(AcDbDwgFiler* filer) const {
     if (filer == nullptr) return Acad::eFilerError;
     filer->writeInt32(index);
     filer->writeInt32(data != nullptr ? data->get_section_type() : -1);
-    if (data != nullptr) data->dwgOutFields(filer);
-    return filer->filerStatus();
+    if (data == nullptr) return filer->filerStatus();
+    const Acad::ErrorStatus status = data->dwgOutFields(filer);
+    return status != Acad::eOk ? status : filer->filerStatus();
 }

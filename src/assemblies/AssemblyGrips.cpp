@@ -53,12 +53,12 @@ struct GripMode {
 
 // The grips whose edits the application's grip command performs, by assembly type and grip code range.
 constexpr GripMode kGripModes[] = {
-    {kAssemblyConcreteSlab, 300, 300, 4, 0},     {kAssemblyConcreteSlab, 301, 304, 1000, 0},
-    {kAssemblyFooting, 0, 0, 2000, 0},           {kAssemblyFooting, 1, 1, 2001, 0},
-    {kAssemblyFooting, 2, 3, 2003, 0},           {kAssemblyFooting, 4, 4, 2002, 0},
-    {kAssemblyFooting, 5, 6, 2004, 0},           {kAssemblyDecking, 700, 700, 7000, 0},
-    {kAssemblyGrating, 900, 900, 9000, 0},       {kAssemblyStair, 2001, 2002, 500, 0},
-    {kAssemblyAnchorBolt, 7, 10, 3000, -2},      {kAssemblyAnchorBolt, 15, 18, 3000, -2},
+    {kAssemblyConcreteSlab, 300, 300, 4, 0}, {kAssemblyConcreteSlab, 301, 304, 1000, 0},
+    {kAssemblyFooting, 0, 0, 2000, 0},       {kAssemblyFooting, 1, 1, 2001, 0},
+    {kAssemblyFooting, 2, 3, 2003, 0},       {kAssemblyFooting, 4, 4, 2002, 0},
+    {kAssemblyFooting, 5, 6, 2004, 0},       {kAssemblyDecking, 700, 700, 7000, 0},
+    {kAssemblyGrating, 900, 900, 9000, 0},   {kAssemblyStair, 2001, 2002, 500, 0},
+    {kAssemblyAnchorBolt, 7, 10, 3000, -2},  {kAssemblyAnchorBolt, 15, 18, 3000, -2},
 };
 
 }  // namespace

@@ -37,7 +37,10 @@ Acad::ErrorStatus SteelAssemblyComponentData::dwgOut(AcDbDwgFiler* filer) const 
     filer->writeInt32(element_infos.length());
     for (const ElementInfo* info : element_infos) info->dwgOut(filer);
     filer->writeInt32(element_datas.length());
-    for (const SteelElementData* element : element_datas) element->dwgOut(filer);
+    for (const SteelElementData* element : element_datas) {
+        const Acad::ErrorStatus status = element->dwgOut(filer);
+        if (status != Acad::eOk) return status;
+    }
     filer->writeVector3d(v_normal);
     filer->writeVector3d(v_direct);
     filer->writeVector3d(v_side);

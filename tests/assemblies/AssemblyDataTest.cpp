@@ -144,8 +144,7 @@ TEST_F(AssemblyData, KeyedValuesLiveInTheStore) {
          L"AssemTempName"},
         {&SteelAssemblyComponentData::set_library_GUID, &SteelAssemblyComponentData::get_library_GUID, L"SpecGUId"},
         {&SteelAssemblyComponentData::set_library_name, &SteelAssemblyComponentData::get_library_name, L"LibName"},
-        {&SteelAssemblyComponentData::set_modified_time, &SteelAssemblyComponentData::get_modified_time,
-         L"MODIFIED"},
+        {&SteelAssemblyComponentData::set_modified_time, &SteelAssemblyComponentData::get_modified_time, L"MODIFIED"},
         {&SteelAssemblyComponentData::SetAssemblyGUID, &SteelAssemblyComponentData::GetAssemblyGUID, L"ASGUId"},
     };
     for (const auto& t : texts) {

@@ -12,13 +12,12 @@ namespace {
 /// An entity of the assembly entity's class name, which is all that the grip machinery asks of its owner.
 class AssemblyStandIn : public AcDbEntity {
 public:
+    /// The registered assembly entity class, or a descriptor of that name made for the test when there is none.
     static AcRxClass* desc() {
-        static AcRxClass* descriptor = [] {
-            AcRxClass* made = newAcRxClass(L"ProxyAssemblyComponent", L"AcDbEntity");
-            acrxBuildClassHierarchy();
-            return made;
-        }();
-        return descriptor;
+        if (AcRxClass* registered = acrxFindClass(L"ProxyAssemblyComponent")) return registered;
+        AcRxClass* made = newAcRxClass(L"ProxyAssemblyComponent", L"AcDbEntity");
+        acrxBuildClassHierarchy();
+        return made;
     }
     AcRxClass* isA() const override { return desc(); }
 };
@@ -83,7 +82,8 @@ TEST_F(AssemblyGrip, AGripIsRecordedWithItsAssembly) {
 
 TEST_F(AssemblyGrip, TheResetFreesTheRecordsForReuseAndDropsTheFourth) {
     PlainAssembly footing(kAssemblyFooting);
-    for (int code = 0; code < 5; ++code) footing.addGripPoint(entity_, grips_, {0, 0, double(code)}, {0, 0, 1}, code, {}, true, -1);
+    for (int code = 0; code < 5; ++code)
+        footing.addGripPoint(entity_, grips_, {0, 0, double(code)}, {0, 0, 1}, code, {}, true, -1);
     SteelAssemblyComponentData::AsmHotGripfunc(grips_[2], entityId_, 0);
     ASSERT_EQ(records().length(), 5);
     SteelAssemblyComponentData::deleteAppData();
@@ -208,10 +208,10 @@ TEST_F(AssemblyGrip, EachAssemblyTypeDrawsItsGlyph) {
         int code;
         Draw expected;
     } cases[] = {
-        {kAssemblyLadder, 1, arrow},          {kAssemblyHandRail, 10, square},    {kAssemblyHandRail, 12, nullptr},
-        {kAssemblyStair, 2001, square},       {kAssemblyGrating, 900, square},    {kAssemblyDecking, 700, square},
-        {kAssemblyConcreteSlab, 300, square}, {kAssemblyFooting, 4, square},      {kAssemblyLanding, 31, plus},
-        {kAssemblyLanding, 34, nullptr},      {kAssemblyAnchorBolt, 8, plus},     {kAssemblyAnchorBolt, 12, square},
+        {kAssemblyLadder, 1, arrow},          {kAssemblyHandRail, 10, square},   {kAssemblyHandRail, 12, nullptr},
+        {kAssemblyStair, 2001, square},       {kAssemblyGrating, 900, square},   {kAssemblyDecking, 700, square},
+        {kAssemblyConcreteSlab, 300, square}, {kAssemblyFooting, 4, square},     {kAssemblyLanding, 31, plus},
+        {kAssemblyLanding, 34, nullptr},      {kAssemblyAnchorBolt, 8, plus},    {kAssemblyAnchorBolt, 12, square},
         {kAssemblyConnection, 1, nullptr},    {kAssemblyPileSystem, 1, nullptr},
     };
     const AcGePoint3d point(3, 4, 5);

@@ -12,21 +12,13 @@ const Items kZeroFrame{vector(0, 0, 0), vector(0, 0, 0), vector(0, 0, 0), real(0
 
 /// The record of a nested connection with the GUID "N1", connection type 2 and one miter joint between the ids.
 Items nestedRecord(const AcDbObjectId& primary, const AcDbObjectId& secondary) {
-    return Items{int32(2019),
-                 point(0, 0, 0),
-                 point(0, 0, 0),
-                 int32(2),
-                 int32(1),
-                 text(L"ASGUId"),
-                 text(L"N1"),
-                 int32(2),
-                 text(L"CONNECTION_SYMBOL_TYPE"),
-                 int32(0),
-                 int32(0),
-                 int32(0)} +
-           kZeroFrame +
-           Items{int32(0),          int32(0),  int32(2),       int32(1),          int32(1), softId(primary),
-                 softId(secondary), int32(1),  int32(2),       text(L"DETAIL_TYPE"), int32(1)};
+    return Items{int32(2019), point(0, 0, 0), point(0, 0, 0),
+                 int32(2),    int32(1),       text(L"ASGUId"),
+                 text(L"N1"), int32(2),       text(L"CONNECTION_SYMBOL_TYPE"),
+                 int32(0),    int32(0),       int32(0)} +
+           kZeroFrame + Items{int32(0),        int32(0),          int32(2), int32(1), int32(1),
+                              softId(primary), softId(secondary), int32(1), int32(2), text(L"DETAIL_TYPE"),
+                              int32(1)};
 }
 
 class AssemblyRecord : public AssemblyTest {
@@ -58,15 +50,12 @@ protected:
         nested->addJoint(joint);
         data.set_internal_connections({nested});
 
-        expected = Items{int32(2019), point(1, 2, 3),  point(4, 5, 6),
-                         int32(2),    int32(1),        text(L"ASGUId"),
-                         text(L"G1"), int32(1),        text(L"DESC"),
-                         text(L"Stair A"), int32(1),   softId(member),
-                         int32(101),  int32(2),        int32(0),
-                         int32(kWideFlange)} +
+        expected = Items{int32(2019), point(1, 2, 3), point(4, 5, 6), int32(2),          int32(1), text(L"ASGUId"),
+                         text(L"G1"), int32(1),       text(L"DESC"),  text(L"Stair A"),  int32(1), softId(member),
+                         int32(101),  int32(2),       int32(0),       int32(kWideFlange)} +
                    itemsOf(*section) +
-                   Items{int32(1), int32(-1), vector(0, 0, 1), vector(1, 0, 0), vector(0, 1, 0), real(0.5),
-                         int32(1), softId(plate), int32(kConnectionPlate), text(L"plate"), int32(1)} +
+                   Items{int32(1), int32(-1),     vector(0, 0, 1),         vector(1, 0, 0), vector(0, 1, 0), real(0.5),
+                         int32(1), softId(plate), int32(kConnectionPlate), text(L"plate"),  int32(1)} +
                    nestedRecord(member, plate);
     }
 };
@@ -122,8 +111,8 @@ TEST_F(AssemblyRecord, WritesEveryPartInOrderAndReadsItBackIntoFullData) {
 TEST_F(AssemblyRecord, EmptyDataWritesFourCountsOfZero) {
     PlainAssembly data;
     data.SetAssemblyGUID(L"G");
-    const Items expected = Items{int32(2019), point(0, 0, 0), point(0, 0, 0), int32(1), int32(1), text(L"ASGUId"),
-                                 text(L"G"),  int32(0),       int32(0)} +
+    const Items expected = Items{int32(2019),     point(0, 0, 0), point(0, 0, 0), int32(1), int32(1),
+                                 text(L"ASGUId"), text(L"G"),     int32(0),       int32(0)} +
                            kZeroFrame + Items{int32(0), int32(0)};
     AcDbRecordingFiler filer;
     ASSERT_EQ(data.dwgOut(&filer), Acad::eOk);
@@ -155,6 +144,26 @@ TEST_F(AssemblyRecord, DeckingFilesNoNestedConnection) {
     EXPECT_EQ(tail, 77);
 }
 
+TEST_F(AssemblyRecord, ASectionThatRefusesToBeWrittenFailsTheRecord) {
+    // Section data of version 0 writes only its version, which no reader can take for a whole record.
+    const auto unwritable = [] {
+        SteelComponentData* section = SteelComponentData::CreateDataFromType(kWideFlange);
+        section->set_component_version(0);
+        return section;
+    };
+    PlainAssembly data;
+    data.SetMemberDataAt(unwritable(), 0);
+    AcDbRecordingFiler filer;
+    EXPECT_EQ(data.dwgOut(&filer), Acad::eFilerError);
+
+    PlainAssembly outer;
+    auto* nested = new SteelConnection();
+    nested->SetMemberDataAt(unwritable(), 0);
+    outer.set_internal_connections({nested});
+    filer.clear();
+    EXPECT_EQ(outer.dwgOut(&filer), Acad::eFilerError);
+}
+
 /// A record of empty data up to its template count, the GUID "G".
 Items headUpToReferences() {
     return Items{int32(2019), point(0, 0, 0), point(0, 0, 0), int32(1), int32(1), text(L"ASGUId"), text(L"G")};
@@ -177,15 +186,14 @@ TEST_F(AssemblyRecord, RecordsThatCannotBeReadWholeFail) {
         int templates;
     } cases[] = {
         {"data version 0", {int32(0), point(1, 1, 1)}, Acad::eFilerError, 0, 0},
-        {"unknown section type",
-         headUpToReferences() + Items{int32(0), int32(1), int32(4), int32(999), int32(2019)},
+        {"unknown section type", headUpToReferences() + Items{int32(0), int32(1), int32(4), int32(999), int32(2019)},
          Acad::eMakeMeProxy, 0, 0},
         {"references cut short", headUpToReferences() + Items{int32(3), softId(id), int32(1), softId(id)},
          Acad::eEndOfFile, 1, 0},
-        {"wild template count",
-         headUpToReferences() + Items{int32(0), int32(0x7fffffff), int32(2), int32(-1)}, Acad::eEndOfFile, 0, 1},
-        {"wrong item in a template", headUpToReferences() + Items{int32(0), int32(1), real(2)},
-         Acad::eWrongItemType, 0, 0},
+        {"wild template count", headUpToReferences() + Items{int32(0), int32(0x7fffffff), int32(2), int32(-1)},
+         Acad::eEndOfFile, 0, 1},
+        {"wrong item in a template", headUpToReferences() + Items{int32(0), int32(1), real(2)}, Acad::eWrongItemType, 0,
+         0},
         {"nested connection cut short",
          headUpToReferences() + Items{int32(0), int32(0)} + kZeroFrame + Items{int32(0), int32(1), int32(2019)},
          Acad::eEndOfFile, 0, 0},

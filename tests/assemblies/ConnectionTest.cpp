@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "AssemblyFixture.h"
-#include "vantrel/utility/zorvUtils.h"
 #include "host/graphics/AcGiRecorder.h"
 #include "vantrel/assemblies/ConstraintCoping.h"
 #include "vantrel/assemblies/ConstraintMiter.h"
 #include "vantrel/assemblies/ConstraintPosition.h"
 #include "vantrel/assemblies/StraightBoltConnection.h"
+#include "vantrel/utility/zorvUtils.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ using namespace records;
 
 /// A joint entry of the connection record: its detail type, both ids and a store holding only "DETAIL_TYPE".
 Items jointEntry(int detailType, const AcDbObjectId& primary, const AcDbObjectId& secondary) {
-    return {int32(detailType), softId(primary), softId(secondary), int32(1), int32(2), text(L"DETAIL_TYPE"),
-            int32(detailType)};
+    return {int32(detailType), softId(primary),      softId(secondary), int32(1),
+            int32(2),          text(L"DETAIL_TYPE"), int32(detailType)};
 }
 
 class Connection : public AssemblyTest {
@@ -67,10 +67,9 @@ TEST_F(Connection, AJointFilesItsIdsAndStoreButNotItsFlags) {
     joint.set_updated_primary_status(true);
     AcDbRecordingFiler filer;
     ASSERT_EQ(joint.dwgOutFields(&filer), Acad::eOk);
-    EXPECT_THAT(filer.items(),
-                testing::ElementsAre(softId(primary), softId(secondary), int32(3), int32(2), text(L"DETAIL_TYPE"),
-                                     int32(2), int32(2), text(L"PRIMARY_POS"), int32(1), int32(0),
-                                     text(L"COPE_OFFSET"), real(12.5)));
+    EXPECT_THAT(filer.items(), testing::ElementsAre(softId(primary), softId(secondary), int32(3), int32(2),
+                                                    text(L"DETAIL_TYPE"), int32(2), int32(2), text(L"PRIMARY_POS"),
+                                                    int32(1), int32(0), text(L"COPE_OFFSET"), real(12.5)));
     filer.rewind();
     ConstraintCoping read;
     ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
@@ -316,9 +315,9 @@ TEST_F(ConnectionSymbol, TheSphereIsDrawnOnlyUnderItsSwitches) {
         bool drawn;
         AcGePoint3d centre;
     } cases[] = {
-        {true, 3, 0, true, {0, 0, 0}},     {true, 4, 1, true, {50, 100, 0}}, {true, 2, 2, true, {50, 40, 0}},
-        {true, 1, 1, true, {50, 100, 0}},  {true, 1, 2, false, {}},          {true, 0, 1, false, {}},
-        {true, 5, 1, false, {}},           {true, -1, 1, false, {}},         {false, 3, 1, false, {}},
+        {true, 3, 0, true, {0, 0, 0}},    {true, 4, 1, true, {50, 100, 0}}, {true, 2, 2, true, {50, 40, 0}},
+        {true, 1, 1, true, {50, 100, 0}}, {true, 1, 2, false, {}},          {true, 0, 1, false, {}},
+        {true, 5, 1, false, {}},          {true, -1, 1, false, {}},         {false, 3, 1, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.toggle << " " << c.symbolType << " " << c.connectionType);

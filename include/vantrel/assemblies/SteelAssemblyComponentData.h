@@ -55,10 +55,11 @@ public:
     /// Replaces templates, references, records, nested connections, frame and store by those of the record.
     /// Answers eOk, or the first failure: eFilerError (53) for a stored data version of 0 (nothing more is read),
     /// eMakeMeProxy (301) for a template whose section type names no class or for nesting deeper than the reader
-    /// accepts, else the filer's error. After a failure the data holds only entries read whole.
+    /// accepts, else the filer's error. A failed read leaves a mix of old and new content, never a part-read
+    /// entry: the caller discards it.
     virtual Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
     /// Writes the assembly data record; decking data (type 7) writes no nested connection. Answers the filer's
-    /// status or the first failure of a nested connection's record.
+    /// status, or the first failure of a template's or a nested connection's record, where writing stops.
     virtual Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
     /// The store's "VER_ASSEM_COMP" (-1 when absent) in every concrete class.
     virtual int get_assembly_comp_version() const = 0;

@@ -25,7 +25,7 @@ public:
     /// answer, the template holds only data read whole.
     virtual Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
     /// Writes the Int32 slot, the Int32 section type (-1 without data) and, with data, its section record.
-    /// Answers the filer's status; eFilerError (53) without a filer.
+    /// Answers the section record's failure, else the filer's status; eFilerError (53) without a filer.
     virtual Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
     virtual ~SteelElementData();
 

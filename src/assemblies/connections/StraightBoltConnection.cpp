@@ -26,10 +26,9 @@ int StraightBoltConnection::get_current_assembly_comp_version() const {
     return 1;
 }
 
-Acad::ErrorStatus StraightBoltConnection::getGripPoints(const AcDbObject* /*entity*/,
-                                                        AcArray<AcDbGripData*>& /*grips*/, double /*viewUnitSize*/,
-                                                        int /*gripSize*/, const AcGeVector3d& /*viewDirection*/,
-                                                        int /*flags*/) {
+Acad::ErrorStatus StraightBoltConnection::getGripPoints(const AcDbObject* /*entity*/, AcArray<AcDbGripData*>& /*grips*/,
+                                                        double /*viewUnitSize*/, int /*gripSize*/,
+                                                        const AcGeVector3d& /*viewDirection*/, int /*flags*/) {
     return Acad::eOk;
 }
 
