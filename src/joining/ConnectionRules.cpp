@@ -9,6 +9,7 @@
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/profiles/CDoubleAngleSection.h"
 #include "vantrel/profiles/ProfileKeys.h"
+#include "vantrel/sections/PlateKeys.h"
 
 bool DbxUtils::CheckAllowConnection(VantrelSteelComponent* a, VantrelSteelComponent* b) {
     if (a == nullptr || b == nullptr) return false;
@@ -148,4 +149,21 @@ AcArray<AcGePlane> DbxUtils::GetPlaneToPlacementGussetplateForBracing(VantrelSte
             return flatSidedPlanes(*data, type, outline, base, member->getVVertical(), member->getDirection());
         default: return generalPlanes(*member, type, outline, base);
     }
+}
+
+AcGePoint3d DbxUtils::GetPointplateInsert(VantrelSteelComponent* m1, VantrelSteelComponent* m2,
+                                          VantrelSteelComponent* plate, AcGePoint3d p, AcGeVector3d v) {
+    if (m1 == nullptr || m2 == nullptr || plate == nullptr || m2->get_steel_data_for_read() == nullptr) {
+        return AcGePoint3d::kOrigin;
+    }
+    const double width = m1->GetWidthSteel(), depth = m1->GetDepthSteel();
+    const double reach = depth > width ? depth : width;
+    AcGePlane face;
+    const bool found = GetNearestPlaneWithPoint(m2, p, v, reach, face);
+    SteelComponentData* data = plate->get_steel_data_for_read();
+    const bool onFace = found && m2->getSectionType() != kEndPlate;
+    if (data == nullptr) return onFace ? face.pointOnPlane() : AcGePoint3d::kOrigin;
+    const double drop = depth * 0.5 - data->GetDoubleValueAtField(platekey::kOffsetY) - data->getLength() * 0.5;
+    const AcGeVector3d up = m1->getVVertical().normal();
+    return (onFace ? face.pointOnPlane() : p) + up * drop;
 }

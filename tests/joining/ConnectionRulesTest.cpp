@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "CopeFixture.h"
 #include "vantrel/assemblies/AssemblyTypeCode.h"
@@ -184,6 +185,50 @@ TEST_F(ConnectionRules, AnAssemblyIsFoundByItsType) {
     EXPECT_EQ(DbxUtils::findAsmIdFromList(ids, kAssemblyLadder), ladderId);
     EXPECT_EQ(DbxUtils::findAsmIdFromList(ids, kAssemblyStair), stairId);
     EXPECT_EQ(DbxUtils::findAsmIdFromList(ids, kAssemblyHandRail), AcDbObjectId::kNull);
+}
+
+/// A base plate (or an end plate) 300 long, set 20 down by its y offset; no path is needed for its length.
+std::unique_ptr<VantrelSteelComponent> plateOfLength(int type) {
+    auto plate = std::make_unique<VantrelSteelComponent>(type, AcArray<DataField*>());
+    plate->get_steel_data_for_write()->SetDoubleValueAtField(L"DEPTH", 300);
+    plate->get_steel_data_for_write()->SetDoubleValueAtField(L"BASEPLATE_Y_OFFSET", 20);
+    return plate;
+}
+
+TEST_F(ConnectionRules, APlateGoesOnTheFaceThatTheLineMeets) {
+    // A beam 300 deep, its vertical +Z: the plate comes 150 - 20 - 300 / 2 = -20 along it.
+    auto beam = memberOf(kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}, kFar,
+                         kFar + kAlong);
+    // A column 300 deep along Y, flanges 150 wide along X, centred on (5000, 4000): its flanges' outer faces
+    // stand at y = 3850 and 4150, and the line along +Y takes the farthest of them.
+    const AcGePoint3d foot(5000, 4000, 0);
+    auto column = memberOf(kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}, foot,
+                           foot + AcGeVector3d(0, 0, 3000));
+    ASSERT_TRUE(column->getVVertical().isEqualTo(AcGeVector3d::kYAxis));
+    auto plate = plateOfLength(kBasePlate);
+    const AcGePoint3d p(5050, 3000, 1500);
+    const AcGeVector3d y = AcGeVector3d::kYAxis;
+    expectNear(DbxUtils::GetPointplateInsert(beam.get(), column.get(), plate.get(), p, y), {5050, 4150, 1480}, 1e-6);
+    // A line that meets nothing places the plate from the point itself.
+    expectNear(DbxUtils::GetPointplateInsert(beam.get(), column.get(), plate.get(), p, AcGeVector3d::kXAxis),
+               {5050, 3000, 1480}, 1e-6);
+    // Against an end plate the point itself is used too.
+    auto endPlate = plateOfLength(kEndPlate);
+    expectNear(DbxUtils::GetPointplateInsert(beam.get(), endPlate.get(), plate.get(), p, y), {5050, 3000, 1480},
+               1e-6);
+    // A plate without data goes on the face point alone, else nowhere.
+    VantrelSteelComponent bare(nullptr);
+    expectNear(DbxUtils::GetPointplateInsert(beam.get(), column.get(), &bare, p, y), {5050, 4150, 1500}, 1e-6);
+    expectNear(DbxUtils::GetPointplateInsert(beam.get(), endPlate.get(), &bare, p, y), AcGePoint3d::kOrigin, 0);
+    for (const auto& [m1, m2, with] : {std::tuple{beam.get(), static_cast<VantrelSteelComponent*>(nullptr),
+                                                  plate.get()},
+                                       std::tuple{static_cast<VantrelSteelComponent*>(nullptr), column.get(),
+                                                  plate.get()},
+                                       std::tuple{beam.get(), column.get(),
+                                                  static_cast<VantrelSteelComponent*>(nullptr)},
+                                       std::tuple{beam.get(), &bare, plate.get()}}) {
+        expectNear(DbxUtils::GetPointplateInsert(m1, m2, with, p, y), AcGePoint3d::kOrigin, 0);
+    }
 }
 
 }  // namespace
