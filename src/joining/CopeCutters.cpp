@@ -197,8 +197,7 @@ std::unique_ptr<AcDbSurface> surfaceFromPoints(const AcGePoint3dArray& points) {
 }
 
 /// Moves the surface to the plate's far face when a lies on the +N side, and hands it out first.
-void placePlateSurface(CopeWork& work, std::unique_ptr<AcDbSurface> surface, const AcGeVector3d& w,
-                       double thickness) {
+void placePlateSurface(CopeWork& work, std::unique_ptr<AcDbSurface> surface, const AcGeVector3d& w, double thickness) {
     if (!surface) return;
     if (w.isCodirectionalTo(work.normal, DbxUtils::m_tol)) {
         AcGeMatrix3d move;

@@ -162,9 +162,8 @@ AcArray<AcGePoint3dArray> DbxUtils::GetListPointAtSectionForTaperedHaunchMember(
     }
 }
 
-AcArray<AcGePoint3dArray> DbxUtils::GetListPointAtSectionForWallMember(VantrelSteelComponent* member,
-                                                                       AcGeVector3d v, AcGeVector3d d, int caseCode,
-                                                                       double s) {
+AcArray<AcGePoint3dArray> DbxUtils::GetListPointAtSectionForWallMember(VantrelSteelComponent* member, AcGeVector3d v,
+                                                                       AcGeVector3d d, int caseCode, double s) {
     if (member == nullptr) return {};
     SteelComponentData* data = member->get_steel_data_for_read();
     if (data == nullptr) return {};

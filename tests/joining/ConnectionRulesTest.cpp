@@ -25,9 +25,8 @@ void expectPlanes(const AcArray<AcGePlane>& planes, const ExpectedPlane (&expect
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         expectNear(planes[i].pointOnPlane(), expected[i].point, 1e-6);
-        EXPECT_TRUE(planes[i].normal().isEqualTo(expected[i].normal)) << planes[i].normal().x << " "
-                                                                      << planes[i].normal().y << " "
-                                                                      << planes[i].normal().z;
+        EXPECT_TRUE(planes[i].normal().isEqualTo(expected[i].normal))
+            << planes[i].normal().x << " " << planes[i].normal().y << " " << planes[i].normal().z;
     }
 }
 
@@ -49,8 +48,8 @@ class ConnectionRules : public MemberTest {};
 TEST_F(ConnectionRules, GussetPlanesOfAWideFlangeAndAPipeLieOnTheirOuterFaces) {
     // P = perp(N) = +Y and Q = P x N = -Z. The wide flange's corners lie 75 across and 150 up; the pipe's 100.
     const AcGeVector3d y = AcGeVector3d::kYAxis, z = AcGeVector3d::kZAxis;
-    auto flange = memberOf(kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}, kFar,
-                           kFar + kAlong);
+    auto flange =
+        memberOf(kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}, kFar, kFar + kAlong);
     const AcGePoint3d pa = kFar + y * 75 - z * 150, pb = kFar - y * 75 + z * 150;
     expectPlanes(DbxUtils::GetPlaneToPlacementGussetplateForBracing(flange.get()),
                  {{pa, -z}, {kFar, -z}, {pb, z}, {pa, y}, {kFar, y}, {pb, -y}});
@@ -129,8 +128,8 @@ TEST_F(ConnectionRules, GussetPlanesNeedASection) {
 TEST_F(ConnectionRules, BoltGridFarFromTheOriginIsCentredOnIt) {
     AcGePoint3dArray points;
     ASSERT_EQ(DbxUtils::CalculateBoltPatternPointPositions({10000, -20000, 350}, points, 0, 3, 100, 2, 50), 5100);
-    const AcGePoint3d expected[] = {{9975, -20100, 350}, {10025, -20100, 350}, {9975, -20000, 350},
-                                    {10025, -20000, 350}, {9975, -19900, 350}, {10025, -19900, 350}};
+    const AcGePoint3d expected[] = {{9975, -20100, 350},  {10025, -20100, 350}, {9975, -20000, 350},
+                                    {10025, -20000, 350}, {9975, -19900, 350},  {10025, -19900, 350}};
     ASSERT_EQ(points.length(), 6);
     for (int i = 0; i < 6; ++i) expectNear(points[i], expected[i], 1e-9);
 }
@@ -197,8 +196,7 @@ std::unique_ptr<VantrelSteelComponent> plateOfLength(int type) {
 
 TEST_F(ConnectionRules, APlateGoesOnTheFaceThatTheLineMeets) {
     // A beam 300 deep, its vertical +Z: the plate comes 150 - 20 - 300 / 2 = -20 along it.
-    auto beam = memberOf(kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}, kFar,
-                         kFar + kAlong);
+    auto beam = memberOf(kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}, kFar, kFar + kAlong);
     // A column 300 deep along Y, flanges 150 wide along X, centred on (5000, 4000): its flanges' outer faces
     // stand at y = 3850 and 4150, and the line along +Y takes the farthest of them.
     const AcGePoint3d foot(5000, 4000, 0);
@@ -214,19 +212,16 @@ TEST_F(ConnectionRules, APlateGoesOnTheFaceThatTheLineMeets) {
                {5050, 3000, 1480}, 1e-6);
     // Against an end plate the point itself is used too.
     auto endPlate = plateOfLength(kEndPlate);
-    expectNear(DbxUtils::GetPointplateInsert(beam.get(), endPlate.get(), plate.get(), p, y), {5050, 3000, 1480},
-               1e-6);
+    expectNear(DbxUtils::GetPointplateInsert(beam.get(), endPlate.get(), plate.get(), p, y), {5050, 3000, 1480}, 1e-6);
     // A plate without data goes on the face point alone, else nowhere.
     VantrelSteelComponent bare(nullptr);
     expectNear(DbxUtils::GetPointplateInsert(beam.get(), column.get(), &bare, p, y), {5050, 4150, 1500}, 1e-6);
     expectNear(DbxUtils::GetPointplateInsert(beam.get(), endPlate.get(), &bare, p, y), AcGePoint3d::kOrigin, 0);
-    for (const auto& [m1, m2, with] : {std::tuple{beam.get(), static_cast<VantrelSteelComponent*>(nullptr),
-                                                  plate.get()},
-                                       std::tuple{static_cast<VantrelSteelComponent*>(nullptr), column.get(),
-                                                  plate.get()},
-                                       std::tuple{beam.get(), column.get(),
-                                                  static_cast<VantrelSteelComponent*>(nullptr)},
-                                       std::tuple{beam.get(), &bare, plate.get()}}) {
+    for (const auto& [m1, m2, with] :
+         {std::tuple{beam.get(), static_cast<VantrelSteelComponent*>(nullptr), plate.get()},
+          std::tuple{static_cast<VantrelSteelComponent*>(nullptr), column.get(), plate.get()},
+          std::tuple{beam.get(), column.get(), static_cast<VantrelSteelComponent*>(nullptr)},
+          std::tuple{beam.get(), &bare, plate.get()}}) {
         expectNear(DbxUtils::GetPointplateInsert(m1, m2, with, p, y), AcGePoint3d::kOrigin, 0);
     }
 }

@@ -75,7 +75,8 @@ TEST_F(CutterPlates, APlateGivesItsFaceTowardTheBeamAndNoSolid) {
         auto b = plateOf(kind);
         const Mass plate = massOf(*b);
         ASSERT_NEAR(plate.volume, 500 * 400 * kThickness, 1) << kind;
-        const AcGePoint3d middle = plate.extents.minPoint() + (plate.extents.maxPoint() - plate.extents.minPoint()) * 0.5;
+        const AcGePoint3d middle =
+            plate.extents.minPoint() + (plate.extents.maxPoint() - plate.extents.minPoint()) * 0.5;
         for (const double side : {1.0, -1.0}) {
             SCOPED_TRACE(std::string(kind) + (side > 0 ? ", above" : ", below"));
             // A column from 1000 beyond the plate's face down to its middle.

@@ -14,9 +14,8 @@ const AcGePoint3d kCutterStart(0, 0, 0), kCutterEnd(1000, 0, 0);
 
 const Keys kBeamKeys = {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}};
 
-const Keys kWallKeys = {{L"DEPTH", 3000},          {L"WIDTH", 600},          {L"TF", 200},
-                        {L"FLANGELEFTWIDTH", 150}, {L"FLANGERIGHTWIDTH", 250}, {L"LEFTANGLE", 1.0},
-                        {L"RIGHTANGLE", 2.0}};
+const Keys kWallKeys = {{L"DEPTH", 3000},           {L"WIDTH", 600},     {L"TF", 200},        {L"FLANGELEFTWIDTH", 150},
+                        {L"FLANGERIGHTWIDTH", 250}, {L"LEFTANGLE", 1.0}, {L"RIGHTANGLE", 2.0}};
 
 struct CutterCase {
     const char* name;
@@ -196,6 +195,18 @@ TEST_F(CutterSections, ATaperedCutterWithSideAndFaceCasesGivesOnlyTheSideLofts) 
     const CopeResult result = cope(*a, *b, 0, 0);
     ASSERT_EQ(result.surfaces.size(), 1u);
     EXPECT_TRUE(result.dirs[0].isEqualTo(AcGeVector3d::kYAxis));
+}
+
+TEST_F(CutterSections, AHaunchedCutterGivesALoftForEachPairOfStationsWithOneDirection) {
+    // Six stations: five lofts, each with its cope solid and the minus side's direction +Y.
+    auto b = cutterOf(kCutters[5]);
+    const AcGePoint3d middle = middleOf(*b);
+    auto a = memberOf(kWideFlange, kBeamKeys, middle + AcGeVector3d(0, 4000, 0), middle);
+    const CopeResult result = cope(*a, *b, 0, 0);
+    ASSERT_EQ(result.surfaces.size(), 5u);
+    ASSERT_EQ(result.solids.size(), 5u);
+    ASSERT_EQ(result.dirs.length(), 5);
+    for (const AcGeVector3d& dir : result.dirs) EXPECT_TRUE(dir.isEqualTo(AcGeVector3d::kYAxis));
 }
 
 }  // namespace

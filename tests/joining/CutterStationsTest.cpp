@@ -16,7 +16,7 @@ constexpr double kReach = 50;       // s
 const AcGePoint3d kStart(0, 0, 0), kEnd(1000, 0, 0);
 const AcGeVector3d kV = AcGeVector3d::kZAxis, kD = -AcGeVector3d::kYAxis;
 
-const Keys kTaperedFlange = {{L"DEPTHST", 400},  {L"DEPTHEND", 200}, {L"BF_TOP", 200}, {L"TF_TOP", 20},
+const Keys kTaperedFlange = {{L"DEPTHST", 400},   {L"DEPTHEND", 200}, {L"BF_TOP", 200}, {L"TF_TOP", 20},
                              {L"BF_BOTTOM", 150}, {L"TF_BOTOM", 15},  {L"TW", 10}};
 
 std::unique_ptr<VantrelSteelComponent> pickedAtBottom(int type, const Keys& keys) {
@@ -77,8 +77,7 @@ TEST_F(CutterStations, CircularChainsAreHalfCirclesInTwelveDegreeSteps) {
     for (const auto& c : cases) {
         for (const int code : {kCopeMinusSide, kCopePlusSide, kCopeFirstFace, kCopeSecondFace}) {
             SCOPED_TRACE(std::string(c.name) + " case " + std::to_string(code));
-            const auto chains =
-                DbxUtils::GetListPointAtSectionForTaperedHaunchMember(c.member, kV, kD, code, kReach);
+            const auto chains = DbxUtils::GetListPointAtSectionForTaperedHaunchMember(c.member, kV, kD, code, kReach);
             ASSERT_EQ(chains.length(), 2);
             const bool side = code <= kCopePlusSide;
             const AcGeVector3d x = side ? kV : kD, y = side ? kD : -kV;

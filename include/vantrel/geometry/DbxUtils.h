@@ -581,9 +581,8 @@ public:
                                                                                  int caseCode, double s);
     /// As for tapered members, for the tee walls 305 (both ends, 8-point outlines) and 306 (every station with
     /// an 8-point outline); a tapered tee's top extension follows its leaning stem. Empty for other types.
-    static AcArray<AcGePoint3dArray> GetListPointAtSectionForWallMember(VantrelSteelComponent* member,
-                                                                        AcGeVector3d v, AcGeVector3d d, int caseCode,
-                                                                        double s);
+    static AcArray<AcGePoint3dArray> GetListPointAtSectionForWallMember(VantrelSteelComponent* member, AcGeVector3d v,
+                                                                        AcGeVector3d d, int caseCode, double s);
     /// For each pair of neighbouring chains of one length, a ruled loft between them closed as polylines; hands
     /// out the loft's side faces through chain i less its first and last points as one surface, and appends a
     /// copy of the loft grown by gap to solids. A pair that gives no surface adds nothing. Surfaces and solids
