@@ -13,6 +13,7 @@
 #include "vantrel/assemblies/ConstraintPosition.h"
 #include "vantrel/assemblies/DoubleSideClipAngle.h"
 #include "vantrel/assemblies/ElementInfo.h"
+#include "vantrel/assemblies/PlainFunctions.h"
 #include "vantrel/assemblies/PostWithSupportDetailing.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
 #include "vantrel/assemblies/ShearConnection.h"

@@ -1,7 +1,7 @@
 // What the section data asks of the connections that hold its member: the bracing queries and the joined ends.
 
-#include "assemblies/ConnectionWalk.h"
 #include "datamodel/SectionConnections.h"
+#include "assemblies/ConnectionWalk.h"
 #include "vantrel/assemblies/SteelJoint.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 

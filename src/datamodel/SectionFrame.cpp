@@ -10,6 +10,7 @@
 #include "host/modeler/AcDbRegion.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/PlateKeys.h"
 
 namespace key = sectionkey;
 
@@ -17,8 +18,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const CString kBasePlateOffsetX(L"BASEPLATE_X_OFFSET");
-const CString kBasePlateOffsetY(L"BASEPLATE_Y_OFFSET");
+const CString& kBasePlateOffsetX = platekey::kOffsetX;
+const CString& kBasePlateOffsetY = platekey::kOffsetY;
 
 enum CenterLineRow : int { kRowTop = 0, kRowBase = 1, kRowBottom = 2 };
 
@@ -139,8 +140,8 @@ void SteelComponentData::calculateCenterLinePointFromBaseDrawPoint(AcGePoint3d& 
         mid = DbxUtils::GetMiddlePoint(start, end);
         return;
     }
-    // TODO(#8): a deck (190) and data of type 0 follow the slab or decking of their assembly entity; until that
-    // entity exists their assembly cannot be opened, and nothing is set.
+    // TODO(#8): a deck (190) and data of type 0 follow the slab or decking of their assembly entity; until those
+    // classes exist no assembly answers with their frame, and nothing is set.
     if (section_type == kDeck || section_type == 0) return;
     if (byConnection) {
         start = insertion_point;
@@ -210,7 +211,7 @@ double SteelComponentData::getLength() {
     }
     if (section_type == kPlate) {
         if (section::plateCreateType(*this) == kPlateThicknessByDepth) return DbxUtils::GetLengthOfCurve(path_extrude);
-        // TODO(#7): a plate of a stair assembly of stair type 1 answers the stair's width.
+        // TODO(#8): a plate of a stair assembly of stair type 1 answers the stair's width.
         return plateRegionExtent(*this, false);
     }
     if (path_extrude == nullptr) return 0.0;
@@ -228,7 +229,7 @@ double SteelComponentData::getLength() {
 double SteelComponentData::getWidth() {
     if (section_type == kPlate) {
         if (section::plateCreateType(*this) == kPlateThicknessByDepth) return GetDoubleValueAtField(key::kDepth);
-        // TODO(#7): a plate of a stair assembly of stair type 1 answers the arc length of the stair's tread.
+        // TODO(#8): a plate of a stair assembly of stair type 1 answers the arc length of the stair's tread.
         return plateRegionExtent(*this, true);
     }
     return getWidthSteel();

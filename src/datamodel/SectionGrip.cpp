@@ -18,7 +18,7 @@ namespace {
 constexpr int kInitialRecords = 4;
 
 constexpr int kWallOnLeftFace = 0;
-constexpr int kWallOnRightFace = 2;
+constexpr int kWallOnCentreLine = 1;
 constexpr int kWallLevelTop = 0;
 
 /// A wall's ends; a "Custom" wall adds its top and the faces it does not stand on, any other wall a lateral
@@ -28,14 +28,17 @@ void addWallGrips(CWallSection& wall, const AcDbObject* entity, AcArray<AcDbGrip
     const AcDbCurve* path = wall.GetOffsetPath();
     if (path == nullptr) return;
     const int position = wall.getPosInsertion();
+    // As the body has it: any position but the left face and the centre line, an absent one too, is the right face.
+    const bool onLeftFace = position == kWallOnLeftFace;
+    const bool onRightFace = !onLeftFace && position != kWallOnCentreLine;
     const double halfWidth = wall.getWidthSteel() / 2;
     const AcGeVector3d across = wall.getDirection();
     AcGePoint3d start, end;
     path->getStartPoint(start);
     path->getEndPoint(end);
     AcGePoint3d middle = start + (end - start) / 2;
-    if (position == kWallOnLeftFace) middle += across * halfWidth;
-    if (position == kWallOnRightFace) middle -= across * halfWidth;
+    if (onLeftFace) middle += across * halfWidth;
+    if (onRightFace) middle -= across * halfWidth;
     wall.addGripPoint(entity, grips, start, viewDirection, kGripStart, start, true, 0);
     wall.addGripPoint(entity, grips, end, viewDirection, kGripEnd, end, true, 0);
     const VantrelSteelComponent* member = VantrelSteelComponent::cast(entity);
@@ -44,11 +47,11 @@ void addWallGrips(CWallSection& wall, const AcDbObject* entity, AcArray<AcDbGrip
             wall.getTopOfWall() == kWallLevelTop ? wall.getWallTopElevation() : wall.getDepthSteel() + middle.z;
         const AcGePoint3d topPoint(middle.x, middle.y, top);
         wall.addGripPoint(entity, grips, topPoint, viewDirection, kGripEdgePlusV, topPoint, true, 0);
-        if (position != kWallOnLeftFace) {
+        if (!onLeftFace) {
             const AcGePoint3d face = middle - across * halfWidth;
             wall.addGripPoint(entity, grips, face, viewDirection, kGripEdgePlusD, face, true, 0);
         }
-        if (position != kWallOnRightFace) {
+        if (!onRightFace) {
             const AcGePoint3d face = middle + across * halfWidth;
             wall.addGripPoint(entity, grips, face, viewDirection, kGripEdgeMinusD, face, true, 0);
         }

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "assemblies/EntityFixture.h"
 #include "host/database/AcDbProxy.h"
 #include "host/database/AcDbRecordingFiler.h"
+#include "vantrel/assemblies/AnchorBoltConnection.h"
+#include "vantrel/assemblies/ClipAngleConnection.h"
+#include "vantrel/assemblies/PostWithSupportDetailing.h"
+#include "vantrel/assemblies/ShearConnection.h"
+#include "vantrel/assemblies/SpliceConnection.h"
+#include "vantrel/assemblies/StiffenerConnection.h"
 
 namespace {
 
@@ -78,6 +86,17 @@ TEST_F(EntityRecord, ReadsBackInTheOrderOfTheDrawingsAge) {
         ASSERT_NE(bolt, nullptr);
         EXPECT_DOUBLE_EQ(bolt->GetDoubleValueAtField(profilekey::kDepth), 20);
     }
+}
+
+TEST_F(EntityRecord, APostWithSupportReadsBackAsAPlainConnection) {
+    markNew(database_);
+    ProxyAssemblyComponent post(new PostWithSupportDetailing());
+    post.SetLongAnnotation(L"post");
+    AcDbRecordingFiler filer = recordOf(post);
+    ProxyAssemblyComponent read;
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    EXPECT_EQ(dataClassOf(read), typeid(SteelConnection));
+    EXPECT_EQ(read.GetLongAnnotation(), L"post");
 }
 
 TEST_F(EntityRecord, FilesFollowTheirOwnDrawingCopiesTheWorkingOne) {
@@ -224,7 +243,11 @@ TEST_F(EntityRecord, ARefusedEntityStaysAProxyAndIsSavedUnchanged) {
     EXPECT_EQ(std::wstring(proxy->originalDxfName()), L"ProxyAssemblyComponent");
     proxy.close();
     ASSERT_EQ(read.saveAs((folder / "b.vdw").wstring().c_str()), Acad::eOk);
-    EXPECT_EQ(fs::file_size(folder / "b.vdw"), fs::file_size(folder / "a.vdw"));
+    const auto bytesOf = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(bytesOf(folder / "b.vdw"), bytesOf(folder / "a.vdw"));
     fs::remove_all(folder);
 }
 
@@ -292,11 +315,26 @@ TEST_F(EntityRecord, TheFactoryMakesTheClassOfTheCodeAndIgnoresCodesWithoutOne) 
         EXPECT_EQ(none.get_steel_data_for_read(), nullptr);
     }
 
-    const ProxyAssemblyComponent plain(kAssemblyConnection), bolt(kAssemblyStraightBolt);
-    EXPECT_EQ(dataClassOf(plain), typeid(SteelConnection));
-    EXPECT_EQ(dataClassOf(bolt), typeid(StraightBoltConnection));
-    EXPECT_EQ(bolt.getAssemblyType(), kAssemblyStraightBolt);
-    EXPECT_EQ(bolt.get_steel_data_for_read()->get_assembly_comp_version(), 1);
+    const struct {
+        AssemblyTypeCode code;
+        const std::type_info& type;
+    } classes[] = {
+        {kAssemblyConnection, typeid(SteelConnection)},
+        {kAssemblyClipAngle, typeid(ClipAngleConnection)},
+        {kAssemblySplice, typeid(SpliceConnection)},
+        {kAssemblyStiffener, typeid(StiffenerConnection)},
+        {kAssemblyAnchorBolt, typeid(AnchorBoltConnection)},
+        {kAssemblyShear, typeid(ShearConnection)},
+        {kAssemblyStraightBolt, typeid(StraightBoltConnection)},
+    };
+    for (const auto& c : classes) {
+        SCOPED_TRACE(c.code);
+        const ProxyAssemblyComponent made(c.code);
+        ASSERT_NE(made.get_steel_data_for_read(), nullptr);
+        EXPECT_EQ(dataClassOf(made), c.type);
+        EXPECT_EQ(made.getAssemblyType(), c.code);
+        EXPECT_EQ(made.get_steel_data_for_read()->get_assembly_comp_version(), 1);
+    }
 
     ProxyAssemblyComponent held(new StraightBoltConnection());
     EXPECT_EQ(held.get_steel_data_for_read()->get_assembly_comp_version(), 1);

@@ -7,6 +7,7 @@
 #include "assemblies/EntityFixture.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "vantrel/assemblies/ClipAngleConnection.h"
 #include "vantrel/assemblies/PlainFunctions.h"
 #include "vantrel/entities/VTLAxisEntity.h"
 #include "vantrel/entities/VTLGridSystemEntity.h"
@@ -149,17 +150,30 @@ TEST_F(PlainFunctions, SharedBoltPartnersAreFoundOnlyForTheirConnectionClasses) 
         return id;
     };
     const AcDbObjectId bolt = withPartner(new ProxyAssemblyComponent(kAssemblyStraightBolt));
+    const AcDbObjectId clip = withPartner(new ProxyAssemblyComponent(kAssemblyClipAngle));
+    const AcDbObjectId shear = withPartner(new ProxyAssemblyComponent(kAssemblyShear));
+    const AcDbObjectId splice = withPartner(new ProxyAssemblyComponent(kAssemblySplice));
     const AcDbObjectId plain = withPartner(new ProxyAssemblyComponent(kAssemblyConnection));
     auto* relabelled = new ProxyAssemblyComponent(kAssemblyConnection);
     relabelled->setAssemblyType(kAssemblyStraightBolt);
     const AcDbObjectId mislabelled = withPartner(relabelled);
+    auto* clipLabel = new ProxyAssemblyComponent(kAssemblyShear);
+    clipLabel->setAssemblyType(kAssemblyClipAngle);
+    const AcDbObjectId mislabelledClip = withPartner(clipLabel);
 
-    const AcArray<AcDbObjectId> members = GetShareBoltConnection(bolt);
-    ASSERT_EQ(members.length(), 1);
-    EXPECT_EQ(members[0], partnerMember);
+    for (const AcDbObjectId& id : {bolt, clip, shear}) {
+        const AcArray<AcDbObjectId> members = GetShareBoltConnection(id);
+        ASSERT_EQ(members.length(), 1);
+        EXPECT_EQ(members[0], partnerMember);
+    }
+    EXPECT_TRUE(GetShareBoltConnection(splice).isEmpty());
+    EXPECT_EQ(GetClipAngleConnectionShareBolt(clip), partnerId);
+    EXPECT_TRUE(GetClipAngleConnectionShareBolt(shear).isNull());
     // The code alone does not make a straight-bolt connection: the class is tested too.
     EXPECT_TRUE(GetShareBoltConnection(plain).isEmpty());
     EXPECT_TRUE(GetShareBoltConnection(mislabelled).isEmpty());
+    EXPECT_TRUE(GetShareBoltConnection(mislabelledClip).isEmpty());
+    EXPECT_TRUE(GetClipAngleConnectionShareBolt(mislabelledClip).isNull());
     EXPECT_TRUE(GetClipAngleConnectionShareBolt(bolt).isNull());
 
     // A partner that does not open as an assembly gives no members.
@@ -186,6 +200,7 @@ TEST_F(PlainFunctions, NeighboursAreTheJointsMembersEachOnce) {
     EXPECT_EQ(ids[0], b);
     EXPECT_EQ(ids[1], a);
     EXPECT_EQ(ids[2], c);
+    EXPECT_EQ(GetNeightbourIdsInConnection(connection(new ClipAngleConnection())).length(), 3);
     // A plain connection (type 5) is not one of the kinds that list neighbours.
     EXPECT_TRUE(GetNeightbourIdsInConnection(connection(new SteelConnection())).isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "BoltWallMembers.h"
 #include "host/curves/AcDbLine.h"
@@ -84,6 +85,48 @@ TEST_F(Bolt, BodyIsShankNutsWashersAndHead) {
     }
 }
 
+/// Where the nuts, washers and head stand along the bolt: the body's centroid, taken along the normal from the
+/// insertion point, weighs each piece at its own middle.
+TEST_F(Bolt, NutsWashersAndHeadStandWhereTheKeysPutThem) {
+    struct Piece {
+        double volume, middle;
+    };
+    const double shank = kShank * kLength, nut = kNutFace * kNutHeight, spaced = kNutFace * (kNutHeight - kNutGap);
+    const double washer = kWasherFace * kWasherThickness, head = kHexagon * 12;
+    const double spacedHalf = (kNutHeight - kNutGap) / 2;
+    const struct {
+        const char* name;
+        int type, nuts, washers;
+        std::vector<Piece> pieces;
+    } cases[] = {
+        // One nut BOLTEXT from the start, its washer after it.
+        {"stub, one nut", kStubBolt, 1, 1, {{shank, 100}, {nut, 28}, {washer, 38}}},
+        // The last nut stands BOLTEXT before the far end; the washer lies only after the start nut.
+        {"stub, two nuts", kStubBolt, 2, 1, {{shank, 100}, {spaced, 20 + spacedHalf}, {nut, 172}, {washer, 38}}},
+        // Nuts stack back from BOLTEXT before the far end toward the head, the washer before them.
+        {"machine",
+         kMachineBolt,
+         2,
+         1,
+         {{shank, 100}, {spaced, 180 - spacedHalf}, {nut, 156}, {washer, 146}, {head, -6}}},
+    };
+    for (const AcGeVector3d& normal : {AcGeVector3d::kZAxis, kInclined}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " along " << normal.x << "," << normal.y << "," << normal.z);
+            double volume = 0, moment = 0;
+            for (const Piece& piece : c.pieces) {
+                volume += piece.volume;
+                moment += piece.volume * piece.middle;
+            }
+            auto member = bolt(c.type, normal, c.nuts, c.washers);
+            ASSERT_TRUE(member->updateSolid());
+            const Mass mass = massOf(*member);
+            EXPECT_NEAR(mass.volume, volume, 1e-6 * volume);
+            expectNear(mass.centroid, kAt + normal.normal() * (moment / volume), 1e-6);
+        }
+    }
+}
+
 TEST_F(Bolt, UBoltRunsAlongTheMembersOwnPath) {
     for (const AcGeVector3d& normal : {AcGeVector3d::kZAxis, kInclined}) {
         const AcGeVector3d unit = normal.normal();
@@ -156,6 +199,23 @@ TEST_F(Bolt, BentPathsLieInThePlaneOfTheNormalAndTheBend) {
         const double length = c.type == kLBolt ? kLength + kPi * kBend / 2 + 100 : kLength + kPi * kBend + 140;
         EXPECT_NEAR(volumeOf(*member), kShank * length, 1e-6 * kShank * length);
     }
+}
+
+// Lying along +X with its group turned a quarter about Z, the bolt bends across the group's turned axis (+Y): its
+// bend plane is level, and the path lies in it.
+TEST_F(Bolt, ABoltLyingFlatBendsInItsOwnLevelPlane) {
+    auto member = bolt(kLBolt, AcGeVector3d::kXAxis, 0, 0);
+    auto* data = static_cast<CBoltSection*>(member->get_steel_data_for_write());
+    data->setAngleRotateBoltsGroup(kPi / 2);
+    data->setPtCenterHoles(kAt - AcGeVector3d::kYAxis * 100);
+    ASSERT_TRUE(member->updateSolid());
+    const AcDbCurve* path = data->get_path_extrude();
+    ASSERT_NE(AcDbPolyline::cast(path), nullptr);
+    AcGePoint3d end;
+    path->getEndPoint(end);
+    expectNear(end, kAt + AcGeVector3d(kLength + kBend, kBend + 100, 0), 1e-9);
+    const double length = kLength + kPi * kBend / 2 + 100;
+    EXPECT_NEAR(volumeOf(*member), kShank * length, 1e-6 * kShank * length);
 }
 
 TEST_F(Bolt, BuildingEndsWithTheQuietVariableAtZero) {

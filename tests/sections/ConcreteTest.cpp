@@ -93,6 +93,42 @@ TEST_F(Concrete, ALineParallelToBothCopingPlanesCutsNothing) {
     EXPECT_TRUE(side);
 }
 
+// The height ("DEPTH" 400) places both flange-cut faces; the width (250) only the side faces of the face hit.
+TEST_F(Concrete, TheRectangleCutsAtHalfItsHeightAndIsHitOnItsFaces) {
+    auto member = concrete(kConcreteRectangular);
+    ASSERT_TRUE(member->updateSolid());
+    SteelComponentData* data = member->get_steel_data_for_write();
+    const AcGeVector3d across = data->getDirection(), up = data->getVertical(), along = data->get_normal();
+    const AcGePoint3d middle = kSkewStart + along * (kSkewLength / 2);
+
+    // Along the vertical, off the web plane: the flange plane is crossed 400 from p1 and 100 from p2.
+    bool side = false;
+    AcArray<AcGePlane> planes;
+    const AcGePoint3d below = middle + across * 50 - up * 400;
+    data->GetPlaneCutWhenCoping(below, below + up * 500, side, planes);
+    ASSERT_EQ(planes.length(), 1);
+    EXPECT_FALSE(side);
+    EXPECT_NEAR(planes[0].signedDistanceTo(kSkewStart + up * 200), 0, 1e-9);
+    expectNear(AcGePoint3d::kOrigin + planes[0].normal(), AcGePoint3d::kOrigin - up, 1e-12);
+
+    const struct {
+        const char* name;
+        AcGeVector3d line;
+        AcGePoint3d hit;
+    } cases[] = {
+        {"across", across, middle - across * 125},
+        {"up", up, middle - up * 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcGePlane face;
+        AcGePoint3d hit;
+        ASSERT_TRUE(data->GetPlaneIntersectWithLine(middle - c.line * 500, middle + c.line * 500, face, hit));
+        expectNear(hit, c.hit, 1e-9);
+        expectNear(AcGePoint3d::kOrigin + face.normal(), AcGePoint3d::kOrigin - c.line, 1e-12);
+    }
+}
+
 TEST_F(Concrete, EverySectionSurvivesSaveAndOpenAndClonesToAnEqualBody) {
     for (const int type : {kConcreteCircular, kConcreteRectangular}) {
         SCOPED_TRACE(type);

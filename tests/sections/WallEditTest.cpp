@@ -71,10 +71,17 @@ TEST_F(WallEdit, GripsOfEndsTopFacesOrHeight) {
          L"Custom",
          {{0, kStart}, {1, kEnd}, {15, {600, 200, 3000}}, {17, {600, 500, 0}}, {18, {600, -100, 0}}}},
         {"catalogue, centred", 1, L"W300", {{0, kStart}, {1, kEnd}, {6, {600, 200, 1500}}}},
+        // Any position but 0 and 1, an absent one too, puts the path on the right face, as the body has it.
+        {"custom, position absent",
+         -1,
+         L"Custom",
+         {{0, kStart}, {1, kEnd}, {15, {600, 500, 3000}}, {17, {600, 800, 0}}}},
+        {"catalogue, position 3", 3, L"W300", {{0, kStart}, {1, kEnd}, {6, {600, 500, 1500}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto member = wallMember(c.position, c.size);
+        if (c.position < 0) member->get_steel_data_for_write()->RemoveFieldItem(wallkey::kPosition);
         const std::vector<Grip> grips = gripsOf(*member);
         ASSERT_EQ(grips.size(), c.grips.size());
         for (size_t i = 0; i < grips.size(); ++i) {

@@ -63,9 +63,14 @@ TEST_F(Wall, BodyIsTheCrossSectionAlongThePath) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        for (const int position : {0, 1, 2}) {
+        // -1: without "W_POS" (and, then, without "W_TOP" too).
+        for (const int position : {0, 1, 2, -1}) {
             auto member = wall(c.type);
             wallData(*member).setPosInsertion(position);
+            if (position < 0) {
+                wallData(*member).RemoveFieldItem(wallkey::kPosition);
+                wallData(*member).RemoveFieldItem(wallkey::kTopMode);
+            }
             ASSERT_TRUE(member->updateSolid());
             const Mass mass = massOf(*member);
             EXPECT_NEAR(mass.volume, c.area * 1000, 1e-6 * c.area * 1000);
@@ -120,6 +125,28 @@ TEST_F(Wall, AClosedCirclePathHasItsEndStationHalfWayRound) {
     expectNear(data.getBasePointAtSectionToDrawFromInsertPoint(1), AcGePoint3d(-1300, 0, 1500), 0.002);
 }
 
+// The wall runs along +X: across its travel is -Y, up +Z, and so are the data's direction and vertical. The
+// middle of each station's box stands half the height up, and across by where the path lies.
+TEST_F(Wall, StationBasePointsAndTheirInverses) {
+    for (const int position : {0, 1, 2, -1}) {
+        SCOPED_TRACE(position);
+        auto member = wall(kWallRectangle);
+        CWallSection& data = wallData(*member);
+        data.setPosInsertion(position);
+        const double shift = position == 0 ? 300 : position == 1 ? 0 : -300;  // along -Y
+        const AcGePoint3d points[] = {kStart, kEnd};
+        for (const int station : {0, 1}) {
+            const AcGePoint3d base = data.getBasePointAtSectionToDrawFromInsertPoint(station);
+            expectNear(base, points[station] + AcGeVector3d(0, -shift, 1500), 1e-9);
+            expectNear(data.getInsertPointAtSectionFromBaseDrawPoint(base, station), points[station], 1e-9);
+        }
+        AcGePoint3d base = data.getBasePointToDrawFromInsertPoint();
+        expectNear(base, kStart + AcGeVector3d(0, -shift, 1500), 1e-9);
+        expectNear(data.getInsertPointFromBaseDrawPoint(base), kStart, 1e-9);
+        expectNear(data.getBasePointAtSectionToDrawFromInsertPoint(2), AcGePoint3d::kOrigin, 0);
+    }
+}
+
 TEST_F(Wall, ATeeNoTallerThanItsFlangeHasNoBody) {
     auto member = wall(kWallTee);
     wallData(*member).setWallDepth(200);
@@ -169,6 +196,29 @@ TEST_F(Wall, RecordTailListsTheOriginCurves) {
     ids.rewind();
     read.createDwgInFields(&ids);
     EXPECT_EQ(read.getListCurvesOrigin().length(), 2);
+}
+
+TEST_F(Wall, ACurveOfAnotherClassFilesItsOwnFields) {
+    auto member = wall(kWallRectangle);
+    AcArray<AcDbCurve*> curves;
+    curves.append(new AcDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 6, 3)));
+    curves.append(new AcDbCircle(AcGePoint3d(0, 0, 7), AcGeVector3d::kZAxis, 25));
+    wallData(*member).setListCurvesOrigin(curves);
+    AcDbRecordingFiler filer;
+    ASSERT_EQ(wallData(*member).dwgOutFields(&filer), Acad::eOk);
+    CWallRectangleSection read;
+    filer.rewind();
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    const AcArray<AcDbCurve*> back = read.getListCurvesOrigin();
+    ASSERT_EQ(back.length(), 2);
+    const auto* line = AcDbLine::cast(back[0]);
+    ASSERT_NE(line, nullptr);
+    expectNear(line->startPoint(), AcGePoint3d(1, 2, 3), 0);
+    expectNear(line->endPoint(), AcGePoint3d(4, 6, 3), 0);
+    const auto* circle = AcDbCircle::cast(back[1]);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->radius(), 25);
+    expectNear(circle->center(), AcGePoint3d(0, 0, 7), 0);
 }
 
 TEST_F(Wall, ATailCurveOfAnUnknownClassKeepsTheMemberAsProxy) {
@@ -244,6 +294,13 @@ TEST_F(Wall, RectangleSettersKeepTheLevelTopAndDoubleACentredWidth) {
     data.setSteelWidth(150, -1);
     EXPECT_DOUBLE_EQ(data.getWallWidth(), 150);
     EXPECT_EQ(data.getPosInsertion(), 0);
+
+    // The centre-line row of a pick location: 2 for the bottom row, 1 the middle, 0 the top, 1 for any other.
+    const int rows[][2] = {{2, 2}, {3, 1}, {5, 1}, {6, 0}, {8, 0}, {9, 1}, {-1, 1}};
+    for (const auto& row : rows) {
+        data.set_pick_location(row[0]);
+        EXPECT_EQ(data.get_center_line_pos(), row[1]) << row[0];
+    }
 }
 
 TEST_F(Wall, EveryWallSurvivesSaveAndOpenAndClonesToAnEqualBody) {

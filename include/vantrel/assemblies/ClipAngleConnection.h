@@ -66,9 +66,7 @@ public:
     int GetClipAngleWeldAt() const { return GetIntegerValueAtField(connkey::kClipAngleWeldAt); }
     void SetClipAngleWeldAt(const int& side) { SetIntegerValueAtField(connkey::kClipAngleWeldAt, side); }
     double GetDistaceFromCenter() const { return GetDoubleValueAtField(connkey::kDistanceFromCentre); }
-    void SetDistaceFromCenter(const double& distance) {
-        SetDoubleValueAtField(connkey::kDistanceFromCentre, distance);
-    }
+    void SetDistaceFromCenter(const double& distance) { SetDoubleValueAtField(connkey::kDistanceFromCentre, distance); }
     double GetGapDistance() const { return GetDoubleValueAtField(connkey::kCopeGap); }
     void SetGapDistance(const double& gap) { SetDoubleValueAtField(connkey::kCopeGap, gap); }
     /// Which leg of the angle is the long one, as the application codes it.

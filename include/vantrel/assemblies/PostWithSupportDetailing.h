@@ -29,8 +29,7 @@ public:
     virtual bool CreateElementDetailing(ProxyAssemblyComponent* handrail, int& postIndex);
     /// The same detailing for the base-plate member of the given id; the index and the points are not read.
     virtual bool CreateElementDetailingOneSegment(ProxyAssemblyComponent* handrail, int& postIndex,
-                                                  const AcDbObjectId& basePlateId,
-                                                  const AcArray<AcGePoint3d>& points);
+                                                  const AcDbObjectId& basePlateId, const AcArray<AcGePoint3d>& points);
 
 private:
     bool detailBasePlate(ProxyAssemblyComponent* handrail, const AcDbObjectId& basePlateId) const;

@@ -33,7 +33,9 @@ public:
     int GetFlangeColumnCount() const;
     void SetFlangeColumnCount(const int& count);
     double GetFlangeColumnSpacing() const { return GetDoubleValueAtField(connkey::kFlangeColumnSpacing); }
-    void SetFlangeColumnSpacing(const double& spacing) { SetDoubleValueAtField(connkey::kFlangeColumnSpacing, spacing); }
+    void SetFlangeColumnSpacing(const double& spacing) {
+        SetDoubleValueAtField(connkey::kFlangeColumnSpacing, spacing);
+    }
     int GetFlangeRowCount() const;
     void SetFlangeRowCount(const int& count);
     double GetFlangeRowSpacing() const { return GetDoubleValueAtField(connkey::kFlangeRowSpacing); }

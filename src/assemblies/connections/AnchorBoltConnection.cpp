@@ -26,10 +26,9 @@ int AnchorBoltConnection::get_current_assembly_comp_version() const {
     return 1;
 }
 
-Acad::ErrorStatus AnchorBoltConnection::getGripPoints(const AcDbObject* /*entity*/,
-                                                        AcArray<AcDbGripData*>& /*grips*/, double /*viewUnitSize*/,
-                                                        int /*gripSize*/, const AcGeVector3d& /*viewDirection*/,
-                                                        int /*flags*/) {
+Acad::ErrorStatus AnchorBoltConnection::getGripPoints(const AcDbObject* /*entity*/, AcArray<AcDbGripData*>& /*grips*/,
+                                                      double /*viewUnitSize*/, int /*gripSize*/,
+                                                      const AcGeVector3d& /*viewDirection*/, int /*flags*/) {
     return Acad::eOk;
 }
 
@@ -38,7 +37,7 @@ Acad::ErrorStatus AnchorBoltConnection::GetStretchPoints(AcGePoint3dArray& /*poi
 }
 
 Acad::ErrorStatus AnchorBoltConnection::MoveStretchPointsAt(const AcArray<int>& /*indices*/,
-                                                              const AcGeVector3d& offset) {
+                                                            const AcGeVector3d& offset) {
     SteelAssemblyComponentData::transformBy(AcGeMatrix3d::translation(offset));
     return Acad::eOk;
 }
