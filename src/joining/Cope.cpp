@@ -3,6 +3,7 @@
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDbLine.h"
 #include "host/geometry/AcGePlane.h"
+#include "joining/CopePaths.h"
 #include "joining/CopeWork.h"
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/geometry/DbxUtils.h"
@@ -36,6 +37,11 @@ bool takeMeasures(CopeWork& work) {
     work.vertical = b->getVVertical();
     work.direction = b->getDirection();
     work.coarse = geometry_support::fixedTolerance(0.1);
+    work.middleA = DbxUtils::GetMiddlePoint(work.startA, work.endA);
+    const AcGeMatrix3d toStart = sectionToStart(*b->getExtrudePath(), work.middleA);
+    work.startA = toStart * work.startA;
+    work.endA = toStart * work.endA;
+    work.baseA = toStart * work.baseA;
     return true;
 }
 

@@ -23,8 +23,8 @@ using geometry_support::OwnedEntities;
 
 namespace {
 
-constexpr int kStartLengthened = 0;
-constexpr int kEndLengthened = 1;
+constexpr int kStartLengthened = kMemberStart;
+constexpr int kEndLengthened = kMemberEnd;
 constexpr int kNothingDone = -1;
 constexpr double kGrowth = 0.01;
 

@@ -135,113 +135,110 @@ constexpr bool kMarks = true;
 constexpr Along V = Along::kV;
 constexpr Along D = Along::kD;
 
-const std::vector<SectionRules>& sectionRules() {
-    static const std::vector<SectionRules> rules = {
-        {{kWideFlange},
-         12,
-         false,
-         {fittedOr(When::kColumnSetback, fit6(10, Approach::kVertical, D, -1),
-                   plain({at(0, 3), at(11), moved(10), moved(9), at(8), at(7, -3)}, kPlusGapD, kMarks)),
-          fittedOr(When::kColumnSetback, fit6(3, Approach::kVertical, D, 1),
-                   plain({at(1, 3), at(2), moved(3), moved(4), at(5), at(6, -3)}, kMinusGapD, kMarks)),
-          fittedOr(When::kSetback, fit6(0, Approach::kVertical, V, 1), plain({at(0, -2, D), at(1, 2, D)})),
-          fittedOr(When::kSetback, fit6(7, Approach::kVertical, V, -1), plain({at(7, -2, D), at(6, 2, D)}))}},
-        {{kChannel},
-         8,
-         false,
-         {fittedOr(When::kSetback, fit6(1, Approach::kSide, D, -1), plain({at(0, -2), at(1, 2)})),
-          fittedOr(When::kSetback, fit6(5, Approach::kSide, D, 1),
-                   plain({at(2, 2), at(3), at(4), at(5), at(6), at(7, -2)})),
-          fittedOr(When::kSetback, fit6(1, Approach::kVertical, V, 1), plain({at(1, -2, D), at(2, 2, D)})),
-          fittedOr(When::kSetback, fit6(0, Approach::kVertical, V, -1), plain({at(0, -2, D), at(7, 2, D)}))}},
-        {{kAngle},
-         6,
-         false,
-         {fittedOr(When::kSetback,
-                   {1,
-                    Approach::kSide,
-                    {{FitBase::kQ1, 1, -1, D, 2},
-                     {FitBase::kQ2, 1, -1, D, 0},
-                     {FitBase::kQ2, 0, -1, D, 0},
-                     {FitBase::kQ4, 0, -1, D, 0}}},
-                   plain({at(1, 2), at(0, -2)})),
-          plain({moved(2, 2), moved(3), at(4), at(5, -2)}, kMinusGapD, kMarks),
-          plain({at(1, -2, D), at(2), at(3), at(4, 2, D)}),
-          fittedOr(When::kSetback,
-                   {0,
-                    Approach::kVertical,
-                    {{FitBase::kInnerTop, 1, -1, V, 2},
-                     {FitBase::kQ2, 1, -1, V, 0},
-                     {FitBase::kQ2, 0, -1, V, 0},
-                     {FitBase::kQ4, 0, -1, V, 0}}},
-                   plain({at(0, -2, D), at(5, 2, D)}))}},
-        {{kTee},
-         8,
-         false,
-         {plain({at(0, 2), at(7), moved(6), moved(5, -2)}, kPlusGapD, kMarks),
-          plain({at(1, 2), at(2), moved(3), moved(4, -2)}, kMinusGapD, kMarks),
-          // The fitted chain starts above a's top flange, so that it spans the whole of a.
-          fittedOr(When::kSetback,
-                   {0,
-                    Approach::kVertical,
-                    {{FitBase::kQ3, 0, 1, V, 0},
-                     {FitBase::kQ1, 0, 1, V, 0},
-                     {FitBase::kQ1, -1, 1, V, 0},
-                     {FitBase::kQ2, -1, 1, V, -2}}},
-                   plain({at(0, -2, D), at(1, 2, D)})),
-          plain({at(7, -2, D), at(6), at(5), at(4), at(3), at(2, 2, D)})}},
-        {{kStructuralTubing, kFlatBar, kConcreteRectangular, kWallRectangle},
-         4,
-         false,
-         {plain({moved(0, 2), moved(3, -2)}, kPlusGapD, kMarks), plain({moved(1, 2), moved(2, -2)}, kMinusGapD, kMarks),
-          plain({moved(0, -2, D), moved(1, 2, D)}, kMinusGapV, kMarks),
-          plain({moved(3, -2, D), moved(2, 2, D)}, kPlusGapV, kMarks, 0.0001)}},
-        {{kChannelLip},
-         12,
-         false,
-         {plain({moved(1, 2), moved(0, -2)}, kMinusSetD),
-          plain({at(2, 2), at(3), foot(6, 3, true), foot(7, 9, true), at(10), at(11, -2)}, kMinusGapD),
-          plain({moved(1, -2, D), moved(2, 2, D)}, kPlusSetV), plain({moved(0, -2, D), moved(11, 2, D)}, kMinusSetV)}},
-        {{kAngleLip},
-         10,
-         false,
-         {plain({moved(1, 2), moved(0, -2)}, kMinusSetD),
-          plain({at(2, 2), at(3), foot(6, 4, true), moved(7), at(8), at(9, -2)}, kMinusGapD),
-          plain({moved(1, -2, D), moved(2, 2, D)}, kPlusSetV),
-          plain({at(0, -2, D), at(9), foot(9, 5, true), moved(5), at(4), at(3, 2, D)}, kMinusGapV)}},
-        {{kZShape},
-         8,
-         true,
-         {plain({at(3, 2), at(2), moved(1), moved(0, -2)}, kPlusGapD),
-          plain({moved(4, 2), moved(5), at(6), at(7, -2)}, kMinusGapD),
-          plain({at(3, -2, D), at(4), at(5), at(6, 2, D)}), plain({at(2, -2, D), at(1), at(0), at(7, 2, D)})}},
-        {{kZShape},
-         12,
-         true,
-         {plain({at(2, 2), at(2), at(1), at(0, -2)}), plain({at(6, 2), at(7), at(8), at(8, -2)}),
-          plain({at(5, -2, D), at(6), at(7), at(8), at(9), at(10, 2, D)}),
-          plain({at(3, -2, D), at(3), at(2), at(1), at(0), at(11, 2, D)})}},
-        {{kDoubleAngle},
-         6,
-         false,
-         {plain({moved(4, 3), moved(3), at(2), at(1, -3)}, kPlusGapD, kMarks),
-          plain({second(4, 3, V, true), second(3, 0, V, true), second(2), second(1, -3)}, kMinusGapD, kMarks),
-          plain({at(2, -2, D), at(3), at(4), second(4), second(3), second(2, 2, D)}),
-          // The plain second face runs under both toes.
-          fittedOr(When::kSetback,
-                   {1,
-                    Approach::kVertical,
-                    {{FitBase::kQ1, 1, -1, V, 0},
-                     {FitBase::kQ2, 1, -1, V, 0},
-                     {FitBase::kQ2, 0, -1, V, 0},
-                     {FitBase::kQ4, 0, -1, V, 0}}},
-                   plain({at(1, -2, D), second(1, 2, D)}))}},
-    };
-    return rules;
-}
+const std::vector<SectionRules> kSectionRules = {
+    {{kWideFlange},
+     12,
+     false,
+     {fittedOr(When::kColumnSetback, fit6(10, Approach::kVertical, D, -1),
+               plain({at(0, 3), at(11), moved(10), moved(9), at(8), at(7, -3)}, kPlusGapD, kMarks)),
+      fittedOr(When::kColumnSetback, fit6(3, Approach::kVertical, D, 1),
+               plain({at(1, 3), at(2), moved(3), moved(4), at(5), at(6, -3)}, kMinusGapD, kMarks)),
+      fittedOr(When::kSetback, fit6(0, Approach::kVertical, V, 1), plain({at(0, -2, D), at(1, 2, D)})),
+      fittedOr(When::kSetback, fit6(7, Approach::kVertical, V, -1), plain({at(7, -2, D), at(6, 2, D)}))}},
+    {{kChannel},
+     8,
+     false,
+     {fittedOr(When::kSetback, fit6(1, Approach::kSide, D, -1), plain({at(0, -2), at(1, 2)})),
+      fittedOr(When::kSetback, fit6(5, Approach::kSide, D, 1),
+               plain({at(2, 2), at(3), at(4), at(5), at(6), at(7, -2)})),
+      fittedOr(When::kSetback, fit6(1, Approach::kVertical, V, 1), plain({at(1, -2, D), at(2, 2, D)})),
+      fittedOr(When::kSetback, fit6(0, Approach::kVertical, V, -1), plain({at(0, -2, D), at(7, 2, D)}))}},
+    {{kAngle},
+     6,
+     false,
+     {fittedOr(When::kSetback,
+               {1,
+                Approach::kSide,
+                {{FitBase::kQ1, 1, -1, D, 2},
+                 {FitBase::kQ2, 1, -1, D, 0},
+                 {FitBase::kQ2, 0, -1, D, 0},
+                 {FitBase::kQ4, 0, -1, D, 0}}},
+               plain({at(1, 2), at(0, -2)})),
+      plain({moved(2, 2), moved(3), at(4), at(5, -2)}, kMinusGapD, kMarks),
+      plain({at(1, -2, D), at(2), at(3), at(4, 2, D)}),
+      fittedOr(When::kSetback,
+               {0,
+                Approach::kVertical,
+                {{FitBase::kInnerTop, 1, -1, V, 2},
+                 {FitBase::kQ2, 1, -1, V, 0},
+                 {FitBase::kQ2, 0, -1, V, 0},
+                 {FitBase::kQ4, 0, -1, V, 0}}},
+               plain({at(0, -2, D), at(5, 2, D)}))}},
+    {{kTee},
+     8,
+     false,
+     {plain({at(0, 2), at(7), moved(6), moved(5, -2)}, kPlusGapD, kMarks),
+      plain({at(1, 2), at(2), moved(3), moved(4, -2)}, kMinusGapD, kMarks),
+      // The fitted chain starts above a's top flange, so that it spans the whole of a.
+      fittedOr(When::kSetback,
+               {0,
+                Approach::kVertical,
+                {{FitBase::kQ3, 0, 1, V, 0},
+                 {FitBase::kQ1, 0, 1, V, 0},
+                 {FitBase::kQ1, -1, 1, V, 0},
+                 {FitBase::kQ2, -1, 1, V, -2}}},
+               plain({at(0, -2, D), at(1, 2, D)})),
+      plain({at(7, -2, D), at(6), at(5), at(4), at(3), at(2, 2, D)})}},
+    {{kStructuralTubing, kFlatBar, kConcreteRectangular, kWallRectangle},
+     4,
+     false,
+     {plain({moved(0, 2), moved(3, -2)}, kPlusGapD, kMarks), plain({moved(1, 2), moved(2, -2)}, kMinusGapD, kMarks),
+      plain({moved(0, -2, D), moved(1, 2, D)}, kMinusGapV, kMarks),
+      plain({moved(3, -2, D), moved(2, 2, D)}, kPlusGapV, kMarks, 0.0001)}},
+    {{kChannelLip},
+     12,
+     false,
+     {plain({moved(1, 2), moved(0, -2)}, kMinusSetD),
+      plain({at(2, 2), at(3), foot(6, 3, true), foot(7, 9, true), at(10), at(11, -2)}, kMinusGapD),
+      plain({moved(1, -2, D), moved(2, 2, D)}, kPlusSetV), plain({moved(0, -2, D), moved(11, 2, D)}, kMinusSetV)}},
+    {{kAngleLip},
+     10,
+     false,
+     {plain({moved(1, 2), moved(0, -2)}, kMinusSetD),
+      plain({at(2, 2), at(3), foot(6, 4, true), moved(7), at(8), at(9, -2)}, kMinusGapD),
+      plain({moved(1, -2, D), moved(2, 2, D)}, kPlusSetV),
+      plain({at(0, -2, D), at(9), foot(9, 5, true), moved(5), at(4), at(3, 2, D)}, kMinusGapV)}},
+    {{kZShape},
+     8,
+     true,
+     {plain({at(3, 2), at(2), moved(1), moved(0, -2)}, kPlusGapD),
+      plain({moved(4, 2), moved(5), at(6), at(7, -2)}, kMinusGapD), plain({at(3, -2, D), at(4), at(5), at(6, 2, D)}),
+      plain({at(2, -2, D), at(1), at(0), at(7, 2, D)})}},
+    {{kZShape},
+     12,
+     true,
+     {plain({at(2, 2), at(2), at(1), at(0, -2)}), plain({at(6, 2), at(7), at(8), at(8, -2)}),
+      plain({at(5, -2, D), at(6), at(7), at(8), at(9), at(10, 2, D)}),
+      plain({at(3, -2, D), at(3), at(2), at(1), at(0), at(11, 2, D)})}},
+    {{kDoubleAngle},
+     6,
+     false,
+     {plain({moved(4, 3), moved(3), at(2), at(1, -3)}, kPlusGapD, kMarks),
+      plain({second(4, 3, V, true), second(3, 0, V, true), second(2), second(1, -3)}, kMinusGapD, kMarks),
+      plain({at(2, -2, D), at(3), at(4), second(4), second(3), second(2, 2, D)}),
+      // The plain second face runs under both toes.
+      fittedOr(When::kSetback,
+               {1,
+                Approach::kVertical,
+                {{FitBase::kQ1, 1, -1, V, 0},
+                 {FitBase::kQ2, 1, -1, V, 0},
+                 {FitBase::kQ2, 0, -1, V, 0},
+                 {FitBase::kQ4, 0, -1, V, 0}}},
+               plain({at(1, -2, D), second(1, 2, D)}))}},
+};
 
 const SectionRules* rulesFor(int type, int points) {
-    for (const SectionRules& entry : sectionRules()) {
+    for (const SectionRules& entry : kSectionRules) {
         bool listed = false;
         for (const int t : entry.types) listed = listed || t == type;
         if (listed && (!entry.exact || entry.points == points)) return &entry;
@@ -297,10 +294,12 @@ bool fittedFrame(const CopeWork& work, const Outlines& loops, const FittedRule& 
     const SteelComponentData* dataA = work.coped->get_steel_data_for_read();
     const AcGeVector3d n = rule.normal == Approach::kVertical ? work.approachVertical : work.approachSide;
     if (dataA == nullptr || n.isZeroLength()) return false;
-    const AcGeVector3d up = work.coped->getVVertical();
+    // a is brought to the section where the outline was drawn, and the chain taken back to a afterwards.
+    const AcGeMatrix3d toStart = work.startToStation.inverse();
+    const AcGeVector3d up = AcGeVector3d(work.coped->getVVertical()).transformBy(toStart);
     const double half = work.coped->GetDepthSteel() / 2;
     const double flange = dataA->GetDoubleValueAtField(profilekey::kFlangeThickness);
-    const AcGePoint3d base = work.coped->GetBasePointToDrawFromInsertPoint();
+    const AcGePoint3d base = toStart * work.coped->GetBasePointToDrawFromInsertPoint();
     const AcGePlane plane(loops.first[rule.through], n);
     const auto pr = [&](const AcGePoint3d& x) { return x.project(plane, n); };
     const double g = work.gap, t = work.setback, s = work.size;
@@ -331,8 +330,9 @@ AcGePoint3dArray fittedChain(CopeWork& work, const Outlines& loops, const Fitted
     const double g = work.gap, t = work.setback, s = work.size;
     AcGePoint3dArray chain;
     for (const FittedPoint& p : rule.points) {
-        chain.append(fitBase(frame, p.base) + unitOf(work, p.axis) * (p.perGap * g + p.perSetback * t) +
-                     frame.up * (p.reachA * s));
+        chain.append(work.startToStation *
+                     (fitBase(frame, p.base) + unitOf(work, p.axis) * (p.perGap * g + p.perSetback * t) +
+                      frame.up * (p.reachA * s)));
     }
     work.flags.fitted = true;
     return chain;

@@ -71,4 +71,19 @@ bool extendByLength(AcDbCurve* curve, double d, bool atStart, bool atEnd) {
     return extended;
 }
 
+AcGeMatrix3d sectionToStart(const AcDbCurve& path, const AcGePoint3d& near) {
+    if (AcDbLine::cast(&path) != nullptr) return AcGeMatrix3d::kIdentity;
+    AcGePoint3d onPath, start;
+    double param = 0.0, startParam = 0.0;
+    AcGeVector3d tangent, startTangent;
+    if (path.getClosestPointTo(near, onPath) != Acad::eOk || path.getParamAtPoint(onPath, param) != Acad::eOk ||
+        path.getFirstDeriv(param, tangent) != Acad::eOk || path.getStartParam(startParam) != Acad::eOk ||
+        path.getFirstDeriv(startParam, startTangent) != Acad::eOk || path.getStartPoint(start) != Acad::eOk) {
+        return AcGeMatrix3d::kIdentity;
+    }
+    const AcDbArc* arc = AcDbArc::cast(&path);
+    const AcGeMatrix3d turn = tangent.rotateTo(startTangent, arc != nullptr ? arc->normal() : AcGeVector3d());
+    return AcGeMatrix3d::translation(start.asVector()) * turn * AcGeMatrix3d::translation(-onPath.asVector());
+}
+
 }  // namespace cope

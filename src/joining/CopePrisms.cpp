@@ -62,7 +62,13 @@ bool prepareCutter(CopeWork& work) {
     if (!work.cutterCopy || !work.pathCopy) return false;
     const int type = work.sectionType;
     if (isTaperedOrHaunched(type) || isTeeWall(type)) {
-        // TODO(#9): lengthen the copy at the end nearer to a once the member-end extensions are in.
+        // Their sections change along the path, so the copy is lengthened at the end nearer to a only.
+        const int end = DbxUtils::GetPositionToExtendComponent(b, work.coped);
+        if (isTeeWall(type)) {
+            DbxUtils::ExtendWallComponent(work.cutterCopy.get(), work.size, end);
+        } else {
+            DbxUtils::ExtendTaperedHaunchComponent(work.cutterCopy.get(), work.size, end, true);
+        }
         work.cutterPath = work.cutterCopy->getExtrudePath();
     } else if (isPlateCutter(type)) {
         work.cutterPath = work.pathCopy.get();
@@ -70,6 +76,7 @@ bool prepareCutter(CopeWork& work) {
         return false;
     }
     if (work.cutterPath == nullptr || work.cutterCopy->get_steel_data_for_read() == nullptr) return false;
+    work.startToStation = sectionToStart(*work.cutterPath, work.middleA).inverse();
     // The chains are drawn in the copy's section frame, which a curved path has turned.
     work.vertical = work.cutterCopy->getVVertical();
     work.direction = work.cutterCopy->getDirection();
@@ -121,7 +128,8 @@ bool processChain(CopeWork& work, const AcGePoint3dArray& chain, const AcGeVecto
     const bool keepAll = work.flags.fitted || work.flags.setbackMoved;
     std::unique_ptr<AcDbSurface> surface(
         DbxUtils::GetSurfaceFromSolid(solid.get(), chain, ends.start, ends.end, keepAll));
-    work.addSurface(std::move(surface), e, first);
+    // The cut side as it lies where a meets the cutter.
+    work.addSurface(std::move(surface), AcGeVector3d(e).transformBy(work.startToStation), first);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/AcArray.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGeTol.h"
 #include "host/geometry/AcGeVector3d.h"
@@ -38,9 +39,11 @@ struct CopeWork {
     double setback = 0.0;
     AcGeVector3d hint;
 
-    // Measures of a and b, taken once.
+    // Measures of a and b, taken once. On a curved cutter a's points are carried from the cutter's section nearest
+    // a onto its start section, where the approach is judged.
     AcGePoint3d startA, endA, baseA, baseB;
-    double size = 0.0;  // a's depth when it exceeds its width, else its width
+    AcGePoint3d middleA;  // where a really lies
+    double size = 0.0;    // a's depth when it exceeds its width, else its width
     double depthB = 0.0, widthB = 0.0;
     AcGeVector3d normal, vertical, direction;  // b's N, V and D
     AcGeTol coarse;                            // 0.1 for points and vectors
@@ -56,6 +59,8 @@ struct CopeWork {
     std::unique_ptr<VantrelSteelComponent> cutterCopy;
     std::unique_ptr<AcDbCurve> pathCopy;
     AcDbCurve* cutterPath = nullptr;
+    // Carries the copy's start section, where the chains are drawn, to its section nearest a.
+    AcGeMatrix3d startToStation = AcGeMatrix3d::kIdentity;
 
     // Loop 0 of the copy's section data, and the open chains built from it: at most one side and one face chain.
     AcGePoint3dArray outline;

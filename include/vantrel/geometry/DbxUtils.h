@@ -634,13 +634,15 @@ public:
     /// The member must be open for write.
     static void ReSetDataForComponentWhenCope(VantrelSteelComponent* member, const AcGePoint3d& p1,
                                               const AcGePoint3d& p2, const AcDbCurve* guide);
-    /// The surface swept along the member's path, lengthened by the curve parameter extension at both ends,
-    /// through the member's vertical cutting line, which reaches 2 * reach beyond the section. False, out null,
-    /// when the type has no such line or nothing could be swept.
+    /// The surface swept along the member's path, lengthened by `extension` at both ends, through the member's
+    /// vertical cutting line, which reaches 2 * reach beyond the section: through the middle of an angle's
+    /// upright leg or a lipped channel's web, along a channel's inner web face, else through the base point.
+    /// False, out null, when the type has no such line or no surface results.
     static bool GeVerticalSurfaceByComponent(VantrelSteelComponent* member, AcDbSurface*& out, const double& reach,
                                              const double& extension);
     /// As the vertical surface, through the member's horizontal cutting line. A Z shape needs the other member:
-    /// its line runs through the middle of where the other member's axis passes through the Z.
+    /// its line runs through the middle of where the other member's axis passes through the Z, and there is none
+    /// when that axis misses it.
     static bool GetHorizonSurfaceByComponent(VantrelSteelComponent* member, VantrelSteelComponent* other,
                                              AcDbSurface*& out, const double& reach, const double& extension);
     /// A flat surface one depth under the member's top, the member's whole width plus halfWidth to each side,
