@@ -7,6 +7,7 @@
 #include "host/ErrorStatus.h"
 #include "host/database/AcDbObjectId.h"
 #include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGeTol.h"
 #include "host/geometry/AcGeVector3d.h"
@@ -64,6 +65,15 @@ enum MemberFaceFlag : int {
     kFaceFlagBottom = 2,
     kFaceFlagSide = 4,
     kFaceFlagOtherSide = 8,
+};
+
+/// On which side of a cutting member's cross-section a cut outline lies, with D the section's direction and V its
+/// vertical.
+enum CopeCase : int {
+    kCopeMinusSide = 1,   // the -D side
+    kCopePlusSide = 2,    // the +D side
+    kCopeFirstFace = 3,   // the +V side
+    kCopeSecondFace = 4,  // the -V side
 };
 
 /// How two member paths meet, as `DbxUtils::CheckCuttingTypeTwoPath` reports it.
@@ -535,6 +545,69 @@ public:
     /// Deletes the curves; the caller's list still holds the pointers and must be emptied by the caller.
     static void FreeCurveList(AcArray<AcDbCurve*> curves);
 
+    // Plate rules. Lengths of the weights are millimetres, or inches when the data unit is 1; weights come out
+    // per cubic metre or cubic foot of "DENSITY_MATERIAL", or per square metre or foot of "UNITWEIGHT".
+
+    /// Appends rows x columns points about the centre, row by row along world y, each row along world x, at the
+    /// centre's height; coordinates below 1e-5 in size read 0, a point with a coordinate that is not a number is the
+    /// origin. The list is emptied first. -5001, with the list empty, for a count below 1 or a negative spacing.
+    static int CalculateBoltPatternPointPositions(const AcGePoint3d& centre, AcGePoint3dArray& points,
+                                                  const double& unused, const long& rows, const double& rowSpacing,
+                                                  const long& columns, const double& columnSpacing);
+    /// Whether the hole pattern fits a plate of "DEPTH" x "WIDTH": no hole crosses or lies outside the outline and
+    /// neighbouring holes stay clear of each other. Rotations are radians; a rotation of exactly 0 or a full turn
+    /// is not applied. Without holes only a hole diameter below the width is asked.
+    static bool ValidateBasePlate(double depth, double width, int rows, double rowSpacing, int columns,
+                                  double columnSpacing, double holeDiameter, double slotLength, double plateRotation,
+                                  double holeRotation, double offsetX, double offsetY, double holeOffsetX,
+                                  double holeOffsetY);
+    /// Writes "BASE_PLATE_WEIGHT": the plate less its rows x columns holes (none when either count is below 1).
+    /// Nothing for a null member or one without data.
+    static void CalculatateWeightForBasePlate(VantrelSteelComponent* member);
+    /// Writes "GUSSET_PLATE_WEIGHT": the plate less its chamfer triangles, one for chamfer type 1 or an unknown
+    /// type, two for type 2, four for type 3. Nothing for a null member or one without data.
+    static void CalculatateWeightForGussetPlate(VantrelSteelComponent* member);
+
+    // Station chains and lofted cutters of members whose section changes along the path. A chain is an open
+    // outline at one station, in world coordinates; v and d are the section's vertical and direction, used as
+    // given. The case code is a `CopeCase`; s is how far the chains reach past the section.
+
+    /// One chain per station of a tapered or haunched member (300 to 303), in path order: both ends of a tapered
+    /// member (empty chains when either end outline is not 12 points), every station of a haunched wide flange
+    /// with a 12-point outline, the ends of the straight middle tube of a haunched circular member. Half circles
+    /// turn about unit(v x d) in 12-degree steps. Empty for a null member, one without data or another type.
+    static AcArray<AcGePoint3dArray> GetListPointAtSectionForTaperedHaunchMember(VantrelSteelComponent* member,
+                                                                                 AcGeVector3d v, AcGeVector3d d,
+                                                                                 int caseCode, double s);
+    /// As for tapered members, for the tee walls 305 (both ends, 8-point outlines) and 306 (every station with
+    /// an 8-point outline); a tapered tee's top extension follows its leaning stem. Empty for other types.
+    static AcArray<AcGePoint3dArray> GetListPointAtSectionForWallMember(VantrelSteelComponent* member, AcGeVector3d v,
+                                                                        AcGeVector3d d, int caseCode, double s);
+    /// For each pair of neighbouring chains of one length, a ruled loft between them closed as polylines; hands
+    /// out the loft's side faces through chain i less its first and last points as one surface, and appends a
+    /// copy of the loft grown by gap to solids. A pair that gives no surface adds nothing. Surfaces and solids
+    /// belong to the caller.
+    static AcArray<AcDbSurface*> GetLoftedSurfaceForSteelComponent(AcArray<AcGePoint3dArray> chains, AcDbCurve* path,
+                                                                   double gap, AcArray<AcDb3dSolid*>& solids);
+
+    // Connection rules. Members are open for read; the id forms open and close what they need themselves.
+
+    /// False when either member is null or the two already share a connection object.
+    static bool CheckAllowConnection(VantrelSteelComponent* a, VantrelSteelComponent* b);
+    /// Adds the assembly to each beam's constraints (once); beams that do not open as members are skipped.
+    static void AddConstrainsAssemblyWithBeams(AcDbObjectId& assembly, const AcDbObjectId& beam);
+    static void AddConstrainsAssemblyWithBeams(AcDbObjectId& assembly, const AcArray<AcDbObjectId>& beams);
+    /// The first id that opens as an assembly entity of the given `AssemblyTypeCode`; the null id when none.
+    static AcDbObjectId findAsmIdFromList(AcArray<AcDbObjectId>& ids, int assemblyType);
+    /// Six planes on which a gusset plate may sit against a bracing member: two outer faces and the middle, in
+    /// each of the section's two directions. Empty for a null member or one without data.
+    static AcArray<AcGePlane> GetPlaneToPlacementGussetplateForBracing(VantrelSteelComponent* member);
+    /// Where a plate goes against the face of m2 that the line through p along v meets, lowered from m1's top by
+    /// the plate's y offset and half its length along m1's vertical. Without such a face (or for an end plate m2)
+    /// from p itself. The origin when m1, m2 or the plate is null, or when the plate has no data and no face was met.
+    static AcGePoint3d GetPointplateInsert(VantrelSteelComponent* m1, VantrelSteelComponent* m2,
+                                           VantrelSteelComponent* plate, AcGePoint3d p, AcGeVector3d v);
+
     // Coping. a is the member whose end is cut, b the member that cuts it. Surfaces, solids and curves handed
     // out belong to the caller; the members are only read unless a function says that it changes one.
 
@@ -589,29 +662,6 @@ public:
     static bool offsetBodyAndSubtractSolid(VantrelSteelComponent* cutter, VantrelSteelComponent* target,
                                            const double& clearance);
     static bool offsetBodyAndSubtractSolid(AcDbObjectId cutter, VantrelSteelComponent* target, const double& clearance);
-
-    // Plate rules. Lengths of the weights are millimetres, or inches when the data unit is 1; weights come out
-    // per cubic metre or cubic foot of "DENSITY_MATERIAL", or per square metre or foot of "UNITWEIGHT".
-
-    /// Appends rows x columns points about the centre, row by row along world y, each row along world x, at the
-    /// centre's height; coordinates below 1e-5 in size read 0, a point with a coordinate that is not a number is the
-    /// origin. The list is emptied first. -5001, with the list empty, for a count below 1 or a negative spacing.
-    static int CalculateBoltPatternPointPositions(const AcGePoint3d& centre, AcGePoint3dArray& points,
-                                                  const double& unused, const long& rows, const double& rowSpacing,
-                                                  const long& columns, const double& columnSpacing);
-    /// Whether the hole pattern fits a plate of "DEPTH" x "WIDTH": no hole crosses or lies outside the outline and
-    /// neighbouring holes stay clear of each other. Rotations are radians; a rotation of exactly 0 or a full turn
-    /// is not applied. Without holes only a hole diameter below the width is asked.
-    static bool ValidateBasePlate(double depth, double width, int rows, double rowSpacing, int columns,
-                                  double columnSpacing, double holeDiameter, double slotLength, double plateRotation,
-                                  double holeRotation, double offsetX, double offsetY, double holeOffsetX,
-                                  double holeOffsetY);
-    /// Writes "BASE_PLATE_WEIGHT": the plate less its rows x columns holes (none when either count is below 1).
-    /// Nothing for a null member or one without data.
-    static void CalculatateWeightForBasePlate(VantrelSteelComponent* member);
-    /// Writes "GUSSET_PLATE_WEIGHT": the plate less its chamfer triangles, one for chamfer type 1 or an unknown
-    /// type, two for type 2, four for type 3. Nothing for a null member or one without data.
-    static void CalculatateWeightForGussetPlate(VantrelSteelComponent* member);
 
     // Joint classification and member-end extension. A member that changes must be open for write. Distances
     // are lengths along the path, on arcs and polylines too; where a path's start moves, the insertion point moves
