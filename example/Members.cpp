@@ -1,6 +1,9 @@
 #include "Members.h"
 
+#include <vector>
+
 #include "host/curves/AcDbLine.h"
+#include "host/modeler/AcDbSurface.h"
 #include "vantrel/datamodel/CustomData.h"
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/profiles/CAngleSection.h"
@@ -80,10 +83,26 @@ std::wstring markOf(const VantrelSteelComponent& member) {
     return {};
 }
 
-bool addToDrawing(Member member) {
-    if (!member || !member->updateSolid()) return false;
-    AcDbObjectId id;
-    if (DbxUtils::appendEnt(member.get(), id) != kAppended) return false;
+bool copeAgainst(VantrelSteelComponent& member, VantrelSteelComponent& other, double gap) {
+    AcArray<AcGeVector3d> sides;
+    AcArray<AcDb3dSolid*> cutters;
+    int end = 0;
+    const AcArray<AcDbSurface*> surfaces =
+        DbxUtils::GetSurfaceBySectionToCope(&member, &other, sides, end, gap, AcGeVector3d(), cutters, 0);
+    for (AcDbSurface* surface : surfaces) delete surface;
+    std::vector<std::unique_ptr<AcDb3dSolid>> owned(cutters.begin(), cutters.end());
+    AcDb3dSolid coped(member);
+    for (const auto& cutter : owned) {
+        if (coped.booleanOper(AcDb::kBoolSubtract, cutter.get()) != Acad::eOk) return false;
+    }
+    return !owned.empty() && member.setBody(coped.body()) == Acad::eOk;
+}
+
+bool addToDrawing(Member member, AcDbObjectId* id) {
+    if (!member || (member->isNull() && !member->updateSolid())) return false;
+    AcDbObjectId appended;
+    if (DbxUtils::appendEnt(member.get(), appended) != kAppended) return false;
     member.release()->close();
+    if (id != nullptr) *id = appended;
     return true;
 }

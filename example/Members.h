@@ -31,6 +31,10 @@ void setSquareTube(VantrelSteelComponent& member, double side, double wall);
 /// The piece mark that the member carries as its user attribute "MARK"; empty without one.
 std::wstring markOf(const VantrelSteelComponent& member);
 
-/// Builds the member's body and appends it to model space of the working drawing. False when either fails; the
-/// member is then deleted.
-bool addToDrawing(Member member);
+/// Cuts the end of the member that meets the other back around the other's section, with the gap all round.
+/// False, the body as it was, when the members do not meet or a cut fails.
+bool copeAgainst(VantrelSteelComponent& member, VantrelSteelComponent& other, double gap);
+
+/// Builds the member's body unless it has one, and appends the member to model space of the working drawing, giving
+/// its id when asked. False when either fails; the member is then deleted.
+bool addToDrawing(Member member, AcDbObjectId* id = nullptr);

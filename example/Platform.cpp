@@ -7,6 +7,7 @@
 #include "Members.h"
 #include "host/curves/AcDbArc.h"
 #include "host/database/AcDbDatabase.h"
+#include "host/database/AcDbOpen.h"
 #include "vantrel/entities/VTLAxisEntity.h"
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/profiles/CTaperedWideFlangeSection.h"
@@ -136,11 +137,15 @@ bool addColumns() {
     return added;
 }
 
+/// The girders that the beams frame into, by bay, on grid lines A and B.
+struct Girders {
+    AcDbObjectId onA[2], onB[2];
+};
+
 /// Girders along grid lines A and B, from column face to column face, their tops at the top of steel.
-bool addGirders() {
-    bool added = true;
-    int number = 0;
+bool addGirders(Girders& girders) {
     const double centre = kTopOfSteel - kGirderDepth / 2;
+    int number = 0;
     for (const double y : kGridY) {
         for (size_t bay = 0; bay + 1 < kGridX.size(); ++bay) {
             Member girder =
@@ -148,26 +153,32 @@ bool addGirders() {
                               {kGridX[bay + 1] - kColumnDepth / 2, y, centre}, numbered(L"G", ++number), L"IPE 400");
             if (!girder) return false;
             setWideFlange(*girder, kGirderDepth, 180, 13.5, 8.6);
-            added &= addToDrawing(std::move(girder));
+            if (!addToDrawing(std::move(girder), y == kGridY[0] ? &girders.onA[bay] : &girders.onB[bay])) return false;
         }
     }
-    return added;
+    return true;
 }
 
-/// Beams across the bays, framing into the girders' webs at mid-span.
-bool addBeams() {
-    bool added = true;
-    int number = 0;
-    const double centre = kTopOfSteel - kBeamDepth / 2;
-    for (const double x : {2500.0, 7500.0}) {
-        Member beam = memberBetween(kWideFlange, {x, kGridY[0] + 4.3, centre}, {x, kGridY[1] - 4.3, centre},
-                                    numbered(L"B", ++number), L"IPE 240");
+/// Cuts the beam's flanges back around the girder it frames into, 10 clear.
+bool copeInto(VantrelSteelComponent& beam, const AcDbObjectId& girderId) {
+    AcDbObjectPointer<VantrelSteelComponent> girder(girderId, AcDb::kForRead);
+    return girder && copeAgainst(beam, *girder, 10);
+}
+
+/// Beams across the bays at mid-span, running to the girders' webs and coped around their flanges.
+bool addBeams(const Girders& girders) {
+    const double centre = kTopOfSteel - kBeamDepth / 2, halfWeb = 8.6 / 2;
+    for (int bay = 0; bay < 2; ++bay) {
+        const double x = (kGridX[bay] + kGridX[bay + 1]) / 2;
+        Member beam = memberBetween(kWideFlange, {x, kGridY[0] + halfWeb, centre}, {x, kGridY[1] - halfWeb, centre},
+                                    numbered(L"B", bay + 1), L"IPE 240");
         if (!beam) return false;
         setWideFlange(*beam, kBeamDepth, 120, 9.8, 6.2);
-        // TODO(#9): cope the beam's top flange at both ends around the girders it meets.
-        added &= addToDrawing(std::move(beam));
+        if (!beam->updateSolid() || !copeInto(*beam, girders.onA[bay]) || !copeInto(*beam, girders.onB[bay]))
+            return false;
+        if (!addToDrawing(std::move(beam))) return false;
     }
-    return added;
+    return true;
 }
 
 /// An angle frame around a floor opening, its four corners mitered.
@@ -247,21 +258,22 @@ bool addCurvedBeam() {
 }  // namespace
 
 bool buildPlatform(std::wstring& error) {
+    Girders girders;
     const struct {
         const wchar_t* name;
-        bool (*add)();
+        bool built;
     } pieces[] = {
-        {L"the grid", addGrid},
-        {L"the columns", addColumns},
-        {L"the girders", addGirders},
-        {L"the beams", addBeams},
-        {L"the opening frame", addOpeningFrame},
-        {L"the brace", addBrace},
-        {L"the cantilever", addCantilever},
-        {L"the curved beam", addCurvedBeam},
+        {L"the grid", addGrid()},
+        {L"the columns", addColumns()},
+        {L"the girders", addGirders(girders)},
+        {L"the beams", addBeams(girders)},
+        {L"the opening frame", addOpeningFrame()},
+        {L"the brace", addBrace()},
+        {L"the cantilever", addCantilever()},
+        {L"the curved beam", addCurvedBeam()},
     };
     for (const auto& piece : pieces) {
-        if (!piece.add()) {
+        if (!piece.built) {
             error = std::wstring(L"cannot build ") + piece.name;
             return false;
         }

@@ -43,8 +43,8 @@ protected:
     ~Example() override { fs::remove_all(folder_); }
 
     Outcome run(const std::string& arguments) {
-        const std::string command = "cd " + folder_.string() + " && " VANTREL_EXAMPLE_PATH " " + arguments +
-                                    " >out.txt 2>err.txt </dev/null";
+        const std::string command =
+            "cd " + folder_.string() + " && " VANTREL_EXAMPLE_PATH " " + arguments + " >out.txt 2>err.txt </dev/null";
         Outcome result;
         const int status = std::system(command.c_str());
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -147,7 +147,8 @@ TEST_F(Example, BuildThenOpenGivesTheSameTable) {
 
     const std::string svg = contentsOf(folder_ / "platform.svg");
     EXPECT_THAT(svg, testing::StartsWith("<?xml"));
-    for (const char* label : {">A</text>", ">B</text>", ">1</text>", ">3</text>"}) EXPECT_THAT(svg, testing::HasSubstr(label));
+    for (const char* label : {">A</text>", ">B</text>", ">1</text>", ">3</text>"})
+        EXPECT_THAT(svg, testing::HasSubstr(label));
 }
 
 TEST_F(Example, WithoutTheModuleTheObjectsAreProxiesWithTheirNotice) {

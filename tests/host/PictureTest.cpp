@@ -119,5 +119,4 @@ TEST_F(Picture, AFileThatCannotBeWrittenIsAnErrorThatNamesIt) {
     EXPECT_FALSE(acgiWriteIsometricPicture({}, file, error));
     EXPECT_THAT(error, testing::HasSubstr(file));
     EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
-
 }
