@@ -87,6 +87,25 @@ TEST_F(Picture, ACubeShowsNineEdgesAndOneHiddenBehindItNone) {
     EXPECT_EQ(bodyStrokes(picture(draw.primitives())), 9);
 }
 
+TEST_F(Picture, ShellsAndMeshesHaveTheirHiddenLinesRemovedToo) {
+    // The cube of side 100 at the origin as a shell of six square faces.
+    const AcGePoint3d corners[] = {{0, 0, 0},   {100, 0, 0},   {100, 100, 0},   {0, 100, 0},
+                                   {0, 0, 100}, {100, 0, 100}, {100, 100, 100}, {0, 100, 100}};
+    const Adesk::Int32 faces[] = {4, 0, 3, 2, 1, 4, 4, 5, 6, 7, 4, 0, 1, 5, 4,
+                                  4, 1, 2, 6, 5, 4, 2, 3, 7, 6, 4, 3, 0, 4, 7};
+    AcGiRecordingViewportDraw draw;
+    draw.geometry().shell(8, corners, 30, faces);
+    EXPECT_EQ(bodyStrokes(picture(draw.primitives())), 9);
+
+    // A flat mesh of 2 x 2 squares shows its outline, eight sides of squares; where two squares lie in one plane
+    // there is no edge to see.
+    const AcGePoint3d grid[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0},
+                                {2, 1, 0}, {0, 2, 0}, {1, 2, 0}, {2, 2, 0}};
+    draw.clear();
+    draw.geometry().mesh(3, 3, grid);
+    EXPECT_EQ(bodyStrokes(picture(draw.primitives())), 8);
+}
+
 TEST_F(Picture, CurvesAndTextsAreDrawnOverTheBodies) {
     AcGiRecordingViewportDraw draw;
     draw.setKeepBodies(true);

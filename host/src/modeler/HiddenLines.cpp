@@ -4,7 +4,7 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
-#include <BRep_Builder.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <Bnd_Box.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <HLRAlgo_Projector.hxx>
@@ -13,7 +13,6 @@
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 
 #include <algorithm>
@@ -39,18 +38,19 @@ TopoDS_Shape faceThrough(const std::vector<AcGePoint3d>& outline) {
     return face.IsDone() ? face.Shape() : TopoDS_Shape();
 }
 
+/// The faces sewn together, so that an edge two faces share is seen once.
 TopoDS_Shape shellShape(const ShellFaces& shell) {
-    TopoDS_Compound compound;
-    BRep_Builder builder;
-    builder.MakeCompound(compound);
+    BRepBuilderAPI_Sewing sewing;
     bool any = false;
     for (const std::vector<AcGePoint3d>& outline : shell) {
         const TopoDS_Shape face = faceThrough(outline);
         if (face.IsNull()) continue;
-        builder.Add(compound, face);
+        sewing.Add(face);
         any = true;
     }
-    return any ? TopoDS_Shape(compound) : TopoDS_Shape();
+    if (!any) return {};
+    sewing.Perform();
+    return sewing.SewedShape();
 }
 
 /// The edges of a result compound as picture polylines; the result lies in the view's own plane.
