@@ -11,6 +11,7 @@
 #include "host/modeler/AcDbRegion.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/PlateKeys.h"
 
 namespace key = sectionkey;
 
@@ -18,8 +19,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const CString kBasePlateOffsetX(L"BASEPLATE_X_OFFSET");
-const CString kBasePlateOffsetY(L"BASEPLATE_Y_OFFSET");
+const CString& kBasePlateOffsetX = platekey::kOffsetX;
+const CString& kBasePlateOffsetY = platekey::kOffsetY;
 
 enum CenterLineRow : int { kRowTop = 0, kRowBase = 1, kRowBottom = 2 };
 

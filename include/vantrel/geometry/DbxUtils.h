@@ -47,6 +47,32 @@ enum class CurveFilingKind : Adesk::Int32 {
     kNone = 8,
 };
 
+/// How two member paths meet, as `DbxUtils::CheckCuttingTypeTwoPath` reports it.
+enum JointCuttingType : int {
+    kJointNoPair = 0,        ///< a path is missing, or both are the same curve
+    kJointApart = 1,         ///< they never meet, not even extended, and no ends touch
+    kJointBothExtended = 2,  ///< they meet only when both are extended
+    kJointOneExtended = 3,   ///< they meet when one of them is extended
+    kJointCrossing = 4,      ///< they cross, no end at the crossing
+    kJointEndToEnd = 5,      ///< an end of one meets an end of the other
+    kJointEndOnPath = 6,     ///< exactly one end lies on the other path
+};
+
+/// Which end of a member's path an end operation acts on.
+enum MemberEndSelector : int {
+    kMemberStart = 0,
+    kMemberEnd = 1,
+    kMemberBothEnds = 2,
+};
+
+/// Which ends of members a and b meet at a miter joint.
+enum MiterEndPairing : int {
+    kMiterEndEnd = 1,
+    kMiterStartStart = 2,
+    kMiterEndStart = 3,
+    kMiterStartEnd = 4,
+};
+
 /// The module's static helpers, grouped by topic. Nothing here keeps state but the statics named below; every
 /// operation runs on the host's calling thread.
 ///
@@ -512,4 +538,80 @@ public:
     /// Writes "GUSSET_PLATE_WEIGHT": the plate less its chamfer triangles, one for chamfer type 1 or an unknown
     /// type, two for type 2, four for type 3. Nothing for a null member or one without data.
     static void CalculatateWeightForGussetPlate(VantrelSteelComponent* member);
+
+    // Joint classification and member-end extension. A member that changes must be open for write. Distances
+    // are lengths along the path, on arcs and polylines too; where a path's start moves, the insertion point moves
+    // with it and, on a curved path, the normal becomes the new start tangent.
+
+    /// The `JointCuttingType` of the two paths and the joint point (the origin for 0 and 1).
+    static int CheckCuttingTypeTwoPath(AcDbCurve* first, AcDbCurve* second, AcGePoint3d& joint);
+    /// 1 when the segment runs the path's way at its point 0.5 from its start, -1 against it. Any line, and a
+    /// null curve, answers 1.
+    static int CheckInvertedforPathSegment(const AcDbCurve* path, const AcDbCurve* segment);
+    /// The end of `member` nearer where the other member's path, projected into the plane of both normals, meets
+    /// it: 0 start, 1 end (a tie), -1 when they do not meet.
+    static int GetPositionToExtendComponent(VantrelSteelComponent* member, VantrelSteelComponent* other);
+    /// Lengthens the path at the `MemberEndSelector` end(s) and rebuilds the body from the data, dropping earlier
+    /// cuts; false for another end value or when the path cannot be lengthened.
+    static bool ExtendSteelComponent(VantrelSteelComponent* member, const int& end, const double& distance);
+    /// Lengthens the path at end 0 or 1 and unites the prolongation into the body, so earlier cuts stay. Nothing
+    /// changes when the prolongation cannot be built or united.
+    static void ExtendSolidForSteelMember(VantrelSteelComponent* member, const int& end, const double& distance);
+    /// Lengthens a tapered or haunched member and carries its varying dimensions on at the same slope; other
+    /// types only get the longer path. Both ends (2) are done start first. False, the member unchanged, when a
+    /// haunched circular end diameter would not stay positive unless `keepOnBadDiameter`, which then keeps its keys.
+    static bool ExtendTaperedHaunchComponent(VantrelSteelComponent* member, double distance, int end,
+                                             bool keepOnBadDiameter);
+    /// Lengthens a wall; a level-topped wall lengthened at its start keeps its top elevation.
+    static bool ExtendWallComponent(VantrelSteelComponent* member, double distance, int end);
+    /// The body of the prolongation by `length` beyond end 0 or 1 of a tapered or haunched member; `scratch` is a
+    /// copy that this changes. Null on failure. The caller owns the solid.
+    static AcDb3dSolid* GetExtendSolidForTaperedHaunchMember(VantrelSteelComponent* scratch, double length, int end);
+    /// The same for a wall; the prolongation stands level whatever the path's slope.
+    static AcDb3dSolid* GetExtendSolidForWallMember(VantrelSteelComponent* scratch, double length, int end);
+    /// The first member of the list whose line or arc path holds the point (`m_tol`); found is untouched otherwise.
+    static void GetComponentForSplitComp(const AcArray<AcDbObjectId>& ids, const AcGePoint3d& point,
+                                         AcDbObjectId& found);
+    /// Before a stretch, erases the cut and opening features (open mode 2) on the side being stretched: stretch
+    /// index 0 or 3 is the start side, any other the end side. The features must be in a database.
+    static void RemoveFeatureWhenStretchMember(VantrelSteelComponent* member, const AcGePoint3d& start,
+                                               const AcGePoint3d& end, const AcGeVector3d& dir, const int& index);
+    /// Lengthens the line path of a member whose normal is +X, +Y or +Z to the extent of its body at end 0 or 1;
+    /// other members are left as they are. The body is not rebuilt.
+    static void UpdateExtrudePathForSteelBySolid(VantrelSteelComponent* member, const int& end);
+
+    // Miter joints. Miters live only in the body: rebuilding the member from its data drops them.
+
+    /// How far the section outline of `a` reaches past the miter plane of the joint, less a's length: usually a
+    /// negative number. 0.0 without members or a's section data.
+    static double CalculateExtendDistanceMiter(VantrelSteelComponent* a, VantrelSteelComponent* b, AcGePoint3d& joint,
+                                               int& pairing, bool unused);
+    /// Two new lines, each with its end nearer the crossing moved onto it. Without a crossing the answer holds
+    /// the caller's own two lines, not copies.
+    static AcArray<AcDbLine*> MiterLinePath(AcDbLine* first, AcDbLine* second, bool extend);
+    /// Cuts the member end nearer the cutting plane along it, first lengthening the body with its own section
+    /// where the plane lies beyond the end (`addFiller`), and with `adjustPath` brings the path to the joint. A
+    /// plane square to the member or a miter line that misses the path answers false; a plane almost along the
+    /// member answers true and cuts nothing. False, body and path as they were, when a union or the cut fails.
+    static bool MiterSteelMemberByPlane(VantrelSteelComponent* member, const AcGePoint3d& point,
+                                        const AcGeVector3d& normal, bool adjustPath, bool addFiller);
+    /// The same cut for a 3-D polyline member, always with a filler where needed and never adjusting the path.
+    static bool MiterSteelMemberBySurfaceForPolyline3d(VantrelSteelComponent* member, const AcGePoint3d& point,
+                                                       const AcGeVector3d& normal);
+    /// The tangent plane of the face of the member that the line through point along dir meets: the farthest
+    /// hit ahead of the point, else the nearest behind it. Works on a copy rebuilt from the data and lengthened
+    /// by `ext` (plates are not lengthened), so earlier cuts are not seen. The plane is untouched on false.
+    static bool GetNearestPlaneWithPoint(VantrelSteelComponent* member, const AcGePoint3d& point,
+                                         const AcGeVector3d& dir, const double& ext, AcGePlane& plane);
+    /// As `GetNearestPlaneWithPoint`, taking the nearest hit ahead of the point only.
+    static bool GetNearestPlaneWithPointForValidateAngle(VantrelSteelComponent* member, const AcGePoint3d& point,
+                                                         const AcGeVector3d& dir, const double& ext, AcGePlane& plane);
+    /// The distance from the point to the face plane ahead of it along dir; -1.0 when the id opens no member or
+    /// no face is met.
+    static double GetDistanPointNearestPlane(AcDbObjectId& id, AcGePoint3d& point, AcGeVector3d& dir);
+    /// The path of a member that runs beside the chain c1, c2 at a horizontal offset, along c1 and in the plane of
+    /// the two; null on failure. The caller owns it.
+    static AcDbCurve* GetNewExtrudePathFromTwoCurves(AcDbCurve* c1, AcDbCurve* c2, double offset);
+    /// The same beside the chain c2, c1, c3, along c1.
+    static AcDbCurve* GetNewExtrudePathFromThreeCurves(AcDbCurve* c1, AcDbCurve* c2, AcDbCurve* c3, double offset);
 };
