@@ -44,6 +44,22 @@ protected:
                    [&](SteelComponentData& data) { data.SetDoubleValueAtField(shapekey::kGroutHeight, height); });
     }
 
+    /// Changes the section of the first slab member.
+    void setSlabKey(const std::function<void(SteelComponentData&)>& change) {
+        AcDbObjectPointer<VantrelSteelComponent> slab(footing().elementIds(FootingComponnent::kSlab).first(),
+                                                      AcDb::kForWrite);
+        ASSERT_TRUE(slab);
+        change(*slab->get_steel_data_for_write());
+    }
+    /// The slab's base and top handles among the footing's grips.
+    std::vector<OfferedGrip> heightHandles() {
+        std::vector<OfferedGrip> handles;
+        for (const OfferedGrip& grip : gripsOf(footing(), &entity_)) {
+            if (grip.code == 5 || grip.code == 6) handles.push_back(grip);
+        }
+        return handles;
+    }
+
     ProxyAssemblyComponent entity_;
 };
 
@@ -121,15 +137,37 @@ TEST_F(Footing, ASlabWithoutPiersHasItsTopHandleAndCarriesTheGrout) {
                 1e-6);
 
     // A route slab whose body's centroid lies on it takes that point; one without points has no height handles.
-    AcDbObjectPointer<VantrelSteelComponent> slab(footing().elementIds(FootingComponnent::kSlab).first(),
-                                                  AcDb::kForWrite);
-    slab->get_steel_data_for_write()->SetBoolValueAtField(shapekey::kSlabRoute, true);
-    slab.close();
-    std::vector<OfferedGrip> route = gripsOf(footing(), &entity_);
-    ASSERT_EQ(route.size(), 8u);
-    EXPECT_EQ(route[4].code, 6);
-    expectNear(route[4].point, {1500, 1000, 0}, 1e-6);
-    expectNear(route[5].point, {1500, 1000, 400}, 1e-6);
+    setSlabKey([](SteelComponentData& data) { data.SetBoolValueAtField(shapekey::kSlabRoute, true); });
+    expectGrips(heightHandles(), {{6, {1500, 1000, 0}}, {5, {1500, 1000, 400}}}, 1e-6);
+
+    // A U whose body's centroid, (1500, 1357.1), falls in its notch: the handle moves to the bottom bar, half-way
+    // between the middle of the outline's first half, (3000, 500), and its foot on the facing side, x = 1000.
+    setSlabKey([](SteelComponentData& data) {
+        data.SetPoint3dArrayAtField(shapekey::kSlabBoundaryPoints, {{0, 0, 0},
+                                                                    {3000, 0, 0},
+                                                                    {3000, 3000, 0},
+                                                                    {2000, 3000, 0},
+                                                                    {2000, 1000, 0},
+                                                                    {1000, 1000, 0},
+                                                                    {1000, 3000, 0},
+                                                                    {0, 3000, 0}});
+    });
+    expectGrips(heightHandles(), {{6, {2000, 500, 0}}, {5, {2000, 500, 400}}}, 1e-6);
+
+    // A combined circle has no outline points: its size handles and the grout stay, its height handles go.
+    setSlabKey([](SteelComponentData& data) {
+        data.SetPoint3dArrayAtField(shapekey::kSlabBoundaryPoints, {});
+        data.SetBoolValueAtField(shapekey::kSlabRoute, false);
+        data.SetIntegerValueAtField(shapekey::kShapeType, 1);
+        data.SetDoubleValueAtField(shapekey::kSlabRadius, 1000);
+    });
+    expectGrips(gripsOf(footing(), &entity_), {{1, {-1000, 0, 200}},
+                                               {1, {1000, 0, 200}},
+                                               {1, {0, -1000, 200}},
+                                               {1, {0, 1000, 200}},
+                                               {4, {500, 500, 425}},
+                                               {4, {2500, 500, 425}}},
+                1e-9);
 }
 
 TEST_F(Footing, GroutAloneHasNoGripsButStretchesFromItsPads) {
