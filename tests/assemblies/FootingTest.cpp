@@ -122,18 +122,20 @@ TEST_F(Footing, ASlabWithoutPiersHasItsTopHandleAndCarriesTheGrout) {
         slab.SetIntegerValueAtField(shapekey::kShapeType, 0);
         slab.SetDoubleValueAtField(shapekey::kSlabHeight, 400);
         slab.SetBoolValueAtField(shapekey::kSlabCombined, true);
-        slab.SetPoint3dArrayAtField(shapekey::kSlabBoundaryPoints, {{0, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}, {0, 2000, 0}});
+        slab.SetPoint3dArrayAtField(shapekey::kSlabBoundaryPoints,
+                                    {{0, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}, {0, 2000, 0}});
     });
     addGrout({500, 500, 400}, 25);
     addGrout({2500, 500, 400}, 25);
-    expectGrips(gripsOf(footing(), &entity_), {{1, {1500, 0, 200}},
-                                               {1, {3000, 1000, 200}},
-                                               {1, {1500, 2000, 200}},
-                                               {1, {0, 1000, 200}},
-                                               {6, {1500, 1000, 0}},
-                                               {5, {1500, 1000, 400}},
-                                               {4, {500, 500, 425}},
-                                               {4, {2500, 500, 425}}},
+    expectGrips(gripsOf(footing(), &entity_),
+                {{1, {1500, 0, 200}},
+                 {1, {3000, 1000, 200}},
+                 {1, {1500, 2000, 200}},
+                 {1, {0, 1000, 200}},
+                 {6, {1500, 1000, 0}},
+                 {5, {1500, 1000, 400}},
+                 {4, {500, 500, 425}},
+                 {4, {2500, 500, 425}}},
                 1e-6);
 
     // A route slab whose body's centroid lies on it takes that point; one without points has no height handles.
@@ -161,12 +163,13 @@ TEST_F(Footing, ASlabWithoutPiersHasItsTopHandleAndCarriesTheGrout) {
         data.SetIntegerValueAtField(shapekey::kShapeType, 1);
         data.SetDoubleValueAtField(shapekey::kSlabRadius, 1000);
     });
-    expectGrips(gripsOf(footing(), &entity_), {{1, {-1000, 0, 200}},
-                                               {1, {1000, 0, 200}},
-                                               {1, {0, -1000, 200}},
-                                               {1, {0, 1000, 200}},
-                                               {4, {500, 500, 425}},
-                                               {4, {2500, 500, 425}}},
+    expectGrips(gripsOf(footing(), &entity_),
+                {{1, {-1000, 0, 200}},
+                 {1, {1000, 0, 200}},
+                 {1, {0, -1000, 200}},
+                 {1, {0, 1000, 200}},
+                 {4, {500, 500, 425}},
+                 {4, {2500, 500, 425}}},
                 1e-9);
 }
 

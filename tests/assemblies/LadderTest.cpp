@@ -120,10 +120,21 @@ TEST_F(Ladder, PlacesSideBarsAcrossTheSectionForSideZero) {
     const struct {
         int type, pick, side, expected;
     } cases[] = {
-        {kWideFlange, 0, 0, 2}, {kWideFlange, 5, 0, 3}, {kWideFlange, 8, 0, 6}, {kWideFlange, 4, 0, 4},
-        {kFlatBar, 6, 0, 8},    {kTee, 2, 0, 3},        {kTee, 6, 0, 4},        {kTee, 0, 0, 0},
-        {kStructuralPipe, 0, 0, 6}, {kRoundBar, 7, 0, 1}, {kStructuralTubing, 2, 0, 8}, {kChannel, 0, 0, 0},
-        {kZShape, 0, 0, 0},     {kWideFlange, 0, 1, 0}, {kStructuralPipe, 0, 1, 0},
+        {kWideFlange, 0, 0, 2},
+        {kWideFlange, 5, 0, 3},
+        {kWideFlange, 8, 0, 6},
+        {kWideFlange, 4, 0, 4},
+        {kFlatBar, 6, 0, 8},
+        {kTee, 2, 0, 3},
+        {kTee, 6, 0, 4},
+        {kTee, 0, 0, 0},
+        {kStructuralPipe, 0, 0, 6},
+        {kRoundBar, 7, 0, 1},
+        {kStructuralTubing, 2, 0, 8},
+        {kChannel, 0, 0, 0},
+        {kZShape, 0, 0, 0},
+        {kWideFlange, 0, 1, 0},
+        {kStructuralPipe, 0, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " pick " << c.pick << " side " << c.side);

@@ -87,9 +87,9 @@ TEST_F(Landing, LaysOutJoistsAtEqualStepsAndColumnsDownFromTheCorners) {
         EXPECT_TRUE(frame->CreateSkeletonInterior(s, s).isEmpty());
     }
     expectSegments(segmentsOf(frame->CreateSkeletonColumn(s, s)), {{s + p, s + p + down},
-                                                                  {s + p + d * 4, s + p + d * 4 + down},
-                                                                  {s - p + d * 4, s - p + d * 4 + down},
-                                                                  {s - p, s - p + down}});
+                                                                   {s + p + d * 4, s + p + d * 4 + down},
+                                                                   {s - p + d * 4, s - p + d * 4 + down},
+                                                                   {s - p, s - p + down}});
 }
 
 TEST_F(Landing, BuildsOneMemberAlongEachSideAndKeepsThemWhenBuiltAgain) {
@@ -114,8 +114,8 @@ TEST_F(Landing, BuildsOneMemberAlongEachSideAndKeepsThemWhenBuiltAgain) {
     ASSERT_EQ(first.length(), 4);
     const AcGePoint3d s = kStart;
     const AcGeVector3d p = kAcross, d = kAlong;
-    const Segment expected[] = {{s, s - p * 2}, {s - p * 2, s - p * 2 + d * 4}, {s - p * 2 + d * 4, s + d * 4},
-                                {s + d * 4, s}};
+    const Segment expected[] = {
+        {s, s - p * 2}, {s - p * 2, s - p * 2 + d * 4}, {s - p * 2 + d * 4, s + d * 4}, {s + d * 4, s}};
     for (int type = 0; type < 4; ++type) {
         SCOPED_TRACE(type);
         ASSERT_EQ(entity->elementIds(type).length(), 1);
@@ -161,8 +161,8 @@ TEST_F(Landing, AnswersItsPointsAndTheStairWidth) {
 
     const struct {
         int type, location;
-    } joists[] = {{kWideFlange, 8}, {kChannel, 8}, {kAngle, 6}, {kFlatBar, 6}, {kTee, 5}, {kStructuralPipe, 1},
-                  {kStructuralTubing, 0}, {kAngleLip, 0}, {142, -1}, {129, -1}};
+    } joists[] = {{kWideFlange, 8},     {kChannel, 8},          {kAngle, 6},    {kFlatBar, 6}, {kTee, 5},
+                  {kStructuralPipe, 1}, {kStructuralTubing, 0}, {kAngleLip, 0}, {142, -1},     {129, -1}};
     for (const auto& c : joists) EXPECT_EQ(frame.getDefaulInsertLocationForMainJoist(c.type), c.location) << c.type;
 
     AcGePoint3d point(0.000001, 5, -0.000002);

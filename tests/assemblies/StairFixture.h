@@ -48,7 +48,7 @@ inline void expectGrips(const std::vector<OfferedGrip>& actual, const std::vecto
 /// no references, templates, connection records or nested connections.
 inline records::Items emptyAssemblyRecord() {
     using namespace records;
-    return Items{int32(2019), point(0, 0, 0),  point(0, 0, 0),  int32(1),        int32(1),
-                 text(L"ASGUId"), text(L"G"), int32(0),        int32(0),        vector(0, 0, 0),
-                 vector(0, 0, 0), vector(0, 0, 0), real(0),     int32(0),        int32(0)};
+    return Items{int32(2019),     point(0, 0, 0),  point(0, 0, 0), int32(1), int32(1),
+                 text(L"ASGUId"), text(L"G"),      int32(0),       int32(0), vector(0, 0, 0),
+                 vector(0, 0, 0), vector(0, 0, 0), real(0),        int32(0), int32(0)};
 }

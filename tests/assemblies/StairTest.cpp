@@ -63,7 +63,8 @@ TEST_F(Stair, OtherStairTypesLayOutTheirAxisOrTheirEnds) {
     stair.set_end_point({500, 700, 3000});
     stair.set_v_normal({0, 0, 1});
     stair.set_stair_type(kStairCylinder);
-    EXPECT_THAT(stair.getListPointByLayout(), testing::ElementsAre(AcGePoint3d(500, 700, 0), AcGePoint3d(500, 700, 3000)));
+    EXPECT_THAT(stair.getListPointByLayout(),
+                testing::ElementsAre(AcGePoint3d(500, 700, 0), AcGePoint3d(500, 700, 3000)));
     EXPECT_TRUE(stair.GetListPointForHandrail().isEmpty());
 
     stair.set_stair_type(kStairByPoints);
