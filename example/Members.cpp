@@ -7,6 +7,7 @@
 #include "vantrel/datamodel/CustomData.h"
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/profiles/CAngleSection.h"
+#include "vantrel/profiles/CChannelSection.h"
 #include "vantrel/profiles/CStructuralTubingSection.h"
 #include "vantrel/profiles/ProfileKeys.h"
 
@@ -56,6 +57,15 @@ void setWideFlange(VantrelSteelComponent& member, double depth, double width, do
     data->SetDoubleValueAtField(profilekey::kWidth, width);
     data->SetDoubleValueAtField(profilekey::kFlangeThickness, flange);
     data->SetDoubleValueAtField(profilekey::kWebThickness, web);
+}
+
+void setChannel(VantrelSteelComponent& member, double depth, double width, double flange, double web) {
+    auto* channel = dynamic_cast<CChannelSection*>(member.get_steel_data_for_write());
+    if (channel == nullptr) return;
+    channel->setDepth(depth);
+    channel->getFlgWidth(width);
+    channel->setFlgThickness(flange);
+    channel->setWebThickness(web);
 }
 
 void setAngle(VantrelSteelComponent& member, double leg, double thickness) {

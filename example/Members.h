@@ -23,6 +23,8 @@ Member memberBetween(SectionType type, const AcGePoint3d& start, const AcGePoint
 
 /// An I section of the depth and flange width, with its flange and web thicknesses.
 void setWideFlange(VantrelSteelComponent& member, double depth, double width, double flange, double web);
+/// A channel of the depth and flange width, with its flange and web thicknesses.
+void setChannel(VantrelSteelComponent& member, double depth, double width, double flange, double web);
 /// An equal-leg angle.
 void setAngle(VantrelSteelComponent& member, double leg, double thickness);
 /// A square hollow section.

@@ -3,6 +3,7 @@
 #include <array>
 #include <numbers>
 
+#include "Access.h"
 #include "Example.h"
 #include "Members.h"
 #include "host/curves/AcDbArc.h"
@@ -271,6 +272,8 @@ bool buildPlatform(std::wstring& error) {
         {L"the brace", addBrace()},
         {L"the cantilever", addCantilever()},
         {L"the curved beam", addCurvedBeam()},
+        {L"the stair", addStair({7500, kGridY[0] - 90, kTopOfSteel}, -AcGeVector3d::kYAxis, kTopOfSteel)},
+        {L"the ladder", addLadder({-450, kGridY[1] - 700, 0}, kTopOfSteel, AcGeVector3d::kYAxis)},
     };
     for (const auto& piece : pieces) {
         if (!piece.built) {
@@ -278,7 +281,7 @@ bool buildPlatform(std::wstring& error) {
             return false;
         }
     }
-    // TODO(#8): the grating floor area over the bays, and a stair with its handrails and a ladder up to the
-    // platform, once their assembly classes are registered by the module.
+    // TODO(#8): the grating floor area over the bays and the stair's handrails, once their assembly classes are
+    // registered by the module.
     return true;
 }

@@ -1,0 +1,119 @@
+// The ways up to the platform: a stair and a ladder, each an assembly that holds the members it is made of.
+
+#include "Access.h"
+
+#include <numbers>
+
+#include "Members.h"
+#include "host/database/AcDbOpen.h"
+#include "vantrel/assemblies/ProxyAssemblyComponent.h"
+#include "vantrel/assemblies/SteelLadderComponnent.h"
+#include "vantrel/assemblies/SteelStairComponnent.h"
+#include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/profiles/CFlatBarSection.h"
+#include "vantrel/profiles/CRoundBarSection.h"
+#include "vantrel/profiles/ProfileKeys.h"
+
+namespace {
+
+/// The member template slots of a stair and of a ladder, under which the assembly lists its members.
+constexpr long kStairTread = 0, kStairStringer = 1;
+constexpr long kLadderSideBar = 0, kLadderRung = 3;
+constexpr int kAppended = 5100;
+
+/// Appends the assembly entity to model space; its id, or the null id when that fails.
+AcDbObjectId addAssembly(SteelAssemblyComponentData* data) {
+    auto assembly = std::make_unique<ProxyAssemblyComponent>(data);
+    AcDbObjectId id;
+    if (DbxUtils::appendEnt(assembly.get(), id) != kAppended) return AcDbObjectId();
+    assembly.release()->close();
+    return id;
+}
+
+/// Builds the member, marks it as a part of the assembly under the slot and appends it to model space.
+bool addPart(const AcDbObjectId& assemblyId, long slot, Member part) {
+    if (!part) return false;
+    part->get_steel_data_for_write()->set_assembly_id(assemblyId);
+    AcDbObjectId id;
+    if (!addToDrawing(std::move(part), &id)) return false;
+    AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId, AcDb::kForWrite);
+    SteelAssemblyComponentData* data = assembly ? assembly->get_steel_data_for_write(true) : nullptr;
+    return data != nullptr && data->AppendElement(id, slot);
+}
+
+Member flatBar(const AcGePoint3d& start, const AcGePoint3d& end, const std::wstring& mark, double height,
+               double thickness) {
+    Member bar = memberBetween(
+        kFlatBar, start, end, mark,
+        L"FL " + std::to_wstring(static_cast<int>(height)) + L"x" + std::to_wstring(static_cast<int>(thickness)));
+    auto* section = bar ? dynamic_cast<CFlatBarSection*>(bar->get_steel_data_for_write()) : nullptr;
+    if (section == nullptr) return nullptr;
+    section->setDepth(height);
+    section->getWallThickness(thickness);
+    return bar;
+}
+
+}  // namespace
+
+bool addStair(const AcGePoint3d& top, const AcGeVector3d& down, double rise) {
+    auto* stair = new SteelStairComponnent();
+    stair->set_stair_type(kStairStraight);
+    stair->SetDoubleValueAtField(stairkey::kWidth, 900);
+    stair->SetDoubleValueAtField(stairkey::kRise, 175);
+    stair->SetDoubleValueAtField(stairkey::kRun, 250);
+    stair->SetDoubleValueAtField(stairkey::kTotalRise, rise);
+    const int risers = stair->getRiserCount();
+    const AcGeVector3d along = down.normal(), across = AcGeVector3d::kZAxis.crossProduct(along);
+    const AcGePoint3d foot = top + along * stair->getTotalRun() - AcGeVector3d::kZAxis * rise;
+    stair->set_start_point(foot);
+    stair->set_end_point(top);
+    stair->set_v_direct(-along);
+    const AcDbObjectId id = addAssembly(stair);
+    if (id.isNull() || risers < 2) return false;
+
+    // Two channel stringers along the flight, 125 above the nosing line, and a tread at each riser but the top one.
+    bool added = true;
+    const AcGeVector3d up = AcGeVector3d::kZAxis * 125;
+    for (const int side : {-1, 1}) {
+        Member stringer = memberBetween(kChannel, foot + across * (side * 500.0) + up,
+                                        top + across * (side * 500.0) + up, side < 0 ? L"S1" : L"S2", L"UPN 260");
+        if (!stringer) return false;
+        setChannel(*stringer, 260, 90, 14, 10);
+        stringer->get_steel_data_for_write()->set_rotate_angle(side < 0 ? 0 : std::numbers::pi);
+        added &= addPart(id, kStairStringer, std::move(stringer));
+    }
+    const AcGeVector3d step = (top - foot) / risers;
+    for (int i = 1; i < risers; ++i) {
+        const AcGePoint3d nosing = foot + step * i - along * 125;
+        added &= addPart(id, kStairTread,
+                         flatBar(nosing - across * 440, nosing + across * 440, L"T" + std::to_wstring(i), 30, 250));
+    }
+    return added;
+}
+
+bool addLadder(const AcGePoint3d& foot, double height, const AcGeVector3d& across) {
+    auto* ladder = new SteelLadderComponnent();
+    ladder->set_start_point(foot);
+    ladder->set_end_point(foot + AcGeVector3d::kZAxis * height);
+    const AcDbObjectId id = addAssembly(ladder);
+    if (id.isNull()) return false;
+
+    // Two side bars 450 apart rising 1100 above the platform, and a rung every 300.
+    bool added = true;
+    const AcGeVector3d side = across.normal() * 225, rise = AcGeVector3d::kZAxis * (height + 1100);
+    int number = 0;
+    for (const double sign : {-1.0, 1.0}) {
+        const AcGePoint3d base = foot + side * sign;
+        added &= addPart(id, kLadderSideBar, flatBar(base, base + rise, L"L" + std::to_wstring(++number), 60, 12));
+    }
+    for (double level = 300; level < height + 1; level += 300) {
+        const AcGePoint3d middle = foot + AcGeVector3d::kZAxis * level;
+        Member rung =
+            memberBetween(kRoundBar, middle - side, middle + side, L"LR" + std::to_wstring(++number - 2), L"RD 20");
+        auto* bar = rung ? dynamic_cast<CRoundBarSection*>(rung->get_steel_data_for_write()) : nullptr;
+        if (bar == nullptr) return false;
+        bar->setDiameter(20);
+        added &= addPart(id, kLadderRung, std::move(rung));
+    }
+    return added;
+}
