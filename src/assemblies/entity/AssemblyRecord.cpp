@@ -9,11 +9,16 @@
 #include "host/database/AcDbDwgFiler.h"
 #include "vantrel/assemblies/AnchorBoltConnection.h"
 #include "vantrel/assemblies/ClipAngleConnection.h"
+#include "vantrel/assemblies/FootingComponnent.h"
+#include "vantrel/assemblies/PileSystemComponnent.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
 #include "vantrel/assemblies/ShearConnection.h"
 #include "vantrel/assemblies/SpliceConnection.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
 #include "vantrel/assemblies/SteelConnection.h"
+#include "vantrel/assemblies/SteelLadderComponnent.h"
+#include "vantrel/assemblies/SteelLandingComponnent.h"
+#include "vantrel/assemblies/SteelStairComponnent.h"
 #include "vantrel/assemblies/StiffenerConnection.h"
 #include "vantrel/assemblies/StraightBoltConnection.h"
 #include "vantrel/datamodel/SteelComponentData.h"
@@ -55,17 +60,17 @@ struct AssemblyClass {
 
 // Indexed by the assembly type code, 0 to 16.
 constexpr AssemblyClass kAssemblyClasses[] = {
-    {nullptr, nullptr, false},  // 0 ladder: TODO(#8)
+    {&make<SteelLadderComponnent>, &isInstance<SteelLadderComponnent>, false},
     {nullptr, nullptr, false},  // 1 handrail: TODO(#8)
-    {nullptr, nullptr, false},  // 2 stair: TODO(#8)
-    {nullptr, nullptr, true},   // 3 landing: TODO(#8)
+    {&make<SteelStairComponnent>, &isInstance<SteelStairComponnent>, false},
+    {&make<SteelLandingComponnent>, &isInstance<SteelLandingComponnent>, true},
     {nullptr, nullptr, false},  // 4 has no class
     {&make<SteelConnection>, &isInstance<SteelConnection>, false},
     {nullptr, nullptr, false},  // 6 grating area: TODO(#8)
     {nullptr, nullptr, false},  // 7 decking area: TODO(#8)
     {nullptr, nullptr, false},  // 8 concrete slab area: TODO(#8)
-    {nullptr, nullptr, false},  // 9 footing: TODO(#8)
-    {nullptr, nullptr, false},  // 10 pile system: TODO(#8)
+    {&make<FootingComponnent>, &isInstance<FootingComponnent>, false},
+    {&make<PileSystemComponnent>, &isInstance<PileSystemComponnent>, false},
     {&make<ClipAngleConnection>, &isInstance<ClipAngleConnection>, true},
     {&make<SpliceConnection>, &isInstance<SpliceConnection>, true},
     {&make<StiffenerConnection>, &isInstance<StiffenerConnection>, true},
