@@ -90,5 +90,7 @@ public:
         SetIdArrayAtField(footingkey::kInputColumns, columns);
     }
     AcArray<AcGePoint3d> getInputPoints() const { return GetPoint3dArrayAtField(footingkey::kInputPoints); }
-    void setInputPoints(const AcArray<AcGePoint3d>& points) { SetPoint3dArrayAtField(footingkey::kInputPoints, points); }
+    void setInputPoints(const AcArray<AcGePoint3d>& points) {
+        SetPoint3dArrayAtField(footingkey::kInputPoints, points);
+    }
 };

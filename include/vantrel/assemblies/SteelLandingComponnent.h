@@ -19,8 +19,6 @@ inline const CString kInteriorCount(L"NUMBER_INTERIOR_BEAM");
 inline const CString kPlatformType(L"PLATFORM_TYPE");
 inline const CString kHasHandrail(L"LANDING_HAS_HANDRAIL");
 inline const CString kHasColumns(L"HAS_LADING_COLUMN");
-/// The stair's width, read from a stair's store.
-inline const CString kStairWidth(L"WIDTH");
 
 }  // namespace landingkey
 

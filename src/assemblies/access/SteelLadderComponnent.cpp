@@ -1,5 +1,6 @@
 #include "vantrel/assemblies/SteelLadderComponnent.h"
 
+#include "assemblies/AssemblyKeys.h"
 #include "host/database/AcDbDwgFiler.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "vantrel/datamodel/SectionType.h"
@@ -102,7 +103,7 @@ Acad::ErrorStatus SteelLadderComponnent::dwgOut(AcDbDwgFiler* filer) const {
 }
 
 int SteelLadderComponnent::get_assembly_comp_version() const {
-    return GetIntegerValueAtField(L"VER_ASSEM_COMP");
+    return GetIntegerValueAtField(asmkey::kDataVersion);
 }
 
 int SteelLadderComponnent::get_current_assembly_comp_version() const {
@@ -153,7 +154,8 @@ double SteelLadderComponnent::getRealBottomHoopClearance() const {
 }
 
 double SteelLadderComponnent::getTopHoopRadius() const {
-    return GetDoubleValueAtField(getHasAbovePlatform() ? ladderkey::kTopHoopRadius : ladderkey::kIntermediateHoopRadius);
+    return GetDoubleValueAtField(getHasAbovePlatform() ? ladderkey::kTopHoopRadius
+                                                       : ladderkey::kIntermediateHoopRadius);
 }
 
 double SteelLadderComponnent::getRailTopWidth() const {

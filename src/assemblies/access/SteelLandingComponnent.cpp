@@ -3,11 +3,13 @@
 #include <cmath>
 #include <memory>
 
+#include "assemblies/AssemblyKeys.h"
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbDwgFiler.h"
 #include "host/database/AcDbOpen.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
+#include "vantrel/assemblies/SteelStairComponnent.h"
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
@@ -18,7 +20,6 @@ constexpr int kGripStartEdge = 30;
 constexpr int kGripPlusSide = 31;
 constexpr int kGripFar = 32;
 constexpr int kGripMinusSide = 33;
-constexpr int kSideFrameEdges = 4;
 constexpr int kHandrailSide = 2;
 constexpr double kSmallCoordinate = 1e-5;
 
@@ -70,7 +71,7 @@ Acad::ErrorStatus SteelLandingComponnent::dwgOut(AcDbDwgFiler* filer) const {
 }
 
 int SteelLandingComponnent::get_assembly_comp_version() const {
-    return GetIntegerValueAtField(L"VER_ASSEM_COMP");
+    return GetIntegerValueAtField(asmkey::kDataVersion);
 }
 
 int SteelLandingComponnent::get_current_assembly_comp_version() const {
@@ -212,7 +213,7 @@ double SteelLandingComponnent::get_width_stair_on_landing(const AcDbObjectId& st
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(stair, AcDb::kForWrite);
     if (!assembly) return 0.0;
     const SteelAssemblyComponentData* data = assembly->get_steel_data_for_read();
-    return data == nullptr ? 0.0 : data->GetDoubleValueAtField(landingkey::kStairWidth);
+    return data == nullptr ? 0.0 : data->GetDoubleValueAtField(stairkey::kWidth);
 }
 
 int SteelLandingComponnent::getDefaulInsertLocationForMainJoist(const int& sectionType) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "assemblies/AssemblyKeys.h"
 #include "host/database/AcDbDwgFiler.h"
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
@@ -68,7 +69,7 @@ Acad::ErrorStatus SteelStairComponnent::dwgOut(AcDbDwgFiler* filer) const {
 }
 
 int SteelStairComponnent::get_assembly_comp_version() const {
-    return GetIntegerValueAtField(L"VER_ASSEM_COMP");
+    return GetIntegerValueAtField(asmkey::kDataVersion);
 }
 
 int SteelStairComponnent::get_current_assembly_comp_version() const {

@@ -1,5 +1,6 @@
 #include "vantrel/assemblies/FootingComponnent.h"
 
+#include "assemblies/AssemblyKeys.h"
 #include "host/database/AcDbDwgFiler.h"
 #include "host/database/AcDbOpen.h"
 #include "host/geometry/AcGeMatrix3d.h"
@@ -20,7 +21,7 @@ Acad::ErrorStatus FootingComponnent::dwgOut(AcDbDwgFiler* filer) const {
 }
 
 int FootingComponnent::get_assembly_comp_version() const {
-    return GetIntegerValueAtField(L"VER_ASSEM_COMP");
+    return GetIntegerValueAtField(asmkey::kDataVersion);
 }
 
 int FootingComponnent::get_current_assembly_comp_version() const {
@@ -44,8 +45,7 @@ Acad::ErrorStatus FootingComponnent::GetStretchPoints(AcGePoint3dArray& points) 
     return Acad::eOk;
 }
 
-Acad::ErrorStatus FootingComponnent::MoveStretchPointsAt(const AcArray<int>& /*indices*/,
-                                                         const AcGeVector3d& offset) {
+Acad::ErrorStatus FootingComponnent::MoveStretchPointsAt(const AcArray<int>& /*indices*/, const AcGeVector3d& offset) {
     SteelAssemblyComponentData::transformBy(AcGeMatrix3d::translation(offset));
     return Acad::eOk;
 }

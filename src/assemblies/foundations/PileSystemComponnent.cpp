@@ -1,5 +1,6 @@
 #include "vantrel/assemblies/PileSystemComponnent.h"
 
+#include "assemblies/AssemblyKeys.h"
 #include "host/database/AcDbDwgFiler.h"
 #include "host/geometry/AcGeMatrix3d.h"
 
@@ -18,7 +19,7 @@ Acad::ErrorStatus PileSystemComponnent::dwgOut(AcDbDwgFiler* filer) const {
 }
 
 int PileSystemComponnent::get_assembly_comp_version() const {
-    return GetIntegerValueAtField(L"VER_ASSEM_COMP");
+    return GetIntegerValueAtField(asmkey::kDataVersion);
 }
 
 int PileSystemComponnent::get_current_assembly_comp_version() const {
