@@ -1,7 +1,9 @@
 // The handrail's member id lists, its checks over supporting members and stairs, and the two handrail helpers of
 // DbxUtils.
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "host/curves/AcDbCurve.h"
 #include "host/database/AcDbOpen.h"
@@ -16,6 +18,11 @@
 namespace {
 
 constexpr double kSmall = 0.0001;
+
+/// The post connection ("POST_CONNECTION") under which a post on a stair may stand off its corner.
+constexpr int kStairCornerConnection = 3;
+/// The post connections under which a post off a stair may stand off its corner, given a long enough offset path.
+constexpr int kCornerConnections[] = {4, 5, 6};
 
 /// The element types in the order of the id lists that the handrail keeps.
 constexpr HandrailElementType kListOrder[] = {
@@ -161,8 +168,9 @@ bool SteelHandRailComponent::IsAllowOffsetPostAtCorner(int index) const {
     const int connection = get_type_connection();
     const double length = DbxUtils::GetLengthOfCurve(path_);
     const double offsetLength = DbxUtils::GetLengthOfCurve(pathOffset_);
-    if (GetHandRailIsOnStair()) return connection == 3;
-    const bool sideMounted = connection == 4 || connection == 5 || connection == 6;
+    if (GetHandRailIsOnStair()) return connection == kStairCornerConnection;
+    const bool sideMounted = std::find(std::begin(kCornerConnections), std::end(kCornerConnections), connection) !=
+                             std::end(kCornerConnections);
     if (!sideMounted || offsetLength + startOffset + endOffset <= length) return false;
     return index == segmentCount - 1 ? closed : true;
 }
