@@ -68,8 +68,8 @@ TEST_F(HandrailRecord, AClosedPolylinePathIsFiledWithItsFirstPointRepeatedAndRea
 
 TEST_F(HandrailRecord, OtherCurvesFileTheirOwnFields) {
     const auto rail = handrail();
-    const AcDbArc arc(AcGePoint3d(1, 2, 3), 50, 0, 1.5);
-    rail->set_hand_rail_p_curve(const_cast<AcDbArc*>(&arc));
+    AcDbArc arc(AcGePoint3d(1, 2, 3), 50, 0, 1.5);
+    rail->set_hand_rail_p_curve(&arc);
     AcDbRecordingFiler arcFields;
     ASSERT_EQ(arc.dwgOutFields(&arcFields), Acad::eOk);
 
