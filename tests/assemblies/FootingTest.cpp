@@ -115,6 +115,18 @@ TEST_F(Footing, OffersPierSlabAndGroutHandlesInStepOrder) {
     const std::vector<OfferedGrip> inscribed = gripsOf(footing(), &entity_);
     ASSERT_GT(inscribed.size(), 5u);
     expectNear(inscribed[5].point, {2100, 0, 400}, 1e-9);
+
+    AcArray<AcDbGripData*> grips;
+    footing().getGripPoints(&entity_, grips, 1.0, 5, AcGeVector3d::kZAxis, 0);
+    ASSERT_EQ(grips.length(), 18);
+    SteelAssemblyComponentData::AsmHotGripfunc(grips[17], entity_.objectId(), 0);
+    COMP_GRIP_INFOR info;
+    EXPECT_EQ(footing().moveGripPointsAt(&entity_, AcArray<void*>(), {1, 0, 0}, 0, info), kGripMoveByCommand);
+    EXPECT_EQ(info.mode, 4);
+    EXPECT_EQ(info.subMode, 2002);
+    EXPECT_EQ(info.point, AcGePoint3d(0, 0, 1030));
+    for (AcDbGripData* grip : grips) delete grip;
+    SteelAssemblyComponentData::asm_ms_app_data_.setLogicalLength(0);
 }
 
 TEST_F(Footing, ASlabWithoutPiersHasItsTopHandleAndCarriesTheGrout) {

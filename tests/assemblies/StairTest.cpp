@@ -266,6 +266,10 @@ TEST_F(Stair, TurnsAndMirrorsStringersAndTreadsBySection) {
     EXPECT_TRUE(stair.getMirrorForTread());
     place(SteelStairComponnent::kTreadSlot, kChannel, false, 0.25);
     EXPECT_DOUBLE_EQ(stair.getRotateAngleForTread(), kPi / 2 - 0.25);
+    EXPECT_EQ(stair.getCylinderTreadThickness(), 0.0);
+    place(SteelStairComponnent::kTreadSlot, kPlate, false, 0.0);
+    stair.getTreadMember()->SetDoubleValueAtField(L"TDES", 6);
+    EXPECT_EQ(stair.getCylinderTreadThickness(), 6.0);
 
     // With a pan tread the tread in use is the pan tread's template, and the pan-tread values are its own.
     stair.SetBoolValueAtField(stairkey::kPanTread, true);

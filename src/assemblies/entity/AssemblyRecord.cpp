@@ -5,6 +5,7 @@
 
 #include "assemblies/entity/EntitySupport.h"
 #include "frame/ClassRegistration.h"
+#include "frame/RecordDrawing.h"
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbDwgFiler.h"
 #include "vantrel/assemblies/AnchorBoltConnection.h"
@@ -84,24 +85,6 @@ const AssemblyClass* assemblyClassOf(long type) {
     if (type < 0 || type >= static_cast<long>(std::size(kAssemblyClasses))) return nullptr;
     const AssemblyClass& entry = kAssemblyClasses[type];
     return entry.make == nullptr ? nullptr : &entry;
-}
-
-AcDbDatabase* workingDatabase() {
-    AcDbHostApplicationServices* services = acdbHostApplicationServices();
-    return services == nullptr ? nullptr : services->workingDatabase();
-}
-
-/// Whether a record is that of a copy or a clone.
-bool isCopyOrClone(AcDb::FilerType type) {
-    return type == AcDb::kCopyFiler || type == AcDb::kIdXlateFiler || type == AcDb::kDeepCloneFiler ||
-           type == AcDb::kWblockCloneFiler;
-}
-
-/// The drawing whose age decides the order of a record. A copy or clone follows the working drawing, since its
-/// reader may belong to no drawing yet; every other record follows the entity's own drawing, else the working one.
-AcDbDatabase* recordDrawing(const AcDbObject& entity, const AcDbDwgFiler& filer) {
-    if (isCopyOrClone(filer.filerType()) || entity.database() == nullptr) return workingDatabase();
-    return entity.database();
 }
 
 void stampCurrentVersion(SteelAssemblyComponentData* data) {
@@ -222,7 +205,7 @@ void ProxyAssemblyComponent::InitAssemblyByType(const long& type) {
 Acad::ErrorStatus ProxyAssemblyComponent::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     if (filer == nullptr) return Acad::eFilerError;
-    AcDbDatabase* drawing = recordDrawing(*this, *filer);
+    AcDbDatabase* drawing = record::recordDrawing(*this, *filer);
     if (drawing == nullptr) return Acad::eNoDatabase;
 
     const bool versionFirst = DbxUtils::CheckOlder2020Verion(drawing);
@@ -244,7 +227,7 @@ Acad::ErrorStatus ProxyAssemblyComponent::dwgOutFields(AcDbDwgFiler* filer) cons
 Acad::ErrorStatus ProxyAssemblyComponent::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
     if (filer == nullptr) return Acad::eFilerError;
-    AcDbDatabase* drawing = recordDrawing(*this, *filer);
+    AcDbDatabase* drawing = record::recordDrawing(*this, *filer);
     if (drawing == nullptr) return Acad::eMakeMeProxy;
 
     const bool versionFirst = DbxUtils::CheckOlder2020Verion(drawing) && !sConvertMode;
