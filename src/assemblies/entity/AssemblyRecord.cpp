@@ -17,6 +17,7 @@
 #include "vantrel/assemblies/SpliceConnection.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
 #include "vantrel/assemblies/SteelConnection.h"
+#include "vantrel/assemblies/SteelHandRailComponent.h"
 #include "vantrel/assemblies/SteelLadderComponnent.h"
 #include "vantrel/assemblies/SteelLandingComponnent.h"
 #include "vantrel/assemblies/SteelStairComponnent.h"
@@ -62,7 +63,7 @@ struct AssemblyClass {
 // Indexed by the assembly type code, 0 to 16.
 constexpr AssemblyClass kAssemblyClasses[] = {
     {&make<SteelLadderComponnent>, &isInstance<SteelLadderComponnent>, false},
-    {nullptr, nullptr, false},  // 1 handrail: TODO(#8)
+    {&make<SteelHandRailComponent>, &isInstance<SteelHandRailComponent>, false},
     {&make<SteelStairComponnent>, &isInstance<SteelStairComponnent>, false},
     {&make<SteelLandingComponnent>, &isInstance<SteelLandingComponnent>, true},
     {nullptr, nullptr, false},  // 4 has no class
