@@ -2,16 +2,23 @@
 
 #include "Access.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "Members.h"
+#include "host/curves/AcDbLine.h"
 #include "host/database/AcDbOpen.h"
+#include "vantrel/assemblies/HandrailElementType.h"
+#include "vantrel/assemblies/HandrailKeys.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
+#include "vantrel/assemblies/SteelHandRailComponent.h"
 #include "vantrel/assemblies/SteelLadderComponnent.h"
 #include "vantrel/assemblies/SteelStairComponnent.h"
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/profiles/CFlatBarSection.h"
 #include "vantrel/profiles/CRoundBarSection.h"
+#include "vantrel/profiles/CStructuralPipeSection.h"
 #include "vantrel/profiles/ProfileKeys.h"
 
 namespace {
@@ -53,7 +60,39 @@ Member flatBar(const AcGePoint3d& start, const AcGePoint3d& end, const std::wstr
     return bar;
 }
 
+Member pipe(const AcGePoint3d& start, const AcGePoint3d& end, const std::wstring& mark) {
+    Member tube = memberBetween(kStructuralPipe, start, end, mark, L"CHS 48.3x3.2");
+    auto* section = tube ? dynamic_cast<CStructuralPipeSection*>(tube->get_steel_data_for_write()) : nullptr;
+    if (section == nullptr) return nullptr;
+    section->setDiameter(48.3);
+    section->setWallThick(3.2);
+    return tube;
+}
+
 }  // namespace
+
+bool addHandrail(const AcGePoint3d& start, const AcGePoint3d& end) {
+    constexpr double kHeight = 1100, kKneeHeight = 550, kMaxPostSpacing = 1800;
+    auto* handrail = new SteelHandRailComponent();
+    handrail->set_start_point(start);
+    handrail->set_end_point(end);
+    AcDbLine path(start, end);
+    handrail->set_hand_rail_p_curve(&path);
+    handrail->SetDoubleValueAtField(handrailkey::kHeight, kHeight);
+    const AcDbObjectId id = addAssembly(handrail);
+    if (id.isNull()) return false;
+
+    // Posts at both ends and evenly between them, a top rail and a knee rail.
+    const AcGeVector3d up = AcGeVector3d::kZAxis;
+    const int spaces = std::max(1, static_cast<int>(std::ceil(start.distanceTo(end) / kMaxPostSpacing)));
+    bool added = addPart(id, kHandrailTopRail, pipe(start + up * kHeight, end + up * kHeight, L"HR1")) &&
+                 addPart(id, kHandrailRail, pipe(start + up * kKneeHeight, end + up * kKneeHeight, L"HR2"));
+    for (int i = 0; i <= spaces; ++i) {
+        const AcGePoint3d foot = start + (end - start) * (static_cast<double>(i) / spaces);
+        added &= addPart(id, kHandrailPost, pipe(foot, foot + up * (kHeight + 24), L"HP" + std::to_wstring(i + 1)));
+    }
+    return added;
+}
 
 bool addStair(const AcGePoint3d& top, const AcGeVector3d& down, double rise) {
     auto* stair = new SteelStairComponnent();

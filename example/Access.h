@@ -10,3 +10,7 @@ bool addStair(const AcGePoint3d& top, const AcGeVector3d& down, double rise);
 /// A fixed ladder from the ground up `height`, its side bars `across` apart by 450: a ladder assembly with its side
 /// bars and rungs. False when a part cannot be built.
 bool addLadder(const AcGePoint3d& foot, double height, const AcGeVector3d& across);
+
+/// A guard rail 1100 high along the platform's edge from start to end: a handrail assembly with its posts, no more
+/// than 1800 apart, a top rail and a knee rail. False when a part cannot be built.
+bool addHandrail(const AcGePoint3d& start, const AcGePoint3d& end);

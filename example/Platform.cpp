@@ -273,6 +273,8 @@ bool buildPlatform(std::wstring& error) {
         {L"the cantilever", addCantilever()},
         {L"the curved beam", addCurvedBeam()},
         {L"the stair", addStair({7500, kGridY[0] - 90, kTopOfSteel}, -AcGeVector3d::kYAxis, kTopOfSteel)},
+        {L"the handrail", addHandrail({kColumnDepth / 2, kGridY[1], kTopOfSteel},
+                                      {kGridX[2] - kColumnDepth / 2, kGridY[1], kTopOfSteel})},
         {L"the ladder", addLadder({-450, kGridY[1] - 700, 0}, kTopOfSteel, AcGeVector3d::kYAxis)},
     };
     for (const auto& piece : pieces) {
@@ -281,7 +283,6 @@ bool buildPlatform(std::wstring& error) {
             return false;
         }
     }
-    // TODO(#8): the grating floor area over the bays and the stair's handrails, once their assembly classes are
-    // registered by the module.
+    // TODO(#8): the grating floor area over the bays, once its assembly class is registered by the module.
     return true;
 }
