@@ -268,6 +268,7 @@ bool buildPlatform(std::wstring& error) {
         {L"the columns", addColumns()},
         {L"the girders", addGirders(girders)},
         {L"the beams", addBeams(girders)},
+        // TODO(#8): the grating floor over the bays, round the opening, once its assembly class is registered.
         {L"the opening frame", addOpeningFrame()},
         {L"the brace", addBrace()},
         {L"the cantilever", addCantilever()},
@@ -283,6 +284,5 @@ bool buildPlatform(std::wstring& error) {
             return false;
         }
     }
-    // TODO(#8): the grating floor area over the bays, once its assembly class is registered by the module.
     return true;
 }
