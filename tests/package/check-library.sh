@@ -34,13 +34,18 @@ while read -r name; do shared[$name]=1; done < <(
     grep -rhoE '(class|struct) HOST_API [A-Za-z_][A-Za-z0-9_]*' "$host_headers" | awk '{print $3}'
 )
 
-while read -r kind name; do
-    plain=$(sed -E 's/^((typeinfo name|typeinfo|vtable|VTT|construction vtable|guard variable|(non-)?virtual thunk) (for|to) )+//' <<<"$name")
-    owner=$(sed -E 's/^(operator[^ (]+|[A-Za-z_][A-Za-z0-9_]*).*/\1/' <<<"$plain")
+# Each defined symbol as its kind, the name it belongs to (its outermost class or namespace, or itself), and its
+# whole demangled name.
+while IFS=$'\t' read -r kind owner name; do
     [[ -n ${interface[$owner]:-} ]] && continue
     [[ $kind =~ ^[WVu]$ && -n ${shared[$owner]:-} ]] && continue
     echo "$module exports $name"
     status=1
-done < <(nm -D --defined-only -C "$module" | sed -E 's/^[0-9a-f]+ //')
+done < <(nm -D --defined-only -C "$module" | sed -E \
+    -e 's/^[0-9a-f]+ ([A-Za-z]) (.*)$/\1\t\2\t\2/' \
+    -e ':strip' \
+    -e 's/\t((typeinfo name|typeinfo|vtable|VTT|construction vtable|guard variable|(non-)?virtual thunk) (for|to) )([^\t]*\t)/\t\5/' \
+    -e 't strip' \
+    -e 's/\t(operator[^ (\t]+|[A-Za-z_][A-Za-z0-9_]*)[^\t]*\t/\t\1\t/')
 
 exit $status
