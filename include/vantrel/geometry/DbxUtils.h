@@ -7,6 +7,7 @@
 #include "host/ErrorStatus.h"
 #include "host/database/AcDbObjectId.h"
 #include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGeTol.h"
 #include "host/geometry/AcGeVector3d.h"
@@ -45,6 +46,34 @@ enum class CurveFilingKind : Adesk::Int32 {
     kPolyline = 6,
     kPolyline3d = 7,
     kNone = 8,
+};
+
+/// The face of a member on which a plane lies: top on the side of the section's vertical, bottom opposite it,
+/// and the two side faces, whose sense depends on the section.
+enum MemberFacePosition : int {
+    kFaceNone = -1,
+    kFaceTop = 100,
+    kFaceBottom = 200,
+    kFaceSide = 300,
+    kFaceOtherSide = 400,
+};
+
+/// `MemberFacePosition` as a bit; exactly one is ever answered.
+enum MemberFaceFlag : int {
+    kFaceFlagNone = -1,
+    kFaceFlagTop = 1,
+    kFaceFlagBottom = 2,
+    kFaceFlagSide = 4,
+    kFaceFlagOtherSide = 8,
+};
+
+/// On which side of a cutting member's cross-section a cut outline lies, with D the section's direction and V its
+/// vertical.
+enum CopeCase : int {
+    kCopeMinusSide = 1,   // the -D side
+    kCopePlusSide = 2,    // the +D side
+    kCopeFirstFace = 3,   // the +V side
+    kCopeSecondFace = 4,  // the -V side
 };
 
 /// How two member paths meet, as `DbxUtils::CheckCuttingTypeTwoPath` reports it.
@@ -538,6 +567,101 @@ public:
     /// Writes "GUSSET_PLATE_WEIGHT": the plate less its chamfer triangles, one for chamfer type 1 or an unknown
     /// type, two for type 2, four for type 3. Nothing for a null member or one without data.
     static void CalculatateWeightForGussetPlate(VantrelSteelComponent* member);
+
+    // Station chains and lofted cutters of members whose section changes along the path. A chain is an open
+    // outline at one station, in world coordinates; v and d are the section's vertical and direction, used as
+    // given. The case code is a `CopeCase`; s is how far the chains reach past the section.
+
+    /// One chain per station of a tapered or haunched member (300 to 303), in path order: both ends of a tapered
+    /// member (empty chains when either end outline is not 12 points), every station of a haunched wide flange
+    /// with a 12-point outline, the ends of the straight middle tube of a haunched circular member. Half circles
+    /// turn about unit(v x d) in 12-degree steps. Empty for a null member, one without data or another type.
+    static AcArray<AcGePoint3dArray> GetListPointAtSectionForTaperedHaunchMember(VantrelSteelComponent* member,
+                                                                                 AcGeVector3d v, AcGeVector3d d,
+                                                                                 int caseCode, double s);
+    /// As for tapered members, for the tee walls 305 (both ends, 8-point outlines) and 306 (every station with
+    /// an 8-point outline); a tapered tee's top extension follows its leaning stem. Empty for other types.
+    static AcArray<AcGePoint3dArray> GetListPointAtSectionForWallMember(VantrelSteelComponent* member, AcGeVector3d v,
+                                                                        AcGeVector3d d, int caseCode, double s);
+    /// For each pair of neighbouring chains of one length, a ruled loft between them closed as polylines; hands
+    /// out the loft's side faces through chain i less its first and last points as one surface, and appends a
+    /// copy of the loft grown by gap to solids. A pair that gives no surface adds nothing. Surfaces and solids
+    /// belong to the caller.
+    static AcArray<AcDbSurface*> GetLoftedSurfaceForSteelComponent(AcArray<AcGePoint3dArray> chains, AcDbCurve* path,
+                                                                   double gap, AcArray<AcDb3dSolid*>& solids);
+
+    // Connection rules. Members are open for read; the id forms open and close what they need themselves.
+
+    /// False when either member is null or the two already share a connection object.
+    static bool CheckAllowConnection(VantrelSteelComponent* a, VantrelSteelComponent* b);
+    /// Adds the assembly to each beam's constraints (once); beams that do not open as members are skipped.
+    static void AddConstrainsAssemblyWithBeams(AcDbObjectId& assembly, const AcDbObjectId& beam);
+    static void AddConstrainsAssemblyWithBeams(AcDbObjectId& assembly, const AcArray<AcDbObjectId>& beams);
+    /// The first id that opens as an assembly entity of the given `AssemblyTypeCode`; the null id when none.
+    static AcDbObjectId findAsmIdFromList(AcArray<AcDbObjectId>& ids, int assemblyType);
+    /// Six planes on which a gusset plate may sit against a bracing member: two outer faces and the middle, in
+    /// each of the section's two directions. Empty for a null member or one without data.
+    static AcArray<AcGePlane> GetPlaneToPlacementGussetplateForBracing(VantrelSteelComponent* member);
+    /// Where a plate goes against the face of m2 that the line through p along v meets, lowered from m1's top by
+    /// the plate's y offset and half its length along m1's vertical. Without such a face (or for an end plate m2)
+    /// from p itself. The origin when m1, m2 or the plate is null, or when the plate has no data and no face was met.
+    static AcGePoint3d GetPointplateInsert(VantrelSteelComponent* m1, VantrelSteelComponent* m2,
+                                           VantrelSteelComponent* plate, AcGePoint3d p, AcGeVector3d v);
+
+    // Coping. a is the member whose end is cut, b the member that cuts it. Surfaces, solids and curves handed
+    // out belong to the caller; the members are only read unless a function says that it changes one.
+
+    /// Cutting surfaces for coping a against b, with one cut direction appended to dirs for each surface (the
+    /// side of b on which a lies: -D, +D, -V, +V of b's section frame, or +N, -N or zero for a plate) and the
+    /// cope solids, b's cutting bodies grown by gap, appended to solids. A side surface comes first, a face
+    /// surface after it; lofted cutters give one surface for each pair of stations. A solid may come without a
+    /// surface, and plates give a surface without a solid. `end` is the coped end of a (0 start, 1 end); it is
+    /// written only when the approach is worked out from the geometry, that is when hint is zero or
+    /// perpendicular to b's direction. A setback above 0 moves the cut back from b's flanges. On a curved b the
+    /// sides are judged at b's section nearest a. Null members or a b without a path give nothing and touch no
+    /// argument.
+    static AcArray<AcDbSurface*> GetSurfaceBySectionToCope(VantrelSteelComponent* a, VantrelSteelComponent* b,
+                                                           AcArray<AcGeVector3d>& dirs, int& end, double gap,
+                                                           const AcGeVector3d& hint, AcArray<AcDb3dSolid*>& solids,
+                                                           double setback);
+
+    /// Lengthens a's body, never its path, with a piece of its own section up to where its axis leaves b's
+    /// bounding profile; 1 when the end was lengthened, 0 the start, -1 when nothing was done. a must be open
+    /// for write. The vector is not used.
+    static int ExtendPathExtrudeWhenCoping(VantrelSteelComponent*& a, VantrelSteelComponent* b,
+                                           const AcGeVector3d& unused);
+    /// Re-derives a coped member's path between the two faces of its body that the line p1 p2 meets farthest
+    /// apart, with the points brought onto the guide curve; the member is left as it was when any step fails.
+    /// The member must be open for write.
+    static void ReSetDataForComponentWhenCope(VantrelSteelComponent* member, const AcGePoint3d& p1,
+                                              const AcGePoint3d& p2, const AcDbCurve* guide);
+    /// The surface swept along the member's path, lengthened by `extension` at both ends, through the member's
+    /// vertical cutting line, which reaches 2 * reach beyond the section: through the middle of an angle's
+    /// upright leg or a lipped channel's web, along a channel's inner web face, else through the base point.
+    /// False, out null, when the type has no such line or no surface results.
+    static bool GeVerticalSurfaceByComponent(VantrelSteelComponent* member, AcDbSurface*& out, const double& reach,
+                                             const double& extension);
+    /// As the vertical surface, through the member's horizontal cutting line. A Z shape needs the other member:
+    /// its line runs through the middle of where the other member's axis passes through the Z, and there is none
+    /// when that axis misses it.
+    static bool GetHorizonSurfaceByComponent(VantrelSteelComponent* member, VantrelSteelComponent* other,
+                                             AcDbSurface*& out, const double& reach, const double& extension);
+    /// A flat surface one depth under the member's top, the member's whole width plus halfWidth to each side,
+    /// lengthened by extension at both ends when that exceeds 0.0001; null when the member does not open.
+    static AcDbSurface* CreateBottomSurfaceFromMember(AcDbObjectId& member, double extension, double halfWidth);
+    /// The face of the member on which the plane lies, as a `MemberFacePosition` code.
+    static int GetFacePostion(VantrelSteelComponent* member, const AcGePlane& plane);
+    /// The face of b that a meets along its axis, from a's base point or a half width to either side, as a
+    /// `MemberFaceFlag`.
+    static int GetFacePosition(const AcDbObjectId& a, const AcDbObjectId& b);
+    /// The face of b that a meets from its base point toward b, as a `MemberFaceFlag`, and the point where it
+    /// meets it; the point is left as it was when no face is met.
+    static int GetPointFacePosition(const AcDbObjectId& a, const AcDbObjectId& b, AcGePoint3d& point);
+    /// Cuts the cutter's full outer shape, grown by clearance when that is above 0, out of the target's body; a
+    /// pipe or tube cutter cuts as if solid. The target must be open for write and is unchanged on failure.
+    static bool offsetBodyAndSubtractSolid(VantrelSteelComponent* cutter, VantrelSteelComponent* target,
+                                           const double& clearance);
+    static bool offsetBodyAndSubtractSolid(AcDbObjectId cutter, VantrelSteelComponent* target, const double& clearance);
 
     // Joint classification and member-end extension. A member that changes must be open for write. Distances
     // are lengths along the path, on arcs and polylines too; where a path's start moves, the insertion point moves

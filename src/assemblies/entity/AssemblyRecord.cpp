@@ -85,6 +85,19 @@ AcDbDatabase* workingDatabase() {
     return services == nullptr ? nullptr : services->workingDatabase();
 }
 
+/// Whether a record is that of a copy or a clone.
+bool isCopyOrClone(AcDb::FilerType type) {
+    return type == AcDb::kCopyFiler || type == AcDb::kIdXlateFiler || type == AcDb::kDeepCloneFiler ||
+           type == AcDb::kWblockCloneFiler;
+}
+
+/// The drawing whose age decides the order of a record. A copy or clone follows the working drawing, since its
+/// reader may belong to no drawing yet; every other record follows the entity's own drawing, else the working one.
+AcDbDatabase* recordDrawing(const AcDbObject& entity, const AcDbDwgFiler& filer) {
+    if (isCopyOrClone(filer.filerType()) || entity.database() == nullptr) return workingDatabase();
+    return entity.database();
+}
+
 void stampCurrentVersion(SteelAssemblyComponentData* data) {
     if (data != nullptr) data->set_assembly_comp_version(data->get_current_assembly_comp_version());
 }
@@ -203,10 +216,7 @@ void ProxyAssemblyComponent::InitAssemblyByType(const long& type) {
 Acad::ErrorStatus ProxyAssemblyComponent::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     if (filer == nullptr) return Acad::eFilerError;
-    // A file is written in its own drawing's order; copies are read back before their reader has a database, so
-    // they follow the working drawing, as reading does.
-    AcDbDatabase* drawing =
-        filer->filerType() == AcDb::kFileFiler && database() != nullptr ? database() : workingDatabase();
+    AcDbDatabase* drawing = recordDrawing(*this, *filer);
     if (drawing == nullptr) return Acad::eNoDatabase;
 
     const bool versionFirst = DbxUtils::CheckOlder2020Verion(drawing);
@@ -227,9 +237,9 @@ Acad::ErrorStatus ProxyAssemblyComponent::dwgOutFields(AcDbDwgFiler* filer) cons
 
 Acad::ErrorStatus ProxyAssemblyComponent::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
-    AcDbDatabase* drawing = database() != nullptr ? database() : workingDatabase();
-    if (drawing == nullptr) return Acad::eMakeMeProxy;
     if (filer == nullptr) return Acad::eFilerError;
+    AcDbDatabase* drawing = recordDrawing(*this, *filer);
+    if (drawing == nullptr) return Acad::eMakeMeProxy;
 
     const bool versionFirst = DbxUtils::CheckOlder2020Verion(drawing) && !sConvertMode;
     Adesk::Int32 version = 0;
