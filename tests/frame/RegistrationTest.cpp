@@ -182,6 +182,8 @@ TEST_F(Registration, OneObjectOfEachClassSurvivesADrawingOpenedAndSavedWithoutTh
     std::vector<Saved> saved;
     for (AcDbEntity* object : oneOfEach()) {
         ASSERT_NE(object, nullptr);
+        // A colour of its own for each object shows that the base fields pass through each class's reader.
+        object->setColorIndex(static_cast<Adesk::UInt16>(1 + saved.size() % 250));
         const AcRxClass* objectClass = object->isA();
         AcDbObjectId id;
         ASSERT_EQ(DbxUtils::appendEnt(object, id), 5100) << std::wstring(objectClass->name()).c_str();
@@ -220,6 +222,7 @@ TEST_F(Registration, OneObjectOfEachClassSurvivesADrawingOpenedAndSavedWithoutTh
         AcDbObjectPointer<AcDbEntity> entity(id);
         ASSERT_EQ(entity.openStatus(), Acad::eOk);
         EXPECT_EQ(std::wstring(entity->isA()->name()), object.className);
+        EXPECT_EQ(entity->colorIndex(), 1 + (&object - saved.data()) % 250);
     }
     ASSERT_EQ(again.saveAs(file("again.vdw").c_str()), Acad::eOk);
     EXPECT_EQ(bytesOf(folder_ / "again.vdw"), bytesOf(folder_ / "with.vdw"));
