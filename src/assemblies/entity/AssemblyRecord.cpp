@@ -9,11 +9,14 @@
 #include "host/database/AcDbDwgFiler.h"
 #include "vantrel/assemblies/AnchorBoltConnection.h"
 #include "vantrel/assemblies/ClipAngleConnection.h"
+#include "vantrel/assemblies/ConcreteSlabComponnent.h"
+#include "vantrel/assemblies/GratingComponent.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
 #include "vantrel/assemblies/ShearConnection.h"
 #include "vantrel/assemblies/SpliceConnection.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
 #include "vantrel/assemblies/SteelConnection.h"
+#include "vantrel/assemblies/SteelDeckingComponnent.h"
 #include "vantrel/assemblies/StiffenerConnection.h"
 #include "vantrel/assemblies/StraightBoltConnection.h"
 #include "vantrel/datamodel/SteelComponentData.h"
@@ -61,9 +64,9 @@ constexpr AssemblyClass kAssemblyClasses[] = {
     {nullptr, nullptr, true},   // 3 landing: TODO(#8)
     {nullptr, nullptr, false},  // 4 has no class
     {&make<SteelConnection>, &isInstance<SteelConnection>, false},
-    {nullptr, nullptr, false},  // 6 grating area: TODO(#8)
-    {nullptr, nullptr, false},  // 7 decking area: TODO(#8)
-    {nullptr, nullptr, false},  // 8 concrete slab area: TODO(#8)
+    {&make<GratingComponent>, &isInstance<GratingComponent>, false},
+    {&make<SteelDeckingComponnent>, &isInstance<SteelDeckingComponnent>, false},
+    {&make<ConcreteSlabComponnent>, &isInstance<ConcreteSlabComponnent>, false},
     {nullptr, nullptr, false},  // 9 footing: TODO(#8)
     {nullptr, nullptr, false},  // 10 pile system: TODO(#8)
     {&make<ClipAngleConnection>, &isInstance<ClipAngleConnection>, true},
