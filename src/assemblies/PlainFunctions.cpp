@@ -59,8 +59,8 @@ void copyText(const CString& text, wchar_t* buffer) {
 /// The area of the offset outline less the openings, both in the grating's true plane: the flat outline is turned
 /// by the grating's tilt frame first, since the openings keep their true position. False when no region results or
 /// its area cannot be had. The opening curves stay their owners'.
-bool netAreaInTruePlane(const ProxyAssemblyComponent& assembly, const GratingComponent& grating,
-                        const AcDbCurve& flat, double& area) {
+bool netAreaInTruePlane(const ProxyAssemblyComponent& assembly, const GratingComponent& grating, const AcDbCurve& flat,
+                        double& area) {
     std::unique_ptr<AcRxObject> copy(flat.clone());
     AcDbCurve* outline = AcDbCurve::cast(copy.get());
     if (outline == nullptr) return false;

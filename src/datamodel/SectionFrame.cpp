@@ -5,17 +5,17 @@
 #include "SectionPlates.h"
 #include "SectionSolidRegions.h"
 #include "host/curves/AcDbArc.h"
-#include "host/database/AcDbOpen.h"
-#include "vantrel/assemblies/ConcreteSlabComponnent.h"
-#include "vantrel/assemblies/ProxyAssemblyComponent.h"
-#include "vantrel/assemblies/SteelDeckingComponnent.h"
-#include "vantrel/sections/CDeckSection.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
+#include "host/database/AcDbOpen.h"
 #include "host/modeler/AcDbRegion.h"
+#include "vantrel/assemblies/ConcreteSlabComponnent.h"
+#include "vantrel/assemblies/ProxyAssemblyComponent.h"
+#include "vantrel/assemblies/SteelDeckingComponnent.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/CDeckSection.h"
 
 namespace key = sectionkey;
 
@@ -78,7 +78,6 @@ AcGePoint3d middleOf(const AcDbCurve& curve) {
     return middle;
 }
 
-
 /// Start, end and middle of the path, the middle half-way between the ends.
 void endsAndMiddle(const AcDbCurve& path, AcGePoint3d& start, AcGePoint3d& end, AcGePoint3d& mid) {
     start = startOf(path);
@@ -122,8 +121,7 @@ void followFloorArea(const AcDbCurve& path, const AcGePoint3d& insertion, const 
             endsAndMiddle(path, start, end, mid);
             endsOfMovedCopy(path, centre - mid, start, end, mid);
         }
-    } else if (const auto* deck = dynamic_cast<const SteelDeckingComponnent*>(data);
-               deck && type == kAssemblyDecking) {
+    } else if (const auto* deck = dynamic_cast<const SteelDeckingComponnent*>(data); deck && type == kAssemblyDecking) {
         if (const AcDbCurve* boundary = deck->getDeckingBoundaryPath()) {
             const AcGePoint3d centre = extentsMiddle(*boundary);
             if (deck->GetDrawMode() == kDeckDrawBoundary) {

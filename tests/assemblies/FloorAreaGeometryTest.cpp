@@ -27,16 +27,16 @@ AcGePoint3dArray trueBoundary(const AcDbCurve* stored, const Area& area);
 
 template <>
 AcGePoint3dArray trueBoundary(const AcDbCurve* stored, const ConcreteSlabComponnent& slab) {
-    return transformed(verticesOf(stored), AcGeMatrix3d::rotation(slab.GetRotateAngleForSlab(),
-                                                                  slab.GetVAxisRotationForSlab(),
-                                                                  slab.GetPointRotationForSlab()));
+    return transformed(verticesOf(stored),
+                       AcGeMatrix3d::rotation(slab.GetRotateAngleForSlab(), slab.GetVAxisRotationForSlab(),
+                                              slab.GetPointRotationForSlab()));
 }
 
 template <>
 AcGePoint3dArray trueBoundary(const AcDbCurve* stored, const SteelDeckingComponnent& decking) {
-    return transformed(verticesOf(stored), AcGeMatrix3d::rotation(decking.GetRotateAngleForDecking(),
-                                                                  decking.GetVAxisRotationForDecking(),
-                                                                  decking.GetPointRotationForDecking()));
+    return transformed(verticesOf(stored),
+                       AcGeMatrix3d::rotation(decking.GetRotateAngleForDecking(), decking.GetVAxisRotationForDecking(),
+                                              decking.GetPointRotationForDecking()));
 }
 
 void expectFlat(const AcDbCurve* curve) {
@@ -56,9 +56,8 @@ class FloorAreaTilt : public testing::TestWithParam<Tilt> {};
 // frame turns the stored boundary into the tilted one. The opening moves with the transform, not the frame.
 TEST_P(FloorAreaTilt, SlabKeepsItsTrueBoundaryAndOpenings) {
     const Tilt tilt = GetParam();
-    const AcGeMatrix3d m =
-        AcGeMatrix3d::translation({0, 0, 300}) * floortest::tilt(tilt.angle, tilt.azimuthDegrees * kPi / 180.0,
-                                                                 {20, 10, 0});
+    const AcGeMatrix3d m = AcGeMatrix3d::translation({0, 0, 300}) *
+                           floortest::tilt(tilt.angle, tilt.azimuthDegrees * kPi / 180.0, {20, 10, 0});
     auto boundary = skewedPlan();
     const AcGePoint3dArray plan = verticesOf(boundary.get());
     AcDbCircle opening(AcGePoint3d(60, 25, 0), AcGeVector3d::kZAxis, 5.0);
@@ -97,9 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Falls, FloorAreaTilt,
                          testing::Values(Tilt{kOnePercent, 0}, Tilt{kOnePercent, 45}, Tilt{kOnePercent, 90},
                                          Tilt{kOnePercent, 135}, Tilt{kOnePercent, 180}, Tilt{kOnePercent, 225},
                                          Tilt{kOnePercent, 270}, Tilt{kOnePercent, 315}, Tilt{kPi / 3, 0},
-                                         Tilt{kPi / 3, 45}, Tilt{kPi / 3, 90}, Tilt{kPi / 3, 135},
-                                         Tilt{kPi / 3, 180}, Tilt{kPi / 3, 225}, Tilt{kPi / 3, 270},
-                                         Tilt{kPi / 3, 315}));
+                                         Tilt{kPi / 3, 45}, Tilt{kPi / 3, 90}, Tilt{kPi / 3, 135}, Tilt{kPi / 3, 180},
+                                         Tilt{kPi / 3, 225}, Tilt{kPi / 3, 270}, Tilt{kPi / 3, 315}));
 
 TEST(FloorAreaTransform, DeckingFollowsATiltAndALevelTurnSetsTheInPlaneAngle) {
     auto boundary = skewedPlan();
@@ -146,8 +144,8 @@ TEST(FloorAreaTransform, WithoutBoundaryNothingChangesAndAStretchMovesOnlyTheBou
     ASSERT_EQ(slab.GetStretchPoints(points), Acad::eOk);
     expectPointsNear(points, verticesOf(boundary.get()));
     ASSERT_EQ(slab.MoveStretchPointsAt({2}, {1, 2, 0}), Acad::eOk);
-    expectPointsNear(verticesOf(boundary.get()), transformed(verticesOf(skewedPlan().get()),
-                                                             AcGeMatrix3d::translation({1, 2, 0})));
+    expectPointsNear(verticesOf(boundary.get()),
+                     transformed(verticesOf(skewedPlan().get()), AcGeMatrix3d::translation({1, 2, 0})));
     EXPECT_EQ(opening.center(), AcGePoint3d(60, 25, 0));
     EXPECT_EQ(slab.get_start_point(), AcGePoint3d(1, 2, 3));
 }

@@ -28,8 +28,8 @@ protected:
     FloorAreaRecord() {
         boundary_ = outline({{0, 0}, {100, 0}, {130, 50}, {30, 50}});
         openPolyline_ = outline({{10, 10}, {20, 10}, {20, 20}}, false);
-        polyline3d_ = std::make_unique<AcDb3dPolyline>(
-            AcDb::k3dSimplePoly, AcGePoint3dArray{{40, 10, 0}, {50, 10, 0}, {50, 20, 0}}, false);
+        polyline3d_ = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly,
+                                                       AcGePoint3dArray{{40, 10, 0}, {50, 10, 0}, {50, 20, 0}}, false);
         circle_ = std::make_unique<AcDbCircle>(AcGePoint3d(60, 25, 0), AcGeVector3d::kZAxis, 5.0);
         line_ = std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
     }
@@ -38,9 +38,8 @@ protected:
     void fillArea(ConcreteSlabComponnent& slab) {
         slab.SetDescription(L"Level 2");
         slab.setConcreteSlabPath(boundary_.get());
-        for (AcDbCurve* curve :
-             {static_cast<AcDbCurve*>(openPolyline_.get()), static_cast<AcDbCurve*>(polyline3d_.get()),
-              static_cast<AcDbCurve*>(circle_.get())}) {
+        for (AcDbCurve* curve : {static_cast<AcDbCurve*>(openPolyline_.get()),
+                                 static_cast<AcDbCurve*>(polyline3d_.get()), static_cast<AcDbCurve*>(circle_.get())}) {
             slab.AddOpeningSlab(curve);
         }
         AcArray<AcDbCurve*> openings = slab.get_open_slab_list();
@@ -53,9 +52,8 @@ protected:
     }
 
     static Items boundaryItems() {
-        return {int32(6),       int32(4),        real(0),         point2d(0, 0), real(0),
-                point2d(100, 0), real(0),        point2d(130, 50), real(0),       point2d(30, 50),
-                vector(0, 0, 1), real(0),        boolean(true)};
+        return {int32(6),         int32(4), real(0),         point2d(0, 0),   real(0), point2d(100, 0), real(0),
+                point2d(130, 50), real(0),  point2d(30, 50), vector(0, 0, 1), real(0), boolean(true)};
     }
     static Items openingItems(bool withUnfiled) {
         Items items{int32(withUnfiled ? 5 : 3),
@@ -142,8 +140,7 @@ TEST_F(FloorAreaRecord, DeckingFilesCircleAndEllipseBodiesAndAnAreaWithoutBounda
     const Items circleTail{int32(2), point(5, 6, 7), real(40), vector(0, 0, 1), int32(1), int32(3)};
     ASSERT_GT(items.size(), base.size() + circleTail.size());
     EXPECT_TRUE(std::equal(circleTail.begin(), circleTail.end(), items.begin() + base.size()));
-    EXPECT_THAT(Items(items.end() - 3, items.end()),
-                testing::ElementsAre(real(0), vector(1, 0, 0), point(0, 0, 0)));
+    EXPECT_THAT(Items(items.end() - 3, items.end()), testing::ElementsAre(real(0), vector(1, 0, 0), point(0, 0, 0)));
 
     SteelDeckingComponnent read;
     filer.rewind();

@@ -52,9 +52,8 @@ TEST_F(SlabGrips, EdgesTopAndUndersideStandWhereTheThicknessDirectionPutsThem) {
         int direction;  // -1: the key is absent
         bool metalDeck;
         double top, underside;
-    } cases[] = {{0, false, 200, 0},   {0, true, 250, 50},      {1, false, 0, -200},
-                 {1, true, 0, -200},   {2, false, 100, -100},   {2, true, 125, -75},
-                 {-1, false, 100, -100}, {7, false, 100, -100}};
+    } cases[] = {{0, false, 200, 0},    {0, true, 250, 50},  {1, false, 0, -200},    {1, true, 0, -200},
+                 {2, false, 100, -100}, {2, true, 125, -75}, {-1, false, 100, -100}, {7, false, 100, -100}};
     slab().SetMemberDataAt(deckOfRib(slab(), 50), 1);
     for (const auto& c : cases) {
         slab().RemoveFieldItem(kDirection);

@@ -41,15 +41,15 @@ TEST(GratingRecord, WritesItsOwnTailAndReadsBackWhatItCanFile) {
     grating.SetPointRotationForGrating({3, 0, 0});
     const Items base = baseRecordOf(grating);
     // The lightweight polyline body of the grating carries no closed flag.
-    const Items boundary{int32(6), int32(3),        real(0),         point2d(0, 0), real(0),
-                         point2d(200, 0), real(0), point2d(200, 100), vector(0, 0, 1), real(0)};
+    const Items boundary{int32(6),        int32(3), real(0),           point2d(0, 0),   real(0),
+                         point2d(200, 0), real(0),  point2d(200, 100), vector(0, 0, 1), real(0)};
     const Items opening{int32(7), int32(3), point(10, 10, 0), point(20, 10, 0), point(20, 20, 0)};
     const Items round{int32(2), point(150, 50, 0), real(10), vector(0, 0, 1)};
     const Items frame{real(0.5), vector(0, 1, 0), point(3, 0, 0)};
     AcDbRecordingFiler filer;
     ASSERT_EQ(grating.dwgOut(&filer), Acad::eOk);
-    EXPECT_THAT(filer.items(),
-                testing::ElementsAreArray(base + boundary + Items{int32(3)} + opening + Items{int32(8)} + round + frame));
+    EXPECT_THAT(filer.items(), testing::ElementsAreArray(base + boundary + Items{int32(3)} + opening + Items{int32(8)} +
+                                                         round + frame));
 
     GratingComponent read;
     read.set_grating_boundary_path(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0));
@@ -126,8 +126,8 @@ TEST(GratingKeys, BarDirectionsTurnByTheBarAngleAndOnlyTheLoadBarIsStored) {
 }
 
 TEST(GratingTransform, ATiltedGratingKeepsItsTrueBoundaryOpeningsAndHiddenBanding) {
-    for (const auto& [angle, azimuth] : {std::pair{kPi / 3, kPi / 4}, std::pair{kOnePercent, 3 * kPi / 2},
-                                         std::pair{kOnePercent, kPi}}) {
+    for (const auto& [angle, azimuth] :
+         {std::pair{kPi / 3, kPi / 4}, std::pair{kOnePercent, 3 * kPi / 2}, std::pair{kOnePercent, kPi}}) {
         GratingComponent grating;
         auto plan = outline({{0, 0}, {100, 0}, {130, 50}, {30, 50}});
         const AcGePoint3dArray flat = verticesOf(plan.get());

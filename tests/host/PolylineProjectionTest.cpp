@@ -16,9 +16,9 @@ TEST(PolylineProjection, AProjectedPolylineKeepsItsClosedFlag) {
         // Onto a parallel plane and onto a slanted one.
         for (const AcGeVector3d& normal : {AcGeVector3d(0, 0, 1), AcGeVector3d(-1, 0, 1)}) {
             AcDbCurve* projected = nullptr;
-            ASSERT_EQ(square.getProjectedCurve(AcGePlane(AcGePoint3d(0, 0, 2), normal), AcGeVector3d::kZAxis,
-                                               projected),
-                      Acad::eOk);
+            ASSERT_EQ(
+                square.getProjectedCurve(AcGePlane(AcGePoint3d(0, 0, 2), normal), AcGeVector3d::kZAxis, projected),
+                Acad::eOk);
             const std::unique_ptr<AcDbCurve> owned(projected);
             ASSERT_NE(AcDbPolyline::cast(projected), nullptr);
             EXPECT_EQ(projected->isClosed(), closed);

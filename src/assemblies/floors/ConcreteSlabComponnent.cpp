@@ -236,7 +236,7 @@ Acad::ErrorStatus ConcreteSlabComponnent::GetStretchPoints(AcGePoint3dArray& poi
 }
 
 Acad::ErrorStatus ConcreteSlabComponnent::MoveStretchPointsAt(const AcArray<int>& /*indices*/,
-                                                             const AcGeVector3d& offset) {
+                                                              const AcGeVector3d& offset) {
     return boundary == nullptr ? Acad::eOk : boundary->transformBy(AcGeMatrix3d::translation(offset));
 }
 
@@ -249,8 +249,8 @@ Acad::ErrorStatus ConcreteSlabComponnent::getGripPoints(const AcDbObject* entity
                                                         double /*viewUnitSize*/, int /*gripSize*/,
                                                         const AcGeVector3d& viewDirection, int /*flags*/) {
     if (boundary == nullptr) return Acad::eOk;
-    const std::unique_ptr<AcDbCurve> outline = floorarea::trueOffsetOutline(
-        boundary, GetBoundaryOffsetSlab(), rotation_angle, v_axis, rotation_point);
+    const std::unique_ptr<AcDbCurve> outline =
+        floorarea::trueOffsetOutline(boundary, GetBoundaryOffsetSlab(), rotation_angle, v_axis, rotation_point);
     AcGePlane plane;
     if (outline == nullptr || outline->getPlane(plane) != Acad::eOk) return Acad::eOk;
     const auto grip = [&](const AcGePoint3d& p, int code, int element) {

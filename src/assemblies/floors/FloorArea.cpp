@@ -53,19 +53,15 @@ T* unlessFailed(T* curve, AcDbDwgFiler* filer) {
 
 AcDbCurve* readBoundary(Adesk::Int32 kind, AcDbDwgFiler* filer) {
     switch (static_cast<CurveFilingKind>(kind)) {
-    case CurveFilingKind::kPolyline3d:
-        return readPolyline3d(filer);
-    case CurveFilingKind::kPolyline: {
-        AcDbCurve* curve = nullptr;
-        DbxUtils::ReadPolyline(filer, curve);
-        return unlessFailed(curve, filer);
-    }
-    case CurveFilingKind::kCircle:
-        return readCircle(filer);
-    case CurveFilingKind::kEllipse:
-        return readEllipse(filer);
-    default:
-        return nullptr;
+        case CurveFilingKind::kPolyline3d: return readPolyline3d(filer);
+        case CurveFilingKind::kPolyline: {
+            AcDbCurve* curve = nullptr;
+            DbxUtils::ReadPolyline(filer, curve);
+            return unlessFailed(curve, filer);
+        }
+        case CurveFilingKind::kCircle: return readCircle(filer);
+        case CurveFilingKind::kEllipse: return readEllipse(filer);
+        default: return nullptr;
     }
 }
 
@@ -160,20 +156,11 @@ void writeOpening(AcDbCurve* curve, AcDbDwgFiler* filer) {
     filer->writeInt32(kindOf(kind));
     AcDbDwgFiler* out = filer;
     switch (kind) {
-    case CurveFilingKind::kPolyline:
-        writeShortPolyline(AcDbPolyline::cast(curve), filer);
-        break;
-    case CurveFilingKind::kPolyline3d:
-        writePolyline3d(AcDb3dPolyline::cast(curve), filer);
-        break;
-    case CurveFilingKind::kCircle:
-        writeCircle(AcDbCircle::cast(curve), filer);
-        break;
-    case CurveFilingKind::kEllipse:
-        DbxUtils::WriteEllipse(out, curve);
-        break;
-    default:
-        break;
+        case CurveFilingKind::kPolyline: writeShortPolyline(AcDbPolyline::cast(curve), filer); break;
+        case CurveFilingKind::kPolyline3d: writePolyline3d(AcDb3dPolyline::cast(curve), filer); break;
+        case CurveFilingKind::kCircle: writeCircle(AcDbCircle::cast(curve), filer); break;
+        case CurveFilingKind::kEllipse: DbxUtils::WriteEllipse(out, curve); break;
+        default: break;
     }
 }
 
@@ -181,16 +168,11 @@ AcDbCurve* readOpening(AcDbDwgFiler* filer) {
     Adesk::Int32 kind = kindOf(CurveFilingKind::kNone);
     if (filer->readInt32(&kind) != Acad::eOk) return nullptr;
     switch (static_cast<CurveFilingKind>(kind)) {
-    case CurveFilingKind::kPolyline:
-        return readShortPolyline(filer);
-    case CurveFilingKind::kPolyline3d:
-        return readPolyline3d(filer);
-    case CurveFilingKind::kCircle:
-        return readCircle(filer);
-    case CurveFilingKind::kEllipse:
-        return readEllipse(filer);
-    default:
-        return nullptr;
+        case CurveFilingKind::kPolyline: return readShortPolyline(filer);
+        case CurveFilingKind::kPolyline3d: return readPolyline3d(filer);
+        case CurveFilingKind::kCircle: return readCircle(filer);
+        case CurveFilingKind::kEllipse: return readEllipse(filer);
+        default: return nullptr;
     }
 }
 
@@ -227,20 +209,11 @@ Acad::ErrorStatus writeAreaTail(const AreaView& area, AcDbDwgFiler* filer) {
     filer->writeInt32(kindOf(kind));
     AcDbDwgFiler* out = filer;
     switch (kind) {
-    case CurveFilingKind::kPolyline3d:
-        writePolyline3d(AcDb3dPolyline::cast(area.boundary), filer);
-        break;
-    case CurveFilingKind::kPolyline:
-        DbxUtils::WritePolyline(out, area.boundary);
-        break;
-    case CurveFilingKind::kCircle:
-        writeCircle(AcDbCircle::cast(area.boundary), filer);
-        break;
-    case CurveFilingKind::kEllipse:
-        DbxUtils::WriteEllipse(out, area.boundary);
-        break;
-    default:
-        break;
+        case CurveFilingKind::kPolyline3d: writePolyline3d(AcDb3dPolyline::cast(area.boundary), filer); break;
+        case CurveFilingKind::kPolyline: DbxUtils::WritePolyline(out, area.boundary); break;
+        case CurveFilingKind::kCircle: writeCircle(AcDbCircle::cast(area.boundary), filer); break;
+        case CurveFilingKind::kEllipse: DbxUtils::WriteEllipse(out, area.boundary); break;
+        default: break;
     }
     writeOpenings(area.openings, filer);
     filer->writeDouble(area.angle);

@@ -64,8 +64,7 @@ void writeOpenings(const AcArray<AcDbCurve*>& openings, AcDbDwgFiler* filer);
 /// Empties the list, then reads the count and appends every opening that results; made curves go to `kept`.
 void readOpenings(AcArray<AcDbCurve*>& openings, KeptCurves& kept, AcDbDwgFiler* filer);
 /// Keeps only the entries of `kept` that the boundary or an opening still names, then adds `made`.
-void keepOnly(KeptCurves& kept, const AcDbCurve* boundary, const AcArray<AcDbCurve*>& openings,
-              const KeptCurves& made);
+void keepOnly(KeptCurves& kept, const AcDbCurve* boundary, const AcArray<AcDbCurve*>& openings, const KeptCurves& made);
 
 /// The tail of a slab or decking record after the base record; the filer's status.
 Acad::ErrorStatus writeAreaTail(const AreaView& area, AcDbDwgFiler* filer);

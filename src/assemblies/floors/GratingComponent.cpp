@@ -195,21 +195,14 @@ Acad::ErrorStatus GratingComponent::dwgIn(AcDbDwgFiler* filer) {
             boundary = curve;
         };
         switch (static_cast<CurveFilingKind>(kind)) {
-        case CurveFilingKind::kPolyline:
-            replaceBy(floorarea::readShortPolyline(filer));
-            break;
-        case CurveFilingKind::kCircle:
-            replaceBy(floorarea::readCircle(filer));
-            break;
-        case CurveFilingKind::kEllipse:
-            replaceBy(floorarea::readEllipse(filer));
-            break;
-        case CurveFilingKind::kNone:
-            delete boundary;
-            boundary = nullptr;
-            break;
-        default:
-            break;
+            case CurveFilingKind::kPolyline: replaceBy(floorarea::readShortPolyline(filer)); break;
+            case CurveFilingKind::kCircle: replaceBy(floorarea::readCircle(filer)); break;
+            case CurveFilingKind::kEllipse: replaceBy(floorarea::readEllipse(filer)); break;
+            case CurveFilingKind::kNone:
+                delete boundary;
+                boundary = nullptr;
+                break;
+            default: break;
         }
     }
     floorarea::KeptCurves made;
@@ -231,8 +224,8 @@ Acad::ErrorStatus GratingComponent::getGripPoints(const AcDbObject* entity, AcAr
                                                   double /*viewUnitSize*/, int /*gripSize*/,
                                                   const AcGeVector3d& viewDirection, int /*flags*/) {
     if (boundary == nullptr) return Acad::eOk;
-    const std::unique_ptr<AcDbCurve> outline = floorarea::trueOffsetOutline(boundary, GetBoundaryOffset(),
-                                                                            rotation_angle, v_axis, rotation_point);
+    const std::unique_ptr<AcDbCurve> outline =
+        floorarea::trueOffsetOutline(boundary, GetBoundaryOffset(), rotation_angle, v_axis, rotation_point);
     AcGePlane plane;
     if (outline == nullptr || outline->getPlane(plane) != Acad::eOk) return Acad::eOk;
     for (const AcGePoint3d& p : floorarea::edgeMiddles(outline.get())) {

@@ -112,7 +112,7 @@ Acad::ErrorStatus SteelDeckingComponnent::GetStretchPoints(AcGePoint3dArray& poi
 }
 
 Acad::ErrorStatus SteelDeckingComponnent::MoveStretchPointsAt(const AcArray<int>& /*indices*/,
-                                                             const AcGeVector3d& offset) {
+                                                              const AcGeVector3d& offset) {
     return boundary == nullptr ? Acad::eOk : boundary->transformBy(AcGeMatrix3d::translation(offset));
 }
 
@@ -125,8 +125,8 @@ Acad::ErrorStatus SteelDeckingComponnent::getGripPoints(const AcDbObject* entity
                                                         double /*viewUnitSize*/, int /*gripSize*/,
                                                         const AcGeVector3d& viewDirection, int /*flags*/) {
     if (boundary == nullptr) return Acad::eOk;
-    const std::unique_ptr<AcDbCurve> outline = floorarea::trueOffsetOutline(boundary, GetBoundaryOffset(),
-                                                                            rotation_angle, v_axis, rotation_point);
+    const std::unique_ptr<AcDbCurve> outline =
+        floorarea::trueOffsetOutline(boundary, GetBoundaryOffset(), rotation_angle, v_axis, rotation_point);
     AcGePlane plane;
     if (outline == nullptr || outline->getPlane(plane) != Acad::eOk) return Acad::eOk;
     const double rib = getDeckingHeight();
