@@ -33,9 +33,8 @@ constexpr int kGripEdge = 900;
 AcDbCurve* cloneOf(const AcDbCurve* curve) {
     if (curve == nullptr) return nullptr;
     std::unique_ptr<AcRxObject> copy(curve->clone());
-    AcDbCurve* made = AcDbCurve::cast(copy.get());
-    if (made != nullptr) copy.release();
-    return made;
+    if (AcDbCurve::cast(copy.get()) == nullptr) return nullptr;
+    return AcDbCurve::cast(copy.release());
 }
 
 /// The grating's boundary kind: lightweight polyline, circle, ellipse; anything else is filed as none.
