@@ -1,7 +1,5 @@
 #include "assemblies/floors/FloorArea.h"
 
-#include <algorithm>
-
 #include "datamodel/Filing.h"
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDb3dPolyline.h"
@@ -193,17 +191,6 @@ void readOpenings(AcArray<AcDbCurve*>& openings, KeptCurves& kept, AcDbDwgFiler*
     });
 }
 
-void keepOnly(KeptCurves& kept, const AcDbCurve* boundary, const AcArray<AcDbCurve*>& openings,
-              const KeptCurves& made) {
-    const auto named = [&](const std::shared_ptr<AcDbCurve>& curve) {
-        return curve.get() == boundary || openings.contains(curve.get());
-    };
-    KeptCurves still;
-    std::copy_if(kept.begin(), kept.end(), std::back_inserter(still), named);
-    still.insert(still.end(), made.begin(), made.end());
-    kept.swap(still);
-}
-
 Acad::ErrorStatus writeAreaTail(const AreaView& area, AcDbDwgFiler* filer) {
     const CurveFilingKind kind = boundaryKind(area.boundary);
     filer->writeInt32(kindOf(kind));
@@ -223,23 +210,21 @@ Acad::ErrorStatus writeAreaTail(const AreaView& area, AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus readAreaTail(Area& area, AcDbDwgFiler* filer) {
-    KeptCurves made;
     Adesk::Int32 kind = 0;
     if (filer->readInt32(&kind) == Acad::eOk) {
         if (kind == kindOf(CurveFilingKind::kNone)) {
             area.boundary = nullptr;
         } else if (AcDbCurve* curve = readBoundary(kind, filer)) {
-            made.emplace_back(curve);
+            area.kept.emplace_back(curve);
             area.boundary = curve;
         }
     }
-    if (filing::good(filer)) readOpenings(area.openings, made, filer);
+    if (filing::good(filer)) readOpenings(area.openings, area.kept, filer);
     if (filing::good(filer)) {
         filer->readDouble(&area.angle);
         filer->readVector3d(&area.axis);
         filer->readPoint3d(&area.point);
     }
-    keepOnly(area.kept, area.boundary, area.openings, made);
     return filer->filerStatus();
 }
 

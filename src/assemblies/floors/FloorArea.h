@@ -21,7 +21,7 @@ class SteelAssemblyComponentData;
 
 namespace floorarea {
 
-/// Curves made by a reader, kept alive jointly by an area and its copies.
+/// Curves made by a reader, kept alive jointly by an area and its copies and freed with the last of them.
 using KeptCurves = std::vector<std::shared_ptr<AcDbCurve>>;
 
 /// The fields of a slab or decking area, by reference.
@@ -63,8 +63,6 @@ AcDbCurve* readOpening(AcDbDwgFiler* filer);
 void writeOpenings(const AcArray<AcDbCurve*>& openings, AcDbDwgFiler* filer);
 /// Empties the list, then reads the count and appends every opening that results; made curves go to `kept`.
 void readOpenings(AcArray<AcDbCurve*>& openings, KeptCurves& kept, AcDbDwgFiler* filer);
-/// Keeps only the entries of `kept` that the boundary or an opening still names, then adds `made`.
-void keepOnly(KeptCurves& kept, const AcDbCurve* boundary, const AcArray<AcDbCurve*>& openings, const KeptCurves& made);
 
 /// The tail of a slab or decking record after the base record; the filer's status.
 Acad::ErrorStatus writeAreaTail(const AreaView& area, AcDbDwgFiler* filer);

@@ -204,14 +204,12 @@ Acad::ErrorStatus GratingComponent::dwgIn(AcDbDwgFiler* filer) {
             default: break;
         }
     }
-    floorarea::KeptCurves made;
-    if (filing::good(filer)) floorarea::readOpenings(openings, made, filer);
+    if (filing::good(filer)) floorarea::readOpenings(openings, read_curves, filer);
     if (filing::good(filer)) {
         filer->readDouble(&rotation_angle);
         filer->readVector3d(&v_axis);
         filer->readPoint3d(&rotation_point);
     }
-    floorarea::keepOnly(read_curves, nullptr, openings, made);
     return filer->filerStatus();
 }
 
