@@ -76,8 +76,9 @@ std::unique_ptr<AcDbRegion> regionFromCurves(const Curves& curves) {
     AcDbVoidPtrArray made;
     const Acad::ErrorStatus status = AcDbRegion::createFromCurves(segments, made);
     Regions regions;
-    for (void* region : made) {
-        if (region != nullptr) regions.emplace_back(static_cast<AcDbRegion*>(static_cast<AcDbEntity*>(region)));
+    for (void* entry : made) {
+        std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(entry));
+        if (AcDbRegion::cast(entity.get()) != nullptr) regions.emplace_back(AcDbRegion::cast(entity.release()));
     }
     if (status != Acad::eOk || regions.empty()) return nullptr;
     return mergeLoops(std::move(regions));

@@ -53,14 +53,6 @@
 
 namespace {
 
-/// A copy of the curve, which the caller owns; null for null or when copying fails.
-AcDbCurve* copyCurve(const AcDbCurve* curve) {
-    if (curve == nullptr) return nullptr;
-    std::unique_ptr<AcRxObject> copy(curve->clone());
-    if (AcDbCurve::cast(copy.get()) == nullptr) return nullptr;
-    return AcDbCurve::cast(copy.release());
-}
-
 /// A new object of the class that the code names; null for a code that names none.
 SteelComponentData* createOfClass(const int& type) {
     switch (type) {
@@ -131,11 +123,11 @@ void SteelComponentData::copyTypeData(SteelComponentData& target) const {
         if (auto* copy = dynamic_cast<CDeckSection*>(&target)) {
             copy->SetDrawDeckingMode(deck->GetDrawDeckingMode());
             // The copy builds its body from the boundary, so it gets a curve of its own.
-            copy->AdoptDeckingBoundary(copyCurve(deck->GetDeckingBoundary()));
+            copy->AdoptDeckingBoundary(section::copyOf(deck->GetDeckingBoundary()).release());
         }
     } else if (const auto* grating = dynamic_cast<const GratingSection*>(this)) {
         if (auto* copy = dynamic_cast<GratingSection*>(&target)) {
-            copy->SetGratingBoundary(copyCurve(grating->GetGratingBoundary()));
+            copy->SetGratingBoundary(section::copyOf(grating->GetGratingBoundary()).release());
         }
     } else if (const auto* wall = dynamic_cast<const CWallSection*>(this)) {
         if (auto* copy = dynamic_cast<CWallSection*>(&target)) copy->createCloneData(wall);

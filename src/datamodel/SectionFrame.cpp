@@ -4,6 +4,7 @@
 #include "SectionDataShared.h"
 #include "SectionPlates.h"
 #include "SectionSolidRegions.h"
+#include "assemblies/access/StairTreadPlate.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
@@ -16,6 +17,7 @@
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/sections/CDeckSection.h"
+#include "vantrel/sections/PlateKeys.h"
 
 namespace key = sectionkey;
 
@@ -23,8 +25,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const CString kBasePlateOffsetX(L"BASEPLATE_X_OFFSET");
-const CString kBasePlateOffsetY(L"BASEPLATE_Y_OFFSET");
+const CString& kBasePlateOffsetX = platekey::kOffsetX;
+const CString& kBasePlateOffsetY = platekey::kOffsetY;
 
 enum CenterLineRow : int { kRowTop = 0, kRowBase = 1, kRowBottom = 2 };
 
@@ -280,7 +282,7 @@ double SteelComponentData::getLength() {
     }
     if (section_type == kPlate) {
         if (section::plateCreateType(*this) == kPlateThicknessByDepth) return DbxUtils::GetLengthOfCurve(path_extrude);
-        // TODO(#7): a plate of a stair assembly of stair type 1 answers the stair's width.
+        if (const auto tread = stair::cylinderTreadPlate(assembly_id)) return tread->length;
         return plateRegionExtent(*this, false);
     }
     if (path_extrude == nullptr) return 0.0;
@@ -298,7 +300,7 @@ double SteelComponentData::getLength() {
 double SteelComponentData::getWidth() {
     if (section_type == kPlate) {
         if (section::plateCreateType(*this) == kPlateThicknessByDepth) return GetDoubleValueAtField(key::kDepth);
-        // TODO(#7): a plate of a stair assembly of stair type 1 answers the arc length of the stair's tread.
+        if (const auto tread = stair::cylinderTreadPlate(assembly_id)) return tread->width;
         return plateRegionExtent(*this, true);
     }
     return getWidthSteel();

@@ -98,7 +98,8 @@ void writePlatePart(AcDbDwgFiler* filer, const PlateSection& plate) {
     }
 }
 
-/// The curve of the tag; null for a tag that files none.
+/// The curve of the tag; null for the tag 8, which files none. A tag that no plate files gives no length to pass
+/// its fields by, so the record is kept as a proxy.
 std::unique_ptr<AcDbCurve> readPlateCurve(AcDbDwgFiler* filer, Adesk::Int32 tag) {
     AcDbCurve* curve = nullptr;
     switch (static_cast<CurveFilingKind>(tag)) {
@@ -107,7 +108,8 @@ std::unique_ptr<AcDbCurve> readPlateCurve(AcDbDwgFiler* filer, Adesk::Int32 tag)
         case CurveFilingKind::kArc: DbxUtils::ReadArc(filer, curve); break;
         case CurveFilingKind::kCircle: DbxUtils::ReadCircle(filer, curve); break;
         case CurveFilingKind::kEllipse: DbxUtils::ReadEllipse(filer, curve); break;
-        default: break;
+        case CurveFilingKind::kNone: break;
+        default: filer->setFilerStatus(Acad::eMakeMeProxy); break;
     }
     return std::unique_ptr<AcDbCurve>(curve);
 }

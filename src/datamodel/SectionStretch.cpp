@@ -65,8 +65,13 @@ Acad::ErrorStatus SteelComponentData::moveStretchPointsAt(AcDbObject* entity, co
                                                           const AcGeVector3d& offset) {
     VantrelSteelComponent* member = VantrelSteelComponent::cast(entity);
     if (member == nullptr || indices.isEmpty() || member->getExtrudePath() == nullptr) return Acad::eOk;
-    // TODO(#9): the openings and cuts that the stretch leaves off the member are removed here, with the path's
-    // start and end and the normal as they are before the stretch (DbxUtils::RemoveFeatureWhenStretchMember).
+    {
+        // The openings and cuts at the stretched end go, judged by the path as it is before the stretch.
+        AcGePoint3d start, end;
+        member->getExtrudePath()->getStartPoint(start);
+        member->getExtrudePath()->getEndPoint(end);
+        DbxUtils::RemoveFeatureWhenStretchMember(member, start, end, member->getNormal(), indices.first());
+    }
     moveWallCurve(*member, indices, offset);
 
     std::unique_ptr<AcDbCurve> path = section::copyOf(member->getExtrudePath());

@@ -164,8 +164,9 @@ bool DbxUtils::ValidateBasePlate(double depth, double width, int rows, double ro
                                  double columnSpacing, double holeDiameter, double slotLength, double plateRotation,
                                  double holeRotation, double offsetX, double offsetY, double holeOffsetX,
                                  double holeOffsetY) {
-    const bool hasHoles = ((rows > 0 && rowSpacing > kSmallest) || (columns > 0 && columnSpacing > kSmallest)) &&
-                          holeDiameter > kSmallest;
+    // A pattern of at least one row and one column lays holes whatever its spacings: a single hole has none.
+    const bool spaced = (rows > 0 && rowSpacing > kSmallest) || (columns > 0 && columnSpacing > kSmallest);
+    const bool hasHoles = (spaced || (rows > 0 && columns > 0)) && holeDiameter > kSmallest;
     if (holeDiameter >= width || (hasHoles && holeDiameter >= depth)) return false;
     if (!hasHoles) return true;
     const double radius = holeDiameter / 2, halfSlot = slotLength / 2, total = plateRotation + holeRotation;

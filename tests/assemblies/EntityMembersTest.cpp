@@ -112,6 +112,21 @@ TEST_F(EntityMembers, UpdatingToACountReusesErasesAndCreatesMembers) {
     EXPECT_FALSE(isErased(post));
 }
 
+TEST_F(EntityMembers, ATemplateThatCannotBeCopiedLeavesTheMembersAsTheyAre) {
+    AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
+    const AcDbObjectId kept = assembly->createNewMemmber(beamTemplate(300).release(), kBeamType);
+    const CString guid = guidOf(kept);
+    // No section class has this code, so the template gives no copy.
+    const auto uncopyable = beamTemplate(500);
+    uncopyable->set_section_type(-7);
+    ASSERT_EQ(std::unique_ptr<SteelComponentData>(uncopyable->clone()), nullptr);
+
+    ASSERT_TRUE(assembly->UpdateNumberMember(uncopyable.get(), kBeamType, 3));
+    ASSERT_EQ(assembly->elementIds(kBeamType).length(), 1);
+    EXPECT_DOUBLE_EQ(depthOf(kept), 300);
+    EXPECT_EQ(guidOf(kept), guid);
+}
+
 TEST_F(EntityMembers, AMemberWithoutDataTakesTheTemplatesGuidAndMissingMembersAreSkipped) {
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId_, AcDb::kForWrite);
     const AcDbObjectId bare = append(new VantrelSteelComponent());

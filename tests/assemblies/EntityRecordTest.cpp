@@ -109,11 +109,29 @@ TEST_F(EntityRecord, FilesFollowTheirOwnDrawingCopiesTheWorkingOne) {
     acdbHostApplicationServices()->setWorkingDatabase(&database_);
     AcDbObjectPointer<ProxyAssemblyComponent> assembly(id);
     ASSERT_TRUE(assembly);
-    AcDbRecordingFiler file(AcDb::kFileFiler), copy(AcDb::kCopyFiler);
-    ASSERT_EQ(assembly->dwgOutFields(&file), Acad::eOk);
-    ASSERT_EQ(assembly->dwgOutFields(&copy), Acad::eOk);
-    EXPECT_GT(versionIndex(file.items(), kAssemblyStraightBolt), 0);
-    EXPECT_EQ(versionIndex(copy.items(), kAssemblyStraightBolt), 0);
+    // Records that go to a copy or a clone follow the working drawing, all others the entity's own; a reader in a
+    // drawing takes each in the order it was written.
+    const struct {
+        AcDb::FilerType type;
+        bool ownDrawing;
+    } filers[] = {{AcDb::kFileFiler, true},        {AcDb::kUndoFiler, true},     {AcDb::kPageFiler, true},
+                  {AcDb::kCopyFiler, false},       {AcDb::kIdXlateFiler, false}, {AcDb::kDeepCloneFiler, false},
+                  {AcDb::kWblockCloneFiler, false}};
+    for (const auto& f : filers) {
+        SCOPED_TRACE(f.type);
+        AcDbRecordingFiler filer(f.type);
+        ASSERT_EQ(assembly->dwgOutFields(&filer), Acad::eOk);
+        if (f.ownDrawing) {
+            EXPECT_GT(versionIndex(filer.items(), kAssemblyStraightBolt), 0);
+        } else {
+            EXPECT_EQ(versionIndex(filer.items(), kAssemblyStraightBolt), 0);
+        }
+        filer.rewind();
+        ASSERT_EQ(assembly->upgradeOpen(), Acad::eOk);
+        EXPECT_EQ(assembly->dwgInFields(&filer), Acad::eOk);
+        ASSERT_EQ(assembly->downgradeOpen(), Acad::eOk);
+        EXPECT_EQ(assembly->GetLongAnnotation(), L"bolt group");
+    }
     // The record carries the id of the entity that holds the data.
     EXPECT_EQ(assembly->get_steel_data_for_read()->get_assembly_id(), id);
 }
@@ -125,6 +143,15 @@ TEST_F(EntityRecord, WithoutAnyDrawingNothingIsFiled) {
     EXPECT_NE(assembly->dwgOutFields(&filer), Acad::eOk);
     EXPECT_TRUE(filer.items().empty());
     EXPECT_EQ(assembly->dwgInFields(&filer), Acad::eMakeMeProxy);
+}
+
+TEST_F(EntityRecord, DataThatCannotBeWrittenWholeFailsTheRecord) {
+    markNew(database_);
+    // Section data of version 0 writes only its version: the record behind it would be unreadable.
+    const auto written = boltAssembly();
+    written->GetMemberDataAt(0)->set_component_version(0);
+    AcDbRecordingFiler filer(AcDb::kFileFiler);
+    EXPECT_EQ(written->dwgOutFields(&filer), Acad::eFilerError);
 }
 
 TEST_F(EntityRecord, RecordsThatCannotBeReadWholeAreRefusedAndLeaveTheDataAlone) {

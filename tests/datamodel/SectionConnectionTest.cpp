@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "entities/MemberFixture.h"
@@ -9,12 +10,26 @@
 #include "vantrel/assemblies/ConstraintPosition.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
 #include "vantrel/assemblies/SteelConnection.h"
+#include "vantrel/sections/BasePlateSection.h"
 
 namespace {
 
 struct JointSpec {
     AcDbObjectId primary, secondary;
     int primaryPosition = -1, secondaryPosition = -1;
+};
+
+/// Assembly data of no connection class.
+class PlainData : public SteelAssemblyComponentData {
+public:
+    PlainData() { set_assembly_type(kAssemblyStair); }
+    int get_assembly_comp_version() const override { return 1; }
+    int get_current_assembly_comp_version() const override { return 1; }
+    Acad::ErrorStatus getGripPoints(const AcDbObject*, AcArray<AcDbGripData*>&, double, int, const AcGeVector3d&,
+                                    int) override {
+        return Acad::eOk;
+    }
+    SteelAssemblyComponentData* duplicate() const override { return new PlainData(*this); }
 };
 
 class SectionConnection : public MemberTest {
@@ -109,6 +124,84 @@ TEST_F(SectionConnection, BothEndsJoinedThroughTwoConnections) {
         member->get_steel_data_for_write()->assignIntoConnection(atEnd);
     }
     EXPECT_EQ(gripCodes(beam), (std::vector<int>{0, 2, 6, 1}));
+}
+
+/// An end plate with the normal, found through its first connection id or, without one, its assembly id.
+std::unique_ptr<BasePlateSection> endPlate(const AcGeVector3d& normal, const AcDbObjectId& connectionId,
+                                           bool throughAssembly) {
+    std::unique_ptr<BasePlateSection> plate(
+        dynamic_cast<BasePlateSection*>(SteelComponentData::CreateDataFromType(kEndPlate)));
+    if (plate == nullptr) return plate;
+    plate->set_normal(normal);
+    if (throughAssembly) {
+        plate->set_assembly_id(connectionId);
+    } else {
+        plate->assignIntoConnection(connectionId);
+    }
+    return plate;
+}
+
+TEST_F(SectionConnection, AnEndPlateTakesItsNormalFromTheJoinedColumn) {
+    // A column's axis points up whichever way it was drawn; perp(Z) is X, and Z x X is Y.
+    const AcDbObjectId up = append(wideFlangeMember({0, 0, 0}, {0, 0, 3000}).release());
+    const AcDbObjectId down = append(wideFlangeMember({0, 0, 3000}, {0, 0, 0}).release());
+    const AcDbObjectId other = someObject();
+    const struct {
+        AcDbObjectId column;
+        AcGeVector3d own, expected;
+    } cases[] = {{up, AcGeVector3d::kZAxis, AcGeVector3d::kZAxis},
+                 {down, -AcGeVector3d::kZAxis, AcGeVector3d::kZAxis},
+                 {up, AcGeVector3d::kXAxis, AcGeVector3d::kXAxis},
+                 {down, AcGeVector3d::kYAxis, AcGeVector3d::kYAxis},
+                 {up, AcGeVector3d(1, 1, 0).normal(), AcGeVector3d::kYAxis}};
+    for (const auto& c : cases) {
+        for (const bool throughAssembly : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.own.x << " " << c.own.y << " " << c.own.z << " " << throughAssembly);
+            // A joint whose primary does not open is passed over.
+            const AcDbObjectId joined = connection(1, {{someObject(), other}, {c.column, other}});
+            const auto plate = endPlate(c.own, joined, throughAssembly);
+            ASSERT_NE(plate, nullptr);
+            AcGeVector3d direction;
+            ASSERT_TRUE(plate->GetDicForStraightBolt(direction));
+            expectNear(AcGePoint3d::kOrigin + direction, AcGePoint3d::kOrigin + c.expected, 1e-12);
+        }
+    }
+}
+
+TEST_F(SectionConnection, AnEndPlateJoinedToAnEndPlateTakesTheSecondaryNormal) {
+    auto primaryPlate = std::make_unique<VantrelSteelComponent>(kEndPlate, AcArray<DataField*>());
+    const AcDbObjectId primary = append(primaryPlate.release());
+    const AcDbObjectId beam = append(wideFlangeMember({0, 0, 0}, {0, 4000, 0}).release());
+    AcGeVector3d direction = AcGeVector3d::kXAxis;
+    const auto plate = endPlate(AcGeVector3d::kZAxis, connection(1, {{primary, beam}}), false);
+    ASSERT_TRUE(plate->GetDicForStraightBolt(direction));
+    EXPECT_EQ(direction, AcGeVector3d::kYAxis);
+
+    // The secondary does not open: no answer.
+    direction = AcGeVector3d::kXAxis;
+    const auto lost = endPlate(AcGeVector3d::kZAxis, connection(1, {{primary, AcDbObjectId()}}), false);
+    EXPECT_FALSE(lost->GetDicForStraightBolt(direction));
+    EXPECT_EQ(direction, AcGeVector3d::kXAxis);
+}
+
+TEST_F(SectionConnection, AnEndPlateWithoutAJoinedMemberKeepsItsNormal) {
+    const AcDbObjectId column = append(wideFlangeMember({0, 0, 0}, {0, 0, 3000}).release());
+    const struct {
+        AcDbObjectId connection;
+        bool throughAssembly;
+    } cases[] = {{AcDbObjectId(), false},
+                 {someObject(), false},
+                 {append(new ProxyAssemblyComponent()), true},
+                 {connection(1, {}), false},
+                 {connection(1, {{someObject(), column}}), true},
+                 {append(new ProxyAssemblyComponent(new PlainData())), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.throughAssembly);
+        const auto plate = endPlate(AcGeVector3d::kZAxis, c.connection, c.throughAssembly);
+        AcGeVector3d direction = AcGeVector3d::kXAxis;
+        EXPECT_FALSE(plate->GetDicForStraightBolt(direction));
+        EXPECT_EQ(direction, AcGeVector3d::kXAxis);
+    }
 }
 
 }  // namespace

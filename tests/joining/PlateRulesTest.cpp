@@ -51,6 +51,10 @@ TEST(ValidateBasePlate, AcceptsOnlyPatternsThatFitThePlate) {
         {"a column turned across the plate", 400, 100, 3, 150, 1, 0, 20, 0, 0, kPi / 2, 0, 0, 0, 0, false},
         {"a full turn is not applied", 400, 100, 3, 150, 1, 0, 20, 0, 2 * kPi, 0, 0, 0, 0, 0, true},
         {"rows with no columns", 400, 400, 2, 100, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, false},
+        // One hole needs no spacing, yet it is a hole: it must lie inside the plate.
+        {"one hole inside", 200, 200, 1, 0, 1, 0, 20, 0, 0, 0, 0, 0, 50, 0, true},
+        {"one hole beyond the edge", 200, 200, 1, 0, 1, 0, 20, 0, 0, 0, 0, 0, 150, 0, false},
+        {"one hole as deep as the plate", 20, 200, 1, 0, 1, 0, 20, 0, 0, 0, 0, 0, 0, 0, false},
     };
     for (const Validation& c : cases) {
         EXPECT_EQ(

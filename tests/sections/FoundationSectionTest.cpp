@@ -141,6 +141,14 @@ TEST(FoundationSection, AClosedRouteIsARingWhicheverWayItRuns) {
         static_cast<AcDbRegion*>(regions.items[0])->getGeomExtents(box);
         EXPECT_NEAR(box.minPoint().z, 3, 1e-12);
     }
+    // Without a width both offsets are the route itself and leave no ring.
+    auto route = flatData<SlabComponentData>(kFootingSlab);
+    route->setRoute(true);
+    route->setSlabWidth(0);
+    route->setInputPoints(anticlockwise);
+    RegionList none;
+    EXPECT_FALSE(route->createRegions(&none.items));
+    EXPECT_TRUE(none.items.isEmpty());
 }
 
 TEST(FoundationSection, GroutStationsListBottomThenTop) {

@@ -48,6 +48,11 @@ TEST_F(BasePlate, CornersStartAtPlusDepthPlusWidth) {
     sectionOf<BasePlateSection>(*down).set_normal(-AcGeVector3d::kZAxis);
     EXPECT_EQ(sectionOf<BasePlateSection>(*down).getArrayPoint(),
               (AcGePoint3dArray{{-200, 150, 0}, {-200, -150, 0}, {200, -150, 0}, {200, 150, 0}}));
+    // A full turn, exactly, is not applied: not even rounding moves the corners.
+    sectionOf<BasePlateSection>(*down).set_rotate_angle(6.283185307179586);
+    const AcGePoint3d turned = sectionOf<BasePlateSection>(*down).getArrayPoint()[0];
+    EXPECT_EQ(turned.x, -200.0);
+    EXPECT_EQ(turned.y, 150.0);
     // A cap plate shifts by its offsets along X and Y, an end plate does not.
     for (int type : {kCapPlate, kEndPlate}) {
         auto plate = basePlateMember(type);
@@ -191,6 +196,18 @@ TEST_F(BasePlateStretch, AHoleThatWouldLeaveThePlateRefusesTheStretch) {
     // 120 in leaves 9 of steel beside them.
     ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {2, 3}, {-120, 0, 0}), Acad::eOk);
     EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 280);
+
+    // A single hole needs no spacing and is held all the same: it reaches x = 11 at the plate's centre.
+    SetUp();
+    plate->setNumberRowBasePlate(1);
+    plate->setNumberColumnBasePlate(1);
+    plate->setBasePlateRowSpacing(0);
+    plate->setBasePlateColumnSpacing(0);
+    ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {2, 3}, {-195, 0, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 400);
+    ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {2, 3}, {-180, 0, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 220);
+    EXPECT_DOUBLE_EQ(plate->getOffsetXBasePlate(), -90);
 }
 
 TEST_F(BasePlateStretch, OddStretchesChangeNothing) {

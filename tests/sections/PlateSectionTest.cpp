@@ -160,6 +160,24 @@ TEST_F(Plate, RecordTailReadsBackIntoANewPlate) {
     ASSERT_EQ(kept.dwgInFields(&short_), Acad::eOk);
     EXPECT_EQ(kept.getTypeCreatePlate(), kPlateFromPoints);
     EXPECT_EQ(kept.getPlatePointList(), lShape());
+
+    // A curve tag that no plate files gives no length to pass its fields by: the record is kept as a proxy and
+    // the plate keeps its curves.
+    PlateSection line;
+    line.setTypeCreatePlate(kPlateFromCurves);
+    line.setPlateCurve({new AcDbLine({0, 0, 0}, {1, 0, 0}), nullptr});
+    AcDbRecordingFiler unknown;
+    line.dwgOutFields(&unknown);
+    Items tagged = unknown.items();
+    ASSERT_EQ(*(tagged.end() - 6), int32(8));
+    *(tagged.end() - 6) = int32(5);
+    fill(unknown, tagged);
+    PlateSection held;
+    held.setTypeCreatePlate(kPlateFromCurves);
+    held.setPlateCurve(halfDisc());
+    held.dwgInFields(&unknown);
+    EXPECT_EQ(unknown.filerStatus(), Acad::eMakeMeProxy);
+    EXPECT_EQ(held.getPlateCurve().length(), 2);
 }
 
 TEST_F(Plate, CopiesOwnTheirCurvesAndMoveWithTheMember) {

@@ -181,31 +181,45 @@ bool onPositiveSide(const TopoDS_Shape& piece, const TopTools_IndexedMapOfShape&
     return true;
 }
 
+/// Splits the body by the surface into the pieces on either side; the number of pieces is handed out.
+bool splitBySurface(const TopoDS_Shape& body, const TopoDS_Shape& surface, TopoDS_Compound& positive,
+                    TopoDS_Compound& negative, int& pieces) {
+    TopTools_ListOfShape objects, tools;
+    objects.Append(body);
+    tools.Append(surface);
+    BRepAlgoAPI_Splitter splitter;
+    splitter.SetArguments(objects);
+    splitter.SetTools(tools);
+    splitter.Build();
+    if (!splitter.IsDone() || splitter.HasErrors()) return false;
+    TopTools_IndexedMapOfShape cutFaces;
+    for (TopExp_Explorer it(surface, TopAbs_FACE); it.More(); it.Next()) {
+        cutFaces.Add(it.Current());
+        for (const TopoDS_Shape& piece : splitter.Modified(it.Current())) cutFaces.Add(piece);
+    }
+    BRep_Builder builder;
+    builder.MakeCompound(positive);
+    builder.MakeCompound(negative);
+    pieces = 0;
+    for (TopExp_Explorer it(splitter.Shape(), TopAbs_SOLID); it.More(); it.Next(), ++pieces)
+        builder.Add(onPositiveSide(it.Current(), cutFaces, surface) ? positive : negative, it.Current());
+    return true;
+}
+
 }  // namespace
 
 Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& surface, TopoDS_Shape& kept,
                                  TopoDS_Shape& other) {
     if (body.IsNull() || surface.IsNull() || !TopExp_Explorer(surface, TopAbs_FACE).More()) return Acad::eInvalidInput;
     return guarded([&] {
-        TopTools_ListOfShape objects, tools;
-        objects.Append(body);
-        tools.Append(surface);
-        BRepAlgoAPI_Splitter splitter;
-        splitter.SetArguments(objects);
-        splitter.SetTools(tools);
-        splitter.Build();
-        if (!splitter.IsDone() || splitter.HasErrors()) return Acad::eGeneralModelingFailure;
-        TopTools_IndexedMapOfShape cutFaces;
-        for (TopExp_Explorer it(surface, TopAbs_FACE); it.More(); it.Next()) {
-            cutFaces.Add(it.Current());
-            for (const TopoDS_Shape& piece : splitter.Modified(it.Current())) cutFaces.Add(piece);
-        }
-        BRep_Builder builder;
         TopoDS_Compound positive, negative;
-        builder.MakeCompound(positive);
-        builder.MakeCompound(negative);
-        for (TopExp_Explorer it(splitter.Shape(), TopAbs_SOLID); it.More(); it.Next())
-            builder.Add(onPositiveSide(it.Current(), cutFaces, surface) ? positive : negative, it.Current());
+        int pieces = 0;
+        if (!splitBySurface(body, surface, positive, negative, pieces)) return Acad::eGeneralModelingFailure;
+        if (pieces <= 1) {
+            // Nothing was cut off: the body stays whole, whichever way a face left inside it points.
+            kept = body, other = TopoDS_Shape();
+            return Acad::eOk;
+        }
         kept = solidsOf(positive);
         other = solidsOf(negative);
         return Acad::eOk;

@@ -7,6 +7,7 @@
 #include "host/ErrorStatus.h"
 #include "host/database/AcDbObjectId.h"
 #include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGeTol.h"
 #include "host/geometry/AcGeVector3d.h"
@@ -45,6 +46,60 @@ enum class CurveFilingKind : Adesk::Int32 {
     kPolyline = 6,
     kPolyline3d = 7,
     kNone = 8,
+};
+
+/// The face of a member on which a plane lies: top on the side of the section's vertical, bottom opposite it,
+/// and the two side faces, whose sense depends on the section.
+enum MemberFacePosition : int {
+    kFaceNone = -1,
+    kFaceTop = 100,
+    kFaceBottom = 200,
+    kFaceSide = 300,
+    kFaceOtherSide = 400,
+};
+
+/// `MemberFacePosition` as a bit; exactly one is ever answered.
+enum MemberFaceFlag : int {
+    kFaceFlagNone = -1,
+    kFaceFlagTop = 1,
+    kFaceFlagBottom = 2,
+    kFaceFlagSide = 4,
+    kFaceFlagOtherSide = 8,
+};
+
+/// On which side of a cutting member's cross-section a cut outline lies, with D the section's direction and V its
+/// vertical.
+enum CopeCase : int {
+    kCopeMinusSide = 1,   // the -D side
+    kCopePlusSide = 2,    // the +D side
+    kCopeFirstFace = 3,   // the +V side
+    kCopeSecondFace = 4,  // the -V side
+};
+
+/// How two member paths meet, as `DbxUtils::CheckCuttingTypeTwoPath` reports it.
+enum JointCuttingType : int {
+    kJointNoPair = 0,        ///< a path is missing, or both are the same curve
+    kJointApart = 1,         ///< they never meet, not even extended, and no ends touch
+    kJointBothExtended = 2,  ///< they meet only when both are extended
+    kJointOneExtended = 3,   ///< they meet when one of them is extended
+    kJointCrossing = 4,      ///< they cross, no end at the crossing
+    kJointEndToEnd = 5,      ///< an end of one meets an end of the other
+    kJointEndOnPath = 6,     ///< exactly one end lies on the other path
+};
+
+/// Which end of a member's path an end operation acts on.
+enum MemberEndSelector : int {
+    kMemberStart = 0,
+    kMemberEnd = 1,
+    kMemberBothEnds = 2,
+};
+
+/// Which ends of members a and b meet at a miter joint.
+enum MiterEndPairing : int {
+    kMiterEndEnd = 1,
+    kMiterStartStart = 2,
+    kMiterEndStart = 3,
+    kMiterStartEnd = 4,
 };
 
 /// The module's static helpers, grouped by topic. Nothing here keeps state but the statics named below; every
@@ -512,6 +567,177 @@ public:
     /// Writes "GUSSET_PLATE_WEIGHT": the plate less its chamfer triangles, one for chamfer type 1 or an unknown
     /// type, two for type 2, four for type 3. Nothing for a null member or one without data.
     static void CalculatateWeightForGussetPlate(VantrelSteelComponent* member);
+
+    // Station chains and lofted cutters of members whose section changes along the path. A chain is an open
+    // outline at one station, in world coordinates; v and d are the section's vertical and direction, used as
+    // given. The case code is a `CopeCase`; s is how far the chains reach past the section.
+
+    /// One chain per station of a tapered or haunched member (300 to 303), in path order: both ends of a tapered
+    /// member (empty chains when either end outline is not 12 points), every station of a haunched wide flange
+    /// with a 12-point outline, the ends of the straight middle tube of a haunched circular member. Half circles
+    /// turn about unit(v x d) in 12-degree steps. Empty for a null member, one without data or another type.
+    static AcArray<AcGePoint3dArray> GetListPointAtSectionForTaperedHaunchMember(VantrelSteelComponent* member,
+                                                                                 AcGeVector3d v, AcGeVector3d d,
+                                                                                 int caseCode, double s);
+    /// As for tapered members, for the tee walls 305 (both ends, 8-point outlines) and 306 (every station with
+    /// an 8-point outline); a tapered tee's top extension follows its leaning stem. Empty for other types.
+    static AcArray<AcGePoint3dArray> GetListPointAtSectionForWallMember(VantrelSteelComponent* member, AcGeVector3d v,
+                                                                        AcGeVector3d d, int caseCode, double s);
+    /// For each pair of neighbouring chains of one length, a ruled loft between them closed as polylines; hands
+    /// out the loft's side faces through chain i less its first and last points as one surface, and appends a
+    /// copy of the loft grown by gap to solids. A pair that gives no surface adds nothing. Surfaces and solids
+    /// belong to the caller.
+    static AcArray<AcDbSurface*> GetLoftedSurfaceForSteelComponent(AcArray<AcGePoint3dArray> chains, AcDbCurve* path,
+                                                                   double gap, AcArray<AcDb3dSolid*>& solids);
+
+    // Connection rules. Members are open for read; the id forms open and close what they need themselves.
+
+    /// False when either member is null or the two already share a connection object.
+    static bool CheckAllowConnection(VantrelSteelComponent* a, VantrelSteelComponent* b);
+    /// Adds the assembly to each beam's constraints (once); beams that do not open as members are skipped.
+    static void AddConstrainsAssemblyWithBeams(AcDbObjectId& assembly, const AcDbObjectId& beam);
+    static void AddConstrainsAssemblyWithBeams(AcDbObjectId& assembly, const AcArray<AcDbObjectId>& beams);
+    /// The first id that opens as an assembly entity of the given `AssemblyTypeCode`; the null id when none.
+    static AcDbObjectId findAsmIdFromList(AcArray<AcDbObjectId>& ids, int assemblyType);
+    /// Six planes on which a gusset plate may sit against a bracing member: two outer faces and the middle, in
+    /// each of the section's two directions. Empty for a null member or one without data.
+    static AcArray<AcGePlane> GetPlaneToPlacementGussetplateForBracing(VantrelSteelComponent* member);
+    /// Where a plate goes against the face of m2 that the line through p along v meets, lowered from m1's top by
+    /// the plate's y offset and half its length along m1's vertical. Without such a face (or for an end plate m2)
+    /// from p itself. The origin when m1, m2 or the plate is null, or when the plate has no data and no face was met.
+    static AcGePoint3d GetPointplateInsert(VantrelSteelComponent* m1, VantrelSteelComponent* m2,
+                                           VantrelSteelComponent* plate, AcGePoint3d p, AcGeVector3d v);
+
+    // Coping. a is the member whose end is cut, b the member that cuts it. Surfaces, solids and curves handed
+    // out belong to the caller; the members are only read unless a function says that it changes one.
+
+    /// Cutting surfaces for coping a against b, with one cut direction appended to dirs for each surface (the
+    /// side of b on which a lies: -D, +D, -V, +V of b's section frame, or +N, -N or zero for a plate) and the
+    /// cope solids, b's cutting bodies grown by gap, appended to solids. A side surface comes first, a face
+    /// surface after it; lofted cutters give one surface for each pair of stations. A solid may come without a
+    /// surface, and plates give a surface without a solid. `end` is the coped end of a (0 start, 1 end); it is
+    /// written only when the approach is worked out from the geometry, that is when hint is zero or
+    /// perpendicular to b's direction. A setback above 0 moves the cut back from b's flanges. On a curved b the
+    /// sides are judged at b's section nearest a. Null members or a b without a path give nothing and touch no
+    /// argument.
+    static AcArray<AcDbSurface*> GetSurfaceBySectionToCope(VantrelSteelComponent* a, VantrelSteelComponent* b,
+                                                           AcArray<AcGeVector3d>& dirs, int& end, double gap,
+                                                           const AcGeVector3d& hint, AcArray<AcDb3dSolid*>& solids,
+                                                           double setback);
+
+    /// Lengthens a's body, never its path, with a piece of its own section up to where its axis leaves b's
+    /// bounding profile; 1 when the end was lengthened, 0 the start, -1 when nothing was done. a must be open
+    /// for write. The vector is not used.
+    static int ExtendPathExtrudeWhenCoping(VantrelSteelComponent*& a, VantrelSteelComponent* b,
+                                           const AcGeVector3d& unused);
+    /// Re-derives a coped member's path between the two faces of its body that the line p1 p2 meets farthest
+    /// apart, with the points brought onto the guide curve; the member is left as it was when any step fails.
+    /// The member must be open for write.
+    static void ReSetDataForComponentWhenCope(VantrelSteelComponent* member, const AcGePoint3d& p1,
+                                              const AcGePoint3d& p2, const AcDbCurve* guide);
+    /// The surface swept along the member's path, lengthened by `extension` at both ends, through the member's
+    /// vertical cutting line, which reaches 2 * reach beyond the section: through the middle of an angle's
+    /// upright leg or a lipped channel's web, along a channel's inner web face, else through the base point.
+    /// False, out null, when the type has no such line or no surface results.
+    static bool GeVerticalSurfaceByComponent(VantrelSteelComponent* member, AcDbSurface*& out, const double& reach,
+                                             const double& extension);
+    /// As the vertical surface, through the member's horizontal cutting line. A Z shape needs the other member:
+    /// its line runs through the middle of where the other member's axis passes through the Z, and there is none
+    /// when that axis misses it.
+    static bool GetHorizonSurfaceByComponent(VantrelSteelComponent* member, VantrelSteelComponent* other,
+                                             AcDbSurface*& out, const double& reach, const double& extension);
+    /// A flat surface one depth under the member's top, the member's whole width plus halfWidth to each side,
+    /// lengthened by extension at both ends when that exceeds 0.0001; null when the member does not open.
+    static AcDbSurface* CreateBottomSurfaceFromMember(AcDbObjectId& member, double extension, double halfWidth);
+    /// The face of the member on which the plane lies, as a `MemberFacePosition` code.
+    static int GetFacePostion(VantrelSteelComponent* member, const AcGePlane& plane);
+    /// The face of b that a meets along its axis, from a's base point or a half width to either side, as a
+    /// `MemberFaceFlag`.
+    static int GetFacePosition(const AcDbObjectId& a, const AcDbObjectId& b);
+    /// The face of b that a meets from its base point toward b, as a `MemberFaceFlag`, and the point where it
+    /// meets it; the point is left as it was when no face is met.
+    static int GetPointFacePosition(const AcDbObjectId& a, const AcDbObjectId& b, AcGePoint3d& point);
+    /// Cuts the cutter's full outer shape, grown by clearance when that is above 0, out of the target's body; a
+    /// pipe or tube cutter cuts as if solid. The target must be open for write and is unchanged on failure.
+    static bool offsetBodyAndSubtractSolid(VantrelSteelComponent* cutter, VantrelSteelComponent* target,
+                                           const double& clearance);
+    static bool offsetBodyAndSubtractSolid(AcDbObjectId cutter, VantrelSteelComponent* target, const double& clearance);
+
+    // Joint classification and member-end extension. A member that changes must be open for write. Distances
+    // are lengths along the path, on arcs and polylines too; where a path's start moves, the insertion point moves
+    // with it and, on a curved path, the normal becomes the new start tangent.
+
+    /// The `JointCuttingType` of the two paths and the joint point (the origin for 0 and 1).
+    static int CheckCuttingTypeTwoPath(AcDbCurve* first, AcDbCurve* second, AcGePoint3d& joint);
+    /// 1 when the segment runs the path's way at its point 0.5 from its start, -1 against it. Any line, and a
+    /// null curve, answers 1.
+    static int CheckInvertedforPathSegment(const AcDbCurve* path, const AcDbCurve* segment);
+    /// The end of `member` nearer where the other member's path, projected into the plane of both normals, meets
+    /// it: 0 start, 1 end (a tie), -1 when they do not meet.
+    static int GetPositionToExtendComponent(VantrelSteelComponent* member, VantrelSteelComponent* other);
+    /// Lengthens the path at the `MemberEndSelector` end(s) and rebuilds the body from the data, dropping earlier
+    /// cuts; false for another end value or when the path cannot be lengthened.
+    static bool ExtendSteelComponent(VantrelSteelComponent* member, const int& end, const double& distance);
+    /// Lengthens the path at end 0 or 1 and unites the prolongation into the body, so earlier cuts stay. Nothing
+    /// changes when the prolongation cannot be built or united.
+    static void ExtendSolidForSteelMember(VantrelSteelComponent* member, const int& end, const double& distance);
+    /// Lengthens a tapered or haunched member and carries its varying dimensions on at the same slope; other
+    /// types only get the longer path. Both ends (2) are done start first. False, the member unchanged, when a
+    /// haunched circular end diameter would not stay positive unless `keepOnBadDiameter`, which then keeps its keys.
+    static bool ExtendTaperedHaunchComponent(VantrelSteelComponent* member, double distance, int end,
+                                             bool keepOnBadDiameter);
+    /// Lengthens a wall; a level-topped wall lengthened at its start keeps its top elevation.
+    static bool ExtendWallComponent(VantrelSteelComponent* member, double distance, int end);
+    /// The body of the prolongation by `length` beyond end 0 or 1 of a tapered or haunched member; `scratch` is a
+    /// copy that this changes. Null on failure. The caller owns the solid.
+    static AcDb3dSolid* GetExtendSolidForTaperedHaunchMember(VantrelSteelComponent* scratch, double length, int end);
+    /// The same for a wall; the prolongation stands level whatever the path's slope.
+    static AcDb3dSolid* GetExtendSolidForWallMember(VantrelSteelComponent* scratch, double length, int end);
+    /// The first member of the list whose line or arc path holds the point (`m_tol`); found is untouched otherwise.
+    static void GetComponentForSplitComp(const AcArray<AcDbObjectId>& ids, const AcGePoint3d& point,
+                                         AcDbObjectId& found);
+    /// Before a stretch, erases the cut and opening features (open mode 2) on the side being stretched: stretch
+    /// index 0 or 3 is the start side, any other the end side. The features must be in a database.
+    static void RemoveFeatureWhenStretchMember(VantrelSteelComponent* member, const AcGePoint3d& start,
+                                               const AcGePoint3d& end, const AcGeVector3d& dir, const int& index);
+    /// Lengthens the line path of a member whose normal is +X, +Y or +Z to the extent of its body at end 0 or 1;
+    /// other members are left as they are. The body is not rebuilt.
+    static void UpdateExtrudePathForSteelBySolid(VantrelSteelComponent* member, const int& end);
+
+    // Miter joints. Miters live only in the body: rebuilding the member from its data drops them.
+
+    /// How far the section outline of `a` reaches past the miter plane of the joint, less a's length: usually a
+    /// negative number. 0.0 without members or a's section data.
+    static double CalculateExtendDistanceMiter(VantrelSteelComponent* a, VantrelSteelComponent* b, AcGePoint3d& joint,
+                                               int& pairing, bool unused);
+    /// Two new lines, each with its end nearer the crossing moved onto it. Without a crossing the answer holds
+    /// the caller's own two lines, not copies.
+    static AcArray<AcDbLine*> MiterLinePath(AcDbLine* first, AcDbLine* second, bool extend);
+    /// Cuts the member end nearer the cutting plane along it, first lengthening the body with its own section
+    /// where the plane lies beyond the end (`addFiller`), and with `adjustPath` brings the path to the joint. A
+    /// plane square to the member or a miter line that misses the path answers false; a plane almost along the
+    /// member answers true and cuts nothing. False, body and path as they were, when a union or the cut fails.
+    static bool MiterSteelMemberByPlane(VantrelSteelComponent* member, const AcGePoint3d& point,
+                                        const AcGeVector3d& normal, bool adjustPath, bool addFiller);
+    /// The same cut for a 3-D polyline member, always with a filler where needed and never adjusting the path.
+    static bool MiterSteelMemberBySurfaceForPolyline3d(VantrelSteelComponent* member, const AcGePoint3d& point,
+                                                       const AcGeVector3d& normal);
+    /// The tangent plane of the face of the member that the line through point along dir meets: the farthest
+    /// hit ahead of the point, else the nearest behind it. Works on a copy rebuilt from the data and lengthened
+    /// by `ext` (plates are not lengthened), so earlier cuts are not seen. The plane is untouched on false.
+    static bool GetNearestPlaneWithPoint(VantrelSteelComponent* member, const AcGePoint3d& point,
+                                         const AcGeVector3d& dir, const double& ext, AcGePlane& plane);
+    /// As `GetNearestPlaneWithPoint`, taking the nearest hit ahead of the point only.
+    static bool GetNearestPlaneWithPointForValidateAngle(VantrelSteelComponent* member, const AcGePoint3d& point,
+                                                         const AcGeVector3d& dir, const double& ext, AcGePlane& plane);
+    /// The distance from the point to the face plane ahead of it along dir; -1.0 when the id opens no member or
+    /// no face is met.
+    static double GetDistanPointNearestPlane(AcDbObjectId& id, AcGePoint3d& point, AcGeVector3d& dir);
+    /// The path of a member that runs beside the chain c1, c2 at a horizontal offset, along c1 and in the plane of
+    /// the two; null on failure. The caller owns it.
+    static AcDbCurve* GetNewExtrudePathFromTwoCurves(AcDbCurve* c1, AcDbCurve* c2, double offset);
+    /// The same beside the chain c2, c1, c3, along c1.
+    static AcDbCurve* GetNewExtrudePathFromThreeCurves(AcDbCurve* c1, AcDbCurve* c2, AcDbCurve* c3, double offset);
 
     // Floor areas.
 

@@ -8,8 +8,8 @@
 #include "vantrel/sections/ShapeKeys.h"
 
 /// A strip of concrete floor slab: a rectangle "SLAB_TOTAL_WIDTH" by "TDES" (deepened by the turndown height when
-/// it has one) hanging from the insertion point's line, or, on a metal deck drawn in detail, rib units whose
-/// underside follows the deck. Section type 195.
+/// it has one) rising along the vertical from the insertion point's line, or, on a metal deck drawn in detail, rib
+/// units whose underside follows the deck. Section type 195.
 class VANTREL_API CSlabSection : public SteelComponentData {
 public:
     CSlabSection();

@@ -62,8 +62,8 @@ public:
     int get_version_comp() const override { return GetIntegerValueAtField(shapekey::kDataVersion); }
     int get_current_version_comp() const override { return 1; }
     /// A circle (not on a route) gives its circle region; a combined footing with boundary points the region of those
-    /// points; a closed route the ring between its offsets at +/- "S_WID"/2, whichever is outside; any other the region
-    /// of the outline. The caller owns them.
+    /// points; a closed route the ring between its offsets at +/- "S_WID"/2, whichever is outside (false when the ring
+    /// is empty); any other the region of the outline. The caller owns them.
     bool createRegions(AcArray<void*>* regions) override;
     int getNumberCollectionMesh() override { return 1; }
     /// Index 0 with an outline appends it and answers 1; otherwise -1.

@@ -5,18 +5,24 @@
 
 #include "assemblies/entity/EntitySupport.h"
 #include "frame/ClassRegistration.h"
+#include "frame/RecordDrawing.h"
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbDwgFiler.h"
 #include "vantrel/assemblies/AnchorBoltConnection.h"
 #include "vantrel/assemblies/ClipAngleConnection.h"
 #include "vantrel/assemblies/ConcreteSlabComponnent.h"
+#include "vantrel/assemblies/FootingComponnent.h"
 #include "vantrel/assemblies/GratingComponent.h"
+#include "vantrel/assemblies/PileSystemComponnent.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
 #include "vantrel/assemblies/ShearConnection.h"
 #include "vantrel/assemblies/SpliceConnection.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
 #include "vantrel/assemblies/SteelConnection.h"
 #include "vantrel/assemblies/SteelDeckingComponnent.h"
+#include "vantrel/assemblies/SteelLadderComponnent.h"
+#include "vantrel/assemblies/SteelLandingComponnent.h"
+#include "vantrel/assemblies/SteelStairComponnent.h"
 #include "vantrel/assemblies/StiffenerConnection.h"
 #include "vantrel/assemblies/StraightBoltConnection.h"
 #include "vantrel/datamodel/SteelComponentData.h"
@@ -58,17 +64,17 @@ struct AssemblyClass {
 
 // Indexed by the assembly type code, 0 to 16.
 constexpr AssemblyClass kAssemblyClasses[] = {
-    {nullptr, nullptr, false},  // 0 ladder: TODO(#8)
+    {&make<SteelLadderComponnent>, &isInstance<SteelLadderComponnent>, false},
     {nullptr, nullptr, false},  // 1 handrail: TODO(#8)
-    {nullptr, nullptr, false},  // 2 stair: TODO(#8)
-    {nullptr, nullptr, true},   // 3 landing: TODO(#8)
+    {&make<SteelStairComponnent>, &isInstance<SteelStairComponnent>, false},
+    {&make<SteelLandingComponnent>, &isInstance<SteelLandingComponnent>, true},
     {nullptr, nullptr, false},  // 4 has no class
     {&make<SteelConnection>, &isInstance<SteelConnection>, false},
     {&make<GratingComponent>, &isInstance<GratingComponent>, false},
     {&make<SteelDeckingComponnent>, &isInstance<SteelDeckingComponnent>, false},
     {&make<ConcreteSlabComponnent>, &isInstance<ConcreteSlabComponnent>, false},
-    {nullptr, nullptr, false},  // 9 footing: TODO(#8)
-    {nullptr, nullptr, false},  // 10 pile system: TODO(#8)
+    {&make<FootingComponnent>, &isInstance<FootingComponnent>, false},
+    {&make<PileSystemComponnent>, &isInstance<PileSystemComponnent>, false},
     {&make<ClipAngleConnection>, &isInstance<ClipAngleConnection>, true},
     {&make<SpliceConnection>, &isInstance<SpliceConnection>, true},
     {&make<StiffenerConnection>, &isInstance<StiffenerConnection>, true},
@@ -81,11 +87,6 @@ const AssemblyClass* assemblyClassOf(long type) {
     if (type < 0 || type >= static_cast<long>(std::size(kAssemblyClasses))) return nullptr;
     const AssemblyClass& entry = kAssemblyClasses[type];
     return entry.make == nullptr ? nullptr : &entry;
-}
-
-AcDbDatabase* workingDatabase() {
-    AcDbHostApplicationServices* services = acdbHostApplicationServices();
-    return services == nullptr ? nullptr : services->workingDatabase();
 }
 
 void stampCurrentVersion(SteelAssemblyComponentData* data) {
@@ -206,10 +207,7 @@ void ProxyAssemblyComponent::InitAssemblyByType(const long& type) {
 Acad::ErrorStatus ProxyAssemblyComponent::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     if (filer == nullptr) return Acad::eFilerError;
-    // A file is written in its own drawing's order; copies are read back before their reader has a database, so
-    // they follow the working drawing, as reading does.
-    AcDbDatabase* drawing =
-        filer->filerType() == AcDb::kFileFiler && database() != nullptr ? database() : workingDatabase();
+    AcDbDatabase* drawing = record::recordDrawing(*this, *filer);
     if (drawing == nullptr) return Acad::eNoDatabase;
 
     const bool versionFirst = DbxUtils::CheckOlder2020Verion(drawing);
@@ -230,9 +228,9 @@ Acad::ErrorStatus ProxyAssemblyComponent::dwgOutFields(AcDbDwgFiler* filer) cons
 
 Acad::ErrorStatus ProxyAssemblyComponent::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
-    AcDbDatabase* drawing = database() != nullptr ? database() : workingDatabase();
-    if (drawing == nullptr) return Acad::eMakeMeProxy;
     if (filer == nullptr) return Acad::eFilerError;
+    AcDbDatabase* drawing = record::recordDrawing(*this, *filer);
+    if (drawing == nullptr) return Acad::eMakeMeProxy;
 
     const bool versionFirst = DbxUtils::CheckOlder2020Verion(drawing) && !sConvertMode;
     Adesk::Int32 version = 0;

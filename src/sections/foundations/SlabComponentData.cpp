@@ -22,7 +22,10 @@ Curves offsetsOf(const AcDbPolyline& polyline, double distance) {
     AcDbVoidPtrArray made;
     const Acad::ErrorStatus status = polyline.getOffsetCurves(distance, made);
     Curves curves;
-    for (void* curve : made) curves.emplace_back(static_cast<AcDbCurve*>(static_cast<AcDbEntity*>(curve)));
+    for (void* entry : made) {
+        std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(entry));
+        if (AcDbCurve::cast(entity.get()) != nullptr) curves.emplace_back(AcDbCurve::cast(entity.release()));
+    }
     if (status != Acad::eOk) curves.clear();
     return curves;
 }
@@ -163,7 +166,7 @@ bool SlabComponentData::createRegions(AcArray<void*>* regions) {
         if (outer == nullptr || inner == nullptr) return false;
         // Which side a positive offset lies on depends on the route's winding: the smaller region is the hole.
         if (areaOf(*outer) < areaOf(*inner)) std::swap(outer, inner);
-        if (outer->booleanOper(AcDb::kBoolSubtract, inner.get()) != Acad::eOk) return false;
+        if (outer->booleanOper(AcDb::kBoolSubtract, inner.get()) != Acad::eOk || !(areaOf(*outer) > 0)) return false;
         outer->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, input.last().z)));
         regions->append(outer.release());
         return true;

@@ -41,14 +41,6 @@ AcGePoint3dArray BasePlateSection::getArrayPoint() {
     return corners;
 }
 
-bool BasePlateSection::GetDicForStraightBolt(AcGeVector3d& /*direction*/) {
-    // TODO(#7): the normal follows the primary member of the first joint of the plate's connection (its first
-    // connection id, else its assembly id): the secondary member's normal when the primary is an end plate, else
-    // the primary's axis or its vertical reference direction. Until the assembly entity and its joints exist no
-    // connection can be opened, and the plate keeps its own normal.
-    return false;
-}
-
 AcArray<double> BasePlateSection::CalculateHalfFlg() {
     return {};
 }

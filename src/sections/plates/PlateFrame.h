@@ -26,7 +26,7 @@ inline Frame upwardFrame(const AcGeVector3d& normal, const AcGeVector3d& directi
     frame.n = -normal;
     frame.d = -frame.n.perpVector();
     if (mirrored) frame.d = -frame.d;
-    frame.d.rotateBy(rotation, frame.n);
+    if (isTurned(rotation)) frame.d.rotateBy(rotation, frame.n);
     frame.v = frame.d.crossProduct(frame.n);
     if (mirrored) frame.v = -frame.v;
     return frame;

@@ -63,6 +63,48 @@ AcGeVector3d turned(AcGeVector3d vector, double angle, const AcGeVector3d& axis)
     return vector;
 }
 
+/// Base and cap plates: rows toward -b and columns toward +a, centred on the shifted plate centre.
+AcGePoint3dArray basePlateCentres(BasePlateSection& section, const Pattern& p, AcGePoint3d& centre) {
+    AcGeVector3d a0, b0;
+    plate::planeAxes(p.n, a0, b0);
+    centre = section.getBasePointToDrawFromInsertPoint();
+    if (section.getOffsetXBasePlate() != 0.0) centre += a0 * section.getOffsetXBasePlate();
+    if (section.getOffsetYBasePlate() != 0.0) centre += b0 * section.getOffsetYBasePlate();
+    if (section.getOffsetXHoles() != 0.0) centre += p.a * section.getOffsetXHoles();
+    if (section.getOffsetYHoles() != 0.0) centre += p.b * section.getOffsetYHoles();
+    const AcGePoint3d start =
+        centre + p.b * (p.rowSpacing * (p.rows - 1) / 2) - p.a * (p.columnSpacing * (p.columns - 1) / 2);
+    AcGePoint3dArray centres;
+    for (int i = 0; i < p.rows; ++i) {
+        for (int j = 0; j < p.columns; ++j)
+            centres.append(start - p.b * (p.rowSpacing * i) + p.a * (p.columnSpacing * j));
+    }
+    return centres;
+}
+
+/// End plates: rows toward +b and columns toward -a from a corner, turned about their mean.
+AcGePoint3dArray endPlateCentres(BasePlateSection& section, const Pattern& p, AcGePoint3d& centre) {
+    const AcGePoint3d insertion = section.getBasePointToDrawFromInsertPoint();
+    AcGePoint3d corner = insertion - p.b * (section.getBasePlateLength() / 2) + p.a * (section.getBasePlateWidth() / 2);
+    if (section.getOffsetXHoles() != 0.0) corner -= p.a * section.getOffsetXHoles();
+    if (section.getOffsetYHoles() != 0.0) corner += p.b * section.getOffsetYHoles();
+    AcGePoint3dArray centres;
+    AcGeVector3d sum;
+    for (int i = 0; i < p.rows; ++i) {
+        for (int j = 0; j < p.columns; ++j) {
+            centres.append(corner + p.b * (p.rowSpacing * i) - p.a * (p.columnSpacing * j));
+            sum += centres.last().asVector();
+        }
+    }
+    // Without holes the pattern has no mean: it stands at the insertion point.
+    centre = centres.isEmpty() ? insertion : AcGePoint3d::kOrigin + sum / static_cast<double>(centres.length());
+    const double holeRotation = section.getHolesRotation();
+    if (plate::isTurned(holeRotation)) {
+        for (AcGePoint3d& c : centres) c.rotateBy(holeRotation, p.n, centre);
+    }
+    return centres;
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<AcDbRegion>> BasePlateSection::getListRegionsOnBasePlate() {
@@ -72,7 +114,6 @@ std::vector<std::unique_ptr<AcDbRegion>> BasePlateSection::getListRegionsOnBaseP
     if (!n.isCodirectionalTo(AcGeVector3d::kZAxis, DbxUtils::m_tol)) n = -n;
 
     const double rotation = getBasePlateRotation(), holeRotation = getHolesRotation();
-    const double holeX = getOffsetXHoles(), holeY = getOffsetYHoles();
     Pattern p{std::max(getNumberRowBasePlate(), 0),
               std::max(getNumberColumnBasePlate(), 0),
               getBasePlateRowSpacing(),
@@ -84,46 +125,12 @@ std::vector<std::unique_ptr<AcDbRegion>> BasePlateSection::getListRegionsOnBaseP
               {}};
     p.b = n.crossProduct(p.a);
 
-    AcGePoint3dArray centres;
-    const AcGePoint3d insertion = getBasePointToDrawFromInsertPoint();
-    if (!endPlate) {
-        AcGeVector3d a0, b0;
-        plate::planeAxes(n, a0, b0);
-        AcGePoint3d c0 = insertion;
-        if (getOffsetXBasePlate() != 0.0) c0 += a0 * getOffsetXBasePlate();
-        if (getOffsetYBasePlate() != 0.0) c0 += b0 * getOffsetYBasePlate();
-        if (holeX != 0.0) c0 += p.a * holeX;
-        if (holeY != 0.0) c0 += p.b * holeY;
-        setPtCenterHoles(c0);
-        const AcGePoint3d start =
-            c0 + p.b * (p.rowSpacing * (p.rows - 1) / 2) - p.a * (p.columnSpacing * (p.columns - 1) / 2);
-        for (int i = 0; i < p.rows; ++i) {
-            for (int j = 0; j < p.columns; ++j)
-                centres.append(start - p.b * (p.rowSpacing * i) + p.a * (p.columnSpacing * j));
-        }
-    } else {
-        AcGePoint3d corner = insertion - p.b * (getBasePlateLength() / 2) + p.a * (getBasePlateWidth() / 2);
-        if (holeX != 0.0) corner -= p.a * holeX;
-        if (holeY != 0.0) corner += p.b * holeY;
-        AcGeVector3d sum;
-        for (int i = 0; i < p.rows; ++i) {
-            for (int j = 0; j < p.columns; ++j) {
-                centres.append(corner + p.b * (p.rowSpacing * i) - p.a * (p.columnSpacing * j));
-                sum += centres.last().asVector();
-            }
-        }
-        // Without holes the pattern has no mean: it stands at the insertion point.
-        const AcGePoint3d centre =
-            centres.isEmpty() ? insertion : AcGePoint3d::kOrigin + sum / static_cast<double>(centres.length());
-        setPtCenterHoles(centre);
-        if (plate::isTurned(holeRotation)) {
-            for (AcGePoint3d& c : centres) c.rotateBy(holeRotation, n, centre);
-        }
-    }
-
+    AcGePoint3d centre;
+    const AcGePoint3dArray centres = endPlate ? endPlateCentres(*this, p, centre) : basePlateCentres(*this, p, centre);
+    setPtCenterHoles(centre);
     std::vector<std::unique_ptr<AcDbRegion>> holes;
-    for (const AcGePoint3d& centre : centres) {
-        if (std::unique_ptr<AcDbRegion> hole = holeRegion(*this, p, centre)) holes.push_back(std::move(hole));
+    for (const AcGePoint3d& at : centres) {
+        if (std::unique_ptr<AcDbRegion> hole = holeRegion(*this, p, at)) holes.push_back(std::move(hole));
     }
     setPtsHolesLocation(centres);
     return holes;

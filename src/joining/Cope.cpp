@@ -1,0 +1,216 @@
+#include <initializer_list>
+
+#include "geometry/CurveSupport.h"
+#include "host/curves/AcDbLine.h"
+#include "host/geometry/AcGePlane.h"
+#include "joining/CopePaths.h"
+#include "joining/CopeWork.h"
+#include "vantrel/datamodel/SectionType.h"
+#include "vantrel/geometry/DbxUtils.h"
+
+namespace cope {
+
+void CopeWork::addSurface(std::unique_ptr<AcDbSurface> surface, const AcGeVector3d& cutDirection, bool first) {
+    if (!surface) return;
+    if (first) {
+        surfaces.insert(surfaces.begin(), std::move(surface));
+        directions.insert(directions.begin(), cutDirection);
+    } else {
+        surfaces.push_back(std::move(surface));
+        directions.push_back(cutDirection);
+    }
+}
+
+bool takeMeasures(CopeWork& work) {
+    VantrelSteelComponent* a = work.coped;
+    VantrelSteelComponent* b = work.cutter;
+    if (a == nullptr || b == nullptr || b->getExtrudePath() == nullptr) return false;
+    work.startA = a->getStartPoint();
+    work.endA = a->getEndPoint();
+    work.depthB = b->GetDepthSteel();
+    work.widthB = b->GetWidthSteel();
+    const double depthA = a->GetDepthSteel(), widthA = a->GetWidthSteel();
+    work.size = depthA > widthA ? depthA : widthA;
+    work.baseA = a->GetBasePointToDrawFromInsertPoint();
+    work.baseB = b->GetBasePointToDrawFromInsertPoint();
+    work.normal = b->getNormal();
+    work.vertical = b->getVVertical();
+    work.direction = b->getDirection();
+    work.coarse = geometry_support::fixedTolerance(0.1);
+    work.middleA = DbxUtils::GetMiddlePoint(work.startA, work.endA);
+    const AcGeMatrix3d toStart = sectionToStart(*b->getExtrudePath(), work.middleA);
+    work.startA = toStart * work.startA;
+    work.endA = toStart * work.endA;
+    work.baseA = toStart * work.baseA;
+    return true;
+}
+
+namespace {
+
+/// A hint along b's direction picks the side alone; both approach components become that side.
+bool applyHint(CopeWork& work) {
+    const AcGeVector3d& d = work.direction;
+    if (work.hint.isZeroLength() || work.hint.isPerpendicularTo(d, work.coarse)) return false;
+    const AcGeVector3d side = DbxUtils::ProjectVectorToVector(d, work.hint);
+    if (side.isCodirectionalTo(d, work.coarse)) {
+        work.flags.plusSide = true;
+    } else {
+        work.flags.minusSide = true;
+    }
+    work.approachVertical = side;
+    work.approachSide = side;
+    return true;
+}
+
+/// Which face of b the coped member's axis, seen in b's cross-section, passes through.
+bool crossesFace(const CopeWork& work, const AcGePoint3d& base, const AcGeVector3d& along, double faceSign) {
+    if (along.isZeroLength() || work.size <= 0.0) return false;
+    const AcDbLine axis(base, base + along * work.size);
+    const AcGePoint3d middle = work.baseB + work.vertical * (faceSign * work.depthB / 2);
+    const AcGeVector3d half = work.direction * (work.widthB / 2);
+    const AcDbLine face(middle - half, middle + half);
+    AcGePoint3dArray hits;
+    return axis.intersectWith(&face, AcDb::kExtendThis, hits) == Acad::eOk && !hits.isEmpty();
+}
+
+void chooseFaces(CopeWork& work, const AcGeVector3d& along) {
+    CopeFlags& flags = work.flags;
+    const AcGeTol& tol = work.coarse;
+    const bool above = work.approachVertical.isCodirectionalTo(work.vertical, tol);
+    const bool plus = work.approachSide.isCodirectionalTo(work.direction, tol);
+    if (along.isParallelTo(work.vertical, tol)) {
+        flags.sideCut = false;
+        (above ? flags.firstFace : flags.secondFace) = true;
+    } else if (along.isParallelTo(work.direction, tol)) {
+        flags.faceCut = false;
+        (plus ? flags.plusSide : flags.minusSide) = true;
+    } else {
+        (plus ? flags.plusSide : flags.minusSide) = true;
+        // Oblique members take the face opposite the side they lie on.
+        (above ? flags.secondFace : flags.firstFace) = true;
+    }
+}
+
+void checkFaceCrossing(CopeWork& work, const AcGePoint3d& base, const AcGeVector3d& along) {
+    CopeFlags& flags = work.flags;
+    if (flags.firstFace && flags.sideCut) {
+        if (crossesFace(work, base, along, -1.0)) {
+            flags.firstFace = false;
+            flags.secondFace = true;
+            flags.sideCut = false;
+        }
+    } else if (flags.secondFace && flags.sideCut) {
+        if (crossesFace(work, base, along, 1.0)) {
+            flags.firstFace = true;
+            flags.secondFace = false;
+            flags.sideCut = false;
+        }
+    }
+}
+
+}  // namespace
+
+void analyseApproach(CopeWork& work, int& end) {
+    if (applyHint(work)) return;
+    const AcGePlane section(work.baseB, work.normal);
+    const AcGePoint3d base = work.baseA.project(section, work.normal);
+    const AcGePoint3d start = work.startA.project(section, work.normal);
+    const AcGePoint3d finish = work.endA.project(section, work.normal);
+    const AcGeVector3d span = finish - start;
+    const AcGePoint3d middle = start + span.normal() * (span.length() / 2);
+    const AcGeVector3d w = (middle - work.baseB).normal();
+    work.approachVertical = w;
+    work.approachSide = w;
+    if (!w.isPerpendicularTo(work.vertical, work.coarse)) {
+        work.approachVertical = DbxUtils::ProjectVectorToVector(work.vertical, w);
+    }
+    if (!w.isPerpendicularTo(work.direction, work.coarse)) {
+        work.approachSide = DbxUtils::ProjectVectorToVector(work.direction, w);
+    }
+    const AcGeVector3d along = span.normal();
+    if (along.isZeroLength()) {
+        end = work.startA.distanceTo(work.baseB) > work.endA.distanceTo(work.baseB) ? 1 : 0;
+    } else {
+        end = DbxUtils::ProjectVectorToVector(along, w).isCodirectionalTo(along) ? 0 : 1;
+    }
+    chooseFaces(work, along);
+    checkFaceCrossing(work, base, along);
+}
+
+namespace {
+
+using Stage = void (*)(CopeWork&);
+
+struct OutlineStage {
+    std::initializer_list<int> types;
+    Stage stage;
+};
+
+const OutlineStage kOutlineStages[] = {
+    {{kWideFlange, kChannel, kAngle, kTee, kZShape, kDoubleAngle, kChannelLip, kAngleLip}, buildRolledOutlines},
+    {{kStructuralTubing, kFlatBar, kConcreteRectangular, kWallRectangle}, buildRectangleOutlines},
+    {{kRoundBar, kStructuralPipe, kConcreteCircular}, buildCircleOutlines},
+    {{kTaperedWideFlange, kTaperedCircular, kHaunchWideFlange, kHaunchCircular, kWallTee, kWallTaperedTee},
+     buildStationLists},
+    {{kPlate}, buildPlateSurface},
+    {{kBasePlate, kEndPlate}, buildBaseOrEndPlateSurface},
+};
+
+bool isOneOf(int type, std::initializer_list<int> types) {
+    for (const int listed : types) {
+        if (listed == type) return true;
+    }
+    return false;
+}
+
+bool isLofted(int type) {
+    return isOneOf(
+        type, {kTaperedWideFlange, kTaperedCircular, kHaunchWideFlange, kHaunchCircular, kWallTee, kWallTaperedTee});
+}
+
+bool isPlate(int type) {
+    return isOneOf(type, {kPlate, kBasePlate, kEndPlate});
+}
+
+void buildOutlines(CopeWork& work) {
+    for (const OutlineStage& entry : kOutlineStages) {
+        if (isOneOf(work.sectionType, entry.types)) {
+            entry.stage(work);
+            return;
+        }
+    }
+}
+
+AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
+    AcArray<AcDbSurface*> result;
+    for (auto& surface : work.surfaces) result.append(surface.release());
+    for (const AcGeVector3d& direction : work.directions) dirs.append(direction);
+    for (auto& solid : work.copeSolids) solids.append(solid.release());
+    return result;
+}
+
+}  // namespace
+
+}  // namespace cope
+
+AcArray<AcDbSurface*> DbxUtils::GetSurfaceBySectionToCope(VantrelSteelComponent* a, VantrelSteelComponent* b,
+                                                          AcArray<AcGeVector3d>& dirs, int& end, double gap,
+                                                          const AcGeVector3d& hint, AcArray<AcDb3dSolid*>& solids,
+                                                          double setback) {
+    cope::CopeWork work;
+    work.coped = a;
+    work.cutter = b;
+    work.gap = gap;
+    work.setback = setback;
+    work.hint = hint;
+    if (!cope::takeMeasures(work)) return {};
+    cope::analyseApproach(work, end);
+    if (!cope::prepareCutter(work)) return {};
+    cope::buildOutlines(work);
+    if (cope::isLofted(work.sectionType)) {
+        cope::runLoftedTail(work);
+    } else if (!cope::isPlate(work.sectionType)) {
+        cope::runPrismTail(work);
+    }
+    return cope::handOut(work, dirs, solids);
+}

@@ -1,0 +1,240 @@
+// The round, tapered, haunched, wall and plate cutters of the cope operation.
+
+#include <memory>
+#include <vector>
+
+#include "host/curves/AcDbLine.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
+#include "host/modeler/AcDbRegion.h"
+#include "joining/CopeWork.h"
+#include "vantrel/datamodel/SectionType.h"
+#include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/BasePlateSection.h"
+#include "vantrel/sections/PlateSection.h"
+
+namespace cope {
+namespace {
+
+constexpr double kCircleStep = 0.20943951023931953;  // 12 degrees: 16 points span a half circle
+constexpr int kCirclePoints = 16;
+
+/// The half circle of radius r about c from start to its opposite, turned by step about the axis, reaching 2s
+/// past the circle at both ends along start.
+AcGePoint3dArray halfCircleChain(const AcGePoint3d& c, double r, const AcGeVector3d& start, const AcGeVector3d& axis,
+                                 double step, double s) {
+    AcGePoint3dArray chain;
+    chain.append(c + start * r + start * (2 * s));
+    AcGeVector3d running = start;
+    for (int k = 0; k < kCirclePoints; ++k) {
+        chain.append(c + running * r);
+        running.rotateBy(step, axis);
+    }
+    chain.append(c - start * r - start * (2 * s));
+    return chain;
+}
+
+}  // namespace
+
+void buildCircleOutlines(CopeWork& work) {
+    const VantrelSteelComponent& copy = *work.cutterCopy;
+    const AcGePoint3d c = copy.GetBasePointToDrawFromInsertPoint();
+    const double r = copy.GetDepthSteel() / 2;
+    const AcGeVector3d& v = work.vertical;
+    const AcGeVector3d& d = work.direction;
+    // Turning about V x D rather than the normal keeps the half circle on a's side when b is mirrored.
+    const AcGeVector3d axis = v.crossProduct(d).normal();
+    const CopeFlags& flags = work.flags;
+    if (flags.sideCut) {
+        if (flags.minusSide) {
+            work.minusSideOutline = halfCircleChain(c, r, v, axis, -kCircleStep, work.size);
+        } else if (flags.plusSide) {
+            work.plusSideOutline = halfCircleChain(c, r, v, axis, kCircleStep, work.size);
+        }
+    }
+    if (flags.faceCut) {
+        if (flags.firstFace) {
+            work.firstFaceOutline = halfCircleChain(c, r, d, axis, -kCircleStep, work.size);
+        } else if (flags.secondFace) {
+            work.secondFaceOutline = halfCircleChain(c, r, d, axis, kCircleStep, work.size);
+        }
+    }
+}
+
+namespace {
+
+bool isWall(int type) {
+    return type == kWallTee || type == kWallTaperedTee;
+}
+
+AcArray<AcGePoint3dArray> stationChains(CopeWork& work, int caseCode) {
+    VantrelSteelComponent* copy = work.cutterCopy.get();
+    if (isWall(work.sectionType)) {
+        return DbxUtils::GetListPointAtSectionForWallMember(copy, work.vertical, work.direction, caseCode, work.size);
+    }
+    return DbxUtils::GetListPointAtSectionForTaperedHaunchMember(copy, work.vertical, work.direction, caseCode,
+                                                                 work.size);
+}
+
+}  // namespace
+
+void buildStationLists(CopeWork& work) {
+    const CopeFlags& flags = work.flags;
+    if (flags.sideCut) {
+        if (flags.minusSide) {
+            work.sideLists = stationChains(work, kCopeMinusSide);
+        } else if (flags.plusSide) {
+            work.sideLists = stationChains(work, kCopePlusSide);
+        }
+    }
+    if (flags.faceCut) {
+        if (flags.firstFace) {
+            work.faceLists = stationChains(work, kCopeFirstFace);
+        } else if (flags.secondFace) {
+            work.faceLists = stationChains(work, kCopeSecondFace);
+        }
+    }
+}
+
+namespace {
+
+/// Lofts through the station chains, each closed across b on the side away from e by twice b's width. What the
+/// loft makes reaches the caller only when it gave both surfaces and solids.
+void loftStations(CopeWork& work, AcArray<AcGePoint3dArray> stations, const AcGeVector3d& e) {
+    const AcGeVector3d across = e * (2 * work.cutterCopy->GetWidthSteel());
+    for (AcGePoint3dArray& station : stations) {
+        if (station.isEmpty()) continue;
+        const AcGePoint3d first = station.first() - across, last = station.last() - across;
+        station.insertAt(0, first);
+        station.append(last);
+    }
+    AcArray<AcDb3dSolid*> made;
+    const AcArray<AcDbSurface*> surfaces =
+        DbxUtils::GetLoftedSurfaceForSteelComponent(stations, work.cutterPath, work.gap, made);
+    std::vector<std::unique_ptr<AcDbSurface>> ownedSurfaces;
+    std::vector<std::unique_ptr<AcDb3dSolid>> ownedSolids;
+    for (AcDbSurface* surface : surfaces) ownedSurfaces.emplace_back(surface);
+    for (AcDb3dSolid* solid : made) ownedSolids.emplace_back(solid);
+    if (ownedSurfaces.empty() || ownedSolids.empty()) return;
+    work.cutDirection = e;
+    for (auto& surface : ownedSurfaces) work.addSurface(std::move(surface), e, false);
+    for (auto& solid : ownedSolids) work.copeSolids.push_back(std::move(solid));
+}
+
+/// Whether the lists hold a station outline: a tapered member whose end outlines do not fit gives empty chains.
+bool hasStation(const AcArray<AcGePoint3dArray>& lists) {
+    for (const AcGePoint3dArray& station : lists) {
+        if (!station.isEmpty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void runLoftedTail(CopeWork& work) {
+    const CopeFlags& flags = work.flags;
+    const AcGeVector3d& v = work.vertical;
+    const AcGeVector3d& d = work.direction;
+    if (flags.sideCut && hasStation(work.sideLists)) {
+        loftStations(work, work.sideLists, flags.minusSide ? -d : d);
+    } else if (flags.faceCut && hasStation(work.faceLists)) {
+        // With a side cut as well, the face cut lies on the far side of the face.
+        const bool both = flags.sideCut;
+        const AcGeVector3d e = flags.firstFace ? (both ? -v : v) : (both ? v : -v);
+        loftStations(work, work.faceLists, e);
+    }
+}
+
+namespace {
+
+/// The side of the plate on which a lies, seen from a point of its outline face: +N, -N, or zero when a lies in
+/// the plate's plane.
+AcGeVector3d plateSide(const CopeWork& work, const AcGePoint3d& onFace) {
+    const AcGePlane plane(onFace, work.normal, work.vertical);
+    const AcGePoint3d start = work.startA.project(plane, work.direction);
+    const AcGePoint3d end = work.endA.project(plane, work.direction);
+    const AcGePoint3d middle = start + (end - start) * 0.5;
+    const AcGeVector3d w = (middle - onFace).normal();
+    return DbxUtils::ProjectVectorToVector(work.normal, w);
+}
+
+/// A point of a plate's outline. Such a plate's draw base point is the origin, wherever the plate lies.
+AcGePoint3d outlinePoint(const PlateSection& plate, const AcGePoint3d& otherwise) {
+    if (plate.getTypeCreatePlate() == kPlateFromPoints && !plate.getPlatePointList().isEmpty()) {
+        return plate.getPlatePointList().first();
+    }
+    AcGePoint3d start;
+    if (plate.getTypeCreatePlate() == kPlateFromCurves) {
+        for (const AcDbCurve* curve : plate.getPlateCurve()) {
+            if (curve != nullptr && curve->getStartPoint(start) == Acad::eOk) return start;
+        }
+    }
+    return otherwise;
+}
+
+/// A surface on the first of the regions that the curves bound; null when none results or the only one is empty.
+std::unique_ptr<AcDbSurface> surfaceFromCurves(const AcArray<AcDbCurve*>& curves) {
+    AcDbVoidPtrArray segments, regions;
+    for (AcDbCurve* curve : curves) segments.append(curve);
+    const Acad::ErrorStatus status = AcDbRegion::createFromCurves(segments, regions);
+    std::vector<std::unique_ptr<AcDbRegion>> owned;
+    for (void* region : regions) owned.emplace_back(AcDbRegion::cast(static_cast<AcDbEntity*>(region)));
+    if (status != Acad::eOk || owned.empty() || !owned.front()) return nullptr;
+    if (owned.size() == 1 && owned.front()->isNull()) return nullptr;
+    AcDbSurface* surface = nullptr;
+    if (AcDbSurface::createFrom(owned.front().get(), surface) != Acad::eOk) return nullptr;
+    return std::unique_ptr<AcDbSurface>(surface);
+}
+
+std::unique_ptr<AcDbSurface> surfaceFromPoints(const AcGePoint3dArray& points) {
+    AcDbRegion* made = nullptr;
+    if (!DbxUtils::createRegionFromPointList(points, made)) return nullptr;
+    const std::unique_ptr<AcDbRegion> region(made);
+    AcDbSurface* surface = nullptr;
+    if (!region || AcDbSurface::createFrom(region.get(), surface) != Acad::eOk) return nullptr;
+    return std::unique_ptr<AcDbSurface>(surface);
+}
+
+/// Moves the surface to the plate's far face when a lies on the +N side, and hands it out first.
+void placePlateSurface(CopeWork& work, std::unique_ptr<AcDbSurface> surface, const AcGeVector3d& w, double thickness) {
+    if (!surface) return;
+    if (w.isCodirectionalTo(work.normal, DbxUtils::m_tol)) {
+        AcGeMatrix3d move;
+        move.setToTranslation(w * thickness);
+        surface->transformBy(move);
+    }
+    work.addSurface(std::move(surface), w, true);
+}
+
+}  // namespace
+
+void buildPlateSurface(CopeWork& work) {
+    SteelComponentData* data = work.cutterCopy->get_steel_data_for_read();
+    const auto* plate = dynamic_cast<const PlateSection*>(data);
+    if (plate == nullptr) return;
+    const AcGeVector3d w = plateSide(work, outlinePoint(*plate, work.baseB));
+    std::unique_ptr<AcDbSurface> surface;
+    if (plate->getTypeCreatePlate() == kPlateFromPoints) {
+        surface = surfaceFromPoints(plate->getPlatePointList());
+    } else if (plate->getTypeCreatePlate() == kPlateFromCurves) {
+        surface = surfaceFromCurves(plate->getPlateCurve());
+    }
+    placePlateSurface(work, std::move(surface), w, data->getPlateThickness());
+}
+
+void buildBaseOrEndPlateSurface(CopeWork& work) {
+    const AcGeVector3d w = plateSide(work, work.baseB);
+    auto* plate = dynamic_cast<BasePlateSection*>(work.cutterCopy->get_steel_data_for_read());
+    if (plate == nullptr) return;
+    const AcGePoint3dArray corners = plate->getArrayPoint();
+    std::vector<std::unique_ptr<AcDbCurve>> lines;
+    AcArray<AcDbCurve*> sides;
+    for (int i = 0; i < corners.length(); ++i) {
+        lines.push_back(std::make_unique<AcDbLine>(corners[i], corners[(i + 1) % corners.length()]));
+        sides.append(lines.back().get());
+    }
+    placePlateSurface(work, surfaceFromCurves(sides), w, plate->getBasePlateThickness());
+}
+
+}  // namespace cope

@@ -1,0 +1,391 @@
+// Cut outlines of the rolled, cold-formed and rectangular cutters.
+//
+// Each section type has one rule for each case: the minus side (M), the plus side (P), the first face (F1, the
+// +V side) and the second face (F2). A rule is one of three kinds of chain:
+//  - an outline chain follows part of b's outline, its end points pushed out by multiples of a's size s; with a
+//    setback its starred points move by a multiple of the gap g and the setback t;
+//  - a two-point chain is one face line of b lengthened by 2s at both ends (an outline chain of two points);
+//  - a fitted chain is built from the flange faces of a, brought onto a plane through one outline point of b.
+
+#include <vector>
+
+#include "host/geometry/AcGePlane.h"
+#include "joining/CopeWork.h"
+#include "vantrel/datamodel/SectionType.h"
+#include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/profiles/ProfileKeys.h"
+
+namespace cope {
+namespace {
+
+enum class Along { kV, kD };
+
+enum class Source {
+    kOutline,     // o[index]
+    kSecondLoop,  // u[index], the second angle of a double angle
+    kFoot,        // the foot of the perpendicular from o[index] on the line through o[other] along D
+};
+
+struct ChainPoint {
+    Source source;
+    int index;
+    int other;
+    double reach;  // times s along `axis`
+    Along axis;
+    bool moves;  // moved by the setback form
+};
+
+/// (perGap * g + perSetback * t) along the axis.
+struct Shift {
+    double perGap;
+    double perSetback;
+    Along axis;
+};
+
+struct OutlineRule {
+    std::vector<ChainPoint> points;
+    Shift shift;
+    double threshold;   // the setback form applies when t exceeds it
+    bool marksSetback;  // the setback form sets the setback flag
+};
+
+enum class FitBase { kQ1, kQ2, kQ3, kQ4, kInnerTop };
+
+struct FittedPoint {
+    FitBase base;
+    double perGap;
+    double perSetback;
+    Along axis;
+    double reachA;  // times s along a's vertical
+};
+
+enum class Approach { kVertical, kSide };  // w1 or w2
+
+struct FittedRule {
+    int through;  // the outline point the plane passes through
+    Approach normal;
+    std::vector<FittedPoint> points;
+};
+
+enum class When { kNever, kSetback, kColumnSetback };
+
+struct CaseRule {
+    When fittedWhen;
+    FittedRule fitted;
+    OutlineRule outline;
+};
+
+struct SectionRules {
+    std::vector<int> types;
+    int points;  // the least number of outline points; exact for the Z shapes
+    bool exact;
+    CaseRule cases[4];  // M, P, F1, F2
+};
+
+constexpr double kNoThreshold = 0.0;
+
+// Outline point o[index], pushed out by reach * s along the axis; `moved` also shifts it with the setback.
+ChainPoint at(int index, double reach = 0.0, Along axis = Along::kV, bool moves = false) {
+    return {Source::kOutline, index, 0, reach, axis, moves};
+}
+ChainPoint moved(int index, double reach = 0.0, Along axis = Along::kV) {
+    return at(index, reach, axis, true);
+}
+// Point u[index] of the second angle.
+ChainPoint second(int index, double reach = 0.0, Along axis = Along::kV, bool moves = false) {
+    return {Source::kSecondLoop, index, 0, reach, axis, moves};
+}
+ChainPoint foot(int from, int through, bool moves) {
+    return {Source::kFoot, from, through, 0.0, Along::kV, moves};
+}
+
+/// fit6(k, n, X, sign): Q3 + sign t X, Q1 + sign t X, Q1 - sign (g - t) X, Q2 - sign (g - t) X, Q2 + sign t X,
+/// Q4 + sign t X.
+FittedRule fit6(int through, Approach normal, Along x, double sign) {
+    return {through,
+            normal,
+            {{FitBase::kQ3, 0, sign, x, 0},
+             {FitBase::kQ1, 0, sign, x, 0},
+             {FitBase::kQ1, -sign, sign, x, 0},
+             {FitBase::kQ2, -sign, sign, x, 0},
+             {FitBase::kQ2, 0, sign, x, 0},
+             {FitBase::kQ4, 0, sign, x, 0}}};
+}
+
+CaseRule plain(std::vector<ChainPoint> points, Shift shift = {0, 0, Along::kD}, bool marks = false,
+               double threshold = kNoThreshold) {
+    return {When::kNever, {}, {std::move(points), shift, threshold, marks}};
+}
+
+CaseRule fittedOr(When when, FittedRule fitted, CaseRule otherwise) {
+    otherwise.fittedWhen = when;
+    otherwise.fitted = std::move(fitted);
+    return otherwise;
+}
+
+const Shift kPlusGapD{1, -1, Along::kD};   // + (g - t) D
+const Shift kMinusGapD{-1, 1, Along::kD};  // - (g - t) D
+const Shift kPlusGapV{1, -1, Along::kV};   // + (g - t) V
+const Shift kMinusGapV{-1, 1, Along::kV};  // - (g - t) V
+const Shift kMinusSetD{0, -1, Along::kD};  // - t D
+const Shift kPlusSetV{0, 1, Along::kV};    // + t V
+const Shift kMinusSetV{0, -1, Along::kV};  // - t V
+constexpr bool kMarks = true;
+constexpr Along V = Along::kV;
+constexpr Along D = Along::kD;
+
+const std::vector<SectionRules> kSectionRules = {
+    {{kWideFlange},
+     12,
+     false,
+     {fittedOr(When::kColumnSetback, fit6(10, Approach::kVertical, D, -1),
+               plain({at(0, 3), at(11), moved(10), moved(9), at(8), at(7, -3)}, kPlusGapD, kMarks)),
+      fittedOr(When::kColumnSetback, fit6(3, Approach::kVertical, D, 1),
+               plain({at(1, 3), at(2), moved(3), moved(4), at(5), at(6, -3)}, kMinusGapD, kMarks)),
+      fittedOr(When::kSetback, fit6(0, Approach::kVertical, V, 1), plain({at(0, -2, D), at(1, 2, D)})),
+      fittedOr(When::kSetback, fit6(7, Approach::kVertical, V, -1), plain({at(7, -2, D), at(6, 2, D)}))}},
+    {{kChannel},
+     8,
+     false,
+     {fittedOr(When::kSetback, fit6(1, Approach::kSide, D, -1), plain({at(0, -2), at(1, 2)})),
+      fittedOr(When::kSetback, fit6(5, Approach::kSide, D, 1),
+               plain({at(2, 2), at(3), at(4), at(5), at(6), at(7, -2)})),
+      fittedOr(When::kSetback, fit6(1, Approach::kVertical, V, 1), plain({at(1, -2, D), at(2, 2, D)})),
+      fittedOr(When::kSetback, fit6(0, Approach::kVertical, V, -1), plain({at(0, -2, D), at(7, 2, D)}))}},
+    {{kAngle},
+     6,
+     false,
+     {fittedOr(When::kSetback,
+               {1,
+                Approach::kSide,
+                {{FitBase::kQ1, 1, -1, D, 2},
+                 {FitBase::kQ2, 1, -1, D, 0},
+                 {FitBase::kQ2, 0, -1, D, 0},
+                 {FitBase::kQ4, 0, -1, D, 0}}},
+               plain({at(1, 2), at(0, -2)})),
+      plain({moved(2, 2), moved(3), at(4), at(5, -2)}, kMinusGapD, kMarks),
+      plain({at(1, -2, D), at(2), at(3), at(4, 2, D)}),
+      fittedOr(When::kSetback,
+               {0,
+                Approach::kVertical,
+                {{FitBase::kInnerTop, 1, -1, V, 2},
+                 {FitBase::kQ2, 1, -1, V, 0},
+                 {FitBase::kQ2, 0, -1, V, 0},
+                 {FitBase::kQ4, 0, -1, V, 0}}},
+               plain({at(0, -2, D), at(5, 2, D)}))}},
+    {{kTee},
+     8,
+     false,
+     {plain({at(0, 2), at(7), moved(6), moved(5, -2)}, kPlusGapD, kMarks),
+      plain({at(1, 2), at(2), moved(3), moved(4, -2)}, kMinusGapD, kMarks),
+      // The fitted chain starts above a's top flange, so that it spans the whole of a.
+      fittedOr(When::kSetback,
+               {0,
+                Approach::kVertical,
+                {{FitBase::kQ3, 0, 1, V, 0},
+                 {FitBase::kQ1, 0, 1, V, 0},
+                 {FitBase::kQ1, -1, 1, V, 0},
+                 {FitBase::kQ2, -1, 1, V, -2}}},
+               plain({at(0, -2, D), at(1, 2, D)})),
+      plain({at(7, -2, D), at(6), at(5), at(4), at(3), at(2, 2, D)})}},
+    {{kStructuralTubing, kFlatBar, kConcreteRectangular, kWallRectangle},
+     4,
+     false,
+     {plain({moved(0, 2), moved(3, -2)}, kPlusGapD, kMarks), plain({moved(1, 2), moved(2, -2)}, kMinusGapD, kMarks),
+      plain({moved(0, -2, D), moved(1, 2, D)}, kMinusGapV, kMarks),
+      plain({moved(3, -2, D), moved(2, 2, D)}, kPlusGapV, kMarks, 0.0001)}},
+    {{kChannelLip},
+     12,
+     false,
+     {plain({moved(1, 2), moved(0, -2)}, kMinusSetD),
+      plain({at(2, 2), at(3), foot(6, 3, true), foot(7, 9, true), at(10), at(11, -2)}, kMinusGapD),
+      plain({moved(1, -2, D), moved(2, 2, D)}, kPlusSetV), plain({moved(0, -2, D), moved(11, 2, D)}, kMinusSetV)}},
+    {{kAngleLip},
+     10,
+     false,
+     {plain({moved(1, 2), moved(0, -2)}, kMinusSetD),
+      plain({at(2, 2), at(3), foot(6, 4, true), moved(7), at(8), at(9, -2)}, kMinusGapD),
+      plain({moved(1, -2, D), moved(2, 2, D)}, kPlusSetV),
+      plain({at(0, -2, D), at(9), foot(9, 5, true), moved(5), at(4), at(3, 2, D)}, kMinusGapV)}},
+    {{kZShape},
+     8,
+     true,
+     {plain({at(3, 2), at(2), moved(1), moved(0, -2)}, kPlusGapD),
+      plain({moved(4, 2), moved(5), at(6), at(7, -2)}, kMinusGapD), plain({at(3, -2, D), at(4), at(5), at(6, 2, D)}),
+      plain({at(2, -2, D), at(1), at(0), at(7, 2, D)})}},
+    {{kZShape},
+     12,
+     true,
+     {plain({at(2, 2), at(2), at(1), at(0, -2)}), plain({at(6, 2), at(7), at(8), at(8, -2)}),
+      plain({at(5, -2, D), at(6), at(7), at(8), at(9), at(10, 2, D)}),
+      plain({at(3, -2, D), at(3), at(2), at(1), at(0), at(11, 2, D)})}},
+    {{kDoubleAngle},
+     6,
+     false,
+     {plain({moved(4, 3), moved(3), at(2), at(1, -3)}, kPlusGapD, kMarks),
+      plain({second(4, 3, V, true), second(3, 0, V, true), second(2), second(1, -3)}, kMinusGapD, kMarks),
+      plain({at(2, -2, D), at(3), at(4), second(4), second(3), second(2, 2, D)}),
+      // The plain second face runs under both toes.
+      fittedOr(When::kSetback,
+               {1,
+                Approach::kVertical,
+                {{FitBase::kQ1, 1, -1, V, 0},
+                 {FitBase::kQ2, 1, -1, V, 0},
+                 {FitBase::kQ2, 0, -1, V, 0},
+                 {FitBase::kQ4, 0, -1, V, 0}}},
+               plain({at(1, -2, D), second(1, 2, D)}))}},
+};
+
+const SectionRules* rulesFor(int type, int points) {
+    for (const SectionRules& entry : kSectionRules) {
+        bool listed = false;
+        for (const int t : entry.types) listed = listed || t == type;
+        if (listed && (!entry.exact || entry.points == points)) return &entry;
+    }
+    return nullptr;
+}
+
+/// What a rule needs besides the working values: the second loop of a double angle.
+struct Outlines {
+    const AcGePoint3dArray& first;
+    AcGePoint3dArray second;
+};
+
+AcGeVector3d unitOf(const CopeWork& work, Along axis) {
+    return axis == Along::kV ? work.vertical : work.direction;
+}
+
+AcGePoint3d pointOf(const CopeWork& work, const Outlines& loops, const ChainPoint& p) {
+    switch (p.source) {
+        case Source::kSecondLoop: return loops.second[p.index];
+        case Source::kFoot:
+            return DbxUtils::ProjectPointToVector(loops.first[p.index], loops.first[p.other], work.direction);
+        case Source::kOutline: break;
+    }
+    return loops.first[p.index];
+}
+
+AcGePoint3dArray outlineChain(CopeWork& work, const Outlines& loops, const OutlineRule& rule) {
+    const bool setbackForm = work.setback > rule.threshold;
+    const double g = work.gap, t = work.setback, s = work.size;
+    const AcGeVector3d shift = unitOf(work, rule.shift.axis) * (rule.shift.perGap * g + rule.shift.perSetback * t);
+    AcGePoint3dArray chain;
+    bool moved = false;
+    for (const ChainPoint& p : rule.points) {
+        AcGePoint3d point = pointOf(work, loops, p) + unitOf(work, p.axis) * (p.reach * s);
+        if (setbackForm && p.moves) {
+            point += shift;
+            moved = true;
+        }
+        chain.append(point);
+    }
+    if (moved && rule.marksSetback) work.flags.setbackMoved = true;
+    return chain;
+}
+
+/// a's flange faces brought onto the plane through o[k] with normal w1 or w2.
+struct FittedFrame {
+    AcGeVector3d up;  // a's vertical
+    AcGePoint3d q1, q2, q3, q4, innerTop;
+};
+
+bool fittedFrame(const CopeWork& work, const Outlines& loops, const FittedRule& rule, FittedFrame& frame) {
+    const SteelComponentData* dataA = work.coped->get_steel_data_for_read();
+    const AcGeVector3d n = rule.normal == Approach::kVertical ? work.approachVertical : work.approachSide;
+    if (dataA == nullptr || n.isZeroLength()) return false;
+    // a is brought to the section where the outline was drawn, and the chain taken back to a afterwards.
+    const AcGeMatrix3d toStart = work.startToStation.inverse();
+    const AcGeVector3d up = AcGeVector3d(work.coped->getVVertical()).transformBy(toStart);
+    const double half = work.coped->GetDepthSteel() / 2;
+    const double flange = dataA->GetDoubleValueAtField(profilekey::kFlangeThickness);
+    const AcGePoint3d base = toStart * work.coped->GetBasePointToDrawFromInsertPoint();
+    const AcGePlane plane(loops.first[rule.through], n);
+    const auto pr = [&](const AcGePoint3d& x) { return x.project(plane, n); };
+    const double g = work.gap, t = work.setback, s = work.size;
+    const double gapFace = flange > g && t > g ? -g : g;
+    frame.up = up;
+    frame.innerTop = pr(base + up * (half - flange));
+    frame.q1 = frame.innerTop + up * gapFace;
+    frame.q2 = pr(base - up * (half - flange)) - up * gapFace;
+    frame.q3 = pr(base + up * (half + flange)) + up * (2 * s);
+    frame.q4 = pr(base - up * (half + flange)) - up * (2 * s);
+    return true;
+}
+
+AcGePoint3d fitBase(const FittedFrame& frame, FitBase base) {
+    switch (base) {
+        case FitBase::kQ1: return frame.q1;
+        case FitBase::kQ2: return frame.q2;
+        case FitBase::kQ3: return frame.q3;
+        case FitBase::kQ4: return frame.q4;
+        case FitBase::kInnerTop: break;
+    }
+    return frame.innerTop;
+}
+
+AcGePoint3dArray fittedChain(CopeWork& work, const Outlines& loops, const FittedRule& rule) {
+    FittedFrame frame;
+    if (!fittedFrame(work, loops, rule, frame)) return {};
+    const double g = work.gap, t = work.setback, s = work.size;
+    AcGePoint3dArray chain;
+    for (const FittedPoint& p : rule.points) {
+        chain.append(work.startToStation *
+                     (fitBase(frame, p.base) + unitOf(work, p.axis) * (p.perGap * g + p.perSetback * t) +
+                      frame.up * (p.reachA * s)));
+    }
+    work.flags.fitted = true;
+    return chain;
+}
+
+bool fittedApplies(CopeWork& work, When when) {
+    switch (when) {
+        case When::kSetback: return work.setback > 0.0;
+        case When::kColumnSetback: return work.setback > 0.0 && work.cutter->IsColumn();
+        case When::kNever: break;
+    }
+    return false;
+}
+
+AcGePoint3dArray chainFor(CopeWork& work, const Outlines& loops, const CaseRule& rule) {
+    if (fittedApplies(work, rule.fittedWhen)) return fittedChain(work, loops, rule.fitted);
+    return outlineChain(work, loops, rule.outline);
+}
+
+void buildCases(CopeWork& work, const Outlines& loops, const SectionRules& rules) {
+    const CopeFlags flags = work.flags;
+    if (flags.sideCut) {
+        if (flags.minusSide) {
+            work.minusSideOutline = chainFor(work, loops, rules.cases[0]);
+        } else if (flags.plusSide) {
+            work.plusSideOutline = chainFor(work, loops, rules.cases[1]);
+        }
+    }
+    if (flags.faceCut) {
+        if (flags.firstFace) {
+            work.firstFaceOutline = chainFor(work, loops, rules.cases[2]);
+        } else if (flags.secondFace) {
+            work.secondFaceOutline = chainFor(work, loops, rules.cases[3]);
+        }
+    }
+}
+
+}  // namespace
+
+void buildRolledOutlines(CopeWork& work) {
+    const int count = work.outline.length();
+    const SectionRules* rules = rulesFor(work.sectionType, count);
+    if (rules == nullptr || count < rules->points) return;
+    Outlines loops{work.outline, {}};
+    if (work.sectionType == kDoubleAngle) {
+        work.cutterCopy->get_steel_data_for_read()->getCollectionMeshAt(1, loops.second);
+        if (loops.second.length() < rules->points) return;
+    }
+    buildCases(work, loops, *rules);
+}
+
+void buildRectangleOutlines(CopeWork& work) {
+    buildRolledOutlines(work);
+}
+
+}  // namespace cope

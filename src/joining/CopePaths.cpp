@@ -1,0 +1,89 @@
+#include "joining/CopePaths.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbLine.h"
+#include "host/curves/AcDbPolyline.h"
+
+namespace cope {
+namespace {
+
+/// The parameter step that covers the length d at one end of the curve.
+struct ParameterSteps {
+    double atStart = 0.0;
+    double atEnd = 0.0;
+};
+
+double segmentLength(const AcDbCurve& curve, double from, double to) {
+    double a = 0.0, b = 0.0;
+    if (curve.getDistAtParam(from, a) != Acad::eOk || curve.getDistAtParam(to, b) != Acad::eOk) return 0.0;
+    return std::abs(b - a);
+}
+
+bool stepsFor(const AcDbCurve& curve, double d, ParameterSteps& steps) {
+    if (AcDbLine::cast(&curve) != nullptr) {
+        steps = {d, d};
+        return true;
+    }
+    if (const AcDbArc* arc = AcDbArc::cast(&curve)) {
+        if (arc->radius() <= 0.0) return false;
+        double from = 0.0, to = 0.0;
+        arc->getStartParam(from);
+        arc->getEndParam(to);
+        // Both ends together stay short of a full turn.
+        const double room = (2 * std::numbers::pi - (to - from)) / 2 * (1 - 1e-9);
+        const double angle = std::min(d / arc->radius(), room);
+        steps = {angle, angle};
+        return true;
+    }
+    if (AcDbPolyline::cast(&curve) != nullptr || AcDb3dPolyline::cast(&curve) != nullptr) {
+        double from = 0.0, to = 0.0;
+        if (curve.getStartParam(from) != Acad::eOk || curve.getEndParam(to) != Acad::eOk || to - from < 1) {
+            return false;
+        }
+        const double first = segmentLength(curve, from, from + 1), last = segmentLength(curve, to - 1, to);
+        if (first <= 0.0 || last <= 0.0) return false;
+        steps = {d / first, d / last};
+        return true;
+    }
+    steps = {d, d};
+    return true;
+}
+
+}  // namespace
+
+bool extendByLength(AcDbCurve* curve, double d, bool atStart, bool atEnd) {
+    if (curve == nullptr || (!atStart && !atEnd)) return false;
+    // The steps are worked out again for the end: lengthening the start also lengthens a lone segment.
+    bool extended = false;
+    ParameterSteps steps;
+    double param = 0.0;
+    if (atStart && stepsFor(*curve, d, steps) && curve->getStartParam(param) == Acad::eOk) {
+        extended = curve->extend(param - steps.atStart) == Acad::eOk;
+    }
+    if (atEnd && stepsFor(*curve, d, steps) && curve->getEndParam(param) == Acad::eOk &&
+        curve->extend(param + steps.atEnd) == Acad::eOk) {
+        extended = true;
+    }
+    return extended;
+}
+
+AcGeMatrix3d sectionToStart(const AcDbCurve& path, const AcGePoint3d& near) {
+    if (AcDbLine::cast(&path) != nullptr) return AcGeMatrix3d::kIdentity;
+    AcGePoint3d onPath, start;
+    double param = 0.0, startParam = 0.0;
+    AcGeVector3d tangent, startTangent;
+    if (path.getClosestPointTo(near, onPath) != Acad::eOk || path.getParamAtPoint(onPath, param) != Acad::eOk ||
+        path.getFirstDeriv(param, tangent) != Acad::eOk || path.getStartParam(startParam) != Acad::eOk ||
+        path.getFirstDeriv(startParam, startTangent) != Acad::eOk || path.getStartPoint(start) != Acad::eOk) {
+        return AcGeMatrix3d::kIdentity;
+    }
+    const AcDbArc* arc = AcDbArc::cast(&path);
+    const AcGeMatrix3d turn = tangent.rotateTo(startTangent, arc != nullptr ? arc->normal() : AcGeVector3d());
+    return AcGeMatrix3d::translation(start.asVector()) * turn * AcGeMatrix3d::translation(-onPath.asVector());
+}
+
+}  // namespace cope

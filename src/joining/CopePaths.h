@@ -1,0 +1,23 @@
+#pragma once
+
+// Path work shared by the cope operations.
+
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePoint3d.h"
+
+class AcDbCurve;
+
+namespace cope {
+
+/// Lengthens the curve in place by the length d at the ends asked for: a line along itself, an arc by d / radius
+/// (short of a full turn), a polyline along its end segment, any other curve by the parameter d. True when one
+/// end was lengthened; d = 0 changes nothing and answers true.
+bool extendByLength(AcDbCurve* curve, double d, bool atStart, bool atEnd);
+
+/// The rigid motion that carries the path's cross-section at the point nearest `near` onto its cross-section at the
+/// start, as a sweep along the path carries a section without twisting it: the tangent there turns onto the start
+/// tangent (about an arc's normal), that point onto the start point. The identity for a line, or for a path that
+/// cannot be measured there.
+AcGeMatrix3d sectionToStart(const AcDbCurve& path, const AcGePoint3d& near);
+
+}  // namespace cope

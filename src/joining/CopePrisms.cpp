@@ -1,0 +1,157 @@
+#include "geometry/CurveSupport.h"
+#include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbLine.h"
+#include "host/modeler/AcDbRegion.h"
+#include "joining/CopePaths.h"
+#include "joining/CopeWork.h"
+#include "vantrel/datamodel/SectionType.h"
+#include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/geometry/DbxUtils.h"
+
+using geometry_support::copyOf;
+
+namespace cope {
+namespace {
+
+bool isTaperedOrHaunched(int type) {
+    return type >= kTaperedWideFlange && type <= kHaunchCircular;
+}
+
+bool isTeeWall(int type) {
+    return type == kWallTee || type == kWallTaperedTee;
+}
+
+bool isPlateCutter(int type) {
+    return type == kPlate || (type >= kBasePlate && type <= kEndPlate);
+}
+
+/// The unit tangent at the start of the path; zero when the curve has none.
+AcGeVector3d startTangent(const AcDbCurve& path) {
+    double param = 0.0;
+    AcGeVector3d tangent;
+    if (path.getStartParam(param) != Acad::eOk || path.getFirstDeriv(param, tangent) != Acad::eOk) return {};
+    return tangent.normal();
+}
+
+/// The copy runs past both ends of b by a's size; on a curved path its section turns to the new start.
+bool extendAlongPath(CopeWork& work) {
+    VantrelSteelComponent& copy = *work.cutterCopy;
+    AcDbCurve* path = work.pathCopy.get();
+    extendByLength(path, work.size, true, true);
+    copy.setExtrudePath(work.pathCopy.release());
+    work.cutterPath = copy.getExtrudePath();
+    if (work.cutterPath == nullptr) return false;
+    AcGePoint3d start;
+    work.cutterPath->getStartPoint(start);
+    copy.setInsertionPoint(start);
+    if (AcDbLine::cast(work.cutterPath) == nullptr) {
+        const AcGeVector3d tangent = startTangent(*work.cutterPath);
+        if (!tangent.isZeroLength()) copy.setNormal(tangent);
+    }
+    copy.updateSolid();
+    return true;
+}
+
+}  // namespace
+
+bool prepareCutter(CopeWork& work) {
+    VantrelSteelComponent* b = work.cutter;
+    work.sectionType = b->getSectionType();
+    work.pathCopy = copyOf(b->getExtrudePath());
+    work.cutterCopy.reset(b->Vantrel_Steel_Component_Clone());
+    if (!work.cutterCopy || !work.pathCopy) return false;
+    const int type = work.sectionType;
+    if (isTaperedOrHaunched(type) || isTeeWall(type)) {
+        // Their sections change along the path, so the copy is lengthened at the end nearer to a only.
+        const int end = DbxUtils::GetPositionToExtendComponent(b, work.coped);
+        if (isTeeWall(type)) {
+            DbxUtils::ExtendWallComponent(work.cutterCopy.get(), work.size, end);
+        } else {
+            DbxUtils::ExtendTaperedHaunchComponent(work.cutterCopy.get(), work.size, end, true);
+        }
+        work.cutterPath = work.cutterCopy->getExtrudePath();
+    } else if (isPlateCutter(type)) {
+        work.cutterPath = work.pathCopy.get();
+    } else if (!extendAlongPath(work)) {
+        return false;
+    }
+    if (work.cutterPath == nullptr || work.cutterCopy->get_steel_data_for_read() == nullptr) return false;
+    work.startToStation = sectionToStart(*work.cutterPath, work.middleA).inverse();
+    // The chains are drawn in the copy's section frame, which a curved path has turned.
+    work.vertical = work.cutterCopy->getVVertical();
+    work.direction = work.cutterCopy->getDirection();
+    work.cutterCopy->get_steel_data_for_read()->getCollectionMeshAt(0, work.outline);
+    return true;
+}
+
+namespace {
+
+struct TailEnds {
+    AcGeVector3d start, end;
+};
+
+/// The prism of one chain, closed across b on the side away from e; null when the chain encloses nothing or
+/// cannot be extruded.
+std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& e) {
+    const VantrelSteelComponent& copy = *work.cutterCopy;
+    const double depth = copy.GetDepthSteel(), width = copy.GetWidthSteel();
+    const AcGeVector3d across = e * (2 * (depth > width ? depth : width));
+    AcGePoint3dArray closed;
+    closed.append(chain.first() - across);
+    closed.append(chain);
+    closed.append(chain.last() - across);
+    AcDb3dPolyline outline(AcDb::k3dSimplePoly, closed, true);
+    AcDbRegion* made = nullptr;
+    DbxUtils::CreateRegionsFormCurves(&outline, made);
+    const std::unique_ptr<AcDbRegion> region(made);
+    if (!region) return nullptr;
+    const AcGeVector3d widthA = work.coped->getDirection() * work.coped->getLength();
+    const AcDbLine widthLine(chain.first() + widthA, chain.first() - widthA);
+    const AcDbCurve* path = work.flags.fitted ? static_cast<const AcDbCurve*>(&widthLine) : work.cutterPath;
+    auto solid = std::make_unique<AcDb3dSolid>();
+    // A failed extrusion leaves an empty solid, which would go out as a cope solid that cuts nothing.
+    if (solid->extrudeAlongPath(region.get(), path, 0.0) != Acad::eOk) return nullptr;
+    return solid;
+}
+
+/// One chain's cope solid and surface. False when the chain gave no prism.
+bool processChain(CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& e, const TailEnds& ends,
+                  bool first) {
+    if (chain.isEmpty()) return false;
+    work.cutDirection = e;
+    const std::unique_ptr<AcDb3dSolid> solid = prismOf(work, chain, e);
+    if (!solid) return false;
+    if (auto grown = copyOf(solid.get())) {
+        grown->offsetBody(work.gap);
+        work.copeSolids.push_back(std::move(grown));
+    }
+    const bool keepAll = work.flags.fitted || work.flags.setbackMoved;
+    std::unique_ptr<AcDbSurface> surface(
+        DbxUtils::GetSurfaceFromSolid(solid.get(), chain, ends.start, ends.end, keepAll));
+    // The cut side as it lies where a meets the cutter.
+    work.addSurface(std::move(surface), AcGeVector3d(e).transformBy(work.startToStation), first);
+    return true;
+}
+
+}  // namespace
+
+void runPrismTail(CopeWork& work) {
+    const TailEnds ends{DbxUtils::getDirVectorAtStartCurve(work.cutterPath),
+                        DbxUtils::getDirVectorAtEndCurve(work.cutterPath)};
+    const AcGeVector3d& d = work.direction;
+    const AcGeVector3d& v = work.vertical;
+    if (!work.minusSideOutline.isEmpty()) {
+        processChain(work, work.minusSideOutline, -d, ends, true);
+    } else if (!work.plusSideOutline.isEmpty()) {
+        processChain(work, work.plusSideOutline, d, ends, true);
+    }
+    // With a side cut as well, the face cut lies on the far side of the face.
+    const bool both = work.flags.faceCut && work.flags.sideCut;
+    if (!work.firstFaceOutline.isEmpty()) {
+        processChain(work, work.firstFaceOutline, both ? -v : v, ends, false);
+    } else if (!work.secondFaceOutline.isEmpty()) {
+        processChain(work, work.secondFaceOutline, both ? v : -v, ends, false);
+    }
+}
+
+}  // namespace cope

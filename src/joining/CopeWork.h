@@ -1,0 +1,108 @@
+#pragma once
+
+// The working values of `DbxUtils::GetSurfaceBySectionToCope` and the stages that fill them. The driver runs the
+// stages in order over one `CopeWork`; each cutter family has its own outline stage.
+
+#include <memory>
+#include <vector>
+
+#include "host/AcArray.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePoint3d.h"
+#include "host/geometry/AcGeTol.h"
+#include "host/geometry/AcGeVector3d.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbSurface.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
+
+class AcDbCurve;
+
+namespace cope {
+
+/// Which sides of the cutting member the coped member reaches, and how the chains were made.
+struct CopeFlags {
+    bool sideCut = true;        // outlines on the D sides of b may be built
+    bool faceCut = true;        // outlines on the V sides of b may be built
+    bool minusSide = false;     // a lies on the -D side of b
+    bool plusSide = false;      // a lies on the +D side of b
+    bool firstFace = false;     // the first face outline is chosen
+    bool secondFace = false;    // the second face outline is chosen
+    bool fitted = false;        // a chain was fitted to a's flanges: extrude along a's width line, keep all faces
+    bool setbackMoved = false;  // the setback moved points of a profile chain: keep all faces
+};
+
+struct CopeWork {
+    // The arguments. a and b are only read.
+    VantrelSteelComponent* coped = nullptr;   // a
+    VantrelSteelComponent* cutter = nullptr;  // b
+    double gap = 0.0;
+    double setback = 0.0;
+    AcGeVector3d hint;
+
+    // Measures of a and b, taken once. On a curved cutter a's points are carried from the cutter's section nearest
+    // a onto its start section, where the approach is judged.
+    AcGePoint3d startA, endA, baseA, baseB;
+    AcGePoint3d middleA;  // where a really lies
+    double size = 0.0;    // a's depth when it exceeds its width, else its width
+    double depthB = 0.0, widthB = 0.0;
+    AcGeVector3d normal, vertical, direction;  // b's N, V and D
+    AcGeTol coarse;                            // 0.1 for points and vectors
+
+    // The approach: w1 along b's vertical, w2 along b's direction, once worked out.
+    AcGeVector3d approachVertical = AcGeVector3d::kZAxis;
+    AcGeVector3d approachSide = AcGeVector3d::kYAxis;
+    CopeFlags flags;
+
+    // The cutter copy: b's clone, extended past a, and the path the cutting bodies run along. The path belongs
+    // to the copy once the copy has taken it, else to `pathCopy`.
+    int sectionType = -1;
+    std::unique_ptr<VantrelSteelComponent> cutterCopy;
+    std::unique_ptr<AcDbCurve> pathCopy;
+    AcDbCurve* cutterPath = nullptr;
+    // Carries the copy's start section, where the chains are drawn, to its section nearest a.
+    AcGeMatrix3d startToStation = AcGeMatrix3d::kIdentity;
+
+    // Loop 0 of the copy's section data, and the open chains built from it: at most one side and one face chain.
+    AcGePoint3dArray outline;
+    AcGePoint3dArray minusSideOutline, plusSideOutline, firstFaceOutline, secondFaceOutline;
+    // Station chains of the lofted cutters, one per station along b.
+    AcArray<AcGePoint3dArray> sideLists, faceLists;
+    AcGeVector3d cutDirection;
+
+    // What the caller gets: surface i goes with direction i. Solids may outnumber surfaces.
+    std::vector<std::unique_ptr<AcDbSurface>> surfaces;
+    std::vector<AcGeVector3d> directions;
+    std::vector<std::unique_ptr<AcDb3dSolid>> copeSolids;
+
+    /// Puts the surface at index 0 (side and plate surfaces) or after the others, with its cut direction.
+    void addSurface(std::unique_ptr<AcDbSurface> surface, const AcGeVector3d& cutDirection, bool first);
+};
+
+// Stages of the driver, in the order it runs them.
+
+/// Measures, approach analysis and end choice. False when a or b is missing or b has no path.
+bool takeMeasures(CopeWork& work);
+void analyseApproach(CopeWork& work, int& end);
+/// Makes the cutter copy and the cutter path; false when either is missing or the copy has no section data.
+bool prepareCutter(CopeWork& work);
+/// Outline chains of the rolled and cold-formed sections 130 to 133 and 138 to 141.
+void buildRolledOutlines(CopeWork& work);
+/// Outline chains of the rectangle rule: 134, 136, 304 and 321.
+void buildRectangleOutlines(CopeWork& work);
+/// Turns the side chain and the face chain into prisms, cope solids and surfaces.
+void runPrismTail(CopeWork& work);
+
+// Stages of the round, tapered, haunched, wall and plate cutters.
+
+/// Outline chains of the circle rule: 135, 137 and 320.
+void buildCircleOutlines(CopeWork& work);
+/// Side and face station lists of the tapered and haunched members 300 to 303 and the tee walls 305 and 306.
+void buildStationLists(CopeWork& work);
+/// Lofted cutters through the station lists, with their cope solids and surfaces.
+void runLoftedTail(CopeWork& work);
+/// The surface on the face of a plate (143) toward a; no solid.
+void buildPlateSurface(CopeWork& work);
+/// The surface on the face of a base plate (170) or an end plate (172) toward a; no solid.
+void buildBaseOrEndPlateSurface(CopeWork& work);
+
+}  // namespace cope
