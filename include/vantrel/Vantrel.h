@@ -7,6 +7,7 @@
 #include "vantrel/assemblies/AssemblyConnectionKind.h"
 #include "vantrel/assemblies/AssemblyTypeCode.h"
 #include "vantrel/assemblies/ClipAngleConnection.h"
+#include "vantrel/assemblies/ConcreteSlabComponnent.h"
 #include "vantrel/assemblies/ConnectionKeys.h"
 #include "vantrel/assemblies/ConstraintCoping.h"
 #include "vantrel/assemblies/ConstraintMiter.h"
@@ -14,8 +15,12 @@
 #include "vantrel/assemblies/DoubleSideClipAngle.h"
 #include "vantrel/assemblies/ElementInfo.h"
 #include "vantrel/assemblies/FootingComponnent.h"
+<<<<<<< HEAD
 #include "vantrel/assemblies/HandrailElementType.h"
 #include "vantrel/assemblies/HandrailKeys.h"
+=======
+#include "vantrel/assemblies/GratingComponent.h"
+>>>>>>> floors
 #include "vantrel/assemblies/PileSystemComponnent.h"
 #include "vantrel/assemblies/PlainFunctions.h"
 #include "vantrel/assemblies/PostWithSupportDetailing.h"
@@ -24,6 +29,7 @@
 #include "vantrel/assemblies/SpliceConnection.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
 #include "vantrel/assemblies/SteelConnection.h"
+#include "vantrel/assemblies/SteelDeckingComponnent.h"
 #include "vantrel/assemblies/SteelElementData.h"
 #include "vantrel/assemblies/SteelHandRailComponent.h"
 #include "vantrel/assemblies/SteelJoint.h"

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 
 #include "SectionDataShared.h"
 #include "SectionPlates.h"
@@ -8,9 +9,14 @@
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
+#include "host/database/AcDbOpen.h"
 #include "host/modeler/AcDbRegion.h"
+#include "vantrel/assemblies/ConcreteSlabComponnent.h"
+#include "vantrel/assemblies/ProxyAssemblyComponent.h"
+#include "vantrel/assemblies/SteelDeckingComponnent.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/CDeckSection.h"
 #include "vantrel/sections/PlateKeys.h"
 
 namespace key = sectionkey;
@@ -74,6 +80,69 @@ AcGePoint3d middleOf(const AcDbCurve& curve) {
     return middle;
 }
 
+/// Start, end and middle of the path, the middle half-way between the ends.
+void endsAndMiddle(const AcDbCurve& path, AcGePoint3d& start, AcGePoint3d& end, AcGePoint3d& mid) {
+    start = startOf(path);
+    end = endOf(path);
+    mid = DbxUtils::GetMiddlePoint(start, end);
+}
+
+/// Ends and middle of a copy of the path moved by the offset; unchanged when no copy can be made.
+void endsOfMovedCopy(const AcDbCurve& path, const AcGeVector3d& offset, AcGePoint3d& start, AcGePoint3d& end,
+                     AcGePoint3d& mid) {
+    std::unique_ptr<AcRxObject> copy(path.clone());
+    AcDbCurve* moved = AcDbCurve::cast(copy.get());
+    if (moved == nullptr) return;
+    moved->transformBy(AcGeMatrix3d::translation(offset));
+    endsAndMiddle(*moved, start, end, mid);
+}
+
+AcGePoint3d extentsMiddle(const AcDbCurve& curve) {
+    AcDbExtents box;
+    curve.getGeomExtents(box);
+    return DbxUtils::GetMiddlePoint(box.maxPoint(), box.minPoint());
+}
+
+/// The centre line of a deck or slab member follows the boundary of its slab or decking area, turned by the area's
+/// rotation frame into its true plane. Nothing is set when the assembly does not open.
+void followFloorArea(const AcDbCurve& path, const AcGePoint3d& insertion, const AcDbObjectId& assemblyId,
+                     AcGePoint3d& start, AcGePoint3d& end, AcGePoint3d& mid) {
+    AcDbObjectPointer<ProxyAssemblyComponent> assembly(assemblyId, AcDb::kForRead);
+    if (!assembly) return;
+    double angle = 0.0;
+    AcGeVector3d axis = AcGeVector3d::kXAxis;
+    AcGePoint3d point = AcGePoint3d::kOrigin;
+    const SteelAssemblyComponentData* data = assembly->get_steel_data_for_read();
+    const long type = assembly->getAssemblyType();
+    if (const auto* slab = dynamic_cast<const ConcreteSlabComponnent*>(data); slab && type == kAssemblyConcreteSlab) {
+        point = slab->GetPointRotationForSlab();
+        axis = slab->GetVAxisRotationForSlab();
+        angle = slab->GetRotateAngleForSlab();
+        if (const AcDbCurve* boundary = slab->GetSlabBoundaryPath()) {
+            const AcGePoint3d centre = extentsMiddle(*boundary);
+            endsAndMiddle(path, start, end, mid);
+            endsOfMovedCopy(path, centre - mid, start, end, mid);
+        }
+    } else if (const auto* deck = dynamic_cast<const SteelDeckingComponnent*>(data); deck && type == kAssemblyDecking) {
+        if (const AcDbCurve* boundary = deck->getDeckingBoundaryPath()) {
+            const AcGePoint3d centre = extentsMiddle(*boundary);
+            if (deck->GetDrawMode() == kDeckDrawBoundary) {
+                endsOfMovedCopy(path, centre - insertion, start, end, mid);
+            } else {
+                endsAndMiddle(path, start, end, mid);
+                endsOfMovedCopy(path, centre - mid, start, end, mid);
+                start.z = end.z = mid.z = 0.0;
+            }
+        }
+        point = deck->GetPointRotationForDecking();
+        axis = deck->GetVAxisRotationForDecking();
+        angle = deck->GetRotateAngleForDecking();
+    }
+    const AcGeMatrix3d lift = AcGeMatrix3d::rotation(angle, axis, point);
+    start.transformBy(lift);
+    end.transformBy(lift);
+    mid.transformBy(lift);
+}
 }  // namespace
 
 AcGeMatrix3d SteelComponentData::calculateTransform() const {
@@ -141,9 +210,10 @@ void SteelComponentData::calculateCenterLinePointFromBaseDrawPoint(AcGePoint3d& 
         mid = DbxUtils::GetMiddlePoint(start, end);
         return;
     }
-    // TODO(#8): a deck (190) and data of type 0 follow the slab or decking of their assembly entity; until those
-    // classes exist no assembly answers with their frame, and nothing is set.
-    if (section_type == kDeck || section_type == 0) return;
+    if (section_type == kDeck || section_type == 0) {
+        followFloorArea(*path_extrude, insertion_point, assembly_id, start, end, mid);
+        return;
+    }
     if (byConnection) {
         start = insertion_point;
         end = getConnectionPoint(2);

@@ -240,6 +240,7 @@ Acad::ErrorStatus AcDbPolyline::getProjectedCurve(const AcGePlane& plane, const 
     }
     auto result = like<AcDbPolyline>(*this);
     copyPolylineSettings(*this, *result);
+    result->closed_ = closed_;
     // A parallel plane only moves the polyline; any other keeps straight segments straight.
     result->normal_ = parallel ? normal_ : toVector(onto.normal);
     const Frame frame(toVec(result->normal_));

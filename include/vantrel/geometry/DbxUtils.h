@@ -740,6 +740,7 @@ public:
     /// The same beside the chain c2, c1, c3, along c1.
     static AcDbCurve* GetNewExtrudePathFromThreeCurves(AcDbCurve* c1, AcDbCurve* c2, AcDbCurve* c3, double offset);
 
+<<<<<<< HEAD
     // Handrails. Curves passed in stay the caller's; new curves and lines belong to the caller. Members are opened
     // for read one at a time and closed again.
 
@@ -779,4 +780,20 @@ public:
     /// The same over the records' members, answering a copy of the record; the empty record when none qualifies.
     static AssemblyConnection detectSupportShapeConnectedWithPostHandRail(const AcGePoint3d& post,
                                                                           const AcArray<AssemblyConnection>& records);
+=======
+    // Floor areas.
+
+    /// The frame that turns a flat copy of a planar boundary into the boundary's plane: angle is the angle between
+    /// the plane's upward normal n and Z, vAxis the unit Z x n and point a point on the line where the plane meets
+    /// z = 0; rotating the boundary by -angle about vAxis through point lays it parallel to the XY plane. A level
+    /// boundary gives angle 0, the X axis and the origin. Nothing changes for a null curve or one without a plane.
+    static void GetInforTransFormForGratingAndDecking(AcDbCurve* boundary, AcGeVector3d& vAxis, AcGePoint3d& point,
+                                                      double& angle);
+    /// Appends the three points that mark a piece of banding to hide, and sets kind to 1 for a line, 4 an arc, 2 a
+    /// circle, 3 an ellipse (unchanged for another class). Circle: its start, and the points a radius from the
+    /// centre against the start's tangent and away from the start. Ellipse: centre less the major axis, less the
+    /// minor axis, plus the major axis. Any other curve: start, the point at half the end parameter as a distance
+    /// along the curve, end; nothing when that parameter is not above 0 or the point cannot be had.
+    static void GetInFoToHideBandingFromCur(const AcDbCurve* curve, AcGePoint3dArray& points, int& kind);
+>>>>>>> floors
 };

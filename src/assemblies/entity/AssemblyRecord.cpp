@@ -10,13 +10,16 @@
 #include "host/database/AcDbDwgFiler.h"
 #include "vantrel/assemblies/AnchorBoltConnection.h"
 #include "vantrel/assemblies/ClipAngleConnection.h"
+#include "vantrel/assemblies/ConcreteSlabComponnent.h"
 #include "vantrel/assemblies/FootingComponnent.h"
+#include "vantrel/assemblies/GratingComponent.h"
 #include "vantrel/assemblies/PileSystemComponnent.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
 #include "vantrel/assemblies/ShearConnection.h"
 #include "vantrel/assemblies/SpliceConnection.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
 #include "vantrel/assemblies/SteelConnection.h"
+#include "vantrel/assemblies/SteelDeckingComponnent.h"
 #include "vantrel/assemblies/SteelHandRailComponent.h"
 #include "vantrel/assemblies/SteelLadderComponnent.h"
 #include "vantrel/assemblies/SteelLandingComponnent.h"
@@ -68,9 +71,9 @@ constexpr AssemblyClass kAssemblyClasses[] = {
     {&make<SteelLandingComponnent>, &isInstance<SteelLandingComponnent>, true},
     {nullptr, nullptr, false},  // 4 has no class
     {&make<SteelConnection>, &isInstance<SteelConnection>, false},
-    {nullptr, nullptr, false},  // 6 grating area: TODO(#8)
-    {nullptr, nullptr, false},  // 7 decking area: TODO(#8)
-    {nullptr, nullptr, false},  // 8 concrete slab area: TODO(#8)
+    {&make<GratingComponent>, &isInstance<GratingComponent>, false},
+    {&make<SteelDeckingComponnent>, &isInstance<SteelDeckingComponnent>, false},
+    {&make<ConcreteSlabComponnent>, &isInstance<ConcreteSlabComponnent>, false},
     {&make<FootingComponnent>, &isInstance<FootingComponnent>, false},
     {&make<PileSystemComponnent>, &isInstance<PileSystemComponnent>, false},
     {&make<ClipAngleConnection>, &isInstance<ClipAngleConnection>, true},
