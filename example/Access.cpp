@@ -8,7 +8,9 @@
 
 #include "Members.h"
 #include "host/curves/AcDbLine.h"
+#include "host/curves/AcDbPolyline.h"
 #include "host/database/AcDbOpen.h"
+#include "vantrel/assemblies/GratingComponent.h"
 #include "vantrel/assemblies/HandrailElementType.h"
 #include "vantrel/assemblies/HandrailKeys.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
@@ -20,12 +22,16 @@
 #include "vantrel/profiles/CRoundBarSection.h"
 #include "vantrel/profiles/CStructuralPipeSection.h"
 #include "vantrel/profiles/ProfileKeys.h"
+#include "vantrel/sections/GratingSection.h"
 
 namespace {
 
 /// The member template slots of a stair and of a ladder, under which the assembly lists its members.
 constexpr long kStairTread = 0, kStairStringer = 1;
 constexpr long kLadderSideBar = 0, kLadderRung = 3;
+constexpr long kGratingPanel = 1, kGratingBanding = 2;
+/// A panel of load bars 3 thick at 30 centres weighs a tenth of solid steel; its cross bars are not counted.
+constexpr double kGratingDensity = kSteelDensity * 3 / 30;
 constexpr int kAppended = 5100;
 
 /// Appends the assembly entity to model space; its id, or the null id when that fails.
@@ -69,7 +75,49 @@ Member pipe(const AcGePoint3d& start, const AcGePoint3d& end, const std::wstring
     return tube;
 }
 
+/// A closed rectangle of the width and depth, its first corner at the origin of the plane it lies in.
+AcDbPolyline* rectangle(double width, double depth, double elevation = 0) {
+    auto* outline = new AcDbPolyline();
+    const AcGePoint2d corners[] = {{0, 0}, {width, 0}, {width, depth}, {0, depth}};
+    for (unsigned int i = 0; i < 4; ++i) outline->addVertexAt(i, corners[i]);
+    outline->setClosed(true);
+    outline->setElevation(elevation);
+    return outline;
+}
+
 }  // namespace
+
+bool addGrating(const AcGePoint3d& corner, double width, double depth, double height) {
+    auto* grating = new GratingComponent();
+    AcDbPolyline* boundary = rectangle(width, depth, corner.z);
+    boundary->transformBy(AcGeMatrix3d::translation(AcGeVector3d(corner.x, corner.y, 0)));
+    grating->set_grating_boundary_path(boundary);
+    grating->SetGratingHeight(height);
+    grating->SetBoundaryBanding(true);
+    const AcDbObjectId id = addAssembly(grating);
+    if (id.isNull()) return false;
+
+    // The panel: the boundary laid at the panel's underside, raised by its height.
+    const AcGePoint3d underside = corner - AcGeVector3d::kZAxis * height;
+    Member panel = memberBetween(kGrating, underside, corner, L"GR1", L"GRATING 30x3/30", kGratingDensity);
+    auto* section = panel ? dynamic_cast<GratingSection*>(panel->get_steel_data_for_write()) : nullptr;
+    if (section == nullptr) return false;
+    AcDbPolyline* outline = rectangle(width, depth, underside.z);
+    outline->transformBy(AcGeMatrix3d::translation(AcGeVector3d(corner.x, corner.y, 0)));
+    section->SetGratingBoundary(outline);
+    bool added = addPart(id, kGratingPanel, std::move(panel));
+
+    // A banding bar round the edge.
+    const AcGePoint3d corners[] = {corner, corner + AcGeVector3d(width, 0, 0), corner + AcGeVector3d(width, depth, 0),
+                                   corner + AcGeVector3d(0, depth, 0)};
+    for (int i = 0; i < 4; ++i) {
+        const AcGeVector3d down = AcGeVector3d::kZAxis * (-height / 2);
+        added &=
+            addPart(id, kGratingBanding,
+                    flatBar(corners[i] + down, corners[(i + 1) % 4] + down, L"GB" + std::to_wstring(i + 1), height, 3));
+    }
+    return added;
+}
 
 bool addHandrail(const AcGePoint3d& start, const AcGePoint3d& end) {
     constexpr double kHeight = 1100, kKneeHeight = 550, kMaxPostSpacing = 1800;

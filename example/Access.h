@@ -14,3 +14,7 @@ bool addLadder(const AcGePoint3d& foot, double height, const AcGeVector3d& acros
 /// A guard rail 1100 high along the platform's edge from start to end: a handrail assembly with its posts, no more
 /// than 1800 apart, a top rail and a knee rail. False when a part cannot be built.
 bool addHandrail(const AcGePoint3d& start, const AcGePoint3d& end);
+
+/// A grating floor `width` along x and `depth` along y from its corner, its top at the corner's level: a grating
+/// assembly with its panel and the banding round it. False when a part cannot be built.
+bool addGrating(const AcGePoint3d& corner, double width, double depth, double height);

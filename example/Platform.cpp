@@ -268,7 +268,7 @@ bool buildPlatform(std::wstring& error) {
         {L"the columns", addColumns()},
         {L"the girders", addGirders(girders)},
         {L"the beams", addBeams(girders)},
-        // TODO(#8): the grating floor over the bays, round the opening, once its assembly class is registered.
+        {L"the grating floor", addGrating({6000, 90, kTopOfSteel}, 3850, 3820, 30)},
         {L"the opening frame", addOpeningFrame()},
         {L"the brace", addBrace()},
         {L"the cantilever", addCantilever()},

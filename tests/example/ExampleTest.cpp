@@ -156,12 +156,12 @@ TEST_F(Example, WithoutTheModuleTheObjectsAreProxiesWithTheirNotice) {
     const Outcome built = run("open platform.vdw");
     const Outcome opened = run("open platform.vdw --no-module --picture bare.svg");
     ASSERT_EQ(opened.status, 0) << opened.err;
-    // Every member of the table, the five grid axes and the three assemblies come back as proxies of their classes.
+    // Every member of the table, the five grid axes and the four assemblies come back as proxies of their classes.
     const int members = lines(built.out) - 2;
     EXPECT_THAT(opened.out, testing::ContainsRegex("VantrelSteelComponent +" + std::to_string(members) + "  \\S"));
     EXPECT_THAT(opened.out, testing::ContainsRegex("VTLAxisEntity +5  \\S"));
-    // The stair, the handrail and the ladder.
-    EXPECT_THAT(opened.out, testing::ContainsRegex("ProxyAssemblyComponent +3  \\S"));
+    // The grating floor, the stair, the handrail and the ladder.
+    EXPECT_THAT(opened.out, testing::ContainsRegex("ProxyAssemblyComponent +4  \\S"));
     EXPECT_THAT(opened.out, testing::Not(testing::HasSubstr("HEB 300")));
     // A proxy draws nothing.
     EXPECT_EQ(contentsOf(folder_ / "bare.svg").find("<polyline"), std::string::npos);
