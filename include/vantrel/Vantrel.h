@@ -15,12 +15,9 @@
 #include "vantrel/assemblies/DoubleSideClipAngle.h"
 #include "vantrel/assemblies/ElementInfo.h"
 #include "vantrel/assemblies/FootingComponnent.h"
-<<<<<<< HEAD
+#include "vantrel/assemblies/GratingComponent.h"
 #include "vantrel/assemblies/HandrailElementType.h"
 #include "vantrel/assemblies/HandrailKeys.h"
-=======
-#include "vantrel/assemblies/GratingComponent.h"
->>>>>>> floors
 #include "vantrel/assemblies/PileSystemComponnent.h"
 #include "vantrel/assemblies/PlainFunctions.h"
 #include "vantrel/assemblies/PostWithSupportDetailing.h"

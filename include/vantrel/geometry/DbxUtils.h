@@ -740,7 +740,6 @@ public:
     /// The same beside the chain c2, c1, c3, along c1.
     static AcDbCurve* GetNewExtrudePathFromThreeCurves(AcDbCurve* c1, AcDbCurve* c2, AcDbCurve* c3, double offset);
 
-<<<<<<< HEAD
     // Handrails. Curves passed in stay the caller's; new curves and lines belong to the caller. Members are opened
     // for read one at a time and closed again.
 
@@ -780,7 +779,7 @@ public:
     /// The same over the records' members, answering a copy of the record; the empty record when none qualifies.
     static AssemblyConnection detectSupportShapeConnectedWithPostHandRail(const AcGePoint3d& post,
                                                                           const AcArray<AssemblyConnection>& records);
-=======
+
     // Floor areas.
 
     /// The frame that turns a flat copy of a planar boundary into the boundary's plane: angle is the angle between
@@ -795,5 +794,4 @@ public:
     /// minor axis, plus the major axis. Any other curve: start, the point at half the end parameter as a distance
     /// along the curve, end; nothing when that parameter is not above 0 or the point cannot be had.
     static void GetInFoToHideBandingFromCur(const AcDbCurve* curve, AcGePoint3dArray& points, int& kind);
->>>>>>> floors
 };
