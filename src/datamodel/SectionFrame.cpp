@@ -3,6 +3,7 @@
 #include "SectionDataShared.h"
 #include "SectionPlates.h"
 #include "SectionSolidRegions.h"
+#include "assemblies/access/StairTreadPlate.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
@@ -211,7 +212,7 @@ double SteelComponentData::getLength() {
     }
     if (section_type == kPlate) {
         if (section::plateCreateType(*this) == kPlateThicknessByDepth) return DbxUtils::GetLengthOfCurve(path_extrude);
-        // TODO(#8): a plate of a stair assembly of stair type 1 answers the stair's width.
+        if (const auto tread = stair::cylinderTreadPlate(assembly_id)) return tread->length;
         return plateRegionExtent(*this, false);
     }
     if (path_extrude == nullptr) return 0.0;
@@ -229,7 +230,7 @@ double SteelComponentData::getLength() {
 double SteelComponentData::getWidth() {
     if (section_type == kPlate) {
         if (section::plateCreateType(*this) == kPlateThicknessByDepth) return GetDoubleValueAtField(key::kDepth);
-        // TODO(#8): a plate of a stair assembly of stair type 1 answers the arc length of the stair's tread.
+        if (const auto tread = stair::cylinderTreadPlate(assembly_id)) return tread->width;
         return plateRegionExtent(*this, true);
     }
     return getWidthSteel();

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "SectionDataShared.h"
+#include "SectionHandrailGrips.h"
 #include "SectionPlates.h"
 #include "datamodel/SectionConnections.h"
 #include "host/curves/AcDbLine.h"
@@ -142,7 +143,7 @@ Acad::ErrorStatus SteelComponentData::getGripPoints(const AcDbObject* entity, Ac
                                                     double /*viewUnitSize*/, int /*gripSize*/,
                                                     const AcGeVector3d& viewDirection, int /*flags*/) {
     if (!assembly_id.isNull()) {
-        // TODO(#8): members of a handrail assembly offer their handrail grips; other assembly members none.
+        section::addHandrailGrips(*this, entity, grips, viewDirection);
         return Acad::eOk;
     }
     if (VantrelSteelComponent::cast(entity) == nullptr || path_extrude == nullptr) return Acad::eOk;

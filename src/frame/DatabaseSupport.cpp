@@ -1,3 +1,4 @@
+#include "RecordDrawing.h"
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbEntity.h"
 #include "host/database/AcDbOpen.h"
@@ -11,6 +12,11 @@ namespace {
 AcDbDatabase* workingDatabase() {
     AcDbHostApplicationServices* services = acdbHostApplicationServices();
     return services == nullptr ? nullptr : services->workingDatabase();
+}
+
+bool isCopyOrClone(AcDb::FilerType type) {
+    return type == AcDb::kCopyFiler || type == AcDb::kIdXlateFiler || type == AcDb::kDeepCloneFiler ||
+           type == AcDb::kWblockCloneFiler;
 }
 
 /// The layer table of the working drawing, open for write; null when there is none.
@@ -99,4 +105,9 @@ int DbxUtils::deleteEnt(AcDbObjectId& id, bool nullId) {
     if (object->erase() != Acad::eOk) return kFailure;
     if (nullId) id.setNull();
     return kSuccess;
+}
+
+AcDbDatabase* record::recordDrawing(const AcDbObject& entity, const AcDbDwgFiler& filer) {
+    if (isCopyOrClone(filer.filerType()) || entity.database() == nullptr) return workingDatabase();
+    return entity.database();
 }

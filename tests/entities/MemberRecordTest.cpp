@@ -86,11 +86,25 @@ TEST_F(MemberRecord, FilesFollowTheirOwnDrawingCopiesTheWorkingOne) {
     acdbHostApplicationServices()->setWorkingDatabase(&database_);
     AcDbObjectPointer<VantrelSteelComponent> member(id);
     ASSERT_TRUE(member);
-    AcDbRecordingFiler file(AcDb::kFileFiler), copy(AcDb::kCopyFiler);
-    ASSERT_EQ(member->dwgOutFields(&file), Acad::eOk);
-    ASSERT_EQ(member->dwgOutFields(&copy), Acad::eOk);
-    EXPECT_GT(versionIndex(file.items()), 0);
-    EXPECT_EQ(versionIndex(copy.items()), 0);
+    // Records that go to a copy or a clone follow the working drawing, all others the member's own; a reader in a
+    // drawing takes each in the order it was written.
+    const struct {
+        AcDb::FilerType type;
+        bool ownDrawing;
+    } filers[] = {{AcDb::kFileFiler, true},        {AcDb::kUndoFiler, true},     {AcDb::kPageFiler, true},
+                  {AcDb::kCopyFiler, false},       {AcDb::kIdXlateFiler, false}, {AcDb::kDeepCloneFiler, false},
+                  {AcDb::kWblockCloneFiler, false}};
+    for (const auto& f : filers) {
+        SCOPED_TRACE(f.type);
+        AcDbRecordingFiler filer(f.type);
+        ASSERT_EQ(member->dwgOutFields(&filer), Acad::eOk);
+        EXPECT_EQ(versionIndex(filer.items()) > 0, f.ownDrawing);
+        filer.rewind();
+        ASSERT_EQ(member->upgradeOpen(), Acad::eOk);
+        EXPECT_EQ(member->dwgInFields(&filer), Acad::eOk);
+        ASSERT_EQ(member->downgradeOpen(), Acad::eOk);
+        EXPECT_DOUBLE_EQ(member->GetFlgThk(), 10);
+    }
 }
 
 TEST_F(MemberRecord, WithoutAnyDrawingNothingIsFiled) {

@@ -197,6 +197,8 @@ public:
     AcGeVector3d get_v_side() const { return v_side; }
     void set_v_side(const AcGeVector3d& vector) { v_side = vector; }
     void set_length(const double& value) { length = value; }
+    /// The length that `set_length` stored.
+    double GetLadderLength() const { return length; }
     /// The owning assembly entity; set by the entity, never filed.
     AcDbObjectId get_assembly_id() const { return assembly_id; }
     void set_assembly_id(const AcDbObjectId& id) { assembly_id = id; }

@@ -34,6 +34,7 @@ class AcDbExtents;
 class AcDbLine;
 class AcGePlane;
 class AcGiWorldDraw;
+class AssemblyConnection;
 class SteelComponentData;
 class VantrelSteelComponent;
 
@@ -738,4 +739,44 @@ public:
     static AcDbCurve* GetNewExtrudePathFromTwoCurves(AcDbCurve* c1, AcDbCurve* c2, double offset);
     /// The same beside the chain c2, c1, c3, along c1.
     static AcDbCurve* GetNewExtrudePathFromThreeCurves(AcDbCurve* c1, AcDbCurve* c2, AcDbCurve* c3, double offset);
+
+    // Handrails. Curves passed in stay the caller's; new curves and lines belong to the caller. Members are opened
+    // for read one at a time and closed again.
+
+    /// The element type (`HandrailElementType`) of the member in its handrail assembly, by the lists of the entity
+    /// in a fixed order; -1 for a null member, one outside a handrail or one in none of the lists.
+    static int FindTypeElementHandrail(VantrelSteelComponent* member);
+    /// "TRANSITION_RADIUS_FILLET" of the assembly entity's data; 0.0 when it does not open or has no data.
+    static double GetOffsetCurveGrabBarValue(const AcDbObjectId& assemblyId);
+    /// The handrail path over the stair path (a line or a straight polyline) at the height above it: a copy for
+    /// modes (0, 0), the slope line between its feet K1 and K2 for (1, 1) and (-1, -1), a 3-D polyline that starts
+    /// on the slope at K1 for upper mode 0 and lower mode 1, or one that ends on it at K2 for (1, 0). Null for a path
+    /// without a slope, a missing foot or other modes.
+    static AcDbCurve* ConvertCurveForHandrailOnStair(AcDbCurve* path, const double& height, int& upperMode,
+                                                     int& lowerMode);
+    /// Two new lines, each cut back to the point where the two meet (extended when asked): kept from its start
+    /// when its direction runs with the reference (0.01), else from the meeting point to its end. Without a
+    /// meeting point, the caller's own two lines; empty for a missing line or a zero reference.
+    static AcArray<AcDbLine*> MiterLinePathForHandrailOnStairStraight(AcDbLine* first, AcDbLine* second,
+                                                                      const AcGeVector3d& reference,
+                                                                      const AcGeVector3d& firstDirection,
+                                                                      const AcGeVector3d& secondDirection,
+                                                                      const bool& extend);
+    /// The segment nearest the post among those whose closest point lies on their chord, the earlier on a tie;
+    /// a single segment untested; null when none qualifies.
+    static AcDbCurve* detectSegmentWithPostHandRail(const AcGePoint3d& post, const AcArray<AcDbCurve*>& segments);
+    /// The member whose axis runs along the handrail's first-to-last direction (`m_tol`) and holds the foot of
+    /// their middle, the nearest first; a single id untested; null when none does.
+    static AcDbObjectId detectSupportShapeConnectedWithHandRail(const AcGePoint3dArray& points,
+                                                                const AcArray<AcDbObjectId>& ids);
+    /// The first member whose arc path shares the centre and the normal of the handrail arc (`m_tol`); a single id
+    /// untested; null otherwise, and for a handrail that is no arc.
+    static AcDbObjectId detectSupportShapeConnectedWithHandRail(AcDbCurve* handrail, const AcArray<AcDbObjectId>& ids);
+    /// The member whose axis segment holds the foot of the post, the nearest first; a single id untested; null
+    /// when none does.
+    static AcDbObjectId detectSupportShapeConnectedWithPostHandRail(const AcGePoint3d& post,
+                                                                    const AcArray<AcDbObjectId>& ids);
+    /// The same over the records' members, answering a copy of the record; the empty record when none qualifies.
+    static AssemblyConnection detectSupportShapeConnectedWithPostHandRail(const AcGePoint3d& post,
+                                                                          const AcArray<AssemblyConnection>& records);
 };

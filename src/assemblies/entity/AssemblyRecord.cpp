@@ -5,15 +5,22 @@
 
 #include "assemblies/entity/EntitySupport.h"
 #include "frame/ClassRegistration.h"
+#include "frame/RecordDrawing.h"
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbDwgFiler.h"
 #include "vantrel/assemblies/AnchorBoltConnection.h"
 #include "vantrel/assemblies/ClipAngleConnection.h"
+#include "vantrel/assemblies/FootingComponnent.h"
+#include "vantrel/assemblies/PileSystemComponnent.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
 #include "vantrel/assemblies/ShearConnection.h"
 #include "vantrel/assemblies/SpliceConnection.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
 #include "vantrel/assemblies/SteelConnection.h"
+#include "vantrel/assemblies/SteelHandRailComponent.h"
+#include "vantrel/assemblies/SteelLadderComponnent.h"
+#include "vantrel/assemblies/SteelLandingComponnent.h"
+#include "vantrel/assemblies/SteelStairComponnent.h"
 #include "vantrel/assemblies/StiffenerConnection.h"
 #include "vantrel/assemblies/StraightBoltConnection.h"
 #include "vantrel/datamodel/SteelComponentData.h"
@@ -55,17 +62,17 @@ struct AssemblyClass {
 
 // Indexed by the assembly type code, 0 to 16.
 constexpr AssemblyClass kAssemblyClasses[] = {
-    {nullptr, nullptr, false},  // 0 ladder: TODO(#8)
-    {nullptr, nullptr, false},  // 1 handrail: TODO(#8)
-    {nullptr, nullptr, false},  // 2 stair: TODO(#8)
-    {nullptr, nullptr, true},   // 3 landing: TODO(#8)
+    {&make<SteelLadderComponnent>, &isInstance<SteelLadderComponnent>, false},
+    {&make<SteelHandRailComponent>, &isInstance<SteelHandRailComponent>, false},
+    {&make<SteelStairComponnent>, &isInstance<SteelStairComponnent>, false},
+    {&make<SteelLandingComponnent>, &isInstance<SteelLandingComponnent>, true},
     {nullptr, nullptr, false},  // 4 has no class
     {&make<SteelConnection>, &isInstance<SteelConnection>, false},
     {nullptr, nullptr, false},  // 6 grating area: TODO(#8)
     {nullptr, nullptr, false},  // 7 decking area: TODO(#8)
     {nullptr, nullptr, false},  // 8 concrete slab area: TODO(#8)
-    {nullptr, nullptr, false},  // 9 footing: TODO(#8)
-    {nullptr, nullptr, false},  // 10 pile system: TODO(#8)
+    {&make<FootingComponnent>, &isInstance<FootingComponnent>, false},
+    {&make<PileSystemComponnent>, &isInstance<PileSystemComponnent>, false},
     {&make<ClipAngleConnection>, &isInstance<ClipAngleConnection>, true},
     {&make<SpliceConnection>, &isInstance<SpliceConnection>, true},
     {&make<StiffenerConnection>, &isInstance<StiffenerConnection>, true},
@@ -78,24 +85,6 @@ const AssemblyClass* assemblyClassOf(long type) {
     if (type < 0 || type >= static_cast<long>(std::size(kAssemblyClasses))) return nullptr;
     const AssemblyClass& entry = kAssemblyClasses[type];
     return entry.make == nullptr ? nullptr : &entry;
-}
-
-AcDbDatabase* workingDatabase() {
-    AcDbHostApplicationServices* services = acdbHostApplicationServices();
-    return services == nullptr ? nullptr : services->workingDatabase();
-}
-
-/// Whether a record is that of a copy or a clone.
-bool isCopyOrClone(AcDb::FilerType type) {
-    return type == AcDb::kCopyFiler || type == AcDb::kIdXlateFiler || type == AcDb::kDeepCloneFiler ||
-           type == AcDb::kWblockCloneFiler;
-}
-
-/// The drawing whose age decides the order of a record. A copy or clone follows the working drawing, since its
-/// reader may belong to no drawing yet; every other record follows the entity's own drawing, else the working one.
-AcDbDatabase* recordDrawing(const AcDbObject& entity, const AcDbDwgFiler& filer) {
-    if (isCopyOrClone(filer.filerType()) || entity.database() == nullptr) return workingDatabase();
-    return entity.database();
 }
 
 void stampCurrentVersion(SteelAssemblyComponentData* data) {
@@ -216,7 +205,7 @@ void ProxyAssemblyComponent::InitAssemblyByType(const long& type) {
 Acad::ErrorStatus ProxyAssemblyComponent::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     if (filer == nullptr) return Acad::eFilerError;
-    AcDbDatabase* drawing = recordDrawing(*this, *filer);
+    AcDbDatabase* drawing = record::recordDrawing(*this, *filer);
     if (drawing == nullptr) return Acad::eNoDatabase;
 
     const bool versionFirst = DbxUtils::CheckOlder2020Verion(drawing);
@@ -238,7 +227,7 @@ Acad::ErrorStatus ProxyAssemblyComponent::dwgOutFields(AcDbDwgFiler* filer) cons
 Acad::ErrorStatus ProxyAssemblyComponent::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
     if (filer == nullptr) return Acad::eFilerError;
-    AcDbDatabase* drawing = recordDrawing(*this, *filer);
+    AcDbDatabase* drawing = record::recordDrawing(*this, *filer);
     if (drawing == nullptr) return Acad::eMakeMeProxy;
 
     const bool versionFirst = DbxUtils::CheckOlder2020Verion(drawing) && !sConvertMode;

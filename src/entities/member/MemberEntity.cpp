@@ -1,6 +1,7 @@
 // Construction, data replacement, registration and the record of the member.
 
 #include "frame/ClassRegistration.h"
+#include "frame/RecordDrawing.h"
 #include "host/curves/AcDbCurve.h"
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbDwgFiler.h"
@@ -17,11 +18,6 @@ constexpr const ACHAR* kProxyNotice =
     L"Structure can| be viewed in plain AutoCAD by loading| an Object Enabler (Velmarix.dbx)";
 
 constexpr Adesk::Int32 kNoSection = -1;
-
-AcDbDatabase* workingDatabase() {
-    AcDbHostApplicationServices* services = acdbHostApplicationServices();
-    return services == nullptr ? nullptr : services->workingDatabase();
-}
 
 }  // namespace
 
@@ -155,9 +151,9 @@ bool VantrelSteelComponent::createNewClass(VantrelSteelComponent* /*member*/) {
 
 Acad::ErrorStatus VantrelSteelComponent::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
-    AcDbDatabase* drawing = database() != nullptr ? database() : workingDatabase();
-    if (drawing == nullptr) return Acad::eMakeMeProxy;
     if (filer == nullptr) return Acad::eFilerError;
+    AcDbDatabase* drawing = record::recordDrawing(*this, *filer);
+    if (drawing == nullptr) return Acad::eMakeMeProxy;
 
     const bool versionFirst = DbxUtils::CheckOlder2020Verion(drawing) && !sConvertMode;
     Adesk::Int32 version = 0;
@@ -182,10 +178,7 @@ Acad::ErrorStatus VantrelSteelComponent::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus VantrelSteelComponent::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     if (filer == nullptr) return Acad::eFilerError;
-    // A file is written in its own drawing's order; copies are read back before their reader has a database, so
-    // they follow the working drawing, as reading does.
-    AcDbDatabase* drawing =
-        filer->filerType() == AcDb::kFileFiler && database() != nullptr ? database() : workingDatabase();
+    AcDbDatabase* drawing = record::recordDrawing(*this, *filer);
     if (drawing == nullptr) return Acad::eNoDatabase;
 
     const bool versionFirst = DbxUtils::CheckOlder2020Verion(drawing);
