@@ -2,7 +2,7 @@
 
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbOpen.h"
-#include "host/system/CString.h"
+#include "vantrel/assemblies/HandrailKeys.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
 #include "vantrel/datamodel/SteelComponentData.h"
@@ -13,10 +13,6 @@ namespace {
 
 /// The element type of a handrail's post base-plate connections.
 constexpr long kPostBasePlateConnection = 110;
-
-// Keys of the handrail's store; data of another class lacks them and gives a plate of size 0.
-const CString kHandrailPlateWidth(L"WIDTH_BASE_PLATE_CONNECTION");
-const CString kHandrailPlateLength(L"LENGTH_BASE_PLATE_CONNECTION");
 
 /// The handrail's data, or null when the entity is missing, is no assembly entity or has no data.
 const SteelAssemblyComponentData* handrailData(const ProxyAssemblyComponent* handrail) {
@@ -45,6 +41,7 @@ bool PostWithSupportDetailing::CreateElementDetailingOneSegment(ProxyAssemblyCom
 
 bool PostWithSupportDetailing::detailBasePlate(ProxyAssemblyComponent* handrail,
                                                const AcDbObjectId& basePlateId) const {
+    // The handrail's plan size is read from the store, so that data of another class gives a plate of size 0.
     const SteelAssemblyComponentData* rail = handrailData(handrail);
     if (rail == nullptr) return false;
     AcDbObjectPointer<VantrelSteelComponent> plate(basePlateId, AcDb::kForWrite);
@@ -52,8 +49,8 @@ bool PostWithSupportDetailing::detailBasePlate(ProxyAssemblyComponent* handrail,
     SteelComponentData* section = plate->get_steel_data_for_write();
     if (section == nullptr) return false;
 
-    section->SetDoubleValueAtField(platekey::kWidth, rail->GetDoubleValueAtField(kHandrailPlateWidth));
-    section->SetDoubleValueAtField(platekey::kDepth, rail->GetDoubleValueAtField(kHandrailPlateLength));
+    section->SetDoubleValueAtField(platekey::kWidth, rail->GetDoubleValueAtField(handrailkey::kBasePlateWidth));
+    section->SetDoubleValueAtField(platekey::kDepth, rail->GetDoubleValueAtField(handrailkey::kBasePlateLength));
     const double thickness = section->GetDoubleValueAtField(platekey::kThickness);
     plate->set_assembly_id(handrail->objectId());
 
