@@ -65,8 +65,13 @@ void SteelAssemblyComponentData::copyOwned(const SteelAssemblyComponentData& oth
     for (const SteelElementData* element : other.element_datas) element_datas.append(new SteelElementData(*element));
     for (const ElementInfo* info : other.element_infos) element_infos.append(new ElementInfo(*info));
     for (const SteelConnection* nested : other.internal_connections) {
-        // Every nested connection is a connection class, so its duplicate is one too.
-        internal_connections.append(static_cast<SteelConnection*>(nested->duplicate()));
+        std::unique_ptr<SteelAssemblyComponentData> copy(nested->duplicate());
+        if (dynamic_cast<SteelConnection*>(copy.get()) != nullptr) {
+            internal_connections.append(static_cast<SteelConnection*>(copy.release()));
+        } else {
+            // A class whose duplicate is no connection still keeps everything that its record files.
+            internal_connections.append(new SteelConnection(*nested));
+        }
     }
 }
 

@@ -321,4 +321,32 @@ TEST_F(AssemblyData, CopiesShareNothing) {
     EXPECT_NE(copy.get_internal_connections().first(), assigned.get_internal_connections().first());
 }
 
+/// A connection class whose duplicate is of another class.
+class StrayDuplicate : public SteelConnection {
+public:
+    SteelAssemblyComponentData* duplicate() const override { return new PlainAssembly(kAssemblyGrating); }
+};
+
+TEST_F(AssemblyData, ANestedConnectionWhoseDuplicateIsNoConnectionIsCopiedAsAPlainOne) {
+    const AcDbObjectId member = someObject(), other = someObject();
+    PlainAssembly source;
+    auto* nested = new StrayDuplicate();
+    nested->SetAssemblyGUID(L"N1");
+    nested->set_connection_type(2);
+    auto* joint = new ConstraintCoping();
+    joint->makeJoint(member, other);
+    nested->addJoint(joint);
+    source.set_internal_connections({nested});
+
+    const PlainAssembly copy(source);
+    ASSERT_EQ(copy.get_internal_connections().length(), 1);
+    const SteelConnection* copied = copy.get_internal_connections().first();
+    EXPECT_EQ(copied->get_assembly_type(), kAssemblyConnection);
+    EXPECT_EQ(copied->GetAssemblyGUID(), CString(L"N1"));
+    EXPECT_EQ(copied->get_connection_type(), 2);
+    ASSERT_EQ(copied->get_joints().length(), 1);
+    EXPECT_NE(copied->get_joints().first(), joint);
+    EXPECT_TRUE(copied->isContain(other));
+}
+
 }  // namespace

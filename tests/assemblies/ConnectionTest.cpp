@@ -80,6 +80,30 @@ TEST_F(Connection, AJointFilesItsIdsAndStoreButNotItsFlags) {
     EXPECT_FALSE(read.get_updated_primary_status());
 }
 
+TEST_F(Connection, AJointCopyKeepsIdsAndFlagsAndHasAStoreOfItsOwn) {
+    const AcDbObjectId primary = someObject(), secondary = someObject();
+    ConstraintPosition joint;
+    joint.makeJoint(primary, secondary);
+    joint.set_updated_primary_status(true);
+    joint.set_updated_secondary_status(true);
+    joint.set_distance_offset_cope(4.0);
+    ConstraintPosition copy(joint);
+    ConstraintPosition assigned;
+    assigned = joint;
+    std::unique_ptr<SteelJoint> cloned(joint.clone());
+    joint.set_distance_offset_cope(9.0);
+    for (const SteelJoint* c : {static_cast<const SteelJoint*>(&copy), static_cast<const SteelJoint*>(&assigned),
+                                static_cast<const SteelJoint*>(cloned.get())}) {
+        EXPECT_EQ(c->get_primary_id(), primary);
+        EXPECT_EQ(c->get_secondary_id(), secondary);
+        EXPECT_TRUE(c->get_updated_primary_status());
+        EXPECT_TRUE(c->get_updated_secondary_status());
+        EXPECT_EQ(c->get_joint_detail_type(), kJointPosition);
+        EXPECT_EQ(c->get_distance_offset_cope(), 4.0);
+    }
+    EXPECT_NE(dynamic_cast<ConstraintPosition*>(cloned.get()), nullptr);
+}
+
 TEST_F(Connection, TheJointListReadsEachDetailTypeIntoItsClass) {
     const AcDbObjectId a = someObject(), b = someObject();
     SteelConnection written;
