@@ -126,6 +126,19 @@ TEST_F(MiterQuery, TaperedAndWallMembersAreFilledWithTheirOwnSection) {
     EXPECT_NEAR(box.maxPoint().x, 1150, 1e-6);
 }
 
+TEST_F(MiterQuery, ACutThatFailsLeavesTheMemberAsItWas) {
+    // A wall is cut by vertical planes only. Against a plane tilted 45 degrees about Y the cut has no vertical
+    // direction, so it cannot be made: the filler already united comes out again and the path stays.
+    auto wall = memberAlong(kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 300}}, new AcDbLine({0, 0, 0}, {1000, 0, 0}));
+    static_cast<CWallSection*>(wall->get_steel_data_for_write())->setTopOfWall(1);
+    ASSERT_TRUE(wall->updateSolid());
+    EXPECT_FALSE(DbxUtils::MiterSteelMemberByPlane(wall.get(), {1100, 0, 0}, {1, 0, 1}, true, true));
+    EXPECT_NEAR(volumeOf(*wall), 300.0 * 3000 * 1000, 1e-6 * 300.0 * 3000 * 1000);
+    AcGePoint3d end;
+    wall->GetPathExtrude()->getEndPoint(end);
+    expectNear(end, {1000, 0, 0}, 0);
+}
+
 /// A plate 10 thick and 200 high along the line, built as a rectangle.
 std::unique_ptr<VantrelSteelComponent> plateAlong(const AcGePoint3d& start, const AcGePoint3d& end) {
     auto member = memberAlong(kPlate, {}, new AcDbLine(start, end));
