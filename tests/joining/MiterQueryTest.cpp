@@ -140,9 +140,11 @@ TEST_F(MiterQuery, ACutThatFailsLeavesTheMemberAsItWas) {
 }
 
 /// A plate 10 thick and 200 high along the line, built as a rectangle.
-std::unique_ptr<VantrelSteelComponent> plateAlong(const AcGePoint3d& start, const AcGePoint3d& end) {
+std::unique_ptr<VantrelSteelComponent> plateAlong(const AcGePoint3d& start, const AcGePoint3d& end,
+                                                  double rotation = 0) {
     auto member = memberAlong(kPlate, {}, new AcDbLine(start, end));
     auto& plate = dynamic_cast<PlateSection&>(*member->get_steel_data_for_write());
+    plate.set_rotate_angle(rotation);
     plate.setTypeCreatePlate(kPlateThicknessByDepth);
     plate.setPlateThickness(10);
     plate.setPlateHeight(200);
@@ -152,13 +154,13 @@ std::unique_ptr<VantrelSteelComponent> plateAlong(const AcGePoint3d& start, cons
 TEST_F(MiterQuery, PlatesAreFilledAsRectanglesAtEitherEnd) {
     // The joint end 100 short of the plane at 45 degrees through (1000, 0, 0), at the path's end and at its start.
     const AcGeVector3d normal(-1, 1, 0), keep(1, -1, 0);
-    for (const bool startAtJoint : {false, true}) {
-        SCOPED_TRACE(startAtJoint);
+    for (const auto& [startAtJoint, rotation] : {std::pair{false, 0.0}, {true, 0.0}, {false, 0.5}, {true, 0.5}}) {
+        SCOPED_TRACE(testing::Message() << startAtJoint << " " << rotation);
         const AcGePoint3d near(900, 0, 0), far(0, 0, 0);
-        auto plate = startAtJoint ? plateAlong(near, far) : plateAlong(far, near);
+        auto plate = startAtJoint ? plateAlong(near, far, rotation) : plateAlong(far, near, rotation);
         ASSERT_TRUE(plate->updateSolid());
         ASSERT_TRUE(DbxUtils::MiterSteelMemberByPlane(plate.get(), {1000, 0, 0}, normal, true, true));
-        auto longer = startAtJoint ? plateAlong({2000, 0, 0}, far) : plateAlong(far, {2000, 0, 0});
+        auto longer = startAtJoint ? plateAlong({2000, 0, 0}, far, rotation) : plateAlong(far, {2000, 0, 0}, rotation);
         ASSERT_TRUE(longer->updateSolid());
         AcDb3dSolid* offcut = nullptr;
         ASSERT_EQ(longer->getSlice(AcGePlane({1000, 0, 0}, -keep), false, offcut), Acad::eOk);
