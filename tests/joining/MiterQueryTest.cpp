@@ -102,17 +102,27 @@ TEST_F(MiterQuery, TaperedAndWallMembersAreFilledWithTheirOwnSection) {
     // filler: as cut from the same member lengthened past the plane.
     const Keys tapered = {{L"DEPTHST", 400},   {L"DEPTHEND", 200}, {L"BF_TOP", 200}, {L"TF_TOP", 20},
                           {L"BF_BOTTOM", 150}, {L"TF_BOTOM", 15},  {L"TW", 10}};
-    auto member = memberAlong(kTaperedWideFlange, tapered, new AcDbLine({0, 0, 0}, {900, 0, 0}), 1);
-    ASSERT_TRUE(member->updateSolid());
+    // Seen from its start, the joint end is the start.
     const AcGeVector3d normal(-1, 1, 0);
-    ASSERT_TRUE(DbxUtils::MiterSteelMemberByPlane(member.get(), {1000, 0, 0}, normal, true, true));
-    auto longer = memberAlong(kTaperedWideFlange, tapered, new AcDbLine({0, 0, 0}, {900, 0, 0}), 1);
-    ASSERT_TRUE(DbxUtils::ExtendTaperedHaunchComponent(longer.get(), 400, kMemberEnd, false));
-    AcDb3dSolid* offcut = nullptr;
-    ASSERT_EQ(longer->getSlice(AcGePlane({1000, 0, 0}, AcGeVector3d(-1, 1, 0)), false, offcut), Acad::eOk);
-    const auto [united, common] = unionAndCommon(*member, *longer);
-    EXPECT_NEAR(united, volumeOf(*longer), 1e-5 * united);
-    EXPECT_NEAR(common, volumeOf(*member), 1e-5 * united);
+    for (const bool startAtJoint : {false, true}) {
+        SCOPED_TRACE(startAtJoint);
+        const auto along = [&] {
+            return memberAlong(
+                kTaperedWideFlange, tapered,
+                startAtJoint ? new AcDbLine({900, 0, 0}, {0, 0, 0}) : new AcDbLine({0, 0, 0}, {900, 0, 0}), 1);
+        };
+        auto member = along();
+        ASSERT_TRUE(member->updateSolid());
+        ASSERT_TRUE(DbxUtils::MiterSteelMemberByPlane(member.get(), {1000, 0, 0}, normal, true, true));
+        auto longer = along();
+        ASSERT_TRUE(
+            DbxUtils::ExtendTaperedHaunchComponent(longer.get(), 400, startAtJoint ? kMemberStart : kMemberEnd, false));
+        AcDb3dSolid* offcut = nullptr;
+        ASSERT_EQ(longer->getSlice(AcGePlane({1000, 0, 0}, AcGeVector3d(-1, 1, 0)), false, offcut), Acad::eOk);
+        const auto [united, common] = unionAndCommon(*member, *longer);
+        EXPECT_NEAR(united, volumeOf(*longer), 1e-5 * united);
+        EXPECT_NEAR(common, volumeOf(*member), 1e-5 * united);
+    }
 
     // A wall is filled one width past its end and cut by a vertical plane.
     auto wall = memberAlong(kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 300}}, new AcDbLine({0, 0, 0}, {1000, 0, 0}));
