@@ -188,6 +188,10 @@ TEST_F(FaceProbe, TheFaceMetAlongTheBeamIsTheFarthestAhead) {
     // A beam whose line passes the girder by meets no face.
     EXPECT_EQ(DbxUtils::GetFacePosition(beam({500, 600, 900}, {500, 100, 900}), girder_), kFaceFlagNone);
     EXPECT_EQ(DbxUtils::GetFacePosition(AcDbObjectId(), girder_), kFaceFlagNone);
+    // Past the girder's end by 50, the beam's axis misses it, but the probe half the beam's width (75) to one side
+    // passes through its web; 100 past the end, both probes miss too.
+    EXPECT_EQ(DbxUtils::GetFacePosition(beam({1050, 600, 0}, {1050, 100, 0}), girder_), kFaceFlagSide);
+    EXPECT_EQ(DbxUtils::GetFacePosition(beam({1100, 600, 0}, {1100, 100, 0}), girder_), kFaceFlagNone);
 }
 
 TEST_F(FaceProbe, TheFaceMetFromTheBeamsStartComesWithItsPoint) {
