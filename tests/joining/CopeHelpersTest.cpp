@@ -141,6 +141,21 @@ TEST_F(CopeHelpers, VerticalSurfacesOfChannelsAndAnglesLieInTheirWebs) {
     }
 }
 
+TEST_F(CopeHelpers, AnAnglesHorizontalSurfaceRunsThroughTheMiddleOfItsLowerLeg) {
+    // The lower leg (10 thick) lies from the heel at y = 20 to the toe at y = 20 - 80 = -60, its underside at
+    // z = -(y-bar) = -30: the edge runs at z = -25 from 200 beyond the heel to 200 beyond the toe.
+    auto angle = memberOf(kAngle, {{L"DEPTH", 100}, {L"WIDTH", 80}, {L"TF", 10}, {L"XBAR", 20}, {L"YBAR ", 30}},
+                          {0, 0, 0}, {1000, 0, 0});
+    AcDbSurface* surface = nullptr;
+    ASSERT_TRUE(DbxUtils::GetHorizonSurfaceByComponent(angle.get(), nullptr, surface, 100, 50));
+    const std::unique_ptr<AcDbSurface> owned(surface);
+    EXPECT_NEAR(areaOf(*surface), 480 * 1100, 1e-3);
+    AcDbExtents box;
+    ASSERT_EQ(surface->getGeomExtents(box), Acad::eOk);
+    expectNear(box.minPoint(), {-50, -260, -25}, 1e-6);
+    expectNear(box.maxPoint(), {1050, 220, -25}, 1e-6);
+}
+
 TEST_F(CopeHelpers, AZShapesHorizontalSurfaceRunsThroughTheMiddleOfTheOtherMember) {
     const Keys zKeys = {{L"DEPTH", 200}, {L"TDES", 3}, {L"LEG1", 75}, {L"LEG2", 65}};
     auto z = memberOf(kZShape, zKeys, {0, 0, 0}, {1000, 0, 0});
