@@ -207,7 +207,9 @@ const std::vector<SectionRules> kSectionRules = {
      {plain({moved(1, 2), moved(0, -2)}, kMinusSetD),
       plain({at(2, 2), at(3), foot(6, 4, true), moved(7), at(8), at(9, -2)}, kMinusGapD),
       plain({moved(1, -2, D), moved(2, 2, D)}, kPlusSetV),
-      plain({at(0, -2, D), at(9), foot(9, 5, true), moved(5), at(4), at(3, 2, D)}, kMinusGapV)}},
+      // The setback takes the cut under the top leg down toward a, as on every other face; moved up it would
+      // leave a inside the top leg.
+      plain({at(0, -2, D), at(9), foot(9, 5, true), moved(5), at(4), at(3, 2, D)}, kPlusGapV)}},
     {{kZShape},
      8,
      true,

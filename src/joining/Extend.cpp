@@ -152,7 +152,11 @@ bool DbxUtils::ExtendSteelComponent(VantrelSteelComponent* member, const int& en
     std::unique_ptr<AcDbCurve> path = joining::copyCurve(member->GetPathExtrude());
     if (!path || !isMemberEnd(end)) return false;
     if (!joining::extendByLength(path.get(), distance, atStart(end), atEnd(end))) return false;
+    AcGePoint3d start;
+    path->getStartPoint(start);
     joining::adoptPath(*member, std::move(path), atStart(end));
+    // The member is inserted at its path's start, whichever end grew.
+    member->setInsertionPoint(start);
     return member->updateSolid();
 }
 

@@ -133,7 +133,7 @@ std::unique_ptr<AcDb3dSolid> sectionFiller(const MiterCut& cut, bool plate) {
     }
     if (cut.startSide) {
         copy->set_is_mirror(!copy->get_is_mirror());
-        if (!plate) copy->set_rotate_angle(-copy->get_rotate_angle());
+        copy->set_rotate_angle(-copy->get_rotate_angle());
     }
     std::unique_ptr<AcDb3dSolid> solid = joining::solidLike(cut.member);
     if (!copy->create3DSolid(solid.get())) return nullptr;

@@ -156,6 +156,15 @@ TEST_F(MemberConnection, ConnectionsWithAnotherMemberNeedAJointAndItsBounds) {
     }
 }
 
+TEST_F(MemberConnection, AMemberWithoutABodyHasNoBoundsToHoldAConnection) {
+    // The post's body is not built yet, so nothing lies within its bounds, not even a connection at the origin.
+    const AcDbObjectId post = member({0, 0, 0}, {0, 0, 3000});
+    const AcDbObjectId beam = member({0, 0, 0}, {4000, 0, 0});
+    connect(beam, {connection(1, {0, 0, 0}, {{post, beam}})});
+    EXPECT_FALSE(ask(beam, [&](VantrelSteelComponent& m) { return m.HasConnectionWith(post, -1); }));
+    EXPECT_FALSE(ask(beam, [&](VantrelSteelComponent& m) { return m.HasConnectionWith(post, 1); }));
+}
+
 TEST_F(MemberConnection, BracingsAreLookedAtFromTheOtherMember) {
     const AcDbObjectId column = member({0, 0, 0}, {0, 0, 3000}, true);
     const AcDbObjectId brace = member({0, 0, 3000}, {3000, 0, 0});

@@ -117,6 +117,20 @@ TEST_F(CopeApproach, AHintedCopeOfABeamIntoAColumnWebIsFittedToTheBeam) {
     EXPECT_LT(sharedVolume(*coped, *column), 1e-3);
 }
 
+TEST_F(CopeApproach, AFittedChainThatCannotBeExtrudedGivesNoCopeSolid) {
+    // The beam runs along the column's vertical, so its width line lies along the column's D, in the plane of the
+    // fitted chain: the prism has no volume, and the cope hands out nothing rather than a solid that cuts nothing.
+    auto column = memberOf(kWideFlange, kWideFlangeKeys, {0, 0, 0}, {0, 0, 3000});
+    const AcGeVector3d d = column->getDirection(), v = column->getVVertical();
+    const AcGePoint3d axis(0, 0, 1500);
+    auto a = memberOf(kWideFlange, kWideFlangeKeys, axis + v * 600, axis);
+    ASSERT_TRUE(a->getDirection().isParallelTo(d));
+    const CopeResult result = cope(*a, *column, 0, 8, d);
+    EXPECT_TRUE(result.surfaces.empty());
+    EXPECT_TRUE(result.solids.empty());
+    EXPECT_EQ(result.dirs.length(), 0);
+}
+
 TEST_F(CopeApproach, BeamsIntoAColumnWebAreFittedFromEitherSide) {
     // Without a hint a level beam on the column's axis finds its side alone; the setback of 8 takes it back to
     // 3 + 8 from the axis along D on either side: 4680 * 11.

@@ -113,6 +113,49 @@ TEST_F(CopeHelpers, CuttingSurfacesRunThroughTheSectionAlongTheLengthenedPath) {
     expectNear(box.maxPoint(), {1050, 200, 0}, 1e-6);
 }
 
+TEST_F(CopeHelpers, VerticalSurfacesOfChannelsAndAnglesLieInTheirWebs) {
+    // Along X, D = -Y and V = +Z, reach 100 and extension 50. The channel's web (8 thick) has its back at y = 20,
+    // so its inner face at y = 12; the edge runs 200 past its flanges at z = +-150. The angle's upright leg (10
+    // thick) has its back at x-bar, y = 20, so its middle at y = 15; the edge runs from 200 under the heel at
+    // z = -(y-bar) = -30 to 200 over the leg's top at z = 70.
+    const struct {
+        const char* name;
+        int type;
+        Keys keys;
+        double y, zLow, zHigh;
+    } cases[] = {
+        {"channel", kChannel, {{L"DEPTH", 300}, {L"BF", 90}, {L"TF", 12}, {L"TW", 8}, {L"XBAR", 20}}, 12, -350, 350},
+        {"angle", kAngle, {{L"DEPTH", 100}, {L"WIDTH", 80}, {L"TF", 10}, {L"XBAR", 20}, {L"YBAR ", 30}}, 15, -230, 270},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto member = memberOf(c.type, c.keys, {0, 0, 0}, {1000, 0, 0});
+        AcDbSurface* surface = nullptr;
+        ASSERT_TRUE(DbxUtils::GeVerticalSurfaceByComponent(member.get(), surface, 100, 50));
+        const std::unique_ptr<AcDbSurface> owned(surface);
+        EXPECT_NEAR(areaOf(*surface), (c.zHigh - c.zLow) * 1100, 1e-3);
+        AcDbExtents box;
+        ASSERT_EQ(surface->getGeomExtents(box), Acad::eOk);
+        expectNear(box.minPoint(), {-50, c.y, c.zLow}, 1e-6);
+        expectNear(box.maxPoint(), {1050, c.y, c.zHigh}, 1e-6);
+    }
+}
+
+TEST_F(CopeHelpers, AnAnglesHorizontalSurfaceRunsThroughTheMiddleOfItsLowerLeg) {
+    // The lower leg (10 thick) lies from the heel at y = 20 to the toe at y = 20 - 80 = -60, its underside at
+    // z = -(y-bar) = -30: the edge runs at z = -25 from 200 beyond the heel to 200 beyond the toe.
+    auto angle = memberOf(kAngle, {{L"DEPTH", 100}, {L"WIDTH", 80}, {L"TF", 10}, {L"XBAR", 20}, {L"YBAR ", 30}},
+                          {0, 0, 0}, {1000, 0, 0});
+    AcDbSurface* surface = nullptr;
+    ASSERT_TRUE(DbxUtils::GetHorizonSurfaceByComponent(angle.get(), nullptr, surface, 100, 50));
+    const std::unique_ptr<AcDbSurface> owned(surface);
+    EXPECT_NEAR(areaOf(*surface), 480 * 1100, 1e-3);
+    AcDbExtents box;
+    ASSERT_EQ(surface->getGeomExtents(box), Acad::eOk);
+    expectNear(box.minPoint(), {-50, -260, -25}, 1e-6);
+    expectNear(box.maxPoint(), {1050, 220, -25}, 1e-6);
+}
+
 TEST_F(CopeHelpers, AZShapesHorizontalSurfaceRunsThroughTheMiddleOfTheOtherMember) {
     const Keys zKeys = {{L"DEPTH", 200}, {L"TDES", 3}, {L"LEG1", 75}, {L"LEG2", 65}};
     auto z = memberOf(kZShape, zKeys, {0, 0, 0}, {1000, 0, 0});

@@ -285,3 +285,33 @@ TEST_F(CopeTinySetback, OnlyTheSecondFaceNeedsMoreThanAHairOfSetback) {
 }
 
 }  // namespace
+
+namespace {
+
+class CopeLippedAngleSetback : public MemberTest {};
+
+// A hanger comes up from below through a lipped angle 100 deep and 60 wide (y-bar 40), of sheet 2 with lips of 15: its
+// underside is the short bottom leg at z = -40 for y from 5 to 20, the open cavity up to the top leg's underside
+// at z = 58 for y from -38 to 5, and the lip's end at z = 45 beyond y = -38. The hanger (depth 300 along Y) ends
+// at z = 100, above the angle. Its areas: 2310 at y > 5, 6 * 43 = 258 of web under the cavity, 2112 at y < -38.
+// A setback moves the cut under the top leg down toward the hanger, as on every other face: 8 below it, z = 50.
+TEST_F(CopeLippedAngleSetback, TheCutUnderTheTopLegMovesTowardTheHanger) {
+    const Keys angleKeys = {{L"DEPTH", 100}, {L"WIDTH", 60}, {L"TDES", 2},
+                            {L"LIP1", 15},   {L"XBAR", 20},  {L"YBAR ", 40}};
+    auto b = memberOf(kAngleLip, angleKeys, kCutterStart, kCutterEnd);
+    const struct { double setback, ceiling; } cases[] = {{0, 58}, {8, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setback);
+        auto a = memberOf(kWideFlange, kWideFlangeKeys, {500, 0, -900}, {500, 0, 100});
+        const double before = massOf(*a).volume;
+        const CopeResult result = cope(*a, *b, 0, c.setback);
+        ASSERT_EQ(result.solids.size(), 1u);
+        const auto coped = copedBody(*a, result);
+        ASSERT_TRUE(coped);
+        const double removed = 2310.0 * 140 + 258 * (100 - c.ceiling) + 2112.0 * 55;
+        EXPECT_NEAR(before - massOf(*coped).volume, removed, 1e-6 * before);
+        EXPECT_LT(sharedVolume(*coped, *b), 1e-3);
+    }
+}
+
+}  // namespace

@@ -32,6 +32,12 @@ TEST_F(Extend, LineMemberGrowsAtTheEndAskedFor) {
         expectNear(member->getInsertionPoint(), c.insertion, 1e-9);
         EXPECT_NEAR(volumeOf(*member), kFlangeArea * c.length, 1e-3);
     }
+    // The insertion point goes to the path's start, also when only the end grows.
+    auto moved = flangeAlong(new AcDbLine({0, 0, 0}, {1000, 0, 0}));
+    moved->setExtrudePath(new AcDbLine({200, 0, 0}, {800, 0, 0}));
+    ASSERT_TRUE(DbxUtils::ExtendSteelComponent(moved.get(), kMemberEnd, 100));
+    expectNear(moved->getInsertionPoint(), {200, 0, 0}, 1e-9);
+    EXPECT_NEAR(volumeOf(*moved), kFlangeArea * 700, 1e-3);
     auto member = flangeAlong(new AcDbLine({0, 0, 0}, {1000, 0, 0}));
     EXPECT_FALSE(DbxUtils::ExtendSteelComponent(member.get(), 3, 100));
     EXPECT_NEAR(pathLength(*member), 1000, 1e-9);

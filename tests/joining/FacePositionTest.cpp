@@ -62,6 +62,26 @@ const std::vector<FaceCase>& faceCases() {
           {kPlusD, 60, kFaceNone},
           {kMinusD, 20, kFaceOtherSide},
           {kMinusD, 10, kFaceSide}}},
+        // Width 75, sheet 2: the back at 37.5 and the web's inner face at 35.5, both on -D.
+        {"lipped channel",
+         kChannelLip,
+         {{L"DEPTH", 200}, {L"WIDTH", 75}, {L"TF", 2}, {L"LIP1", 20}, {L"XBAR", 25}},
+         {{kUpV, 9, kFaceTop},
+          {kDownV, 9, kFaceBottom},
+          {kPlusD, 37.5, kFaceNone},
+          {kMinusD, 37.5, kFaceSide},
+          {kMinusD, 35.5, kFaceOtherSide},
+          {kMinusD, 25, kFaceNone}}},
+        // x-bar 20, sheet 2: the back of the leg at 20 and its inner face at 18, both on -D; nothing below.
+        {"lipped angle",
+         kAngleLip,
+         {{L"DEPTH", 100}, {L"WIDTH", 60}, {L"TDES", 2}, {L"LIP1", 15}, {L"XBAR", 20}, {L"YBAR ", 40}},
+         {{kUpV, 9, kFaceTop},
+          {kDownV, 40, kFaceNone},
+          {kPlusD, 40, kFaceNone},
+          {kMinusD, 20, kFaceSide},
+          {kMinusD, 18, kFaceOtherSide},
+          {kMinusD, 19, kFaceNone}}},
         {"tube",
          kStructuralTubing,
          {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TDES", 10}},
@@ -168,6 +188,10 @@ TEST_F(FaceProbe, TheFaceMetAlongTheBeamIsTheFarthestAhead) {
     // A beam whose line passes the girder by meets no face.
     EXPECT_EQ(DbxUtils::GetFacePosition(beam({500, 600, 900}, {500, 100, 900}), girder_), kFaceFlagNone);
     EXPECT_EQ(DbxUtils::GetFacePosition(AcDbObjectId(), girder_), kFaceFlagNone);
+    // Past the girder's end by 50, the beam's axis misses it, but the probe half the beam's width (75) to one side
+    // passes through its web; 100 past the end, both probes miss too.
+    EXPECT_EQ(DbxUtils::GetFacePosition(beam({1050, 600, 0}, {1050, 100, 0}), girder_), kFaceFlagSide);
+    EXPECT_EQ(DbxUtils::GetFacePosition(beam({1100, 600, 0}, {1100, 100, 0}), girder_), kFaceFlagNone);
 }
 
 TEST_F(FaceProbe, TheFaceMetFromTheBeamsStartComesWithItsPoint) {

@@ -102,17 +102,27 @@ TEST_F(MiterQuery, TaperedAndWallMembersAreFilledWithTheirOwnSection) {
     // filler: as cut from the same member lengthened past the plane.
     const Keys tapered = {{L"DEPTHST", 400},   {L"DEPTHEND", 200}, {L"BF_TOP", 200}, {L"TF_TOP", 20},
                           {L"BF_BOTTOM", 150}, {L"TF_BOTOM", 15},  {L"TW", 10}};
-    auto member = memberAlong(kTaperedWideFlange, tapered, new AcDbLine({0, 0, 0}, {900, 0, 0}), 1);
-    ASSERT_TRUE(member->updateSolid());
+    // Seen from its start, the joint end is the start.
     const AcGeVector3d normal(-1, 1, 0);
-    ASSERT_TRUE(DbxUtils::MiterSteelMemberByPlane(member.get(), {1000, 0, 0}, normal, true, true));
-    auto longer = memberAlong(kTaperedWideFlange, tapered, new AcDbLine({0, 0, 0}, {900, 0, 0}), 1);
-    ASSERT_TRUE(DbxUtils::ExtendTaperedHaunchComponent(longer.get(), 400, kMemberEnd, false));
-    AcDb3dSolid* offcut = nullptr;
-    ASSERT_EQ(longer->getSlice(AcGePlane({1000, 0, 0}, AcGeVector3d(-1, 1, 0)), false, offcut), Acad::eOk);
-    const auto [united, common] = unionAndCommon(*member, *longer);
-    EXPECT_NEAR(united, volumeOf(*longer), 1e-5 * united);
-    EXPECT_NEAR(common, volumeOf(*member), 1e-5 * united);
+    for (const bool startAtJoint : {false, true}) {
+        SCOPED_TRACE(startAtJoint);
+        const auto along = [&] {
+            return memberAlong(
+                kTaperedWideFlange, tapered,
+                startAtJoint ? new AcDbLine({900, 0, 0}, {0, 0, 0}) : new AcDbLine({0, 0, 0}, {900, 0, 0}), 1);
+        };
+        auto member = along();
+        ASSERT_TRUE(member->updateSolid());
+        ASSERT_TRUE(DbxUtils::MiterSteelMemberByPlane(member.get(), {1000, 0, 0}, normal, true, true));
+        auto longer = along();
+        ASSERT_TRUE(
+            DbxUtils::ExtendTaperedHaunchComponent(longer.get(), 400, startAtJoint ? kMemberStart : kMemberEnd, false));
+        AcDb3dSolid* offcut = nullptr;
+        ASSERT_EQ(longer->getSlice(AcGePlane({1000, 0, 0}, AcGeVector3d(-1, 1, 0)), false, offcut), Acad::eOk);
+        const auto [united, common] = unionAndCommon(*member, *longer);
+        EXPECT_NEAR(united, volumeOf(*longer), 1e-5 * united);
+        EXPECT_NEAR(common, volumeOf(*member), 1e-5 * united);
+    }
 
     // A wall is filled one width past its end and cut by a vertical plane.
     auto wall = memberAlong(kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 300}}, new AcDbLine({0, 0, 0}, {1000, 0, 0}));
@@ -126,10 +136,25 @@ TEST_F(MiterQuery, TaperedAndWallMembersAreFilledWithTheirOwnSection) {
     EXPECT_NEAR(box.maxPoint().x, 1150, 1e-6);
 }
 
+TEST_F(MiterQuery, ACutThatFailsLeavesTheMemberAsItWas) {
+    // A wall is cut by vertical planes only. Against a plane tilted 45 degrees about Y the cut has no vertical
+    // direction, so it cannot be made: the filler already united comes out again and the path stays.
+    auto wall = memberAlong(kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 300}}, new AcDbLine({0, 0, 0}, {1000, 0, 0}));
+    static_cast<CWallSection*>(wall->get_steel_data_for_write())->setTopOfWall(1);
+    ASSERT_TRUE(wall->updateSolid());
+    EXPECT_FALSE(DbxUtils::MiterSteelMemberByPlane(wall.get(), {1100, 0, 0}, {1, 0, 1}, true, true));
+    EXPECT_NEAR(volumeOf(*wall), 300.0 * 3000 * 1000, 1e-6 * 300.0 * 3000 * 1000);
+    AcGePoint3d end;
+    wall->GetPathExtrude()->getEndPoint(end);
+    expectNear(end, {1000, 0, 0}, 0);
+}
+
 /// A plate 10 thick and 200 high along the line, built as a rectangle.
-std::unique_ptr<VantrelSteelComponent> plateAlong(const AcGePoint3d& start, const AcGePoint3d& end) {
+std::unique_ptr<VantrelSteelComponent> plateAlong(const AcGePoint3d& start, const AcGePoint3d& end,
+                                                  double rotation = 0) {
     auto member = memberAlong(kPlate, {}, new AcDbLine(start, end));
     auto& plate = dynamic_cast<PlateSection&>(*member->get_steel_data_for_write());
+    plate.set_rotate_angle(rotation);
     plate.setTypeCreatePlate(kPlateThicknessByDepth);
     plate.setPlateThickness(10);
     plate.setPlateHeight(200);
@@ -139,13 +164,13 @@ std::unique_ptr<VantrelSteelComponent> plateAlong(const AcGePoint3d& start, cons
 TEST_F(MiterQuery, PlatesAreFilledAsRectanglesAtEitherEnd) {
     // The joint end 100 short of the plane at 45 degrees through (1000, 0, 0), at the path's end and at its start.
     const AcGeVector3d normal(-1, 1, 0), keep(1, -1, 0);
-    for (const bool startAtJoint : {false, true}) {
-        SCOPED_TRACE(startAtJoint);
+    for (const auto& [startAtJoint, rotation] : {std::pair{false, 0.0}, {true, 0.0}, {false, 0.5}, {true, 0.5}}) {
+        SCOPED_TRACE(testing::Message() << startAtJoint << " " << rotation);
         const AcGePoint3d near(900, 0, 0), far(0, 0, 0);
-        auto plate = startAtJoint ? plateAlong(near, far) : plateAlong(far, near);
+        auto plate = startAtJoint ? plateAlong(near, far, rotation) : plateAlong(far, near, rotation);
         ASSERT_TRUE(plate->updateSolid());
         ASSERT_TRUE(DbxUtils::MiterSteelMemberByPlane(plate.get(), {1000, 0, 0}, normal, true, true));
-        auto longer = startAtJoint ? plateAlong({2000, 0, 0}, far) : plateAlong(far, {2000, 0, 0});
+        auto longer = startAtJoint ? plateAlong({2000, 0, 0}, far, rotation) : plateAlong(far, {2000, 0, 0}, rotation);
         ASSERT_TRUE(longer->updateSolid());
         AcDb3dSolid* offcut = nullptr;
         ASSERT_EQ(longer->getSlice(AcGePlane({1000, 0, 0}, -keep), false, offcut), Acad::eOk);

@@ -162,21 +162,24 @@ TEST_F(Miter, CurvedPathsCloseAgainstALine) {
 }
 
 TEST_F(Miter, SpacePolylinesCloseAgainstALine) {
-    AcGePoint3dArray vertices;
-    // The first leg lies in the vertical plane of the second, so the section keeps its roll along the path.
-    vertices.append(kJoint + AcGeVector3d(-1000, 0, 400));
-    vertices.append(kJoint + AcGeVector3d(-700, 0, 0));
-    vertices.append(kJoint + AcGeVector3d(-40, 0, 0));
-    auto a = flangeAlong(new AcDb3dPolyline(AcDb::k3dSimplePoly, vertices, false));
-    ASSERT_TRUE(a->updateSolid());
-    auto b = flangeAlong(new AcDbLine(kJoint, kJoint + AcGeVector3d(0, -1000, 0)));
-    ASSERT_TRUE(b->updateSolid());
-    const AcGeVector3d normal(-1, 1, 0);
-    ASSERT_TRUE(DbxUtils::MiterSteelMemberBySurfaceForPolyline3d(a.get(), kJoint, normal));
-    ASSERT_TRUE(DbxUtils::MiterSteelMemberByPlane(b.get(), kJoint, normal, true, true));
-    EXPECT_NEAR(volumeOf(*a), kFlangeArea * (500 + 700), 1e-3 * kFlangeArea);
-    expectClosed(*a, *b, AcGePlane(kJoint, normal), kFlangeArea * std::sqrt(2.0));
-    EXPECT_FALSE(DbxUtils::MiterSteelMemberBySurfaceForPolyline3d(b.get(), kJoint, normal));
+    // The first leg lies in the vertical plane of the second, so the section keeps its roll along the path. The
+    // polyline ends 40 short of the joint, or starts there.
+    const AcGeVector3d legs[] = {{-1000, 0, 400}, {-700, 0, 0}, {-40, 0, 0}};
+    for (const bool startAtJoint : {false, true}) {
+        SCOPED_TRACE(startAtJoint);
+        AcGePoint3dArray vertices;
+        for (int i = 0; i < 3; ++i) vertices.append(kJoint + legs[startAtJoint ? 2 - i : i]);
+        auto a = flangeAlong(new AcDb3dPolyline(AcDb::k3dSimplePoly, vertices, false));
+        ASSERT_TRUE(a->updateSolid());
+        auto b = flangeAlong(new AcDbLine(kJoint, kJoint + AcGeVector3d(0, -1000, 0)));
+        ASSERT_TRUE(b->updateSolid());
+        const AcGeVector3d normal(-1, 1, 0);
+        ASSERT_TRUE(DbxUtils::MiterSteelMemberBySurfaceForPolyline3d(a.get(), kJoint, normal));
+        ASSERT_TRUE(DbxUtils::MiterSteelMemberByPlane(b.get(), kJoint, normal, true, true));
+        EXPECT_NEAR(volumeOf(*a), kFlangeArea * (500 + 700), 1e-3 * kFlangeArea);
+        expectClosed(*a, *b, AcGePlane(kJoint, normal), kFlangeArea * std::sqrt(2.0));
+        EXPECT_FALSE(DbxUtils::MiterSteelMemberBySurfaceForPolyline3d(b.get(), kJoint, normal));
+    }
 }
 
 TEST_F(Miter, SpacePolylineFillerKeepsTheRollOfTheSweep) {

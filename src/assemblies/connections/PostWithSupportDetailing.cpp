@@ -2,26 +2,17 @@
 
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbOpen.h"
-#include "host/system/CString.h"
+#include "vantrel/assemblies/HandrailKeys.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
+#include "vantrel/sections/PlateKeys.h"
 
 namespace {
 
 /// The element type of a handrail's post base-plate connections.
 constexpr long kPostBasePlateConnection = 110;
-
-// Keys of the handrail's store; data of another class lacks them and gives a plate of size 0.
-const CString kHandrailPlateWidth(L"WIDTH_BASE_PLATE_CONNECTION");
-const CString kHandrailPlateLength(L"LENGTH_BASE_PLATE_CONNECTION");
-
-// Keys of the base plate's section data.
-const CString kPlateWidth(L"WIDTH");
-const CString kPlateDepth(L"DEPTH");
-const CString kPlateThickness(L"TDES");
-const CString kPlateRotation(L"BASEPLATE_ROTATION");
 
 /// The handrail's data, or null when the entity is missing, is no assembly entity or has no data.
 const SteelAssemblyComponentData* handrailData(const ProxyAssemblyComponent* handrail) {
@@ -50,6 +41,7 @@ bool PostWithSupportDetailing::CreateElementDetailingOneSegment(ProxyAssemblyCom
 
 bool PostWithSupportDetailing::detailBasePlate(ProxyAssemblyComponent* handrail,
                                                const AcDbObjectId& basePlateId) const {
+    // The handrail's plan size is read from the store, so that data of another class gives a plate of size 0.
     const SteelAssemblyComponentData* rail = handrailData(handrail);
     if (rail == nullptr) return false;
     AcDbObjectPointer<VantrelSteelComponent> plate(basePlateId, AcDb::kForWrite);
@@ -57,9 +49,9 @@ bool PostWithSupportDetailing::detailBasePlate(ProxyAssemblyComponent* handrail,
     SteelComponentData* section = plate->get_steel_data_for_write();
     if (section == nullptr) return false;
 
-    section->SetDoubleValueAtField(kPlateWidth, rail->GetDoubleValueAtField(kHandrailPlateWidth));
-    section->SetDoubleValueAtField(kPlateDepth, rail->GetDoubleValueAtField(kHandrailPlateLength));
-    const double thickness = section->GetDoubleValueAtField(kPlateThickness);
+    section->SetDoubleValueAtField(platekey::kWidth, rail->GetDoubleValueAtField(handrailkey::kBasePlateWidth));
+    section->SetDoubleValueAtField(platekey::kDepth, rail->GetDoubleValueAtField(handrailkey::kBasePlateLength));
+    const double thickness = section->GetDoubleValueAtField(platekey::kThickness);
     plate->set_assembly_id(handrail->objectId());
 
     const AcGePoint3d start = get_start_point();
@@ -68,7 +60,7 @@ bool PostWithSupportDetailing::detailBasePlate(ProxyAssemblyComponent* handrail,
     plate->setInsertionPoint(start);
     plate->setNormal(normal);
     plate->setRotateAngle(angle);
-    section->SetDoubleValueAtField(kPlateRotation, angle);
+    section->SetDoubleValueAtField(platekey::kRotation, angle);
     plate->setExtrudePath(new AcDbLine(start, start + normal * thickness));
     return plate->updateSolid();
 }

@@ -105,8 +105,9 @@ bool VantrelSteelComponent::HasConnectionWith(const AcDbObjectId& other, const i
         }
         if (!hasJointWith(connection, other)) return false;
         if (!otherMember) return true;
+        // A member whose body is not built has no bounds, and they hold no point.
         AcDbExtents bounds;
-        otherMember->getGeomExtents(bounds);
+        if (otherMember->getGeomExtents(bounds) != Acad::eOk) return false;
         return DbxUtils::checkBoundInters(bounds, connection.get_start_point());
     });
 }
