@@ -76,6 +76,8 @@ TEST_F(ConnectionRules, GussetPlanesOfFlatSidedSectionsReachTheirExtremes) {
         {"angle", kAngle, {{L"DEPTH", 100}, {L"WIDTH", 80}, {L"TF", 10}, {L"XBAR", 20}, {L"YBAR ", 30}}},
         {"channel", kChannel, {{L"DEPTH", 200}, {L"BF", 80}, {L"TF", 10}, {L"TW", 6}, {L"XBAR", 20}}},
         {"flat bar", kFlatBar, {{L"WIDTH", 100}, {L"TDES", 10}}},
+        {"tee", kTee, {{L"DEPTH", 150}, {L"WIDTH", 120}, {L"TF", 12}, {L"TW", 8}, {L"YBAR ", 40}}},
+        {"double angle", kDoubleAngle, {{L"DEPTH", 100}, {L"WIDTH", 80}, {L"TF", 10}, {L"S", 12}, {L"YBAR ", 30}}},
     };
     const AcGeVector3d v = AcGeVector3d::kZAxis, d = -AcGeVector3d::kYAxis;
     for (const auto& c : cases) {
