@@ -51,6 +51,13 @@ TEST(ValidateBasePlate, AcceptsOnlyPatternsThatFitThePlate) {
         {"a column turned across the plate", 400, 100, 3, 150, 1, 0, 20, 0, 0, kPi / 2, 0, 0, 0, 0, false},
         {"a full turn is not applied", 400, 100, 3, 150, 1, 0, 20, 0, 2 * kPi, 0, 0, 0, 0, 0, true},
         {"rows with no columns", 400, 400, 2, 100, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, false},
+        // The first hole of the second row is checked against the first: rows 20 apart touch, 21 apart clear.
+        {"rows that just touch", 200, 300, 2, 20, 2, 100, 20, 0, 0, 0, 0, 0, 0, 0, false},
+        {"rows just apart", 200, 300, 2, 21, 2, 100, 20, 0, 0, 0, 0, 0, 0, 0, true},
+        // Slots stacked in one column overlap when the rows are closer than the hole diameter.
+        {"stacked slots 15 apart", 200, 300, 2, 15, 1, 0, 20, 30, 0, 0, 0, 0, 0, 0, false},
+        {"three stacked slots 15 apart", 200, 300, 3, 15, 1, 0, 20, 30, 0, 0, 0, 0, 0, 0, false},
+        {"stacked slots 25 apart", 200, 300, 3, 25, 1, 0, 20, 30, 0, 0, 0, 0, 0, 0, true},
         // One hole needs no spacing, yet it is a hole: it must lie inside the plate.
         {"one hole inside", 200, 200, 1, 0, 1, 0, 20, 0, 0, 0, 0, 0, 50, 0, true},
         {"one hole beyond the edge", 200, 200, 1, 0, 1, 0, 20, 0, 0, 0, 0, 0, 150, 0, false},
