@@ -46,6 +46,8 @@ TEST(ValidateBasePlate, AcceptsOnlyPatternsThatFitThePlate) {
         {"hole as deep as the plate", 20, 200, 1, 100, 1, 100, 20, 0, 0, 0, 0, 0, 0, 0, false},
         {"slots 30 apart, holes of 20", 100, 400, 1, 0, 2, 60, 20, 30, 0, 0, 0, 0, 0, 0, true},
         {"slots 20 apart, holes of 20", 100, 400, 1, 0, 2, 50, 20, 30, 0, 0, 0, 0, 0, 0, false},
+        // Only the facing ends of neighbouring slots are compared: slots that overlap deeply pass.
+        {"slots longer than their spacing", 100, 400, 1, 0, 2, 50, 20, 200, 0, 0, 0, 0, 0, 0, true},
         {"a column turned with the plate", 400, 100, 3, 150, 1, 0, 20, 0, kPi / 2, 0, 0, 0, 0, 0, true},
         {"then half a turn further", 400, 100, 3, 150, 1, 0, 20, 0, kPi / 2, kPi, 0, 0, 0, 0, true},
         {"a column turned across the plate", 400, 100, 3, 150, 1, 0, 20, 0, 0, kPi / 2, 0, 0, 0, 0, false},
