@@ -19,6 +19,20 @@ constexpr double kInchesPerFoot = 12.0;
 constexpr double kMillimetresPerMetre = 1000.0;
 constexpr int kInches = 1;
 
+/// "GUSSET_CHAMFER_TYPE": which corners of a gusset plate are chamfered.
+enum ChamferedCorners : int { kNoCorner = 0, kOneCorner = 1, kTwoCorners = 2, kFourCorners = 3 };
+
+/// How many chamfer triangles a gusset of the chamfer type loses; an unknown type loses one.
+double chamferCount(int type) {
+    switch (type) {
+        case kNoCorner: return 0.0;
+        case kTwoCorners: return 2.0;
+        case kFourCorners: return 4.0;
+        case kOneCorner:
+        default: return 1.0;
+    }
+}
+
 /// A vector of the plate's plane turned by the angle, unless it is exactly 0 or a full turn.
 AcGeVector3d turned(const AcGeVector3d& vector, double angle) {
     AcGeVector3d result = vector;
@@ -206,8 +220,7 @@ void DbxUtils::CalculatateWeightForGussetPlate(VantrelSteelComponent* member) {
     const double thickness = converted(*data, data->GetDoubleValueAtField(platekey::kThickness));
     const double chamfer1 = converted(*data, data->GetDoubleValueAtField(platekey::kGussetChamfer1));
     const double chamfer2 = converted(*data, data->GetDoubleValueAtField(platekey::kGussetChamfer2));
-    const int type = data->GetIntegerValueAtField(platekey::kGussetChamferType);
-    const double chamfers = type == 0 ? 0.0 : type == 2 ? 2.0 : type == 3 ? 4.0 : 1.0;
+    const double chamfers = chamferCount(data->GetIntegerValueAtField(platekey::kGussetChamferType));
     const double triangle = chamfer1 * chamfer2 * 0.5;
     const double unitWeight = data->GetDoubleValueAtField(platekey::kUnitWeight);
     const double weight = unitWeight > 0 ? (width * length - chamfers * triangle) * unitWeight

@@ -53,6 +53,12 @@ TEST_F(ConnectionRules, GussetPlanesOfAWideFlangeAndAPipeLieOnTheirOuterFaces) {
     const AcGePoint3d pa = kFar + y * 75 - z * 150, pb = kFar - y * 75 + z * 150;
     expectPlanes(DbxUtils::GetPlaneToPlacementGussetplateForBracing(flange.get()),
                  {{pa, -z}, {kFar, -z}, {pb, z}, {pa, y}, {kFar, y}, {pb, -y}});
+    // A tube 200 deep and 100 wide takes opposite corners of its outer outline: 50 across and 100 up.
+    auto tube = memberOf(kStructuralTubing, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TDES", 8}}, kFar, kFar + kAlong);
+    const AcGePoint3d t = tube->GetBasePointToDrawFromInsertPoint();
+    const AcGePoint3d ta = t + y * 50 - z * 100, tb = t - y * 50 + z * 100;
+    expectPlanes(DbxUtils::GetPlaneToPlacementGussetplateForBracing(tube.get()),
+                 {{ta, -z}, {t, -z}, {tb, z}, {ta, y}, {t, y}, {tb, -y}});
     // A pipe running the other way has its normal turned to +X first: the same planes.
     const AcGePoint3d ends[] = {kFar, kFar + kAlong};
     for (const bool reversed : {false, true}) {
@@ -76,6 +82,8 @@ TEST_F(ConnectionRules, GussetPlanesOfFlatSidedSectionsReachTheirExtremes) {
         {"angle", kAngle, {{L"DEPTH", 100}, {L"WIDTH", 80}, {L"TF", 10}, {L"XBAR", 20}, {L"YBAR ", 30}}},
         {"channel", kChannel, {{L"DEPTH", 200}, {L"BF", 80}, {L"TF", 10}, {L"TW", 6}, {L"XBAR", 20}}},
         {"flat bar", kFlatBar, {{L"WIDTH", 100}, {L"TDES", 10}}},
+        {"tee", kTee, {{L"DEPTH", 150}, {L"WIDTH", 120}, {L"TF", 12}, {L"TW", 8}, {L"YBAR ", 40}}},
+        {"double angle", kDoubleAngle, {{L"DEPTH", 100}, {L"WIDTH", 80}, {L"TF", 10}, {L"S", 12}, {L"YBAR ", 30}}},
     };
     const AcGeVector3d v = AcGeVector3d::kZAxis, d = -AcGeVector3d::kYAxis;
     for (const auto& c : cases) {

@@ -197,6 +197,22 @@ TEST_F(CutterSections, ATaperedCutterWithSideAndFaceCasesGivesOnlyTheSideLofts) 
     EXPECT_TRUE(result.dirs[0].isEqualTo(AcGeVector3d::kYAxis));
 }
 
+TEST_F(CutterSections, LoftedFaceCutsPointToTheBeamsFace) {
+    // Straight from above or below, only a face case is chosen: its lofts cut toward the beam, +V or -V.
+    for (const int cutter : {3, 4, 7}) {
+        auto b = cutterOf(kCutters[cutter]);
+        const AcGePoint3d middle = middleOf(*b);
+        for (const double side : {1.0, -1.0}) {
+            SCOPED_TRACE(std::string(kCutters[cutter].name) + (side > 0 ? ", above" : ", below"));
+            auto a = memberOf(kWideFlange, kBeamKeys, middle + AcGeVector3d(0, 0, 4000 * side), middle);
+            const CopeResult result = cope(*a, *b, 0, 0);
+            ASSERT_FALSE(result.surfaces.empty());
+            ASSERT_EQ(result.dirs.length(), static_cast<int>(result.surfaces.size()));
+            for (const AcGeVector3d& dir : result.dirs) EXPECT_TRUE(dir.isEqualTo(AcGeVector3d::kZAxis * side));
+        }
+    }
+}
+
 TEST_F(CutterSections, AHaunchedCutterGivesALoftForEachPairOfStationsWithOneDirection) {
     // Six stations: five lofts, each with its cope solid and the minus side's direction +Y.
     auto b = cutterOf(kCutters[5]);

@@ -46,11 +46,20 @@ TEST(ValidateBasePlate, AcceptsOnlyPatternsThatFitThePlate) {
         {"hole as deep as the plate", 20, 200, 1, 100, 1, 100, 20, 0, 0, 0, 0, 0, 0, 0, false},
         {"slots 30 apart, holes of 20", 100, 400, 1, 0, 2, 60, 20, 30, 0, 0, 0, 0, 0, 0, true},
         {"slots 20 apart, holes of 20", 100, 400, 1, 0, 2, 50, 20, 30, 0, 0, 0, 0, 0, 0, false},
+        // Only the facing ends of neighbouring slots are compared: slots that overlap deeply pass.
+        {"slots longer than their spacing", 100, 400, 1, 0, 2, 50, 20, 200, 0, 0, 0, 0, 0, 0, true},
         {"a column turned with the plate", 400, 100, 3, 150, 1, 0, 20, 0, kPi / 2, 0, 0, 0, 0, 0, true},
         {"then half a turn further", 400, 100, 3, 150, 1, 0, 20, 0, kPi / 2, kPi, 0, 0, 0, 0, true},
         {"a column turned across the plate", 400, 100, 3, 150, 1, 0, 20, 0, 0, kPi / 2, 0, 0, 0, 0, false},
         {"a full turn is not applied", 400, 100, 3, 150, 1, 0, 20, 0, 2 * kPi, 0, 0, 0, 0, 0, true},
         {"rows with no columns", 400, 400, 2, 100, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, false},
+        // The first hole of the second row is checked against the first: rows 20 apart touch, 21 apart clear.
+        {"rows that just touch", 200, 300, 2, 20, 2, 100, 20, 0, 0, 0, 0, 0, 0, 0, false},
+        {"rows just apart", 200, 300, 2, 21, 2, 100, 20, 0, 0, 0, 0, 0, 0, 0, true},
+        // Slots stacked in one column overlap when the rows are closer than the hole diameter.
+        {"stacked slots 15 apart", 200, 300, 2, 15, 1, 0, 20, 30, 0, 0, 0, 0, 0, 0, false},
+        {"three stacked slots 15 apart", 200, 300, 3, 15, 1, 0, 20, 30, 0, 0, 0, 0, 0, 0, false},
+        {"stacked slots 25 apart", 200, 300, 3, 25, 1, 0, 20, 30, 0, 0, 0, 0, 0, 0, true},
         // One hole needs no spacing, yet it is a hole: it must lie inside the plate.
         {"one hole inside", 200, 200, 1, 0, 1, 0, 20, 0, 0, 0, 0, 0, 50, 0, true},
         {"one hole beyond the edge", 200, 200, 1, 0, 1, 0, 20, 0, 0, 0, 0, 0, 150, 0, false},
