@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assemblies/AssemblyKeys.h"
 #include "assemblies/floors/FloorArea.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbCircle.h"
@@ -16,19 +17,19 @@ namespace {
 const CString kThickness(L"SLAB_THICKNESS");
 const CString kDirection(L"SLAB_THICK_DIRECTION");
 const CString kBoundaryOffset(L"SLAB_BOUNDARY_OFFSET");
-const CString kMetalDeck(L"SLAB_IS_META_DECKING");
-const CString kDetailed(L"SLAB_DETAILED_META_DECK");
-const CString kTurndown(L"SLAB_IS_TURNDOWN");
-const CString kTurndownHeight(L"SLAB_TURNDOWN_HEIGHT");
-const CString kTurndownWidth(L"SLAB_TURNDOWN_WIDTH");
-const CString kTurndownAngle(L"SLAB_TURNDOWN_SLOPPED_ANGLE");
+const CString& kMetalDeck = shapekey::kSlabIsMetalDeck;
+const CString& kDetailed = shapekey::kSlabDetailedDeck;
+const CString& kTurndown = shapekey::kSlabIsTurndown;
+const CString& kTurndownHeight = shapekey::kSlabTurndownHeight;
+const CString& kTurndownWidth = shapekey::kSlabTurndownWidth;
+const CString& kTurndownAngle = shapekey::kSlabTurndownAngle;
 const CString kDeckGroup(L"SLAB_DECK_GROUP");
 const CString kDeckLayer(L"SLAB_DECK_LAYER");
 const CString kOpenPositions(L"SLAB_LIST_POSITION_OPEN");
 const CString kOpenDepths(L"SLAB_LIST_DEPTH_OPEN");
 const CString kOpenSolids(L"SLAB_SOLID_OPEN");
 const CString kMaterialId(L"SLAB_MATERIAL_ID");
-const CString kVersion(L"VER_ASSEM_COMP");
+const CString& kVersion = asmkey::kDataVersion;
 
 constexpr int kSlabSlot = 0;
 constexpr int kDeckSlot = 1;

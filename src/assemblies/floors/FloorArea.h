@@ -11,6 +11,7 @@
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGeVector3d.h"
+#include "host/system/CString.h"
 
 class AcDb3dPolyline;
 class AcDbCircle;
@@ -20,6 +21,9 @@ class AcDbPolyline;
 class SteelAssemblyComponentData;
 
 namespace floorarea {
+
+/// The distance of a decking or grating edge from its boundary, handed to the closed-curve offset.
+inline const CString kBoundaryOffset(L"BOUND_OFF");
 
 /// Curves made by a reader, kept alive jointly by an area and its copies and freed with the last of them.
 using KeptCurves = std::vector<std::shared_ptr<AcDbCurve>>;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assemblies/AssemblyKeys.h"
 #include "assemblies/floors/FloorArea.h"
 #include "datamodel/Filing.h"
 #include "host/curves/AcDbCircle.h"
@@ -14,7 +15,7 @@
 namespace {
 
 const CString kBarAngle(L"ANGLE");
-const CString kBoundaryOffset(L"BOUND_OFF");
+const CString& kBoundaryOffset = floorarea::kBoundaryOffset;
 const CString kBoundaryOffsetOld(L"BOUNDARY_OFFSET_OLD");
 const CString kCrossLength(L"GR_CROSS_LENGTH");
 const CString kLoadWidth(L"GR_LOAD_WIDTH");
@@ -26,7 +27,7 @@ const CString kBoundaryBanding(L"BOUND");
 const CString kSecondaryBanding(L"SECOND");
 const CString kJointDetail(L"GR_JOIN_DETAIL");
 const CString kHiddenBanding(L"INFO_BANDING_HIDE");
-const CString kVersion(L"VER_ASSEM_COMP");
+const CString& kVersion = asmkey::kDataVersion;
 
 constexpr int kGripEdge = 900;
 

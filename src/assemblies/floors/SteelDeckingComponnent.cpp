@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assemblies/AssemblyKeys.h"
 #include "assemblies/floors/FloorArea.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbCircle.h"
@@ -12,9 +13,9 @@
 
 namespace {
 
-const CString kBoundaryOffset(L"BOUND_OFF");
+const CString& kBoundaryOffset = floorarea::kBoundaryOffset;
 const CString kDrawMode(L"DRAWMODEDECKING");
-const CString kVersion(L"VER_ASSEM_COMP");
+const CString& kVersion = asmkey::kDataVersion;
 
 constexpr int kDeckSlot = 0;
 constexpr int kGripEdge = 700;
