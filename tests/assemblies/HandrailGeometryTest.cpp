@@ -170,4 +170,14 @@ TEST(HandrailGeometry, ABentHandrailFlattensPointsIntoItsTransitionPlane) {
     expectPoints(rail.ValidateOffsetPointHandrail(input), {{3, 4, 5}, {-1, -7, 2}});
 }
 
+TEST(HandrailGeometry, AClosedPointListIsOffsetAsAClosedOutlineAndKeepsItsHeights) {
+    SteelHandRailComponent rail;
+    // A square run anticlockwise, closed by repeating its first point. The insertion point (3, -2, 0) projects onto
+    // the first leg at q = (3, 0, 1), 3 from the first point: the outline grows by 3 outward, to the right of travel,
+    // to the square (-3, -3) .. (13, 13), each corner keeps its height, and all move by (3, -2, 0) - q = (0, -2, -1).
+    const AcGePoint3dArray square = pointsOf({{0, 0, 1}, {10, 0, 2}, {10, 10, 3}, {0, 10, 4}, {0, 0, 1}});
+    expectPoints(rail.OffsetInsertPointToCenterLinePoint({3, -2, 0}, square, {1, 0, 0}, false),
+                 {{-3, -5, 0}, {13, -5, 1}, {13, 11, 2}, {-3, 11, 3}, {-3, -5, 0}});
+}
+
 }  // namespace

@@ -157,6 +157,16 @@ TEST_F(HandrailEntity, TheHandrailCodeMakesAHandrailThatASavedDrawingOpensWithIt
         rail->SetMemberDataAt(wideFlangeTemplate(50), 3);
         saved = append(made);
     }
+    // A handrail without a path, saved before another entity: its record ends after the side vector.
+    AcDbObjectId bare;
+    {
+        auto* made = new ProxyAssemblyComponent(kAssemblyHandRail);
+        auto* rail = static_cast<SteelHandRailComponent*>(made->get_steel_data_for_write(true));
+        rail->set_vector_side_angle({1, 0, 0});
+        rail->set_handrail_height(900);
+        bare = append(made);
+        append(new ProxyAssemblyComponent(kAssemblyHandRail));
+    }
     ASSERT_EQ(database_.saveAs((folder / "a.vdw").wstring().c_str()), Acad::eOk);
 
     AcDbDatabase read(false);
@@ -175,6 +185,15 @@ TEST_F(HandrailEntity, TheHandrailCodeMakesAHandrailThatASavedDrawingOpensWithIt
     const AcGePoint3dArray points = DbxUtils::GetListPointFromPolyLine(rail->get_hand_rail_p_curve());
     ASSERT_EQ(points.length(), 4);
     EXPECT_EQ(points[2], AcGePoint3d(10, 10, 5));
+
+    ASSERT_EQ(read.getAcDbObjectId(id, false, bare.handle()), Acad::eOk);
+    AcDbObjectPointer<ProxyAssemblyComponent> pathless(id);
+    ASSERT_EQ(pathless.openStatus(), Acad::eOk);
+    const auto* plain = dynamic_cast<const SteelHandRailComponent*>(pathless->get_steel_data_for_read());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->get_hand_rail_p_curve(), nullptr);
+    EXPECT_EQ(plain->get_vector_side_angle(), AcGeVector3d(1, 0, 0));
+    EXPECT_EQ(plain->get_handrail_height(), 900);
     fs::remove_all(folder);
 }
 

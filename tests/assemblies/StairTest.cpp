@@ -278,6 +278,15 @@ TEST_F(Stair, TurnsAndMirrorsStringersAndTreadsBySection) {
     stair.getTreadMember()->SetDoubleValueAtField(L"NOSING", 25);
     EXPECT_DOUBLE_EQ(stair.getRotateAngleForTread(), -0.5);
     EXPECT_EQ(stair.GetPanTreadNosing(), 25.0);
+    SteelComponentData* pan = stair.getTreadMember();
+    pan->SetDoubleValueAtField(L"WIDTH", 250);
+    pan->SetDoubleValueAtField(L"DEPTH", 40);
+    pan->SetDoubleValueAtField(L"TW", 3);
+    pan->SetDoubleValueAtField(L"PAN_TREAD_ANGLE", 0.2);
+    EXPECT_EQ(stair.GetPanTreadWidth(), 250.0);
+    EXPECT_EQ(stair.GetPanTreadDepth(), 40.0);
+    EXPECT_EQ(stair.GetPanTreadThickness(), 3.0);
+    EXPECT_EQ(stair.GetPanTreadAngle(), 0.2);
 }
 
 TEST_F(Stair, FilesItsTailAfterTheAssemblyRecord) {

@@ -6,6 +6,7 @@
 #include "host/system/CString.h"
 #include "vantrel/Export.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
+#include "vantrel/sections/ShapeKeys.h"
 
 /// Keys of the stair's store. Stored drawings rely on each text as it stands, misspellings included.
 namespace stairkey {
@@ -53,12 +54,6 @@ inline const CString kIsTopLanding(L"STAIR_IS_TOP_LANDING");
 inline const CString kIsBottomLanding(L"STAIR_IS_BOTTOM_LANDING");
 inline const CString kToePlate(L"STAIR_IS_TOE_PLATE");
 inline const CString kBrace(L"STAIR_IS_BRACE");
-// Keys of the pan-tread template's own store.
-inline const CString kPanWidth(L"WIDTH");
-inline const CString kPanDepth(L"DEPTH");
-inline const CString kPanThickness(L"TW");
-inline const CString kPanAngle(L"PAN_TREAD_ANGLE");
-inline const CString kPanNosing(L"NOSING");
 
 }  // namespace stairkey
 
@@ -171,11 +166,11 @@ public:
 
     // The pan tread's values, read from its template's store; 0 without that template.
 
-    double GetPanTreadWidth() const { return panTreadValue(stairkey::kPanWidth); }
-    double GetPanTreadDepth() const { return panTreadValue(stairkey::kPanDepth); }
-    double GetPanTreadThickness() const { return panTreadValue(stairkey::kPanThickness); }
-    double GetPanTreadAngle() const { return panTreadValue(stairkey::kPanAngle); }
-    double GetPanTreadNosing() const { return panTreadValue(stairkey::kPanNosing); }
+    double GetPanTreadWidth() const { return panTreadValue(shapekey::kWidth); }
+    double GetPanTreadDepth() const { return panTreadValue(shapekey::kDepth); }
+    double GetPanTreadThickness() const { return panTreadValue(shapekey::kPanThickness); }
+    double GetPanTreadAngle() const { return panTreadValue(shapekey::kPanAngle); }
+    double GetPanTreadNosing() const { return panTreadValue(shapekey::kPanNosing); }
 
     // Keyed parameters.
 

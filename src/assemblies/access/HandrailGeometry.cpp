@@ -126,8 +126,12 @@ AcGePoint3dArray SteelHandRailComponent::OffsetInsertPointToCenterLinePoint(cons
     const AcGePoint3d foot = DbxUtils::ProjectPointToVector(insertPoint, first, direction);
     const double distance = flip ? -foot.distanceTo(first) : foot.distanceTo(first);
     const bool closed = first.isEqualTo(points.last());
+    // A closed list repeats its first point; the outline closes through its flag instead, so that the offset keeps
+    // one vertex per point and the heights can be handed back point for point.
+    AcGePoint3dArray vertices = points;
+    if (closed && vertices.length() > 1) vertices.removeLast();
 
-    const AcDb2dPolyline outline(AcDb::k2dSimplePoly, points, 0.0, closed);
+    const AcDb2dPolyline outline(AcDb::k2dSimplePoly, vertices, 0.0, closed);
     AcDbVoidPtrArray offsets;
     if (outline.getOffsetCurves(distance, offsets) != Acad::eOk || offsets.length() != 1) {
         deleteCurves(offsets);
