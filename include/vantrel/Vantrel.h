@@ -6,6 +6,7 @@
 #include "vantrel/assemblies/AssemblyConnection.h"
 #include "vantrel/assemblies/AssemblyConnectionKind.h"
 #include "vantrel/assemblies/AssemblyTypeCode.h"
+#include "vantrel/assemblies/BoltPatternConnection.h"
 #include "vantrel/assemblies/ClipAngleConnection.h"
 #include "vantrel/assemblies/ConcreteSlabComponnent.h"
 #include "vantrel/assemblies/ConnectionKeys.h"
