@@ -135,6 +135,72 @@ bool readFrame(ByteReader& in, Frame& frame, std::wstring& reason, std::size_t& 
     return true;
 }
 
+/// The file that a save writes before it replaces the target. It has no name while it is written, where the file
+/// system allows that, so that a save that fails or is killed leaves nothing behind; elsewhere, and for the
+/// moment before the rename, it has a hidden name beside the target. A file that is not kept is removed.
+class SavingFile {
+public:
+    SavingFile() = default;
+    SavingFile(const SavingFile&) = delete;
+    SavingFile& operator=(const SavingFile&) = delete;
+    ~SavingFile() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        if (!path_.empty() && !kept_) std::remove(path_.c_str());
+    }
+
+    bool open(const std::string& folder, const std::string& hidden, mode_t mode) {
+        descriptor_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (descriptor_ < 0) {
+            std::string name = hidden + "XXXXXX";
+            descriptor_ = ::mkstemp(name.data());
+            if (descriptor_ < 0) return false;
+            path_ = name;
+        }
+        ::fchmod(descriptor_, mode);
+        return true;
+    }
+
+    /// Writes all bytes through to the disk.
+    bool write(const std::vector<std::uint8_t>& bytes) {
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t count = ::write(descriptor_, bytes.data() + written, bytes.size() - written);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) return false;
+            written += static_cast<std::size_t>(count);
+        }
+        return ::fsync(descriptor_) == 0;
+    }
+
+    /// Gives an unnamed file a hidden name, and closes the file.
+    bool name(const std::string& hidden) {
+        if (path_.empty()) {
+            const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+            for (unsigned attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+                const std::string candidate = hidden + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+                // Without /proc the file is named through its descriptor, which needs more rights.
+                if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+                    (errno == ENOENT && ::linkat(descriptor_, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH) == 0)) {
+                    path_ = candidate;
+                } else if (errno != EEXIST) {
+                    break;
+                }
+            }
+        }
+        const bool closed = ::close(descriptor_) == 0;
+        descriptor_ = -1;
+        return closed && !path_.empty();
+    }
+
+    const std::string& path() const { return path_; }
+    void keep() { kept_ = true; }
+
+private:
+    int descriptor_ = -1;
+    std::string path_;
+    bool kept_ = false;
+};
+
 }  // namespace
 
 /// Saves and reads drawing files for a database.
@@ -241,35 +307,29 @@ Acad::ErrorStatus AcDbDrawingFile::collectFrames(AcDbDatabase& database, std::ve
 Acad::ErrorStatus AcDbDrawingFile::writeAtomically(const std::wstring& fileName, const std::vector<std::uint8_t>& bytes,
                                                    std::wstring& error) {
     const std::string target = narrow(fileName);
-    std::string temporary = target + ".saving-XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        error = L"cannot save \"" + fileName + L"\": no file can be made beside it";
-        return Acad::eFileAccessError;
-    }
+    const std::filesystem::path path(target);
+    const std::string folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");
+    const std::string hidden = folder + "/." + path.filename().string() + ".saving-";
     // The new file takes the old one's permissions, or those a new file would get.
     struct stat existing {};
+    mode_t mode = 0;
     if (::stat(target.c_str(), &existing) == 0) {
-        ::fchmod(descriptor, existing.st_mode & 07777);
+        mode = existing.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        ::fchmod(descriptor, 0666 & ~mask);
+        mode = 0666 & ~mask;
     }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) break;
-        written += static_cast<std::size_t>(count);
+    SavingFile file;
+    if (!file.open(folder, hidden, mode)) {
+        error = L"cannot save \"" + fileName + L"\": no file can be made beside it";
+        return Acad::eFileAccessError;
     }
-    const bool complete = written == bytes.size() && ::fsync(descriptor) == 0;
-    const bool closed = ::close(descriptor) == 0;
-    if (!complete || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (!file.write(bytes) || !file.name(hidden) || std::rename(file.path().c_str(), target.c_str()) != 0) {
         error = L"cannot save \"" + fileName + L"\": the file could not be written";
         return Acad::eFileAccessError;
     }
+    file.keep();
     return Acad::eOk;
 }
 
@@ -351,13 +411,15 @@ bool AcDbDrawingFile::checkFrames(const std::vector<Frame>& frames, std::wstring
             reason = L"the frames are out of order";
             return false;
         }
+        // An object's record that does not decode costs only that object, which becomes a proxy; the drawing's
+        // own frames must decode.
+        const bool object = frame.kind == kObjectFrame || frame.kind == kEntityFrame;
         std::vector<AcDbFilerItem> items;
         std::size_t recordOffset = 0;
-        if (!decodeRecord(frame.record, nullptr, items, recordOffset)) {
+        if (!object && !decodeRecord(frame.record, nullptr, items, recordOffset)) {
             reason = L"the record of the " + frame.className + L" holds an unknown item";
             return false;
         }
-        const bool object = frame.kind == kObjectFrame || frame.kind == kEntityFrame;
         if (object && (frame.handle == 0 || frame.className.empty() || !handles.insert(frame.handle).second)) {
             reason = L"the frame names no class or a handle that is null or taken";
             return false;
@@ -404,12 +466,11 @@ AcDbObject* AcDbDrawingFile::readObject(AcDbDatabase& database, const Frame& fra
     AcRxObject* made = known != nullptr ? known->create() : nullptr;
     AcDbObject* object = AcDbObject::cast(made);
     const bool fits = object != nullptr && (frame.kind == kEntityFrame) == (AcDbEntity::cast(object) != nullptr);
-    if (object != nullptr && fits) {
+    std::vector<AcDbFilerItem> items;
+    std::size_t offset = 0;
+    if (object != nullptr && fits && decodeRecord(frame.record, &database, items, offset)) {
         AcDbObjectAccess::adopt(object, stub, false);
         AcDbRecordingFiler filer(AcDb::kFileFiler, &database);
-        std::vector<AcDbFilerItem> items;
-        std::size_t offset = 0;
-        decodeRecord(frame.record, &database, items, offset);
         for (const AcDbFilerItem& item : items) filer.append(item);
         Acad::ErrorStatus status = object->dwgInFields(&filer);
         if (status == Acad::eOk) status = filer.filerStatus();
