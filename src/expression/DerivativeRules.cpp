@@ -153,17 +153,21 @@ ExprNode* DerivativeRules::powerOfBase(const ExprNode* u, const ExprNode* v, Exp
     return mul(cp(v), mul(du, lowered));
 }
 
+// The derivatives of v / u are made from du and dv as they stand, not worked out again from u and v: in a tower of
+// powers that would take twice as long at every level.
 ExprNode* DerivativeRules::powerOfBoth(const ExprNode* u, const ExprNode* v, ExprNode* du, ExprNode* dv) {
+    ExprNode* const dvKept = cp(dv);
     ExprNode* logarithm = isOne(dv) ? (drop(dv), fn(LN, cp(u))) : mul(dv, fn(LN, cp(u)));
-    if (same(u, v)) return mul(pow(cp(u), cp(v)), add(logarithm, du));
+    if (same(u, v)) return deleteTree(dvKept), mul(pow(cp(u), cp(v)), add(logarithm, du));
     ExprNode* ratio = div(cp(v), cp(u));
-    ExprNode* ratioDerivative = of(ratio);
+    ExprNode* ratioDerivative = binary(ratio, cp(dvKept), cp(du), true, true);
     ExprNode* r = ratio;
     if (isNumber(ratioDerivative)) {
         deleteTree(ratio);
-        r = div(of(v), of(u));
+        r = div(cp(dvKept), cp(du));
     }
     deleteTree(ratioDerivative);
+    deleteTree(dvKept);
     ExprNode* r2 = isOne(du) ? (drop(du), r) : mul(r, du);
     return mul(pow(cp(u), cp(v)), add(logarithm, r2));
 }
