@@ -1,0 +1,151 @@
+// Runs every benchmark with repetitions, then checks each figure, a ratio of medians within this one run,
+// against its limit: one line per figure, `name value limit ok|over`, and a non-zero exit when one is over or
+// its benchmarks did not run. Further arguments go to Google Benchmark; with --benchmark_filter, the figures
+// whose benchmarks were all filtered out are left out of the check rather than counted as failures.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/runtime/AcRxModule.h"
+
+namespace {
+
+/// A ratio of two median real times, scaled; or, with no denominator, a counter of the numerator's median run.
+struct Figure {
+    const char* name;
+    const char* numerator;
+    const char* denominator;  // null: the figure is the numerator's counter
+    double scale;
+    double limit;
+    const char* counter = nullptr;
+};
+
+const Figure kFigures[] = {
+    {"straight", "BM_MemberStraight", "BM_BarePrism", 1, 2},
+    {"curved", "BM_MemberCurved", "BM_BareRevolution", 1, 2},
+    {"haunched", "BM_MemberHaunched", "BM_BareHaunchedLofts", 1, 1},
+    {"base-plate", "BM_BasePlate16Holes", "BM_BareBoxMinus16Cylinders", 1, 1},
+    {"miter", "BM_MiterEnd", "BM_BareBeamCut", 1, 5},
+    {"cope", "BM_CopeIntoWeb", "BM_BareBeamCut", 1, 10},
+    // Time per member: the run over ten times as many members takes ten times as long when nothing grows.
+    {"open-growth", "BM_OpenMembers/100000", "BM_OpenMembers/10000", 10000.0 / 100000.0, 1.3},
+    {"save-growth", "BM_SaveMembers/100000", "BM_SaveMembers/10000", 10000.0 / 100000.0, 1.3},
+    {"open", "BM_OpenMemberRecord", "BM_BarePrism", 1, 0.1},
+    {"memory", "BM_OpenMembers/100000", nullptr, 1, 5, "KiBPerMember"},
+};
+
+/// What one benchmark left: the median of its real time per iteration, in seconds, and its median counters.
+struct Median {
+    double seconds = 0;
+    std::map<std::string, double> counters;
+};
+
+/// The benchmark's name with its arguments, without the suffixes that repetitions, iteration counts or time
+/// settings add, so that a benchmark keeps its figure whatever it sets for itself.
+std::string plainName(const benchmark::BenchmarkReporter::Run& run) {
+    std::string name = run.run_name.function_name;
+    if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+    return name;
+}
+
+/// Google Benchmark's console table, keeping the medians for the figures.
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const std::string name = plainName(run);
+            seen_[name] = true;
+            if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+            Median& median = medians_[name];
+            median.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            for (const auto& [counter, value] : run.counters) median.counters[counter] = value.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    bool seen(const char* name) const { return name != nullptr && seen_.count(name) != 0; }
+    const Median* median(const char* name) const {
+        const auto found = medians_.find(name);
+        return found == medians_.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::map<std::string, bool> seen_;
+    std::map<std::string, Median> medians_;
+};
+
+/// The figure's value; false when a benchmark it needs has no median (it failed or did not run).
+bool valueOf(const Figure& figure, const FigureReporter& reporter, double& value) {
+    const Median* numerator = reporter.median(figure.numerator);
+    if (numerator == nullptr) return false;
+    if (figure.denominator == nullptr) {
+        const auto found = numerator->counters.find(figure.counter);
+        if (found == numerator->counters.end()) return false;
+        value = found->second * figure.scale;
+        return true;
+    }
+    const Median* denominator = reporter.median(figure.denominator);
+    if (denominator == nullptr || !(denominator->seconds > 0)) return false;
+    value = numerator->seconds / denominator->seconds * figure.scale;
+    return true;
+}
+
+/// Prints one line per figure; false when one is over its limit or could not be computed.
+bool checkFigures(const FigureReporter& reporter, bool filtered) {
+    bool allOk = true;
+    for (const Figure& figure : kFigures) {
+        if (filtered && !reporter.seen(figure.numerator) && !reporter.seen(figure.denominator)) continue;
+        double value = 0;
+        if (!valueOf(figure, reporter, value)) {
+            std::printf("%s missing %g over\n", figure.name, figure.limit);
+            allOk = false;
+            continue;
+        }
+        const bool ok = value <= figure.limit;
+        std::printf("%s %.3g %g %s\n", figure.name, value, figure.limit, ok ? "ok" : "over");
+        allOk = allOk && ok;
+    }
+    return allOk;
+}
+
+bool startsWith(const char* text, const char* prefix) {
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Defaults first, so that the caller's own flags, which come later, override them.
+    std::vector<char*> arguments{argv[0]};
+    std::string repetitions = "--benchmark_repetitions=7", aggregatesOnly = "--benchmark_display_aggregates_only=true";
+    arguments.push_back(repetitions.data());
+    arguments.push_back(aggregatesOnly.data());
+    bool filtered = false;
+    for (int i = 1; i < argc; ++i) {
+        arguments.push_back(argv[i]);
+        filtered = filtered || startsWith(argv[i], "--benchmark_filter");
+    }
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
+
+    std::string error;
+    const std::unique_ptr<AcRxLoadedModule> module = AcRxLoadedModule::load(VANTREL_MODULE_PATH, error);
+    if (!module) {
+        std::fprintf(stderr, "The module did not load: %s\n", error.c_str());
+        return 1;
+    }
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::fflush(stdout);
+    const bool ok = checkFigures(reporter, filtered);
+    module->unload();
+    return ok ? 0 : 1;
+}
