@@ -131,9 +131,10 @@ bool startsWith(const char* text, const char* prefix) {
 int main(int argc, char** argv) {
     // Defaults first, so that the caller's own flags, which come later, override them.
     std::vector<char*> arguments{argv[0]};
-    std::string repetitions = "--benchmark_repetitions=7", aggregatesOnly = "--benchmark_display_aggregates_only=true";
-    arguments.push_back(repetitions.data());
-    arguments.push_back(aggregatesOnly.data());
+    // Five repetitions of a fifth of a second each give a steady median and keep the whole run near a minute.
+    std::string repetitions = "--benchmark_repetitions=5", minimumTime = "--benchmark_min_time=0.2",
+                aggregatesOnly = "--benchmark_display_aggregates_only=true";
+    for (std::string* flag : {&repetitions, &minimumTime, &aggregatesOnly}) arguments.push_back(flag->data());
     bool filtered = false;
     // Google Benchmark colours its own reporter by --benchmark_color; this one follows the same flag.
     bool colour = ::isatty(STDOUT_FILENO) != 0;
