@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -102,6 +103,16 @@ bool valueOf(const Figure& figure, const FigureReporter& reporter, double& value
     return true;
 }
 
+/// The value to three significant digits, or more where three would hide on which side of the limit it lies.
+std::string shown(double value, double limit, bool ok) {
+    char text[32];
+    for (int digits = 3; digits < 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if ((std::strtod(text, nullptr) <= limit) == ok) break;
+    }
+    return text;
+}
+
 /// Prints one line per figure; false when one is over its limit or could not be computed.
 bool checkFigures(const FigureReporter& reporter, bool filtered) {
     bool allOk = true;
@@ -116,7 +127,8 @@ bool checkFigures(const FigureReporter& reporter, bool filtered) {
             continue;
         }
         const bool ok = value <= figure.limit;
-        std::printf("%s %.3g %g %s\n", figure.name, value, figure.limit, ok ? "ok" : "over");
+        std::printf("%s %s %g %s\n", figure.name, shown(value, figure.limit, ok).c_str(), figure.limit,
+                    ok ? "ok" : "over");
         allOk = allOk && ok;
     }
     return allOk;
