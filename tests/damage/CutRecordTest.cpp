@@ -83,6 +83,7 @@ struct Measure {
     double slowest = 0;
     std::size_t mostBytes = 0;
     std::size_t largest = 0;
+    std::size_t mostBytesAt = 0;  ///< the number of items whose read asked for the most bytes
 };
 
 class CutRecord : public EntityTest, public testing::WithParamInterface<CutCase> {
@@ -129,6 +130,7 @@ protected:
         const cut::AllocationTally tally = cut::AllocationWatch::stop();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         measure.slowest = std::max(measure.slowest, seconds);
+        if (tally.bytes > measure.mostBytes) measure.mostBytesAt = count;
         measure.mostBytes = std::max(measure.mostBytes, tally.bytes);
         measure.largest = std::max(measure.largest, tally.largest);
         return status;
@@ -163,7 +165,7 @@ void CutRecord::checkReads(const AcDbObjectId& id, const std::set<std::size_t>& 
         }
     }
     EXPECT_LT(cuts.slowest, kReadSeconds);
-    EXPECT_LE(cuts.mostBytes, 2 * full.mostBytes + kAllocationSlack);
+    EXPECT_LE(cuts.mostBytes, 2 * full.mostBytes + kAllocationSlack) << "the first " << cuts.mostBytesAt << " items";
     RecordProperty("items", static_cast<int>(items.size()));
     RecordProperty("slowest_cut_us", static_cast<int>(cuts.slowest * 1e6));
     RecordProperty("whole_read_bytes", static_cast<int>(full.mostBytes));
@@ -225,6 +227,13 @@ void CutRecord::checkReopened(AcDbDatabase& read, const cut::FileFrame& target,
     for (const cut::FileFrame& frame : before) {
         if (frame.kind < 2 || frame.kind > 3) continue;
         SCOPED_TRACE(testing::Message() << "handle " << frame.handle);
+        if (frame.handle != target.handle) {
+            AcDbObjectId other;
+            ASSERT_EQ(read.getAcDbObjectId(other, false, AcDbHandle(frame.handle)), Acad::eOk);
+            AcDbObjectPointer<AcDbObject> opened(other, AcDb::kForRead);
+            ASSERT_EQ(opened.openStatus(), Acad::eOk);
+            EXPECT_EQ(std::wstring(opened->isA()->name()), frame.className) << "opened as a proxy";
+        }
         const cut::FileFrame* again = frameOf(after, frame.handle);
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->className, frame.className);
@@ -269,6 +278,39 @@ TEST_P(CutRecord, EveryPrefixIsRefusedUnlessItIsAWholeRecord) {
     const std::set<std::size_t> whole = GetParam().whole(recordOf(id));
     checkReads(id, whole);
     if (GetParam().order != Order::kConverted) checkDrawingFile(id, whole);
+}
+
+TEST(CutRegionRecord, ARegionCutOffAmongItsCurvesHoldsNoRegion) {
+    // Two separate 40 x 30 rectangles, each as four lines: a region of 2400.
+    Items record{AcDbFilerItem::string(L"R"), AcDbFilerItem::int32(8)};
+    for (const double x : {0.0, 100.0}) {
+        const AcGePoint3d corners[] = {{x, 0, 0}, {x + 40, 0, 0}, {x + 40, 30, 0}, {x, 30, 0}};
+        for (int i = 0; i < 4; ++i) {
+            const AcGePoint3d &from = corners[i], &to = corners[(i + 1) % 4];
+            record.push_back(AcDbFilerItem::string(L"AcDbLine"));
+            record.push_back(AcDbFilerItem::point3d(from.x, from.y, from.z));
+            record.push_back(AcDbFilerItem::point3d(to.x, to.y, to.z));
+        }
+    }
+    const auto readField = [&](std::size_t count, Acad::ErrorStatus& status) {
+        auto field = std::make_unique<DataField>(CString(), kFieldRegion);
+        AcDbRecordingFiler filer;
+        for (std::size_t i = 0; i < count; ++i) filer.append(record[i]);
+        status = field->dwgInFields(&filer);
+        return field;
+    };
+    Acad::ErrorStatus status = Acad::eOk;
+    const auto whole = readField(record.size(), status);
+    ASSERT_EQ(status, Acad::eOk);
+    ASSERT_NE(whole->GetRegionValue(), nullptr);
+    double area = 0;
+    ASSERT_EQ(whole->GetRegionValue()->getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 2400, 1e-6);
+
+    // Cut inside the second rectangle's first line, after the whole first rectangle.
+    const auto cut = readField(2 + 4 * 3 + 2, status);
+    EXPECT_NE(status, Acad::eOk);
+    EXPECT_EQ(cut->GetRegionValue(), nullptr);
 }
 
 // Builders of the objects.
@@ -337,7 +379,14 @@ AcDbObjectId connection(CutRecord& test, long type = kAssemblyConnection) {
     data->AppendElement(primary, 1);
     data->AppendElement(secondary, 2);
     data->AddConnection(primary, 3, L"end");
-    if (auto* joints = dynamic_cast<SteelConnection*>(data)) joints->addJoint(joint(primary, secondary));
+    if (auto* joints = dynamic_cast<SteelConnection*>(data)) {
+        // One joint of every detail type: position, miter and both copes.
+        for (const int detail : {0, 1, 2, 3}) {
+            SteelJoint* made = SteelConnection::intJointByType(detail);
+            made->makeJoint(primary, secondary);
+            joints->addJoint(made);
+        }
+    }
     auto* nested = new SteelConnection();
     nested->addJoint(joint(secondary, primary));
     nested->SetMemberDataAt(wideFlangeTemplate(40), 1);
@@ -394,7 +443,8 @@ AcDbObjectId handrail(CutRecord& test, bool withPath) {
     auto* rail = dynamic_cast<SteelHandRailComponent*>(assembly->get_steel_data_for_write(true));
     rail->set_vector_side_angle({0, 1, 0});
     rail->SetMemberDataAt(wideFlangeTemplate(50), 0);
-    if (withPath) rail->set_hand_rail_p_curve(new AcDbLine({0, 0, 0}, {3000, 0, 0}));
+    const AcDbLine path({0, 0, 0}, {3000, 0, 0});
+    if (withPath) rail->set_hand_rail_p_curve(const_cast<AcDbLine*>(&path));  // the handrail keeps a clone
     return test.add(assembly);
 }
 

@@ -20,12 +20,6 @@ void count(std::size_t size) {
     }
 }
 
-void* allocate(std::size_t size) {
-    count(size);
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
-
 std::uint32_t u32At(const std::vector<std::uint8_t>& in, std::size_t at) {
     return static_cast<std::uint32_t>(in[at]) | static_cast<std::uint32_t>(in[at + 1]) << 8 |
            static_cast<std::uint32_t>(in[at + 2]) << 16 | static_cast<std::uint32_t>(in[at + 3]) << 24;
@@ -71,6 +65,33 @@ long fixedSize(std::uint8_t kind) {
 
 }  // namespace
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CUT_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef CUT_UNDER_ADDRESS_SANITIZER
+// The sanitizer's allocator serves every allocation; its hook sees each one, malloc included.
+#include <sanitizer/allocator_interface.h>
+
+namespace {
+void onAllocation(const volatile void* /*block*/, std::size_t size) {
+    count(size);
+}
+void onRelease(const volatile void* /*block*/) {}
+const int hooked = __sanitizer_install_malloc_and_free_hooks(&onAllocation, &onRelease);
+}  // namespace
+#else
+// Without the sanitizer, the program's own operator new counts.
+namespace {
+void* allocate(std::size_t size) {
+    count(size);
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+}  // namespace
+
 void* operator new(std::size_t size) {
     return allocate(size);
 }
@@ -89,6 +110,7 @@ void operator delete(void* block, std::size_t) noexcept {
 void operator delete[](void* block, std::size_t) noexcept {
     std::free(block);
 }
+#endif
 
 namespace cut {
 
