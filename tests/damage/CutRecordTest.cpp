@@ -15,6 +15,7 @@
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/database/AcDbProxy.h"
@@ -59,6 +60,8 @@ using Items = std::vector<AcDbFilerItem>;
 /// plus this slack (the reader's fixed working values).
 constexpr double kReadSeconds = 0.25;
 constexpr std::size_t kAllocationSlack = 64 * 1024;
+/// Opening a small drawing whose one record is cut off must end well within this.
+constexpr double kOpenSeconds = 1.0;
 
 /// What the object of a case is built in, and how its record is read back.
 enum class Order {
@@ -171,8 +174,9 @@ void CutRecord::checkReads(const AcDbObjectId& id, const std::set<std::size_t>& 
     RecordProperty("whole_read_bytes", static_cast<int>(full.mostBytes));
     RecordProperty("most_cut_read_bytes", static_cast<int>(cuts.mostBytes));
     RecordProperty("largest_cut_allocation", static_cast<int>(cuts.largest));
-    std::printf("%s: %zu items; whole read %zu bytes; cut reads at most %zu bytes, largest block %zu, slowest %.1f us\n",
-                GetParam().name, items.size(), full.mostBytes, cuts.mostBytes, cuts.largest, cuts.slowest * 1e6);
+    std::printf(
+        "%s: %zu items; whole read %zu bytes; cut reads at most %zu bytes, largest block %zu, slowest %.1f us\n",
+        GetParam().name, items.size(), full.mostBytes, cuts.mostBytes, cuts.largest, cuts.slowest * 1e6);
     sConvertMode = false;
     acdbHostApplicationServices()->setWorkingDatabase(&database_);
 }
@@ -217,6 +221,9 @@ void CutRecord::checkReopened(AcDbDatabase& read, const cut::FileFrame& target,
             ASSERT_NE(proxy, nullptr) << "opened as " << opened->isA()->name();
             EXPECT_EQ(std::wstring(proxy->originalClassName()), target.className);
             EXPECT_TRUE(proxy->record().bytes == cutRecord);
+            const AcRxClass* own = acrxFindClass(target.className.c_str());
+            ASSERT_NE(own, nullptr);
+            EXPECT_EQ(std::wstring(proxy->proxyNotice()), std::wstring(own->appName()));
         }
     }
     // Saved again, the damaged object keeps its bytes and every other object is written as it first was.
@@ -253,6 +260,7 @@ void CutRecord::checkDrawingFile(const AcDbObjectId& id, const std::set<std::siz
     ASSERT_TRUE(cut::itemOffsets(target->record, at));
     ASSERT_EQ(at.size(), recordOf(id).size() + 1);
 
+    double slowestOpen = 0;
     for (std::size_t count = 0; count < at.size(); ++count) {
         const std::vector<std::uint8_t> cutRecord(target->record.begin(),
                                                   target->record.begin() + static_cast<long>(at[count]));
@@ -260,7 +268,10 @@ void CutRecord::checkDrawingFile(const AcDbObjectId& id, const std::set<std::siz
         DbxUtils::versionMap.clear();
         AcDbDatabase read(false);
         acdbHostApplicationServices()->setWorkingDatabase(&read);
+        const auto begin = std::chrono::steady_clock::now();
         const Acad::ErrorStatus opened = read.readDwgFile(std::wstring(damaged_.begin(), damaged_.end()).c_str());
+        slowestOpen =
+            std::max(slowestOpen, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         EXPECT_EQ(opened, Acad::eOk) << read.lastFileError();
         if (opened == Acad::eOk) {
             const bool readable = count + 1 == at.size() || whole.count(count) != 0;
@@ -270,6 +281,9 @@ void CutRecord::checkDrawingFile(const AcDbObjectId& id, const std::set<std::siz
         DbxUtils::versionMap.clear();
         if (HasFatalFailure()) return;
     }
+    EXPECT_LT(slowestOpen, kOpenSeconds);
+    std::printf("%s: the slowest open of a drawing with a cut record took %.1f ms\n", GetParam().name,
+                slowestOpen * 1e3);
 }
 
 TEST_P(CutRecord, EveryPrefixIsRefusedUnlessItIsAWholeRecord) {
@@ -415,6 +429,28 @@ AcDbObjectId richMember(CutRecord& test) {
     return test.add(member.release());
 }
 
+/// A wide flange along the path, which it takes, its normal the path's start direction.
+AcDbObjectId memberAlong(CutRecord& test, AcDbCurve* path) {
+    auto member = wideFlangeMember({0, 0, 0}, {1, 0, 0});
+    SteelComponentData* data = member->get_steel_data_for_write();
+    AcGeVector3d start;
+    path->getFirstDeriv(0.0, start);
+    data->set_normal(start.normal());
+    AcGePoint3d origin;
+    path->getStartPoint(origin);
+    data->set_insertion_point(origin);
+    data->set_path_extrude(path);
+    return test.add(member.release());
+}
+
+AcDbPolyline* bulgedPath() {
+    auto* path = new AcDbPolyline();
+    path->addVertexAt(0, {0, 0});
+    path->addVertexAt(1, {3000, 0}, 0.25);
+    path->addVertexAt(2, {5000, 2000});
+    return path;
+}
+
 /// A member of section data of the type along a line; the section is filled by `fill`.
 template <class Section>
 AcDbObjectId sectionMember(CutRecord& test, SectionType type, void (*fill)(Section&)) {
@@ -498,6 +534,15 @@ std::vector<CutCase> memberCases() {
         {"PlainMemberConverted", Order::kConverted, &plainMember},
         {"RichMemberLate", Order::kLate, &richMember},
         {"RichMemberEarly", Order::kEarly, &richMember},
+        {"ArcMember", Order::kLate,
+         [](CutRecord& t) {
+             return memberAlong(t, new AcDbArc({0, 0, 0}, {0, 1, 0}, 5000, 0.2, 1.3));
+         }},
+        {"CircleMember", Order::kLate,
+         [](CutRecord& t) {
+             return memberAlong(t, new AcDbCircle({0, 0, 3000}, {0, 0, 1}, 4000));
+         }},
+        {"BulgedPolylineMember", Order::kEarly, [](CutRecord& t) { return memberAlong(t, bulgedPath()); }},
         {"PlateFromPoints", Order::kLate,
          [](CutRecord& t) {
              return sectionMember<PlateSection>(t, kPlate, [](PlateSection& plate) {
@@ -510,7 +555,8 @@ std::vector<CutCase> memberCases() {
          [](CutRecord& t) {
              return sectionMember<PlateSection>(t, kPlate, [](PlateSection& plate) {
                  plate.setTypeCreatePlate(kPlateFromCurves);
-                 plate.setPlateCurve({rectangle(100, 50), new AcDbArc({0, 0, 0}, 20, 0, 3), new AcDbLine({0, 0, 0}, {9, 9, 0})});
+                 plate.setPlateCurve(
+                     {rectangle(100, 50), new AcDbArc({0, 0, 0}, 20, 0, 3), new AcDbLine({0, 0, 0}, {9, 9, 0})});
                  plate.setPlateThickness(10);
              });
          }},
@@ -518,6 +564,19 @@ std::vector<CutCase> memberCases() {
          [](CutRecord& t) {
              return sectionMember<GratingSection>(
                  t, kGrating, [](GratingSection& grating) { grating.SetGratingBoundary(rectangle(600, 400)); });
+         }},
+        {"EllipseGrating", Order::kLate,
+         [](CutRecord& t) {
+             return sectionMember<GratingSection>(t, kGrating, [](GratingSection& grating) {
+                 grating.SetGratingBoundary(new AcDbEllipse({0, 0, 0}, {0, 0, 1}, {800, 0, 0}, 0.5));
+             });
+         }},
+        {"DeckOfRibs", Order::kLate,
+         [](CutRecord& t) {
+             return sectionMember<CDeckSection>(t, kDeck, [](CDeckSection& deck) {
+                 deck.SetDrawDeckingMode(kDeckDrawRibs);
+                 deck.setDeckHeight(50);
+             });
          }},
         {"DeckWithBoundary", Order::kLate,
          [](CutRecord& t) {
@@ -544,6 +603,23 @@ std::vector<CutCase> assemblyCases() {
         {"ConnectionEarly", Order::kEarly, [](CutRecord& t) { return connection(t); }},
         {"ConnectionConverted", Order::kConverted, [](CutRecord& t) { return connection(t); }},
         {"HandrailWithPath", Order::kLate, [](CutRecord& t) { return handrail(t, true); }, &endsAfterSide},
+        {"HandrailAlongPolyline", Order::kLate,
+         [](CutRecord& t) {
+             const AcDbObjectId id = handrail(t, false);
+             AcDbObjectPointer<ProxyAssemblyComponent> rail(id, AcDb::kForWrite);
+             const std::unique_ptr<AcDb3dPolyline> path(kinkedPath());
+             dynamic_cast<SteelHandRailComponent*>(rail->get_steel_data_for_write(true))
+                 ->set_hand_rail_p_curve(path.get());
+             return id;
+         },
+         [](const Items& items) {
+             std::set<std::size_t> whole;
+             for (std::size_t i = 1; i < items.size(); ++i) {
+                 if (items[i] == AcDbFilerItem::string(L"AcDb3dPolyline")) whole.insert(i);
+             }
+             EXPECT_EQ(whole.size(), 1u) << "the side vector and the path's class name";
+             return whole;
+         }},
         {"HandrailWithoutPath", Order::kLate, [](CutRecord& t) { return handrail(t, false); }},
         {"Stair", Order::kLate,
          [](CutRecord& t) {
@@ -559,9 +635,12 @@ std::vector<CutCase> assemblyCases() {
         const char* name;
         long type;
     } kinds[] = {
-        {"Ladder", kAssemblyLadder},         {"Landing", kAssemblyLanding},
-        {"EmptyGratingArea", kAssemblyGrating},       {"EmptyDeckingArea", kAssemblyDecking},
-        {"EmptyConcreteSlabArea", kAssemblyConcreteSlab}, {"Footing", kAssemblyFooting},
+        {"Ladder", kAssemblyLadder},
+        {"Landing", kAssemblyLanding},
+        {"EmptyGratingArea", kAssemblyGrating},
+        {"EmptyDeckingArea", kAssemblyDecking},
+        {"EmptyConcreteSlabArea", kAssemblyConcreteSlab},
+        {"Footing", kAssemblyFooting},
         {"PileSystem", kAssemblyPileSystem},
     };
     for (const auto& kind : kinds) {
@@ -577,8 +656,8 @@ std::vector<CutCase> assemblyCases() {
         const char* name;
         long type;
     } connections[] = {
-        {"ClipAngle", kAssemblyClipAngle}, {"Splice", kAssemblySplice}, {"Stiffener", kAssemblyStiffener},
-        {"AnchorBolt", kAssemblyAnchorBolt}, {"Shear", kAssemblyShear}, {"StraightBolt", kAssemblyStraightBolt},
+        {"ClipAngle", kAssemblyClipAngle},   {"Splice", kAssemblySplice}, {"Stiffener", kAssemblyStiffener},
+        {"AnchorBolt", kAssemblyAnchorBolt}, {"Shear", kAssemblyShear},   {"StraightBolt", kAssemblyStraightBolt},
     };
     for (const auto& kind : connections) {
         const long type = kind.type;
@@ -611,6 +690,20 @@ std::vector<CutCase> gridCases() {
              floor->SetOutlineCurve(outline.get());
              floor->SetName(L"Level 1");
              return t.add(floor);
+         }},
+        {"FloorBoundaryOfAxes", Order::kLate,
+         [](CutRecord& t) {
+             auto* axis = new VTLAxisEntity();
+             axis->set({0, 0, 0}, {0, 9000, 0}, 300, L"A", L"", AcDbObjectId());
+             const AcDbObjectId axisId = t.add(axis);
+             auto* floor = new VTLFloorBoundaryEntity();
+             floor->SetLayerId(t.drawing().layerZero());
+             floor->SetFrameId(axisId);
+             floor->SetGroundLevel(true);
+             const AcDbObjectId id = t.add(floor);
+             AcDbObjectPointer<VTLAxisEntity> opened(axisId, AcDb::kForWrite);
+             opened->SetFloorId(id);
+             return id;
          }},
         {"CurveEntity", Order::kLate, &plain<VTLCurveEntity>},
         {"GridSystem", Order::kLate,
