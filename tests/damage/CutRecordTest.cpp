@@ -404,6 +404,13 @@ AcDbObjectId connection(CutRecord& test, long type = kAssemblyConnection) {
     auto* nested = new SteelConnection();
     nested->addJoint(joint(secondary, primary));
     nested->SetMemberDataAt(wideFlangeTemplate(40), 1);
+    // A connection nested in the nested one, holding a plate template with its curves.
+    auto* deeper = new SteelConnection();
+    auto* plate = dynamic_cast<PlateSection*>(SteelComponentData::CreateDataFromType(kPlate));
+    plate->setTypeCreatePlate(kPlateFromCurves);
+    plate->setPlateCurve({rectangle(80, 60), new AcDbLine({0, 0, 0}, {80, 60, 0})});
+    deeper->SetMemberDataAt(plate, 0);
+    nested->set_internal_connections({deeper});
     data->set_internal_connections({nested});
     return test.add(assembly);
 }
