@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -244,13 +245,37 @@ void CutRecord::checkReopened(AcDbDatabase& read, const cut::FileFrame& target,
         const cut::FileFrame* again = frameOf(after, frame.handle);
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->className, frame.className);
+        // A converted drawing writes the objects it read in its own, older order; only a proxy keeps its bytes.
+        const bool proxied = frame.handle == target.handle && !readable;
+        if (GetParam().order == Order::kConverted && !proxied) continue;
         EXPECT_EQ(firstDifference(again->record, frame.handle == target.handle ? cutRecord : frame.record), -1)
             << "the item where the record written again differs";
     }
 }
 
+/// The drawing file with its release record of "20.0.0.0" saying "19.0.0.0" instead, so that it reads as an older
+/// drawing whose records were written in the newer order, as a conversion leaves them.
+std::vector<std::uint8_t> asConvertedDrawing(const std::vector<std::uint8_t>& file) {
+    std::vector<std::uint8_t> release{10, 8, 0, 0, 0};  // a string item of eight code points
+    for (const char c : std::string("20.0.0.0")) release.insert(release.end(), {std::uint8_t(c), 0, 0, 0});
+    for (const cut::FileFrame& frame : cut::framesOf(file)) {
+        const auto found = std::search(frame.record.begin(), frame.record.end(), release.begin(), release.end());
+        if (found == frame.record.end()) continue;
+        std::vector<std::uint8_t> record = frame.record;
+        const auto at = record.begin() + (found - frame.record.begin());
+        *(at + 5) = '1';
+        *(at + 9) = '9';
+        return cut::withRecord(file, frame, record);
+    }
+    ADD_FAILURE() << "the drawing holds no release record";
+    return file;
+}
+
 void CutRecord::checkDrawingFile(const AcDbObjectId& id, const std::set<std::size_t>& whole) {
     ASSERT_EQ(database_.saveAs(std::wstring(saved_.begin(), saved_.end()).c_str()), Acad::eOk);
+    if (GetParam().order == Order::kConverted) {
+        ASSERT_TRUE(cut::writeFile(saved_, asConvertedDrawing(cut::readFile(saved_))));
+    }
     const std::vector<std::uint8_t> file = cut::readFile(saved_);
     const std::vector<cut::FileFrame> frames = cut::framesOf(file);
     ASSERT_FALSE(frames.empty());
@@ -268,6 +293,7 @@ void CutRecord::checkDrawingFile(const AcDbObjectId& id, const std::set<std::siz
         DbxUtils::versionMap.clear();
         AcDbDatabase read(false);
         acdbHostApplicationServices()->setWorkingDatabase(&read);
+        sConvertMode = GetParam().order == Order::kConverted;
         const auto begin = std::chrono::steady_clock::now();
         const Acad::ErrorStatus opened = read.readDwgFile(std::wstring(damaged_.begin(), damaged_.end()).c_str());
         slowestOpen =
@@ -277,6 +303,10 @@ void CutRecord::checkDrawingFile(const AcDbObjectId& id, const std::set<std::siz
             const bool readable = count + 1 == at.size() || whole.count(count) != 0;
             checkReopened(read, *target, cutRecord, readable, count);
         }
+        if (opened == Acad::eOk && count + 1 == at.size() && GetParam().order == Order::kConverted) {
+            EXPECT_TRUE(DbxUtils::CheckOlder2020Verion(&read)) << "the drawing reads as an older one";
+        }
+        sConvertMode = false;
         acdbHostApplicationServices()->setWorkingDatabase(&database_);
         DbxUtils::versionMap.clear();
         if (HasFatalFailure()) return;
@@ -291,7 +321,7 @@ TEST_P(CutRecord, EveryPrefixIsRefusedUnlessItIsAWholeRecord) {
     ASSERT_FALSE(id.isNull());
     const std::set<std::size_t> whole = GetParam().whole(recordOf(id));
     checkReads(id, whole);
-    if (GetParam().order != Order::kConverted) checkDrawingFile(id, whole);
+    checkDrawingFile(id, whole);
 }
 
 TEST(CutRegionRecord, ARegionCutOffAmongItsCurvesHoldsNoRegion) {
