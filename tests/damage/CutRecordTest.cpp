@@ -82,6 +82,10 @@ struct CutCase {
     std::function<std::set<std::size_t>(const Items&)> whole = [](const Items&) { return std::set<std::size_t>(); };
 };
 
+void PrintTo(const CutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 /// What the reads of one record's prefixes took.
 struct Measure {
     double slowest = 0;
