@@ -28,11 +28,21 @@ TEST(FilerBytes, ItemsBecomeKindBytesAndLittleEndianValuesAndComeBack) {
     filer.writeString(std::wstring(L"a"));
     filer.writeSoftPointerId(id);
 
-    // 1.0 is 0x3FF0000000000000; a text is its count of code points, then each in 32 bits.
-    std::vector<Adesk::UInt8> expected = {1, 1,    4,    0xFE, 0xFF, 0xFF, 0xFF, 6, 0,   0, 0, 0, 0,
-                                          0, 0xF0, 0x3F, 10,   1,    0,    0,    0, 'a', 0, 0, 0, 13};
-    const std::vector<Adesk::UInt8> handle = littleEndian(id.handle().value(), 8);
-    expected.insert(expected.end(), handle.begin(), handle.end());
+    // Each item is its kind byte and its value; 1.0 is 0x3FF0000000000000, and a text is its count of code
+    // points, then each in 32 bits.
+    std::vector<Adesk::UInt8> expected;
+    const auto add = [&expected](Adesk::UInt8 kind, std::uint64_t value, int size) {
+        expected.push_back(kind);
+        const std::vector<Adesk::UInt8> bytes = littleEndian(value, size);
+        expected.insert(expected.end(), bytes.begin(), bytes.end());
+    };
+    add(Item::kBool, 1, 1);
+    add(Item::kInt32, 0xFFFFFFFE, 4);
+    add(Item::kDouble, 0x3FF0000000000000, 8);
+    add(Item::kString, 1, 4);
+    const std::vector<Adesk::UInt8> letter = littleEndian('a', 4);
+    expected.insert(expected.end(), letter.begin(), letter.end());
+    add(Item::kSoftPointerId, id.handle().value(), 8);
     const std::vector<Adesk::UInt8> bytes = filer.recordBytes();
     EXPECT_EQ(bytes, expected);
 
