@@ -218,10 +218,19 @@ bool hasFace(const TopoDS_Shape& profile) {
     return TopExp_Explorer(profile, TopAbs_FACE).More();
 }
 
+bool pathWithinReach(const Path& path) {
+    for (const Segment& segment : path.segments) {
+        if (!withinReach(segment.start) || !withinReach(segment.end)) return false;
+        if (segment.kind == Segment::Kind::arc && !withinReach(segment.centre)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags) {
     if (profile.IsNull() || !hasFace(profile) || path.segments.empty()) return Acad::eInvalidInput;
+    if (!withinReach(profile) || !pathWithinReach(path)) return Acad::eInvalidInput;
     return guarded([&] {
         // On a path in one plane banking changes nothing; a twist along a path out of plane is not built.
         if (flags.bank && !bendsInOnePlane(path)) return Acad::eNotApplicable;
@@ -253,6 +262,7 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
 
 Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags) {
     if (profile.IsNull() || !hasFace(profile) || path.segments.empty()) return Acad::eInvalidInput;
+    if (!withinReach(profile) || !pathWithinReach(path)) return Acad::eInvalidInput;
     TopoDS_Shape atStart;
     const Acad::ErrorStatus located = guarded([&] {
         const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(profile, TopAbs_FACE).Current());
