@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -302,10 +303,12 @@ protected:
             ADD_FAILURE() << "no section data for " << GetParam().type;
             return nullptr;
         }
-        if (!member->updateSolid()) {
+        Milliseconds took{};
+        if (!timedRebuild(*member, took)) {
             ADD_FAILURE() << "the sound member gives no body";
             return nullptr;
         }
+        soundTime_ = std::max(soundTime_, took.count());
         body = bodyOf(*member);
         if (!isSound(body)) {
             ADD_FAILURE() << "the sound member's body is not sound";
@@ -315,8 +318,11 @@ protected:
     }
 
     void report(const char* what, double slowest) const {
-        std::printf("%s %s: slowest rebuild %.2f ms\n", GetParam().name, what, slowest);
+        std::printf("%s %s: slowest rebuild %.2f ms, sound body %.2f ms\n", GetParam().name, what, slowest,
+                    soundTime_);
     }
+
+    double soundTime_ = 0;
 };
 
 TEST_P(BadDimensions, EachDimensionGivesFalseOrASoundBody) {
@@ -331,10 +337,10 @@ TEST_P(BadDimensions, EachDimensionGivesFalseOrASoundBody) {
         for (const double bad : {0.0, negative, 1e30, 1e300, kNaN, kInfinity, -kInfinity}) {
             SCOPED_TRACE(testing::Message() << narrow(key) << " = " << bad);
             data.SetDoubleValueAtField(key, bad);
-            std::chrono::duration<double, std::milli> took{};
+            Milliseconds took{};
             const bool built = timedRebuild(*member, took);
             slowest = std::max(slowest, took.count());
-            expectFalseOrSound(built, *member, before, took);
+            expectFalseOrSound(built, *member, before, took, rebuildLimit(Milliseconds(soundTime_)));
             drawBothWays(*member);
             data.SetDoubleValueAtField(key, sound);
             if (built) {
@@ -407,10 +413,10 @@ TEST_P(BadDimensions, DegeneratePathsGiveFalseOrASoundBody) {
         const auto member = soundMember(before);
         ASSERT_NE(member, nullptr);
         member->get_steel_data_for_write()->set_path_extrude(path.make(c.placement.start, c.placement.end));
-        std::chrono::duration<double, std::milli> took{};
+        Milliseconds took{};
         const bool built = timedRebuild(*member, took);
         slowest = std::max(slowest, took.count());
-        expectFalseOrSound(built, *member, before, took);
+        expectFalseOrSound(built, *member, before, took, rebuildLimit(Milliseconds(soundTime_)));
         drawBothWays(*member);
     }
     report("paths", slowest);
