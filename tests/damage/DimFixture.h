@@ -66,10 +66,12 @@ inline void expectSameBody(const BodyState& actual, const BodyState& expected) {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-/// The longest a rebuild from bad values may take before it counts as hanging: a second, or three times what the
-/// member's sound body took where that is longer (the lofted members take seconds on a busy machine).
+/// The longest a rebuild from bad values may take before it counts as hanging: three seconds, or three times what
+/// the member's sound body took where that is longer. Measured on a busy machine, the slowest refusals (stations
+/// lofted round a closed path, a bolt bent the wrong way) take up to about two and a half seconds, and the sound
+/// haunched circular member itself about three; a hang runs for minutes.
 inline Milliseconds rebuildLimit(Milliseconds sound) {
-    return std::max(Milliseconds(1000), sound * 3);
+    return std::max(Milliseconds(3000), sound * 3);
 }
 
 /// Rebuilds the body and answers what `updateSolid` answered; `took` is the time it took.
