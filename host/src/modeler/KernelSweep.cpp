@@ -147,10 +147,9 @@ double reach(const TopoDS_Shape& profile, const gp_Pnt& from) {
 /// Whether the profile, standing at the start of the arc, stays clear of the arc's axis: one that reaches the axis
 /// would turn into a body that passes through itself.
 bool clearOfAxis(const TopoDS_Shape& profile, const Segment& arc) {
-    const gp_Lin axis(arc.centre, arc.axis);
-    if (axis.Distance(arc.start) <= kPointTolerance) return false;
-    const gp_Vec outward(
-        axis.Location().Translated(gp_Vec(arc.axis) * gp_Vec(arc.axis).Dot(gp_Vec(arc.centre, arc.start))), arc.start);
+    const gp_Vec along(arc.axis), fromCentre(arc.centre, arc.start);
+    const gp_Vec outward = fromCentre - along * fromCentre.Dot(along);
+    if (outward.Magnitude() <= kPointTolerance) return false;
     gp_Trsf toArc;
     toArc.SetTransformation(gp_Ax3(arc.centre, arc.axis, gp_Dir(outward)));
     Bnd_Box box;
