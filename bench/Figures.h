@@ -1,14 +1,9 @@
 #pragma once
 
-// What the benchmark files share: the module, a working drawing, scratch files and the members they time.
+// What the benchmark files share: a working drawing and the members they time.
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <string_view>
-
-#include <unistd.h>
 
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbLine.h"
@@ -76,12 +71,6 @@ inline std::unique_ptr<VantrelSteelComponent> wideFlangeAlong(const WideFlangeSi
 inline std::unique_ptr<VantrelSteelComponent> wideFlangeMember(const WideFlangeSize& size, const AcGePoint3d& start,
                                                                const AcGeVector3d& direction, double length) {
     return wideFlangeAlong(size, new AcDbLine(start, start + direction * length));
-}
-
-/// A file name of this process in the system's scratch folder; the caller removes the file.
-inline std::string scratchPath(std::string_view name) {
-    const std::string file = "vantrel_bench_" + std::to_string(::getpid()) + "_" + std::string(name);
-    return (std::filesystem::temp_directory_path() / file).string();
 }
 
 /// Makes the drawing the working one for as long as the guard lives.
