@@ -137,6 +137,94 @@ bool readFrame(ByteReader& in, Frame& frame, std::wstring& reason, std::size_t& 
 
 }  // namespace
 
+/// The file that a save writes: a temporary file beside the target, written through a buffer, that takes the
+/// target's place only once it is written whole. Until then the target stays as it was; a file that is not
+/// committed is removed.
+class SavedFile {
+public:
+    explicit SavedFile(const std::wstring& fileName) : fileName_(fileName), target_(narrow(fileName)) {}
+    SavedFile(const SavedFile&) = delete;
+    SavedFile& operator=(const SavedFile&) = delete;
+    ~SavedFile() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        if (!temporary_.empty()) std::remove(temporary_.c_str());
+    }
+
+    /// Makes the temporary file, with the target's permissions or those a new file would get.
+    Acad::ErrorStatus open(std::wstring& error);
+    /// Where whole frames are put, for the file to take them.
+    ByteWriter& out() { return buffer_; }
+    /// Writes out the buffer once it holds enough to be worth a write; call it between frames.
+    void flushWhenFull() {
+        if (buffer_.bytes().size() >= kBufferSize) flush();
+    }
+    /// Writes out the rest, syncs and closes the file and renames it to the target.
+    Acad::ErrorStatus commit(std::wstring& error);
+
+private:
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+
+    void flush();
+
+    std::wstring fileName_;
+    std::string target_;
+    std::string temporary_;
+    int descriptor_ = -1;
+    bool failed_ = false;
+    std::size_t fileSize_ = 0;
+    ByteWriter buffer_;
+};
+
+Acad::ErrorStatus SavedFile::open(std::wstring& error) {
+    std::string temporary = target_ + ".saving-XXXXXX";
+    descriptor_ = mkstemp(temporary.data());
+    if (descriptor_ < 0) {
+        error = L"cannot save \"" + fileName_ + L"\": no file can be made beside it";
+        return Acad::eFileAccessError;
+    }
+    temporary_ = std::move(temporary);
+    struct stat existing {};
+    if (::stat(target_.c_str(), &existing) == 0) {
+        ::fchmod(descriptor_, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(descriptor_, 0666 & ~mask);
+    }
+    return Acad::eOk;
+}
+
+void SavedFile::flush() {
+    const std::vector<std::uint8_t>& bytes = buffer_.bytes();
+    std::size_t written = 0;
+    while (!failed_ && written < bytes.size()) {
+        const ssize_t count = ::write(descriptor_, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) failed_ = true;
+        if (count > 0) written += static_cast<std::size_t>(count);
+    }
+    // Writeback of each part starts at once, so that the closing sync waits only for the last one.
+    if (!failed_ && written > 0) {
+        ::sync_file_range(descriptor_, static_cast<off_t>(fileSize_), static_cast<off_t>(written),
+                          SYNC_FILE_RANGE_WRITE);
+        fileSize_ += written;
+    }
+    buffer_.clear();
+}
+
+Acad::ErrorStatus SavedFile::commit(std::wstring& error) {
+    flush();
+    const bool complete = !failed_ && ::fsync(descriptor_) == 0;
+    const bool closed = ::close(descriptor_) == 0;
+    descriptor_ = -1;
+    if (!complete || !closed || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        error = L"cannot save \"" + fileName_ + L"\": the file could not be written";
+        return Acad::eFileAccessError;
+    }
+    temporary_.clear();
+    return Acad::eOk;
+}
+
 /// Saves and reads drawing files for a database.
 class AcDbDrawingFile {
 public:
@@ -147,9 +235,7 @@ private:
     static Frame headerFrame(const AcDbDatabase& database);
     static Acad::ErrorStatus objectFrame(const AcDbDatabase& database, AcDbObject* object, Frame& frame,
                                          std::wstring& error);
-    static Acad::ErrorStatus collectFrames(AcDbDatabase& database, std::vector<Frame>& frames, std::wstring& error);
-    static Acad::ErrorStatus writeAtomically(const std::wstring& fileName, const std::vector<std::uint8_t>& bytes,
-                                             std::wstring& error);
+    static Acad::ErrorStatus writeFrames(AcDbDatabase& database, SavedFile& file, std::wstring& error);
 
     static Acad::ErrorStatus loadBytes(const std::wstring& fileName, std::vector<std::uint8_t>& bytes,
                                        std::wstring& error);
@@ -215,9 +301,14 @@ Acad::ErrorStatus AcDbDrawingFile::objectFrame(const AcDbDatabase& database, AcD
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbDrawingFile::collectFrames(AcDbDatabase& database, std::vector<Frame>& frames,
-                                                 std::wstring& error) {
-    frames.push_back(headerFrame(database));
+// Frames go to the file one by one, so that saving needs memory for one record at a time, whatever the size of
+// the drawing.
+Acad::ErrorStatus AcDbDrawingFile::writeFrames(AcDbDatabase& database, SavedFile& file, std::wstring& error) {
+    ByteWriter& out = file.out();
+    for (const std::uint8_t byte : kSignature) out.u8(byte);
+    out.u32(kFormatVersion);
+    writeFrame(out, headerFrame(database));
+    Adesk::Int32 count = 0;
     const AcDbObjectIdArray ids = database.objectIds(false);
     for (const bool entities : {false, true}) {
         for (const AcDbObjectId& id : ids) {
@@ -226,65 +317,31 @@ Acad::ErrorStatus AcDbDrawingFile::collectFrames(AcDbDatabase& database, std::ve
             Frame frame;
             const Acad::ErrorStatus status = objectFrame(database, object, frame, error);
             if (status != Acad::eOk) return status;
-            frames.push_back(std::move(frame));
+            writeFrame(out, frame);
+            ++count;
+            file.flushWhenFull();
         }
     }
     AcDbRecordingFiler end;
-    end.writeInt32(static_cast<Adesk::Int32>(frames.size() - 1));
+    end.writeInt32(count);
     Frame last;
     last.kind = kEndFrame;
     last.record = encodeRecord(end.items(), &database);
-    frames.push_back(std::move(last));
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbDrawingFile::writeAtomically(const std::wstring& fileName, const std::vector<std::uint8_t>& bytes,
-                                                   std::wstring& error) {
-    const std::string target = narrow(fileName);
-    std::string temporary = target + ".saving-XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        error = L"cannot save \"" + fileName + L"\": no file can be made beside it";
-        return Acad::eFileAccessError;
-    }
-    // The new file takes the old one's permissions, or those a new file would get.
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
-        ::fchmod(descriptor, existing.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(descriptor, 0666 & ~mask);
-    }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) break;
-        written += static_cast<std::size_t>(count);
-    }
-    const bool complete = written == bytes.size() && ::fsync(descriptor) == 0;
-    const bool closed = ::close(descriptor) == 0;
-    if (!complete || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        error = L"cannot save \"" + fileName + L"\": the file could not be written";
-        return Acad::eFileAccessError;
-    }
+    writeFrame(out, last);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDrawingFile::save(AcDbDatabase& database, const std::wstring& fileName) {
-    std::vector<Frame> frames;
+    SavedFile file(fileName);
     std::wstring error;
-    Acad::ErrorStatus status = collectFrames(database, frames, error);
+    Acad::ErrorStatus status = file.open(error);
     if (status == Acad::eOk) {
-        ByteWriter out;
-        for (const std::uint8_t byte : kSignature) out.u8(byte);
-        out.u32(kFormatVersion);
-        for (const Frame& frame : frames) writeFrame(out, frame);
-        status = writeAtomically(fileName, out.bytes(), error);
-    } else {
-        error = L"cannot save \"" + fileName + L"\": " + error;
+        status = writeFrames(database, file, error);
+        if (status == Acad::eOk) {
+            status = file.commit(error);
+        } else {
+            error = L"cannot save \"" + fileName + L"\": " + error;
+        }
     }
     database.data_->lastFileError = status == Acad::eOk ? std::wstring() : error;
     if (status == Acad::eOk) database.data_->filename = fileName;
