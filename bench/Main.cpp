@@ -1,7 +1,7 @@
 // Runs every benchmark with repetitions, then checks each figure, a ratio of medians within this one run,
 // against its limit: one line per figure, `name value limit ok|over`, and a non-zero exit when one is over or
-// its benchmarks did not run. Further arguments go to Google Benchmark; with --benchmark_filter, the figures
-// whose benchmarks were all filtered out are left out of the check rather than counted as failures.
+// its benchmarks did not run. Further arguments go to Google Benchmark; with --benchmark_filter, a figure with a
+// benchmark that the filter left out is not checked at all, rather than counted as a failure.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "host/runtime/AcRxModule.h"
 
@@ -57,11 +59,15 @@ std::string plainName(const benchmark::BenchmarkReporter::Run& run) {
 /// Google Benchmark's console table, keeping the medians for the figures.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
+    explicit FigureReporter(OutputOptions options) : ConsoleReporter(options) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const std::string name = plainName(run);
             seen_[name] = true;
-            if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+            // A single repetition has no aggregates: its one run stands for the median.
+            const bool isMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || !(isMedian || run.run_type == Run::RT_Iteration)) continue;
             Median& median = medians_[name];
             median.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             for (const auto& [counter, value] : run.counters) median.counters[counter] = value.value;
@@ -100,7 +106,9 @@ bool valueOf(const Figure& figure, const FigureReporter& reporter, double& value
 bool checkFigures(const FigureReporter& reporter, bool filtered) {
     bool allOk = true;
     for (const Figure& figure : kFigures) {
-        if (filtered && !reporter.seen(figure.numerator) && !reporter.seen(figure.denominator)) continue;
+        const bool ran =
+            reporter.seen(figure.numerator) && (figure.denominator == nullptr || reporter.seen(figure.denominator));
+        if (filtered && !ran) continue;
         double value = 0;
         if (!valueOf(figure, reporter, value)) {
             std::printf("%s missing %g over\n", figure.name, figure.limit);
@@ -127,9 +135,15 @@ int main(int argc, char** argv) {
     arguments.push_back(repetitions.data());
     arguments.push_back(aggregatesOnly.data());
     bool filtered = false;
+    // Google Benchmark colours its own reporter by --benchmark_color; this one follows the same flag.
+    bool colour = ::isatty(STDOUT_FILENO) != 0;
     for (int i = 1; i < argc; ++i) {
         arguments.push_back(argv[i]);
         filtered = filtered || startsWith(argv[i], "--benchmark_filter");
+        if (startsWith(argv[i], "--benchmark_color=")) {
+            const std::string value = argv[i] + std::strlen("--benchmark_color=");
+            colour = value == "true" || value == "yes" || value == "1" || (value == "auto" && colour);
+        }
     }
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
@@ -141,7 +155,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "The module did not load: %s\n", error.c_str());
         return 1;
     }
-    FigureReporter reporter;
+    FigureReporter reporter(colour ? benchmark::ConsoleReporter::OO_Color : benchmark::ConsoleReporter::OO_None);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::fflush(stdout);

@@ -1,3 +1,4 @@
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
@@ -9,9 +10,12 @@
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
@@ -26,6 +30,23 @@ namespace modeler {
 namespace {
 
 constexpr double kTangentAngle = 1e-9;
+
+bool isIdentity(const gp_Trsf& motion) {
+    for (int row = 1; row <= 3; ++row) {
+        for (int column = 1; column <= 4; ++column) {
+            if (motion.Value(row, column) != (row == column ? 1.0 : 0.0)) return false;
+        }
+    }
+    return true;
+}
+
+/// The shape moved by the rigid motion, its location kept as a single item: every walk over a shape composes the
+/// items of its locations, so a chain of them makes all later work on the body slower. A motion that moves
+/// nothing leaves the shape as it is.
+TopoDS_Shape movedBy(const TopoDS_Shape& shape, const gp_Trsf& motion) {
+    if (isIdentity(motion)) return shape;
+    return shape.Located(TopLoc_Location(motion * shape.Location().Transformation()));
+}
 
 double turningAngle(const gp_Vec& from, const gp_Vec& to) {
     return std::atan2(from.Crossed(to).Magnitude(), from.Dot(to));
@@ -176,7 +197,7 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, const Co
         gp_Trsf back;
         back.SetTranslation(-direction * head.extension);
         const double length = segment.length() + head.extension + tail.extension;
-        built = BRepPrimAPI_MakePrism(profile.Moved(TopLoc_Location(back)), direction * length).Shape();
+        built = BRepPrimAPI_MakePrism(movedBy(profile, back), direction * length).Shape();
     } else if (segment.kind == Segment::Kind::arc) {
         const double radius = gp_Lin(segment.centre, segment.axis).Distance(segment.start);
         const double room = std::max(0.0, 2 * M_PI - std::abs(segment.sweep) - 1e-3) / 2;
@@ -186,9 +207,7 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, const Co
         gp_Trsf back;
         back.SetRotation(gp_Ax1(segment.centre, segment.axis), -sign * before);
         const gp_Ax1 axis(segment.centre, segment.axis);
-        built =
-            BRepPrimAPI_MakeRevol(profile.Moved(TopLoc_Location(back)), axis, segment.sweep + sign * (before + after))
-                .Shape();
+        built = BRepPrimAPI_MakeRevol(movedBy(profile, back), axis, segment.sweep + sign * (before + after)).Shape();
     } else {
         const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(segment.edge).Wire();
         built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
@@ -218,6 +237,62 @@ bool hasFace(const TopoDS_Shape& profile) {
     return TopExp_Explorer(profile, TopAbs_FACE).More();
 }
 
+/// Whether the face's plane runs along the arc's axis and the face, bounded by straight edges, lies strictly to one
+/// side of the axis: then each point of the face turns on a circle of its own, and the revolution cannot cross
+/// itself.
+bool revolvesClear(const TopoDS_Face& face, const gp_Pln& plane, const Segment& arc) {
+    const gp_Vec normal(plane.Axis().Direction()), axis(arc.axis);
+    if (std::abs(normal.Dot(axis)) > 1e-9) return false;
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        if (BRepAdaptor_Curve(TopoDS::Edge(edges.Current())).GetType() != GeomAbs_Line) return false;
+    }
+    const gp_Vec across = normal.Crossed(axis).Normalized();
+    int side = 0;
+    for (TopExp_Explorer vertices(face, TopAbs_VERTEX); vertices.More(); vertices.Next()) {
+        const double offset = gp_Vec(arc.centre, BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current()))).Dot(across);
+        const int here = offset > kPointTolerance ? 1 : offset < -kPointTolerance ? -1 : 0;
+        if (here == 0 || (side != 0 && here != side)) return false;
+        side = here;
+    }
+    return side != 0;
+}
+
+/// Whether the face, bounded by one loop of straight edges, encloses an area.
+bool enclosesArea(const TopoDS_Face& face, const gp_Pln& plane) {
+    TopExp_Explorer wires(face, TopAbs_WIRE);
+    const TopoDS_Wire outer = TopoDS::Wire(wires.Current());
+    wires.Next();
+    if (outer.IsNull() || wires.More()) return false;
+    gp_Vec twice;
+    const gp_Pnt origin = plane.Location();
+    for (BRepTools_WireExplorer edges(outer, face); edges.More(); edges.Next()) {
+        if (BRepAdaptor_Curve(edges.Current()).GetType() != GeomAbs_Line) return false;
+        const TopoDS_Edge& edge = edges.Current();
+        const gp_Pnt from = BRep_Tool::Pnt(TopExp::FirstVertex(edge, Standard_True));
+        const gp_Pnt to = BRep_Tool::Pnt(TopExp::LastVertex(edge, Standard_True));
+        twice += gp_Vec(origin, from).Crossed(gp_Vec(origin, to));
+    }
+    return std::abs(twice.Dot(gp_Vec(plane.Axis().Direction()))) > kPointTolerance * kPointTolerance;
+}
+
+/// Whether sweeping the profile along the one open segment certainly gives a valid body of positive volume, so
+/// that neither a check of the body nor its volume need be worked out: a single planar face of positive area,
+/// along a line that does not lie in its plane, or about an arc that it clears.
+bool certainlySound(const TopoDS_Shape& profile, const Segment& segment) {
+    TopExp_Explorer faces(profile, TopAbs_FACE);
+    const TopoDS_Face face = TopoDS::Face(faces.Current());
+    faces.Next();
+    gp_Pln plane;
+    if (faces.More() || !facePlane(face, plane)) return false;
+    if (!enclosesArea(face, plane)) return false;
+    switch (segment.kind) {
+        case Segment::Kind::line:
+            return std::abs(segment.startTangent().Normalized().Dot(gp_Vec(plane.Axis().Direction()))) > 1e-9;
+        case Segment::Kind::arc: return revolvesClear(face, plane, segment);
+        default: return false;
+    }
+}
+
 }  // namespace
 
 Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags) {
@@ -235,17 +310,19 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
             const Corner head =
                 hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
             const Corner tail = hasAfter ? cornerBetween(segment, path.segments[(i + 1) % count], size) : Corner{};
-            pieces.push_back(piece(segment, profile.Moved(TopLoc_Location(starts[i])), head, tail));
+            pieces.push_back(piece(segment, movedBy(profile, starts[i]), head, tail));
         }
         const TopoDS_Shape joined = uniteAll(pieces);
-        // A single prism of a valid face is valid; a revolution can cross its axis, and joined or piped bodies
-        // can cross themselves.
-        const bool simple = count == 1 && path.segments.front().kind == Segment::Kind::line;
-        if (joined.IsNull() || (flags.check && !simple && !BRepCheck_Analyzer(joined).IsValid()))
-            return Acad::eGeneralModelingFailure;
-        GProp_GProps properties;
-        BRepGProp::VolumeProperties(joined, properties);
-        if (!(std::abs(properties.Mass()) > 0)) return Acad::eGeneralModelingFailure;
+        if (joined.IsNull()) return Acad::eGeneralModelingFailure;
+        if (count > 1 || path.closed || !certainlySound(profile, path.segments.front())) {
+            // A single prism of a valid face is valid; a revolution can cross its axis, and joined or piped
+            // bodies can cross themselves.
+            const bool simple = count == 1 && path.segments.front().kind == Segment::Kind::line;
+            if (flags.check && !simple && !BRepCheck_Analyzer(joined).IsValid()) return Acad::eGeneralModelingFailure;
+            GProp_GProps properties;
+            BRepGProp::VolumeProperties(joined, properties);
+            if (!(std::abs(properties.Mass()) > 0)) return Acad::eGeneralModelingFailure;
+        }
         solid = joined;
         return Acad::eOk;
     });
@@ -263,7 +340,7 @@ Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Sh
         const Place place = locate(path, plane, properties.CentreOfMass());
         const gp_Trsf there =
             partialTransport(path.segments[place.segment], place.distance) * segmentStarts(path)[place.segment];
-        atStart = profile.Moved(TopLoc_Location(there.Inverted()));
+        atStart = movedBy(profile, there.Inverted());
         return Acad::eOk;
     });
     if (located != Acad::eOk) return located;
