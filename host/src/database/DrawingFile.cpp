@@ -361,7 +361,14 @@ Acad::ErrorStatus AcDbDrawingFile::loadBytes(const std::wstring& fileName, std::
         error = L"the drawing file \"" + fileName + L"\" cannot be opened";
         return Acad::eFileAccessError;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // The file's size makes room for its bytes at once; what is read decides, should the file change meanwhile.
+    bytes.clear();
+    const std::uintmax_t size = std::filesystem::file_size(path, code);
+    if (!code) bytes.reserve(static_cast<std::size_t>(size));
+    std::vector<char> chunk(std::size_t{1} << 16);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
+    }
     if (in.bad()) {
         error = L"the drawing file \"" + fileName + L"\" cannot be read";
         return Acad::eFileAccessError;
