@@ -234,10 +234,11 @@ void BM_OpenMemberRecord(benchmark::State& state) {
 
 }  // namespace
 
-// A drawing of 100,000 members takes a second or more to save or open, so three single runs give its median;
-// the small drawing runs five times in each of its three runs, to steady the time per member it is compared by.
-BENCHMARK(BM_SaveMembers)->Arg(10000)->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveMembers)->Arg(100000)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenMembers)->Arg(10000)->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenMembers)->Arg(100000)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+// A drawing of 100,000 members takes about a second to save or open, so each of five runs is a single one; the
+// small drawing is saved ten and opened five times in each of its five runs, so that its time per member, which the
+// big drawing's is compared with, is not one short moment's.
+BENCHMARK(BM_SaveMembers)->Arg(10000)->Iterations(10)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveMembers)->Arg(100000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMembers)->Arg(10000)->Iterations(5)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMembers)->Arg(100000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMemberRecord)->Unit(benchmark::kMicrosecond);
