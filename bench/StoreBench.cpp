@@ -57,7 +57,8 @@ std::unique_ptr<VantrelSteelComponent> plantMember(int i) {
     const WideFlange& size = kSizes[static_cast<std::size_t>(i) % kSizes.size()];
     const AcGeVector3d direction = kDirections[static_cast<std::size_t>(i / 3) % kDirections.size()].normal();
     const double length = 2000 + 250.0 * (i % 13);
-    const AcGePoint3d start(6000.0 * (i % 50), 6000.0 * ((i / 50) % 50), 4000.0 * (i / 2500));
+    const int row = (i / 50) % 50, level = i / 2500;
+    const AcGePoint3d start(6000.0 * (i % 50), 6000.0 * row, 4000.0 * level);
     const AcGePoint3d end = start + direction * length;
 
     auto member = std::make_unique<VantrelSteelComponent>(kWideFlange, AcArray<DataField*>());
