@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -102,6 +103,16 @@ bool valueOf(const Figure& figure, const FigureReporter& reporter, double& value
     return true;
 }
 
+/// The value to three significant digits, or more where three would hide on which side of the limit it lies.
+std::string shown(double value, double limit, bool ok) {
+    char text[32];
+    for (int digits = 3; digits < 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if ((std::strtod(text, nullptr) <= limit) == ok) break;
+    }
+    return text;
+}
+
 /// Prints one line per figure; false when one is over its limit or could not be computed.
 bool checkFigures(const FigureReporter& reporter, bool filtered) {
     bool allOk = true;
@@ -116,7 +127,8 @@ bool checkFigures(const FigureReporter& reporter, bool filtered) {
             continue;
         }
         const bool ok = value <= figure.limit;
-        std::printf("%s %.3g %g %s\n", figure.name, value, figure.limit, ok ? "ok" : "over");
+        std::printf("%s %s %g %s\n", figure.name, shown(value, figure.limit, ok).c_str(), figure.limit,
+                    ok ? "ok" : "over");
         allOk = allOk && ok;
     }
     return allOk;
@@ -131,9 +143,10 @@ bool startsWith(const char* text, const char* prefix) {
 int main(int argc, char** argv) {
     // Defaults first, so that the caller's own flags, which come later, override them.
     std::vector<char*> arguments{argv[0]};
-    std::string repetitions = "--benchmark_repetitions=7", aggregatesOnly = "--benchmark_display_aggregates_only=true";
-    arguments.push_back(repetitions.data());
-    arguments.push_back(aggregatesOnly.data());
+    // Five repetitions of a fifth of a second each give a steady median and keep the whole run near a minute.
+    std::string repetitions = "--benchmark_repetitions=5", minimumTime = "--benchmark_min_time=0.2",
+                aggregatesOnly = "--benchmark_display_aggregates_only=true";
+    for (std::string* flag : {&repetitions, &minimumTime, &aggregatesOnly}) arguments.push_back(flag->data());
     bool filtered = false;
     // Google Benchmark colours its own reporter by --benchmark_color; this one follows the same flag.
     bool colour = ::isatty(STDOUT_FILENO) != 0;

@@ -102,8 +102,9 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
     return guarded([&] {
         TopoDS_Shape made;
         bool failed = true;
+        // The kernel's two-shape constructors perform the operation themselves; building it again would only
+        // repeat the whole work.
         const auto run = [&](BRepAlgoAPI_BooleanOperation&& algorithm) {
-            algorithm.Build();
             failed = !algorithm.IsDone() || algorithm.HasErrors();
             if (!failed) made = algorithm.Shape();
         };

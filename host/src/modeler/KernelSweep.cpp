@@ -257,22 +257,51 @@ bool revolvesClear(const TopoDS_Face& face, const gp_Pln& plane, const Segment& 
     return side != 0;
 }
 
-/// Whether the face, bounded by one loop of straight edges, encloses an area.
-bool enclosesArea(const TopoDS_Face& face, const gp_Pln& plane) {
+/// The corners of a face bounded by one loop of straight edges, in order; empty for any other face.
+std::vector<gp_Pnt> cornersOf(const TopoDS_Face& face) {
     TopExp_Explorer wires(face, TopAbs_WIRE);
+    if (!wires.More()) return {};
     const TopoDS_Wire outer = TopoDS::Wire(wires.Current());
     wires.Next();
-    if (outer.IsNull() || wires.More()) return false;
-    gp_Vec twice;
-    const gp_Pnt origin = plane.Location();
+    if (wires.More()) return {};
+    std::vector<gp_Pnt> corners;
     for (BRepTools_WireExplorer edges(outer, face); edges.More(); edges.Next()) {
-        if (BRepAdaptor_Curve(edges.Current()).GetType() != GeomAbs_Line) return false;
-        const TopoDS_Edge& edge = edges.Current();
-        const gp_Pnt from = BRep_Tool::Pnt(TopExp::FirstVertex(edge, Standard_True));
-        const gp_Pnt to = BRep_Tool::Pnt(TopExp::LastVertex(edge, Standard_True));
-        twice += gp_Vec(origin, from).Crossed(gp_Vec(origin, to));
+        if (BRepAdaptor_Curve(edges.Current()).GetType() != GeomAbs_Line) return {};
+        corners.push_back(BRep_Tool::Pnt(TopExp::FirstVertex(edges.Current(), Standard_True)));
     }
-    return std::abs(twice.Dot(gp_Vec(plane.Axis().Direction()))) > kPointTolerance * kPointTolerance;
+    return corners;
+}
+
+/// Twice the area of the polygon, signed about the normal, and its centroid.
+double polygonArea(const std::vector<gp_Pnt>& corners, const gp_Dir& normal, gp_Pnt& centroid) {
+    double twice = 0;
+    gp_XYZ moment(0, 0, 0);
+    for (size_t i = 1; i + 1 < corners.size(); ++i) {
+        const double triangle = gp_Vec(corners[0], corners[i]).Crossed(gp_Vec(corners[0], corners[i + 1])).Dot(normal);
+        twice += triangle;
+        moment += (corners[0].XYZ() + corners[i].XYZ() + corners[i + 1].XYZ()) * (triangle / 3);
+    }
+    if (twice != 0) centroid = gp_Pnt(moment / twice);
+    return twice;
+}
+
+/// The centre of the profile's area: worked out from the corners of a single polygon, else by integration.
+gp_Pnt profileCentre(const TopoDS_Shape& profile, const TopoDS_Face& face, const gp_Pln& plane) {
+    TopExp_Explorer faces(profile, TopAbs_FACE);
+    faces.Next();
+    gp_Pnt centroid;
+    if (!faces.More() && std::abs(polygonArea(cornersOf(face), plane.Axis().Direction(), centroid)) > 0)
+        return centroid;
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(profile, properties);
+    return properties.CentreOfMass();
+}
+
+/// Whether the face, bounded by one loop of straight edges, encloses an area.
+bool enclosesArea(const TopoDS_Face& face, const gp_Pln& plane) {
+    gp_Pnt centroid;
+    return std::abs(polygonArea(cornersOf(face), plane.Axis().Direction(), centroid)) >
+           kPointTolerance * kPointTolerance;
 }
 
 /// Whether sweeping the profile along the one open segment certainly gives a valid body of positive volume, so
@@ -335,9 +364,7 @@ Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Sh
         const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(profile, TopAbs_FACE).Current());
         gp_Pln plane;
         if (!facePlane(face, plane)) return Acad::eNonPlanarEntity;
-        GProp_GProps properties;
-        BRepGProp::SurfaceProperties(profile, properties);
-        const Place place = locate(path, plane, properties.CentreOfMass());
+        const Place place = locate(path, plane, profileCentre(profile, face, plane));
         const gp_Trsf there =
             partialTransport(path.segments[place.segment], place.distance) * segmentStarts(path)[place.segment];
         atStart = movedBy(profile, there.Inverted());
