@@ -19,6 +19,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
 #include <cmath>
@@ -162,6 +163,21 @@ double reach(const TopoDS_Shape& profile, const gp_Pnt& from) {
         far = std::max(far, point.Distance(from));
     }
     return far;
+}
+
+/// Whether the profile, standing at the start of the arc, stays clear of the arc's axis: one that reaches the axis
+/// would turn into a body that passes through itself.
+bool clearOfAxis(const TopoDS_Shape& profile, const Segment& arc) {
+    const gp_Vec along(arc.axis), fromCentre(arc.centre, arc.start);
+    const gp_Vec outward = fromCentre - along * fromCentre.Dot(along);
+    if (outward.Magnitude() <= kPointTolerance) return false;
+    gp_Trsf toArc;
+    toArc.SetTransformation(gp_Ax3(arc.centre, arc.axis, gp_Dir(outward)));
+    Bnd_Box box;
+    BRepBndLib::Add(profile.Moved(TopLoc_Location(toArc)), box);
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    return xMin > kPointTolerance;
 }
 
 /// Keeps the part of the body on the side of the plane that the direction points to.
@@ -322,10 +338,19 @@ bool certainlySound(const TopoDS_Shape& profile, const Segment& segment) {
     }
 }
 
+bool pathWithinReach(const Path& path) {
+    for (const Segment& segment : path.segments) {
+        if (!withinReach(segment.start) || !withinReach(segment.end)) return false;
+        if (segment.kind == Segment::Kind::arc && !withinReach(segment.centre)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags) {
     if (profile.IsNull() || !hasFace(profile) || path.segments.empty()) return Acad::eInvalidInput;
+    if (!withinReach(profile) || !pathWithinReach(path)) return Acad::eInvalidInput;
     return guarded([&] {
         // On a path in one plane banking changes nothing; a twist along a path out of plane is not built.
         if (flags.bank && !bendsInOnePlane(path)) return Acad::eNotApplicable;
@@ -336,10 +361,12 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
         for (size_t i = 0; i < count; ++i) {
             const bool hasBefore = i > 0 || path.closed, hasAfter = i + 1 < count || path.closed;
             const Segment& segment = path.segments[i];
+            const TopoDS_Shape placed = movedBy(profile, starts[i]);
+            if (segment.kind == Segment::Kind::arc && !clearOfAxis(placed, segment)) return Acad::eInvalidInput;
             const Corner head =
                 hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
             const Corner tail = hasAfter ? cornerBetween(segment, path.segments[(i + 1) % count], size) : Corner{};
-            pieces.push_back(piece(segment, movedBy(profile, starts[i]), head, tail));
+            pieces.push_back(piece(segment, placed, head, tail));
         }
         const TopoDS_Shape joined = uniteAll(pieces);
         if (joined.IsNull()) return Acad::eGeneralModelingFailure;
@@ -359,6 +386,7 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
 
 Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags) {
     if (profile.IsNull() || !hasFace(profile) || path.segments.empty()) return Acad::eInvalidInput;
+    if (!withinReach(profile) || !pathWithinReach(path)) return Acad::eInvalidInput;
     TopoDS_Shape atStart;
     const Acad::ErrorStatus located = guarded([&] {
         const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(profile, TopAbs_FACE).Current());
