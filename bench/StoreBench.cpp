@@ -196,22 +196,23 @@ void BM_OpenMembers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-/// The records of differing members, as the drawing reader hands them to a new member through a filer.
-std::vector<std::vector<AcDbFilerItem>> memberRecords(AcDbDatabase& drawing) {
-    std::vector<std::vector<AcDbFilerItem>> records;
+/// The records of differing members as a drawing file holds them, each the bytes inside its frame.
+std::vector<std::vector<Adesk::UInt8>> memberRecords(AcDbDatabase& drawing) {
+    std::vector<std::vector<Adesk::UInt8>> records;
     for (int i = 0; i < 64; ++i) {
         std::unique_ptr<VantrelSteelComponent> member = plantMember(i * 7);
         AcDbRecordingFiler filer(AcDb::kFileFiler, &drawing);
         if (member->dwgOutFields(&filer) != Acad::eOk) return {};
-        records.push_back(filer.items());
+        records.push_back(filer.recordBytes());
     }
     return records;
 }
 
+// Each record goes from its bytes through the host's filer into a new member, as the drawing reader takes it.
 void BM_OpenMemberRecord(benchmark::State& state) {
     AcDbDatabase drawing;
     const WorkingDatabase working(drawing);
-    const std::vector<std::vector<AcDbFilerItem>> records = memberRecords(drawing);
+    const std::vector<std::vector<Adesk::UInt8>> records = memberRecords(drawing);
     const AcRxClass* memberClass = acrxFindClass(L"VantrelSteelComponent");
     if (records.empty() || memberClass == nullptr) {
         state.SkipWithError("no member records");
@@ -219,13 +220,13 @@ void BM_OpenMemberRecord(benchmark::State& state) {
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        const std::vector<AcDbFilerItem>& record = records[next];
+        const std::vector<Adesk::UInt8>& record = records[next];
         next = (next + 1) % records.size();
         AcDbRecordingFiler filer(AcDb::kFileFiler, &drawing);
-        for (const AcDbFilerItem& item : record) filer.append(item);
         const std::unique_ptr<AcRxObject> made(memberClass->create());
         auto* member = dynamic_cast<VantrelSteelComponent*>(made.get());
-        if (member == nullptr || member->dwgInFields(&filer) != Acad::eOk) {
+        if (filer.setRecordBytes(record.data(), record.size()) != Acad::eOk || member == nullptr ||
+            member->dwgInFields(&filer) != Acad::eOk) {
             state.SkipWithError("a member record could not be read");
             return;
         }
