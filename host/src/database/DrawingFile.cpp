@@ -135,22 +135,92 @@ bool readFrame(ByteReader& in, Frame& frame, std::wstring& reason, std::size_t& 
     return true;
 }
 
-}  // namespace
-
-/// The file that a save writes: a temporary file beside the target, written through a buffer, that takes the
-/// target's place only once it is written whole. Until then the target stays as it was; a file that is not
-/// committed is removed.
-class SavedFile {
+/// The file that a save writes before it replaces the target. It has no name while it is written, where the file
+/// system allows that, so that a save that fails or is killed leaves nothing behind; elsewhere, and for the
+/// moment before the rename, it has a hidden name beside the target. A file that is not kept is removed.
+class SavingFile {
 public:
-    explicit SavedFile(const std::wstring& fileName) : fileName_(fileName), target_(narrow(fileName)) {}
-    SavedFile(const SavedFile&) = delete;
-    SavedFile& operator=(const SavedFile&) = delete;
-    ~SavedFile() {
+    SavingFile() = default;
+    SavingFile(const SavingFile&) = delete;
+    SavingFile& operator=(const SavingFile&) = delete;
+    ~SavingFile() {
         if (descriptor_ >= 0) ::close(descriptor_);
-        if (!temporary_.empty()) std::remove(temporary_.c_str());
+        if (!path_.empty() && !kept_) std::remove(path_.c_str());
     }
 
-    /// Makes the temporary file, with the target's permissions or those a new file would get.
+    bool open(const std::string& folder, const std::string& hidden, mode_t mode) {
+        descriptor_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (descriptor_ < 0) {
+            std::string name = hidden + "XXXXXX";
+            descriptor_ = ::mkstemp(name.data());
+            if (descriptor_ < 0) return false;
+            path_ = name;
+        }
+        ::fchmod(descriptor_, mode);
+        return true;
+    }
+
+    /// Appends the bytes to the file.
+    bool write(const std::vector<std::uint8_t>& bytes) {
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t count = ::write(descriptor_, bytes.data() + written, bytes.size() - written);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) return false;
+            written += static_cast<std::size_t>(count);
+        }
+        // Writeback of each part starts at once, so that the closing sync waits only for the last one.
+        ::sync_file_range(descriptor_, static_cast<off_t>(size_), static_cast<off_t>(written), SYNC_FILE_RANGE_WRITE);
+        size_ += written;
+        return true;
+    }
+
+    /// Writes what the file holds through to the disk.
+    bool sync() { return ::fsync(descriptor_) == 0; }
+
+    /// Gives an unnamed file a hidden name, and closes the file.
+    bool name(const std::string& hidden) {
+        if (path_.empty()) {
+            const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+            for (unsigned attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+                const std::string candidate = hidden + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+                // Without /proc the file is named through its descriptor, which needs more rights.
+                if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+                    (errno == ENOENT && ::linkat(descriptor_, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH) == 0)) {
+                    path_ = candidate;
+                } else if (errno != EEXIST) {
+                    break;
+                }
+            }
+        }
+        const bool closed = ::close(descriptor_) == 0;
+        descriptor_ = -1;
+        return closed && !path_.empty();
+    }
+
+    const std::string& path() const { return path_; }
+    void keep() { kept_ = true; }
+
+private:
+    int descriptor_ = -1;
+    std::string path_;
+    std::size_t size_ = 0;
+    bool kept_ = false;
+};
+
+}  // namespace
+
+/// The drawing file that a save writes, through a buffer, into a `SavingFile` that takes the target's place only
+/// once it is written whole. Until then the target stays as it was.
+class SavedFile {
+public:
+    explicit SavedFile(const std::wstring& fileName) : fileName_(fileName), target_(narrow(fileName)) {
+        const std::filesystem::path path(target_);
+        folder_ = path.has_parent_path() ? path.parent_path().string() : std::string(".");
+        hidden_ = folder_ + "/." + path.filename().string() + ".saving-";
+    }
+
+    /// Makes the file, with the target's permissions or those a new file would get.
     Acad::ErrorStatus open(std::wstring& error);
     /// Where whole frames are put, for the file to take them.
     ByteWriter& out() { return buffer_; }
@@ -158,70 +228,50 @@ public:
     void flushWhenFull() {
         if (buffer_.bytes().size() >= kBufferSize) flush();
     }
-    /// Writes out the rest, syncs and closes the file and renames it to the target.
+    /// Writes out the rest, syncs the file and renames it to the target.
     Acad::ErrorStatus commit(std::wstring& error);
 
 private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
-    void flush();
+    void flush() {
+        failed_ = failed_ || !file_.write(buffer_.bytes());
+        buffer_.clear();
+    }
 
     std::wstring fileName_;
     std::string target_;
-    std::string temporary_;
-    int descriptor_ = -1;
+    std::string folder_;
+    std::string hidden_;
+    SavingFile file_;
     bool failed_ = false;
-    std::size_t fileSize_ = 0;
     ByteWriter buffer_;
 };
 
 Acad::ErrorStatus SavedFile::open(std::wstring& error) {
-    std::string temporary = target_ + ".saving-XXXXXX";
-    descriptor_ = mkstemp(temporary.data());
-    if (descriptor_ < 0) {
-        error = L"cannot save \"" + fileName_ + L"\": no file can be made beside it";
-        return Acad::eFileAccessError;
-    }
-    temporary_ = std::move(temporary);
     struct stat existing {};
+    mode_t mode = 0;
     if (::stat(target_.c_str(), &existing) == 0) {
-        ::fchmod(descriptor_, existing.st_mode & 07777);
+        mode = existing.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        ::fchmod(descriptor_, 0666 & ~mask);
+        mode = 0666 & ~mask;
+    }
+    if (!file_.open(folder_, hidden_, mode)) {
+        error = L"cannot save \"" + fileName_ + L"\": no file can be made beside it";
+        return Acad::eFileAccessError;
     }
     return Acad::eOk;
 }
 
-void SavedFile::flush() {
-    const std::vector<std::uint8_t>& bytes = buffer_.bytes();
-    std::size_t written = 0;
-    while (!failed_ && written < bytes.size()) {
-        const ssize_t count = ::write(descriptor_, bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) failed_ = true;
-        if (count > 0) written += static_cast<std::size_t>(count);
-    }
-    // Writeback of each part starts at once, so that the closing sync waits only for the last one.
-    if (!failed_ && written > 0) {
-        ::sync_file_range(descriptor_, static_cast<off_t>(fileSize_), static_cast<off_t>(written),
-                          SYNC_FILE_RANGE_WRITE);
-        fileSize_ += written;
-    }
-    buffer_.clear();
-}
-
 Acad::ErrorStatus SavedFile::commit(std::wstring& error) {
     flush();
-    const bool complete = !failed_ && ::fsync(descriptor_) == 0;
-    const bool closed = ::close(descriptor_) == 0;
-    descriptor_ = -1;
-    if (!complete || !closed || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (failed_ || !file_.sync() || !file_.name(hidden_) || std::rename(file_.path().c_str(), target_.c_str()) != 0) {
         error = L"cannot save \"" + fileName_ + L"\": the file could not be written";
         return Acad::eFileAccessError;
     }
-    temporary_.clear();
+    file_.keep();
     return Acad::eOk;
 }
 
@@ -415,13 +465,15 @@ bool AcDbDrawingFile::checkFrames(const std::vector<Frame>& frames, std::wstring
             reason = L"the frames are out of order";
             return false;
         }
+        // An object's record that does not decode costs only that object, which becomes a proxy; the drawing's
+        // own frames must decode.
+        const bool object = frame.kind == kObjectFrame || frame.kind == kEntityFrame;
         std::vector<AcDbFilerItem> items;
         std::size_t recordOffset = 0;
-        if (!decodeRecord(frame.record, nullptr, items, recordOffset)) {
+        if (!object && !decodeRecord(frame.record, nullptr, items, recordOffset)) {
             reason = L"the record of the " + frame.className + L" holds an unknown item";
             return false;
         }
-        const bool object = frame.kind == kObjectFrame || frame.kind == kEntityFrame;
         if (object && (frame.handle == 0 || frame.className.empty() || !handles.insert(frame.handle).second)) {
             reason = L"the frame names no class or a handle that is null or taken";
             return false;
@@ -468,12 +520,11 @@ AcDbObject* AcDbDrawingFile::readObject(AcDbDatabase& database, const Frame& fra
     AcRxObject* made = known != nullptr ? known->create() : nullptr;
     AcDbObject* object = AcDbObject::cast(made);
     const bool fits = object != nullptr && (frame.kind == kEntityFrame) == (AcDbEntity::cast(object) != nullptr);
-    if (object != nullptr && fits) {
+    std::vector<AcDbFilerItem> items;
+    std::size_t offset = 0;
+    if (object != nullptr && fits && decodeRecord(frame.record, &database, items, offset)) {
         AcDbObjectAccess::adopt(object, stub, false);
         AcDbRecordingFiler filer(AcDb::kFileFiler, &database);
-        std::vector<AcDbFilerItem> items;
-        std::size_t offset = 0;
-        decodeRecord(frame.record, &database, items, offset);
         for (const AcDbFilerItem& item : items) filer.append(item);
         Acad::ErrorStatus status = object->dwgInFields(&filer);
         if (status == Acad::eOk) status = filer.filerStatus();
