@@ -18,6 +18,22 @@ bool sineCosineSquares(const ExprNode* a, const ExprNode* b) {
     return (isSquareOf(a, SIN) && isSquareOf(b, COS)) || (isSquareOf(a, COS) && isSquareOf(b, SIN));
 }
 
+// The highest k of at most `limit` whose key "#k" occurs in the text, or -1.
+int highestKeyIn(const Text& text, int limit) {
+    int highest = -1;
+    for (size_t at = text.find(L'#'); at != Text::npos; at = text.find(L'#', at + 1)) {
+        long long value = 0;
+        for (size_t i = at + 1; i < text.size() && isDigit(text[i]); ++i) {
+            value = value * 10 + (text[i] - L'0');
+            if (value > limit) break;
+            if (value > highest) highest = static_cast<int>(value);
+            // A key has no leading zero: "#0" is the only one that starts with 0.
+            if (value == 0) break;
+        }
+    }
+    return highest;
+}
+
 }  // namespace
 
 // The working values of one call of SplitFactors.
@@ -109,13 +125,13 @@ struct FactorSplit {
         return replaced.empty() ? bracketed : replaced;
     }
 
+    // Keys are replaced from the highest down, since "#1" is a part of "#12". Only keys that occur in the factor
+    // are looked at: a product of many factors would otherwise try every key for every factor.
     void restore(Text& factor) {
-        if (!contains(factor, L'#')) return;
-        for (int k = counter - 1; k >= 0; --k) {
+        for (int k = highestKeyIn(factor, counter - 1); k >= 0; k = highestKeyIn(factor, k - 1)) {
             const Text key = L"#" + std::to_wstring(k);
             const auto found = placeholders.find(key);
-            if (found == placeholders.end() || !contains(factor, key)) continue;
-            replaceAll(factor, key, restored(found->second, factor == key));
+            if (found != placeholders.end()) replaceAll(factor, key, restored(found->second, factor == key));
         }
     }
 

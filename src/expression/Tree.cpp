@@ -183,16 +183,48 @@ bool CExpression::containsVariable(const ExprNode* node, const Text& name) const
 
 namespace {
 
-// Does the tree have more than `limit` nodes that print a character of their own (all but variables whose
-// names are blank). A tree of more such nodes than another's printed text has characters cannot print the same.
+// A variable whose name is blank prints nothing of its own; every other node prints at least one character.
+bool blankName(const ExprNode* node) {
+    return node->op == kOpVariable && stripped(node->name).empty();
+}
+
+// Walks a tree node by node, counting those that print a character.
+struct NodeWalk {
+    std::vector<const ExprNode*> pending;
+    size_t printed = 0;
+
+    explicit NodeWalk(const ExprNode* node) : pending{node} {}
+    bool done() const { return pending.empty(); }
+    void step() {
+        const ExprNode* next = pending.back();
+        pending.pop_back();
+        if (!blankName(next)) ++printed;
+        if (next->left) pending.push_back(next->left);
+        if (next->right) pending.push_back(next->right);
+    }
+};
+
+// Does `a` have fewer printing nodes than `b`; takes as long as the smaller tree has nodes.
+bool fewerNodes(const ExprNode* a, const ExprNode* b) {
+    NodeWalk left(a), right(b);
+    while (!left.done() && !right.done()) {
+        left.step();
+        right.step();
+    }
+    while (!left.done() && left.printed <= right.printed) left.step();
+    while (!right.done() && right.printed <= left.printed) right.step();
+    return left.printed < right.printed;
+}
+
+// Does the tree have more than `limit` nodes that print a character of their own. A tree of more such nodes than
+// another's printed text has characters cannot print the same.
 bool moreNodesThan(const ExprNode* node, size_t limit) {
     size_t total = 0;
     std::vector<const ExprNode*> pending{node};
     while (!pending.empty()) {
         const ExprNode* next = pending.back();
         pending.pop_back();
-        const bool blank = next->op == kOpVariable && stripped(next->name).empty();
-        if (!blank && ++total > limit) return true;
+        if (!blankName(next) && ++total > limit) return true;
         if (next->left) pending.push_back(next->left);
         if (next->right) pending.push_back(next->right);
     }
@@ -201,9 +233,11 @@ bool moreNodesThan(const ExprNode* node, size_t limit) {
 
 }  // namespace
 
-// A long sum met as one operand beside a short one is told apart without printing it.
+// A long sum or a deep product met as one operand beside a short one is told apart without printing it: the
+// smaller tree is printed first.
 bool CExpression::compareTrees(const ExprNode* a, const ExprNode* b) {
     if (!a || !b) return !a && !b;
+    if (fewerNodes(a, b)) std::swap(a, b);
     const Text right = printTree(b);
     if (moreNodesThan(a, right.size())) return false;
     return printTree(a) == right;

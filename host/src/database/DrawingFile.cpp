@@ -135,7 +135,145 @@ bool readFrame(ByteReader& in, Frame& frame, std::wstring& reason, std::size_t& 
     return true;
 }
 
+/// The file that a save writes before it replaces the target. It has no name while it is written, where the file
+/// system allows that, so that a save that fails or is killed leaves nothing behind; elsewhere, and for the
+/// moment before the rename, it has a hidden name beside the target. A file that is not kept is removed.
+class SavingFile {
+public:
+    SavingFile() = default;
+    SavingFile(const SavingFile&) = delete;
+    SavingFile& operator=(const SavingFile&) = delete;
+    ~SavingFile() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        if (!path_.empty() && !kept_) std::remove(path_.c_str());
+    }
+
+    bool open(const std::string& folder, const std::string& hidden, mode_t mode) {
+        descriptor_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (descriptor_ < 0) {
+            std::string name = hidden + "XXXXXX";
+            descriptor_ = ::mkstemp(name.data());
+            if (descriptor_ < 0) return false;
+            path_ = name;
+        }
+        ::fchmod(descriptor_, mode);
+        return true;
+    }
+
+    /// Appends the bytes to the file.
+    bool write(const std::vector<std::uint8_t>& bytes) {
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t count = ::write(descriptor_, bytes.data() + written, bytes.size() - written);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) return false;
+            written += static_cast<std::size_t>(count);
+        }
+        // Writeback of each part starts at once, so that the closing sync waits only for the last one.
+        ::sync_file_range(descriptor_, static_cast<off_t>(size_), static_cast<off_t>(written), SYNC_FILE_RANGE_WRITE);
+        size_ += written;
+        return true;
+    }
+
+    /// Writes what the file holds through to the disk.
+    bool sync() { return ::fsync(descriptor_) == 0; }
+
+    /// Gives an unnamed file a hidden name, and closes the file.
+    bool name(const std::string& hidden) {
+        if (path_.empty()) {
+            const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+            for (unsigned attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+                const std::string candidate = hidden + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+                // Without /proc the file is named through its descriptor, which needs more rights.
+                if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+                    (errno == ENOENT && ::linkat(descriptor_, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH) == 0)) {
+                    path_ = candidate;
+                } else if (errno != EEXIST) {
+                    break;
+                }
+            }
+        }
+        const bool closed = ::close(descriptor_) == 0;
+        descriptor_ = -1;
+        return closed && !path_.empty();
+    }
+
+    const std::string& path() const { return path_; }
+    void keep() { kept_ = true; }
+
+private:
+    int descriptor_ = -1;
+    std::string path_;
+    std::size_t size_ = 0;
+    bool kept_ = false;
+};
+
 }  // namespace
+
+/// The drawing file that a save writes, through a buffer, into a `SavingFile` that takes the target's place only
+/// once it is written whole. Until then the target stays as it was.
+class SavedFile {
+public:
+    explicit SavedFile(const std::wstring& fileName) : fileName_(fileName), target_(narrow(fileName)) {
+        const std::filesystem::path path(target_);
+        folder_ = path.has_parent_path() ? path.parent_path().string() : std::string(".");
+        hidden_ = folder_ + "/." + path.filename().string() + ".saving-";
+    }
+
+    /// Makes the file, with the target's permissions or those a new file would get.
+    Acad::ErrorStatus open(std::wstring& error);
+    /// Where whole frames are put, for the file to take them.
+    ByteWriter& out() { return buffer_; }
+    /// Writes out the buffer once it holds enough to be worth a write; call it between frames.
+    void flushWhenFull() {
+        if (buffer_.bytes().size() >= kBufferSize) flush();
+    }
+    /// Writes out the rest, syncs the file and renames it to the target.
+    Acad::ErrorStatus commit(std::wstring& error);
+
+private:
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+
+    void flush() {
+        failed_ = failed_ || !file_.write(buffer_.bytes());
+        buffer_.clear();
+    }
+
+    std::wstring fileName_;
+    std::string target_;
+    std::string folder_;
+    std::string hidden_;
+    SavingFile file_;
+    bool failed_ = false;
+    ByteWriter buffer_;
+};
+
+Acad::ErrorStatus SavedFile::open(std::wstring& error) {
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(target_.c_str(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (!file_.open(folder_, hidden_, mode)) {
+        error = L"cannot save \"" + fileName_ + L"\": no file can be made beside it";
+        return Acad::eFileAccessError;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus SavedFile::commit(std::wstring& error) {
+    flush();
+    if (failed_ || !file_.sync() || !file_.name(hidden_) || std::rename(file_.path().c_str(), target_.c_str()) != 0) {
+        error = L"cannot save \"" + fileName_ + L"\": the file could not be written";
+        return Acad::eFileAccessError;
+    }
+    file_.keep();
+    return Acad::eOk;
+}
 
 /// Saves and reads drawing files for a database.
 class AcDbDrawingFile {
@@ -147,9 +285,7 @@ private:
     static Frame headerFrame(const AcDbDatabase& database);
     static Acad::ErrorStatus objectFrame(const AcDbDatabase& database, AcDbObject* object, Frame& frame,
                                          std::wstring& error);
-    static Acad::ErrorStatus collectFrames(AcDbDatabase& database, std::vector<Frame>& frames, std::wstring& error);
-    static Acad::ErrorStatus writeAtomically(const std::wstring& fileName, const std::vector<std::uint8_t>& bytes,
-                                             std::wstring& error);
+    static Acad::ErrorStatus writeFrames(AcDbDatabase& database, SavedFile& file, std::wstring& error);
 
     static Acad::ErrorStatus loadBytes(const std::wstring& fileName, std::vector<std::uint8_t>& bytes,
                                        std::wstring& error);
@@ -215,9 +351,14 @@ Acad::ErrorStatus AcDbDrawingFile::objectFrame(const AcDbDatabase& database, AcD
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbDrawingFile::collectFrames(AcDbDatabase& database, std::vector<Frame>& frames,
-                                                 std::wstring& error) {
-    frames.push_back(headerFrame(database));
+// Frames go to the file one by one, so that saving needs memory for one record at a time, whatever the size of
+// the drawing.
+Acad::ErrorStatus AcDbDrawingFile::writeFrames(AcDbDatabase& database, SavedFile& file, std::wstring& error) {
+    ByteWriter& out = file.out();
+    for (const std::uint8_t byte : kSignature) out.u8(byte);
+    out.u32(kFormatVersion);
+    writeFrame(out, headerFrame(database));
+    Adesk::Int32 count = 0;
     const AcDbObjectIdArray ids = database.objectIds(false);
     for (const bool entities : {false, true}) {
         for (const AcDbObjectId& id : ids) {
@@ -226,65 +367,31 @@ Acad::ErrorStatus AcDbDrawingFile::collectFrames(AcDbDatabase& database, std::ve
             Frame frame;
             const Acad::ErrorStatus status = objectFrame(database, object, frame, error);
             if (status != Acad::eOk) return status;
-            frames.push_back(std::move(frame));
+            writeFrame(out, frame);
+            ++count;
+            file.flushWhenFull();
         }
     }
     AcDbRecordingFiler end;
-    end.writeInt32(static_cast<Adesk::Int32>(frames.size() - 1));
+    end.writeInt32(count);
     Frame last;
     last.kind = kEndFrame;
     last.record = encodeRecord(end.items(), &database);
-    frames.push_back(std::move(last));
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbDrawingFile::writeAtomically(const std::wstring& fileName, const std::vector<std::uint8_t>& bytes,
-                                                   std::wstring& error) {
-    const std::string target = narrow(fileName);
-    std::string temporary = target + ".saving-XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        error = L"cannot save \"" + fileName + L"\": no file can be made beside it";
-        return Acad::eFileAccessError;
-    }
-    // The new file takes the old one's permissions, or those a new file would get.
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
-        ::fchmod(descriptor, existing.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(descriptor, 0666 & ~mask);
-    }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) break;
-        written += static_cast<std::size_t>(count);
-    }
-    const bool complete = written == bytes.size() && ::fsync(descriptor) == 0;
-    const bool closed = ::close(descriptor) == 0;
-    if (!complete || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        error = L"cannot save \"" + fileName + L"\": the file could not be written";
-        return Acad::eFileAccessError;
-    }
+    writeFrame(out, last);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDrawingFile::save(AcDbDatabase& database, const std::wstring& fileName) {
-    std::vector<Frame> frames;
+    SavedFile file(fileName);
     std::wstring error;
-    Acad::ErrorStatus status = collectFrames(database, frames, error);
+    Acad::ErrorStatus status = file.open(error);
     if (status == Acad::eOk) {
-        ByteWriter out;
-        for (const std::uint8_t byte : kSignature) out.u8(byte);
-        out.u32(kFormatVersion);
-        for (const Frame& frame : frames) writeFrame(out, frame);
-        status = writeAtomically(fileName, out.bytes(), error);
-    } else {
-        error = L"cannot save \"" + fileName + L"\": " + error;
+        status = writeFrames(database, file, error);
+        if (status == Acad::eOk) {
+            status = file.commit(error);
+        } else {
+            error = L"cannot save \"" + fileName + L"\": " + error;
+        }
     }
     database.data_->lastFileError = status == Acad::eOk ? std::wstring() : error;
     if (status == Acad::eOk) database.data_->filename = fileName;
@@ -304,7 +411,14 @@ Acad::ErrorStatus AcDbDrawingFile::loadBytes(const std::wstring& fileName, std::
         error = L"the drawing file \"" + fileName + L"\" cannot be opened";
         return Acad::eFileAccessError;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // The file's size makes room for its bytes at once; what is read decides, should the file change meanwhile.
+    bytes.clear();
+    const std::uintmax_t size = std::filesystem::file_size(path, code);
+    if (!code) bytes.reserve(static_cast<std::size_t>(size));
+    std::vector<char> chunk(std::size_t{1} << 16);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
+    }
     if (in.bad()) {
         error = L"the drawing file \"" + fileName + L"\" cannot be read";
         return Acad::eFileAccessError;
@@ -351,13 +465,15 @@ bool AcDbDrawingFile::checkFrames(const std::vector<Frame>& frames, std::wstring
             reason = L"the frames are out of order";
             return false;
         }
+        // An object's record that does not decode costs only that object, which becomes a proxy; the drawing's
+        // own frames must decode.
+        const bool object = frame.kind == kObjectFrame || frame.kind == kEntityFrame;
         std::vector<AcDbFilerItem> items;
         std::size_t recordOffset = 0;
-        if (!decodeRecord(frame.record, nullptr, items, recordOffset)) {
+        if (!object && !decodeRecord(frame.record, nullptr, items, recordOffset)) {
             reason = L"the record of the " + frame.className + L" holds an unknown item";
             return false;
         }
-        const bool object = frame.kind == kObjectFrame || frame.kind == kEntityFrame;
         if (object && (frame.handle == 0 || frame.className.empty() || !handles.insert(frame.handle).second)) {
             reason = L"the frame names no class or a handle that is null or taken";
             return false;
@@ -404,12 +520,11 @@ AcDbObject* AcDbDrawingFile::readObject(AcDbDatabase& database, const Frame& fra
     AcRxObject* made = known != nullptr ? known->create() : nullptr;
     AcDbObject* object = AcDbObject::cast(made);
     const bool fits = object != nullptr && (frame.kind == kEntityFrame) == (AcDbEntity::cast(object) != nullptr);
-    if (object != nullptr && fits) {
+    std::vector<AcDbFilerItem> items;
+    std::size_t offset = 0;
+    if (object != nullptr && fits && decodeRecord(frame.record, &database, items, offset)) {
         AcDbObjectAccess::adopt(object, stub, false);
         AcDbRecordingFiler filer(AcDb::kFileFiler, &database);
-        std::vector<AcDbFilerItem> items;
-        std::size_t offset = 0;
-        decodeRecord(frame.record, &database, items, offset);
         for (const AcDbFilerItem& item : items) filer.append(item);
         Acad::ErrorStatus status = object->dwgInFields(&filer);
         if (status == Acad::eOk) status = filer.filerStatus();
