@@ -28,6 +28,14 @@ else()
     add_link_options(LINKER:-z,defs)
 endif()
 
+# Coverage for libFuzzer in every target; only the fuzz programs link the fuzzer itself (-fsanitize=fuzzer).
+if(VANTREL_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "VANTREL_FUZZ needs clang")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")

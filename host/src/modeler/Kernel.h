@@ -144,8 +144,10 @@ enum class BoolOp { unite = 0, intersect = 1, subtract = 2 };
 Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                           TopoDS_Shape& result);
 
-/// Kept is the side the plane's normal points to; `other` the rest (null when empty).
-Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& kept, TopoDS_Shape& other);
+/// Kept is the side the plane's normal points to; `other` the rest (null when empty, and when not wanted, which
+/// saves working it out).
+Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& kept, TopoDS_Shape& other,
+                        bool wantOther = true);
 /// Slicing by a bounded surface: it cuts only where it reaches through the body.
 Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& surface, TopoDS_Shape& kept,
                                  TopoDS_Shape& other);
@@ -155,6 +157,9 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result);
 /// Coplanar faces merged; never empties a body.
 Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
+/// True when the body has certainly nothing that `clean` would merge: no two faces that share an edge lie on
+/// one surface, and no vertex joins just two edges. False means that there may be.
+bool nothingToUnify(const TopoDS_Shape& body);
 
 struct MassProperties {
     double volume = 0;
