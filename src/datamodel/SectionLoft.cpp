@@ -69,6 +69,15 @@ bool hasVolume(const AcDb3dSolid& solid) {
     return std::isfinite(volume) && volume > 0;
 }
 
+/// Tapered and haunched members lay their stations out along the path from its start: on a path that ends where it
+/// starts, the first and last stations stand on one another.
+bool stationsFitOn(const SteelComponentData& data, const AcDbCurve& path) {
+    if (data.get_section_type() == kGrout) return true;  // a grout pad stands on its insertion point, not its path
+    AcGePoint3d start, end;
+    if (!ok(path.getStartPoint(start)) || !ok(path.getEndPoint(end))) return false;
+    return !start.isEqualTo(end);
+}
+
 }  // namespace
 
 bool SteelComponentData::create3dSolidForTaperedHaunchWideFlangeMember(AcDb3dSolid* solid) {
@@ -77,7 +86,7 @@ bool SteelComponentData::create3dSolidForTaperedHaunchWideFlangeMember(AcDb3dSol
     }
     if (solid == nullptr) return false;
     const Adesk::UInt16 colour = solid->colorIndex();
-    if (!section::copyOf(path_extrude)) return false;
+    if (!section::copyOf(path_extrude) || !stationsFitOn(*this, *path_extrude)) return false;
     section::Regions regions;
     if (!section::takeRegions(*this, regions) || regions.empty()) return false;
 
@@ -96,7 +105,7 @@ bool SteelComponentData::create3dSolidForTaperedHaunchCircularMember(AcDb3dSolid
     if (section_type != kTaperedCircular && section_type != kHaunchCircular) return false;
     if (solid == nullptr) return false;
     const Adesk::UInt16 colour = solid->colorIndex();
-    if (!section::copyOf(path_extrude)) return false;
+    if (!section::copyOf(path_extrude) || !stationsFitOn(*this, *path_extrude)) return false;
     section::Regions regions;
     if (!section::takeRegions(*this, regions) || regions.empty()) return false;
 

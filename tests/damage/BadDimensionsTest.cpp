@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DimFixture.h"
@@ -320,15 +321,36 @@ std::string narrow(const CString& text) {
     return out;
 }
 
-class BadDimensions : public MemberTest, public testing::WithParamInterface<SectionCase> {
+/// What a dimension is set to, from the sound value it replaces.
+struct BadValue {
+    const char* name;
+    double (*of)(double sound);
+};
+
+const BadValue kBadValues[] = {
+    {"Zero", [](double) { return 0.0; }},
+    {"Negative", [](double sound) { return sound != 0 ? -std::abs(sound) : -1.0; }},
+    {"Huge", [](double) { return 1e30; }},
+    {"Hugest", [](double) { return 1e300; }},
+    {"NaN", [](double) { return kNaN; }},
+    {"PlusInfinity", [](double) { return kInfinity; }},
+    {"MinusInfinity", [](double) { return -kInfinity; }},
+};
+
+void PrintTo(const BadValue& value, std::ostream* out) {
+    *out << value.name;
+}
+
+/// Members of the cases in a drawing of a release from 2020 on.
+class SectionMembers : public MemberTest {
 protected:
-    BadDimensions() { markNew(database_); }
+    SectionMembers() { markNew(database_); }
 
     /// The member of the case, with a sound body; null (with a failure) when the case itself is unsound.
-    std::unique_ptr<VantrelSteelComponent> soundMember(BodyState& body) {
-        auto member = memberOf(GetParam());
+    std::unique_ptr<VantrelSteelComponent> soundMember(const SectionCase& c, BodyState& body) {
+        auto member = memberOf(c);
         if (member->get_steel_data_for_read() == nullptr) {
-            ADD_FAILURE() << "no section data for " << GetParam().type;
+            ADD_FAILURE() << "no section data for " << c.type;
             return nullptr;
         }
         Milliseconds took{};
@@ -345,39 +367,45 @@ protected:
         return member;
     }
 
-    void report(const char* what, double slowest) const {
-        std::printf("%s %s: slowest rebuild %.2f ms, sound body %.2f ms\n", GetParam().name, what, slowest, soundTime_);
+    void report(const std::string& what, double slowest) const {
+        std::printf("%s: slowest rebuild %.2f ms, sound body %.2f ms\n", what.c_str(), slowest, soundTime_);
     }
 
     double soundTime_ = 0;
 };
 
+class BadDimensions : public SectionMembers, public testing::WithParamInterface<std::tuple<SectionCase, BadValue>> {};
+
 TEST_P(BadDimensions, EachDimensionGivesFalseOrASoundBody) {
+    const auto& [c, bad] = GetParam();
     BodyState before;
-    const auto member = soundMember(before);
+    const auto member = soundMember(c, before);
     ASSERT_NE(member, nullptr);
     SteelComponentData& data = *member->get_steel_data_for_write();
     double slowest = 0;
     for (const CString& key : doubleKeys(data)) {
         const double sound = data.GetDoubleValueAtField(key);
-        const double negative = sound != 0 ? -std::abs(sound) : -1;
-        for (const double bad : {0.0, negative, 1e30, 1e300, kNaN, kInfinity, -kInfinity}) {
-            SCOPED_TRACE(testing::Message() << narrow(key) << " = " << bad);
-            data.SetDoubleValueAtField(key, bad);
-            Milliseconds took{};
-            const bool built = timedRebuild(*member, took);
-            slowest = std::max(slowest, took.count());
-            expectFalseOrSound(built, *member, before, took, rebuildLimit(Milliseconds(soundTime_)));
-            drawBothWays(*member);
-            data.SetDoubleValueAtField(key, sound);
-            if (built) {
-                ASSERT_TRUE(member->updateSolid());
-                expectSameBody(bodyOf(*member), before);
-            }
+        SCOPED_TRACE(testing::Message() << narrow(key) << " = " << bad.of(sound));
+        data.SetDoubleValueAtField(key, bad.of(sound));
+        Milliseconds took{};
+        const bool built = timedRebuild(*member, took);
+        slowest = std::max(slowest, took.count());
+        expectFalseOrSound(built, *member, before, took, rebuildLimit(Milliseconds(soundTime_)));
+        drawBothWays(*member);
+        data.SetDoubleValueAtField(key, sound);
+        if (built) {
+            ASSERT_TRUE(member->updateSolid());
+            expectSameBody(bodyOf(*member), before);
         }
     }
-    report("dimensions", slowest);
+    report(std::string(c.name) + " " + bad.name, slowest);
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySection, BadDimensions,
+                         testing::Combine(testing::ValuesIn(sectionCases()), testing::ValuesIn(kBadValues)),
+                         [](const testing::TestParamInfo<std::tuple<SectionCase, BadValue>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 /// A path that no body can follow well, or at all; the caller owns it.
 struct PathCase {
@@ -431,13 +459,15 @@ const PathCase kPaths[] = {
      }},
 };
 
-TEST_P(BadDimensions, DegeneratePathsGiveFalseOrASoundBody) {
+class DegeneratePaths : public SectionMembers, public testing::WithParamInterface<SectionCase> {};
+
+TEST_P(DegeneratePaths, GiveFalseOrASoundBody) {
     const SectionCase& c = GetParam();
     double slowest = 0;
     for (const PathCase& path : kPaths) {
         SCOPED_TRACE(path.name);
         BodyState before;
-        const auto member = soundMember(before);
+        const auto member = soundMember(c, before);
         ASSERT_NE(member, nullptr);
         member->get_steel_data_for_write()->set_path_extrude(path.make(c.placement.start, c.placement.end));
         Milliseconds took{};
@@ -446,10 +476,10 @@ TEST_P(BadDimensions, DegeneratePathsGiveFalseOrASoundBody) {
         expectFalseOrSound(built, *member, before, took, rebuildLimit(Milliseconds(soundTime_)));
         drawBothWays(*member);
     }
-    report("paths", slowest);
+    report(std::string(c.name) + " paths", slowest);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySection, BadDimensions, testing::ValuesIn(sectionCases()),
+INSTANTIATE_TEST_SUITE_P(EverySection, DegeneratePaths, testing::ValuesIn(sectionCases()),
                          [](const testing::TestParamInfo<SectionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
