@@ -147,3 +147,21 @@ TEST(SolidUnify, PrismsOfProfilesNearlyAlongTheirPathKeepTheirVolume) {
 TEST(SolidUnify, SelfCrossingOutlinesMakeNoRegion) {
     EXPECT_EQ(regionOf({{1, 0, 0}, {3, 0, 2}, {3, 0, 0}, {1, 0, 1}}), nullptr);
 }
+
+// Two turns of one outline in the plane through the axis, the second going on where the first stops, unite into
+// the body of the whole turn: once cleaned, their cones meet again as the whole turn's.
+TEST(SolidUnify, TurnsOfOneOutlineUniteIntoTheWholeTurn) {
+    const AcGeVector3d axis(0, 0, 1);
+    const auto region = regionOf({{2, 0, 0}, {4, 0, 0.5}, {3.5, 0, 2}, {2.2, 0, 1.5}});
+    ASSERT_NE(region, nullptr);
+    AcDb3dSolid first, second, whole;
+    ASSERT_EQ(first.revolve(region.get(), {0, 0, 0}, axis, kPi / 3), Acad::eOk);
+    ASSERT_EQ(second.revolve(region.get(), {0, 0, 0}, axis, kPi / 3), Acad::eOk);
+    second.transformBy(AcGeMatrix3d().setToRotation(kPi / 3, axis));
+    ASSERT_EQ(whole.revolve(region.get(), {0, 0, 0}, axis, 2 * kPi / 3), Acad::eOk);
+    ASSERT_EQ(first.booleanOper(AcDb::kBoolUnite, &second), Acad::eOk);
+    ASSERT_EQ(first.cleanBody(), Acad::eOk);
+    // Four cones and two ends.
+    EXPECT_EQ(faceCount(first), 6);
+    EXPECT_NEAR(volumeOf(first), volumeOf(whole), 1e-9 * volumeOf(whole));
+}
