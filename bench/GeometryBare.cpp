@@ -18,6 +18,7 @@
 #include <Standard_Failure.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Pln.hxx>
 
 #include <cmath>
 #include <memory>
@@ -57,8 +58,16 @@ TopoDS_Wire wireOf(const Outline& outline) {
     return polygon.Wire();
 }
 
+/// The face on the outline's own plane, its normal found from the corners as the outline winds. The member knows
+/// the plane of its section; asking the kernel to search for the plane of the wire would time work that the member
+/// never does.
 TopoDS_Face faceOf(const Outline& outline) {
-    return BRepBuilderAPI_MakeFace(wireOf(outline), true).Face();
+    gp_XYZ normal(0, 0, 0);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const gp_XYZ &a = outline[i].XYZ(), &b = outline[(i + 1) % outline.size()].XYZ();
+        normal += a.Crossed(b);
+    }
+    return BRepBuilderAPI_MakeFace(gp_Pln(outline.front(), gp_Dir(normal)), wireOf(outline), true).Face();
 }
 
 double volumeOf(const TopoDS_Shape& shape) {
