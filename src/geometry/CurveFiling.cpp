@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -127,6 +128,11 @@ void DbxUtils::ReadArc(AcDbDwgFiler* filer, AcDbCurve*& curve) {
     filer->readVector3d(&normal);
     filer->readDouble(&startAngle);
     filer->readDouble(&endAngle);
+    // A radius that is not positive makes no arc: the record is damaged.
+    if (filer->filerStatus() == Acad::eOk && !(radius > 0 && std::isfinite(radius))) {
+        filer->setFilerStatus(Acad::eMakeMeProxy);
+        return;
+    }
     curve = new AcDbArc(center, normal, radius, startAngle, endAngle);
 }
 

@@ -122,7 +122,7 @@ TEST(Runtime, RegistrationKeepsItsOwnDescriptorAndStopsOnAMismatch) {
     }
     deleteAcRxClass(stranger);
     RtModuleThing::rxInit();
-    EXPECT_NE(RtModuleThing::desc(), first);
+    EXPECT_NE(RtModuleThing::desc(), stranger);
     EXPECT_EQ(acrxFindClass(L"RtModuleThing"), RtModuleThing::desc());
 }
 

@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <limits>
 
+#include "database/RecordCodec.h"
 #include "host/geometry/AcGePoint2d.h"
 #include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGeVector3d.h"
@@ -92,6 +93,21 @@ void AcDbRecordingFiler::clear() {
     items_.clear();
     position_ = 0;
     status_ = Acad::eOk;
+}
+
+std::vector<Adesk::UInt8> AcDbRecordingFiler::recordBytes() const {
+    return encodeRecord(items_, database_);
+}
+
+Acad::ErrorStatus AcDbRecordingFiler::setRecordBytes(const Adesk::UInt8* data, std::size_t size) {
+    std::vector<AcDbFilerItem> items;
+    std::size_t faultOffset = 0;
+    const std::vector<std::uint8_t> bytes(data, data + size);
+    if (!decodeRecord(bytes, database_, items, faultOffset)) return Acad::eDamagedFile;
+    items_ = std::move(items);
+    position_ = 0;
+    status_ = Acad::eOk;
+    return Acad::eOk;
 }
 
 std::size_t AcDbRecordingFiler::position() const {

@@ -160,7 +160,7 @@ public:
         return true;
     }
 
-    /// Writes all bytes through to the disk.
+    /// Appends the bytes to the file.
     bool write(const std::vector<std::uint8_t>& bytes) {
         std::size_t written = 0;
         while (written < bytes.size()) {
@@ -169,8 +169,14 @@ public:
             if (count <= 0) return false;
             written += static_cast<std::size_t>(count);
         }
-        return ::fsync(descriptor_) == 0;
+        // Writeback of each part starts at once, so that the closing sync waits only for the last one.
+        ::sync_file_range(descriptor_, static_cast<off_t>(size_), static_cast<off_t>(written), SYNC_FILE_RANGE_WRITE);
+        size_ += written;
+        return true;
     }
+
+    /// Writes what the file holds through to the disk.
+    bool sync() { return ::fsync(descriptor_) == 0; }
 
     /// Gives an unnamed file a hidden name, and closes the file.
     bool name(const std::string& hidden) {
@@ -198,10 +204,76 @@ public:
 private:
     int descriptor_ = -1;
     std::string path_;
+    std::size_t size_ = 0;
     bool kept_ = false;
 };
 
 }  // namespace
+
+/// The drawing file that a save writes, through a buffer, into a `SavingFile` that takes the target's place only
+/// once it is written whole. Until then the target stays as it was.
+class SavedFile {
+public:
+    explicit SavedFile(const std::wstring& fileName) : fileName_(fileName), target_(narrow(fileName)) {
+        const std::filesystem::path path(target_);
+        folder_ = path.has_parent_path() ? path.parent_path().string() : std::string(".");
+        hidden_ = folder_ + "/." + path.filename().string() + ".saving-";
+    }
+
+    /// Makes the file, with the target's permissions or those a new file would get.
+    Acad::ErrorStatus open(std::wstring& error);
+    /// Where whole frames are put, for the file to take them.
+    ByteWriter& out() { return buffer_; }
+    /// Writes out the buffer once it holds enough to be worth a write; call it between frames.
+    void flushWhenFull() {
+        if (buffer_.bytes().size() >= kBufferSize) flush();
+    }
+    /// Writes out the rest, syncs the file and renames it to the target.
+    Acad::ErrorStatus commit(std::wstring& error);
+
+private:
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+
+    void flush() {
+        failed_ = failed_ || !file_.write(buffer_.bytes());
+        buffer_.clear();
+    }
+
+    std::wstring fileName_;
+    std::string target_;
+    std::string folder_;
+    std::string hidden_;
+    SavingFile file_;
+    bool failed_ = false;
+    ByteWriter buffer_;
+};
+
+Acad::ErrorStatus SavedFile::open(std::wstring& error) {
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(target_.c_str(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (!file_.open(folder_, hidden_, mode)) {
+        error = L"cannot save \"" + fileName_ + L"\": no file can be made beside it";
+        return Acad::eFileAccessError;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus SavedFile::commit(std::wstring& error) {
+    flush();
+    if (failed_ || !file_.sync() || !file_.name(hidden_) || std::rename(file_.path().c_str(), target_.c_str()) != 0) {
+        error = L"cannot save \"" + fileName_ + L"\": the file could not be written";
+        return Acad::eFileAccessError;
+    }
+    file_.keep();
+    return Acad::eOk;
+}
 
 /// Saves and reads drawing files for a database.
 class AcDbDrawingFile {
@@ -213,9 +285,7 @@ private:
     static Frame headerFrame(const AcDbDatabase& database);
     static Acad::ErrorStatus objectFrame(const AcDbDatabase& database, AcDbObject* object, Frame& frame,
                                          std::wstring& error);
-    static Acad::ErrorStatus collectFrames(AcDbDatabase& database, std::vector<Frame>& frames, std::wstring& error);
-    static Acad::ErrorStatus writeAtomically(const std::wstring& fileName, const std::vector<std::uint8_t>& bytes,
-                                             std::wstring& error);
+    static Acad::ErrorStatus writeFrames(AcDbDatabase& database, SavedFile& file, std::wstring& error);
 
     static Acad::ErrorStatus loadBytes(const std::wstring& fileName, std::vector<std::uint8_t>& bytes,
                                        std::wstring& error);
@@ -281,9 +351,14 @@ Acad::ErrorStatus AcDbDrawingFile::objectFrame(const AcDbDatabase& database, AcD
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbDrawingFile::collectFrames(AcDbDatabase& database, std::vector<Frame>& frames,
-                                                 std::wstring& error) {
-    frames.push_back(headerFrame(database));
+// Frames go to the file one by one, so that saving needs memory for one record at a time, whatever the size of
+// the drawing.
+Acad::ErrorStatus AcDbDrawingFile::writeFrames(AcDbDatabase& database, SavedFile& file, std::wstring& error) {
+    ByteWriter& out = file.out();
+    for (const std::uint8_t byte : kSignature) out.u8(byte);
+    out.u32(kFormatVersion);
+    writeFrame(out, headerFrame(database));
+    Adesk::Int32 count = 0;
     const AcDbObjectIdArray ids = database.objectIds(false);
     for (const bool entities : {false, true}) {
         for (const AcDbObjectId& id : ids) {
@@ -292,59 +367,31 @@ Acad::ErrorStatus AcDbDrawingFile::collectFrames(AcDbDatabase& database, std::ve
             Frame frame;
             const Acad::ErrorStatus status = objectFrame(database, object, frame, error);
             if (status != Acad::eOk) return status;
-            frames.push_back(std::move(frame));
+            writeFrame(out, frame);
+            ++count;
+            file.flushWhenFull();
         }
     }
     AcDbRecordingFiler end;
-    end.writeInt32(static_cast<Adesk::Int32>(frames.size() - 1));
+    end.writeInt32(count);
     Frame last;
     last.kind = kEndFrame;
     last.record = encodeRecord(end.items(), &database);
-    frames.push_back(std::move(last));
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbDrawingFile::writeAtomically(const std::wstring& fileName, const std::vector<std::uint8_t>& bytes,
-                                                   std::wstring& error) {
-    const std::string target = narrow(fileName);
-    const std::filesystem::path path(target);
-    const std::string folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");
-    const std::string hidden = folder + "/." + path.filename().string() + ".saving-";
-    // The new file takes the old one's permissions, or those a new file would get.
-    struct stat existing {};
-    mode_t mode = 0;
-    if (::stat(target.c_str(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    SavingFile file;
-    if (!file.open(folder, hidden, mode)) {
-        error = L"cannot save \"" + fileName + L"\": no file can be made beside it";
-        return Acad::eFileAccessError;
-    }
-    if (!file.write(bytes) || !file.name(hidden) || std::rename(file.path().c_str(), target.c_str()) != 0) {
-        error = L"cannot save \"" + fileName + L"\": the file could not be written";
-        return Acad::eFileAccessError;
-    }
-    file.keep();
+    writeFrame(out, last);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDrawingFile::save(AcDbDatabase& database, const std::wstring& fileName) {
-    std::vector<Frame> frames;
+    SavedFile file(fileName);
     std::wstring error;
-    Acad::ErrorStatus status = collectFrames(database, frames, error);
+    Acad::ErrorStatus status = file.open(error);
     if (status == Acad::eOk) {
-        ByteWriter out;
-        for (const std::uint8_t byte : kSignature) out.u8(byte);
-        out.u32(kFormatVersion);
-        for (const Frame& frame : frames) writeFrame(out, frame);
-        status = writeAtomically(fileName, out.bytes(), error);
-    } else {
-        error = L"cannot save \"" + fileName + L"\": " + error;
+        status = writeFrames(database, file, error);
+        if (status == Acad::eOk) {
+            status = file.commit(error);
+        } else {
+            error = L"cannot save \"" + fileName + L"\": " + error;
+        }
     }
     database.data_->lastFileError = status == Acad::eOk ? std::wstring() : error;
     if (status == Acad::eOk) database.data_->filename = fileName;
@@ -364,7 +411,14 @@ Acad::ErrorStatus AcDbDrawingFile::loadBytes(const std::wstring& fileName, std::
         error = L"the drawing file \"" + fileName + L"\" cannot be opened";
         return Acad::eFileAccessError;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // The file's size makes room for its bytes at once; what is read decides, should the file change meanwhile.
+    bytes.clear();
+    const std::uintmax_t size = std::filesystem::file_size(path, code);
+    if (!code) bytes.reserve(static_cast<std::size_t>(size));
+    std::vector<char> chunk(std::size_t{1} << 16);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
+    }
     if (in.bad()) {
         error = L"the drawing file \"" + fileName + L"\" cannot be read";
         return Acad::eFileAccessError;

@@ -5,7 +5,9 @@
 #include "host/database/AcDbDatabase.h"
 
 void ByteWriter::unsignedValue(std::uint64_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    std::uint8_t little[8];
+    for (int i = 0; i < size; ++i) little[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    bytes_.insert(bytes_.end(), little, little + size);
 }
 
 void ByteWriter::real(double value) {
@@ -16,7 +18,13 @@ void ByteWriter::real(double value) {
 
 void ByteWriter::text(const std::wstring& value) {
     u32(static_cast<std::uint32_t>(value.size()));
-    for (const wchar_t c : value) u32(static_cast<std::uint32_t>(c));
+    const std::size_t start = bytes_.size();
+    bytes_.resize(start + 4 * value.size());
+    std::uint8_t* out = bytes_.data() + start;
+    for (const wchar_t c : value) {
+        const auto code = static_cast<std::uint32_t>(c);
+        for (int i = 0; i < 4; ++i) *out++ = static_cast<std::uint8_t>(code >> (8 * i));
+    }
 }
 
 bool ByteReader::unsignedValue(int size, std::uint64_t& value) {
@@ -119,11 +127,16 @@ void encodeItem(const AcDbFilerItem& item, const AcDbDatabase* database, ByteWri
             out.real(c.y);
             out.real(c.z);
             break;
-        case AcDbFilerItem::kString: out.text(valueOr<std::wstring>(item, {})); break;
+        case AcDbFilerItem::kString: {
+            static const std::wstring kNoText;
+            const auto* text = std::get_if<std::wstring>(&item.value);
+            out.text(text != nullptr ? *text : kNoText);
+            break;
+        }
         case AcDbFilerItem::kBytes: {
-            const auto bytes = valueOr<std::vector<Adesk::UInt8>>(item, {});
-            out.u32(static_cast<std::uint32_t>(bytes.size()));
-            out.raw(bytes);
+            const auto* bytes = std::get_if<std::vector<Adesk::UInt8>>(&item.value);
+            out.u32(static_cast<std::uint32_t>(bytes != nullptr ? bytes->size() : 0));
+            if (bytes != nullptr) out.raw(*bytes);
             break;
         }
         case AcDbFilerItem::kHardOwnershipId:

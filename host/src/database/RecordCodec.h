@@ -19,6 +19,8 @@ public:
     void raw(const std::vector<std::uint8_t>& value) { bytes_.insert(bytes_.end(), value.begin(), value.end()); }
 
     std::vector<std::uint8_t>& bytes() { return bytes_; }
+    /// Forgets the bytes and keeps the room they took.
+    void clear() { bytes_.clear(); }
 
 private:
     void unsignedValue(std::uint64_t value, int size);

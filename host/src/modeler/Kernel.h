@@ -32,6 +32,14 @@ Acad::ErrorStatus guarded(const std::function<Acad::ErrorStatus()>& work);
 bool isFinite(const gp_Pnt& point);
 bool isFinite(const gp_Vec& vector);
 
+/// From 2^33 away from the origin on, doubles are spaced wider than the point tolerance: the kernel cannot tell a
+/// shape's points apart there, and can spin for minutes on one. Such input is refused before any kernel call.
+constexpr double kModelReach = 8589934592.0;
+/// Finite and nearer the origin than the model's reach on every axis.
+bool withinReach(const gp_Pnt& point);
+/// Every vertex of the shape is within reach.
+bool withinReach(const TopoDS_Shape& shape);
+
 /// One piece of a sweep path or of a planar outline: a straight line, a circular arc, or any other curve
 /// held as a kernel edge.
 struct Segment {
@@ -136,8 +144,10 @@ enum class BoolOp { unite = 0, intersect = 1, subtract = 2 };
 Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                           TopoDS_Shape& result);
 
-/// Kept is the side the plane's normal points to; `other` the rest (null when empty).
-Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& kept, TopoDS_Shape& other);
+/// Kept is the side the plane's normal points to; `other` the rest (null when empty, and when not wanted, which
+/// saves working it out).
+Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& kept, TopoDS_Shape& other,
+                        bool wantOther = true);
 /// Slicing by a bounded surface: it cuts only where it reaches through the body.
 Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& surface, TopoDS_Shape& kept,
                                  TopoDS_Shape& other);
@@ -147,6 +157,9 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result);
 /// Coplanar faces merged; never empties a body.
 Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
+/// True when the body has certainly nothing that `clean` would merge: no two faces that share an edge lie on
+/// one surface, and no vertex joins just two edges. False means that there may be.
+bool nothingToUnify(const TopoDS_Shape& body);
 
 struct MassProperties {
     double volume = 0;

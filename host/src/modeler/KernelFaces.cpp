@@ -272,8 +272,9 @@ Acad::ErrorStatus facesFromPieces(const std::vector<Segment>& input, const std::
     return guarded([&] {
         std::vector<Segment> pieces;
         for (const Segment& piece : input) {
-            if (!isFinite(piece.start) || !isFinite(piece.end) || !std::isfinite(piece.sweep))
+            if (!withinReach(piece.start) || !withinReach(piece.end) || !std::isfinite(piece.sweep))
                 return Acad::eInvalidInput;
+            if (piece.kind == Segment::Kind::arc && !withinReach(piece.centre)) return Acad::eInvalidInput;
             if (piece.length() > kPointTolerance) pieces.push_back(piece);
         }
         if (pieces.empty()) return Acad::eDegenerateGeometry;

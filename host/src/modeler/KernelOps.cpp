@@ -102,8 +102,9 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
     return guarded([&] {
         TopoDS_Shape made;
         bool failed = true;
+        // The kernel's two-shape constructors perform the operation themselves; building it again would only
+        // repeat the whole work.
         const auto run = [&](BRepAlgoAPI_BooleanOperation&& algorithm) {
-            algorithm.Build();
             failed = !algorithm.IsDone() || algorithm.HasErrors();
             if (!failed) made = algorithm.Shape();
         };
@@ -119,7 +120,8 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
     });
 }
 
-Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& kept, TopoDS_Shape& other) {
+Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& kept, TopoDS_Shape& other,
+                        bool wantOther) {
     if (body.IsNull() || !isFinite(plane.Location())) return Acad::eInvalidInput;
     return guarded([&] {
         double lowest, highest;
@@ -130,11 +132,15 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
             return Acad::eOk;
         }
         BRepAlgoAPI_Common above(body, halfSpace(plane, true));
-        BRepAlgoAPI_Common below(body, halfSpace(plane, false));
-        if (!above.IsDone() || above.HasErrors() || !below.IsDone() || below.HasErrors())
-            return Acad::eGeneralModelingFailure;
+        if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
+        TopoDS_Shape rest;
+        if (wantOther) {
+            BRepAlgoAPI_Common below(body, halfSpace(plane, false));
+            if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
+            rest = solidsOf(below.Shape());
+        }
         kept = solidsOf(above.Shape());
-        other = solidsOf(below.Shape());
+        other = rest;
         return Acad::eOk;
     });
 }
@@ -385,6 +391,11 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
 Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result) {
     if (body.IsNull()) return Acad::eInvalidInput;
     return guarded([&] {
+        // Looking is far cheaper than unifying, and most bodies that were not made by a Boolean are clean already.
+        if (nothingToUnify(body)) {
+            result = body;
+            return Acad::eOk;
+        }
         ShapeUpgrade_UnifySameDomain unify(body, Standard_True, Standard_True, Standard_False);
         unify.Build();
         const TopoDS_Shape unified = unify.Shape();

@@ -8,6 +8,8 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Lin.hxx>
@@ -37,6 +39,17 @@ bool isFinite(const gp_Pnt& point) {
 
 bool isFinite(const gp_Vec& vector) {
     return std::isfinite(vector.X()) && std::isfinite(vector.Y()) && std::isfinite(vector.Z());
+}
+
+bool withinReach(const gp_Pnt& point) {
+    return std::abs(point.X()) < kModelReach && std::abs(point.Y()) < kModelReach && std::abs(point.Z()) < kModelReach;
+}
+
+bool withinReach(const TopoDS_Shape& shape) {
+    for (TopExp_Explorer vertex(shape, TopAbs_VERTEX); vertex.More(); vertex.Next()) {
+        if (!withinReach(BRep_Tool::Pnt(TopoDS::Vertex(vertex.Current())))) return false;
+    }
+    return true;
 }
 
 Segment Segment::line(const gp_Pnt& start, const gp_Pnt& end) {

@@ -39,7 +39,7 @@ namespace modeler {
 namespace {
 
 bool positive(double value) {
-    return std::isfinite(value) && value > kPointTolerance;
+    return std::isfinite(value) && value > kPointTolerance && value < kModelReach;
 }
 
 /// A closed solid from faces that meet edge to edge, oriented outward; null when they do not close.

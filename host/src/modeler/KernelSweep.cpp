@@ -1,3 +1,4 @@
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
@@ -9,12 +10,16 @@
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
 #include <cmath>
@@ -26,6 +31,23 @@ namespace modeler {
 namespace {
 
 constexpr double kTangentAngle = 1e-9;
+
+bool isIdentity(const gp_Trsf& motion) {
+    for (int row = 1; row <= 3; ++row) {
+        for (int column = 1; column <= 4; ++column) {
+            if (motion.Value(row, column) != (row == column ? 1.0 : 0.0)) return false;
+        }
+    }
+    return true;
+}
+
+/// The shape moved by the rigid motion, its location kept as a single item: every walk over a shape composes the
+/// items of its locations, so a chain of them makes all later work on the body slower. A motion that moves
+/// nothing leaves the shape as it is.
+TopoDS_Shape movedBy(const TopoDS_Shape& shape, const gp_Trsf& motion) {
+    if (isIdentity(motion)) return shape;
+    return shape.Located(TopLoc_Location(motion * shape.Location().Transformation()));
+}
 
 double turningAngle(const gp_Vec& from, const gp_Vec& to) {
     return std::atan2(from.Crossed(to).Magnitude(), from.Dot(to));
@@ -143,6 +165,21 @@ double reach(const TopoDS_Shape& profile, const gp_Pnt& from) {
     return far;
 }
 
+/// Whether the profile, standing at the start of the arc, stays clear of the arc's axis: one that reaches the axis
+/// would turn into a body that passes through itself.
+bool clearOfAxis(const TopoDS_Shape& profile, const Segment& arc) {
+    const gp_Vec along(arc.axis), fromCentre(arc.centre, arc.start);
+    const gp_Vec outward = fromCentre - along * fromCentre.Dot(along);
+    if (outward.Magnitude() <= kPointTolerance) return false;
+    gp_Trsf toArc;
+    toArc.SetTransformation(gp_Ax3(arc.centre, arc.axis, gp_Dir(outward)));
+    Bnd_Box box;
+    BRepBndLib::Add(profile.Moved(TopLoc_Location(toArc)), box);
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    return xMin > kPointTolerance;
+}
+
 /// Keeps the part of the body on the side of the plane that the direction points to.
 TopoDS_Shape keepSide(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& side) {
     const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(at, side)).Face();
@@ -176,7 +213,7 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, const Co
         gp_Trsf back;
         back.SetTranslation(-direction * head.extension);
         const double length = segment.length() + head.extension + tail.extension;
-        built = BRepPrimAPI_MakePrism(profile.Moved(TopLoc_Location(back)), direction * length).Shape();
+        built = BRepPrimAPI_MakePrism(movedBy(profile, back), direction * length).Shape();
     } else if (segment.kind == Segment::Kind::arc) {
         const double radius = gp_Lin(segment.centre, segment.axis).Distance(segment.start);
         const double room = std::max(0.0, 2 * M_PI - std::abs(segment.sweep) - 1e-3) / 2;
@@ -186,9 +223,7 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, const Co
         gp_Trsf back;
         back.SetRotation(gp_Ax1(segment.centre, segment.axis), -sign * before);
         const gp_Ax1 axis(segment.centre, segment.axis);
-        built =
-            BRepPrimAPI_MakeRevol(profile.Moved(TopLoc_Location(back)), axis, segment.sweep + sign * (before + after))
-                .Shape();
+        built = BRepPrimAPI_MakeRevol(movedBy(profile, back), axis, segment.sweep + sign * (before + after)).Shape();
     } else {
         const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(segment.edge).Wire();
         built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
@@ -218,10 +253,104 @@ bool hasFace(const TopoDS_Shape& profile) {
     return TopExp_Explorer(profile, TopAbs_FACE).More();
 }
 
+/// Whether the face's plane runs along the arc's axis and the face, bounded by straight edges, lies strictly to one
+/// side of the axis: then each point of the face turns on a circle of its own, and the revolution cannot cross
+/// itself.
+bool revolvesClear(const TopoDS_Face& face, const gp_Pln& plane, const Segment& arc) {
+    const gp_Vec normal(plane.Axis().Direction()), axis(arc.axis);
+    if (std::abs(normal.Dot(axis)) > 1e-9) return false;
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        if (BRepAdaptor_Curve(TopoDS::Edge(edges.Current())).GetType() != GeomAbs_Line) return false;
+    }
+    const gp_Vec across = normal.Crossed(axis).Normalized();
+    int side = 0;
+    for (TopExp_Explorer vertices(face, TopAbs_VERTEX); vertices.More(); vertices.Next()) {
+        const double offset = gp_Vec(arc.centre, BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current()))).Dot(across);
+        const int here = offset > kPointTolerance ? 1 : offset < -kPointTolerance ? -1 : 0;
+        if (here == 0 || (side != 0 && here != side)) return false;
+        side = here;
+    }
+    return side != 0;
+}
+
+/// The corners of a face bounded by one loop of straight edges, in order; empty for any other face.
+std::vector<gp_Pnt> cornersOf(const TopoDS_Face& face) {
+    TopExp_Explorer wires(face, TopAbs_WIRE);
+    if (!wires.More()) return {};
+    const TopoDS_Wire outer = TopoDS::Wire(wires.Current());
+    wires.Next();
+    if (wires.More()) return {};
+    std::vector<gp_Pnt> corners;
+    for (BRepTools_WireExplorer edges(outer, face); edges.More(); edges.Next()) {
+        if (BRepAdaptor_Curve(edges.Current()).GetType() != GeomAbs_Line) return {};
+        corners.push_back(BRep_Tool::Pnt(TopExp::FirstVertex(edges.Current(), Standard_True)));
+    }
+    return corners;
+}
+
+/// Twice the area of the polygon, signed about the normal, and its centroid.
+double polygonArea(const std::vector<gp_Pnt>& corners, const gp_Dir& normal, gp_Pnt& centroid) {
+    double twice = 0;
+    gp_XYZ moment(0, 0, 0);
+    for (size_t i = 1; i + 1 < corners.size(); ++i) {
+        const double triangle = gp_Vec(corners[0], corners[i]).Crossed(gp_Vec(corners[0], corners[i + 1])).Dot(normal);
+        twice += triangle;
+        moment += (corners[0].XYZ() + corners[i].XYZ() + corners[i + 1].XYZ()) * (triangle / 3);
+    }
+    if (twice != 0) centroid = gp_Pnt(moment / twice);
+    return twice;
+}
+
+/// The centre of the profile's area: worked out from the corners of a single polygon, else by integration.
+gp_Pnt profileCentre(const TopoDS_Shape& profile, const TopoDS_Face& face, const gp_Pln& plane) {
+    TopExp_Explorer faces(profile, TopAbs_FACE);
+    faces.Next();
+    gp_Pnt centroid;
+    if (!faces.More() && std::abs(polygonArea(cornersOf(face), plane.Axis().Direction(), centroid)) > 0)
+        return centroid;
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(profile, properties);
+    return properties.CentreOfMass();
+}
+
+/// Whether the face, bounded by one loop of straight edges, encloses an area.
+bool enclosesArea(const TopoDS_Face& face, const gp_Pln& plane) {
+    gp_Pnt centroid;
+    return std::abs(polygonArea(cornersOf(face), plane.Axis().Direction(), centroid)) >
+           kPointTolerance * kPointTolerance;
+}
+
+/// Whether sweeping the profile along the one open segment certainly gives a valid body of positive volume, so
+/// that neither a check of the body nor its volume need be worked out: a single planar face of positive area,
+/// along a line that does not lie in its plane, or about an arc that it clears.
+bool certainlySound(const TopoDS_Shape& profile, const Segment& segment) {
+    TopExp_Explorer faces(profile, TopAbs_FACE);
+    const TopoDS_Face face = TopoDS::Face(faces.Current());
+    faces.Next();
+    gp_Pln plane;
+    if (faces.More() || !facePlane(face, plane)) return false;
+    if (!enclosesArea(face, plane)) return false;
+    switch (segment.kind) {
+        case Segment::Kind::line:
+            return std::abs(segment.startTangent().Normalized().Dot(gp_Vec(plane.Axis().Direction()))) > 1e-9;
+        case Segment::Kind::arc: return revolvesClear(face, plane, segment);
+        default: return false;
+    }
+}
+
+bool pathWithinReach(const Path& path) {
+    for (const Segment& segment : path.segments) {
+        if (!withinReach(segment.start) || !withinReach(segment.end)) return false;
+        if (segment.kind == Segment::Kind::arc && !withinReach(segment.centre)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags) {
     if (profile.IsNull() || !hasFace(profile) || path.segments.empty()) return Acad::eInvalidInput;
+    if (!withinReach(profile) || !pathWithinReach(path)) return Acad::eInvalidInput;
     return guarded([&] {
         // On a path in one plane banking changes nothing; a twist along a path out of plane is not built.
         if (flags.bank && !bendsInOnePlane(path)) return Acad::eNotApplicable;
@@ -232,20 +361,24 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
         for (size_t i = 0; i < count; ++i) {
             const bool hasBefore = i > 0 || path.closed, hasAfter = i + 1 < count || path.closed;
             const Segment& segment = path.segments[i];
+            const TopoDS_Shape placed = movedBy(profile, starts[i]);
+            if (segment.kind == Segment::Kind::arc && !clearOfAxis(placed, segment)) return Acad::eInvalidInput;
             const Corner head =
                 hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
             const Corner tail = hasAfter ? cornerBetween(segment, path.segments[(i + 1) % count], size) : Corner{};
-            pieces.push_back(piece(segment, profile.Moved(TopLoc_Location(starts[i])), head, tail));
+            pieces.push_back(piece(segment, placed, head, tail));
         }
         const TopoDS_Shape joined = uniteAll(pieces);
-        // A single prism of a valid face is valid; a revolution can cross its axis, and joined or piped bodies
-        // can cross themselves.
-        const bool simple = count == 1 && path.segments.front().kind == Segment::Kind::line;
-        if (joined.IsNull() || (flags.check && !simple && !BRepCheck_Analyzer(joined).IsValid()))
-            return Acad::eGeneralModelingFailure;
-        GProp_GProps properties;
-        BRepGProp::VolumeProperties(joined, properties);
-        if (!(std::abs(properties.Mass()) > 0)) return Acad::eGeneralModelingFailure;
+        if (joined.IsNull()) return Acad::eGeneralModelingFailure;
+        if (count > 1 || path.closed || !certainlySound(profile, path.segments.front())) {
+            // A single prism of a valid face is valid; a revolution can cross its axis, and joined or piped
+            // bodies can cross themselves.
+            const bool simple = count == 1 && path.segments.front().kind == Segment::Kind::line;
+            if (flags.check && !simple && !BRepCheck_Analyzer(joined).IsValid()) return Acad::eGeneralModelingFailure;
+            GProp_GProps properties;
+            BRepGProp::VolumeProperties(joined, properties);
+            if (!(std::abs(properties.Mass()) > 0)) return Acad::eGeneralModelingFailure;
+        }
         solid = joined;
         return Acad::eOk;
     });
@@ -253,17 +386,16 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
 
 Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid, SweepFlags flags) {
     if (profile.IsNull() || !hasFace(profile) || path.segments.empty()) return Acad::eInvalidInput;
+    if (!withinReach(profile) || !pathWithinReach(path)) return Acad::eInvalidInput;
     TopoDS_Shape atStart;
     const Acad::ErrorStatus located = guarded([&] {
         const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(profile, TopAbs_FACE).Current());
         gp_Pln plane;
         if (!facePlane(face, plane)) return Acad::eNonPlanarEntity;
-        GProp_GProps properties;
-        BRepGProp::SurfaceProperties(profile, properties);
-        const Place place = locate(path, plane, properties.CentreOfMass());
+        const Place place = locate(path, plane, profileCentre(profile, face, plane));
         const gp_Trsf there =
             partialTransport(path.segments[place.segment], place.distance) * segmentStarts(path)[place.segment];
-        atStart = profile.Moved(TopLoc_Location(there.Inverted()));
+        atStart = movedBy(profile, there.Inverted());
         return Acad::eOk;
     });
     if (located != Acad::eOk) return located;

@@ -306,7 +306,7 @@ Acad::ErrorStatus AcDb3dSolid::getSlice(const AcGePlane& plane, Adesk::Boolean g
     if (!cut) return Acad::eInvalidInput;
     if (isNull()) return Acad::eInvalidInput;
     TopoDS_Shape kept, other;
-    const Acad::ErrorStatus status = slice(shapeOf(body_), *cut, kept, other);
+    const Acad::ErrorStatus status = slice(shapeOf(body_), *cut, kept, other, getNegHalfToo);
     if (status != Acad::eOk) return status;
     body_ = bodyOf(kept);
     negHalfSolid = nullptr;

@@ -117,8 +117,27 @@ AcRxClass* AcRxClassRegistry::find(const std::wstring& name) const {
     return static_cast<AcRxClass*>(classDictionary_.at(name.c_str()));
 }
 
+namespace {
+
+bool sameRegistration(const AcRxClass::Data& a, const AcRxClass::Data& b) {
+    return a.name == b.name && a.parentName == b.parentName && a.dxfName == b.dxfName && a.appName == b.appName &&
+           a.dwgVersion == b.dwgVersion && a.maintenanceVersion == b.maintenanceVersion && a.proxyFlags == b.proxyFlags;
+}
+
+}  // namespace
+
 AcRxClass* AcRxClassRegistry::add(std::unique_ptr<AcRxClass::Data> data) {
     const std::wstring name = data->name;
+    // A class registered again exactly as before after it was removed, as a module does each time it is loaded, takes
+    // back its earlier descriptor: descriptors are never freed, so making a new one each time would grow without end.
+    // A different registration under the name still gets a descriptor of its own.
+    for (const auto& earlier : descriptors_) {
+        if (!sameRegistration(*earlier->data_, *data)) continue;
+        data->extensions = std::move(earlier->data_->extensions);
+        earlier->data_ = std::move(data);
+        classDictionary_.atPut(name.c_str(), earlier.get());
+        return earlier.get();
+    }
     descriptors_.push_back(std::make_unique<AcRxClass>(std::move(data)));
     AcRxClass* descriptor = descriptors_.back().get();
     classDictionary_.atPut(name.c_str(), descriptor);

@@ -75,6 +75,23 @@ void uniteInto(AcDb3dSolid& body, AcArray<AcDb3dSolid*> pieces, Adesk::UInt16 co
     }
 }
 
+bool isLength(double value) {
+    return std::isfinite(value) && value > 0;
+}
+
+/// Whether every size the body is built from can be built: the shank's diameter and length are lengths, and the
+/// other sizes are finite, so that a bad value in a record refuses the build before a path is made from it.
+bool hasBuildableSizes(const CBoltSection& bolt) {
+    if (!isLength(bolt.getBoltDiameter()) || !isLength(bolt.getBoltLength())) return false;
+    for (const CString* key :
+         {&boltkey::kExtension, &boltkey::kNutDiameter, &boltkey::kNutThickness, &boltkey::kWasherDiameter,
+          &boltkey::kWasherThickness, &boltkey::kBendRadius, &boltkey::kLegLength, &boltkey::kUpturnLength,
+          &boltkey::kHeadDiameter, &boltkey::kHeadThickness}) {
+        if (!std::isfinite(bolt.GetDoubleValueAtField(*key))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CBoltSection::CBoltSection() {
@@ -98,7 +115,7 @@ bool CBoltSection::createRegions(AcArray<void*>* regions) {
 
 bool CBoltSection::create3DSolid(AcDb3dSolid* solid) {
     const QuietCommandLine quiet;
-    if (solid == nullptr) return false;
+    if (solid == nullptr || !hasBuildableSizes(*this)) return false;
     const Adesk::UInt16 colour = solid->colorIndex();
     createExtrudePathForBolt();
     if (get_path_extrude() == nullptr) return false;
@@ -116,16 +133,19 @@ bool CBoltSection::create3DSolid(AcDb3dSolid* solid) {
     options.setAlign(AcDbSweepOptions::kTranslatePathToSweepEntity);
     options.setBank(false);
     options.setBasePoint(get_insertion_point());
-    if (solid->createSweptSolid(regions.front().get(), path.get(), options) != Acad::eOk) return false;
+    // The body is built apart, so that a failed rebuild leaves the member's body as it was.
+    AcDb3dSolid built;
+    built.setColorIndex(colour);
+    if (built.createSweptSolid(regions.front().get(), path.get(), options) != Acad::eOk) return false;
 
-    uniteInto(*solid, createNutsForBolt(), colour);
+    uniteInto(built, createNutsForBolt(), colour);
     if (get_section_type() == kMachineBolt) {
         AcArray<AcDb3dSolid*> head;
         head.append(createHeadForMachineBolt());
-        uniteInto(*solid, head, colour);
+        uniteInto(built, head, colour);
     }
-    uniteInto(*solid, createWashersForBolt(), colour);
-    return true;
+    uniteInto(built, createWashersForBolt(), colour);
+    return solid->setBody(built.body()) == Acad::eOk;
 }
 
 AcDbRegion* CBoltSection::createRegionNuts(const AcGePoint3d& centre) {

@@ -69,6 +69,13 @@ public:
     void rewind();
     /// Forgets every item and resets the status.
     void clear();
+    /// The items as bytes, as a drawing file holds them inside a frame below its checksum. Ids become handles of the
+    /// filer's database; an id of another database is written as null.
+    std::vector<Adesk::UInt8> recordBytes() const;
+    /// Replaces the items by those of the bytes of a frame's record, with ids as handles of the filer's database
+    /// (made when missing), and resets the position and the status. `eDamagedFile`, leaving the filer as it was,
+    /// when the bytes are not a record.
+    Acad::ErrorStatus setRecordBytes(const Adesk::UInt8* data, std::size_t size);
     /// The index of the next item to read.
     std::size_t position() const;
     void setFilerType(AcDb::FilerType type);

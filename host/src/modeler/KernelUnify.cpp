@@ -1,0 +1,130 @@
+#include <Adaptor3d_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <NCollection_DataMap.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Lin.hxx>
+
+#include <cmath>
+#include <vector>
+
+#include "modeler/Kernel.h"
+
+namespace modeler {
+
+namespace {
+
+// Far looser than the unifier's own tolerances, so that a pair it could merge is never ruled out here.
+constexpr double kAngle = 1e-6;
+constexpr double kLength = 1e-4;
+
+bool parallel(const gp_Dir& a, const gp_Dir& b) {
+    return gp_Vec(a).Crossed(gp_Vec(b)).Magnitude() < kAngle;
+}
+
+bool sameLine(const gp_Ax1& a, const gp_Ax1& b) {
+    return parallel(a.Direction(), b.Direction()) && gp_Lin(a).Distance(b.Location()) < kLength;
+}
+
+/// What a face's surface is, as far as it matters here: a plane (by its normal), a cylinder or cone (by its axis),
+/// or something not compared, which may lie on any surface. A surface of revolution of a line is the plane,
+/// cylinder or cone that it traces.
+struct Domain {
+    GeomAbs_SurfaceType type = GeomAbs_OtherSurface;
+    gp_Ax1 axis;
+    bool compared = false;
+    bool revolved = false;  // a surface of revolution, its generating line in `line`
+    gp_Lin line;
+};
+
+Domain domainOf(const BRepAdaptor_Surface& surface) {
+    Domain domain;
+    domain.type = surface.GetType();
+    switch (domain.type) {
+        case GeomAbs_Plane: domain.axis = surface.Plane().Axis(); break;
+        case GeomAbs_Cylinder: domain.axis = surface.Cylinder().Axis(); break;
+        case GeomAbs_Cone: domain.axis = surface.Cone().Axis(); break;
+        case GeomAbs_SurfaceOfRevolution: {
+            const Handle(Adaptor3d_Curve) basis = surface.BasisCurve();
+            if (basis->GetType() != GeomAbs_Line) return domain;
+            domain.axis = surface.AxeOfRevolution();
+            domain.revolved = true;
+            domain.line = basis->Line();
+            const double along = std::abs(gp_Vec(domain.line.Direction()).Dot(gp_Vec(domain.axis.Direction())));
+            domain.type = parallel(domain.line.Direction(), domain.axis.Direction()) ? GeomAbs_Cylinder
+                          : along < kAngle                                           ? GeomAbs_Plane
+                                                                                     : GeomAbs_Cone;
+            break;
+        }
+        default: return domain;
+    }
+    domain.compared = true;
+    return domain;
+}
+
+/// False only when the two faces certainly lie on different surfaces.
+bool maySameDomain(const BRepAdaptor_Surface& a, const BRepAdaptor_Surface& b) {
+    const Domain first = domainOf(a), second = domainOf(b);
+    if (!first.compared || !second.compared) return true;
+    if (first.type != second.type) return false;
+    if (first.type == GeomAbs_Plane) return parallel(first.axis.Direction(), second.axis.Direction());
+    if (!sameLine(first.axis, second.axis)) return false;
+    if (first.revolved && second.revolved) return parallel(first.line.Direction(), second.line.Direction());
+    if (first.revolved || second.revolved) return true;
+    if (first.type == GeomAbs_Cylinder) return std::abs(a.Cylinder().Radius() - b.Cylinder().Radius()) < kLength;
+    const double sineA = std::abs(std::sin(a.Cone().SemiAngle())), sineB = std::abs(std::sin(b.Cone().SemiAngle()));
+    return std::abs(sineA - sineB) < kAngle;
+}
+
+}  // namespace
+
+bool nothingToUnify(const TopoDS_Shape& body) {
+    TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge;
+    TopExp::MapShapesAndUniqueAncestors(body, TopAbs_EDGE, TopAbs_FACE, facesAtEdge);
+    // Edges are merged only through a vertex that two edges alone share.
+    NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> edgesAtVertex;
+    for (int i = 1; i <= facesAtEdge.Extent(); ++i) {
+        TopoDS_Vertex first, last;
+        TopExp::Vertices(TopoDS::Edge(facesAtEdge.FindKey(i)), first, last);
+        // A closed edge counts once at its vertex.
+        const TopoDS_Vertex ends[2] = {first, last.IsSame(first) ? TopoDS_Vertex() : last};
+        for (const TopoDS_Vertex& vertex : ends) {
+            if (vertex.IsNull()) continue;
+            if (int* count = edgesAtVertex.ChangeSeek(vertex)) {
+                ++*count;
+            } else {
+                edgesAtVertex.Bind(vertex, 1);
+            }
+        }
+    }
+    for (NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher>::Iterator it(edgesAtVertex); it.More();
+         it.Next()) {
+        if (it.Value() <= 2) return false;
+    }
+    // Faces are merged only across an edge that they share, and only when they lie on one surface.
+    TopTools_IndexedMapOfShape faces;
+    std::vector<Handle(BRepAdaptor_Surface)> surfaces;
+    const auto surfaceOf = [&](const TopoDS_Shape& face) -> const BRepAdaptor_Surface& {
+        const int index = faces.Add(face);
+        if (static_cast<size_t>(index) > surfaces.size()) surfaces.resize(static_cast<size_t>(index));
+        Handle(BRepAdaptor_Surface)& surface = surfaces[static_cast<size_t>(index - 1)];
+        if (surface.IsNull()) surface = new BRepAdaptor_Surface(TopoDS::Face(face), Standard_False);
+        return *surface;
+    };
+    for (int i = 1; i <= facesAtEdge.Extent(); ++i) {
+        const TopTools_ListOfShape& around = facesAtEdge(i);
+        for (auto first = around.cbegin(); first != around.cend(); ++first) {
+            auto second = first;
+            for (++second; second != around.cend(); ++second) {
+                if (!first->IsSame(*second) && maySameDomain(surfaceOf(*first), surfaceOf(*second))) return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace modeler
