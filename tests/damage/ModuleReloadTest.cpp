@@ -31,8 +31,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRounds = 100;
-/// How much more heap may be in use after the last round than after the first: room for the allocator's own
-/// bookkeeping, far below what one round's drawing takes.
+/// How much more heap may be in use after the last round than after the first: room for what the C library keeps
+/// (freed chunks held in its per-thread cache, which counts as in use; the exit-handler list, which the second load
+/// extends once; the loader's lists of the module's dependencies). None of it grows after a few dozen rounds, and all
+/// of it is far below what one round's drawing takes.
 constexpr std::size_t kHeapSlack = 64 * 1024;
 
 const wchar_t* const kClassNames[] = {L"VantrelSteelComponent",  L"ProxyAssemblyComponent", L"StructureFeature",

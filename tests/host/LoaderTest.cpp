@@ -47,9 +47,13 @@ TEST(Loader, DrivesAModuleThroughItsProtocolAndMessages) {
 
     messages()->clear();
     // The unload message is the module's last; the module object is released before the library closes.
+    const void* handle = module->handle();
     EXPECT_EQ(module->unload(), AcRx::kRetOK);
     EXPECT_FALSE(module->isLoaded());
     EXPECT_FALSE(acrxDynamicLinker->isAppLoaded(path.c_str()));
+    // What the module announced goes with it: a module loaded later may be given the same handle.
+    EXPECT_TRUE(acrxDynamicLinker->isApplicationLocked(handle));
+    EXPECT_FALSE(acrxDynamicLinker->isAppMDIAware(handle));
     EXPECT_EQ(GetModuleHandleW(path.c_str()), nullptr);
     EXPECT_EQ(module->sendMessage(AcRx::kLoadDwgMsg), AcRx::kRetError);
     EXPECT_EQ(module->unload(), AcRx::kRetError);

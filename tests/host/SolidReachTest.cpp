@@ -88,3 +88,31 @@ TEST(SolidReach, AProfileThatReachesTheAxisOfAnArcIsNotTurned) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SolidReach, AProfileWhollyOnEitherSideOfTheAxisOfAnArcIsTurned) {
+    // The arc about the origin in XY from (50, 0); each disc stands in the plane through the Z axis and the arc's
+    // start.
+    const AcDbArc arc({0, 0, 0}, {0, 0, 1}, 50, 0, kPi / 2);
+    const struct {
+        const char* name;
+        double centre;
+        double radius;
+    } cases[] = {
+        {"just clear of the axis", 50, 49.9},
+        {"beyond the axis", -30, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto profile = disc({c.centre, 0, 0}, {0, 1, 0}, c.radius);
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrudeAlongPath(profile.get(), &arc), Acad::eOk);
+        // Pappus: the disc's area times the quarter circle its centre runs along.
+        const double expected = kPi * c.radius * c.radius * kPi * std::abs(c.centre) / 2;
+        EXPECT_NEAR(volumeOf(solid), expected, 1e-6 * expected);
+    }
+}
+
+}  // namespace

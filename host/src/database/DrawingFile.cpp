@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <system_error>
 
 #include "database/DatabaseData.h"
 #include "database/RecordCodec.h"
@@ -215,6 +216,12 @@ private:
 class SavedFile {
 public:
     explicit SavedFile(const std::wstring& fileName) : fileName_(fileName), target_(narrow(fileName)) {
+        // Saving through a symbolic link replaces the file the link names and leaves the link in place.
+        std::error_code code;
+        if (std::filesystem::is_symlink(target_, code)) {
+            const std::filesystem::path linked = std::filesystem::canonical(target_, code);
+            if (!code) target_ = linked.string();
+        }
         const std::filesystem::path path(target_);
         folder_ = path.has_parent_path() ? path.parent_path().string() : std::string(".");
         hidden_ = folder_ + "/." + path.filename().string() + ".saving-";

@@ -166,7 +166,8 @@ double reach(const TopoDS_Shape& profile, const gp_Pnt& from) {
 }
 
 /// Whether the profile, standing at the start of the arc, stays clear of the arc's axis: one that reaches the axis
-/// would turn into a body that passes through itself.
+/// would turn into a body that passes through itself. A profile wholly beyond the axis, as a section set off past the
+/// centre of its bend, turns into a sound body on the far side.
 bool clearOfAxis(const TopoDS_Shape& profile, const Segment& arc) {
     const gp_Vec along(arc.axis), fromCentre(arc.centre, arc.start);
     const gp_Vec outward = fromCentre - along * fromCentre.Dot(along);
@@ -177,7 +178,7 @@ bool clearOfAxis(const TopoDS_Shape& profile, const Segment& arc) {
     BRepBndLib::Add(profile.Moved(TopLoc_Location(toArc)), box);
     double xMin, yMin, zMin, xMax, yMax, zMax;
     box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
-    return xMin > kPointTolerance;
+    return xMin > kPointTolerance || xMax < -kPointTolerance;
 }
 
 /// Keeps the part of the body on the side of the plane that the direction points to.

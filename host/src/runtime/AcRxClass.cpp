@@ -130,11 +130,18 @@ AcRxClass* AcRxClassRegistry::add(std::unique_ptr<AcRxClass::Data> data) {
     const std::wstring name = data->name;
     // A class registered again exactly as before after it was removed, as a module does each time it is loaded, takes
     // back its earlier descriptor: descriptors are never freed, so making a new one each time would grow without end.
-    // A different registration under the name still gets a descriptor of its own.
+    // The descriptor keeps its texts, which callers may still hold, and takes everything that points into the
+    // registering module afresh; extensions added to it before belong to the earlier registration and are dropped,
+    // as a new descriptor would have none. A different registration under the name gets a descriptor of its own.
     for (const auto& earlier : descriptors_) {
-        if (!sameRegistration(*earlier->data_, *data)) continue;
-        data->extensions = std::move(earlier->data_->extensions);
-        earlier->data_ = std::move(data);
+        AcRxClass::Data& kept = *earlier->data_;
+        if (!sameRegistration(kept, *data) || find(kept.name) == earlier.get()) continue;
+        kept.parent = data->parent;
+        kept.create = data->create;
+        kept.pseudoConstructor = data->pseudoConstructor;
+        kept.callback = data->callback;
+        kept.userData = data->userData;
+        kept.extensions.clear();
         classDictionary_.atPut(name.c_str(), earlier.get());
         return earlier.get();
     }

@@ -39,6 +39,11 @@ bool AcRxDynamicLinker::isAppMDIAware(const void* appId) const {
     return mdiAware_.count(appId) != 0;
 }
 
+void AcRxDynamicLinker::forgetApplication(const void* appId) {
+    unlocked_.erase(appId);
+    mdiAware_.erase(appId);
+}
+
 AcRxDynamicLinker* acrxDynamicLinkerInstance() {
     return &AcRxClassRegistry::instance().dynamicLinker();
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "host/runtime/AcRxDynamicLinker.h"
 #include "host/runtime/AcRxModule.h"
 #include "host/system/Modules.h"
 
@@ -123,6 +124,7 @@ std::unique_ptr<AcRxLoadedModule> AcRxLoadedModule::load(const std::string& path
         error = "the module " + path + " refused to initialise (" + std::to_string(answer) + ")";
         module->uninitApp();
         module->release();
+        acrxDynamicLinker->forgetApplication(handle);
         notifyProcess(library.handle, handle, kProcessDetach);
         host::unregisterModule(handle);
         return nullptr;
@@ -152,6 +154,7 @@ AcRx::AppRetCode AcRxLoadedModule::unload() {
     data_->module->uninitApp();
     data_->module->release();
     data_->module = nullptr;
+    acrxDynamicLinker->forgetApplication(data_->handle);
     notifyProcess(data_->library, data_->handle, kProcessDetach);
     host::unregisterModule(data_->handle);
     dlclose(data_->library);

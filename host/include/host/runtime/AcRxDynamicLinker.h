@@ -52,6 +52,10 @@ public:
     bool isAppMDIAware(const void* appId) const;
 
 private:
+    friend class AcRxLoadedModule;
+    /// Forgets what the application announced, once it is unloaded: a later module may get the same packet.
+    void forgetApplication(const void* appId);
+
     std::multiset<std::wstring> loadedPaths_;
     std::set<const void*> unlocked_;
     std::set<const void*> mdiAware_;
