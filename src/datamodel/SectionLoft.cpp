@@ -1,9 +1,11 @@
+#include <cmath>
 #include <memory>
 
 #include "SectionClassKeys.h"
 #include "SectionDataShared.h"
 #include "SectionSolidRegions.h"
 #include "host/curves/AcDbCurve.h"
+#include "host/database/AcDbExtents.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
 #include "host/modeler/AcDbRegion.h"
@@ -56,6 +58,17 @@ bool loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, 
     return done;
 }
 
+/// Stations that fold onto each other, as on a path that closes on itself, can loft into a body with no volume;
+/// such a body is not the member.
+bool hasVolume(const AcDb3dSolid& solid) {
+    double volume = 0, moments[3], products[3], principal[3], radii[3];
+    AcGePoint3d centroid;
+    AcGeVector3d axes[3];
+    AcDbExtents extents;
+    if (!ok(solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents))) return false;
+    return std::isfinite(volume) && volume > 0;
+}
+
 }  // namespace
 
 bool SteelComponentData::create3dSolidForTaperedHaunchWideFlangeMember(AcDb3dSolid* solid) {
@@ -71,7 +84,8 @@ bool SteelComponentData::create3dSolidForTaperedHaunchWideFlangeMember(AcDb3dSol
     // The body is built apart, so that a failed rebuild leaves the member's body as it was.
     AcDb3dSolid built;
     built.setColorIndex(colour);
-    if (!loftChain(built, regions, 0, regions.size(), colour, true) || built.isNull()) return false;
+    if (!loftChain(built, regions, 0, regions.size(), colour, true) || built.isNull() || !hasVolume(built))
+        return false;
     built.setColorIndex(colour);
     if (!ok(solid->setBody(built.body()))) return false;
     solid->setColorIndex(colour);
@@ -107,7 +121,7 @@ bool SteelComponentData::create3dSolidForTaperedHaunchCircularMember(AcDb3dSolid
         loftChain(bore, regions, outer, count, colour, false);
         if (!ok(built.booleanOper(AcDb::kBoolSubtract, &bore))) return false;
     }
-    if (built.isNull()) return false;
+    if (built.isNull() || !hasVolume(built)) return false;
     if (!ok(solid->setBody(built.body()))) return false;
     solid->setColorIndex(colour);
     return true;

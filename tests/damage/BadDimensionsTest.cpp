@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -99,8 +100,9 @@ const Keys kHaunchKeys = {{L"DS", 400},     {L"DH", 300},     {L"DE", 500},     
                           {L"GRADST", 200}, {L"LE", 450},     {L"GRADED", 250}, {L"BF_TOP", 200},
                           {L"TF_TOP", 20},  {L"BF_BOT", 150}, {L"TF_BOT", 15},  {L"TW", 10}};
 
-const std::vector<SectionCase>& sectionCases() {
-    static const std::vector<SectionCase> cases = {
+/// The rolled and cold-formed profiles.
+std::vector<SectionCase> rolledProfiles() {
+    return {
         {"WideFlange", kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}, nothing},
         {"Channel", kChannel, {{L"DEPTH", 200}, {L"BF", 80}, {L"TF", 10}, {L"TW", 6}, {L"XBAR", 20}}, nothing},
         {"Angle", kAngle, {{L"DEPTH", 100}, {L"WIDTH", 80}, {L"TF", 10}, {L"XBAR", 20}, {L"YBAR ", 30}}, nothing},
@@ -116,6 +118,12 @@ const std::vector<SectionCase>& sectionCases() {
          kAngleLip,
          {{L"DEPTH", 100}, {L"WIDTH", 60}, {L"TDES", 2}, {L"LIP1", 15}, {L"XBAR", 20}, {L"YBAR ", 40}},
          nothing},
+    };
+}
+
+/// Bolts, plates, shapes and the sphere node.
+std::vector<SectionCase> boltsPlatesAndShapes() {
+    return {
         {"StubBolt", kStubBolt, kBoltKeys, boltCounts},
         {"MachineBolt", kMachineBolt, kBoltKeys, boltCounts},
         {"LBolt", kLBolt, kBoltKeys, boltCounts},
@@ -164,6 +172,12 @@ const std::vector<SectionCase>& sectionCases() {
          kUpright},
         {"EndPlate", kEndPlate, {{L"WIDTH", 200}, {L"DEPTH", 100}, {L"TDES", 20}}, nothing, kUpright},
         {"CapPlate", kCapPlate, {{L"WIDTH", 150}, {L"DEPTH", 150}, {L"TDES", 20}}, nothing, kUpright},
+    };
+}
+
+/// The pan tread, deck, slab and grating.
+std::vector<SectionCase> floorSections() {
+    return {
         {"PanTread", kPanTread, {}, as<PanSection>([](PanSection& pan) {
              pan.setDepth(250);
              pan.setWidth(900);
@@ -188,6 +202,12 @@ const std::vector<SectionCase>& sectionCases() {
          {},
          as<GratingSection>([](GratingSection& grating) { grating.SetGratingBoundary(square(1000)); }),
          kUpright},
+    };
+}
+
+/// The tapered and haunched members, walls, foundations and concrete.
+std::vector<SectionCase> loftsWallsAndConcrete() {
+    return {
         {"TaperedWideFlange",
          kTaperedWideFlange,
          {{L"DEPTHST", 400},
@@ -254,6 +274,15 @@ const std::vector<SectionCase>& sectionCases() {
              cap.setPileCapThickness(130);
          })},
     };
+}
+
+const std::vector<SectionCase>& sectionCases() {
+    static const std::vector<SectionCase> cases = [] {
+        std::vector<SectionCase> all;
+        for (auto group : {rolledProfiles(), boltsPlatesAndShapes(), floorSections(), loftsWallsAndConcrete()})
+            all.insert(all.end(), group.begin(), group.end());
+        return all;
+    }();
     return cases;
 }
 
@@ -302,10 +331,12 @@ protected:
             ADD_FAILURE() << "no section data for " << GetParam().type;
             return nullptr;
         }
-        if (!member->updateSolid()) {
+        Milliseconds took{};
+        if (!timedRebuild(*member, took)) {
             ADD_FAILURE() << "the sound member gives no body";
             return nullptr;
         }
+        soundTime_ = std::max(soundTime_, took.count());
         body = bodyOf(*member);
         if (!isSound(body)) {
             ADD_FAILURE() << "the sound member's body is not sound";
@@ -315,8 +346,10 @@ protected:
     }
 
     void report(const char* what, double slowest) const {
-        std::printf("%s %s: slowest rebuild %.2f ms\n", GetParam().name, what, slowest);
+        std::printf("%s %s: slowest rebuild %.2f ms, sound body %.2f ms\n", GetParam().name, what, slowest, soundTime_);
     }
+
+    double soundTime_ = 0;
 };
 
 TEST_P(BadDimensions, EachDimensionGivesFalseOrASoundBody) {
@@ -331,10 +364,10 @@ TEST_P(BadDimensions, EachDimensionGivesFalseOrASoundBody) {
         for (const double bad : {0.0, negative, 1e30, 1e300, kNaN, kInfinity, -kInfinity}) {
             SCOPED_TRACE(testing::Message() << narrow(key) << " = " << bad);
             data.SetDoubleValueAtField(key, bad);
-            std::chrono::duration<double, std::milli> took{};
+            Milliseconds took{};
             const bool built = timedRebuild(*member, took);
             slowest = std::max(slowest, took.count());
-            expectFalseOrSound(built, *member, before, took);
+            expectFalseOrSound(built, *member, before, took, rebuildLimit(Milliseconds(soundTime_)));
             drawBothWays(*member);
             data.SetDoubleValueAtField(key, sound);
             if (built) {
@@ -407,10 +440,10 @@ TEST_P(BadDimensions, DegeneratePathsGiveFalseOrASoundBody) {
         const auto member = soundMember(before);
         ASSERT_NE(member, nullptr);
         member->get_steel_data_for_write()->set_path_extrude(path.make(c.placement.start, c.placement.end));
-        std::chrono::duration<double, std::milli> took{};
+        Milliseconds took{};
         const bool built = timedRebuild(*member, took);
         slowest = std::max(slowest, took.count());
-        expectFalseOrSound(built, *member, before, took);
+        expectFalseOrSound(built, *member, before, took, rebuildLimit(Milliseconds(soundTime_)));
         drawBothWays(*member);
     }
     report("paths", slowest);

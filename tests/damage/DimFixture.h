@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -63,11 +64,18 @@ inline void expectSameBody(const BodyState& actual, const BodyState& expected) {
     expectNear(actual.extents.maxPoint(), expected.extents.maxPoint(), 1e-9);
 }
 
-/// The longest a rebuild of one of these small members may take before it counts as hanging.
-constexpr std::chrono::milliseconds kRebuildLimit(1000);
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The longest a rebuild from bad values may take before it counts as hanging: three seconds, or three times what
+/// the member's sound body took where that is longer. Measured on a busy machine, the slowest refusals (stations
+/// lofted round a closed path, a bolt bent the wrong way) take up to about two and a half seconds, and the sound
+/// haunched circular member itself about three; a hang runs for minutes.
+inline Milliseconds rebuildLimit(Milliseconds sound) {
+    return std::max(Milliseconds(3000), sound * 3);
+}
 
 /// Rebuilds the body and answers what `updateSolid` answered; `took` is the time it took.
-inline bool timedRebuild(VantrelSteelComponent& member, std::chrono::duration<double, std::milli>& took) {
+inline bool timedRebuild(VantrelSteelComponent& member, Milliseconds& took) {
     const auto start = std::chrono::steady_clock::now();
     const bool built = member.updateSolid();
     took = std::chrono::steady_clock::now() - start;
@@ -88,8 +96,8 @@ inline void drawBothWays(VantrelSteelComponent& member) {
 /// After a rebuild that answered `built`: a refused rebuild left the body as it was, an accepted one left a sound
 /// body; either within the time limit.
 inline void expectFalseOrSound(bool built, const VantrelSteelComponent& member, const BodyState& before,
-                               std::chrono::duration<double, std::milli> took) {
-    EXPECT_LT(took, kRebuildLimit);
+                               Milliseconds took, Milliseconds limit) {
+    EXPECT_LT(took.count(), limit.count());
     const BodyState after = bodyOf(member);
     if (built) {
         EXPECT_TRUE(isSound(after)) << "volume " << after.volume << ", faces " << after.faces;

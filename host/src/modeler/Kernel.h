@@ -32,9 +32,9 @@ Acad::ErrorStatus guarded(const std::function<Acad::ErrorStatus()>& work);
 bool isFinite(const gp_Pnt& point);
 bool isFinite(const gp_Vec& vector);
 
-/// Beyond this distance from the origin doubles are spaced wider than the point tolerance: the kernel cannot tell
-/// a shape's points apart there, and can spin for minutes on one. Such input is refused before any kernel call.
-constexpr double kModelReach = 1e9;
+/// From 2^33 away from the origin on, doubles are spaced wider than the point tolerance: the kernel cannot tell a
+/// shape's points apart there, and can spin for minutes on one. Such input is refused before any kernel call.
+constexpr double kModelReach = 8589934592.0;
 /// Finite and nearer the origin than the model's reach on every axis.
 bool withinReach(const gp_Pnt& point);
 /// Every vertex of the shape is within reach.

@@ -15,6 +15,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
 #include <cmath>
@@ -143,6 +144,21 @@ double reach(const TopoDS_Shape& profile, const gp_Pnt& from) {
     return far;
 }
 
+/// Whether the profile, standing at the start of the arc, stays clear of the arc's axis: one that reaches the axis
+/// would turn into a body that passes through itself.
+bool clearOfAxis(const TopoDS_Shape& profile, const Segment& arc) {
+    const gp_Vec along(arc.axis), fromCentre(arc.centre, arc.start);
+    const gp_Vec outward = fromCentre - along * fromCentre.Dot(along);
+    if (outward.Magnitude() <= kPointTolerance) return false;
+    gp_Trsf toArc;
+    toArc.SetTransformation(gp_Ax3(arc.centre, arc.axis, gp_Dir(outward)));
+    Bnd_Box box;
+    BRepBndLib::Add(profile.Moved(TopLoc_Location(toArc)), box);
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    return xMin > kPointTolerance;
+}
+
 /// Keeps the part of the body on the side of the plane that the direction points to.
 TopoDS_Shape keepSide(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& side) {
     const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(at, side)).Face();
@@ -241,10 +257,12 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
         for (size_t i = 0; i < count; ++i) {
             const bool hasBefore = i > 0 || path.closed, hasAfter = i + 1 < count || path.closed;
             const Segment& segment = path.segments[i];
+            const TopoDS_Shape placed = profile.Moved(TopLoc_Location(starts[i]));
+            if (segment.kind == Segment::Kind::arc && !clearOfAxis(placed, segment)) return Acad::eInvalidInput;
             const Corner head =
                 hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
             const Corner tail = hasAfter ? cornerBetween(segment, path.segments[(i + 1) % count], size) : Corner{};
-            pieces.push_back(piece(segment, profile.Moved(TopLoc_Location(starts[i])), head, tail));
+            pieces.push_back(piece(segment, placed, head, tail));
         }
         const TopoDS_Shape joined = uniteAll(pieces);
         // A single prism of a valid face is valid; a revolution can cross its axis, and joined or piped bodies
