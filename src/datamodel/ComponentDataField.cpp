@@ -6,13 +6,6 @@
 #include "host/database/AcDbDwgFiler.h"
 #include "host/modeler/AcDbRegion.h"
 
-namespace {
-
-// Stored drawings without this field follow the rung spacing.
-const wchar_t* const kFollowRungSpacing = L"CALCULATED_FOLLOW_RUNG_SPACING";
-
-}  // namespace
-
 ComponentDataField::ComponentDataField(const ComponentDataField& other) {
     for (const DataField* field : other.fields_) {
         if (field != nullptr) fields_.append(field->clone());
@@ -93,7 +86,7 @@ void ComponentDataField::GetDoubleArrayAtField(const CString& name, AcArray<doub
 
 bool ComponentDataField::GetBoolValueAtField(const CString& name) const {
     const DataField* field = findFirst(name);
-    return field != nullptr ? field->GetBoolValue() : name == kFollowRungSpacing;
+    return field != nullptr ? field->GetBoolValue() : name == fieldkey::kFollowRungSpacing;
 }
 
 void ComponentDataField::GetStringArrayAtField(const CString& name, CStringArray& out) const {

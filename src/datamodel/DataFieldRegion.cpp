@@ -197,6 +197,8 @@ void DataField::readRegion(AcDbDwgFiler* filer) {
         if (curve != nullptr) curves.push_back(std::move(curve));
         return true;
     });
+    // A record cut off among its curves holds no region: joining the curves read so far would make a wrong one.
+    if (!filing::good(filer)) return;
     std::unique_ptr<AcDbRegion> region = regionFromCurves(curves);
     destroyValue();
     value = region.release();

@@ -17,6 +17,7 @@
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/ShapeKeys.h"
 
 using geometry_support::copyOf;
 using geometry_support::fixedTolerance;
@@ -80,9 +81,6 @@ void walkBoundary(OwnedEntities& pieces, BoundaryWalk& walk) {
         }
     }
 }
-
-/// The field in which a custom section keeps its region.
-constexpr const ACHAR* kCustomSectionRegion = L"CUSTOM_CONCRETE_REG";
 
 /// The section frame at the start of a path: Z the start direction, X = -perp(Z) negated when mirrored and
 /// turned by the rotation, Y = X x Z negated when mirrored. False when the path has no start direction.
@@ -234,7 +232,7 @@ void DbxUtils::TransFormCustomSection(VantrelSteelComponent* member) {
     if (member == nullptr || member->GetPathExtrude() == nullptr) return;
     SteelComponentData* data = member->get_steel_data_for_read();
     if (data == nullptr || data->get_section_type() != kCustomSection) return;
-    AcDbRegion* region = data->GetRegionAtField(kCustomSectionRegion);
+    AcDbRegion* region = data->GetRegionAtField(shapekey::kCustomRegion);
     AcGePlane plane;
     AcDbExtents box;
     if (region == nullptr || region->getPlane(plane) != Acad::eOk || region->getGeomExtents(box) != Acad::eOk) return;

@@ -6,6 +6,7 @@
 #include "host/system/CString.h"
 #include "vantrel/Export.h"
 #include "vantrel/assemblies/SteelAssemblyComponentData.h"
+#include "vantrel/datamodel/ComponentDataField.h"
 
 /// Keys of the ladder's store. Stored drawings rely on each text as it stands, misspellings included.
 namespace ladderkey {
@@ -27,7 +28,7 @@ inline const CString kRungTopWidth(L"RUNG_TOP_WIDTH");
 inline const CString kRungSpacing(L"RUNG_SPACE");
 inline const CString kFirstRung(L"FIRST_RUNG");
 // A missing key of this name reads true.
-inline const CString kFollowRungSpacing(L"CALCULATED_FOLLOW_RUNG_SPACING");
+inline const CString& kFollowRungSpacing = fieldkey::kFollowRungSpacing;
 inline const CString kDistanceToMiddle(L"DISTANCE_TO_MID");
 inline const CString kCurved(L"IS_CURVED");
 inline const CString kHasCage(L"HAS_CAGE");

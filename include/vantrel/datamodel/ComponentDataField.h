@@ -17,6 +17,13 @@ class AcDbDwgFiler;
 class AcDbRegion;
 class AcGeMatrix3d;
 
+namespace fieldkey {
+
+/// The one key whose absence reads true: stored drawings without it follow the rung spacing.
+inline const CString kFollowRungSpacing(L"CALCULATED_FOLLOW_RUNG_SPACING");
+
+}  // namespace fieldkey
+
 /// The keyed property store: an ordered list of named, typed values that it owns.
 ///
 /// A name matches exactly (case-sensitive, whole text), in insertion order; the first match decides unless a getter
