@@ -195,267 +195,268 @@ Maker plain() {
     return [](AcDbDatabase& database) { return placed(database, new Entity()); };
 }
 
+const AcGePoint3d kOrigin(100, 200, 0), kFarCorner(1100, 700, 0);
+
+AcDbEntity* richStructureFeature(AcDbDatabase& database) {
+    AcArray<AcDbCurve*> outline;
+    outline.append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
+    outline.append(new AcDbArc(AcGePoint3d(50, 0, 0), 50, 0, 3.14159));
+    auto* feature = new StructureFeature(new ComponentDataField(), outline);
+    feature->SetOffsetBoundary(5);
+    feature->SetOpenDepth(30);
+    feature->SetOpenMode(2);
+    feature->SetOpenRegionType(1);
+    feature->SetRegionProject(AcGeVector3d(0, 0, 1));
+    feature->SetParentId(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 10)));
+    return placed(database, feature);
+}
+
+AcDbEntity* richVTLFloorBoundaryEntity(AcDbDatabase& database) {
+    auto* floor = new VTLFloorBoundaryEntity();
+    floor->SetName(L"Level 1");
+    floor->SetWidth(6000);
+    floor->setHeight(4000);
+    floor->setSlabThickness(200);
+    floor->SetCircleSize(400);
+    floor->SetExtensionLength(1000);
+    AcArray<AcGePoint3d> outline;
+    for (const AcGePoint3d& p :
+         {AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), AcGePoint3d(6000, 4000, 0), AcGePoint3d(0, 4000, 0)}) {
+        outline.append(p);
+    }
+    floor->SetAxesOutlinePtArray(outline);
+    CStringArray names;
+    names.Add(L"A");
+    names.Add(L"B");
+    floor->SetAxesNamesArray(names);
+    AcDbLine boundary(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    floor->SetOutlineCurve(&boundary);
+    return placed(database, floor);
+}
+
+AcDbEntity* richVTLCurveEntity(AcDbDatabase& database) {
+    auto* curve = new FilledCurve();
+    curve->SetBoolDataField(L"SHOW", true);
+    curve->SetDoubleDataField(L"LENGTH", 2500);
+    curve->SetIntegerDataField(L"COUNT", 3);
+    curve->SetStringDataField(L"NAME", L"edge");
+    CStringArray names;
+    names.Add(L"one");
+    names.Add(L"two");
+    curve->SetStringArrayAtField(L"NAMES", names);
+    AcArray<double> values;
+    values.append(1.5);
+    values.append(-2);
+    curve->SetListValueAtField(L"VALUES", values);
+    AcArray<AcDbObjectId> ids;
+    ids.append(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 1)));
+    curve->SetIdArrayAtField(L"IDS", ids);
+    return placed(database, curve);
+}
+
+AcDbEntity* richVTLGridSystemEntity(AcDbDatabase& database) {
+    auto* grid = new VTLGridSystemEntity();
+    grid->SetName(L"Grid");
+    grid->SetCircleSize(500);
+    grid->SetExtensionLength(1500);
+    grid->SetGridRotation(0.25);
+    CStringArray horizontal, vertical, levels;
+    horizontal.Add(L"1");
+    horizontal.Add(L"2");
+    horizontal.Add(L"3");
+    vertical.Add(L"A");
+    vertical.Add(L"B");
+    levels.Add(L"Ground");
+    grid->SetHorizontalNames(horizontal);
+    grid->SetVerticalNames(vertical);
+    grid->SetElevationName(levels);
+    AcArray<double> spacings;
+    spacings.append(6000);
+    spacings.append(4500);
+    grid->SetHorizontalSpacings(spacings);
+    AcArray<double> across;
+    across.append(7000);
+    grid->SetVerticalSpacings(across);
+    AcArray<double> elevations;
+    elevations.append(0);
+    grid->SetElevations(elevations);
+    grid->SetDrawBoundary(true);
+    return placed(database, grid);
+}
+
+AcDbEntity* richVTLAxisEntity(AcDbDatabase& database) {
+    auto* axis = new VTLAxisEntity();
+    axis->set(kOrigin, kFarCorner, 3000, L"A", L"", AcDbObjectId::kNull);
+    axis->SetStartAnnotation(L"A");
+    axis->SetCircleSize(400);
+    axis->SetExtensionLength(800);
+    axis->SetTypeBubble(1);
+    axis->SetLablePosition(3);
+    axis->SetDrawAnnotation(true);
+    return placed(database, axis);
+}
+
+AcDbEntity* richVantrelSteelDimension(AcDbDatabase& database) {
+    auto* dimension = new VantrelSteelDimension();
+    dimension->setAcadSettings(AcGeVector3d::kZAxis, AcDbObjectId::kNull, 1, L"1000", L"", false, 50, 0);
+    dimension->UpdateDynamicDimensions(AcGeVector3d::kYAxis, 300, kOrigin, kFarCorner, AcGePoint3d(600, 900, 0));
+    dimension->setShowDimColor(true, 3, 4, 5);
+    return placed(database, dimension);
+}
+
+AcDbEntity* richStructureClashEntity(AcDbDatabase& database) {
+    auto* clash = new StructureClashEntity();
+    clash->SetCenterPoint(kOrigin);
+    clash->SetStatus(2);
+    clash->SetRadius(150);
+    clash->SetDescription1(L"beam B1");
+    clash->SetDescription2(L"column C4");
+    clash->SetComponentHandle1(L"2A");
+    clash->SetComponentHandle2(L"3F");
+    clash->SetLevel(1);
+    clash->SetNote(L"moved");
+    return placed(database, clash);
+}
+
+AcDbEntity* richRepresentationEntity(AcDbDatabase& database) {
+    auto* representation = new RepresentationEntity();
+    representation->SetComponentId(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 1)));
+    representation->SetLocation(kOrigin);
+    representation->SetModifyId(L"20260101");
+    return placed(database, representation);
+}
+
+AcDbEntity* richRepresentationView(AcDbDatabase& database) {
+    auto* view = new RepresentationView();
+    view->SetOrigin(kOrigin);
+    view->SetWidth(4000);
+    view->SetHeight(3000);
+    view->SetScale(20);
+    view->SetTextHeight(2.5);
+    view->SetType(1);
+    view->SetViewName(L"Elevation A");
+    view->SetProjectDirection(AcGeVector3d(0, -1, 0));
+    view->SetMinPoint(AcGePoint3d(-100, -100, 0));
+    view->AddRepresentationId(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    return placed(database, view);
+}
+
+AcDbEntity* richStructureSection(AcDbDatabase& database) {
+    auto* section = new StructureSection();
+    section->SetOrigin(kOrigin);
+    section->SetEndpoint(kFarCorner);
+    section->SetRepresentationViewId(closedLine(database, kOrigin, kFarCorner));
+    return placed(database, section);
+}
+
+AcDbEntity* richStructureViewBox(AcDbDatabase& database) {
+    auto* box = new StructureViewBox();
+    box->SetStartPoint(kOrigin);
+    box->SetEndPoint(kFarCorner);
+    box->SetElevation(3000);
+    box->SetNegativeOffset(500);
+    box->SetPositiveOffset(1500);
+    box->SetType(1);
+    box->SetViewBoxName(L"Box 1");
+    AcArray<AcDbObjectId> details;
+    details.append(closedLine(database, kOrigin, kFarCorner));
+    box->SetDetails(details);
+    return placed(database, box);
+}
+
+AcDbEntity* richStructureView(AcDbDatabase& database) {
+    auto* view = new StructureView();
+    view->SetViewType(2);
+    view->SetOption(1);
+    view->SetScale(50);
+    AcArray<AcDbObjectId> ids;
+    ids.append(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3)));
+    view->SetComponentIds(ids);
+    view->SetEntityIds(ids);
+    CStringArray stamps;
+    stamps.Add(L"20260101");
+    view->SetComponentModifyIds(stamps);
+    return placed(database, view);
+}
+
+AcDbEntity* richStructureTag(AcDbDatabase& database) {
+    auto* tag = new StructureTag();
+    tag->SetLabel(L"B12");
+    tag->SetOrigin(kOrigin);
+    tag->SetEndpoint(kFarCorner);
+    tag->SetRadius(250);
+    tag->SetTextHeight(100);
+    tag->SetType(1);
+    tag->SetComponentId(closedLine(database, kOrigin, kFarCorner));
+    return placed(database, tag);
+}
+
+AcDbEntity* richStructureAnotation(AcDbDatabase& database) {
+    auto* note = new StructureAnotation();
+    note->SetLabel(L"EL +3000");
+    note->SetAngle(0.5);
+    note->SetTextHeight(80);
+    note->SetPositionText(1);
+    note->SetType(2);
+    note->SetOrigin(kOrigin);
+    note->SetEndpoint(kFarCorner);
+    note->SetLeaderStartPoint(kOrigin);
+    note->SetLeaderEndPoint(AcGePoint3d(400, 600, 0));
+    note->SetArrowSize(20);
+    note->SetDimBlockName(L"_ArchTick");
+    note->SetElevationType(1);
+    note->SetJustify(2);
+    note->SetModifiedTimeAnnotation(L"20260101");
+    note->SetTypeInfoTextAnnotation(1);
+    return placed(database, note);
+}
+
+AcDbEntity* richStructureDim(AcDbDatabase& database) {
+    auto* dimension = new StructureDim();
+    dimension->setDimensionText(L"<> mm");
+    dimension->SetComponentId(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    return placed(database, dimension);
+}
+
+AcDbEntity* richStructureDataTable(AcDbDatabase& database) {
+    auto* table = new StructureDataTable();
+    table->setSize(3, 2);
+    table->setTextString(0, 0, L"Mark");
+    table->setTextString(0, 1, L"Count");
+    table->setTextString(1, 0, L"B1");
+    table->setTextString(1, 1, L"4");
+    table->SetBOMType(1);
+    table->SetTagType(2);
+    AcArray<AcDbObjectId> ids;
+    ids.append(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0)));
+    table->SetComponentIds(ids);
+    table->SetTagIds(ids);
+    CStringArray stamps;
+    stamps.Add(L"20260101");
+    table->SetComponentModifyIds(stamps);
+    return placed(database, table);
+}
+
 std::vector<ClassSeeds> everyClass() {
-    const AcGePoint3d origin(100, 200, 0), end(1100, 700, 0);
     return {
         {"VantrelSteelComponent", memberMakers()},
         {"ProxyAssemblyComponent", assemblyMakers()},
-        {"StructureFeature",
-         {plain<StructureFeature>(),
-          [](AcDbDatabase& database) {
-              AcArray<AcDbCurve*> outline;
-              outline.append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
-              outline.append(new AcDbArc(AcGePoint3d(50, 0, 0), 50, 0, 3.14159));
-              auto* feature = new StructureFeature(new ComponentDataField(), outline);
-              feature->SetOffsetBoundary(5);
-              feature->SetOpenDepth(30);
-              feature->SetOpenMode(2);
-              feature->SetOpenRegionType(1);
-              feature->SetRegionProject(AcGeVector3d(0, 0, 1));
-              feature->SetParentId(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 10)));
-              return placed(database, feature);
-          }}},
-        {"VTLFloorBoundaryEntity",
-         {plain<VTLFloorBoundaryEntity>(),
-          [](AcDbDatabase& database) {
-              auto* floor = new VTLFloorBoundaryEntity();
-              floor->SetName(L"Level 1");
-              floor->SetWidth(6000);
-              floor->setHeight(4000);
-              floor->setSlabThickness(200);
-              floor->SetCircleSize(400);
-              floor->SetExtensionLength(1000);
-              AcArray<AcGePoint3d> outline;
-              for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), AcGePoint3d(6000, 4000, 0),
-                                           AcGePoint3d(0, 4000, 0)}) {
-                  outline.append(p);
-              }
-              floor->SetAxesOutlinePtArray(outline);
-              CStringArray names;
-              names.Add(L"A");
-              names.Add(L"B");
-              floor->SetAxesNamesArray(names);
-              AcDbLine boundary(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
-              floor->SetOutlineCurve(&boundary);
-              return placed(database, floor);
-          }}},
-        {"VTLCurveEntity",
-         {plain<VTLCurveEntity>(),
-          [](AcDbDatabase& database) {
-              auto* curve = new FilledCurve();
-              curve->SetBoolDataField(L"SHOW", true);
-              curve->SetDoubleDataField(L"LENGTH", 2500);
-              curve->SetIntegerDataField(L"COUNT", 3);
-              curve->SetStringDataField(L"NAME", L"edge");
-              CStringArray names;
-              names.Add(L"one");
-              names.Add(L"two");
-              curve->SetStringArrayAtField(L"NAMES", names);
-              AcArray<double> values;
-              values.append(1.5);
-              values.append(-2);
-              curve->SetListValueAtField(L"VALUES", values);
-              AcArray<AcDbObjectId> ids;
-              ids.append(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 1)));
-              curve->SetIdArrayAtField(L"IDS", ids);
-              return placed(database, curve);
-          }}},
-        {"VTLGridSystemEntity",
-         {plain<VTLGridSystemEntity>(),
-          [](AcDbDatabase& database) {
-              auto* grid = new VTLGridSystemEntity();
-              grid->SetName(L"Grid");
-              grid->SetCircleSize(500);
-              grid->SetExtensionLength(1500);
-              grid->SetGridRotation(0.25);
-              CStringArray horizontal, vertical, levels;
-              horizontal.Add(L"1");
-              horizontal.Add(L"2");
-              horizontal.Add(L"3");
-              vertical.Add(L"A");
-              vertical.Add(L"B");
-              levels.Add(L"Ground");
-              grid->SetHorizontalNames(horizontal);
-              grid->SetVerticalNames(vertical);
-              grid->SetElevationName(levels);
-              AcArray<double> spacings;
-              spacings.append(6000);
-              spacings.append(4500);
-              grid->SetHorizontalSpacings(spacings);
-              AcArray<double> across;
-              across.append(7000);
-              grid->SetVerticalSpacings(across);
-              AcArray<double> elevations;
-              elevations.append(0);
-              grid->SetElevations(elevations);
-              grid->SetDrawBoundary(true);
-              return placed(database, grid);
-          }}},
-        {"VTLAxisEntity",
-         {plain<VTLAxisEntity>(),
-          [origin, end](AcDbDatabase& database) {
-              auto* axis = new VTLAxisEntity();
-              axis->set(origin, end, 3000, L"A", L"", AcDbObjectId::kNull);
-              axis->SetStartAnnotation(L"A");
-              axis->SetCircleSize(400);
-              axis->SetExtensionLength(800);
-              axis->SetTypeBubble(1);
-              axis->SetLablePosition(3);
-              axis->SetDrawAnnotation(true);
-              return placed(database, axis);
-          }}},
-        {"VantrelSteelDimension",
-         {plain<VantrelSteelDimension>(),
-          [origin, end](AcDbDatabase& database) {
-              auto* dimension = new VantrelSteelDimension();
-              dimension->setAcadSettings(AcGeVector3d::kZAxis, AcDbObjectId::kNull, 1, L"1000", L"", false, 50, 0);
-              dimension->UpdateDynamicDimensions(AcGeVector3d::kYAxis, 300, origin, end, AcGePoint3d(600, 900, 0));
-              dimension->setShowDimColor(true, 3, 4, 5);
-              return placed(database, dimension);
-          }}},
-        {"StructureClashEntity",
-         {plain<StructureClashEntity>(),
-          [origin](AcDbDatabase& database) {
-              auto* clash = new StructureClashEntity();
-              clash->SetCenterPoint(origin);
-              clash->SetStatus(2);
-              clash->SetRadius(150);
-              clash->SetDescription1(L"beam B1");
-              clash->SetDescription2(L"column C4");
-              clash->SetComponentHandle1(L"2A");
-              clash->SetComponentHandle2(L"3F");
-              clash->SetLevel(1);
-              clash->SetNote(L"moved");
-              return placed(database, clash);
-          }}},
-        {"RepresentationEntity",
-         {plain<RepresentationEntity>(),
-          [origin](AcDbDatabase& database) {
-              auto* representation = new RepresentationEntity();
-              representation->SetComponentId(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 1)));
-              representation->SetLocation(origin);
-              representation->SetModifyId(L"20260101");
-              return placed(database, representation);
-          }}},
-        {"RepresentationView",
-         {plain<RepresentationView>(),
-          [origin](AcDbDatabase& database) {
-              auto* view = new RepresentationView();
-              view->SetOrigin(origin);
-              view->SetWidth(4000);
-              view->SetHeight(3000);
-              view->SetScale(20);
-              view->SetTextHeight(2.5);
-              view->SetType(1);
-              view->SetViewName(L"Elevation A");
-              view->SetProjectDirection(AcGeVector3d(0, -1, 0));
-              view->SetMinPoint(AcGePoint3d(-100, -100, 0));
-              view->AddRepresentationId(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
-              return placed(database, view);
-          }}},
-        {"StructureSection",
-         {plain<StructureSection>(),
-          [origin, end](AcDbDatabase& database) {
-              auto* section = new StructureSection();
-              section->SetOrigin(origin);
-              section->SetEndpoint(end);
-              section->SetRepresentationViewId(closedLine(database, origin, end));
-              return placed(database, section);
-          }}},
-        {"StructureViewBox",
-         {plain<StructureViewBox>(),
-          [origin, end](AcDbDatabase& database) {
-              auto* box = new StructureViewBox();
-              box->SetStartPoint(origin);
-              box->SetEndPoint(end);
-              box->SetElevation(3000);
-              box->SetNegativeOffset(500);
-              box->SetPositiveOffset(1500);
-              box->SetType(1);
-              box->SetViewBoxName(L"Box 1");
-              AcArray<AcDbObjectId> details;
-              details.append(closedLine(database, origin, end));
-              box->SetDetails(details);
-              return placed(database, box);
-          }}},
-        {"StructureView",
-         {plain<StructureView>(),
-          [](AcDbDatabase& database) {
-              auto* view = new StructureView();
-              view->SetViewType(2);
-              view->SetOption(1);
-              view->SetScale(50);
-              AcArray<AcDbObjectId> ids;
-              ids.append(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3)));
-              view->SetComponentIds(ids);
-              view->SetEntityIds(ids);
-              CStringArray stamps;
-              stamps.Add(L"20260101");
-              view->SetComponentModifyIds(stamps);
-              return placed(database, view);
-          }}},
-        {"StructureTag",
-         {plain<StructureTag>(),
-          [origin, end](AcDbDatabase& database) {
-              auto* tag = new StructureTag();
-              tag->SetLabel(L"B12");
-              tag->SetOrigin(origin);
-              tag->SetEndpoint(end);
-              tag->SetRadius(250);
-              tag->SetTextHeight(100);
-              tag->SetType(1);
-              tag->SetComponentId(closedLine(database, origin, end));
-              return placed(database, tag);
-          }}},
-        {"StructureAnotation",
-         {plain<StructureAnotation>(),
-          [origin, end](AcDbDatabase& database) {
-              auto* note = new StructureAnotation();
-              note->SetLabel(L"EL +3000");
-              note->SetAngle(0.5);
-              note->SetTextHeight(80);
-              note->SetPositionText(1);
-              note->SetType(2);
-              note->SetOrigin(origin);
-              note->SetEndpoint(end);
-              note->SetLeaderStartPoint(origin);
-              note->SetLeaderEndPoint(AcGePoint3d(400, 600, 0));
-              note->SetArrowSize(20);
-              note->SetDimBlockName(L"_ArchTick");
-              note->SetElevationType(1);
-              note->SetJustify(2);
-              note->SetModifiedTimeAnnotation(L"20260101");
-              note->SetTypeInfoTextAnnotation(1);
-              return placed(database, note);
-          }}},
-        {"StructureDim",
-         {plain<StructureDim>(),
-          [](AcDbDatabase& database) {
-              auto* dimension = new StructureDim();
-              dimension->setDimensionText(L"<> mm");
-              dimension->SetComponentId(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
-              return placed(database, dimension);
-          }}},
-        {"StructureDataTable",
-         {plain<StructureDataTable>(),
-          [](AcDbDatabase& database) {
-              auto* table = new StructureDataTable();
-              table->setSize(3, 2);
-              table->setTextString(0, 0, L"Mark");
-              table->setTextString(0, 1, L"Count");
-              table->setTextString(1, 0, L"B1");
-              table->setTextString(1, 1, L"4");
-              table->SetBOMType(1);
-              table->SetTagType(2);
-              AcArray<AcDbObjectId> ids;
-              ids.append(closedLine(database, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0)));
-              table->SetComponentIds(ids);
-              table->SetTagIds(ids);
-              CStringArray stamps;
-              stamps.Add(L"20260101");
-              table->SetComponentModifyIds(stamps);
-              return placed(database, table);
-          }}},
+        {"StructureFeature", {plain<StructureFeature>(), richStructureFeature}},
+        {"VTLFloorBoundaryEntity", {plain<VTLFloorBoundaryEntity>(), richVTLFloorBoundaryEntity}},
+        {"VTLCurveEntity", {plain<VTLCurveEntity>(), richVTLCurveEntity}},
+        {"VTLGridSystemEntity", {plain<VTLGridSystemEntity>(), richVTLGridSystemEntity}},
+        {"VTLAxisEntity", {plain<VTLAxisEntity>(), richVTLAxisEntity}},
+        {"VantrelSteelDimension", {plain<VantrelSteelDimension>(), richVantrelSteelDimension}},
+        {"StructureClashEntity", {plain<StructureClashEntity>(), richStructureClashEntity}},
+        {"RepresentationEntity", {plain<RepresentationEntity>(), richRepresentationEntity}},
+        {"RepresentationView", {plain<RepresentationView>(), richRepresentationView}},
+        {"StructureSection", {plain<StructureSection>(), richStructureSection}},
+        {"StructureViewBox", {plain<StructureViewBox>(), richStructureViewBox}},
+        {"StructureView", {plain<StructureView>(), richStructureView}},
+        {"StructureTag", {plain<StructureTag>(), richStructureTag}},
+        {"StructureAnotation", {plain<StructureAnotation>(), richStructureAnotation}},
+        {"StructureDim", {plain<StructureDim>(), richStructureDim}},
+        {"StructureDataTable", {plain<StructureDataTable>(), richStructureDataTable}},
     };
 }
 

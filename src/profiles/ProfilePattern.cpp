@@ -1,5 +1,7 @@
 #include "ProfilePattern.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -39,11 +41,55 @@ AcGePoint3dArray placeOutline(const SteelComponentData& data, const AcGePoint3d&
 
 namespace {
 
+/// The distance between the segments from p1 to q1 and from p2 to q2.
+double segmentDistance(const AcGePoint3d& p1, const AcGePoint3d& q1, const AcGePoint3d& p2, const AcGePoint3d& q2) {
+    const AcGeVector3d d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    const double a = d1.dotProduct(d1), e = d2.dotProduct(d2), f = d2.dotProduct(r), c = d1.dotProduct(r);
+    const double b = d1.dotProduct(d2), denominator = a * e - b * b;
+    double s = denominator > 0 ? std::clamp((b * f - c * e) / denominator, 0.0, 1.0) : 0.0;
+    double t = e > 0 ? (b * s + f) / e : 0.0;
+    if (t < 0 || t > 1) {
+        t = std::clamp(t, 0.0, 1.0);
+        s = a > 0 ? std::clamp((b * t - c) / a, 0.0, 1.0) : 0.0;
+    }
+    return ((p1 + d1 * s) - (p2 + d2 * t)).length();
+}
+
+/// Whether the outline bounds no single face: a point is not finite, fewer than three corners are distinct, or two
+/// edges that do not follow one another meet. Dimensions that do not fit each other (a flange thicker than half
+/// the depth) give such outlines, and the modeler can spend minutes on the bodies made from them.
+bool crossesItself(const AcGePoint3dArray& outline) {
+    double extent = 0;
+    for (const AcGePoint3d& point : outline) {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return true;
+        extent = std::max({extent, std::abs(point.x), std::abs(point.y), std::abs(point.z)});
+    }
+    const double tolerance = 1e-9 * std::max(1.0, extent);
+    std::vector<AcGePoint3d> corners;
+    for (const AcGePoint3d& point : outline) {
+        if (corners.empty() || corners.back().distanceTo(point) > tolerance) corners.push_back(point);
+    }
+    while (corners.size() > 1 && corners.back().distanceTo(corners.front()) <= tolerance) corners.pop_back();
+    const std::size_t count = corners.size();
+    if (count < 3) return true;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = i + 2; j < count; ++j) {
+            if (i == 0 && j == count - 1) continue;  // the closing edge follows the first
+            if (segmentDistance(corners[i], corners[(i + 1) % count], corners[j], corners[(j + 1) % count]) <=
+                tolerance) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Calls `use` with the outline's edges, the closing edge included, as a list of lines that live for the call.
+/// An outline that crosses itself gives none.
 template <class Use>
 bool withEdges(const AcGePoint3dArray& outline, Use use) {
     const int count = outline.length();
-    if (count == 0) return false;
+    if (count == 0 || crossesItself(outline)) return false;
     std::vector<std::unique_ptr<AcDbLine>> edges;
     AcArray<void*> curves;
     for (int i = 0; i < count; ++i) {

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "ProfileFixture.h"
+
+// Dimensions that do not fit each other give an outline that crosses itself; such an outline makes no region, and
+// the member then has no body, where the modeler could otherwise spend minutes on the pieces.
+TEST(CrossingOutline, DimensionsThatDoNotFitMakeNoRegion) {
+    const struct {
+        const char* name;
+        Keys keys;
+        bool made;
+    } cases[] = {
+        {"sound", {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}, true},
+        // The flanges overlap: each is thicker than half the depth.
+        {"flanges deeper than the section", {{L"DEPTH", 15}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}, false},
+        // The web reaches past the flange tips: an outline like a cross, which is still one face.
+        {"web wider than the flanges", {{L"DEPTH", 300}, {L"WIDTH", 4}, {L"TF", 10}, {L"TW", 6}}, true},
+        {"no depth and no width", {{L"TF", 10}, {L"TW", 6}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto flange = profileOf(kWideFlange, c.keys);
+        ASSERT_NE(flange, nullptr);
+        placeFlat(*flange, 4);
+        RegionList regions;
+        EXPECT_EQ(flange->createRegions(&regions.items), c.made);
+        if (c.made) {
+            EXPECT_EQ(regions.items.length(), 1);
+        }
+    }
+}
