@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "SolidMeasures.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
@@ -15,26 +16,6 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-double volumeOf(const AcDb3dSolid& solid) {
-    double volume = -1;
-    AcGePoint3d centroid;
-    double moments[3], products[3], principal[3], radii[3];
-    AcGeVector3d axes[3];
-    AcDbExtents extents;
-    if (solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents) != Acad::eOk) return -1;
-    return volume;
-}
-
-int faceCount(const AcDbEntity& entity) {
-    AcBrBrep brep;
-    if (brep.set(entity) != AcBr::eOk) return 0;
-    AcBrBrepFaceTraverser faces;
-    faces.setBrep(brep);
-    int count = 0;
-    for (; !faces.done(); faces.next()) ++count;
-    return count;
-}
 
 /// The region of the closed outline through the points in the XZ plane, one line to a side.
 std::unique_ptr<AcDbRegion> regionOf(const std::vector<AcGePoint3d>& points) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <numbers>
 
+#include "SolidMeasures.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
@@ -16,16 +17,6 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-double volumeOf(const AcDb3dSolid& solid) {
-    double volume = -1;
-    AcGePoint3d centroid;
-    double moments[3], products[3], principal[3], radii[3];
-    AcGeVector3d axes[3];
-    AcDbExtents extents;
-    solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents);
-    return volume;
-}
 
 /// The disc of the radius about the centre, square to the normal.
 std::unique_ptr<AcDbRegion> disc(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius) {

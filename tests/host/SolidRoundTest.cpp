@@ -4,6 +4,7 @@
 #include <memory>
 #include <numbers>
 
+#include "SolidMeasures.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/database/AcDbExtents.h"
@@ -15,16 +16,6 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-double volumeOf(const AcDb3dSolid& solid) {
-    double volume = -1;
-    AcGePoint3d centroid;
-    double moments[3], products[3], principal[3], radii[3];
-    AcGeVector3d axes[3];
-    AcDbExtents extents;
-    if (solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents) != Acad::eOk) return -1;
-    return volume;
-}
 
 std::unique_ptr<AcDbRegion> disc(double radius) {
     AcDbCircle circle({0, 0, 0}, {0, 0, 1}, radius);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "SolidMeasures.h"
 #include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
@@ -10,15 +11,6 @@
 #include "host/modeler/AcDbSurface.h"
 
 namespace {
-
-double volumeOf(const AcDb3dSolid& solid) {
-    double volume = 0, moments[3], products[3], principal[3], radii[3];
-    AcGePoint3d centroid;
-    AcGeVector3d axes[3];
-    AcDbExtents extents;
-    solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents);
-    return volume;
-}
 
 std::unique_ptr<AcDb3dSolid> box(double x, double y, double z, const AcGeVector3d& at) {
     auto solid = std::make_unique<AcDb3dSolid>();

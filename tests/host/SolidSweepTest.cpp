@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "SolidMeasures.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
@@ -23,16 +24,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 /// Depth 12.2, width 6.49, flange 0.38, web 0.23: 2 * 6.49 * 0.38 + (12.2 - 0.76) * 0.23.
 constexpr double kProfileArea = 7.5636;
-
-double volumeOf(const AcDb3dSolid& solid) {
-    double volume = -1;
-    AcGePoint3d centroid;
-    double moments[3], products[3], principal[3], radii[3];
-    AcGeVector3d axes[3];
-    AcDbExtents extents;
-    if (solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents) != Acad::eOk) return -1;
-    return volume;
-}
 
 /// Regions of the closed outline through the points, made from its lines.
 std::vector<std::unique_ptr<AcDbRegion>> regionsOf(const std::vector<AcGePoint3d>& points) {

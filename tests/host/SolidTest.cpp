@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 
+#include "SolidMeasures.h"
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbExtents.h"
 #include "host/database/AcDbOpen.h"
@@ -24,16 +25,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double volumeOf(const AcDb3dSolid& solid) {
-    double volume = -1;
-    AcGePoint3d centroid;
-    double moments[3], products[3], principal[3], radii[3];
-    AcGeVector3d axes[3];
-    AcDbExtents extents;
-    if (solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents) != Acad::eOk) return -1;
-    return volume;
-}
-
 AcGePoint3d centroidOf(const AcDb3dSolid& solid) {
     double volume = 0;
     AcGePoint3d centroid;
@@ -49,16 +40,6 @@ std::unique_ptr<AcDb3dSolid> box(double x, double y, double z, const AcGeVector3
     EXPECT_EQ(solid->createBox(x, y, z), Acad::eOk);
     solid->transformBy(AcGeMatrix3d().setToTranslation(at));
     return solid;
-}
-
-int faceCount(const AcDbEntity& entity) {
-    AcBrBrep brep;
-    if (brep.set(entity) != AcBr::eOk) return 0;
-    AcBrBrepFaceTraverser faces;
-    faces.setBrep(brep);
-    int count = 0;
-    for (; !faces.done(); faces.next()) ++count;
-    return count;
 }
 
 void expectRelative(double actual, double expected) {

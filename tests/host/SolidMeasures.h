@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGePoint3d.h"
+#include "host/geometry/AcGeVector3d.h"
+#include "host/modeler/AcBr.h"
+#include "host/modeler/AcDb3dSolid.h"
+
+/// The body's volume, -1 when the modeler cannot measure it.
+inline double volumeOf(const AcDb3dSolid& solid) {
+    double volume = -1;
+    AcGePoint3d centroid;
+    double moments[3], products[3], principal[3], radii[3];
+    AcGeVector3d axes[3];
+    AcDbExtents extents;
+    if (solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents) != Acad::eOk) return -1;
+    return volume;
+}
+
+/// The number of faces of the entity's body, 0 when it has none.
+inline int faceCount(const AcDbEntity& entity) {
+    AcBrBrep brep;
+    if (brep.set(entity) != AcBr::eOk) return 0;
+    AcBrBrepFaceTraverser faces;
+    faces.setBrep(brep);
+    int count = 0;
+    for (; !faces.done(); faces.next()) ++count;
+    return count;
+}
