@@ -102,20 +102,16 @@ bool SteelComponentData::create3DSolid(AcDb3dSolid* solid) {
     }
     if (isLofted(section_type)) return create3dSolidForTaperedHaunchWideFlangeMember(solid);
 
-    const bool inLocalFrame = isTransformType(section_type, get_steel_member_type());
-    AcGeMatrix3d toLocal;
-    if (inLocalFrame) {
-        TransformData = false;
-        toLocal = calculateTransform();
-    }
+    // A member on a line counts as built in its own frame, but its body is built where it stands: taking the
+    // section into that frame and the body back out gives the same body, and every later walk over it would
+    // compose the two motions.
+    const bool ownFrame = isTransformType(section_type, get_steel_member_type());
+    if (ownFrame) TransformData = false;
     // The body is built apart, so that a failed rebuild leaves the member's body as it was.
     AcDb3dSolid built;
     built.setColorIndex(solid->colorIndex());
-    const bool done = drawCrossSection(&built, inLocalFrame, toLocal);
-    if (inLocalFrame) {
-        built.transformBy(toLocal.inverse());
-        TransformData = true;
-    }
+    const bool done = drawCrossSection(&built, false, AcGeMatrix3d::kIdentity);
+    if (ownFrame) TransformData = true;
     if (!done || built.isNull()) return false;
     return ok(solid->setBody(built.body()));
 }

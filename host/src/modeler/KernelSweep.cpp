@@ -282,7 +282,9 @@ std::vector<gp_Pnt> cornersOf(const TopoDS_Face& face) {
     wires.Next();
     if (wires.More()) return {};
     std::vector<gp_Pnt> corners;
-    for (BRepTools_WireExplorer edges(outer, face); edges.More(); edges.Next()) {
+    // One loop of lines is walked by its vertices alone: with the face, the walk would first work out the edges'
+    // curves on the surface, which is far dearer than the prism that follows.
+    for (BRepTools_WireExplorer edges(outer); edges.More(); edges.Next()) {
         if (BRepAdaptor_Curve(edges.Current()).GetType() != GeomAbs_Line) return {};
         corners.push_back(BRep_Tool::Pnt(TopExp::FirstVertex(edges.Current(), Standard_True)));
     }
