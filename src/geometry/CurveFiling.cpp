@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "datamodel/Filing.h"
+#include "geometry/CurveSupport.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
@@ -53,21 +54,25 @@ void DbxUtils::WriteArc(AcDbDwgFiler*& filer, AcDbArc* arc) {
     filer->writeDouble(arc->endAngle());
 }
 
-void DbxUtils::WritePolyline(AcDbDwgFiler*& filer, AcDbCurve* curve) {
-    const AcDbPolyline* polyline = AcDbPolyline::cast(curve);
-    if (filer == nullptr || polyline == nullptr) return;
-    const unsigned int count = polyline->numVerts();
+void geometry_support::writePolylineFields(const AcDbPolyline& polyline, AcDbDwgFiler* filer) {
+    const unsigned int count = polyline.numVerts();
     filer->writeInt32(static_cast<Adesk::Int32>(count));
     for (unsigned int i = 0; i < count; ++i) {
         double bulge = 0.0;
         AcGePoint2d vertex;
-        polyline->getBulgeAt(i, bulge);
-        polyline->getPointAt(i, vertex);
+        polyline.getBulgeAt(i, bulge);
+        polyline.getPointAt(i, vertex);
         filer->writeDouble(bulge);
         filer->writePoint2d(vertex);
     }
-    filer->writeVector3d(polyline->normal());
-    filer->writeDouble(polyline->elevation());
+    filer->writeVector3d(polyline.normal());
+    filer->writeDouble(polyline.elevation());
+}
+
+void DbxUtils::WritePolyline(AcDbDwgFiler*& filer, AcDbCurve* curve) {
+    const AcDbPolyline* polyline = AcDbPolyline::cast(curve);
+    if (filer == nullptr || polyline == nullptr) return;
+    geometry_support::writePolylineFields(*polyline, filer);
     filer->writeBool(polyline->isClosed());
 }
 

@@ -6,6 +6,9 @@
 #include "host/database/AcDbEntity.h"
 #include "host/geometry/AcGeTol.h"
 
+class AcDbDwgFiler;
+class AcDbPolyline;
+
 // Working helpers shared by the curve, region and solid operations of DbxUtils.
 namespace geometry_support {
 
@@ -52,5 +55,9 @@ public:
 private:
     AcDbVoidPtrArray list_;
 };
+
+/// Writes a lightweight polyline's vertex count, each vertex's bulge and position, its normal and its elevation:
+/// the fields that every polyline record begins with. The closed flag, where a record has one, is the caller's.
+void writePolylineFields(const AcDbPolyline& polyline, AcDbDwgFiler* filer);
 
 }  // namespace geometry_support

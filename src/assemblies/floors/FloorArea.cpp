@@ -114,18 +114,7 @@ AcDb3dPolyline* readPolyline3d(AcDbDwgFiler* filer) {
 
 void writeShortPolyline(const AcDbPolyline* polyline, AcDbDwgFiler* filer) {
     if (polyline == nullptr || filer == nullptr) return;
-    const unsigned int count = polyline->numVerts();
-    filer->writeInt32(static_cast<Adesk::Int32>(count));
-    for (unsigned int i = 0; i < count; ++i) {
-        double bulge = 0.0;
-        AcGePoint2d vertex;
-        polyline->getBulgeAt(i, bulge);
-        polyline->getPointAt(i, vertex);
-        filer->writeDouble(bulge);
-        filer->writePoint2d(vertex);
-    }
-    filer->writeVector3d(polyline->normal());
-    filer->writeDouble(polyline->elevation());
+    geometry_support::writePolylineFields(*polyline, filer);
 }
 
 AcDbPolyline* readShortPolyline(AcDbDwgFiler* filer) {
