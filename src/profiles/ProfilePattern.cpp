@@ -55,6 +55,38 @@ double segmentDistance(const AcGePoint3d& p1, const AcGePoint3d& q1, const AcGeP
     return ((p1 + d1 * s) - (p2 + d2 * t)).length();
 }
 
+/// The distance from a point to the segment from p to q.
+double pointDistance(const AcGePoint3d& point, const AcGePoint3d& p, const AcGePoint3d& q) {
+    return segmentDistance(point, point, p, q);
+}
+
+/// Drops the corners where the outline runs out along a line and straight back, a slit that bounds no area, when
+/// the slit's tip meets no other edge: a flange exactly half the depth leaves one where the web would be, and the
+/// outline around it still bounds one face. A slit whose tip meets another edge parts the outline, and is kept.
+void removeSlits(std::vector<AcGePoint3d>& corners, double tolerance) {
+    const std::size_t count = corners.size();
+    if (count < 3) return;
+    std::vector<bool> slit(count, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        const AcGePoint3d& tip = corners[i];
+        const AcGeVector3d back = corners[(i + count - 1) % count] - tip, on = corners[(i + 1) % count] - tip;
+        const double reach = std::max(back.length(), on.length());
+        if (back.crossProduct(on).length() > tolerance * reach || back.dotProduct(on) <= 0) continue;
+        bool free = true;
+        for (std::size_t j = 0; j < count && free; ++j) {
+            if (j == i || (j + 1) % count == i) continue;  // the slit's own edges
+            free = pointDistance(tip, corners[j], corners[(j + 1) % count]) > tolerance;
+        }
+        slit[i] = free;
+    }
+    std::vector<AcGePoint3d> kept;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!slit[i] && (kept.empty() || kept.back().distanceTo(corners[i]) > tolerance)) kept.push_back(corners[i]);
+    }
+    while (kept.size() > 1 && kept.back().distanceTo(kept.front()) <= tolerance) kept.pop_back();
+    corners = std::move(kept);
+}
+
 /// Whether the outline bounds no single face: a point is not finite, fewer than three corners are distinct, or two
 /// edges that do not follow one another meet. Dimensions that do not fit each other (a flange thicker than half
 /// the depth) give such outlines, and the modeler can spend minutes on the bodies made from them.
@@ -70,6 +102,7 @@ bool crossesItself(const AcGePoint3dArray& outline) {
         if (corners.empty() || corners.back().distanceTo(point) > tolerance) corners.push_back(point);
     }
     while (corners.size() > 1 && corners.back().distanceTo(corners.front()) <= tolerance) corners.pop_back();
+    removeSlits(corners, tolerance);
     const std::size_t count = corners.size();
     if (count < 3) return true;
     for (std::size_t i = 0; i < count; ++i) {

@@ -16,6 +16,10 @@ TEST(CrossingOutline, DimensionsThatDoNotFitMakeNoRegion) {
         // The web reaches past the flange tips: an outline like a cross, which is still one face.
         {"web wider than the flanges", {{L"DEPTH", 300}, {L"WIDTH", 4}, {L"TF", 10}, {L"TW", 6}}, true},
         {"no depth and no width", {{L"TF", 10}, {L"TW", 6}}, false},
+        // Outlines that touch themselves and still bound one face: the web runs out to the flange tips, or the
+        // flanges meet at mid-depth and leave only a slit on each side where the web would be.
+        {"web as wide as the flanges", {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 150}}, true},
+        {"flanges half the depth", {{L"DEPTH", 20}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
