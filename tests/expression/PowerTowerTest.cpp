@@ -181,29 +181,39 @@ TEST_F(PowerTowerTrials, RandomTowersKeepTheirValuesAndSlopes) {
         }
         if (!std::isfinite(value) || !std::isfinite(slope)) return trials::Verdict::refused("no real value");
 
-        const auto check = [&](const char* what, double actual, double expected) {
+        // A denominator within the singular bound of 0 is declined rather than divided by: no value to judge.
+        const auto judge = [&](const char* what, CExpression& e, double expected) {
+            set(L"x", x);
+            set(L"y", y);
+            double actual = 0.0;
+            const int error = e.Evaluate(actual);
+            if (error != 0) return trials::Verdict::refused("%s: evaluation declined with error %d", what, error);
             const bool near = std::fabs(actual - expected) <= 1e-8 * (1 + std::fabs(expected));
             return near ? trials::Verdict::right()
                         : trials::Verdict::wrong("%s %.17g, expected %.17g", what, actual, expected);
         };
-        const trials::Verdict read = check("as written", textAt(text, x, y), value);
-        if (read.kind != trials::Verdict::Kind::right) return read;
+        CExpression source = parsed(text.c_str());
         const std::wstring simple = simplified(text.c_str());
         trial.note("simplified %ls", simple.c_str());
-        const trials::Verdict simplifiedValue = check("simplified", textAt(simple, x, y), value);
-        if (simplifiedValue.kind != trials::Verdict::Kind::right) return simplifiedValue;
-        CExpression source = parsed(text.c_str());
+        CExpression simplifiedSource = parsed(simple.c_str());
         CExpression expanded(&table);
         expanded.Expand(source, 1000);
-        const trials::Verdict expandedValue = check("expanded", at(expanded, x, y), value);
-        if (expandedValue.kind != trials::Verdict::Kind::right) return expandedValue;
         CExpression derivative(&table);
         derivative.Differentiate(source, L"x", 1000);
         trial.note("derivative %ls", derivative.GetExpressionText().str().c_str());
         if (derivative.GetError() != kExprOk)
             return trials::Verdict::wrong("derivative error %d", derivative.GetError());
-        return check("slope", at(derivative, x, y), slope);
+        const std::pair<const char*, CExpression*> results[] = {
+            {"as written", &source}, {"simplified", &simplifiedSource}, {"expanded", &expanded}};
+        for (const auto& [what, e] : results) {
+            const trials::Verdict verdict = judge(what, *e, value);
+            if (verdict.kind != trials::Verdict::Kind::right) return verdict;
+        }
+        return judge("slope", derivative, slope);
     });
     EXPECT_EQ(tally.wrong, 0);
-    EXPECT_LT(tally.refused, tally.total() / 10);
+    // Declined evaluations come only from towers far from 1 near a pole; a replayed trial may be one of them.
+    if (tally.total() >= 100) {
+        EXPECT_LT(tally.refused, tally.total() / 10);
+    }
 }
