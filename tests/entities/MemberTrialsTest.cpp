@@ -13,9 +13,12 @@
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint2d.h"
 #include "trials/KernelCheck.h"
+#include "trials/Sections.h"
 #include "trials/Trials.h"
 #include "vantrel/sections/BoltKeys.h"
 #include "vantrel/sections/CBoltSection.h"
+#include "vantrel/sections/CDeckSection.h"
+#include "vantrel/sections/PlateSection.h"
 
 namespace {
 
@@ -750,6 +753,68 @@ TEST_F(MemberTrials, RebuildsThatCannotBeBuiltKeepTheOldBody) {
         if (trials::relative(now.volume, old.volume) > 1e-12 || !sameExtents(now.extents, old.extents))
             return trials::Verdict::wrong("the old body changed: volume %.17g, was %.17g", now.volume, old.volume);
         return trials::Verdict::right();
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+/// A plate from a random outline of corners in a random plane, its thickness along the plane's normal, and a deck
+/// of random ribs along a random line. A deck's rib is its sheet folded over a trapezoid: a band of the sheet's
+/// thickness along the outer line, mitred at its corners, whose two left and two right turns cancel, so its area
+/// is the thickness times the outer line's length; the ribs fill the width in whole pitches.
+TEST_F(MemberTrials, PlatesAndDecks) {
+    const trials::Tally tally = trials::run("member-plate-deck", 200, 20.0, [&](trials::Trial& trial) {
+        trials::Random& r = trial.random;
+        const Plane plane = randomPlane(r);
+        if (r.chance(0.5)) {
+            const trials::Outline outline = trials::randomPolygon(r, r.uniform(100, 1500));
+            const double thickness = r.uniform(5, 60);
+            trial.note(
+                "plate %s, %.17g thick, in the plane at %.17g %.17g %.17g, x %.17g %.17g %.17g, y %.17g "
+                "%.17g %.17g",
+                trials::describe(outline).c_str(), thickness, plane.origin.x, plane.origin.y, plane.origin.z, plane.x.x,
+                plane.x.y, plane.x.z, plane.y.x, plane.y.y, plane.y.z);
+            AcGePoint3dArray corners;
+            for (const trials::Point2& corner : outline.outer.corners)
+                corners.append(plane.origin + plane.x * corner.u + plane.y * corner.v);
+            auto member = std::make_unique<VantrelSteelComponent>(kPlate, AcArray<DataField*>());
+            auto* plate = dynamic_cast<PlateSection*>(member->get_steel_data_for_write());
+            if (plate == nullptr) return trials::Verdict::wrong("no plate data");
+            plate->set_normal(plane.normal());
+            plate->set_insertion_point(plane.origin);
+            plate->set_path_extrude(new AcDbLine(plane.origin, plane.origin + plane.normal() * thickness));
+            plate->setTypeCreatePlate(kPlateFromPoints);
+            plate->setPlatePointList(corners);
+            if (!member->updateSolid()) return trials::Verdict::refused("no body");
+            return judgeBody(*member, 1, outline.area() * thickness);
+        }
+        const double step = r.uniform(150, 305), sheet = r.uniform(0.7, 1.6), height = r.uniform(38, 80);
+        const double above = r.uniform(30, 0.4 * step), below = r.uniform(30, step - above - 20);
+        const int units = r.integer(1, 5);
+        const double total = step * (units - 1) + r.uniform(0.05, 0.95) * step;
+        const double length = r.uniform(500, 9000);
+        trial.note(
+            "deck %.17g wide in pitches of %.17g, %.17g above, %.17g below, %.17g high, sheet %.17g, along "
+            "%.17g %.17g %.17g from %.17g %.17g %.17g for %.17g",
+            total, step, above, below, height, sheet, plane.x.x, plane.x.y, plane.x.z, plane.origin.x, plane.origin.y,
+            plane.origin.z, length);
+        auto member = std::make_unique<VantrelSteelComponent>(kDeck, AcArray<DataField*>());
+        auto* deck = dynamic_cast<CDeckSection*>(member->get_steel_data_for_write());
+        if (deck == nullptr) return trials::Verdict::wrong("no deck data");
+        deck->set_normal(plane.x);
+        deck->set_rotate_angle(r.uniform(0, 2 * kPi));
+        deck->set_is_mirror(r.chance(0.5));
+        deck->set_insertion_point(plane.origin);
+        deck->setTotalWidthDeck(total);
+        deck->SetDeckStepWidth(step);
+        deck->SetDeckBelowWidth(below);
+        deck->SetDeckAboveWidth(above);
+        deck->setDeckHeight(height);
+        deck->setDeckThickness(sheet);
+        deck->set_path_extrude(new AcDbLine(plane.origin, plane.origin + plane.x * length));
+        if (!member->updateSolid()) return trials::Verdict::refused("no body");
+        const double run = (step - below - above) / 2, rise = height - sheet;
+        const double outerLine = below + above + 2 * std::sqrt(run * run + rise * rise);
+        return judgeBody(*member, 1, units * sheet * outerLine * length);
     });
     EXPECT_EQ(tally.refused, 0);
 }
