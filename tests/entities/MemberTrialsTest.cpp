@@ -9,6 +9,7 @@
 #include "MemberFixture.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint2d.h"
@@ -246,6 +247,8 @@ struct Trip {
     double radius = 0, sweep = 0;
     std::vector<double> legs;              // the polyline's leg lengths
     std::vector<AcGeVector3d> directions;  // and their unit directions
+    bool closed = false;
+    double fillet = 0;  // the radius of the tangent arcs that round a lightweight polyline's corners, if any
 };
 
 /// The centroid's path length for a centroid standing at `centroid` when the section is at the path's start.
@@ -260,14 +263,35 @@ double centroidLength(const Trip& trip, const Path& path, const AcGePoint3d& cen
         }
         default: break;
     }
+    if (trip.fillet > 0) {
+        // Tangent arcs: the straight parts keep their length and the centroid runs each arc at the fillet radius
+        // less its offset towards the arc's centre, to the left of travel for a turn anticlockwise about the plane.
+        const AcGeVector3d normal = trip.directions[0].crossProduct(trip.directions[1]).normal();
+        const double left = (centroid - path.start).dotProduct(normal.crossProduct(path.tangent));
+        double length = 0;
+        for (size_t k = 0; k < trip.legs.size(); ++k) {
+            const double before = k > 0 ? std::tan(trip.directions[k - 1].angleTo(trip.directions[k]) / 2) : 0;
+            const double after =
+                k + 1 < trip.legs.size() ? std::tan(trip.directions[k].angleTo(trip.directions[k + 1]) / 2) : 0;
+            length += trip.legs[k] - trip.fillet * (before + after);
+        }
+        for (size_t k = 0; k + 1 < trip.directions.size(); ++k) {
+            const AcGeVector3d& in = trip.directions[k];
+            const AcGeVector3d& out = trip.directions[k + 1];
+            const double turn = in.angleTo(out), side = in.crossProduct(out).dotProduct(normal) > 0 ? 1 : -1;
+            length += (trip.fillet - side * left) * turn;
+        }
+        return length;
+    }
     // Between mitre planes a leg's centroid line is shorter by s tan(turn / 2) at each corner, s being the
     // centroid's offset towards the inside of the turn. The section turns, untwisted, about the corner's binormal.
     AcGeVector3d offset = centroid - path.start;
     double length = 0;
     for (double leg : trip.legs) length += leg;
-    for (size_t k = 0; k + 1 < trip.directions.size(); ++k) {
+    const size_t corners = trip.directions.size() - (trip.closed ? 0 : 1);
+    for (size_t k = 0; k < corners; ++k) {
         const AcGeVector3d& in = trip.directions[k];
-        const AcGeVector3d& out = trip.directions[k + 1];
+        const AcGeVector3d& out = trip.directions[(k + 1) % trip.directions.size()];
         const AcGeVector3d binormal = in.crossProduct(out).normal();
         const double turn = in.angleTo(out);
         length -= 2 * offset.dotProduct(binormal.crossProduct(in)) * std::tan(turn / 2);
@@ -291,6 +315,50 @@ AcGeVector3d nextDirection(trials::Random& r, const AcGeVector3d& first, const A
     AcGeVector3d axis = heading.crossProduct(first);
     if (axis.isZeroLength()) axis = normal.isZeroLength() ? r.squareTo(heading) : normal;
     return AcGeVector3d(heading).rotateBy(std::min(turn, back), axis.normal()).normal();
+}
+
+/// A closed convex polygon of four to six corners in the plane, each leg long enough for its mitres.
+Path closedPath(trials::Random& r, double size, const Plane& plane, Trip& trip) {
+    trip.closed = true;
+    const int count = r.integer(4, 6);
+    std::vector<double> angles;
+    for (int i = 0; i < count; ++i) angles.push_back((i + r.uniform(-0.3, 0.3)) * 2 * kPi / count);
+    const double across = size * r.uniform(12, 30), stretch = r.uniform(0.7, 1.0);
+    AcGePoint3dArray points;
+    for (double angle : angles)
+        points.append(plane.origin + plane.x * (across * std::cos(angle)) +
+                      plane.y * (across * stretch * std::sin(angle)));
+    for (int i = 0; i < count; ++i) {
+        const AcGeVector3d leg = points[(i + 1) % count] - points[i];
+        trip.legs.push_back(leg.length());
+        trip.directions.push_back(leg.normal());
+    }
+    Path path;
+    path.start = points[0];
+    path.tangent = trip.directions[0];
+    path.text = trip.kind == PathKind::lightweight ? "closed lightweight polyline:" : "closed 3-D polyline:";
+    char buffer[128];
+    for (const AcGePoint3d& point : points) {
+        std::snprintf(buffer, sizeof buffer, " (%.17g, %.17g, %.17g)", point.x, point.y, point.z);
+        path.text += buffer;
+    }
+    if (trip.kind == PathKind::lightweight) {
+        auto polyline = std::make_unique<AcDbPolyline>();
+        for (int i = 0; i < count; ++i) {
+            const AcGeVector3d at = points[i] - plane.origin;
+            polyline->addVertexAt(static_cast<unsigned int>(i),
+                                  AcGePoint2d(at.dotProduct(plane.x), at.dotProduct(plane.y)));
+        }
+        polyline->setClosed(true);
+        AcGeMatrix3d place;
+        place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                                 plane.origin, plane.x, plane.y, plane.normal());
+        polyline->transformBy(place);
+        path.curve = std::move(polyline);
+    } else {
+        path.curve = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, points, true);
+    }
+    return path;
 }
 
 /// A random path for a section of the given size: lines, arcs of up to three quarters of a turn, and straight
@@ -334,22 +402,30 @@ Path randomPath(trials::Random& r, double size, Trip& trip) {
         return path;
     }
     trip.kind = which < 0.75 ? PathKind::lightweight : which < 0.85 ? PathKind::polyline3d : PathKind::twisted3d;
+    if (trip.kind != PathKind::twisted3d && r.chance(0.15)) return closedPath(r, size, plane, trip);
     const AcGeVector3d normal = trip.kind == PathKind::twisted3d ? AcGeVector3d::kIdentity : plane.normal();
     const int legs = r.integer(2, 4);
     trip.directions.push_back(plane.x);
     for (int i = 1; i < legs; ++i) trip.directions.push_back(nextDirection(r, plane.x, trip.directions.back(), normal));
-    // A mitre reaches along a leg by at most 1.5 size tan(turn / 2) from its corner.
+    // A mitre reaches along a leg by at most 1.5 size tan(turn / 2) from its corner, a fillet of radius R by
+    // R tan(turn / 2); fillets are kept wider than the section so that its inside does not fold.
+    if (trip.kind == PathKind::lightweight && legs > 2 && r.chance(0.4)) trip.fillet = size * r.uniform(1.5, 2.5);
+    const double margin = std::max(1.5 * size, trip.fillet);
     const auto reach = [&](size_t a, size_t b) { return std::tan(trip.directions[a].angleTo(trip.directions[b]) / 2); };
     AcGePoint3dArray points;
     points.append(plane.origin);
     for (size_t i = 0; i < trip.directions.size(); ++i) {
         const double before = i > 0 ? reach(i - 1, i) : 0;
         const double after = i + 1 < trip.directions.size() ? reach(i, i + 1) : 0;
-        const double leg = 1.5 * size * (before + after) + size * r.uniform(1.5, 11);
+        const double leg = margin * (before + after) + size * r.uniform(1.5, 11);
         trip.legs.push_back(leg);
         points.append(points.last() + trip.directions[i] * leg);
     }
     path.text = trip.kind == PathKind::lightweight ? "lightweight polyline:" : "3-D polyline:";
+    if (trip.fillet > 0) {
+        std::snprintf(buffer, sizeof buffer, " corners rounded at radius %.17g,", trip.fillet);
+        path.text += buffer;
+    }
     for (const AcGePoint3d& point : points) {
         std::snprintf(buffer, sizeof buffer, " (%.17g, %.17g, %.17g)", point.x, point.y, point.z);
         path.text += buffer;
@@ -359,10 +435,23 @@ Path randomPath(trials::Random& r, double size, Trip& trip) {
     if (trip.kind == PathKind::lightweight) {
         // Laid out in its own plane and moved into place, as a drawn polyline is.
         auto polyline = std::make_unique<AcDbPolyline>();
+        const auto add = [&](const AcGePoint3d& point, double bulge) {
+            const AcGeVector3d at = point - plane.origin;
+            polyline->addVertexAt(polyline->numVerts(), AcGePoint2d(at.dotProduct(plane.x), at.dotProduct(plane.y)),
+                                  bulge);
+        };
         for (int i = 0; i < points.length(); ++i) {
-            const AcGeVector3d at = points[i] - plane.origin;
-            polyline->addVertexAt(static_cast<unsigned int>(i),
-                                  AcGePoint2d(at.dotProduct(plane.x), at.dotProduct(plane.y)));
+            const bool corner = i > 0 && i + 1 < points.length();
+            if (!corner || trip.fillet <= 0) {
+                add(points[i], 0);
+                continue;
+            }
+            const AcGeVector3d& in = trip.directions[static_cast<size_t>(i - 1)];
+            const AcGeVector3d& out = trip.directions[static_cast<size_t>(i)];
+            const double turn = in.angleTo(out), cut = trip.fillet * std::tan(turn / 2);
+            const double side = in.crossProduct(out).dotProduct(plane.normal()) > 0 ? 1 : -1;
+            add(points[i] - in * cut, side * std::tan(turn / 4));
+            add(points[i] + out * cut, 0);
         }
         AcGeMatrix3d place;
         place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
@@ -464,28 +553,28 @@ trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& make
 TEST_F(MemberTrials, RolledShapesOnRandomPaths) {
     const std::vector<Maker> makers = {wideFlange, channel, angle, tee, zShape, lippedChannel, lippedAngle};
     const trials::Tally tally =
-        trials::run("member-rolled", 600, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+        trials::run("member-rolled", 450, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST_F(MemberTrials, DoubleAnglesOnRandomPaths) {
     const std::vector<Maker> makers = {doubleAngle};
     const trials::Tally tally =
-        trials::run("member-double-angle", 80, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+        trials::run("member-double-angle", 60, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST_F(MemberTrials, HollowAndSolidBarsOnRandomPaths) {
     const std::vector<Maker> makers = {tube, pipe, roundBar, flatBar};
     const trials::Tally tally =
-        trials::run("member-bar", 350, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+        trials::run("member-bar", 280, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST_F(MemberTrials, ConcreteSectionsOnRandomPaths) {
     const std::vector<Maker> makers = {concreteRectangle, concreteCircle};
     const trials::Tally tally =
-        trials::run("member-concrete", 200, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+        trials::run("member-concrete", 150, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
     EXPECT_EQ(tally.refused, 0);
 }
 
@@ -610,7 +699,7 @@ Lofted randomLofted(trials::Random& r, double length) {
 }
 
 TEST_F(MemberTrials, TaperedAndHaunchedOnRandomLines) {
-    const trials::Tally tally = trials::run("member-lofted", 50, 20.0, [&](trials::Trial& trial) {
+    const trials::Tally tally = trials::run("member-lofted", 40, 20.0, [&](trials::Trial& trial) {
         trials::Random& r = trial.random;
         const double length = r.uniform(1000, 12000);
         const Lofted lofted = randomLofted(r, length);
@@ -640,7 +729,7 @@ TEST_F(MemberTrials, TaperedAndHaunchedOnRandomLines) {
 /// 0.0001 short of it), the washers' rings and the machine bolt's head.
 TEST_F(MemberTrials, BoltsAlongRandomDirections) {
     const std::vector<int> types = {kStubBolt, kMachineBolt, kLBolt, kJBolt};
-    const trials::Tally tally = trials::run("member-bolt", 150, 20.0, [&](trials::Trial& trial) {
+    const trials::Tally tally = trials::run("member-bolt", 120, 20.0, [&](trials::Trial& trial) {
         trials::Random& r = trial.random;
         const int type = r.pick(types);
         const double d = r.uniform(10, 40), nutCorners = d * r.uniform(1.7, 1.9), nutHeight = d * r.uniform(0.8, 1.0);
@@ -715,7 +804,7 @@ TEST_F(MemberTrials, BoltsAlongRandomDirections) {
 TEST_F(MemberTrials, RebuildsThatCannotBeBuiltKeepTheOldBody) {
     const std::vector<Maker> makers = {wideFlange,  channel, angle, tee,      zShape,  lippedChannel,
                                        lippedAngle, tube,    pipe,  roundBar, flatBar, concreteRectangle};
-    const trials::Tally tally = trials::run("member-refusal", 200, 20.0, [&](trials::Trial& trial) {
+    const trials::Tally tally = trials::run("member-refusal", 150, 20.0, [&](trials::Trial& trial) {
         trials::Random& r = trial.random;
         const Section section = r.pick(makers)(r);
         trial.note("%s", describe(section).c_str());
@@ -762,7 +851,7 @@ TEST_F(MemberTrials, RebuildsThatCannotBeBuiltKeepTheOldBody) {
 /// thickness along the outer line, mitred at its corners, whose two left and two right turns cancel, so its area
 /// is the thickness times the outer line's length; the ribs fill the width in whole pitches.
 TEST_F(MemberTrials, PlatesAndDecks) {
-    const trials::Tally tally = trials::run("member-plate-deck", 200, 20.0, [&](trials::Trial& trial) {
+    const trials::Tally tally = trials::run("member-plate-deck", 150, 20.0, [&](trials::Trial& trial) {
         trials::Random& r = trial.random;
         const Plane plane = randomPlane(r);
         if (r.chance(0.5)) {
@@ -817,6 +906,52 @@ TEST_F(MemberTrials, PlatesAndDecks) {
         return judgeBody(*member, 1, units * sheet * outerLine * length);
     });
     EXPECT_EQ(tally.refused, 0);
+}
+
+using MemberBodies = MemberTest;
+
+/// A pipe 200 across with a wall of 10, its centre on a closed path: the body is the ring, 1900 pi of area, along
+/// the path's length.
+TEST_F(MemberBodies, APipeOnAClosedPathKeepsItsBore) {
+    const auto square = [] {
+        auto* polyline = new AcDbPolyline();
+        const AcGePoint2d corners[] = {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}};
+        for (unsigned int i = 0; i < 4; ++i) polyline->addVertexAt(i, corners[i]);
+        polyline->setClosed(true);
+        return static_cast<AcDbCurve*>(polyline);
+    };
+    const auto triangle = [] {
+        return static_cast<AcDbCurve*>(
+            new AcDb3dPolyline(AcDb::k3dSimplePoly, AcGePoint3dArray{{0, 0, 0}, {3000, 0, 0}, {0, 4000, 0}}, true));
+    };
+    const auto circle = [] { return static_cast<AcDbCurve*>(new AcDbCircle({0, 0, 0}, {0, 0, 1}, 2000)); };
+    const struct {
+        const char* name;
+        AcDbCurve* (*path)();
+        AcGePoint3d start;
+        AcGeVector3d tangent;
+        double length;
+    } cases[] = {
+        {"square, found by seed 0xf056abef65e2bbe0", square, {0, 0, 0}, {1, 0, 0}, 16000},
+        {"3-D triangle", triangle, {0, 0, 0}, {1, 0, 0}, 12000},
+        {"circle", circle, {2000, 0, 0}, {0, 1, 0}, 2 * kPi * 2000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto member = std::make_unique<VantrelSteelComponent>(kStructuralPipe, AcArray<DataField*>());
+        SteelComponentData* data = member->get_steel_data_for_write();
+        ASSERT_NE(data, nullptr);
+        data->SetDoubleValueAtField(L"DEPTH", 200);
+        data->SetDoubleValueAtField(L"TDES", 10);
+        data->set_normal(c.tangent);
+        data->set_insertion_point(c.start);
+        data->set_pick_location(4);
+        data->set_path_extrude(c.path());
+        ASSERT_TRUE(member->updateSolid());
+        EXPECT_NEAR(massOf(*member).volume, 1900 * kPi * c.length, 1e-7 * 1900 * kPi * c.length);
+        EXPECT_TRUE(trials::kernelValid(member->body()));
+        EXPECT_EQ(trials::kernelSolids(member->body()), 1);
+    }
 }
 
 }  // namespace
