@@ -49,3 +49,43 @@ TEST(SolidSweepMitre, ATrimBesideAnArcKeepsItsFarSide) {
         EXPECT_NEAR(volumeOf(solid), 100 * (100 * c.sweep + 50), 1e-7 * 100 * (100 * c.sweep + 50));
     }
 }
+
+namespace {
+
+/// The volume that a section 2a across the arc and 2c along its axis, round an arc of radius r, gains by running on
+/// to the mitre plane at a corner turning by 2b away from the arc's centre. The point at radius p turns through
+/// asin(r sin b / p) - b before it meets the plane, so the run-on is 2c times the integral of p (asin(k / p) - b) dp
+/// across the section, with k = r sin b and p^2 / 2 asin(k / p) + k / 2 sqrt(p^2 - k^2) the integral of p asin(k / p).
+double runOnTurningOut(double r, double a, double c, double b) {
+    const double k = r * std::sin(b);
+    const auto primitive = [&](double p) {
+        return p * p / 2 * std::asin(k / p) + k / 2 * std::sqrt(p * p - k * k) - b * p * p / 2;
+    };
+    return 2 * c * (primitive(r + a) - primitive(r - a));
+}
+
+}  // namespace
+
+// Sharp corners: 150° between straight legs, where the wedges cancel; 120° from an arc onto a straight leg, where the
+// arc runs on to the mitre plane.
+TEST(SolidSweepMitre, SharpCornersAreMitred) {
+    const double turn = kPi * 150 / 180;
+    auto straight = polyline({{0, 0, 0}, {100, 0, 0}, {100 + 100 * std::cos(turn), 100 * std::sin(turn), 0}});
+    auto square = trials::makeRegion(trials::rectangle(4, 4).centred(), {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    ASSERT_NE(square, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrudeAlongPath(square.get(), straight.get()), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_NEAR(volumeOf(solid), 16 * 200, 16 * 200 * 1e-9);
+
+    // A quarter turn anticlockwise from (100, 0), then 120° clockwise onto a leg of 100 heading at 60°.
+    const double heading = kPi / 3;
+    auto bent = polyline(
+        {{100, 0, std::tan(kPi / 8)}, {0, 100, 0}, {100 * std::cos(heading), 100 + 100 * std::sin(heading), 0}});
+    auto profile = trials::makeRegion(trials::rectangle(10, 10).centred(), {{100, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    ASSERT_NE(profile, nullptr);
+    ASSERT_EQ(solid.extrudeAlongPath(profile.get(), bent.get()), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    const double expected = 100 * (50 * kPi + 100) + runOnTurningOut(100, 5, 5, kPi / 3);
+    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-9);
+}

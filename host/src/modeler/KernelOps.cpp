@@ -424,7 +424,7 @@ Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& prope
         if (straightAndFlat())
             BRepGProp::VolumeProperties(body, volume);
         else
-            BRepGProp::VolumeProperties(body, volume, 1e-10);
+            BRepGProp::VolumeProperties(body, volume, 1e-12);
         MassProperties found;
         found.volume = volume.Mass();
         if (!(found.volume > 0)) return Acad::eGeneralModelingFailure;

@@ -26,6 +26,10 @@
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
+#include <Message_ProgressIndicator.hxx>
+#include <Message_ProgressScope.hxx>
+
+#include <chrono>
 #include <cmath>
 
 #include "modeler/Kernel.h"
@@ -273,7 +277,28 @@ TopoDS_Shape unified(const TopoDS_Shape& body) {
     return unify.Shape();
 }
 
-TopoDS_Shape fuseAll(const std::vector<TopoDS_Shape>& pieces, double fuzz = 0) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double kSlowdown = 6;
+#else
+constexpr double kSlowdown = 1;
+#endif
+
+/// Breaks off the kernel's work once the time has passed.
+class Deadline : public Message_ProgressIndicator {
+public:
+    explicit Deadline(double seconds)
+        : end_(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(seconds))) {}
+    Standard_Boolean UserBreak() override { return std::chrono::steady_clock::now() > end_; }
+    void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
+
+private:
+    std::chrono::steady_clock::time_point end_;
+};
+
+/// The pieces united. Where two of them meet in outlines that cross at a tangent the kernel can grind for minutes;
+/// past a few seconds the union is given up and the sweep fails.
+TopoDS_Shape fuseAll(const std::vector<TopoDS_Shape>& pieces) {
     if (pieces.size() == 1) return pieces.front();
     TopTools_ListOfShape first, rest;
     first.Append(pieces.front());
@@ -281,9 +306,10 @@ TopoDS_Shape fuseAll(const std::vector<TopoDS_Shape>& pieces, double fuzz = 0) {
     BRepAlgoAPI_Fuse fuse;
     fuse.SetArguments(first);
     fuse.SetTools(rest);
-    if (fuzz > 0) fuse.SetFuzzyValue(fuzz);
-    fuse.Build();
-    if (!fuse.IsDone() || fuse.Shape().IsNull()) throw Standard_Failure("joining the pieces failed");
+    const Handle(Deadline) deadline = new Deadline(5 * kSlowdown);
+    fuse.Build(deadline->Start());
+    if (!fuse.IsDone() || fuse.HasErrors() || fuse.Shape().IsNull())
+        throw Standard_Failure("joining the pieces failed");
     return fuse.Shape();
 }
 
@@ -301,18 +327,21 @@ int solidCount(const TopoDS_Shape& body) {
 
 /// The runs united. Runs that meet in different outlines share a plane where the two outlines cross at a tangent,
 /// and the kernel's Boolean can leave slivers there or fail to join them; runs of a sound sweep only touch, so the
-/// union is right only when it is one solid of their summed volume. Failing that with the fuzzy Boolean too, the
-/// sweep fails: a sweep that crosses itself fails here as well.
-TopoDS_Shape uniteRuns(const std::vector<TopoDS_Shape>& runs, double size) {
+/// union is right only when it is one solid of their summed volume, and else the sweep fails. A sweep that crosses
+/// itself fails here too.
+TopoDS_Shape uniteRuns(const std::vector<TopoDS_Shape>& runs) {
     if (runs.size() == 1) return runs.front();
     double sum = 0;
     for (const TopoDS_Shape& run : runs) sum += preciseVolume(run);
-    for (const double fuzz : {0.0, 10 * kPointTolerance * std::max(1.0, size)}) {
-        const TopoDS_Shape united = fuseAll(runs, fuzz);
-        if (solidCount(united) == 1 && std::abs(preciseVolume(united) - sum) <= 1e-9 * sum) return united;
-    }
-    throw Standard_Failure("the pieces do not join");
+    const TopoDS_Shape united = fuseAll(runs);
+    if (solidCount(united) != 1 || std::abs(preciseVolume(united) - sum) > 5e-8 * sum)
+        throw Standard_Failure("the pieces do not join");
+    return united;
 }
+
+/// How far apart, relative to the profile's size, two outlines may lie and still be sewn as one: far below the
+/// volume's precision.
+constexpr double kSewingReach = 1e-5;
 
 /// The plane in which two neighbouring pieces end, and whether both end there in the same outline: then they are
 /// sewn along it rather than united. A Boolean of two pieces that meet at a corner a hair off tangent sees their
@@ -321,6 +350,8 @@ struct Joint {
     gp_Pnt at;
     gp_Dir normal;
     bool sameOutline = false;
+    /// How far the outlines may part, within which they are sewn as one.
+    double parting = 0;
 };
 
 /// Whether the face is planar, lies in the joint's plane and stands at its corner.
@@ -340,7 +371,9 @@ bool inJoint(const TopoDS_Face& face, const Joint& joint, double size) {
 /// The pieces sewn into one solid along the joints between them, the faces that lie in those joints left out;
 /// null when they do not close up into one solid.
 TopoDS_Shape sewn(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, double size) {
-    BRepBuilderAPI_Sewing sewing(kPointTolerance);
+    double tolerance = kPointTolerance;
+    for (const Joint& joint : joints) tolerance = std::max(tolerance, 2 * joint.parting);
+    BRepBuilderAPI_Sewing sewing(tolerance);
     for (const TopoDS_Shape& piece : pieces) {
         for (TopExp_Explorer faces(piece, TopAbs_FACE); faces.More(); faces.Next()) {
             const TopoDS_Face face = TopoDS::Face(faces.Current());
@@ -396,7 +429,7 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     }
     if (allSame) inside.push_back(joints[count - 1]);
     finish();
-    return unified(uniteRuns(runs, size));
+    return unified(uniteRuns(runs));
 }
 
 /// Whether the motion brings the profile back onto itself.
@@ -435,7 +468,8 @@ std::vector<Joint> joints(const Path& path, const std::vector<gp_Trsf>& starts, 
                 const double inner = gp_Lin(side->centre, side->axis).Distance(joint.at) - size;
                 parting += inner > 0 ? size * size * std::pow(std::tan(angle / 2), 2) / inner : INFINITY;
             }
-            joint.sameOutline = parting <= kPointTolerance / 2;
+            joint.parting = parting;
+            joint.sameOutline = parting <= kSewingReach * std::max(1.0, size);
         }
         if (i + 1 == count && joint.sameOutline)
             joint.sameOutline =
