@@ -11,6 +11,7 @@
 #include "host/database/AcDbExtents.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
+#include "trials/Sections.h"
 
 namespace {
 
@@ -52,11 +53,12 @@ TEST(SolidSweepPlace, ARegionOffThePathIsSweptFromTheEndNearestItsCentre) {
 
 namespace {
 
-/// A square of the side centred on the point, in the plane square to the unit normal.
-std::unique_ptr<AcDbRegion> squareAt(const AcGePoint3d& centre, const AcGeVector3d& normal, double side) {
-    const AcGeVector3d x = normal.perpVector().normal(), y = normal.crossProduct(x).normal();
-    const double h = side / 2;
-    return regionOf({centre - x * h - y * h, centre + x * h - y * h, centre + x * h + y * h, centre - x * h + y * h});
+/// A disc of radius 2, or a square of side 4, centred on the point square to the unit normal. A disc keeps
+/// that normal; a square's region takes its own.
+std::unique_ptr<AcDbRegion> sectionAt(const AcGePoint3d& centre, const AcGeVector3d& normal, bool square) {
+    const AcGeVector3d x = normal.perpVector().normal();
+    const trials::Outline outline = square ? trials::rectangle(4, 4).centred() : trials::circle(2);
+    return trials::makeRegion(outline, {centre, x, normal.crossProduct(x)});
 }
 
 }  // namespace
@@ -74,6 +76,7 @@ TEST(SolidSweepPlace, ASectionAtTheStartOrAtACornerIsSweptFromThere) {
         AcGeVector3d normal;
         double length;
         double lowY;
+        bool square = false;
     } cases[] = {
         {"quarter arc, plane through its start",
          [] { return std::make_unique<AcDbArc>(AcGePoint3d(0, 0, 0), 100, 0, std::acos(-1.0) / 2); },
@@ -81,32 +84,38 @@ TEST(SolidSweepPlace, ASectionAtTheStartOrAtACornerIsSweptFromThere) {
          AcGeVector3d::kYAxis,
          50 * pi,
          0},
+        {"quarter arc, plane through its start facing back",
+         [] { return std::make_unique<AcDbArc>(AcGePoint3d(0, 0, 0), 100, 0, std::acos(-1.0) / 2); },
+         {100, 0, 0},
+         -AcGeVector3d::kYAxis,
+         50 * pi,
+         0},
         {"3-D polyline leaving to the normal's side",
          [&] {
              const AcGePoint3d p1 = p0 + n * 100, p2 = p1 - n * 150 + w * 100;
              return std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, AcGePoint3dArray{p0, p1, p2, p2 + w * 50});
          },
-         p0, n, 150 + std::hypot(150.0, 100.0), NAN},
+         p0, n, 150 + std::hypot(150.0, 100.0), NAN, true},
         {"3-D polyline leaving to the other side",
          [&] {
              const AcGePoint3d p1 = p0 - n * 100, p2 = p1 + n * 150 + w * 100;
              return std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, AcGePoint3dArray{p0, p1, p2, p2 + w * 50});
          },
-         p0, n, 150 + std::hypot(150.0, 100.0), NAN},
+         p0, n, 150 + std::hypot(150.0, 100.0), NAN, true},
         {"at a corner, square to the leg after it",
          [] {
              return std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly,
-                                                     AcGePoint3dArray{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}});
+                                                     AcGePoint3dArray{{0, -50, 0}, {100, 0, 0}, {100, 100, 0}});
          },
          {100, 0, 0},
          AcGeVector3d::kYAxis,
-         200,
+         100 + std::hypot(100.0, 50.0),
          NAN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto path = c.path();
-        const auto region = squareAt(c.centre, c.normal, 4);
+        const auto region = sectionAt(c.centre, c.normal, c.square);
         ASSERT_NE(region, nullptr);
         AcDb3dSolid solid;
         ASSERT_EQ(solid.extrudeAlongPath(region.get(), path.get()), Acad::eOk);
@@ -116,7 +125,8 @@ TEST(SolidSweepPlace, ASectionAtTheStartOrAtACornerIsSweptFromThere) {
         AcGeVector3d axes[3];
         AcDbExtents extents;
         ASSERT_EQ(solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents), Acad::eOk);
-        EXPECT_NEAR(volume, 16 * c.length, 16 * c.length * 1e-9);
+        const double area = c.square ? 16 : 4 * pi;
+        EXPECT_NEAR(volume, area * c.length, area * c.length * 1e-9);
         if (!std::isnan(c.lowY)) {
             EXPECT_NEAR(extents.minPoint().y, c.lowY, 1e-7);
         }
