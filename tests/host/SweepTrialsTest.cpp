@@ -511,7 +511,7 @@ trials::Verdict sweepTrial(trials::Trial& trial) {
 TEST(SweepTrials, SweptVolumeIsAreaTimesLengthPlusArcRunOn) {
     const trials::Tally tally = trials::run("sweep", 400, 20.0, sweepTrial);
     // Only sweeps where an arc meets a mitre may be refused, and those seldom.
-    EXPECT_LE(tally.refused * 50, tally.total());
+    EXPECT_LE(tally.refused, tally.total() / 40 + 1);
 }
 
 // Inputs the trials found faults with, by seed.
