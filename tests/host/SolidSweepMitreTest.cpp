@@ -89,3 +89,17 @@ TEST(SolidSweepMitre, SharpCornersAreMitred) {
     const double expected = 100 * (50 * kPi + 100) + runOnTurningOut(100, 5, 5, kPi / 3);
     EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-9);
 }
+
+// Round an arc of radius 20 the mitre plane of a corner turning by 120° misses the circles of the section's points
+// nearer the axis than 20 sin 60° = 17.3, and a section 10 across reaches in to 15: there is no mitre, so no body.
+TEST(SolidSweepMitre, AMitreThatMissesPartOfTheSectionIsRefused) {
+    const double heading = kPi / 3;
+    auto bent =
+        polyline({{20, 0, std::tan(kPi / 8)}, {0, 20, 0}, {100 * std::cos(heading), 20 + 100 * std::sin(heading), 0}});
+    auto profile = trials::makeRegion(trials::rectangle(10, 10).centred(), {{20, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    ASSERT_NE(profile, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+    EXPECT_NE(solid.extrudeAlongPath(profile.get(), bent.get()), Acad::eOk);
+    EXPECT_NEAR(volumeOf(solid), 6, 1e-9);
+}

@@ -225,6 +225,8 @@ TopoDS_Shape trimBeyond(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir
 
 struct Corner {
     bool mitred = false;
+    double angle = 0;
+    gp_Vec turnAxis;
     gp_Dir bisector;  ///< points along the path
     double extension = 0;
 };
@@ -235,9 +237,32 @@ Corner cornerBetween(const Segment& before, const Segment& after, double size) {
     const double angle = turningAngle(in, out);
     if (angle <= kTangentAngle) return corner;
     corner.mitred = true;
+    corner.angle = angle;
+    corner.turnAxis = in.Crossed(out);
     corner.bisector = gp_Dir(in + out);
     corner.extension = size * (1.5 * std::tan(std::min(angle, 3.0) / 2) + 0.1);
     return corner;
+}
+
+/// Whether every point of the profile, turning about the arc's axis, meets the mitre planes at the arc's ends. A
+/// mitre turning about the arc's own axis by twice b misses the circles nearer the axis than the path's radius times
+/// sin b, and there is no mitre to build.
+bool meetsMitres(const TopoDS_Shape& profile, const Segment& arc, const Corner& head, const Corner& tail) {
+    const gp_Vec along(arc.axis), fromCentre(arc.centre, arc.start);
+    const gp_Vec outward = fromCentre - along * fromCentre.Dot(along);
+    gp_Trsf toArc;
+    toArc.SetTransformation(gp_Ax3(arc.centre, arc.axis, gp_Dir(outward)));
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(profile.Moved(TopLoc_Location(toArc)), box, Standard_False, Standard_False);
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    if (xMax < 0) return true;
+    for (const Corner* corner : {&head, &tail}) {
+        if (!corner->mitred || corner->turnAxis.Magnitude() <= 0) continue;
+        if (!gp_Dir(corner->turnAxis).IsParallel(arc.axis, 1e-9)) continue;
+        if (xMin <= outward.Magnitude() * std::sin(corner->angle / 2)) return false;
+    }
+    return true;
 }
 
 TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double size, const Corner& head,
@@ -598,6 +623,8 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
             const Corner head =
                 hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
             const Corner tail = hasAfter ? cornerBetween(segment, path.segments[(i + 1) % count], size) : Corner{};
+            if (segment.kind == Segment::Kind::arc && !meetsMitres(placed, segment, head, tail))
+                return Acad::eInvalidInput;
             pieces.push_back(piece(segment, placed, size, head, tail));
         }
         const TopoDS_Shape joined = joinAll(pieces, joints(path, starts, size), path.closed, size);
