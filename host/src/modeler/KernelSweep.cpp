@@ -364,8 +364,8 @@ TopoDS_Shape uniteRuns(const std::vector<TopoDS_Shape>& runs) {
     return united;
 }
 
-/// How far apart, relative to the profile's size, two outlines may lie and still be sewn as one: far below the
-/// volume's precision.
+/// How far apart, relative to the profile's size, two outlines may lie and still be sewn as one. The sewn edges
+/// carry that tolerance; the faces, and so the volume, stay as the pieces made them.
 constexpr double kSewingReach = 1e-5;
 
 /// The plane in which two neighbouring pieces end, and whether both end there in the same outline: then they are
