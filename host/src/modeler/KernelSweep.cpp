@@ -302,8 +302,15 @@ TopoDS_Shape unified(const TopoDS_Shape& body) {
     return unify.Shape();
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/// Under the sanitizers the kernel runs several times slower.
+#if defined(__SANITIZE_ADDRESS__)
 constexpr double kSlowdown = 6;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kSlowdown = 6;
+#else
+constexpr double kSlowdown = 1;
+#endif
 #else
 constexpr double kSlowdown = 1;
 #endif
