@@ -140,7 +140,8 @@ public:
                 begin_ = 0;
             }
             if (end_ == buffer_.size()) buffer_.resize(std::max(kChunk, 2 * buffer_.size()));
-            in_.read(reinterpret_cast<char*>(buffer_.data() + end_), static_cast<std::streamsize>(buffer_.size() - end_));
+            in_.read(reinterpret_cast<char*>(buffer_.data() + end_),
+                     static_cast<std::streamsize>(buffer_.size() - end_));
             if (in_.bad()) failed_ = true;
             end_ += static_cast<std::size_t>(in_.gcount());
         }
@@ -250,9 +251,9 @@ bool readFrame(FileWindow& file, std::uint32_t version, Frame& frame, std::wstri
         return false;
     }
     if (crc != crcOf(file.data() + start, checked - start)) {
-        reason = frame.names.className.empty() ? std::wstring(L"the frame fails its checksum")
-                                               : L"the frame of class \"" + frame.names.className +
-                                                     L"\" fails its checksum";
+        reason = frame.names.className.empty()
+                     ? std::wstring(L"the frame fails its checksum")
+                     : L"the frame of class \"" + frame.names.className + L"\" fails its checksum";
         return false;
     }
     if (!known) {
@@ -525,7 +526,8 @@ Acad::ErrorStatus AcDbDrawingFile::objectFrame(const AcDbDatabase& database, AcD
     if (closed) AcDbObjectAccess::setReaders(object, 0);
     if (status != Acad::eOk) {
         error = L"the " + std::wstring(registered->name()) + L" of handle " + object->handle().text() +
-                L" cannot be saved: " + std::wstring(describe(status), describe(status) + std::strlen(describe(status)));
+                L" cannot be saved: " +
+                std::wstring(describe(status), describe(status) + std::strlen(describe(status)));
         return status;
     }
     frame.record = encodeRecord(filer.items(), &database);
@@ -597,8 +599,7 @@ Acad::ErrorStatus AcDbDrawingFile::openFile(const std::wstring& fileName, std::i
     return Acad::eOk;
 }
 
-bool AcDbDrawingFile::readVersion(FileWindow& file, Reading& reading, std::wstring& reason,
-                                  std::size_t& faultOffset) {
+bool AcDbDrawingFile::readVersion(FileWindow& file, Reading& reading, std::wstring& reason, std::size_t& faultOffset) {
     faultOffset = 0;
     if (!file.have(sizeof kSignature) || !std::equal(kSignature, kSignature + sizeof kSignature, file.data())) {
         reason = L"it is not a drawing file";
