@@ -44,7 +44,7 @@ const Figure kFigures[] = {
     // The large plant has VANTREL_BENCH_PLANT members, 100,000 unless set; its tenth is compared with it.
     {"plant-growth", "BM_OpenPlant", "BM_OpenPlantTenth", 0.1, 1.2},
     {"open-peak", "BM_OpenPlant", nullptr, 1, 1.15, "PeakPerResident"},
-    {"resident", "BM_OpenPlant", nullptr, 1, 3.5, "ResidentKiBPerMember"},
+    {"resident", "BM_OpenPlant", nullptr, 1, 3, "ResidentKiBPerMember"},
 };
 
 /// What one benchmark left: the median of its real time per iteration, in seconds, and its median counters.

@@ -9,6 +9,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -243,8 +244,9 @@ bool resetPeak() {
 }
 
 // Opens a plant drawing that nothing else in the process holds. Its counters: "ResidentKiBPerMember", what the
-// opened drawing keeps resident per member (members have no bodies), and "PeakPerResident", the peak of resident
-// memory while the file was opened over what the opened drawing keeps, both above what was resident before.
+// opened drawing keeps resident per member once the heap has given back its free pages (members have no bodies),
+// and "PeakPerResident", the peak of resident memory while the file was opened over what the opened drawing
+// keeps, both above what was resident before.
 void BM_OpenPlant(benchmark::State& state, int count) {
     const std::wstring file = plantFileAlone(count);
     if (file.empty()) {
@@ -267,7 +269,11 @@ void BM_OpenPlant(benchmark::State& state, int count) {
             state.ResumeTiming();
             const Acad::ErrorStatus status = drawing->readDwgFile(file.c_str());
             state.PauseTiming();
+            // What the opened drawing holds is what stays resident once the heap gives back what is free.
+            const double peak = resident().peak;
+            ::malloc_trim(0);
             after = resident();
+            after.peak = std::max(after.peak, peak);
             if (status != Acad::eOk) {
                 state.SkipWithError("the plant could not be opened");
                 return;
