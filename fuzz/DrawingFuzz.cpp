@@ -43,7 +43,7 @@ bool writeFile(const std::string& name, const std::uint8_t* data, std::size_t si
 
 /// Reads a little-endian unsigned value of `size` bytes at `offset`, which then moves past it.
 bool take(const std::vector<std::uint8_t>& bytes, std::size_t& offset, std::size_t size, std::uint64_t& value) {
-    if (bytes.size() - offset < size) return false;
+    if (offset > bytes.size() || bytes.size() - offset < size) return false;
     value = 0;
     for (std::size_t i = 0; i < size; ++i) value |= static_cast<std::uint64_t>(bytes[offset + i]) << (8 * i);
     offset += size;
