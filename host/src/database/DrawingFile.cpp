@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <system_error>
+#include <tuple>
 
 #include "database/DatabaseData.h"
 #include "database/RecordCodec.h"
@@ -53,7 +54,9 @@ struct ClassNames {
     std::wstring dxfName;
     std::wstring notice;
 
-    auto operator<=>(const ClassNames&) const = default;
+    bool operator<(const ClassNames& other) const {
+        return std::tie(className, dxfName, notice) < std::tie(other.className, other.dxfName, other.notice);
+    }
 };
 
 struct Frame {
