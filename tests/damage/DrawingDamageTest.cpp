@@ -154,11 +154,11 @@ void putCrc(Bytes& out, std::size_t frame) {
     putWord(out, out.size() - 4, crc32Of(out.data() + frame + 4, out.size() - 4 - frame - 4));
 }
 
-/// The file with the class name of the frame's object replaced, checksums made to fit. From version 2 on, that is
-/// a class frame of the name put in front of the frame, which names it; object frames after it that name later
-/// class frames count one more.
+/// The file with the class name of the frame's object replaced, checksums made to fit. For an object frame of
+/// version 2, that is a class frame of the name put in front of the frame, which names it; object frames after it
+/// that name later class frames count one more.
 Bytes withClassName(const Bytes& file, const FrameView& frame, const std::wstring& name) {
-    if (!numbersItsClasses(file)) {
+    if (frame.classNumber < 0) {
         Bytes out(file.begin(), file.begin() + static_cast<long>(frame.offset + 5));
         putText(out, name);
         const std::size_t oldName = frame.offset + 5 + 4 + 4 * frame.className.size();
@@ -334,6 +334,47 @@ TEST_F(DrawingDamage, ABadObjectCostsOnlyThatObjectAndIsSavedAsItWasRead) {
                   c.file.begin() + static_cast<long>(damaged.end())));
         acdbHostApplicationServices()->setWorkingDatabase(&database_);
     }
+}
+
+TEST_F(DrawingDamage, AClassFrameNamesTheClassOfEveryObjectThatNamesIt) {
+    const std::vector<AcDbObjectId> members = addMembers(3);
+    ASSERT_EQ(database_.saveAs(wide(file("three.vdw")).c_str()), Acad::eOk);
+    const Bytes saved = bytesOf(file("three.vdw"));
+    const std::vector<FrameView> frames = framesOf(saved);
+    const auto classFrame = std::find_if(frames.begin(), frames.end(), [](const FrameView& frame) {
+        return frame.kind == 5 && frame.className == L"VantrelSteelComponent";
+    });
+    ASSERT_NE(classFrame, frames.end());
+
+    // One bit of the class frame refuses the file, at the class frame.
+    Bytes flipped = saved;
+    flipped[classFrame->offset + 5 + 4 + 4 * 3] ^= 0x01;
+    writeBytes(file("flipped.vdw"), flipped);
+    {
+        AcDbDatabase drawing(false);
+        ASSERT_EQ(drawing.readDwgFile(wide(file("flipped.vdw")).c_str()), Acad::eDamagedFile);
+        EXPECT_THAT(std::wstring(drawing.lastFileError()),
+                    testing::HasSubstr(L"offset " + std::to_wstring(classFrame->offset) + L": "));
+        EXPECT_TRUE(drawing.objectIds().isEmpty());
+    }
+
+    // A class frame of a class that no module registered makes proxies of all three members, which keep their
+    // records and are saved again as they were read.
+    const Bytes renamed = withClassName(saved, *classFrame, L"VantrelFutureComponent");
+    writeBytes(file("renamed.vdw"), renamed);
+    AcDbDatabase drawing(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    ASSERT_EQ(drawing.readDwgFile(wide(file("renamed.vdw")).c_str()), Acad::eOk)
+        << std::wstring(drawing.lastFileError());
+    for (const AcDbObjectId& member : members) {
+        AcDbObjectPointer<AcDbProxyEntity> proxy(idOf(drawing, member), AcDb::kForRead);
+        ASSERT_EQ(proxy.openStatus(), Acad::eOk);
+        EXPECT_EQ(std::wstring(proxy->originalClassName()), L"VantrelFutureComponent");
+        EXPECT_EQ(proxy->record().bytes, frameOfHandle(frames, member.handle().value())->recordOf(saved));
+    }
+    ASSERT_EQ(drawing.saveAs(wide(file("resaved.vdw")).c_str()), Acad::eOk);
+    EXPECT_EQ(bytesOf(file("resaved.vdw")), renamed);
+    acdbHostApplicationServices()->setWorkingDatabase(&database_);
 }
 
 TEST_F(DrawingDamage, AFrameThatFailsItsChecksumNamesTheFileAndTheFrame) {
