@@ -3,11 +3,13 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "DatabaseTestClasses.h"
 #include "host/database/AcDbProxy.h"
+#include "trials/Trials.h"
 
 // The class frames of a drawing file: each class's names and proxy notice are written once, and object frames name
 // them by number. Files of the first version, with the names in every frame, still open.
@@ -332,4 +334,74 @@ TEST_F(DrawingFileClasses, ALengthBeyondTheFileIsACutOffFrame) {
     EXPECT_EQ(read.readDwgFile(file("long.vdw").c_str()), Acad::eDamagedFile);
     EXPECT_THAT(std::wstring(read.lastFileError()),
                 testing::HasSubstr(L"offset " + std::to_wstring(offsets[6]) + L": the frame is cut off"));
+}
+
+// Random drawings of notes, markers and proxies of a few classes whose names and notices partly agree: each
+// distinct class is named by one class frame, the drawing opens to the same objects in either version, and it is
+// saved again byte for byte.
+TEST_F(DrawingFileClasses, RandomDrawingsNameEachClassOnceAndOpenToTheSameObjects) {
+    const std::vector<std::array<std::wstring, 3>> proxyClasses = {
+        {L"FutureBeam", L"FUTUREBEAM", L"Beam notice"},
+        {L"FutureBeam", L"FUTUREBEAM", L"Another notice"},
+        {L"FutureBeam", L"", L""},
+        {L"DbTestMarker", L"DBTESTMARKER", L"An older notice"},
+    };
+    const trials::Tally tally = trials::run("drawing-classes", 150, 20.0, [&](trials::Trial& trial) -> trials::Verdict {
+        trials::Random& r = trial.random;
+        const int count = r.integer(0, 24);
+        trial.note("%d objects", count);
+        AcDbDatabase database(false);
+        std::set<std::array<std::wstring, 3>> classes;
+        for (int i = 0; i < count; ++i) {
+            const int kind = r.integer(0, 3);
+            trial.note("object %d: kind %d", i, kind);
+            if (kind == 0) {
+                auto* note = new DbTestNote();
+                note->number = r.integer(-1000, 1000);
+                addClosed(database, note);
+                classes.insert({L"DbTestNote", L"DBTESTNOTE", L"NoteNotice"});
+            } else if (kind == 1) {
+                auto* marker = new DbTestMarker();
+                marker->size = r.uniform(0, 10);
+                marker->label = std::wstring(static_cast<std::size_t>(r.integer(0, 5)), L'\u00E9');
+                addClosed(database, marker);
+                classes.insert({L"DbTestMarker", L"DBTESTMARKER", L"MarkerNotice"});
+            } else {
+                const std::array<std::wstring, 3>& names = r.pick(proxyClasses);
+                std::vector<Adesk::UInt8> bytes = {4, static_cast<Adesk::UInt8>(r.integer(0, 255)), 0, 0, 0};
+                AcDbProxyRecord record{names[0], names[1], names[2], bytes};
+                AcDbObject* proxy = nullptr;
+                if (kind == 2) {
+                    proxy = new AcDbProxyEntity(std::move(record));
+                } else {
+                    proxy = new AcDbProxyObject(std::move(record));
+                }
+                addClosed(database, proxy);
+                classes.insert(names);
+                trial.note("  proxy of %ls / %ls / %ls", names[0].c_str(), names[1].c_str(), names[2].c_str());
+            }
+        }
+        if (database.saveAs(file("random.vdw").c_str()) != Acad::eOk) return trials::Verdict::wrong("not saved");
+        const Bytes saved = bytesOf(path("random.vdw"));
+        const RawFile raw = parse(saved);
+        std::multiset<std::array<std::wstring, 3>> named;
+        for (const RawFrame& frame : raw.frames) {
+            if (frame.kind == 5) named.insert(frame.names);
+        }
+        if (named != std::multiset<std::array<std::wstring, 3>>(classes.begin(), classes.end()))
+            return trials::Verdict::wrong("%zu class frames for %zu classes", named.size(), classes.size());
+        writeBytes(path("first.vdw"), bytesOf(firstVersionOf(raw)));
+        for (const char* name : {"random.vdw", "first.vdw"}) {
+            AcDbDatabase read(false);
+            if (read.readDwgFile(file(name).c_str()) != Acad::eOk)
+                return trials::Verdict::wrong("%s does not open: %ls", name, read.lastFileError());
+            if (read.objectIds().length() != database.objectIds().length())
+                return trials::Verdict::wrong("%s opens to %d objects of %d", name, read.objectIds().length(),
+                                              database.objectIds().length());
+            if (read.saveAs(file("again.vdw").c_str()) != Acad::eOk || bytesOf(path("again.vdw")) != saved)
+                return trials::Verdict::wrong("%s is not saved again as it was", name);
+        }
+        return trials::Verdict::right();
+    });
+    EXPECT_EQ(tally.refused, 0);
 }
