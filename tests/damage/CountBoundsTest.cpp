@@ -115,6 +115,17 @@ void deck(SteelComponentData& data) {
     deck.setDeckThickness(10);
 }
 
+/// A slab 150 thick on a detailed deck of ribs 800 apart.
+void slabOnDeck(SteelComponentData& data) {
+    auto& slab = dynamic_cast<CSlabSection&>(data);
+    slab.setTotalWidthSlab(800);
+    slab.setSlabThk(150);
+    slab.set_is_meta_decking(true);
+    slab.set_show_detail_decking(true);
+    AcArray<double> parameters{200, 200, 800, 300, 10};
+    slab.set_list_param_decking(parameters);
+}
+
 /// A sound member whose count under `key` is set to each bad value in turn.
 struct CountCase {
     const char* name;
@@ -220,6 +231,10 @@ void ribsAcross(SteelComponentData& data, int ribs) {
     data.SetDoubleValueAtField(L"DECK_TOTAL_WIDTH", 800.0 * ribs);
 }
 
+void slabRibsAcross(SteelComponentData& data, int ribs) {
+    data.SetDoubleValueAtField(L"SLAB_TOTAL_WIDTH", 800.0 * ribs);
+}
+
 // A bolt 200 long holds floor(200 / 16) + 1 = 13 nuts 16 high; its washers, 4 thick, would stack to 51 and stop at
 // the ceiling of 32. A plate 400 by 300 has a diagonal of 500: holes 22 across fit 23 to a row or column, and 256
 // to the plate (16 rows of 16 and one more is past it). Polygons stop at 1024 sides, decks at 128 ribs.
@@ -230,6 +245,7 @@ const LimitCase kLimitCases[] = {
     {"PlateHolesAtTheCeiling", kBasePlate, sixteenColumns, integerAt(L"NUMBER_ROW_BASE_PLATE"), 0, 17, kOrigin, kUp20},
     {"PierSidesAtTheCeiling", kPier, pier, integerAt(L"P_EDG"), 1024, 1025, kSkewFrom, kSkewTo},
     {"DeckRibsAtTheCeiling", kDeck, deck, ribsAcross, 0, 129, kSkewFrom, kSkewTo},
+    {"SlabDeckRibsAtTheCeiling", kSlab, slabOnDeck, slabRibsAcross, 0, 129, kSkewFrom, kSkewTo},
 };
 
 void PrintTo(const LimitCase& c, std::ostream* out) {
@@ -253,9 +269,16 @@ TEST_P(CountLimits, PartsThatFitAreBuiltAndOneMoreIsRefused) {
     }
     const BodyState built = bodyOf(*member);
     EXPECT_TRUE(isSound(built));
-    c.setCount(data, c.beyond);
-    EXPECT_FALSE(member->updateSolid()) << c.beyond << " parts";
-    expectSameBody(bodyOf(*member), built);
+    for (const int beyond : {c.beyond, kMillion, kLargestCount}) {
+        SCOPED_TRACE(beyond);
+        c.setCount(data, beyond);
+        Milliseconds took{};
+        cut::AllocationWatch::start();
+        EXPECT_FALSE(timedRebuild(*member, took));
+        EXPECT_LT(cut::AllocationWatch::stop().bytes, kRefusalBytes);
+        EXPECT_LT(took.count(), 1000.0);
+        expectSameBody(bodyOf(*member), built);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLimit, CountLimits, testing::ValuesIn(kLimitCases),
