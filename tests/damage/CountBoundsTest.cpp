@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,7 +12,11 @@
 
 #include "CutRecord.h"
 #include "DimFixture.h"
+#include "host/curves/AcDb2dPolyline.h"
+#include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbLine.h"
+#include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbRecordingFiler.h"
 #include "vantrel/assemblies/SteelLandingComponnent.h"
 #include "vantrel/geometry/DbxUtils.h"
@@ -21,6 +26,7 @@
 #include "vantrel/sections/CSlabSection.h"
 #include "vantrel/sections/GroutComponentData.h"
 #include "vantrel/sections/PierDataComponent.h"
+#include "vantrel/sections/PlateSection.h"
 #include "vantrel/sections/ShapeKeys.h"
 #include "vantrel/sections/SlabComponentData.h"
 
@@ -328,5 +334,103 @@ TEST_F(MemberTest, ALandingLaysOutNoJoistsPastItsCeiling) {
         EXPECT_LT(cut::AllocationWatch::stop().bytes, kRefusalBytes);
     }
 }
+
+/// Points along a line: (i, 2i, 3i) for i = 0 to count - 1.
+AcGePoint3dArray pointsAlong(int count) {
+    AcGePoint3dArray points;
+    for (int i = 0; i < count; ++i) points.append(AcGePoint3d(i, 2 * i, 3 * i));
+    return points;
+}
+
+/// An object whose record holds a list of `length` entries behind an Int32 count of that value, the first such
+/// item of the record.
+struct ListCase {
+    const char* name;
+    int length;
+    std::function<AcDbObject*()> make;
+};
+
+std::vector<ListCase> listCases() {
+    return {
+        {"PolylineVertices", 7,
+         [] {
+             auto* polyline = new AcDbPolyline;
+             for (unsigned i = 0; i < 7; ++i) polyline->addVertexAt(i, AcGePoint2d(i, i * i));
+             return polyline;
+         }},
+        {"Polyline3dVertices", 7, [] { return new AcDb3dPolyline(AcDb::k3dSimplePoly, pointsAlong(7)); }},
+        {"Polyline2dVertices", 7, [] { return new AcDb2dPolyline(AcDb::k2dSimplePoly, pointsAlong(7)); }},
+        {"SplinePoles", 7,
+         [] {
+             AcGePoint3dArray fit;
+             for (int i = 0; i < 7; ++i) fit.append(AcGePoint3d(i, i * i, 0));
+             return new AcDbSpline(fit);
+         }},
+        {"PlatePoints", 9,
+         [] {
+             auto* member = new VantrelSteelComponent(kPlate, AcArray<DataField*>());
+             auto* plate = dynamic_cast<PlateSection*>(member->get_steel_data_for_write());
+             plate->setTypeCreatePlate(kPlateFromPoints);
+             plate->setPlatePointList(pointsAlong(9));
+             plate->set_path_extrude(new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(0, 0, 20)));
+             return member;
+         }},
+        {"KeyedDoubleList", 11,
+         [] {
+             auto* member = new VantrelSteelComponent(kWideFlange, AcArray<DataField*>());
+             AcArray<double> values;
+             for (int i = 0; i < 11; ++i) values.append(0.5 * i);
+             member->get_steel_data_for_write()->SetListValueAtField(L"SPACINGS", values);
+             return member;
+         }},
+    };
+}
+
+class ListCounts : public MemberTest, public testing::WithParamInterface<ListCase> {
+protected:
+    ListCounts() { markNew(database_); }
+};
+
+void PrintTo(const ListCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+/// A list cannot hold more entries than the items left in its record: a count past them fails the read at the end
+/// of the record, at once and without reserving for it.
+TEST_P(ListCounts, ACountPastTheRecordFailsTheReadAtItsEnd) {
+    const ListCase& c = GetParam();
+    const std::unique_ptr<AcDbObject> object(c.make());
+    AcDbRecordingFiler written(AcDb::kFileFiler, &database_);
+    ASSERT_EQ(object->dwgOutFields(&written), Acad::eOk);
+    std::vector<AcDbFilerItem> items = written.items();
+    const auto count = std::find(items.begin(), items.end(), AcDbFilerItem::int32(c.length));
+    ASSERT_NE(count, items.end());
+    const auto readWith = [&](Adesk::Int32 stored, cut::AllocationTally& tally, double& seconds) {
+        *count = AcDbFilerItem::int32(stored);
+        AcDbRecordingFiler filer(AcDb::kFileFiler, &database_);
+        for (const AcDbFilerItem& item : items) filer.append(item);
+        std::unique_ptr<AcRxObject> made(object->isA()->create());
+        const auto start = std::chrono::steady_clock::now();
+        cut::AllocationWatch::start();
+        Acad::ErrorStatus status = AcDbObject::cast(made.get())->dwgInFields(&filer);
+        tally = cut::AllocationWatch::stop();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (status == Acad::eOk) status = filer.filerStatus();
+        return status;
+    };
+    cut::AllocationTally whole{};
+    double seconds = 0;
+    ASSERT_EQ(readWith(c.length, whole, seconds), Acad::eOk);
+    for (const Adesk::Int32 stored : {kLargestCount, kMillion}) {
+        SCOPED_TRACE(stored);
+        cut::AllocationTally tally{};
+        EXPECT_NE(readWith(stored, tally, seconds), Acad::eOk);
+        EXPECT_LT(seconds, 0.25);
+        EXPECT_LE(tally.bytes, 2 * whole.bytes + 64 * 1024);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryList, ListCounts, testing::ValuesIn(listCases()),
+                         [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
