@@ -404,9 +404,16 @@ Path randomPath(trials::Random& r, double size, Trip& trip) {
     trip.kind = which < 0.75 ? PathKind::lightweight : which < 0.85 ? PathKind::polyline3d : PathKind::twisted3d;
     if (trip.kind != PathKind::twisted3d && r.chance(0.15)) return closedPath(r, size, plane, trip);
     const AcGeVector3d normal = trip.kind == PathKind::twisted3d ? AcGeVector3d::kIdentity : plane.normal();
-    const int legs = r.integer(2, 4);
     trip.directions.push_back(plane.x);
-    for (int i = 1; i < legs; ++i) trip.directions.push_back(nextDirection(r, plane.x, trip.directions.back(), normal));
+    // A sharp corner, of 110 to 150 degrees, comes alone between two legs, which cannot come back on each other.
+    const bool sharp = r.chance(0.15);
+    const int legs = sharp ? 2 : r.integer(2, 4);
+    if (sharp) {
+        const AcGeVector3d axis = normal.isZeroLength() ? r.squareTo(plane.x) : normal * (r.chance(0.5) ? 1 : -1);
+        trip.directions.push_back(AcGeVector3d(plane.x).rotateBy(r.uniform(110, 150) * kPi / 180, axis).normal());
+    }
+    while (static_cast<int>(trip.directions.size()) < legs)
+        trip.directions.push_back(nextDirection(r, plane.x, trip.directions.back(), normal));
     // A mitre reaches along a leg by at most 1.5 size tan(turn / 2) from its corner, a fillet of radius R by
     // R tan(turn / 2); fillets are kept wider than the section so that its inside does not fold.
     if (trip.kind == PathKind::lightweight && legs > 2 && r.chance(0.4)) trip.fillet = size * r.uniform(1.5, 2.5);
@@ -553,28 +560,28 @@ trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& make
 TEST_F(MemberTrials, RolledShapesOnRandomPaths) {
     const std::vector<Maker> makers = {wideFlange, channel, angle, tee, zShape, lippedChannel, lippedAngle};
     const trials::Tally tally =
-        trials::run("member-rolled", 450, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+        trials::run("member-rolled", 600, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST_F(MemberTrials, DoubleAnglesOnRandomPaths) {
     const std::vector<Maker> makers = {doubleAngle};
     const trials::Tally tally =
-        trials::run("member-double-angle", 60, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+        trials::run("member-double-angle", 80, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST_F(MemberTrials, HollowAndSolidBarsOnRandomPaths) {
     const std::vector<Maker> makers = {tube, pipe, roundBar, flatBar};
     const trials::Tally tally =
-        trials::run("member-bar", 280, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+        trials::run("member-bar", 400, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST_F(MemberTrials, ConcreteSectionsOnRandomPaths) {
     const std::vector<Maker> makers = {concreteRectangle, concreteCircle};
     const trials::Tally tally =
-        trials::run("member-concrete", 150, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+        trials::run("member-concrete", 200, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
     EXPECT_EQ(tally.refused, 0);
 }
 
@@ -804,7 +811,7 @@ TEST_F(MemberTrials, BoltsAlongRandomDirections) {
 TEST_F(MemberTrials, RebuildsThatCannotBeBuiltKeepTheOldBody) {
     const std::vector<Maker> makers = {wideFlange,  channel, angle, tee,      zShape,  lippedChannel,
                                        lippedAngle, tube,    pipe,  roundBar, flatBar, concreteRectangle};
-    const trials::Tally tally = trials::run("member-refusal", 150, 20.0, [&](trials::Trial& trial) {
+    const trials::Tally tally = trials::run("member-refusal", 200, 20.0, [&](trials::Trial& trial) {
         trials::Random& r = trial.random;
         const Section section = r.pick(makers)(r);
         trial.note("%s", describe(section).c_str());
@@ -851,7 +858,7 @@ TEST_F(MemberTrials, RebuildsThatCannotBeBuiltKeepTheOldBody) {
 /// thickness along the outer line, mitred at its corners, whose two left and two right turns cancel, so its area
 /// is the thickness times the outer line's length; the ribs fill the width in whole pitches.
 TEST_F(MemberTrials, PlatesAndDecks) {
-    const trials::Tally tally = trials::run("member-plate-deck", 150, 20.0, [&](trials::Trial& trial) {
+    const trials::Tally tally = trials::run("member-plate-deck", 200, 20.0, [&](trials::Trial& trial) {
         trials::Random& r = trial.random;
         const Plane plane = randomPlane(r);
         if (r.chance(0.5)) {
