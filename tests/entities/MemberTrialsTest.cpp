@@ -130,7 +130,7 @@ Section lippedAngle(trials::Random& r) {
 
 Section doubleAngle(trials::Random& r) {
     const double d = r.uniform(25, 200), w = d * r.uniform(0.5, 1.0), t = d * r.uniform(1.0 / 30, 1.0 / 8);
-    const double gap = r.uniform(6, 25);
+    const double gap = r.chance(0.1) ? 0 : r.uniform(6, 25);
     return {"double angle",
             kDoubleAngle,
             {{L"DEPTH", d}, {L"WIDTH", w}, {L"TF", t}, {L"S", gap}},
@@ -518,7 +518,8 @@ trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& make
     const double rotation =
         r.chance(0.3) ? r.pick(std::vector<double>{0, kPi / 2, kPi, 1.5 * kPi}) : r.uniform(0, 2 * kPi);
     const bool mirror = r.chance(0.5);
-    const int pick = r.integer(0, 8);
+    // Now and then a pick location outside the grid, which stands for one of its points.
+    const int pick = r.chance(0.05) ? r.pick(std::vector<int>{-1, 9, 100}) : r.integer(0, 8);
     trial.note("rotation %.17g, mirror %d, pick %d", rotation, mirror ? 1 : 0, pick);
 
     auto member = memberAlong(section, path, rotation, mirror, pick);
@@ -553,8 +554,9 @@ trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& make
         return trials::Verdict::refused("no body");
     }
     const double expected = section.area * centroidLength(trip, path, placed.centroid);
-    // The two angles of a double angle stand apart across their gap.
-    return judgeBody(*member, section.type == kDoubleAngle ? 2 : 1, expected);
+    // The two angles of a double angle stand apart across their gap, or back to back as one without one.
+    const bool apart = section.type == kDoubleAngle && data->GetDoubleValueAtField(L"S") > 0;
+    return judgeBody(*member, apart ? 2 : 1, expected);
 }
 
 TEST_F(MemberTrials, RolledShapesOnRandomPaths) {
