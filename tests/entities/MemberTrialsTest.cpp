@@ -553,10 +553,31 @@ trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& make
         }
         return trials::Verdict::refused("no body");
     }
-    const double expected = section.area * centroidLength(trip, path, placed.centroid);
+    double centreLine = centroidLength(trip, path, placed.centroid);
+    int cuts = 1;
+    if (trip.kind == PathKind::line && r.chance(0.3)) {
+        // End trims along the member's axis, and now and then a gap cut across it, which leaves two pieces.
+        const double trimStart = r.chance(0.5) ? r.uniform(1, 0.3 * trip.length) : 0;
+        const double trimEnd = r.chance(0.5) ? r.uniform(1, 0.3 * trip.length) : 0;
+        data->set_trim_start(trimStart);
+        data->set_trim_end(trimEnd);
+        centreLine -= trimStart + trimEnd;
+        trial.note("trimmed by %.17g at the start and %.17g at the end", trimStart, trimEnd);
+        if (r.chance(0.4)) {
+            const double gap = r.uniform(1, 0.2 * centreLine);
+            const double middle = trimStart + gap / 2 + r.uniform(0.05, 0.95) * (centreLine - gap);
+            data->set_trim_middle(gap);
+            data->set_trim_middle_pt(path.start + path.tangent * middle);
+            centreLine -= gap;
+            cuts = 2;
+            trial.note("a gap of %.17g centred %.17g along", gap, middle);
+        }
+        if (!member->updateSolid()) return trials::Verdict::refused("no trimmed body");
+    }
+    const double expected = section.area * centreLine;
     // The two angles of a double angle stand apart across their gap, or back to back as one without one.
     const bool apart = section.type == kDoubleAngle && data->GetDoubleValueAtField(L"S") > 0;
-    return judgeBody(*member, apart ? 2 : 1, expected);
+    return judgeBody(*member, (apart ? 2 : 1) * cuts, expected);
 }
 
 TEST_F(MemberTrials, RolledShapesOnRandomPaths) {
