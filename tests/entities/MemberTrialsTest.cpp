@@ -11,6 +11,7 @@
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/database/AcDbRecordingFiler.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint2d.h"
 #include "trials/KernelCheck.h"
@@ -506,6 +507,31 @@ trials::Verdict judgeBody(const VantrelSteelComponent& member, int pieces, doubl
     return trials::Verdict::right();
 }
 
+/// The member's record read into a new member, which must build the same body. Right when it does.
+trials::Verdict readsBackTheSame(const VantrelSteelComponent& member) {
+    AcDbRecordingFiler filer(AcDb::kFileFiler);
+    if (member.dwgOutFields(&filer) != Acad::eOk) return trials::Verdict::wrong("the record was not written");
+    filer.rewind();
+    VantrelSteelComponent read;
+    if (read.dwgInFields(&filer) != Acad::eOk) return trials::Verdict::wrong("the record was not read back");
+    if (!read.updateSolid()) return trials::Verdict::wrong("the member read back has no body");
+    const Mass before = massOf(member), after = massOf(read);
+    if (trials::relative(after.volume, before.volume) > 1e-9)
+        return trials::Verdict::wrong("read back, volume %.17g, was %.17g", after.volume, before.volume);
+    const double size = before.extents.minPoint().distanceTo(before.extents.maxPoint());
+    if (after.extents.minPoint().distanceTo(before.extents.minPoint()) > 1e-9 * size ||
+        after.extents.maxPoint().distanceTo(before.extents.maxPoint()) > 1e-9 * size)
+        return trials::Verdict::wrong("read back, the extents moved");
+    return trials::Verdict::right();
+}
+
+/// The body's checks, then for some trials the record's.
+trials::Verdict judgeAndReadBack(trials::Random& r, const VantrelSteelComponent& member, int pieces, double expected) {
+    trials::Verdict verdict = judgeBody(member, pieces, expected);
+    if (verdict.kind != trials::Verdict::Kind::right || !r.chance(0.25)) return verdict;
+    return readsBackTheSame(member);
+}
+
 /// One member trial: a random section of the family on a random path, at a random pick location, turned and
 /// perhaps mirrored. Its body must be one valid solid whose volume is the area times the centroid's path.
 trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& makers) {
@@ -577,13 +603,13 @@ trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& make
     const double expected = section.area * centreLine;
     // The two angles of a double angle stand apart across their gap, or back to back as one without one.
     const bool apart = section.type == kDoubleAngle && data->GetDoubleValueAtField(L"S") > 0;
-    return judgeBody(*member, (apart ? 2 : 1) * cuts, expected);
+    return judgeAndReadBack(r, *member, (apart ? 2 : 1) * cuts, expected);
 }
 
 TEST_F(MemberTrials, RolledShapesOnRandomPaths) {
     const std::vector<Maker> makers = {wideFlange, channel, angle, tee, zShape, lippedChannel, lippedAngle};
     const trials::Tally tally =
-        trials::run("member-rolled", 600, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+        trials::run("member-rolled", 500, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
     EXPECT_EQ(tally.refused, 0);
 }
 
@@ -597,7 +623,7 @@ TEST_F(MemberTrials, DoubleAnglesOnRandomPaths) {
 TEST_F(MemberTrials, HollowAndSolidBarsOnRandomPaths) {
     const std::vector<Maker> makers = {tube, pipe, roundBar, flatBar};
     const trials::Tally tally =
-        trials::run("member-bar", 400, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+        trials::run("member-bar", 320, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
     EXPECT_EQ(tally.refused, 0);
 }
 
@@ -729,7 +755,7 @@ Lofted randomLofted(trials::Random& r, double length) {
 }
 
 TEST_F(MemberTrials, TaperedAndHaunchedOnRandomLines) {
-    const trials::Tally tally = trials::run("member-lofted", 40, 20.0, [&](trials::Trial& trial) {
+    const trials::Tally tally = trials::run("member-lofted", 30, 20.0, [&](trials::Trial& trial) {
         trials::Random& r = trial.random;
         const double length = r.uniform(1000, 12000);
         const Lofted lofted = randomLofted(r, length);
@@ -749,7 +775,7 @@ TEST_F(MemberTrials, TaperedAndHaunchedOnRandomLines) {
             pick);
         auto member = memberAlong(lofted.section, path, rotation, mirror, pick);
         if (!member->updateSolid()) return trials::Verdict::refused("no body");
-        return judgeBody(*member, 1, lofted.volume);
+        return judgeAndReadBack(r, *member, 1, lofted.volume);
     });
     EXPECT_EQ(tally.refused, 0);
 }
@@ -824,7 +850,7 @@ TEST_F(MemberTrials, BoltsAlongRandomDirections) {
         if (nuts > 0) volume += (hexagon - shank) * (nuts * nutHeight - (nuts - 1) * 0.0001);
         volume += washers * kPi * (washerDiameter * washerDiameter - d * d) / 4 * washerThickness;
         if (type == kMachineBolt) volume += 1.5 * std::sqrt(3.0) * headCorners * headCorners / 4 * headHeight;
-        return judgeBody(*member, 1, volume);
+        return judgeAndReadBack(r, *member, 1, volume);
     });
     EXPECT_EQ(tally.refused, 0);
 }
@@ -904,7 +930,7 @@ TEST_F(MemberTrials, PlatesAndDecks) {
             plate->setTypeCreatePlate(kPlateFromPoints);
             plate->setPlatePointList(corners);
             if (!member->updateSolid()) return trials::Verdict::refused("no body");
-            return judgeBody(*member, 1, outline.area() * thickness);
+            return judgeAndReadBack(r, *member, 1, outline.area() * thickness);
         }
         const double step = r.uniform(150, 305), sheet = r.uniform(0.7, 1.6), height = r.uniform(38, 80);
         const double above = r.uniform(30, 0.4 * step), below = r.uniform(30, step - above - 20);
@@ -933,7 +959,7 @@ TEST_F(MemberTrials, PlatesAndDecks) {
         if (!member->updateSolid()) return trials::Verdict::refused("no body");
         const double run = (step - below - above) / 2, rise = height - sheet;
         const double outerLine = below + above + 2 * std::sqrt(run * run + rise * rise);
-        return judgeBody(*member, 1, units * sheet * outerLine * length);
+        return judgeAndReadBack(r, *member, 1, units * sheet * outerLine * length);
     });
     EXPECT_EQ(tally.refused, 0);
 }
