@@ -115,6 +115,11 @@ TEST(LoftTrials, SimilarSectionsAlongALineMakeAFrustum) {
         const AcGeVector3d aside = (frame.x * random.uniform(-1, 1) + frame.y * random.uniform(-1, 1)) * size * 0.3;
         const trials::Frame far{frame.origin + along * length + aside, frame.x, frame.y};
         trial.note("%s; length %.17g, k %.17g", trials::describe(outline).c_str(), length, k);
+        trial.note(
+            "origin (%.17g, %.17g, %.17g), x (%.17g, %.17g, %.17g), y (%.17g, %.17g, %.17g), aside (%.17g, %.17g, "
+            "%.17g)",
+            frame.origin.x, frame.origin.y, frame.origin.z, frame.x.x, frame.x.y, frame.x.z, frame.y.x, frame.y.y,
+            frame.y.z, aside.x, aside.y, aside.z);
         std::vector<std::unique_ptr<AcDbRegion>> regions;
         regions.push_back(trials::makeRegion(outline, frame));
         regions.push_back(trials::makeRegion(scaled(outline, k, k), far));
