@@ -189,6 +189,14 @@ TEST(SolidLoft, AlongAPathSectionsMustLieOnItInOrder) {
     // A section whose plane the path never crosses, and two on one spot, are refused and leave the body.
     EXPECT_NE(loftOf(solid, {start.get(), off.get()}, &arc), Acad::eOk);
     EXPECT_NE(loftOf(solid, {start.get(), start.get()}, &arc), Acad::eOk);
+    // A path that turns straight back between the sections has no mitre plane there.
+    AcDbPolyline back;
+    back.addVertexAt(0, {0, 0});
+    back.addVertexAt(1, {100, 0});
+    back.addVertexAt(2, {-100, 0});
+    auto first = regionAt(trials::rectangle(10, 10).centred(), {0, 0, 0}, {0, 1, 0}, {1, 0, 0});
+    auto last = regionAt(trials::rectangle(10, 10).centred(), {-50, 0, 0}, {0, -1, 0}, {-1, 0, 0});
+    EXPECT_NE(loftOf(solid, {first.get(), last.get()}, &back), Acad::eOk);
     EXPECT_NEAR(volumeOf(solid), 6, 1e-9);
     // Sections given from the path's end back to its start loft the same body.
     ASSERT_EQ(loftOf(solid, {end.get(), start.get()}, &arc), Acad::eOk);

@@ -808,6 +808,12 @@ Outline outlineAt(const PathLoft& loft, size_t segment, double distance, bool at
 Acad::ErrorStatus buildAlongPath(const PathLoft& loft, TopoDS_Shape& result) {
     const std::vector<double> offsets = segmentOffsets(loft.path);
     const double from = loft.stations.front().along, to = loft.stations.back().along;
+    // Where the path turns straight back between the stations there is no mitre plane.
+    for (size_t i = 0; i + 1 < loft.path.segments.size(); ++i) {
+        if (offsets[i + 1] > from && offsets[i + 1] < to &&
+            (loft.path.segments[i].endTangent() + loft.path.segments[i + 1].startTangent()).Magnitude() <= 1e-6)
+            return Acad::eInvalidInput;
+    }
     std::vector<TopoDS_Face> faces;
     for (size_t i = 0; i < loft.path.segments.size(); ++i) {
         const Segment& segment = loft.path.segments[i];
