@@ -207,6 +207,20 @@ TEST(SectionLoft, LinearTaperStandsItsEndSquareToThePathAndFollowsIt) {
          1000 * 20000.0,
          {0, 1, 0},
          {600, 400, 0}},
+        // A straight leg, then a quarter turn clockwise of radius 300 running on tangent to it.
+        {"bulge",
+         [] {
+             auto* polyline = new AcDbPolyline;
+             polyline->addVertexAt(0, {0, 0});
+             polyline->addVertexAt(1, {500, 0}, -std::tan(kPi / 8));
+             polyline->addVertexAt(2, {800, -300});
+             return polyline;
+         },
+         {1, 0, 0},
+         1.0,
+         (500 + 300 * kPi / 2) * 20000.0,
+         {0, -1, 0},
+         {800, -300, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
