@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/modeler/AcDb3dSolid.h"
@@ -279,6 +280,57 @@ TEST(LoftTrials, SectionsAlongAPolylineGoLegByLeg) {
                 expected += outline.area() * (station.along - stations[i - 1].along) * (scales[i] + scales[i - 1]) / 2;
         }
         return loftAndJudge(regions, &path, expected, 1e-7);
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+TEST(LoftTrials, EqualSectionsAlongASpacePolylineAreMitred) {
+    // Equal sections, holes and round outlines included, centred on a 3-D polyline whose corners turn about any
+    // axis: each mitre adds outside what it takes inside, so V = A L.
+    const trials::Tally tally = trials::run("loft-space-polyline", 100, 20, [](trials::Trial& trial) {
+        trials::Random& random = trial.random;
+        const double size = random.uniform(1, 300);
+        const Outline outline = trials::randomOutline(random, size).centred();
+        const double reach = outline.reach();
+        const int legs = random.integer(2, 5);
+        std::vector<AcGeVector3d> directions{random.direction()};
+        std::vector<double> turns{0};
+        for (int i = 1; i < legs; ++i) {
+            const double turn = cornerAngle(random);
+            AcGeVector3d next = directions.back();
+            next.rotateBy(turn, random.squareTo(directions.back()));
+            directions.push_back(next);
+            turns.push_back(std::abs(turn));
+        }
+        turns.push_back(0);
+        AcGePoint3dArray vertices;
+        vertices.append(random.point(1000));
+        double length = 0;
+        for (int i = 0; i < legs; ++i) {
+            const double leg =
+                reach * (std::tan(turns[i] / 2) + std::tan(turns[i + 1] / 2)) + random.uniform(0.5, 5) * reach;
+            vertices.append(vertices.last() + directions[i] * leg);
+            length += leg;
+        }
+        // The far section is the first carried over the corners without twist.
+        AcGeVector3d u = random.squareTo(directions.front());
+        AcGeVector3d v = directions.front().crossProduct(u);
+        const trials::Frame first{vertices.first(), u, v};
+        for (int i = 1; i < legs; ++i) {
+            const AcGeVector3d axis = directions[i - 1].crossProduct(directions[i]);
+            if (axis.length() <= 1e-300) continue;
+            const double angle = directions[i - 1].angleTo(directions[i]);
+            u.rotateBy(angle, axis.normal());
+            v.rotateBy(angle, axis.normal());
+        }
+        trial.note("%s; %d legs, length %.17g", trials::describe(outline).c_str(), legs, length);
+        for (int i = 0; i <= legs; ++i)
+            trial.note("vertex (%.17g, %.17g, %.17g)", vertices[i].x, vertices[i].y, vertices[i].z);
+        std::vector<std::unique_ptr<AcDbRegion>> regions;
+        regions.push_back(trials::makeRegion(outline, first));
+        regions.push_back(trials::makeRegion(outline, {vertices.last(), u, v}));
+        AcDb3dPolyline path(AcDb::k3dSimplePoly, vertices);
+        return loftAndJudge(regions, &path, outline.area() * length, 1e-7);
     });
     EXPECT_EQ(tally.refused, 0);
 }
