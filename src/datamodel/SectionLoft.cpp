@@ -9,6 +9,7 @@
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
 #include "host/modeler/AcDbRegion.h"
@@ -33,13 +34,26 @@ bool loftPair(AcDb3dSolid& solid, AcDbEntity& first, AcDbEntity& second, AcDbEnt
     return ok(solid.createLoftedSolid(sections, guides, path, options));
 }
 
+/// Whether two stations stand in one plane, as those on either side of a stretch of no length do: their loft fails
+/// and leaves nothing out.
+bool samePlane(const AcDbRegion& first, const AcDbRegion& second) {
+    AcGePlane one, other;
+    return ok(first.getPlane(one)) && ok(second.getPlane(other)) && one.isCoplanarTo(other);
+}
+
+/// What a chain of lofts made: whether any pair was lofted, and whether a pair of stations apart from each other
+/// could not be lofted or united, which leaves a gap in the body.
+struct Chain {
+    bool done = false;
+    bool broken = false;
+};
+
 /// Lofts copies of each consecutive pair of present regions in [from, to) along the path, so that on a curved path
 /// the body follows it between the stations: the first pair into the solid itself, later ones into new solids
-/// united into it. True when any pair was lofted. With `colourStations` the station regions themselves are coloured
-/// too.
-bool loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, std::size_t to, Adesk::UInt16 colour,
-               bool colourStations, AcDbCurve& path) {
-    bool done = false;
+/// united into it. With `colourStations` the station regions themselves are coloured too.
+Chain loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, std::size_t to, Adesk::UInt16 colour,
+                bool colourStations, AcDbCurve& path) {
+    Chain chain;
     for (std::size_t i = from; i + 1 < to; ++i) {
         AcDbRegion* first = regions[i].get();
         AcDbRegion* second = regions[i + 1].get();
@@ -51,16 +65,18 @@ bool loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, 
         AcDbRegion firstCopy(*first), secondCopy(*second);
         firstCopy.setColorIndex(colour, true);
         secondCopy.setColorIndex(colour, true);
+        bool lofted = false;
         if (i == from) {
-            done = loftPair(solid, firstCopy, secondCopy, &path) || done;
-            continue;
+            lofted = loftPair(solid, firstCopy, secondCopy, &path);
+        } else {
+            AcDb3dSolid piece;
+            piece.setColorIndex(colour);
+            lofted = loftPair(piece, firstCopy, secondCopy, &path) && ok(solid.booleanOper(AcDb::kBoolUnite, &piece));
         }
-        AcDb3dSolid piece;
-        piece.setColorIndex(colour);
-        if (loftPair(piece, firstCopy, secondCopy, &path) && ok(solid.booleanOper(AcDb::kBoolUnite, &piece)))
-            done = true;
+        chain.done = chain.done || lofted;
+        if (!lofted && !samePlane(*first, *second)) chain.broken = true;
     }
-    return done;
+    return chain;
 }
 
 /// Stations that fold onto each other, as on a path that closes on itself, can loft into a body with no volume;
@@ -177,8 +193,8 @@ bool SteelComponentData::create3dSolidForTaperedHaunchWideFlangeMember(AcDb3dSol
     // The body is built apart, so that a failed rebuild leaves the member's body as it was.
     AcDb3dSolid built;
     built.setColorIndex(colour);
-    if (!loftChain(built, regions, 0, regions.size(), colour, true, *path) || built.isNull() || !hasVolume(built))
-        return false;
+    const Chain chain = loftChain(built, regions, 0, regions.size(), colour, true, *path);
+    if (!chain.done || chain.broken || built.isNull() || !hasVolume(built)) return false;
     built.setColorIndex(colour);
     if (!ok(solid->setBody(built.body()))) return false;
     solid->setColorIndex(colour);
@@ -206,13 +222,14 @@ bool SteelComponentData::create3dSolidForTaperedHaunchCircularMember(AcDb3dSolid
     AcDb3dSolid built;
     built.setColorIndex(colour);
     // A hollow member whose outer chain gives no body, or whose bore cannot be cut, is not the member.
-    if (!loftChain(built, regions, 0, outer, colour, false, *path)) return false;
+    const Chain outside = loftChain(built, regions, 0, outer, colour, false, *path);
+    if (!outside.done || outside.broken) return false;
     std::size_t inner = 0;
     for (std::size_t i = outer; i < count; ++i) inner += regions[i] ? 1 : 0;
     if (inner > 0) {
         AcDb3dSolid bore;
         bore.setColorIndex(colour);
-        loftChain(bore, regions, outer, count, colour, false, *path);
+        if (loftChain(bore, regions, outer, count, colour, false, *path).broken) return false;
         if (!ok(built.booleanOper(AcDb::kBoolSubtract, &bore))) return false;
     }
     if (built.isNull() || !hasVolume(built)) return false;

@@ -147,3 +147,18 @@ TEST(TaperedPath, OnAPolylineWithACornerTheMemberHasItsBody) {
         EXPECT_NEAR(mass.extents.minPoint().y, -100, 1e-6);
     }
 }
+
+TEST(TaperedPath, AStationInsideACornersMitreLeavesTheOldBodyRatherThanAGap) {
+    // The station at 600 lies 50 before a square corner, inside the mitre that reaches 100 back along the leg: the
+    // host cannot loft that stretch, and a member missing it is no member.
+    const MemberCase haunched = memberCases()[2];
+    auto* path = new AcDbPolyline;
+    path->addVertexAt(0, {0, 0});
+    path->addVertexAt(1, {650, 0});
+    path->addVertexAt(2, {650, 650});
+    const auto data = memberOn(haunched, path, {1, 0, 0});
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(10, 20, 30), Acad::eOk);
+    EXPECT_FALSE(data->create3DSolid(&solid));
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), 6000, 1e-6);
+}
