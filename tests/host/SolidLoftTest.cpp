@@ -202,3 +202,22 @@ TEST(SolidLoft, AlongAPathSectionsMustLieOnItInOrder) {
     ASSERT_EQ(loftOf(solid, {end.get(), start.get()}, &arc), Acad::eOk);
     expectSoundVolume(solid, 100 * 100 * kPi / 2, 1e-7);
 }
+
+TEST(SolidLoft, CircleAlongASpacePolylineFoundBySeed0x9118e792cb767378) {
+    // Cast on a mitre plane the circle becomes an ellipse, and its control points reach past the curve: the faces
+    // are judged by the curve's own points, and the cast outline is no longer the circle.
+    const double radius = 17.359694884956866, length = 308.4250609705926;
+    AcGePoint3dArray vertices;
+    for (const AcGePoint3d& vertex : {AcGePoint3d(797.94982826821411, 418.52548556861029, 217.21339071296825),
+                                      AcGePoint3d(760.29364122686377, 429.55958747640892, 178.62413422545657),
+                                      AcGePoint3d(787.16387752950743, 470.46845573866591, 304.00667957326539),
+                                      AcGePoint3d(766.27649812718232, 557.3791443260393, 325.8880067065457),
+                                      AcGePoint3d(760.20074318819775, 582.65986701808481, 332.25288276664628)})
+        vertices.append(vertex);
+    AcDb3dPolyline path(AcDb::k3dSimplePoly, vertices);
+    AcDbCircle first(vertices[0], vertices[1] - vertices[0], radius),
+        last(vertices[4], vertices[4] - vertices[3], radius);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {&first, &last}, &path), Acad::eOk);
+    expectSoundVolume(solid, kPi * radius * radius * length, 1e-7);
+}

@@ -721,6 +721,7 @@ Outline mitred(const Outline& local, const Path& path, const Travel& travel, siz
     Outline placed = transformed(local, travel.ends[segment]);
     for (Loop& loop : placed) {
         for (Piece& piece : loop) {
+            piece.arc.reset();  // a circle cast on the mitre plane is an ellipse
             for (gp_Pnt& pole : piece.poles)
                 pole.Translate(in * (gp_Vec(pole, after.start).Dot(bisector) / in.Dot(bisector)));
         }
@@ -734,41 +735,63 @@ bool isCorner(const Path& path, size_t segment) {
            path.segments[segment].endTangent().Dot(path.segments[segment + 1].startTangent()) < 0;
 }
 
-/// Every pole moves forward along a straight piece.
-bool runsForward(const Outline& lower, const Outline& upper, const gp_Vec& direction) {
+/// Points of the piece at even parameters: the ends of a line, or 16 points on each span of an arc. Two pieces of one
+/// structure give their points at the same parameters, which a ruled face joins by straight lines.
+std::vector<gp_Pnt> piecePoints(const Piece& piece) {
+    if (piece.degree == 1) return piece.poles;
+    constexpr int kSteps = 16;
+    std::vector<gp_Pnt> points{piece.poles.front()};
+    for (int span = 0; span < piece.spans(); ++span) {
+        const gp_XYZ p0 = piece.poles[2 * span].XYZ(), p1 = piece.poles[2 * span + 1].XYZ();
+        const gp_XYZ p2 = piece.poles[2 * span + 2].XYZ();
+        const double w = piece.weights[2 * span + 1];
+        for (int step = 1; step <= kSteps; ++step) {
+            const double t = static_cast<double>(step) / kSteps, a = (1 - t) * (1 - t), b = 2 * t * (1 - t) * w;
+            const double c = t * t;
+            points.emplace_back((p0 * a + p1 * b + p2 * c) / (a + b + c));
+        }
+    }
+    return points;
+}
+
+/// Calls the test with each pair of points of two outlines of one structure at the same parameter, while it holds.
+bool everyPair(const Outline& lower, const Outline& upper,
+               const std::function<bool(const gp_Pnt&, const gp_Pnt&)>& test) {
     for (size_t l = 0; l < lower.size(); ++l) {
         for (size_t p = 0; p < lower[l].size(); ++p) {
-            for (size_t k = 0; k < lower[l][p].poles.size(); ++k) {
-                if (gp_Vec(lower[l][p].poles[k], upper[l][p].poles[k]).Dot(direction) <= kPointTolerance) return false;
+            const std::vector<gp_Pnt> from = piecePoints(lower[l][p]), to = piecePoints(upper[l][p]);
+            for (size_t k = 0; k < from.size(); ++k) {
+                if (!test(from[k], to[k])) return false;
             }
         }
     }
     return true;
 }
 
-/// Every pole stays on the far side of the arc's axis from nothing, and turns forward about it.
+/// Every point of the outline moves forward along a straight piece, so that its faces do not fold back.
+bool runsForward(const Outline& lower, const Outline& upper, const gp_Vec& direction) {
+    return everyPair(lower, upper, [&](const gp_Pnt& from, const gp_Pnt& to) {
+        return gp_Vec(from, to).Dot(direction) > kPointTolerance;
+    });
+}
+
+/// Every point of the outline stays clear of the arc's axis and turns forward about it.
 bool turnsClear(const Outline& lower, const Outline& upperBack, const Turn& turn, const gp_Pnt& pathPoint) {
     const gp_Vec axis(turn.axis.Direction());
     const gp_Vec radial =
         gp_Vec(turn.axis.Location(), pathPoint) - axis * gp_Vec(turn.axis.Location(), pathPoint).Dot(axis);
     if (radial.Magnitude() <= kPointTolerance) return false;
     const gp_Vec out = radial.Normalized(), ahead = axis.Crossed(out) * (turn.angle < 0 ? -1.0 : 1.0);
-    const auto angleOf = [&](const gp_Pnt& pole, double& angle) {
-        const gp_Vec from(turn.axis.Location(), pole);
+    const auto angleOf = [&](const gp_Pnt& point, double& angle) {
+        const gp_Vec from(turn.axis.Location(), point);
         const double x = from.Dot(out), y = from.Dot(ahead);
         angle = std::atan2(y, x);
         return x > kPointTolerance;
     };
-    for (size_t l = 0; l < lower.size(); ++l) {
-        for (size_t p = 0; p < lower[l].size(); ++p) {
-            for (size_t k = 0; k < lower[l][p].poles.size(); ++k) {
-                double from = 0, to = 0;
-                if (!angleOf(lower[l][p].poles[k], from) || !angleOf(upperBack[l][p].poles[k], to)) return false;
-                if (std::abs(turn.angle) + to - from <= 1e-9) return false;
-            }
-        }
-    }
-    return true;
+    return everyPair(lower, upperBack, [&](const gp_Pnt& from, const gp_Pnt& to) {
+        double start = 0, end = 0;
+        return angleOf(from, start) && angleOf(to, end) && std::abs(turn.angle) + end - start > 1e-9;
+    });
 }
 
 struct PathLoft {
