@@ -221,3 +221,21 @@ TEST(SolidLoft, CircleAlongASpacePolylineFoundBySeed0x9118e792cb767378) {
     ASSERT_EQ(loftOf(solid, {&first, &last}, &path), Acad::eOk);
     expectSoundVolume(solid, kPi * radius * radius * length, 1e-7);
 }
+
+TEST(SolidLoft, ObliqueFrustumOfASmallRingFoundBySeed0xc06d9855bbc42acc) {
+    // Far from the origin, the far ring standing off to the side: the ruled faces between the circles must be exact
+    // to the last digits, not within the sewing tolerance of a body this small.
+    const double outer = 0.43713960719659362, inner = 0.16202310837182626;
+    const double length = 5.5878950503022526, k = 0.31084013206058653;
+    const AcGePoint3d origin(229.7422442688171, -861.42810379460116, -830.43378106885291);
+    const AcGeVector3d x(-0.28979765228569254, -0.36413467296276653, -0.88511200459376882);
+    const AcGeVector3d y(0.85090801031320529, 0.3253397760367675, -0.41244343625904412);
+    const AcGeVector3d aside(-0.084574820272037193, -0.074727076150576083, -0.1306172418636202);
+    auto near = trials::makeRegion(trials::ring(outer, inner), {origin, x, y});
+    auto far =
+        trials::makeRegion(trials::ring(outer * k, inner * k), {origin + x.crossProduct(y) * length + aside, x, y});
+    ASSERT_TRUE(near && far);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {near.get(), far.get()}), Acad::eOk);
+    expectSoundVolume(solid, kPi * (outer * outer - inner * inner) * length * (1 + k + k * k) / 3, 1e-9);
+}

@@ -27,7 +27,10 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Cone.hxx>
+#include <gp_Cylinder.hxx>
 #include <gp_Lin.hxx>
 
 #include <algorithm>
@@ -379,6 +382,32 @@ TopoDS_Face gridFace(const Piece& piece, const std::vector<Handle(Geom_BSplineCu
     return BRepBuilderAPI_MakeFace(surface, 1e-7).Face();
 }
 
+/// The face of the cone or cylinder ruled between two arcs on one axis, turned alike; null for any other arcs.
+TopoDS_Face coneFace(const Arc& lower, const Arc& upper) {
+    const gp_Vec axis(lower.axis);
+    const gp_Vec rise(lower.centre, upper.centre);
+    const double height = rise.Dot(axis);
+    const gp_Dir seam(gp_Vec(lower.centre, lower.start));
+    const gp_Vec upperSeam(upper.centre, upper.start);
+    const double lowerRadius = lower.centre.Distance(lower.start), upperRadius = upperSeam.Magnitude();
+    const double scale = std::max({lowerRadius, upperRadius, std::abs(height)});
+    if (!lower.axis.IsParallel(upper.axis, 1e-12) || axis.Dot(gp_Vec(upper.axis)) < 0 ||
+        (rise - axis * height).Magnitude() > 1e-12 * scale || std::abs(height) <= kPointTolerance ||
+        std::abs(lower.sweep - upper.sweep) > 1e-12 || !seam.IsParallel(gp_Dir(upperSeam), 1e-12) ||
+        gp_Vec(seam).Dot(upperSeam) < 0)
+        return {};
+    const gp_Ax3 frame(lower.centre, lower.axis, seam);
+    if (std::abs(upperRadius - lowerRadius) <= 1e-12 * scale) {
+        const double low = std::min(0.0, height), high = std::max(0.0, height);
+        return BRepBuilderAPI_MakeFace(gp_Cylinder(frame, lowerRadius), 0, lower.sweep, low, high).Face();
+    }
+    const double angle = std::atan((upperRadius - lowerRadius) / height);
+    const double slant = height / std::cos(angle);
+    return BRepBuilderAPI_MakeFace(gp_Cone(frame, angle, lowerRadius), 0, lower.sweep, std::min(0.0, slant),
+                                   std::max(0.0, slant))
+        .Face();
+}
+
 /// The straight column from one pole to another.
 Handle(Geom_BSplineCurve) straightColumn(const gp_Pnt& from, const gp_Pnt& to) {
     TColgp_Array1OfPnt poles(1, 2);
@@ -401,8 +430,11 @@ void ruledFaces(const Outline& lower, const Outline& upper, std::vector<TopoDS_F
                 continue;
             }
             if (a.arc && b.arc) {
-                faces.push_back(BRepFill::Face(arcEdge(*a.arc), arcEdge(*b.arc)));
-                continue;
+                const TopoDS_Face cone = coneFace(*a.arc, *b.arc);
+                if (!cone.IsNull()) {
+                    faces.push_back(cone);
+                    continue;
+                }
             }
             std::vector<Handle(Geom_BSplineCurve)> columns;
             for (size_t k = 0; k < a.poles.size(); ++k) columns.push_back(straightColumn(a.poles[k], b.poles[k]));
