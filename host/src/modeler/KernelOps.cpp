@@ -27,7 +27,10 @@
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
+#include <Geom2d_Curve.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <GeomLProp_SLProps.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
@@ -40,6 +43,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "modeler/Kernel.h"
 
@@ -262,36 +266,136 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
 
 namespace {
 
-/// A point of the face's own area, not merely of its surface; false when none is found.
-bool pointOnFace(const TopoDS_Face& face, gp_Pnt& point) {
+/// A point of a face with its parameters there.
+struct FacePoint {
+    gp_Pnt point;
+    gp_Pnt2d uv;
+};
+
+/// Points of the face's own area, not merely of its surface: its middle when that lies inside, and a point just
+/// inside the face beside the middle of each edge, so that a thin face is sampled as well as a broad one.
+std::vector<FacePoint> pointsOnFace(const TopoDS_Face& face) {
     double u0, u1, v0, v1;
     BRepTools::UVBounds(face, u0, u1, v0, v1);
-    BRepAdaptor_Surface surface(face);
-    constexpr int kSteps = 8;
-    for (int step = 0; step < kSteps * kSteps; ++step) {
-        // The middle first, then a grid.
-        const int column = step % kSteps, row = step / kSteps;
-        const double fu = step == 0 ? 0.5 : (column + 0.5) / kSteps;
-        const double fv = step == 0 ? 0.5 : (row + 0.5) / kSteps;
-        const gp_Pnt2d uv(u0 + (u1 - u0) * fu, v0 + (v1 - v0) * fv);
-        if (BRepClass_FaceClassifier(face, uv, 1e-9).State() == TopAbs_IN) {
-            point = surface.Value(uv.X(), uv.Y());
-            return true;
-        }
+    const BRepAdaptor_Surface surface(face);
+    const double nudge = 1e-4 * std::hypot(u1 - u0, v1 - v0);
+    std::vector<FacePoint> points;
+    const auto tryAt = [&](const gp_Pnt2d& uv) {
+        if (BRepClass_FaceClassifier(face, uv, 1e-9).State() != TopAbs_IN) return false;
+        points.push_back({surface.Value(uv.X(), uv.Y()), uv});
+        return true;
+    };
+    tryAt(gp_Pnt2d((u0 + u1) / 2, (v0 + v1) / 2));
+    for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next()) {
+        const TopoDS_Edge edge = TopoDS::Edge(it.Current());
+        if (BRep_Tool::Degenerated(edge)) continue;
+        double first = 0, last = 0;
+        const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+        if (curve.IsNull()) continue;
+        gp_Pnt2d middle;
+        gp_Vec2d tangent;
+        curve->D1((first + last) / 2, middle, tangent);
+        if (tangent.Magnitude() <= 0) continue;
+        const gp_Vec2d aside = gp_Vec2d(-tangent.Y(), tangent.X()).Normalized() * nudge;
+        if (!tryAt(middle.Translated(aside))) tryAt(middle.Translated(-aside));
     }
-    return false;
+    return points;
 }
 
-/// Every face of an offset body lies at the offset distance from the original's faces. The kernel can answer a
-/// valid body that keeps a face that should have vanished; such a face lies nearer.
-bool facesAtDistance(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original, double distance) {
-    const TopoDS_Shape boundary = facesOf(original);
-    const double tolerance = 1e-6 * std::max(1.0, distance);
+/// The face's unit normal pointing out of its solid at the parameters; zero where it has none.
+gp_Vec outwardNormalAt(const TopoDS_Face& face, const Handle(Geom_Surface) & surface, const gp_Pnt2d& uv) {
+    GeomLProp_SLProps properties(surface, uv.X(), uv.Y(), 1, 1e-9);
+    if (!properties.IsNormalDefined()) return {};
+    gp_Vec normal(properties.Normal());
+    if (face.Orientation() == TopAbs_REVERSED) normal.Reverse();
+    return normal;
+}
+
+bool isElementary(const Handle(Geom_Surface) & surface) {
+    const GeomAdaptor_Surface adaptor(surface);
+    switch (adaptor.GetType()) {
+        case GeomAbs_Plane:
+        case GeomAbs_Cylinder:
+        case GeomAbs_Cone:
+        case GeomAbs_Sphere:
+        case GeomAbs_Torus: return true;
+        default: return false;
+    }
+}
+
+/// A face of the original body, as the offset check asks about it.
+struct OriginalFace {
+    TopoDS_Face face;
+    Handle(Geom_Surface) surface;
+    bool elementary;
+};
+
+/// The foot of the point on a face's whole surface, untrimmed: the nearest of its projections.
+struct Foot {
+    bool found = false;
+    double distance = 0;  // from the point, unsigned
+    double along = 0;     // of the point from the surface, along the outward normal at the foot
+    gp_Vec normal;
+};
+
+Foot footOn(const OriginalFace& original, const gp_Pnt& point) {
+    Foot foot;
+    GeomAPI_ProjectPointOnSurf projection(point, original.surface);
+    if (!projection.IsDone() || projection.NbPoints() == 0) return foot;
+    double u = 0, v = 0;
+    projection.LowerDistanceParameters(u, v);
+    foot.normal = outwardNormalAt(original.face, original.surface, gp_Pnt2d(u, v));
+    if (foot.normal.Magnitude() <= 0) return foot;
+    foot.found = true;
+    foot.distance = projection.LowerDistance();
+    foot.along = gp_Vec(projection.NearestPoint(), point).Dot(foot.normal);
+    return foot;
+}
+
+/// The point lies nearer to the original face than the distance. An elementary surface's own distance bounds
+/// the face's from below and is cheap; only where it is nearer is the trimmed face measured.
+bool nearerThan(const OriginalFace& original, const Foot& foot, const gp_Pnt& point, double distance) {
+    if (foot.found && original.elementary && foot.distance >= distance) return false;
+    BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(point).Vertex(), original.face);
+    return !nearest.IsDone() || nearest.Value() < distance;
+}
+
+/// A sharp offset of the original by the signed distance: each face of the body lies on the surface of one face
+/// of the original moved by the distance along its outward normal, facing the same way, and no point of it lies
+/// nearer to the original's boundary than the distance. A valid body that keeps a face that should have vanished
+/// fails the second test: such a face lies nearer.
+bool isSharpOffset(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original, double distance) {
+    std::vector<OriginalFace> originals;
+    for (TopExp_Explorer it(original, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+        if (surface.IsNull()) return false;
+        originals.push_back({face, surface, isElementary(surface)});
+    }
+    gp_Pnt low, high;
+    if (originals.empty() || !tightBounds(offsetBody, low, high)) return false;
+    const double tolerance = 1e-6 * std::max(1.0, std::abs(distance)) + 1e-9 * low.Distance(high);
+    const double reach = std::abs(distance) - tolerance;
     for (TopExp_Explorer it(offsetBody, TopAbs_FACE); it.More(); it.Next()) {
-        gp_Pnt point;
-        if (!pointOnFace(TopoDS::Face(it.Current()), point)) return false;
-        BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(point).Vertex(), boundary);
-        if (!nearest.IsDone() || std::abs(nearest.Value() - distance) > tolerance) return false;
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+        const std::vector<FacePoint> points = surface.IsNull() ? std::vector<FacePoint>() : pointsOnFace(face);
+        if (points.empty()) return false;
+        // The original faces whose moved surface holds every point seen so far.
+        std::vector<char> holds(originals.size(), 1);
+        bool anyHolds = true;
+        for (const FacePoint& at : points) {
+            const gp_Vec normal = outwardNormalAt(face, surface, at.uv);
+            anyHolds = false;
+            for (size_t i = 0; i < originals.size(); ++i) {
+                const Foot foot = footOn(originals[i], at.point);
+                if (nearerThan(originals[i], foot, at.point, reach)) return false;
+                holds[i] = holds[i] && foot.found && std::abs(foot.along - distance) <= tolerance &&
+                           std::abs(foot.distance - std::abs(distance)) <= tolerance && normal.Dot(foot.normal) > 0.999;
+                anyHolds = anyHolds || holds[i];
+            }
+            if (!anyHolds) return false;
+        }
     }
     return true;
 }
@@ -364,7 +468,7 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
             if (shape.IsNull() || !hasSolid(shape) || !BRepCheck_Analyzer(shape).IsValid()) return false;
             const double after = volumeOf(shape);
             const bool grew = distance > 0 ? after > before : (after < before && after > 0);
-            return grew && facesAtDistance(shape, body, std::abs(distance));
+            return grew && isSharpOffset(shape, body, distance);
         };
         // A prism is rebuilt from its outline offset in its plane: exact, and it survives faces that vanish,
         // where the kernel's offset can answer a wrong body without an error.
