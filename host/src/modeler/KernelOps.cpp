@@ -6,8 +6,11 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass_FaceClassifier.hxx>
@@ -19,6 +22,8 @@
 #include <BRepOffsetAPI_MakeOffsetShape.hxx>
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -41,6 +46,7 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Lin.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -432,20 +438,303 @@ bool asPrism(const TopoDS_Shape& body, TopoDS_Face& base, gp_Vec& along) {
     return false;
 }
 
+double areaOf(const TopoDS_Shape& faces) {
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(faces, properties);
+    return properties.Mass();
+}
+
+/// A loop that is one whole circle, however many arcs it was split into.
+bool asCircle(const TopoDS_Wire& wire, gp_Circ& circle) {
+    double turned = 0;
+    bool first = true;
+    for (TopExp_Explorer it(wire, TopAbs_EDGE); it.More(); it.Next()) {
+        const BRepAdaptor_Curve curve(TopoDS::Edge(it.Current()));
+        if (curve.GetType() != GeomAbs_Circle) return false;
+        const gp_Circ piece = curve.Circle();
+        if (first) {
+            circle = piece;
+            first = false;
+        } else if (piece.Location().Distance(circle.Location()) > kPointTolerance ||
+                   std::abs(piece.Radius() - circle.Radius()) > kPointTolerance) {
+            return false;
+        }
+        turned += curve.LastParameter() - curve.FirstParameter();
+    }
+    return !first && std::abs(turned - 2 * M_PI) < 1e-9;
+}
+
+TopoDS_Face discFace(const gp_Pln& plane, const gp_Pnt& centre, double radius) {
+    const gp_Circ circle(gp_Ax2(centre, plane.Axis().Direction(), plane.Position().XDirection()), radius);
+    const TopoDS_Wire wire = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire();
+    return BRepBuilderAPI_MakeFace(plane, wire).Face();
+}
+
+/// The face's outline offset in its plane with sharp corners, outward by a positive distance, its holes moving the
+/// other way; null when it cannot be drawn. The kernel's outline offset runs round holes the wrong way and fails on
+/// a lone circle, so whole circles are moved by hand; a hole that closes up is gone, and the holes must stay apart
+/// from each other and inside the outline, which the area tells.
+TopoDS_Shape offsetOutline(const TopoDS_Face& base, double distance) {
+    gp_Pln plane;
+    if (!facePlane(base, plane)) return {};
+    const TopoDS_Wire outer = BRepTools::OuterWire(base);
+    std::vector<TopoDS_Wire> holes;
+    std::vector<gp_Circ> roundHoles;
+    for (TopExp_Explorer it(base, TopAbs_WIRE); it.More(); it.Next()) {
+        const TopoDS_Wire wire = TopoDS::Wire(it.Current());
+        if (wire.IsSame(outer)) continue;
+        gp_Circ circle;
+        if (asCircle(wire, circle)) {
+            roundHoles.push_back(circle);
+        } else {
+            holes.push_back(wire);
+        }
+    }
+    TopoDS_Shape faces;
+    gp_Circ round;
+    if (asCircle(outer, round)) {
+        if (!holes.empty() || round.Radius() + distance <= kPointTolerance) return {};
+        faces = discFace(plane, round.Location(), round.Radius() + distance);
+    } else {
+        BRepBuilderAPI_MakeFace polygonal(BRep_Tool::Surface(base), outer);
+        for (const TopoDS_Wire& hole : holes) polygonal.Add(hole);
+        if (!polygonal.IsDone()) return {};
+        BRepOffsetAPI_MakeOffset offsetter(splitClosedEdges(polygonal.Face()), GeomAbs_Intersection);
+        offsetter.Perform(distance);
+        if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return {};
+        // Nested outlines become holes of the face they lie in.
+        if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return {};
+    }
+    if (roundHoles.empty()) return faces;
+    double expected = areaOf(faces);
+    TopTools_ListOfShape objects, tools;
+    objects.Append(faces);
+    for (const gp_Circ& hole : roundHoles) {
+        const double radius = hole.Radius() - distance;
+        if (radius <= kPointTolerance) continue;
+        tools.Append(discFace(plane, hole.Location(), radius));
+        expected -= M_PI * radius * radius;
+    }
+    if (tools.IsEmpty()) return faces;
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(objects);
+    cut.SetTools(tools);
+    cut.Build();
+    if (!cut.IsDone() || cut.HasErrors()) return {};
+    const TopoDS_Shape holed = facesOf(cut.Shape());
+    if (holed.IsNull() || std::abs(areaOf(holed) - expected) > 1e-9 * std::abs(expected)) return {};
+    return holed;
+}
+
 /// A prism's outline offset in its plane, extruded again over its length grown at both ends.
 TopoDS_Shape offsetPrism(const TopoDS_Face& base, const gp_Vec& along, double distance) {
-    BRepOffsetAPI_MakeOffset offsetter(splitClosedEdges(base), GeomAbs_Intersection);
-    offsetter.Perform(distance);
-    if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return {};
-    // Nested outlines become holes of the face they lie in.
-    TopoDS_Shape faces;
-    if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return {};
+    const TopoDS_Shape faces = offsetOutline(base, distance);
+    if (faces.IsNull()) return {};
     const gp_Vec unit = along.Normalized();
     gp_Trsf back;
     back.SetTranslation(-unit * distance);
     const double length = along.Magnitude() + 2 * distance;
     if (length <= kPointTolerance) return {};
     return BRepPrimAPI_MakePrism(faces.Moved(TopLoc_Location(back)), unit * length).Shape();
+}
+
+/// A body that is one planar face turned about an axis in its plane: the face, the axis turning from it into the
+/// body, and the angle.
+struct Revolved {
+    TopoDS_Face base;
+    gp_Ax1 axis;
+    double angle = 0;
+};
+
+/// The axis of a face turned about one; false for other faces.
+bool axisOfTurning(const TopoDS_Face& face, gp_Ax1& axis) {
+    const BRepAdaptor_Surface surface(face);
+    switch (surface.GetType()) {
+        case GeomAbs_Cylinder: axis = surface.Cylinder().Axis(); return true;
+        case GeomAbs_Cone: axis = surface.Cone().Axis(); return true;
+        case GeomAbs_Torus: axis = surface.Torus().Axis(); return true;
+        case GeomAbs_SurfaceOfRevolution: axis = surface.AxeOfRevolution(); return true;
+        default: return false;
+    }
+}
+
+double preciseVolume(const TopoDS_Shape& shape) {
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties, 1e-9);
+    return properties.Mass();
+}
+
+bool asRevolved(const TopoDS_Shape& body, Revolved& revolved) {
+    if (!TopExp_Explorer(body, TopAbs_SOLID).More()) return false;
+    gp_Ax1 axis;
+    bool turned = false;
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More() && !turned; it.Next())
+        turned = axisOfTurning(TopoDS::Face(it.Current()), axis);
+    if (!turned) return false;
+    // The two ends lie in planes through the axis.
+    std::vector<TopoDS_Face> ends;
+    std::vector<gp_Pln> planes;
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        gp_Pln plane;
+        if (!facePlane(TopoDS::Face(it.Current()), plane)) continue;
+        if (std::abs(plane.Axis().Direction().Dot(axis.Direction())) > 1e-9 ||
+            plane.Distance(axis.Location()) > kPointTolerance)
+            continue;
+        ends.push_back(TopoDS::Face(it.Current()));
+        planes.push_back(plane);
+    }
+    if (ends.size() != 2) return false;
+    GProp_GProps first, second;
+    BRepGProp::SurfaceProperties(ends[0], first);
+    BRepGProp::SurfaceProperties(ends[1], second);
+    const gp_Vec along(axis.Direction());
+    const auto radial = [&](const gp_Pnt& point) {
+        const gp_Vec out(axis.Location(), point);
+        return out - along * out.Dot(along);
+    };
+    const gp_Vec from = radial(first.CentreOfMass()), to = radial(second.CentreOfMass());
+    if (from.Magnitude() <= kPointTolerance || to.Magnitude() <= kPointTolerance) return false;
+    // Turning from the first end goes into the body, against that end's outward normal.
+    if (along.Crossed(from).Dot(gp_Vec(planes[0].Axis().Direction())) > 0) axis.Reverse();
+    double angle = from.AngleWithRef(to, gp_Vec(axis.Direction()));
+    if (angle <= 0) angle += 2 * M_PI;
+    const TopoDS_Face base = TopoDS::Face(ends[0].Reversed());
+    const double whole = std::abs(preciseVolume(body));
+    if (std::abs(std::abs(preciseVolume(BRepPrimAPI_MakeRevol(base, axis, angle).Shape())) - whole) > 1e-7 * whole)
+        return false;
+    revolved = {base, axis, angle};
+    return true;
+}
+
+/// The part of space beyond the level along the normal, which is square to the axis, and between the two angles
+/// about the axis counted from `zero`: a prism square to the axis, its outline a square of half-size `reach` clipped.
+TopoDS_Shape wedgeBeyond(const gp_Ax1& axis, const gp_Dir& zero, double from, double to, const gp_Vec& normal,
+                         double level, double reach) {
+    const gp_Vec a(axis.Direction()), e1(zero), e2 = a.Crossed(e1);
+    struct Flat {
+        double x, y;
+    };
+    // Tangent of turning at an angle: a x u(angle).
+    const auto tangent = [](double angle) { return Flat{-std::sin(angle), std::cos(angle)}; };
+    std::vector<Flat> outline = {{-reach, -reach}, {reach, -reach}, {reach, reach}, {-reach, reach}};
+    // Keeps the part where x·n >= c.
+    const auto clip = [&outline](const Flat& n, double c) {
+        std::vector<Flat> kept;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Flat p = outline[i], q = outline[(i + 1) % outline.size()];
+            const double fp = p.x * n.x + p.y * n.y - c, fq = q.x * n.x + q.y * n.y - c;
+            if (fp >= 0) kept.push_back(p);
+            if ((fp >= 0) != (fq >= 0)) {
+                const double t = fp / (fp - fq);
+                kept.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
+            }
+        }
+        outline = kept;
+    };
+    clip({normal.Dot(e1), normal.Dot(e2)}, level);
+    clip(tangent(from), 0);
+    const Flat end = tangent(to);
+    clip({-end.x, -end.y}, 0);
+    if (outline.size() < 3) return {};
+    BRepBuilderAPI_MakePolygon polygon;
+    for (const Flat& p : outline) polygon.Add(axis.Location().Translated(e1 * p.x + e2 * p.y - a * reach));
+    polygon.Close();
+    if (!polygon.IsDone()) return {};
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True).Face();
+    return BRepPrimAPI_MakePrism(face, a * (2 * reach)).Shape();
+}
+
+/// The faces turned about the axis from the angle on by the turn. The kernel's Booleans miss where a plane crosses
+/// a general surface of revolution far along it, and a circle turned about an axis in its plane is one, so round
+/// outlines are turned as tori.
+TopoDS_Shape turnedSolid(const TopoDS_Shape& faces, const gp_Ax1& axis, double from, double turn) {
+    std::vector<gp_Circ> circles;
+    bool round = true;
+    for (TopExp_Explorer it(faces, TopAbs_WIRE); it.More() && round; it.Next()) {
+        gp_Circ circle;
+        round = asCircle(TopoDS::Wire(it.Current()), circle);
+        circles.push_back(circle);
+    }
+    if (!round || circles.empty()) {
+        gp_Trsf back;
+        back.SetRotation(axis, from);
+        return BRepPrimAPI_MakeRevol(faces.Moved(TopLoc_Location(back)), axis, turn).Shape();
+    }
+    const gp_Vec a(axis.Direction());
+    const auto torus = [&](const gp_Circ& circle) -> TopoDS_Shape {
+        const gp_Vec out(axis.Location(), circle.Location());
+        const gp_Vec radial = out - a * out.Dot(a);
+        if (radial.Magnitude() <= circle.Radius() + kPointTolerance) return {};
+        const gp_Pnt centre = axis.Location().Translated(a * out.Dot(a));
+        const gp_Dir start = gp_Dir(radial).Rotated(axis, from);
+        return BRepPrimAPI_MakeTorus(gp_Ax2(centre, axis.Direction(), start), radial.Magnitude(), circle.Radius(), turn)
+            .Shape();
+    };
+    // The largest circle is the outline, the others its holes.
+    std::sort(circles.begin(), circles.end(),
+              [](const gp_Circ& x, const gp_Circ& y) { return x.Radius() > y.Radius(); });
+    TopoDS_Shape solid = torus(circles.front());
+    if (solid.IsNull() || circles.size() == 1) return solid;
+    TopTools_ListOfShape objects, tools;
+    objects.Append(solid);
+    for (size_t i = 1; i < circles.size(); ++i) {
+        const TopoDS_Shape hole = torus(circles[i]);
+        if (hole.IsNull()) return {};
+        tools.Append(hole);
+    }
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(objects);
+    cut.SetTools(tools);
+    cut.Build();
+    if (!cut.IsDone() || cut.HasErrors()) return {};
+    return solidsOf(cut.Shape());
+}
+
+/// A turned body's outline offset in its plane and turned again, its ends moved along their normals: outward, the
+/// turned faces run on past the old ends until they meet the moved ones; inward, the moved ends cut them short. The
+/// cut at each end is kept to a wedge about that end, so that a body of more than half a turn keeps its far side.
+/// Null where the outline reaches the axis or the ends would meet.
+TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance) {
+    const TopoDS_Shape section = offsetOutline(revolved.base, distance);
+    if (section.IsNull()) return {};
+    const gp_Ax1& axis = revolved.axis;
+    gp_Pnt low, high;
+    if (!tightBounds(section, low, high)) return {};
+    const double reach = 2 * (axis.Location().Distance(low) + low.Distance(high)) + std::abs(distance) + 1;
+    const TopoDS_Edge axisLine = BRepBuilderAPI_MakeEdge(gp_Lin(axis), -reach, reach).Edge();
+    BRepExtrema_DistShapeShape toAxis(section, axisLine);
+    if (!toAxis.IsDone() || toAxis.Value() <= std::abs(distance) * (1 + 1e-6) + kPointTolerance) return {};
+    const double nearest = toAxis.Value(), angle = revolved.angle;
+    const double runOn = distance > 0 ? std::asin(distance / nearest) : 0;
+    const double stopShort = distance < 0 ? std::asin(-distance / nearest) : 0;
+    // What is left of the turn between the ends once they have run on.
+    const double gap = 2 * M_PI - angle - 2 * runOn;
+    const double margin = std::min({0.01, angle / 8, gap / 8});
+    if (gap <= 0 || angle <= 2 * (stopShort + margin)) return {};
+    // Outward, the turned outline runs on well past where the moved end will cut it, so that the cut is not a
+    // sliver between two planes almost alike, which the kernel's Booleans can miss.
+    const double beyond = distance > 0 ? runOn + std::min(0.1, gap / 4) : 0;
+    const TopoDS_Shape turned = turnedSolid(section, axis, -beyond, angle + 2 * beyond);
+    if (turned.IsNull()) return {};
+    GProp_GProps centre;
+    BRepGProp::SurfaceProperties(revolved.base, centre);
+    const gp_Vec a(axis.Direction()), out(axis.Location(), centre.CentreOfMass());
+    const gp_Dir zero(out - a * out.Dot(a));
+    const gp_Vec startTangent = a.Crossed(gp_Vec(zero));
+    const gp_Vec endTangent = startTangent.Rotated(gp_Ax1(gp::Origin(), axis.Direction()), angle);
+    TopTools_ListOfShape objects, tools;
+    objects.Append(turned);
+    for (const TopoDS_Shape& tool :
+         {wedgeBeyond(axis, zero, -beyond - margin, stopShort + margin, -startTangent, distance, reach),
+          wedgeBeyond(axis, zero, angle - stopShort - margin, angle + beyond + margin, endTangent, distance, reach)}) {
+        if (!tool.IsNull()) tools.Append(tool);
+    }
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(objects);
+    cut.SetTools(tools);
+    cut.Build();
+    if (!cut.IsDone() || cut.HasErrors()) return {};
+    return solidsOf(cut.Shape());
 }
 
 double volumeOf(const TopoDS_Shape& shape) {
@@ -470,11 +759,20 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
             const bool grew = distance > 0 ? after > before : (after < before && after > 0);
             return grew && isSharpOffset(shape, body, distance);
         };
-        // A prism is rebuilt from its outline offset in its plane: exact, and it survives faces that vanish,
-        // where the kernel's offset can answer a wrong body without an error.
-        TopoDS_Face base;
-        gp_Vec along;
-        TopoDS_Shape made = asPrism(body, base, along) ? offsetPrism(base, along, distance) : TopoDS_Shape();
+        // A prism or a turned body is rebuilt from its outline offset in its plane: exact, and it survives faces
+        // that vanish, where the kernel's offset can answer a wrong body without an error or none at all.
+        const auto rebuilt = [&]() -> TopoDS_Shape {
+            try {
+                TopoDS_Face base;
+                gp_Vec along;
+                if (asPrism(body, base, along)) return offsetPrism(base, along, distance);
+                Revolved revolved;
+                if (asRevolved(body, revolved)) return offsetRevolved(revolved, distance);
+            } catch (const Standard_Failure&) {
+            }
+            return {};
+        };
+        TopoDS_Shape made = rebuilt();
         if (!rightBody(made)) {
             made.Nullify();
             try {
