@@ -277,63 +277,77 @@ double capWedge(double bend, double radius, double depth) {
     return sum;
 }
 
+/// A round bar, or a pipe with a bore, along a line or an arc: its outside grows by the distance and its bore
+/// shrinks by it, its ends move along the path.
+trials::Verdict roundTrial(trials::Trial& trial, bool bored) {
+    trials::Random& random = trial.random;
+    const double radius = std::pow(10, random.uniform(-0.5, 2));
+    const bool arc = random.chance(0.6);
+    const AcGePoint3d centre = random.point(1000);
+    const AcGeVector3d normal = random.direction();
+    const double bend = radius * random.uniform(1.3, 20), sweep = random.uniform(1, 359) * kPi / 180;
+    const double length = arc ? bend * sweep : radius * random.uniform(0.2, 20);
+    double distance = radius * random.uniform(0.01, 0.9) * (random.chance(0.4) ? -1 : 1);
+    const double bore = bored ? radius * random.uniform(0.3, 0.9) : 0;
+    // Kept to what leaves the bar sound: its wall and bore open, its inside clear of the bend's axis by more than
+    // the distance, and its ends, run on, clear of each other.
+    const auto sound = [&](double d) {
+        const double grown = radius + d, inner = bend - grown;
+        if (grown - std::max(bore - d, 0.0) < 0.05 * radius || length + 2 * d < 0.05 * radius) return false;
+        if (bored && bore - d < 0.05 * radius) return false;
+        if (!arc) return true;
+        if (inner < std::abs(d) + 0.05 * radius) return false;
+        const double turn = std::asin(std::abs(d) / inner);
+        return d < 0 ? sweep > 2 * turn + 0.01 : sweep + 2 * turn < 2 * kPi - 0.01;
+    };
+    for (int halvings = 0; !sound(distance); ++halvings) {
+        if (halvings == 8) return trials::Verdict::wrong("no sound distance");
+        distance /= 2;
+    }
+    trial.note("radius %.17g, bore %.17g, centre (%.17g, %.17g, %.17g), normal (%.17g, %.17g, %.17g), distance %.17g",
+               radius, bore, centre.x, centre.y, centre.z, normal.x, normal.y, normal.z, distance);
+    std::unique_ptr<AcDbCurve> path;
+    AcGePoint3d start;
+    AcGeVector3d tangent;
+    if (arc) {
+        const double from = random.uniform(0, 2 * kPi);
+        trial.note("arc of radius %.17g from %.17g sweeping %.17g", bend, from, sweep);
+        auto bent = std::make_unique<AcDbArc>(centre, normal, bend, from, from + sweep);
+        bent->getStartPoint(start);
+        double param = 0;
+        bent->getStartParam(param);
+        bent->getFirstDeriv(param, tangent);
+        path = std::move(bent);
+    } else {
+        trial.note("line of length %.17g", length);
+        start = centre;
+        tangent = normal;
+        path = std::make_unique<AcDbLine>(centre, centre + normal * length);
+    }
+    const trials::Frame frame = trials::randomFrame(random, start, tangent);
+    const auto region = trials::makeRegion(bored ? trials::ring(radius, bore) : trials::circle(radius), frame);
+    if (region == nullptr) return trials::Verdict::wrong("no region");
+    AcDb3dSolid solid;
+    if (const Acad::ErrorStatus made = solid.extrudeAlongPath(region.get(), path.get()); made != Acad::eOk)
+        return trials::Verdict::wrong("the sweep answered %d", static_cast<int>(made));
+    const double outside = radius + distance, inside = bored ? bore - distance : 0;
+    const double area = kPi * (outside * outside - inside * inside);
+    const double ends =
+        capWedge(bend, outside, std::abs(distance)) - (bored ? capWedge(bend, inside, std::abs(distance)) : 0);
+    const double expected = arc ? area * length + std::copysign(2 * ends, distance) : area * (length + 2 * distance);
+    // Where a moved end crosses a round face, their edge is a fitted curve.
+    return judgeOffset(solid, distance, expected, arc ? 1e-7 : 1e-8);
+}
+
 TEST(OffsetTrials, RoundBarsGrowByTheDistance) {
-    const trials::Tally tally = trials::run("offset-round", 300, 20, [](trials::Trial& trial) {
-        trials::Random& random = trial.random;
-        const double radius = std::pow(10, random.uniform(-0.5, 2));
-        const bool arc = random.chance(0.6);
-        const AcGePoint3d centre = random.point(1000);
-        const AcGeVector3d normal = random.direction();
-        const double bend = radius * random.uniform(1.3, 20), sweep = random.uniform(1, 359) * kPi / 180;
-        const double length = arc ? bend * sweep : radius * random.uniform(0.2, 20);
-        double distance = radius * random.uniform(0.01, 0.9) * (random.chance(0.4) ? -1 : 1);
-        // Kept to what leaves the bar sound: its inside clear of the bend's axis by more than the distance, and
-        // its ends, run on, clear of each other.
-        const auto sound = [&](double d) {
-            const double grown = radius + d, inner = bend - grown;
-            if (grown < 0.05 * radius || length + 2 * d < 0.05 * radius) return false;
-            if (!arc) return true;
-            if (inner < std::abs(d) + 0.05 * radius) return false;
-            const double turn = std::asin(std::abs(d) / inner);
-            return d < 0 ? sweep > 2 * turn + 0.01 : sweep + 2 * turn < 2 * kPi - 0.01;
-        };
-        for (int halvings = 0; !sound(distance); ++halvings) {
-            if (halvings == 8) return trials::Verdict::wrong("no sound distance");
-            distance /= 2;
-        }
-        trial.note("radius %.17g, centre (%.17g, %.17g, %.17g), normal (%.17g, %.17g, %.17g), distance %.17g", radius,
-                   centre.x, centre.y, centre.z, normal.x, normal.y, normal.z, distance);
-        std::unique_ptr<AcDbCurve> path;
-        AcGePoint3d start;
-        AcGeVector3d tangent;
-        if (arc) {
-            const double from = random.uniform(0, 2 * kPi);
-            trial.note("arc of radius %.17g from %.17g sweeping %.17g", bend, from, sweep);
-            auto bent = std::make_unique<AcDbArc>(centre, normal, bend, from, from + sweep);
-            bent->getStartPoint(start);
-            double param = 0;
-            bent->getStartParam(param);
-            bent->getFirstDeriv(param, tangent);
-            path = std::move(bent);
-        } else {
-            trial.note("line of length %.17g", length);
-            start = centre;
-            tangent = normal;
-            path = std::make_unique<AcDbLine>(centre, centre + normal * length);
-        }
-        const trials::Frame frame = trials::randomFrame(random, start, tangent);
-        const auto region = trials::makeRegion(trials::circle(radius), frame);
-        if (region == nullptr) return trials::Verdict::wrong("no region");
-        AcDb3dSolid solid;
-        if (const Acad::ErrorStatus made = solid.extrudeAlongPath(region.get(), path.get()); made != Acad::eOk)
-            return trials::Verdict::wrong("the sweep answered %d", static_cast<int>(made));
-        const double grown = radius + distance, disc = kPi * grown * grown;
-        const double expected =
-            arc ? disc * length + std::copysign(2 * capWedge(bend, grown, std::abs(distance)), distance)
-                : disc * (length + 2 * distance);
-        // Where a moved end crosses the round face, their edge is a fitted curve.
-        return judgeOffset(solid, distance, expected, arc ? 1e-7 : 1e-8);
-    });
+    const trials::Tally tally =
+        trials::run("offset-round", 250, 20, [](trials::Trial& trial) { return roundTrial(trial, false); });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+TEST(OffsetTrials, PipesGrowOutsideAndShrinkInside) {
+    const trials::Tally tally =
+        trials::run("offset-pipe", 150, 20, [](trials::Trial& trial) { return roundTrial(trial, true); });
     EXPECT_EQ(tally.refused, 0);
 }
 
