@@ -329,12 +329,22 @@ bool isElementary(const Handle(Geom_Surface) & surface) {
     }
 }
 
-/// A face of the original body, as the offset check asks about it.
+/// A face of the original body, as the offset check asks about it: its plane, if it is flat, and its box.
 struct OriginalFace {
     TopoDS_Face face;
     Handle(Geom_Surface) surface;
-    bool elementary;
+    bool elementary = false;
+    bool flat = false;
+    gp_Pln plane;  // its normal pointing out of the solid
+    Bnd_Box box;
 };
+
+OriginalFace originalFace(const TopoDS_Face& face, const Handle(Geom_Surface) & surface) {
+    OriginalFace original{face, surface, isElementary(surface)};
+    original.flat = facePlane(face, original.plane);
+    BRepBndLib::Add(face, original.box);
+    return original;
+}
 
 /// The foot of the point on a face's whole surface, untrimmed: the nearest of its projections.
 struct Foot {
@@ -346,6 +356,13 @@ struct Foot {
 
 Foot footOn(const OriginalFace& original, const gp_Pnt& point) {
     Foot foot;
+    if (original.flat) {
+        foot.found = true;
+        foot.normal = gp_Vec(original.plane.Axis().Direction());
+        foot.along = gp_Vec(original.plane.Location(), point).Dot(foot.normal);
+        foot.distance = std::abs(foot.along);
+        return foot;
+    }
     GeomAPI_ProjectPointOnSurf projection(point, original.surface);
     if (!projection.IsDone() || projection.NbPoints() == 0) return foot;
     double u = 0, v = 0;
@@ -358,10 +375,14 @@ Foot footOn(const OriginalFace& original, const gp_Pnt& point) {
     return foot;
 }
 
-/// The point lies nearer to the original face than the distance. An elementary surface's own distance bounds
-/// the face's from below and is cheap; only where it is nearer is the trimmed face measured.
+/// The point lies nearer to the original face than the distance. An elementary surface's own distance and the
+/// face's box bound the face's distance from below and are cheap; only where both are nearer is the trimmed face
+/// measured.
 bool nearerThan(const OriginalFace& original, const Foot& foot, const gp_Pnt& point, double distance) {
     if (foot.found && original.elementary && foot.distance >= distance) return false;
+    Bnd_Box at;
+    at.Add(point);
+    if (original.box.Distance(at) >= distance) return false;
     BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(point).Vertex(), original.face);
     return !nearest.IsDone() || nearest.Value() < distance;
 }
@@ -376,7 +397,7 @@ bool isSharpOffset(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original,
         const TopoDS_Face face = TopoDS::Face(it.Current());
         const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
         if (surface.IsNull()) return false;
-        originals.push_back({face, surface, isElementary(surface)});
+        originals.push_back(originalFace(face, surface));
     }
     gp_Pnt low, high;
     if (originals.empty() || !tightBounds(offsetBody, low, high)) return false;
@@ -538,6 +559,12 @@ TopoDS_Shape offsetPrism(const TopoDS_Face& base, const gp_Vec& along, double di
     return BRepPrimAPI_MakePrism(faces.Moved(TopLoc_Location(back)), unit * length).Shape();
 }
 
+double volumeOf(const TopoDS_Shape& shape) {
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties);
+    return properties.Mass();
+}
+
 /// A body that is one planar face turned about an axis in its plane: the face, the axis turning from it into the
 /// body, and the angle.
 struct Revolved {
@@ -556,12 +583,6 @@ bool axisOfTurning(const TopoDS_Face& face, gp_Ax1& axis) {
         case GeomAbs_SurfaceOfRevolution: axis = surface.AxeOfRevolution(); return true;
         default: return false;
     }
-}
-
-double preciseVolume(const TopoDS_Shape& shape) {
-    GProp_GProps properties;
-    BRepGProp::VolumeProperties(shape, properties, 1e-9);
-    return properties.Mass();
 }
 
 bool asRevolved(const TopoDS_Shape& body, Revolved& revolved) {
@@ -599,8 +620,9 @@ bool asRevolved(const TopoDS_Shape& body, Revolved& revolved) {
     double angle = from.AngleWithRef(to, gp_Vec(axis.Direction()));
     if (angle <= 0) angle += 2 * M_PI;
     const TopoDS_Face base = TopoDS::Face(ends[0].Reversed());
-    const double whole = std::abs(preciseVolume(body));
-    if (std::abs(std::abs(preciseVolume(BRepPrimAPI_MakeRevol(base, axis, angle).Shape())) - whole) > 1e-7 * whole)
+    // The same faces turned the same way integrate alike, so a plain integration tells them apart.
+    const double whole = std::abs(volumeOf(body));
+    if (std::abs(std::abs(volumeOf(BRepPrimAPI_MakeRevol(base, axis, angle).Shape())) - whole) > 1e-9 * whole)
         return false;
     revolved = {base, axis, angle};
     return true;
@@ -735,12 +757,6 @@ TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance) {
     cut.Build();
     if (!cut.IsDone() || cut.HasErrors()) return {};
     return solidsOf(cut.Shape());
-}
-
-double volumeOf(const TopoDS_Shape& shape) {
-    GProp_GProps properties;
-    BRepGProp::VolumeProperties(shape, properties);
-    return properties.Mass();
 }
 
 }  // namespace
