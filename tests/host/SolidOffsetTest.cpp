@@ -63,19 +63,22 @@ TEST(SolidOffset, PrismsGrowToTheirSharplyOffsetOutline) {
     }
 }
 
-// A bar of radius 1 on three quarters of a circle of radius 10, in a tilted plane. Its round face grows to radius
-// r = 1 + d; each end moves along the path by d and the round face runs on (or stops short) to meet it, which at
-// distance rho from the bend's axis takes an angle asin(|d| / rho). Each end so adds (or takes) the integral of
-// rho asin(|d| / rho) over the disc of radius r about rho = 10: by the series of asin and the integrals of rho^-2
-// and rho^-4 over the disc, |d| pi r^2 + |d|^3 pi / 3 (10 / sqrt(100 - r^2) - 1) + 3 |d|^5 / 40 pi 10 r^2 /
-// (100 - r^2)^(5/2), with less than 1e-10 of the volume left out. The distances found such bars refused (trial
-// seeds 0x205604ecff551d08 and 0x205604ecff551d09, more than half a turn).
+// A round bar on an arc in a tilted plane. Its round face grows to radius r = radius + d; each end moves along the
+// path by d and the round face runs on (or stops short) to meet it, which at distance rho from the bend's axis takes
+// an angle asin(|d| / rho). Each end so adds (or takes) the integral of rho asin(|d| / rho) over the disc of radius
+// r about rho = R, the bend: by the series of asin and the integrals of rho^-2 and rho^-4 over the disc,
+// |d| pi r^2 + |d|^3 pi / 3 (R / sqrt(R^2 - r^2) - 1) + 3 |d|^5 / 40 pi R r^2 / (R^2 - r^2)^(5/2), with less than
+// 1e-10 of the volume left out. Trials found such bars refused: on three quarters of a turn (seeds
+// 0x205604ecff551d08 and 0x205604ecff551d09), and drawn in on a short arc whose ends stop short by
+// asin(11.8 / 353.8) = 0.033 each, 0.086 long (seed 0xe3e2a636e44041b6).
 TEST(SolidOffset, RoundBarsOnArcsGrowByTheDistance) {
     const AcGePoint3d centre(30, -20, 15);
     const AcGeVector3d normal = AcGeVector3d(1, 2, 2).normal();
-    const double bend = 10, turn = 1.5 * kPi;
-    for (const double distance : {0.5, -0.5}) {
-        SCOPED_TRACE(distance);
+    const struct {
+        double bend, radius, turn, distance;
+    } cases[] = {{10, 1, 1.5 * kPi, 0.5}, {10, 1, 1.5 * kPi, -0.5}, {408, 66, 0.086, -11.8}};
+    for (const auto& [bend, radius, turn, distance] : cases) {
+        SCOPED_TRACE(std::to_string(turn) + ", " + std::to_string(distance));
         const AcDbArc path(centre, normal, bend, 0, turn);
         AcGePoint3d start;
         AcGeVector3d tangent;
@@ -84,14 +87,14 @@ TEST(SolidOffset, RoundBarsOnArcsGrowByTheDistance) {
         ASSERT_EQ(path.getStartPoint(start), Acad::eOk);
         ASSERT_EQ(path.getFirstDeriv(param, tangent), Acad::eOk);
         const AcGeVector3d x = (start - centre).normal();
-        const auto region = trials::makeRegion(trials::circle(1), {start, x, tangent.normal().crossProduct(x)});
+        const auto region = trials::makeRegion(trials::circle(radius), {start, x, tangent.normal().crossProduct(x)});
         ASSERT_NE(region, nullptr);
         AcDb3dSolid solid;
         ASSERT_EQ(solid.extrudeAlongPath(region.get(), &path), Acad::eOk);
         const Acad::ErrorStatus status = solid.offsetBody(distance);
         EXPECT_EQ(status, Acad::eOk);
         if (status != Acad::eOk) continue;
-        const double r = 1 + distance, e = std::abs(distance), inner = bend * bend - r * r;
+        const double r = radius + distance, e = std::abs(distance), inner = bend * bend - r * r;
         const double end = e * kPi * r * r + e * e * e * kPi / 3 * (bend / std::sqrt(inner) - 1) +
                            3 * std::pow(e, 5) / 40 * kPi * bend * r * r / std::pow(inner, 2.5);
         const double expected = kPi * r * r * bend * turn + std::copysign(2 * end, distance);

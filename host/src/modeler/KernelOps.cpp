@@ -731,8 +731,10 @@ TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance) {
     const double stopShort = distance < 0 ? std::asin(-distance / nearest) : 0;
     // What is left of the turn between the ends once they have run on.
     const double gap = 2 * M_PI - angle - 2 * runOn;
-    const double margin = std::min({0.01, angle / 8, gap / 8});
-    if (gap <= 0 || angle <= 2 * (stopShort + margin)) return {};
+    // What is left of the turn between the ends once they have stopped short.
+    const double room = angle - 2 * stopShort;
+    if (gap <= 0 || room <= 0) return {};
+    const double margin = std::min({0.01, room / 4, gap / 8});
     // Outward, the turned outline runs on well past where the moved end will cut it, so that the cut is not a
     // sliver between two planes almost alike, which the kernel's Booleans can miss.
     const double beyond = distance > 0 ? runOn + std::min(0.1, gap / 4) : 0;
