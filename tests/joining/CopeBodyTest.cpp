@@ -26,12 +26,14 @@ std::unique_ptr<AcDb3dSolid> copedBeam(VantrelSteelComponent& beam, VantrelSteel
 }
 
 // Random copes that went wrong, replayed from their seeds: slivers left inside a pipe (fcc2), pieces left between
-// the side and the face cut of a pipe and a round bar (fcc0, fd52), and pieces of a member larger than its cutter
-// left beyond the cutter's far side (fccd, fd8e, fcb5, fd02).
+// the side and the face cut of a pipe and a round bar (fcc0, fd52), pieces of a member larger than its cutter
+// left beyond the cutter's far side (fccd, fd8e, fcb5, fd02), and a tube coming up obliquely beside a tee's stem,
+// taken for one crossing the stem's end and slotted around the stem, which cut off the part on its other side
+// (fd7c).
 TEST_F(CopeBody, RandomCopesThatWentWrong) {
     for (const uint64_t seed :
          {0x23ecf94c3126fcc2ull, 0x23ecf94c3126fcc0ull, 0x23ecf94c3126fd52ull, 0x23ecf94c3126fccdull,
-          0x23ecf94c3126fd8eull, 0x23ecf94c3126fcb5ull, 0x23ecf94c3126fd02ull}) {
+          0x23ecf94c3126fd8eull, 0x23ecf94c3126fcb5ull, 0x23ecf94c3126fd02ull, 0x23ecf94c3126fd7cull}) {
         trials::Trial trial("cope", seed);
         const trials::Verdict verdict = endcut::copeTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
