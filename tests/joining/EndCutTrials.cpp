@@ -243,4 +243,139 @@ trials::Verdict copeTrial(trials::Trial& trial) {
     return judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1);
 }
 
+namespace {
+
+/// A section whose centre of area lies on the member's path when it is picked at its centre.
+bool centredOnPath(int type) {
+    return type == kWideFlange || type == kStructuralTubing || type == kStructuralPipe || type == kRoundBar ||
+           type == kFlatBar;
+}
+
+/// The body as one valid solid of the volume, to a relative 1e-6; a negative volume checks only the body.
+bool soundBody(const AcDb3dSolid& body, double expected, std::string& why) {
+    char text[160];
+    if (!trials::kernelValid(body.body())) {
+        why = "invalid body";
+        return false;
+    }
+    const int lumps = trials::kernelSolids(body.body());
+    if (lumps != 1) {
+        std::snprintf(text, sizeof text, "%d solids", lumps);
+        why = text;
+        return false;
+    }
+    const double actual = volume(body);
+    if (expected >= 0 && trials::relative(actual, expected) > 1e-6) {
+        std::snprintf(text, sizeof text, "volume %.17g, expected %.17g", actual, expected);
+        why = text;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+trials::Verdict miterTrial(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const Placed kind = randomPlaced(r);
+    const AcGePoint3d joint = r.point(2000);
+    const AcGeVector3d intoFirst = r.direction();
+    const double angle = r.uniform(10, 170) * kPi / 180;
+    const AcGeVector3d intoSecond = intoFirst * std::cos(angle) + r.squareTo(intoFirst) * std::sin(angle);
+    const auto sample = memberOf(kind.section, AcGePoint3d::kOrigin, {100, 0, 0}, 0, false);
+    const double reach = std::hypot(sample->GetDepthSteel(), sample->GetWidthSteel()) / 2;
+    // Long enough that the miter plane, which runs close along both members at the sharpest angles, meets each
+    // member's far half nowhere.
+    const double lengths[2] = {r.uniform(3, 6) * reach / std::tan(angle / 2) + 500,
+                               r.uniform(3, 6) * reach / std::tan(angle / 2) + 500};
+    const AcGeVector3d into[2] = {intoFirst, intoSecond};
+    const bool startsAtJoint[2] = {r.chance(0.5), r.chance(0.5)};
+    noteSection(trial, "members", kind);
+    notePoint(trial, "joint", joint);
+    std::unique_ptr<VantrelSteelComponent> members[2];
+    for (int i = 0; i < 2; ++i) {
+        const AcGePoint3d far = joint + into[i] * lengths[i];
+        members[i] = startsAtJoint[i] ? memberOf(kind.section, joint, far, kind.rotation, kind.mirrored)
+                                      : memberOf(kind.section, far, joint, kind.rotation, kind.mirrored);
+        notePoint(trial, "from", members[i]->getStartPoint());
+        notePoint(trial, "to", members[i]->getEndPoint());
+    }
+    trial.note("angle %.17g degrees", angle * 180 / kPi);
+    const AcGeVector3d normal = intoFirst - intoSecond;
+    for (int i = 0; i < 2; ++i) {
+        const double before = volume(*members[i]);
+        if (!DbxUtils::MiterSteelMemberByPlane(members[i].get(), joint, normal, true, true)) {
+            if (std::abs(volume(*members[i]) - before) > 1e-9 * before)
+                return trials::Verdict::wrong("member %d changed by a miter that answered false", i);
+            return trials::Verdict::refused("member %d not mitered", i);
+        }
+        std::string why;
+        const double expected = centredOnPath(kind.section.type) ? kind.section.area * lengths[i] : -1;
+        if (!soundBody(*members[i], expected, why)) return trials::Verdict::wrong("member %d: %s", i, why.c_str());
+        const AcGePlane farHalf(joint + into[i] * (lengths[i] / 2), into[i]);
+        const double kept = beyond(*members[i], farHalf);
+        if (trials::relative(kept, kind.section.area * lengths[i] / 2) > 1e-6) {
+            return trials::Verdict::wrong("member %d: far half %.17g", i, kept);
+        }
+    }
+    const double shared = common(*members[0], *members[1]);
+    if (shared > 1e-6 * volume(*members[0]) + 1e-3)
+        return trials::Verdict::wrong("the members overlap by %.17g", shared);
+    return trials::Verdict::right();
+}
+
+trials::Verdict extendTrial(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const Placed kind = randomPlaced(r);
+    const AcGePoint3d start = r.point(2000);
+    const AcGeVector3d along = r.direction();
+    const double length = r.uniform(200, 4000), distance = r.uniform(1, 1000);
+    const int end = r.integer(kMemberStart, kMemberBothEnds);
+    auto member = memberOf(kind.section, start, start + along * length, kind.rotation, kind.mirrored);
+    noteSection(trial, "member", kind);
+    notePoint(trial, "from", start);
+    trial.note("length %.17g along (%.17g, %.17g, %.17g), extended by %.17g at end %d", length, along.x, along.y,
+               along.z, distance, end);
+    if (!DbxUtils::ExtendSteelComponent(member.get(), end, distance)) return trials::Verdict::wrong("not extended");
+    const double grown = length + distance * (end == kMemberBothEnds ? 2 : 1);
+    std::string why;
+    if (!soundBody(*member, kind.section.area * grown, why)) return trials::Verdict::wrong("%s", why.c_str());
+    const double pathLength = DbxUtils::GetLengthOfAcdbCurve(member->GetPathExtrude());
+    if (std::abs(pathLength - grown) > 1e-9 * grown) return trials::Verdict::wrong("path %.17g", pathLength);
+    return trials::Verdict::right();
+}
+
+trials::Verdict sliceTrial(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const Placed kind = randomPlaced(r);
+    const AcGePoint3d start = r.point(2000);
+    const AcGeVector3d along = r.direction();
+    const double length = r.uniform(200, 4000), cut = length * r.uniform(0.01, 0.9);
+    const bool atStart = r.chance(0.5);
+    auto member = memberOf(kind.section, start, start + along * length, kind.rotation, kind.mirrored);
+    noteSection(trial, "member", kind);
+    notePoint(trial, "from", start);
+    trial.note("length %.17g along (%.17g, %.17g, %.17g), cut %.17g from the %s", length, along.x, along.y, along.z,
+               cut, atStart ? "start" : "end");
+    // The square cut keeps the side its normal points to, the part away from the end cut off.
+    const AcGePlane plane =
+        atStart ? AcGePlane(start + along * cut, along) : AcGePlane(start + along * (length - cut), -along);
+    AcDb3dSolid* other = nullptr;
+    if (member->getSlice(plane, true, other) != Acad::eOk) return trials::Verdict::wrong("not sliced");
+    const std::unique_ptr<AcDb3dSolid> offcut(other);
+    std::string why;
+    if (!soundBody(*member, kind.section.area * (length - cut), why)) return trials::Verdict::wrong("%s", why.c_str());
+    if (!offcut || !soundBody(*offcut, kind.section.area * cut, why)) {
+        return trials::Verdict::wrong("offcut: %s", offcut ? why.c_str() : "none");
+    }
+    // The far half of what is kept is whole.
+    const double half = (length - cut) / 2;
+    const double farPart = beyond(
+        *member, atStart ? AcGePlane(start + along * (length - half), along) : AcGePlane(start + along * half, -along));
+    if (trials::relative(farPart, kind.section.area * half) > 1e-6) {
+        return trials::Verdict::wrong("far part %.17g", farPart);
+    }
+    return trials::Verdict::right();
+}
+
 }  // namespace endcut

@@ -36,4 +36,15 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
 /// A cope of a random member into another meeting it at a random angle and offset, as the application makes it.
 trials::Verdict copeTrial(trials::Trial& trial);
 
+/// Two equal straight members of a random section meeting at a random angle, each mitered on the plane that halves
+/// the corner: one valid solid each, the two apart, each as long as its path to the joint where the section's
+/// centre of area lies on the path.
+trials::Verdict miterTrial(trials::Trial& trial);
+
+/// A random member lengthened at one end or both: its body is its area times the new length.
+trials::Verdict extendTrial(trials::Trial& trial);
+
+/// A random member cut square near one end: the member and the offcut are their area times their lengths.
+trials::Verdict sliceTrial(trials::Trial& trial);
+
 }  // namespace endcut
