@@ -40,6 +40,24 @@ TEST_F(CopeBody, RandomCopesThatWentWrong) {
     }
 }
 
+// Random copes found wrong and not yet mended, kept with their seeds. The cut is chosen from where the member's
+// axis crosses the cutter's section, while its body may reach further. A member that meets a pipe steeply, its end
+// far off the pipe's axis, has its face cut follow the pipe's lower or upper half while a corner of its end pokes
+// out of the pipe's far side and is left standing there apart (cfcf, d08d, d1cb). A member much deeper than its
+// cutter that comes down on it steeply without its axis crossing the cutter's narrow face is cut along its length
+// by the side cut, which reaches three times the member's size above and below the cutter (d313, d33f, d35f). A
+// member running nearly along a girder whose end reaches through the top flange into the girder's side, its axis
+// passing beyond the flange's tip, keeps the part under the flange apart (d2b8).
+TEST_F(CopeBody, DISABLED_RandomCopesStillWrong) {
+    for (const uint64_t seed :
+         {0xd4ef63d52162cfcfull, 0xd4ef63d52162d08dull, 0xd4ef63d52162d1cbull, 0xd4ef63d52162d313ull,
+          0xd4ef63d52162d33full, 0xd4ef63d52162d35full, 0xd4ef63d52162d2b8ull}) {
+        trials::Trial trial("cope", seed);
+        const trials::Verdict verdict = endcut::copeTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
 // A beam that runs 300 past the axis of a flat bar 10 thick and 100 high: the cut reaches across the bar by twice
 // the beam's size, so all of the beam beyond the bar's near face at y = 5 goes, 305 of its length, and nothing of
 // it stays standing on the far side.
