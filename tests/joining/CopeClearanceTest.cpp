@@ -43,9 +43,9 @@ AcDb3dSolid roundBar(double radius) {
     return bar;
 }
 
-// A round cutter is coped as a half circle of 16 points 12 degrees apart, its chords 0.2 of the radius long between
-// a concave corner where the half circle meets its straight run and convex ones. Grown by the gap, the chord
-// square to a beam coming in from the side lies r cos 6 + gap from the axis: that is how near the beam's web comes.
+// A round cutter is coped as the half polygon of 12-degree sides about its circle, between a concave corner where it
+// meets its straight run and convex ones. Grown by the gap, the side square to a beam coming in from the side
+// touches the circle of radius r + gap: that is how near the beam's web comes.
 TEST_F(CopeClearance, ToRoundCuttersTheGapIsKept) {
     const struct {
         const char* name;
@@ -65,7 +65,7 @@ TEST_F(CopeClearance, ToRoundCuttersTheGapIsKept) {
         ASSERT_FALSE(result.solids.empty());
         const auto coped = copedBody(*a, result);
         ASSERT_TRUE(coped);
-        const double nearest = c.radius * std::cos(std::numbers::pi / 30) + gap;
+        const double nearest = c.radius + gap;
         EXPECT_LT(sharedVolume(*coped, roundBar(nearest - 0.05)), 1e-9);
         EXPECT_GT(sharedVolume(*coped, roundBar(nearest + 0.05)), 0.1);
     }
