@@ -2,7 +2,6 @@
 
 #include "ProfilePattern.h"
 #include "host/curves/AcDbCircle.h"
-#include "host/curves/AcDbCurve.h"
 
 using namespace profilekey;
 
@@ -39,7 +38,7 @@ AcGePoint3dArray CStructuralPipeSection::getArrayPoint() {
     return profile::circlePolygon(*this, getBasePointToDrawFromInsertPoint(), getDiameter() * 0.5);
 }
 
-// On a closed path the outer and the inner disc are handed out whole, and the body built from them is solid.
+// One ring on every path: the solid pipeline unites the regions it is given, so a pair of discs would fill the bore.
 bool CStructuralPipeSection::createRegions(AcArray<void*>* regions) {
     if (regions == nullptr) return false;
     const AcGePoint3d centre = getBasePointToDrawFromInsertPoint();
@@ -53,12 +52,6 @@ bool CStructuralPipeSection::createRegions(AcArray<void*>* regions) {
     if (!circleRegions(*this, centre, diameter * 0.5, outer) ||
         !circleRegions(*this, centre, (diameter - 2 * wall) * 0.5, inner))
         return false;
-    const AcDbCurve* path = get_path_extrude();
-    if (path != nullptr && path->isClosed()) {
-        regions->append(outer.front().release());
-        regions->append(inner.front().release());
-        return true;
-    }
     if (outer.front()->booleanOper(AcDb::kBoolSubtract, inner.front().get()) != Acad::eOk) return false;
     regions->append(outer.front().release());
     return true;

@@ -317,9 +317,8 @@ TEST(ProfileOutline, PipeRegionsFollowThePath) {
     {
         RegionList regions;
         ASSERT_TRUE(pipe->createRegions(&regions.items));
-        ASSERT_EQ(regions.items.length(), 2);
-        EXPECT_NEAR(regions.area(0), kPi * 2500, 1e-6);
-        EXPECT_NEAR(regions.area(1), kPi * 2025, 1e-6);
+        ASSERT_EQ(regions.items.length(), 1);
+        EXPECT_NEAR(regions.area(0), kPi * (2500 - 2025), 1e-6);
     }
     // A wall of half the diameter leaves no bore to cut: nothing is handed out, on either path.
     pipe->setWallThick(50);

@@ -1,0 +1,1013 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MemberFixture.h"
+#include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbPolyline.h"
+#include "host/database/AcDbRecordingFiler.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePoint2d.h"
+#include "trials/KernelCheck.h"
+#include "trials/Sections.h"
+#include "trials/Trials.h"
+#include "vantrel/sections/BoltKeys.h"
+#include "vantrel/sections/CBoltSection.h"
+#include "vantrel/sections/CDeckSection.h"
+#include "vantrel/sections/PlateSection.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+using MemberTrials = MemberTest;
+
+struct Key {
+    const wchar_t* name;
+    double value;
+};
+
+/// A section with sound keys and its area, worked out by hand from its outline.
+struct Section {
+    const char* name = "";
+    int type = 0;
+    std::vector<Key> keys;
+    double area = 0;
+    /// Its largest extent, which bounds how far any part of it lies from the insertion point.
+    double size = 0;
+};
+
+std::string describe(const Section& section) {
+    std::string text = section.name;
+    char buffer[64];
+    for (const Key& key : section.keys) {
+        std::snprintf(buffer, sizeof buffer, " %ls=%.17g", key.name, key.value);
+        text += buffer;
+    }
+    return text;
+}
+
+// Proportions follow the published ranges of rolled and cold-formed shapes: flanges a thirtieth to an eighth of
+// their width, webs about half to four fifths of the flange, and so on.
+
+Section wideFlange(trials::Random& r) {
+    const double d = r.uniform(100, 1100), bf = std::min(r.uniform(0.3, 1.0) * d, 460.0);
+    const double tf = bf * r.uniform(1.0 / 35, 1.0 / 8), tw = tf * r.uniform(0.45, 0.85);
+    return {"wide flange",
+            kWideFlange,
+            {{L"DEPTH", d}, {L"WIDTH", bf}, {L"TF", tf}, {L"TW", tw}},
+            2 * bf * tf + (d - 2 * tf) * tw,
+            std::max(d, bf)};
+}
+
+Section channel(trials::Random& r) {
+    const double d = r.uniform(75, 400), bf = std::max(30.0, d * r.uniform(0.25, 0.5));
+    const double tf = bf * r.uniform(1.0 / 15, 1.0 / 6), tw = tf * r.uniform(0.4, 0.9);
+    const double area = 2 * bf * tf + (d - 2 * tf) * tw;
+    const double xbar = (2 * bf * tf * bf / 2 + (d - 2 * tf) * tw * tw / 2) / area;
+    return {"channel",
+            kChannel,
+            {{L"DEPTH", d}, {L"BF", bf}, {L"TF", tf}, {L"TW", tw}, {L"XBAR", xbar}},
+            area,
+            std::max(d, bf)};
+}
+
+Section angle(trials::Random& r) {
+    const double d = r.uniform(25, 250), w = d * r.uniform(0.5, 1.0), t = d * r.uniform(1.0 / 30, 1.0 / 8);
+    const double area = t * (d + w - t);
+    const double xbar = (t * d * t / 2 + (w - t) * t * (w + t) / 2) / area;
+    const double ybar = (t * d * d / 2 + (w - t) * t * t / 2) / area;
+    return {"angle",
+            kAngle,
+            {{L"DEPTH", d}, {L"WIDTH", w}, {L"TF", t}, {L"XBAR", xbar}, {L"YBAR ", ybar}},
+            area,
+            std::max(d, w)};
+}
+
+Section tee(trials::Random& r) {
+    const double d = r.uniform(50, 600), w = std::min(d * r.uniform(0.5, 1.5), 460.0);
+    const double tf = w * r.uniform(1.0 / 35, 1.0 / 8), tw = tf * r.uniform(0.45, 0.85);
+    const double area = w * tf + (d - tf) * tw;
+    const double ybar = (w * tf * tf / 2 + (d - tf) * tw * (d + tf) / 2) / area;
+    return {
+        "tee", kTee, {{L"DEPTH", d}, {L"WIDTH", w}, {L"TF", tf}, {L"TW", tw}, {L"YBAR ", ybar}}, area, std::max(d, w)};
+}
+
+Section zShape(trials::Random& r) {
+    const double d = r.uniform(100, 350), t = r.uniform(1.5, 4);
+    const double top = d * r.uniform(0.25, 0.45), bottom = top - r.uniform(0, 15);
+    return {"Z",
+            kZShape,
+            {{L"DEPTH", d}, {L"TDES", t}, {L"LEG1", top}, {L"LEG2", bottom}},
+            t * (top + bottom + d - 2 * t),
+            d + top + bottom};
+}
+
+Section lippedChannel(trials::Random& r) {
+    const double d = r.uniform(100, 350), w = r.uniform(40, 100), t = r.uniform(1.2, 4);
+    const double lip = r.uniform(std::max(12.0, 3 * t), w / 2 - 2);
+    return {"lipped channel",
+            kChannelLip,
+            {{L"DEPTH", d}, {L"WIDTH", w}, {L"TF", t}, {L"LIP1", lip}},
+            t * (d + 2 * (w - t) + 2 * (lip - t)),
+            std::max(d, w)};
+}
+
+Section lippedAngle(trials::Random& r) {
+    const double d = r.uniform(50, 200), w = r.uniform(40, d), t = r.uniform(1.2, 4);
+    const double lip = r.uniform(std::max(10.0, 3 * t), w / 2 - 2);
+    return {"lipped angle",
+            kAngleLip,
+            {{L"DEPTH", d}, {L"WIDTH", w}, {L"TDES", t}, {L"LIP1", lip}, {L"XBAR", w / 3}, {L"YBAR ", d / 3}},
+            t * (d + (w - t) + 2 * (lip - t)),
+            std::max(d, w)};
+}
+
+Section doubleAngle(trials::Random& r) {
+    const double d = r.uniform(25, 200), w = d * r.uniform(0.5, 1.0), t = d * r.uniform(1.0 / 30, 1.0 / 8);
+    const double gap = r.chance(0.1) ? 0 : r.uniform(6, 25);
+    return {"double angle",
+            kDoubleAngle,
+            {{L"DEPTH", d}, {L"WIDTH", w}, {L"TF", t}, {L"S", gap}},
+            2 * t * (w + d - t),
+            std::max(d, 2 * w + gap)};
+}
+
+Section tube(trials::Random& r) {
+    const double d = r.uniform(25, 500), w = d * r.uniform(0.5, 1.0), t = w * r.uniform(1.0 / 40, 1.0 / 8);
+    return {
+        "tube", kStructuralTubing, {{L"DEPTH", d}, {L"WIDTH", w}, {L"TDES", t}}, d * w - (d - 2 * t) * (w - 2 * t), d};
+}
+
+Section pipe(trials::Random& r) {
+    const double diameter = r.uniform(20, 1000), t = diameter * r.uniform(1.0 / 60, 1.0 / 8), outer = diameter / 2;
+    return {"pipe",
+            kStructuralPipe,
+            {{L"DEPTH", diameter}, {L"TDES", t}},
+            kPi * (outer * outer - (outer - t) * (outer - t)),
+            diameter};
+}
+
+Section roundBar(trials::Random& r) {
+    const double diameter = r.uniform(6, 200);
+    return {"round bar", kRoundBar, {{L"DEPTH", diameter}}, kPi * diameter * diameter / 4, diameter};
+}
+
+Section flatBar(trials::Random& r) {
+    const double w = r.uniform(10, 400), t = r.uniform(3, std::min(50.0, w / 2));
+    return {"flat bar", kFlatBar, {{L"WIDTH", w}, {L"TDES", t}}, w * t, w};
+}
+
+Section concreteRectangle(trials::Random& r) {
+    const double d = r.uniform(200, 1200), w = r.uniform(200, 1000);
+    return {"concrete rectangle", kConcreteRectangular, {{L"DEPTH", d}, {L"WIDTH", w}}, d * w, std::max(d, w)};
+}
+
+Section concreteCircle(trials::Random& r) {
+    const double diameter = r.uniform(200, 1200);
+    return {"concrete circle", kConcreteCircular, {{L"DEPTH", diameter}}, kPi * diameter * diameter / 4, diameter};
+}
+
+using Maker = Section (*)(trials::Random&);
+
+/// The centre of area of the section as the member places it, from its own outline loops: the first is the outer
+/// boundary, the others holes. Polygons by the shoelace rule; the round outlines are regular polygons about their
+/// centre, which is all the centroid needs.
+struct Placed {
+    AcGePoint3d centroid;
+    double polygonArea = 0;
+    bool ok = false;
+};
+
+Placed placedCentroid(SteelComponentData& data) {
+    Placed placed;
+    const AcGePoint3d origin = data.get_insertion_point();
+    const AcGeVector3d x = data.getDirection(), y = data.getVertical();
+    double area = 0, momentU = 0, momentV = 0;
+    const int loops = data.getNumberCollectionMesh();
+    for (int i = 0; i < loops; ++i) {
+        AcGePoint3dArray points;
+        if (data.getCollectionMeshAt(i, points) < 0 || points.length() < 3) return placed;
+        double twice = 0, cu = 0, cv = 0;
+        for (int k = 0; k < points.length(); ++k) {
+            const AcGeVector3d a = points[k] - origin, b = points[(k + 1) % points.length()] - origin;
+            const double au = a.dotProduct(x), av = a.dotProduct(y), bu = b.dotProduct(x), bv = b.dotProduct(y);
+            const double cross = au * bv - bu * av;
+            twice += cross;
+            cu += (au + bu) * cross;
+            cv += (av + bv) * cross;
+        }
+        // Outer loops add and holes subtract, whatever their winding.
+        const double sign = (i == 0 || data.get_section_type() == kDoubleAngle) == (twice > 0) ? 1 : -1;
+        area += sign * twice / 2;
+        momentU += sign * cu / 6;
+        momentV += sign * cv / 6;
+    }
+    if (!(std::fabs(area) > 0)) return placed;
+    placed.polygonArea = area;
+    placed.centroid = origin + x * (momentU / area) + y * (momentV / area);
+    placed.ok = true;
+    return placed;
+}
+
+/// A random path and the length its section's centroid runs along it, from a closed form.
+struct Path {
+    std::unique_ptr<AcDbCurve> curve;
+    AcGePoint3d start;
+    AcGeVector3d tangent;
+    std::string text;
+};
+
+/// A random rigid frame: an origin and two unit axes square to each other.
+struct Plane {
+    AcGePoint3d origin;
+    AcGeVector3d x, y;
+    AcGeVector3d normal() const { return x.crossProduct(y); }
+};
+
+Plane randomPlane(trials::Random& r) {
+    const AcGeVector3d normal = r.direction();
+    const AcGeVector3d x = r.squareTo(normal);
+    return {r.point(3000), x, normal.crossProduct(x).normal()};
+}
+
+/// The path kinds and how each gives the centroid's path length.
+enum class PathKind { line, arc, lightweight, polyline3d, twisted3d };
+
+struct Trip {
+    PathKind kind = PathKind::line;
+    double length = 0;       // the line's length
+    AcGePoint3d centre;      // the arc's
+    AcGeVector3d arcNormal;  // the arc's
+    double radius = 0, sweep = 0;
+    std::vector<double> legs;              // the polyline's leg lengths
+    std::vector<AcGeVector3d> directions;  // and their unit directions
+    bool closed = false;
+    double fillet = 0;  // the radius of the tangent arcs that round a lightweight polyline's corners, if any
+};
+
+/// The centroid's path length for a centroid standing at `centroid` when the section is at the path's start.
+double centroidLength(const Trip& trip, const Path& path, const AcGePoint3d& centroid) {
+    switch (trip.kind) {
+        case PathKind::line: return trip.length;
+        case PathKind::arc: {
+            // Pappus: the centroid turns about the arc's axis at its distance from that axis.
+            const AcGeVector3d fromAxis = centroid - trip.centre;
+            const AcGeVector3d radial = fromAxis - trip.arcNormal * fromAxis.dotProduct(trip.arcNormal);
+            return radial.length() * trip.sweep;
+        }
+        default: break;
+    }
+    if (trip.fillet > 0) {
+        // Tangent arcs: the straight parts keep their length and the centroid runs each arc at the fillet radius
+        // less its offset towards the arc's centre, to the left of travel for a turn anticlockwise about the plane.
+        const AcGeVector3d normal = trip.directions[0].crossProduct(trip.directions[1]).normal();
+        const double left = (centroid - path.start).dotProduct(normal.crossProduct(path.tangent));
+        double length = 0;
+        for (size_t k = 0; k < trip.legs.size(); ++k) {
+            const double before = k > 0 ? std::tan(trip.directions[k - 1].angleTo(trip.directions[k]) / 2) : 0;
+            const double after =
+                k + 1 < trip.legs.size() ? std::tan(trip.directions[k].angleTo(trip.directions[k + 1]) / 2) : 0;
+            length += trip.legs[k] - trip.fillet * (before + after);
+        }
+        for (size_t k = 0; k + 1 < trip.directions.size(); ++k) {
+            const AcGeVector3d& in = trip.directions[k];
+            const AcGeVector3d& out = trip.directions[k + 1];
+            const double turn = in.angleTo(out), side = in.crossProduct(out).dotProduct(normal) > 0 ? 1 : -1;
+            length += (trip.fillet - side * left) * turn;
+        }
+        return length;
+    }
+    // Between mitre planes a leg's centroid line is shorter by s tan(turn / 2) at each corner, s being the
+    // centroid's offset towards the inside of the turn. The section turns, untwisted, about the corner's binormal.
+    AcGeVector3d offset = centroid - path.start;
+    double length = 0;
+    for (double leg : trip.legs) length += leg;
+    const size_t corners = trip.directions.size() - (trip.closed ? 0 : 1);
+    for (size_t k = 0; k < corners; ++k) {
+        const AcGeVector3d& in = trip.directions[k];
+        const AcGeVector3d& out = trip.directions[(k + 1) % trip.directions.size()];
+        const AcGeVector3d binormal = in.crossProduct(out).normal();
+        const double turn = in.angleTo(out);
+        length -= 2 * offset.dotProduct(binormal.crossProduct(in)) * std::tan(turn / 2);
+        offset.rotateBy(turn, binormal);
+    }
+    return length;
+}
+
+/// The next leg's direction, turned from `heading` by 10 to 110 degrees, within 60 degrees of the first leg so
+/// that no leg comes back on another; in the plane of `normal` unless it is zero.
+AcGeVector3d nextDirection(trials::Random& r, const AcGeVector3d& first, const AcGeVector3d& heading,
+                           const AcGeVector3d& normal) {
+    const double turn = r.uniform(10, 110) * kPi / 180;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const AcGeVector3d axis = normal.isZeroLength() ? r.squareTo(heading) : normal * (r.chance(0.5) ? 1 : -1);
+        const AcGeVector3d next = AcGeVector3d(heading).rotateBy(turn, axis).normal();
+        if (next.dotProduct(first) > 0.5) return next;
+    }
+    // Turning back towards the first leg by no more than the way back, and at least 10 degrees.
+    const double back = std::max(heading.angleTo(first), 10 * kPi / 180);
+    AcGeVector3d axis = heading.crossProduct(first);
+    if (axis.isZeroLength()) axis = normal.isZeroLength() ? r.squareTo(heading) : normal;
+    return AcGeVector3d(heading).rotateBy(std::min(turn, back), axis.normal()).normal();
+}
+
+/// A closed convex polygon of four to six corners in the plane, each leg long enough for its mitres.
+Path closedPath(trials::Random& r, double size, const Plane& plane, Trip& trip) {
+    trip.closed = true;
+    const int count = r.integer(4, 6);
+    std::vector<double> angles;
+    for (int i = 0; i < count; ++i) angles.push_back((i + r.uniform(-0.3, 0.3)) * 2 * kPi / count);
+    const double across = size * r.uniform(12, 30), stretch = r.uniform(0.7, 1.0);
+    AcGePoint3dArray points;
+    for (double angle : angles)
+        points.append(plane.origin + plane.x * (across * std::cos(angle)) +
+                      plane.y * (across * stretch * std::sin(angle)));
+    for (int i = 0; i < count; ++i) {
+        const AcGeVector3d leg = points[(i + 1) % count] - points[i];
+        trip.legs.push_back(leg.length());
+        trip.directions.push_back(leg.normal());
+    }
+    Path path;
+    path.start = points[0];
+    path.tangent = trip.directions[0];
+    path.text = trip.kind == PathKind::lightweight ? "closed lightweight polyline:" : "closed 3-D polyline:";
+    char buffer[128];
+    for (const AcGePoint3d& point : points) {
+        std::snprintf(buffer, sizeof buffer, " (%.17g, %.17g, %.17g)", point.x, point.y, point.z);
+        path.text += buffer;
+    }
+    if (trip.kind == PathKind::lightweight) {
+        auto polyline = std::make_unique<AcDbPolyline>();
+        for (int i = 0; i < count; ++i) {
+            const AcGeVector3d at = points[i] - plane.origin;
+            polyline->addVertexAt(static_cast<unsigned int>(i),
+                                  AcGePoint2d(at.dotProduct(plane.x), at.dotProduct(plane.y)));
+        }
+        polyline->setClosed(true);
+        AcGeMatrix3d place;
+        place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                                 plane.origin, plane.x, plane.y, plane.normal());
+        polyline->transformBy(place);
+        path.curve = std::move(polyline);
+    } else {
+        path.curve = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, points, true);
+    }
+    return path;
+}
+
+/// A random path for a section of the given size: lines, arcs of up to three quarters of a turn, and straight
+/// legged polylines, plane or twisted in space. Polyline legs are long enough that no mitre reaches past its leg.
+Path randomPath(trials::Random& r, double size, Trip& trip) {
+    Path path;
+    const Plane plane = randomPlane(r);
+    const double which = r.uniform(0, 1);
+    char buffer[256];
+    if (which < 0.3) {
+        trip.kind = PathKind::line;
+        trip.length = size * r.uniform(0.3, 20);
+        path.start = plane.origin;
+        path.tangent = plane.x;
+        path.curve = std::make_unique<AcDbLine>(path.start, path.start + plane.x * trip.length);
+        std::snprintf(buffer, sizeof buffer, "line from %.17g %.17g %.17g along %.17g %.17g %.17g, %.17g long",
+                      path.start.x, path.start.y, path.start.z, plane.x.x, plane.x.y, plane.x.z, trip.length);
+        path.text = buffer;
+        return path;
+    }
+    if (which < 0.6) {
+        trip.kind = PathKind::arc;
+        trip.radius = size * r.uniform(3, 30);
+        trip.sweep = r.uniform(0.05, 1.5 * kPi);
+        trip.centre = plane.origin;
+        trip.arcNormal = plane.normal();
+        const double startAngle = r.uniform(0, 2 * kPi);
+        auto arc =
+            std::make_unique<AcDbArc>(trip.centre, trip.arcNormal, trip.radius, startAngle, startAngle + trip.sweep);
+        arc->getStartPoint(path.start);
+        double startParam = 0;
+        arc->getStartParam(startParam);
+        arc->getFirstDeriv(startParam, path.tangent);
+        path.tangent = path.tangent.normal();
+        std::snprintf(buffer, sizeof buffer,
+                      "arc about %.17g %.17g %.17g, normal %.17g %.17g %.17g, radius %.17g, from %.17g by %.17g",
+                      trip.centre.x, trip.centre.y, trip.centre.z, trip.arcNormal.x, trip.arcNormal.y, trip.arcNormal.z,
+                      trip.radius, startAngle, trip.sweep);
+        path.text = buffer;
+        path.curve = std::move(arc);
+        return path;
+    }
+    trip.kind = which < 0.75 ? PathKind::lightweight : which < 0.85 ? PathKind::polyline3d : PathKind::twisted3d;
+    if (trip.kind != PathKind::twisted3d && r.chance(0.15)) return closedPath(r, size, plane, trip);
+    const AcGeVector3d normal = trip.kind == PathKind::twisted3d ? AcGeVector3d::kIdentity : plane.normal();
+    trip.directions.push_back(plane.x);
+    // A sharp corner, of 110 to 150 degrees, comes alone between two legs, which cannot come back on each other.
+    const bool sharp = r.chance(0.15);
+    const int legs = sharp ? 2 : r.integer(2, 4);
+    if (sharp) {
+        const AcGeVector3d axis = normal.isZeroLength() ? r.squareTo(plane.x) : normal * (r.chance(0.5) ? 1 : -1);
+        trip.directions.push_back(AcGeVector3d(plane.x).rotateBy(r.uniform(110, 150) * kPi / 180, axis).normal());
+    }
+    while (static_cast<int>(trip.directions.size()) < legs)
+        trip.directions.push_back(nextDirection(r, plane.x, trip.directions.back(), normal));
+    // A mitre reaches along a leg by at most 1.5 size tan(turn / 2) from its corner, a fillet of radius R by
+    // R tan(turn / 2); fillets are kept wider than the section so that its inside does not fold.
+    if (trip.kind == PathKind::lightweight && legs > 2 && r.chance(0.4)) trip.fillet = size * r.uniform(1.5, 2.5);
+    const double margin = std::max(1.5 * size, trip.fillet);
+    const auto reach = [&](size_t a, size_t b) { return std::tan(trip.directions[a].angleTo(trip.directions[b]) / 2); };
+    AcGePoint3dArray points;
+    points.append(plane.origin);
+    for (size_t i = 0; i < trip.directions.size(); ++i) {
+        const double before = i > 0 ? reach(i - 1, i) : 0;
+        const double after = i + 1 < trip.directions.size() ? reach(i, i + 1) : 0;
+        const double leg = margin * (before + after) + size * r.uniform(1.5, 11);
+        trip.legs.push_back(leg);
+        points.append(points.last() + trip.directions[i] * leg);
+    }
+    path.text = trip.kind == PathKind::lightweight ? "lightweight polyline:" : "3-D polyline:";
+    if (trip.fillet > 0) {
+        std::snprintf(buffer, sizeof buffer, " corners rounded at radius %.17g,", trip.fillet);
+        path.text += buffer;
+    }
+    for (const AcGePoint3d& point : points) {
+        std::snprintf(buffer, sizeof buffer, " (%.17g, %.17g, %.17g)", point.x, point.y, point.z);
+        path.text += buffer;
+    }
+    path.start = plane.origin;
+    path.tangent = plane.x;
+    if (trip.kind == PathKind::lightweight) {
+        // Laid out in its own plane and moved into place, as a drawn polyline is.
+        auto polyline = std::make_unique<AcDbPolyline>();
+        const auto add = [&](const AcGePoint3d& point, double bulge) {
+            const AcGeVector3d at = point - plane.origin;
+            polyline->addVertexAt(polyline->numVerts(), AcGePoint2d(at.dotProduct(plane.x), at.dotProduct(plane.y)),
+                                  bulge);
+        };
+        for (int i = 0; i < points.length(); ++i) {
+            const bool corner = i > 0 && i + 1 < points.length();
+            if (!corner || trip.fillet <= 0) {
+                add(points[i], 0);
+                continue;
+            }
+            const AcGeVector3d& in = trip.directions[static_cast<size_t>(i - 1)];
+            const AcGeVector3d& out = trip.directions[static_cast<size_t>(i)];
+            const double turn = in.angleTo(out), cut = trip.fillet * std::tan(turn / 2);
+            const double side = in.crossProduct(out).dotProduct(plane.normal()) > 0 ? 1 : -1;
+            add(points[i] - in * cut, side * std::tan(turn / 4));
+            add(points[i] + out * cut, 0);
+        }
+        AcGeMatrix3d place;
+        place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                                 plane.origin, plane.x, plane.y, plane.normal());
+        polyline->transformBy(place);
+        path.curve = std::move(polyline);
+    } else {
+        path.curve = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, points);
+    }
+    return path;
+}
+
+/// A member of the section along the path, set at the path's start square to it, as the application makes one.
+std::unique_ptr<VantrelSteelComponent> memberAlong(const Section& section, const Path& path, double rotation,
+                                                   bool mirror, int pick) {
+    auto member = std::make_unique<VantrelSteelComponent>(section.type, AcArray<DataField*>());
+    SteelComponentData* data = member->get_steel_data_for_write();
+    if (data == nullptr) return member;
+    for (const Key& key : section.keys) data->SetDoubleValueAtField(key.name, key.value);
+    data->set_normal(path.tangent);
+    data->set_rotate_angle(rotation);
+    data->set_is_mirror(mirror);
+    data->set_insertion_point(path.start);
+    data->set_pick_location(pick);
+    data->set_path_extrude(static_cast<AcDbCurve*>(path.curve->clone()));
+    return member;
+}
+
+bool sameExtents(const AcDbExtents& a, const AcDbExtents& b) {
+    return a.minPoint() == b.minPoint() && a.maxPoint() == b.maxPoint();
+}
+
+/// The checks every built member must pass: one valid solid (two for a double angle), the host's volume the
+/// kernel's, and the expected volume.
+trials::Verdict judgeBody(const VantrelSteelComponent& member, int pieces, double expected) {
+    const Mass mass = massOf(member);
+    if (!trials::kernelValid(member.body())) return trials::Verdict::wrong("the body is not valid");
+    if (const int solids = trials::kernelSolids(member.body()); solids != pieces)
+        return trials::Verdict::wrong("%d solids", solids);
+    const double kernel = trials::kernelVolume(member.body());
+    if (trials::relative(mass.volume, kernel) > 1e-7)
+        return trials::Verdict::wrong("host volume %.17g, kernel volume %.17g", mass.volume, kernel);
+    if (trials::relative(mass.volume, expected) > 1e-7)
+        return trials::Verdict::wrong("volume %.17g, expected %.17g", mass.volume, expected);
+    return trials::Verdict::right();
+}
+
+/// The member's record read into a new member, which must build the same body. Right when it does.
+trials::Verdict readsBackTheSame(const VantrelSteelComponent& member) {
+    AcDbRecordingFiler filer(AcDb::kFileFiler);
+    if (member.dwgOutFields(&filer) != Acad::eOk) return trials::Verdict::wrong("the record was not written");
+    filer.rewind();
+    VantrelSteelComponent read;
+    if (read.dwgInFields(&filer) != Acad::eOk) return trials::Verdict::wrong("the record was not read back");
+    if (!read.updateSolid()) return trials::Verdict::wrong("the member read back has no body");
+    const Mass before = massOf(member), after = massOf(read);
+    if (trials::relative(after.volume, before.volume) > 1e-9)
+        return trials::Verdict::wrong("read back, volume %.17g, was %.17g", after.volume, before.volume);
+    const double size = before.extents.minPoint().distanceTo(before.extents.maxPoint());
+    if (after.extents.minPoint().distanceTo(before.extents.minPoint()) > 1e-9 * size ||
+        after.extents.maxPoint().distanceTo(before.extents.maxPoint()) > 1e-9 * size)
+        return trials::Verdict::wrong("read back, the extents moved");
+    return trials::Verdict::right();
+}
+
+/// The body's checks, then for some trials the record's.
+trials::Verdict judgeAndReadBack(trials::Random& r, const VantrelSteelComponent& member, int pieces, double expected) {
+    trials::Verdict verdict = judgeBody(member, pieces, expected);
+    if (verdict.kind != trials::Verdict::Kind::right || !r.chance(0.25)) return verdict;
+    return readsBackTheSame(member);
+}
+
+/// One member trial: a random section of the family on a random path, at a random pick location, turned and
+/// perhaps mirrored. Its body must be one valid solid whose volume is the area times the centroid's path.
+trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& makers) {
+    trials::Random& r = trial.random;
+    const Section section = r.pick(makers)(r);
+    trial.note("%s", describe(section).c_str());
+    Trip trip;
+    const Path path = randomPath(r, section.size, trip);
+    trial.note("%s", path.text.c_str());
+    const double rotation =
+        r.chance(0.3) ? r.pick(std::vector<double>{0, kPi / 2, kPi, 1.5 * kPi}) : r.uniform(0, 2 * kPi);
+    const bool mirror = r.chance(0.5);
+    // Now and then a pick location outside the grid, which stands for one of its points.
+    const int pick = r.chance(0.05) ? r.pick(std::vector<int>{-1, 9, 100}) : r.integer(0, 8);
+    trial.note("rotation %.17g, mirror %d, pick %d", rotation, mirror ? 1 : 0, pick);
+
+    auto member = memberAlong(section, path, rotation, mirror, pick);
+    SteelComponentData* data = member->get_steel_data_for_write();
+    if (data == nullptr) return trials::Verdict::wrong("no section data");
+
+    // Some trials rebuild over a sound body built first on a short straight stub.
+    const bool over = r.chance(0.25);
+    Mass old;
+    if (over) {
+        data->set_path_extrude(new AcDbLine(path.start, path.start + path.tangent * section.size));
+        if (!member->updateSolid()) return trials::Verdict::wrong("no body on the stub");
+        old = massOf(*member);
+        data->set_path_extrude(static_cast<AcDbCurve*>(path.curve->clone()));
+    }
+
+    const Placed placed = placedCentroid(*data);
+    if (!placed.ok) return trials::Verdict::wrong("the section has no outline");
+    if (std::fabs((placed.centroid - path.start).dotProduct(path.tangent)) > 1e-9 * section.size)
+        return trials::Verdict::wrong("the outline lies off the section plane");
+    const bool polygon =
+        section.type != kStructuralPipe && section.type != kRoundBar && section.type != kConcreteCircular;
+    if (polygon && trials::relative(std::fabs(placed.polygonArea), section.area) > 1e-9)
+        return trials::Verdict::wrong("outline area %.17g, expected %.17g", placed.polygonArea, section.area);
+
+    if (!member->updateSolid()) {
+        if (over) {
+            const Mass now = massOf(*member);
+            if (trials::relative(now.volume, old.volume) > 1e-12 || !sameExtents(now.extents, old.extents))
+                return trials::Verdict::wrong("a refused rebuild changed the old body");
+        }
+        return trials::Verdict::refused("no body");
+    }
+    double centreLine = centroidLength(trip, path, placed.centroid);
+    int cuts = 1;
+    if (trip.kind == PathKind::line && r.chance(0.3)) {
+        // End trims along the member's axis, and now and then a gap cut across it, which leaves two pieces.
+        const double trimStart = r.chance(0.5) ? r.uniform(1, 0.3 * trip.length) : 0;
+        const double trimEnd = r.chance(0.5) ? r.uniform(1, 0.3 * trip.length) : 0;
+        data->set_trim_start(trimStart);
+        data->set_trim_end(trimEnd);
+        centreLine -= trimStart + trimEnd;
+        trial.note("trimmed by %.17g at the start and %.17g at the end", trimStart, trimEnd);
+        if (r.chance(0.4)) {
+            const double gap = r.uniform(1, 0.2 * centreLine);
+            const double middle = trimStart + gap / 2 + r.uniform(0.05, 0.95) * (centreLine - gap);
+            data->set_trim_middle(gap);
+            data->set_trim_middle_pt(path.start + path.tangent * middle);
+            centreLine -= gap;
+            cuts = 2;
+            trial.note("a gap of %.17g centred %.17g along", gap, middle);
+        }
+        if (!member->updateSolid()) return trials::Verdict::refused("no trimmed body");
+    }
+    const double expected = section.area * centreLine;
+    // The two angles of a double angle stand apart across their gap, or back to back as one without one.
+    const bool apart = section.type == kDoubleAngle && data->GetDoubleValueAtField(L"S") > 0;
+    return judgeAndReadBack(r, *member, (apart ? 2 : 1) * cuts, expected);
+}
+
+TEST_F(MemberTrials, RolledShapesOnRandomPaths) {
+    const std::vector<Maker> makers = {wideFlange, channel, angle, tee, zShape, lippedChannel, lippedAngle};
+    const trials::Tally tally =
+        trials::run("member-rolled", 500, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+TEST_F(MemberTrials, DoubleAnglesOnRandomPaths) {
+    const std::vector<Maker> makers = {doubleAngle};
+    const trials::Tally tally =
+        trials::run("member-double-angle", 80, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+TEST_F(MemberTrials, HollowAndSolidBarsOnRandomPaths) {
+    const std::vector<Maker> makers = {tube, pipe, roundBar, flatBar};
+    const trials::Tally tally =
+        trials::run("member-bar", 320, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+TEST_F(MemberTrials, ConcreteSectionsOnRandomPaths) {
+    const std::vector<Maker> makers = {concreteRectangle, concreteCircle};
+    const trials::Tally tally =
+        trials::run("member-concrete", 200, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+/// A stretch of a lofted member between two stations, its size running linearly from `from` to `to`.
+struct Stretch {
+    double start, end, from, to;
+};
+
+/// The volume of stations joined by ruled lofts whose corners run linearly, so that the area is a quadratic in the
+/// distance and Simpson's rule is exact.
+double loftVolume(const std::vector<Stretch>& stretches, double (*area)(double, const std::vector<double>&),
+                  const std::vector<double>& shape) {
+    double volume = 0;
+    for (const Stretch& piece : stretches) {
+        const double middle = (piece.from + piece.to) / 2;
+        volume +=
+            (piece.end - piece.start) / 6 * (area(piece.from, shape) + 4 * area(middle, shape) + area(piece.to, shape));
+    }
+    return volume;
+}
+
+/// An I of depth d: top flange shape[0] x shape[1], bottom flange shape[2] x shape[3], web shape[4].
+double iArea(double d, const std::vector<double>& shape) {
+    return shape[0] * shape[1] + shape[2] * shape[3] + shape[4] * (d - shape[1] - shape[3]);
+}
+
+/// A ring of outer radius r and wall shape[0], or a disc when the wall is 0.
+double ringArea(double r, const std::vector<double>& shape) {
+    const double inner = shape[0] > 0 ? r - shape[0] : 0;
+    return kPi * (r * r - inner * inner);
+}
+
+struct Lofted {
+    Section section;
+    double volume = 0;
+};
+
+/// A random tapered or haunched member of the length, its volume from its stations.
+Lofted randomLofted(trials::Random& r, double length) {
+    Lofted lofted;
+    Section& s = lofted.section;
+    const int kind = r.integer(0, 3);
+    if (kind == 0 || kind == 2) {
+        const double top = r.uniform(100, 400), bottom = top * r.uniform(0.6, 1.0);
+        const double topFlange = top * r.uniform(1.0 / 35, 1.0 / 10),
+                     bottomFlange = bottom * r.uniform(1.0 / 35, 1.0 / 10);
+        const double web = std::min(topFlange, bottomFlange) * r.uniform(0.45, 0.85);
+        const double least = topFlange + bottomFlange + 50;
+        const std::vector<double> shape = {top, topFlange, bottom, bottomFlange, web};
+        s.size = std::max(top, 1500.0);
+        if (kind == 0) {
+            const double start = r.uniform(least, 1500), end = r.uniform(least, 1500);
+            s = {"tapered wide flange",
+                 kTaperedWideFlange,
+                 {{L"DEPTHST", start},
+                  {L"DEPTHEND", end},
+                  {L"BF_TOP", top},
+                  {L"TF_TOP", topFlange},
+                  {L"BF_BOTTOM", bottom},
+                  {L"TF_BOTOM", bottomFlange},
+                  {L"TW", web}},
+                 0,
+                 std::max(top, std::max(start, end))};
+            lofted.volume = loftVolume({{0, length, start, end}}, iArea, shape);
+            return lofted;
+        }
+        const double ds = r.uniform(least, 1200), dh = r.uniform(least, 1200), de = r.uniform(least, 1200);
+        // The four lengths share the member, leaving a stretch of the haunch depth between the slopes.
+        const double ls = length * r.uniform(0, 0.2), gradeStart = length * r.uniform(0.05, 0.25);
+        const double le = length * r.uniform(0, 0.2), gradeEnd = length * r.uniform(0.05, 0.25);
+        s = {"haunched wide flange",
+             kHaunchWideFlange,
+             {{L"DS", ds},
+              {L"DH", dh},
+              {L"DE", de},
+              {L"LS", ls},
+              {L"GRADST", gradeStart},
+              {L"LE", le},
+              {L"GRADED", gradeEnd},
+              {L"BF_TOP", top},
+              {L"TF_TOP", topFlange},
+              {L"BF_BOT", bottom},
+              {L"TF_BOT", bottomFlange},
+              {L"TW", web}},
+             0,
+             std::max(top, std::max(ds, std::max(dh, de)))};
+        const double slopeEnd = length - le - gradeEnd;
+        lofted.volume = loftVolume({{0, ls, ds, ds},
+                                    {ls, ls + gradeStart, ds, dh},
+                                    {ls + gradeStart, slopeEnd, dh, dh},
+                                    {slopeEnd, length - le, dh, de},
+                                    {length - le, length, de, de}},
+                                   iArea, shape);
+        return lofted;
+    }
+    if (kind == 1) {
+        const double start = r.uniform(100, 1200), end = r.uniform(100, 1200);
+        const double wall = r.chance(0.2) ? 0 : std::min(start, end) * r.uniform(1.0 / 60, 1.0 / 10);
+        s = {"tapered circular", kTaperedCircular, {{L"DIAS", start}, {L"DIAE", end}}, 0, std::max(start, end)};
+        if (wall > 0) s.keys.push_back({L"THK_CONE", wall});
+        lofted.volume = loftVolume({{0, length, start / 2, end / 2}}, ringArea, {wall});
+        return lofted;
+    }
+    const double start = r.uniform(100, 1200), middle = r.uniform(100, 1200), end = r.uniform(100, 1200);
+    const double wall = r.chance(0.2) ? 0 : std::min(start, std::min(middle, end)) * r.uniform(1.0 / 60, 1.0 / 10);
+    const double coneStart = length * r.uniform(0.05, 0.45), coneEnd = length * r.uniform(0.05, 0.45);
+    s = {"haunched circular",
+         kHaunchCircular,
+         {{L"DIA_START", start},
+          {L"DIA_MIDDLE", middle},
+          {L"DIA_END", end},
+          {L"CONE_LENGTH_START", coneStart},
+          {L"CONE_LENGTH_END", coneEnd}},
+         0,
+         std::max(start, std::max(middle, end))};
+    if (wall > 0) s.keys.push_back({L"THK", wall});
+    lofted.volume = loftVolume({{0, coneStart, start / 2, middle / 2},
+                                {coneStart, length - coneEnd, middle / 2, middle / 2},
+                                {length - coneEnd, length, middle / 2, end / 2}},
+                               ringArea, {wall});
+    return lofted;
+}
+
+TEST_F(MemberTrials, TaperedAndHaunchedOnRandomLines) {
+    const trials::Tally tally = trials::run("member-lofted", 30, 20.0, [&](trials::Trial& trial) {
+        trials::Random& r = trial.random;
+        const double length = r.uniform(1000, 12000);
+        const Lofted lofted = randomLofted(r, length);
+        trial.note("%s", describe(lofted.section).c_str());
+        const Plane plane = randomPlane(r);
+        Path path;
+        path.start = plane.origin;
+        path.tangent = plane.x;
+        path.curve = std::make_unique<AcDbLine>(path.start, path.start + plane.x * length);
+        const double rotation = r.uniform(0, 2 * kPi);
+        const bool mirror = r.chance(0.5);
+        const int pick = r.integer(0, 8);
+        trial.note(
+            "line from %.17g %.17g %.17g along %.17g %.17g %.17g, %.17g long, rotation %.17g, mirror %d, "
+            "pick %d",
+            path.start.x, path.start.y, path.start.z, plane.x.x, plane.x.y, plane.x.z, length, rotation, mirror ? 1 : 0,
+            pick);
+        auto member = memberAlong(lofted.section, path, rotation, mirror, pick);
+        if (!member->updateSolid()) return trials::Verdict::refused("no body");
+        return judgeAndReadBack(r, *member, 1, lofted.volume);
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+/// A random stub, machine, L or J bolt of real proportions along a random direction, and its volume: the shank
+/// along its centre line, each nut's six-sided face less the shank's hole over its height (all but the last nut
+/// 0.0001 short of it), the washers' rings and the machine bolt's head.
+TEST_F(MemberTrials, BoltsAlongRandomDirections) {
+    const std::vector<int> types = {kStubBolt, kMachineBolt, kLBolt, kJBolt};
+    const trials::Tally tally = trials::run("member-bolt", 120, 20.0, [&](trials::Trial& trial) {
+        trials::Random& r = trial.random;
+        const int type = r.pick(types);
+        const double d = r.uniform(10, 40), nutCorners = d * r.uniform(1.7, 1.9), nutHeight = d * r.uniform(0.8, 1.0);
+        const double washerDiameter = d * r.uniform(2.0, 2.3), washerThickness = d * r.uniform(0.1, 0.2);
+        const double extension = d * r.uniform(0.1, 1.0);
+        const int nuts = r.integer(0, 3), washers = r.integer(0, 2);
+        // Long enough for the stack at one end and a nut at the other, with room between.
+        const double stack = extension * 2 + (nuts + 1) * nutHeight + washers * washerThickness;
+        const double length = stack + d * r.uniform(1, 15);
+        const AcGeVector3d normal = r.chance(0.1)
+                                        ? r.pick(std::vector<AcGeVector3d>{AcGeVector3d::kZAxis, -AcGeVector3d::kZAxis})
+                                        : r.direction();
+        const AcGePoint3d at = r.point(3000);
+        const double bend = d * r.uniform(1, 3), leg = r.chance(0.2) ? 0 : d * r.uniform(2, 10);
+        const double upturn = d * r.uniform(1, 6);
+        const double headCorners = d * r.uniform(1.7, 1.9), headHeight = d * r.uniform(0.6, 0.7);
+        const AcGePoint3d groupCentre = at - r.squareTo(normal) * r.uniform(50, 500);
+        const int direction = r.integer(0, 1);
+        const double rotation = r.uniform(0, 2 * kPi), groupRotation = r.chance(0.5) ? 0 : r.uniform(0, 2 * kPi);
+        trial.note("type %d at %.17g %.17g %.17g along %.17g %.17g %.17g, rotation %.17g", type, at.x, at.y, at.z,
+                   normal.x, normal.y, normal.z, rotation);
+        trial.note("diameter %.17g, length %.17g, extension %.17g, %d nuts %.17g x %.17g, %d washers %.17g x %.17g", d,
+                   length, extension, nuts, nutCorners, nutHeight, washers, washerDiameter, washerThickness);
+        trial.note(
+            "head %.17g x %.17g, bend %.17g, leg %.17g, upturn %.17g, group at %.17g %.17g %.17g turned "
+            "%.17g, direction %d",
+            headCorners, headHeight, bend, leg, upturn, groupCentre.x, groupCentre.y, groupCentre.z, groupRotation,
+            direction);
+
+        auto member = std::make_unique<VantrelSteelComponent>(type, AcArray<DataField*>());
+        auto* data = dynamic_cast<CBoltSection*>(member->get_steel_data_for_write());
+        if (data == nullptr) return trials::Verdict::wrong("no bolt data");
+        data->set_normal(normal);
+        data->set_rotate_angle(rotation);
+        data->set_insertion_point(at);
+        data->setBoltDiameter(d);
+        data->setBoltLength(length);
+        data->setExtension(extension);
+        data->setNutCount(nuts);
+        data->setNutDiameter(nutCorners);
+        data->setNutThickness(nutHeight);
+        data->setWasherCount(washers);
+        data->setWasherDiameter(washerDiameter);
+        data->setWasherThickness(washerThickness);
+        data->setBoltDirection(direction);
+        data->setPtCenterHoles(groupCentre);
+        data->setAngleRotateBoltsGroup(groupRotation);
+        data->SetDoubleValueAtField(boltkey::kBendRadius, bend);
+        data->SetDoubleValueAtField(boltkey::kLegLength, leg);
+        data->SetDoubleValueAtField(boltkey::kUpturnLength, upturn);
+        data->SetDoubleValueAtField(boltkey::kHeadDiameter, headCorners);
+        data->SetDoubleValueAtField(boltkey::kHeadThickness, headHeight);
+        data->SetIntegerValueAtField(boltkey::kHeadType, 0);
+        if (!member->updateSolid()) return trials::Verdict::refused("no body");
+
+        const double hexagon = 1.5 * std::sqrt(3.0) * nutCorners * nutCorners / 4;
+        const double shank = kPi * d * d / 4;
+        double centreLine = length;
+        if (type == kLBolt) centreLine += kPi * bend / 2 + leg;
+        if (type == kJBolt) centreLine += (leg < 0.0001 ? kPi * bend : kPi * bend + leg) + upturn;
+        double volume = shank * centreLine;
+        if (nuts > 0) volume += (hexagon - shank) * (nuts * nutHeight - (nuts - 1) * 0.0001);
+        volume += washers * kPi * (washerDiameter * washerDiameter - d * d) / 4 * washerThickness;
+        if (type == kMachineBolt) volume += 1.5 * std::sqrt(3.0) * headCorners * headCorners / 4 * headHeight;
+        return judgeAndReadBack(r, *member, 1, volume);
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+/// A sound member is built, then given an input no body can be built from and rebuilt: the rebuild must answer
+/// false and leave the old body as it was.
+TEST_F(MemberTrials, RebuildsThatCannotBeBuiltKeepTheOldBody) {
+    const std::vector<Maker> makers = {wideFlange,  channel, angle, tee,      zShape,  lippedChannel,
+                                       lippedAngle, tube,    pipe,  roundBar, flatBar, concreteRectangle};
+    const trials::Tally tally = trials::run("member-refusal", 200, 20.0, [&](trials::Trial& trial) {
+        trials::Random& r = trial.random;
+        const Section section = r.pick(makers)(r);
+        trial.note("%s", describe(section).c_str());
+        Trip trip;
+        const Path path = randomPath(r, section.size, trip);
+        trial.note("%s", path.text.c_str());
+        const double rotation = r.uniform(0, 2 * kPi);
+        const bool mirror = r.chance(0.5);
+        const int pick = r.integer(0, 8);
+        trial.note("rotation %.17g, mirror %d, pick %d", rotation, mirror ? 1 : 0, pick);
+        auto member = memberAlong(section, path, rotation, mirror, pick);
+        if (!member->updateSolid()) return trials::Verdict::wrong("no body for the sound member");
+        const Mass old = massOf(*member);
+        SteelComponentData* data = member->get_steel_data_for_write();
+
+        // A channel of no depth is left out: its outline folds its flanges onto each other around an enclosed
+        // rectangle, which the host makes a region of, and dimensions are not validated.
+        const bool folds = section.type == kChannel || section.type == kChannelLip;
+        const int change = folds ? 0 : r.integer(0, section.type == kWideFlange ? 2 : 1);
+        if (change == 0) {
+            trial.note("rebuilt on a line of no length");
+            data->set_path_extrude(new AcDbLine(path.start, path.start));
+        } else if (change == 1) {
+            const wchar_t* key = section.type == kFlatBar ? L"TDES" : L"DEPTH";
+            trial.note("%ls set to 0", key);
+            data->SetDoubleValueAtField(key, 0);
+        } else {
+            const double depth = data->GetDoubleValueAtField(L"DEPTH"), flange = depth * r.uniform(0.55, 1.5);
+            trial.note("flanges %.17g thick", flange);
+            data->SetDoubleValueAtField(L"TF", flange);
+        }
+        const bool built = member->updateSolid();
+        const Mass now = massOf(*member);
+        if (built) return trials::Verdict::wrong("a body of volume %.17g was built", now.volume);
+        if (trials::relative(now.volume, old.volume) > 1e-12 || !sameExtents(now.extents, old.extents))
+            return trials::Verdict::wrong("the old body changed: volume %.17g, was %.17g", now.volume, old.volume);
+        return trials::Verdict::right();
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+/// A plate from a random outline of corners in a random plane, its thickness along the plane's normal, and a deck
+/// of random ribs along a random line. A deck's rib is its sheet folded over a trapezoid: a band of the sheet's
+/// thickness along the outer line, mitred at its corners, whose two left and two right turns cancel, so its area
+/// is the thickness times the outer line's length; the ribs fill the width in whole pitches.
+TEST_F(MemberTrials, PlatesAndDecks) {
+    const trials::Tally tally = trials::run("member-plate-deck", 200, 20.0, [&](trials::Trial& trial) {
+        trials::Random& r = trial.random;
+        const Plane plane = randomPlane(r);
+        if (r.chance(0.5)) {
+            const trials::Outline outline = trials::randomPolygon(r, r.uniform(100, 1500));
+            const double thickness = r.uniform(5, 60);
+            trial.note(
+                "plate %s, %.17g thick, in the plane at %.17g %.17g %.17g, x %.17g %.17g %.17g, y %.17g "
+                "%.17g %.17g",
+                trials::describe(outline).c_str(), thickness, plane.origin.x, plane.origin.y, plane.origin.z, plane.x.x,
+                plane.x.y, plane.x.z, plane.y.x, plane.y.y, plane.y.z);
+            AcGePoint3dArray corners;
+            for (const trials::Point2& corner : outline.outer.corners)
+                corners.append(plane.origin + plane.x * corner.u + plane.y * corner.v);
+            auto member = std::make_unique<VantrelSteelComponent>(kPlate, AcArray<DataField*>());
+            auto* plate = dynamic_cast<PlateSection*>(member->get_steel_data_for_write());
+            if (plate == nullptr) return trials::Verdict::wrong("no plate data");
+            plate->set_normal(plane.normal());
+            plate->set_insertion_point(plane.origin);
+            plate->set_path_extrude(new AcDbLine(plane.origin, plane.origin + plane.normal() * thickness));
+            plate->setTypeCreatePlate(kPlateFromPoints);
+            plate->setPlatePointList(corners);
+            if (!member->updateSolid()) return trials::Verdict::refused("no body");
+            return judgeAndReadBack(r, *member, 1, outline.area() * thickness);
+        }
+        const double step = r.uniform(150, 305), sheet = r.uniform(0.7, 1.6), height = r.uniform(38, 80);
+        const double above = r.uniform(30, 0.4 * step), below = r.uniform(30, step - above - 20);
+        const int units = r.integer(1, 5);
+        const double total = step * (units - 1) + r.uniform(0.05, 0.95) * step;
+        const double length = r.uniform(500, 9000);
+        trial.note(
+            "deck %.17g wide in pitches of %.17g, %.17g above, %.17g below, %.17g high, sheet %.17g, along "
+            "%.17g %.17g %.17g from %.17g %.17g %.17g for %.17g",
+            total, step, above, below, height, sheet, plane.x.x, plane.x.y, plane.x.z, plane.origin.x, plane.origin.y,
+            plane.origin.z, length);
+        auto member = std::make_unique<VantrelSteelComponent>(kDeck, AcArray<DataField*>());
+        auto* deck = dynamic_cast<CDeckSection*>(member->get_steel_data_for_write());
+        if (deck == nullptr) return trials::Verdict::wrong("no deck data");
+        deck->set_normal(plane.x);
+        deck->set_rotate_angle(r.uniform(0, 2 * kPi));
+        deck->set_is_mirror(r.chance(0.5));
+        deck->set_insertion_point(plane.origin);
+        deck->setTotalWidthDeck(total);
+        deck->SetDeckStepWidth(step);
+        deck->SetDeckBelowWidth(below);
+        deck->SetDeckAboveWidth(above);
+        deck->setDeckHeight(height);
+        deck->setDeckThickness(sheet);
+        deck->set_path_extrude(new AcDbLine(plane.origin, plane.origin + plane.x * length));
+        if (!member->updateSolid()) return trials::Verdict::refused("no body");
+        const double run = (step - below - above) / 2, rise = height - sheet;
+        const double outerLine = below + above + 2 * std::sqrt(run * run + rise * rise);
+        return judgeAndReadBack(r, *member, 1, units * sheet * outerLine * length);
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+using MemberBodies = MemberTest;
+
+/// A pipe 200 across with a wall of 10, its centre on a closed path: the body is the ring, 1900 pi of area, along
+/// the path's length.
+TEST_F(MemberBodies, APipeOnAClosedPathKeepsItsBore) {
+    const auto square = [] {
+        auto* polyline = new AcDbPolyline();
+        const AcGePoint2d corners[] = {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}};
+        for (unsigned int i = 0; i < 4; ++i) polyline->addVertexAt(i, corners[i]);
+        polyline->setClosed(true);
+        return static_cast<AcDbCurve*>(polyline);
+    };
+    const auto triangle = [] {
+        return static_cast<AcDbCurve*>(
+            new AcDb3dPolyline(AcDb::k3dSimplePoly, AcGePoint3dArray{{0, 0, 0}, {3000, 0, 0}, {0, 4000, 0}}, true));
+    };
+    const auto circle = [] { return static_cast<AcDbCurve*>(new AcDbCircle({0, 0, 0}, {0, 0, 1}, 2000)); };
+    const struct {
+        const char* name;
+        AcDbCurve* (*path)();
+        AcGePoint3d start;
+        AcGeVector3d tangent;
+        double length;
+    } cases[] = {
+        {"square, found by seed 0xf056abef65e2bbe0", square, {0, 0, 0}, {1, 0, 0}, 16000},
+        {"3-D triangle", triangle, {0, 0, 0}, {1, 0, 0}, 12000},
+        {"circle", circle, {2000, 0, 0}, {0, 1, 0}, 2 * kPi * 2000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto member = std::make_unique<VantrelSteelComponent>(kStructuralPipe, AcArray<DataField*>());
+        SteelComponentData* data = member->get_steel_data_for_write();
+        ASSERT_NE(data, nullptr);
+        data->SetDoubleValueAtField(L"DEPTH", 200);
+        data->SetDoubleValueAtField(L"TDES", 10);
+        data->set_normal(c.tangent);
+        data->set_insertion_point(c.start);
+        data->set_pick_location(4);
+        data->set_path_extrude(c.path());
+        ASSERT_TRUE(member->updateSolid());
+        EXPECT_NEAR(massOf(*member).volume, 1900 * kPi * c.length, 1e-7 * 1900 * kPi * c.length);
+        EXPECT_TRUE(trials::kernelValid(member->body()));
+        EXPECT_EQ(trials::kernelSolids(member->body()), 1);
+    }
+}
+
+}  // namespace
