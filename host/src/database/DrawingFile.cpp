@@ -3,10 +3,10 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <system_error>
 
@@ -16,6 +16,7 @@
 #include "host/database/AcDbEntity.h"
 #include "host/database/AcDbProxy.h"
 #include "host/database/AcDbRecordingFiler.h"
+#include "system/InputFile.h"
 
 // A drawing file: eight bytes of signature, the format version, then frames. Every frame is the marker "VFRM",
 // then a kind byte, the class name, DXF name and proxy notice of its object, the object's handle and its owner's,
@@ -211,6 +212,32 @@ private:
 
 }  // namespace
 
+namespace {
+
+bool userInGroup(gid_t group) {
+    if (::getegid() == group) return true;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+/// Why a save must not replace the existing file, or null when it may. A save replaces only a regular file that
+/// the file's own write bit for this user (owner's, group's or others', as for a direct write) lets them write;
+/// root is held to the same bits, so that a write-protected drawing is not replaced by anyone's save.
+const wchar_t* replacementRefusal(const struct stat& existing) {
+    if (S_ISDIR(existing.st_mode)) return L"it is a folder";
+    if (!S_ISREG(existing.st_mode)) return L"it is not a regular file";
+    mode_t writeBit = S_IWOTH;
+    if (::geteuid() == existing.st_uid) {
+        writeBit = S_IWUSR;
+    } else if (userInGroup(existing.st_gid)) {
+        writeBit = S_IWGRP;
+    }
+    return (existing.st_mode & writeBit) != 0 ? nullptr : L"it is write-protected";
+}
+
+}  // namespace
+
 /// The drawing file that a save writes, through a buffer, into a `SavingFile` that takes the target's place only
 /// once it is written whole. Until then the target stays as it was.
 class SavedFile {
@@ -259,6 +286,10 @@ Acad::ErrorStatus SavedFile::open(std::wstring& error) {
     struct stat existing {};
     mode_t mode = 0;
     if (::stat(target_.c_str(), &existing) == 0) {
+        if (const wchar_t* refusal = replacementRefusal(existing)) {
+            error = L"cannot save \"" + fileName_ + L"\": " + refusal;
+            return Acad::eFileAccessError;
+        }
         mode = existing.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -407,26 +438,13 @@ Acad::ErrorStatus AcDbDrawingFile::save(AcDbDatabase& database, const std::wstri
 
 Acad::ErrorStatus AcDbDrawingFile::loadBytes(const std::wstring& fileName, std::vector<std::uint8_t>& bytes,
                                              std::wstring& error) {
-    const std::filesystem::path path(narrow(fileName));
-    std::error_code code;
-    if (!std::filesystem::exists(path, code)) {
-        error = L"the drawing file \"" + fileName + L"\" does not exist";
-        return Acad::eFileNotFound;
+    host::InputFile file(narrow(fileName));
+    if (file.failure() != host::InputFile::Failure::kNone) {
+        error = L"the drawing file \"" + fileName + L"\" " + file.reason();
+        return file.failure() == host::InputFile::Failure::kMissing ? Acad::eFileNotFound : Acad::eFileAccessError;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, code) || !in) {
-        error = L"the drawing file \"" + fileName + L"\" cannot be opened";
-        return Acad::eFileAccessError;
-    }
-    // The file's size makes room for its bytes at once; what is read decides, should the file change meanwhile.
     bytes.clear();
-    const std::uintmax_t size = std::filesystem::file_size(path, code);
-    if (!code) bytes.reserve(static_cast<std::size_t>(size));
-    std::vector<char> chunk(std::size_t{1} << 16);
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
-    }
-    if (in.bad()) {
+    if (!file.readAll(bytes)) {
         error = L"the drawing file \"" + fileName + L"\" cannot be read";
         return Acad::eFileAccessError;
     }
