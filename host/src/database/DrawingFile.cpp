@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -135,6 +137,62 @@ bool readFrame(ByteReader& in, Frame& frame, std::wstring& reason, std::size_t& 
     }
     frame.kind = static_cast<FrameKind>(kind);
     return true;
+}
+
+/// Why the reader refuses an object's frame on its own, or null when it takes it.
+const wchar_t* objectFrameRefusal(const Frame& frame) {
+    if (frame.className.empty()) return L"the frame names no class";
+    if (frame.handle == 0 || frame.handle == kNoHandleLeft || frame.owner == kNoHandleLeft) {
+        return L"the frame names a number that is no handle";
+    }
+    return nullptr;
+}
+
+/// Why the reader refuses the drawing's own record, or null when it takes it: a handle seed of 0 is one that has
+/// run past the largest handle and leaves none to give out.
+const wchar_t* headerRefusal(const std::vector<AcDbFilerItem>& items) {
+    const auto word = [&](std::size_t i) {
+        const Adesk::Int64* value = items.size() > i && items[i].kind == AcDbFilerItem::kUInt32
+                                        ? std::get_if<Adesk::Int64>(&items[i].value)
+                                        : nullptr;
+        return value != nullptr ? std::optional<Adesk::Int64>(*value) : std::nullopt;
+    };
+    const std::optional<Adesk::Int64> high = word(1), low = word(2);
+    return high == 0 && low == 0 ? L"its handle seed is 0, which leaves no handle to give out" : nullptr;
+}
+
+bool holdsOnlyCharacters(const std::wstring& text) {
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<std::uint32_t>(c) <= 0x10FFFF; });
+}
+
+/// Why the reader would refuse a frame that a save is about to write, or null when it will read it: what it
+/// refuses of a frame on its own, and what cannot be written so that it reads back.
+const wchar_t* unreadableFrame(const Frame& frame) {
+    if (frame.record.size() > std::numeric_limits<std::uint32_t>::max()) return L"its record is too long for a frame";
+    if (!holdsOnlyCharacters(frame.className) || !holdsOnlyCharacters(frame.dxfName) ||
+        !holdsOnlyCharacters(frame.notice)) {
+        return L"its class names hold a number that is no character";
+    }
+    if (frame.kind == kObjectFrame || frame.kind == kEntityFrame) return objectFrameRefusal(frame);
+    std::vector<AcDbFilerItem> items;
+    std::size_t offset = 0;
+    if (!decodeRecord(frame.record, nullptr, items, offset)) return L"its record holds a number that is no character";
+    return frame.kind == kHeaderFrame ? headerRefusal(items) : nullptr;
+}
+
+/// Writes the frame unless the reader would refuse it; `error` then says which frame and why.
+bool writeReadable(ByteWriter& out, const Frame& frame, std::wstring& error) {
+    const wchar_t* unreadable = unreadableFrame(frame);
+    if (unreadable == nullptr) {
+        writeFrame(out, frame);
+        return true;
+    }
+    const std::wstring what = frame.kind == kHeaderFrame ? L"the drawing's own record"
+                              : frame.kind == kEndFrame
+                                  ? L"the count of objects"
+                                  : L"the " + frame.className + L" of handle " + AcDbHandle(frame.handle).text();
+    error = what + L" cannot be saved so that it opens again: " + unreadable;
+    return false;
 }
 
 /// The file that a save writes before it replaces the target. It has no name while it is written, where the file
@@ -385,6 +443,15 @@ Acad::ErrorStatus AcDbDrawingFile::objectFrame(const AcDbDatabase& database, AcD
                 std::wstring(describe(status), describe(status) + std::strlen(describe(status)));
         return status;
     }
+    const auto text = std::find_if(filer.items().begin(), filer.items().end(), [](const AcDbFilerItem& item) {
+        const auto* value = std::get_if<std::wstring>(&item.value);
+        return value != nullptr && !holdsOnlyCharacters(*value);
+    });
+    if (text != filer.items().end()) {
+        error = L"the " + frame.className + L" of handle " + object->handle().text() +
+                L" cannot be saved so that it opens again: a text holds a number that is no character";
+        return Acad::eFilerError;
+    }
     frame.record = encodeRecord(filer.items(), &database);
     return Acad::eOk;
 }
@@ -395,7 +462,7 @@ Acad::ErrorStatus AcDbDrawingFile::writeFrames(AcDbDatabase& database, SavedFile
     ByteWriter& out = file.out();
     for (const std::uint8_t byte : kSignature) out.u8(byte);
     out.u32(kFormatVersion);
-    writeFrame(out, headerFrame(database));
+    if (!writeReadable(out, headerFrame(database), error)) return Acad::eFilerError;
     Adesk::Int32 count = 0;
     const AcDbObjectIdArray ids = database.objectIds(false);
     for (const bool entities : {false, true}) {
@@ -405,7 +472,7 @@ Acad::ErrorStatus AcDbDrawingFile::writeFrames(AcDbDatabase& database, SavedFile
             Frame frame;
             const Acad::ErrorStatus status = objectFrame(database, object, frame, error);
             if (status != Acad::eOk) return status;
-            writeFrame(out, frame);
+            if (!writeReadable(out, frame, error)) return Acad::eFilerError;
             ++count;
             file.flushWhenFull();
         }
@@ -415,7 +482,7 @@ Acad::ErrorStatus AcDbDrawingFile::writeFrames(AcDbDatabase& database, SavedFile
     Frame last;
     last.kind = kEndFrame;
     last.record = encodeRecord(end.items(), &database);
-    writeFrame(out, last);
+    if (!writeReadable(out, last, error)) return Acad::eFilerError;
     return Acad::eOk;
 }
 
@@ -499,8 +566,12 @@ bool AcDbDrawingFile::checkFrames(const std::vector<Frame>& frames, std::wstring
             reason = L"the record of the " + frame.className + L" holds an unknown item";
             return false;
         }
-        if (object && (frame.handle == 0 || frame.className.empty() || !handles.insert(frame.handle).second)) {
-            reason = L"the frame names no class or a handle that is null or taken";
+        const wchar_t* refusal = object ? objectFrameRefusal(frame) : first ? headerRefusal(items) : nullptr;
+        if (refusal == nullptr && object && !handles.insert(frame.handle).second) {
+            refusal = L"the frame names a handle that another frame has";
+        }
+        if (refusal != nullptr) {
+            reason = refusal;
             return false;
         }
         const bool counted =

@@ -32,16 +32,18 @@ public:
     ~AcDbDatabase() override;
 
     /// Takes the object into the database under the next handle; it is then open for write, and the database
-    /// owns it. `eAlreadyInDb` for an object of a database, `eNullObjectPointer` for null.
+    /// owns it. `eAlreadyInDb` for an object of a database, `eNullObjectPointer` for null, and `eInvalidIndex` once
+    /// the drawing has given out its last handle, 2^64 - 2: the object is not taken and the drawing stays savable.
     Acad::ErrorStatus addAcDbObject(AcDbObject* object);
     Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* object);
     /// The id of the handle. With `createIfNotFound` an unknown handle gets an id that answers no object until an
-    /// object with that handle is added; otherwise it is `eKeyNotFound`.
+    /// object with that handle is added; otherwise it is `eKeyNotFound`. The number 2^64 - 1 is no handle: no id is
+    /// made for it (`eInvalidInput`).
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
                                       Adesk::UInt32 reserved = 0);
     /// The ids of every object in handle order, erased ones only when asked.
     AcDbObjectIdArray objectIds(bool includeErased = false) const;
-    /// The next handle that will be given out.
+    /// The next handle that will be given out; 2^64 - 1 once there is none left.
     AcDbHandle handseed() const;
 
     /// The drawing's identity as "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", in a new buffer that the caller frees
