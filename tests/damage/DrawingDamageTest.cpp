@@ -241,6 +241,16 @@ TEST_F(DrawingDamage, ABadObjectCostsOnlyThatObjectAndIsSavedAsItWasRead) {
     Bytes unknownItem = record;
     unknownItem[items[2]] = 99;
     const Bytes cutShort(record.begin(), record.begin() + static_cast<long>(items[items.size() / 2]));
+    // A section data version of 0, which the data's writer refuses. The data's record begins with its version, 2019,
+    // right after the member's section type: the first two 32-bit integers in a row that end in 2019.
+    Bytes zeroVersion = record;
+    std::size_t dataVersion = 0;
+    for (std::size_t i = 1; i < items.size() && dataVersion == 0; ++i) {
+        if (record[items[i - 1]] == 4 && record[items[i]] == 4 && valueAt(record, items[i] + 1, 4) == 2019)
+            dataVersion = items[i];
+    }
+    ASSERT_NE(dataVersion, 0u);
+    putWord(zeroVersion, dataVersion + 1, 0);
 
     const struct {
         const char* damage;
@@ -250,6 +260,7 @@ TEST_F(DrawingDamage, ABadObjectCostsOnlyThatObjectAndIsSavedAsItWasRead) {
         {"an item of the wrong kind", withRecord(saved, *victim, retyped), victim->className},
         {"an item of no known kind", withRecord(saved, *victim, unknownItem), victim->className},
         {"a record cut short", withRecord(saved, *victim, cutShort), victim->className},
+        {"a section data version of 0", withRecord(saved, *victim, zeroVersion), victim->className},
         {"an unknown class", withClassName(saved, *victim, L"VantrelFutureComponent"), L"VantrelFutureComponent"},
     };
     for (const auto& c : cases) {
