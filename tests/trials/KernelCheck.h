@@ -1,0 +1,17 @@
+#pragma once
+
+// Judgements of a body made by the kernel itself, not by the host's own answers: the tests use them to check what
+// the host reports.
+
+#include "host/modeler/ModelerBody.h"
+
+namespace trials {
+
+/// Whether the kernel's checker finds the body sound; false for no body.
+bool kernelValid(const ModelerBody& body);
+/// The number of solids in the body.
+int kernelSolids(const ModelerBody& body);
+/// The body's volume, integrated to a relative precision of 1e-10; -1 for no body.
+double kernelVolume(const ModelerBody& body);
+
+}  // namespace trials

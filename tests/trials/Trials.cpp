@@ -1,0 +1,275 @@
+#include "trials/Trials.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <thread>
+
+namespace trials {
+
+namespace {
+
+uint64_t mix(uint64_t value) {
+    value += 0x9e3779b97f4a7c15ull;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ull;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebull;
+    return value ^ (value >> 31);
+}
+
+uint64_t hashOf(const char* text) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (; *text != 0; ++text) hash = (hash ^ static_cast<unsigned char>(*text)) * 0x100000001b3ull;
+    return hash;
+}
+
+std::string formatted(const char* format, va_list arguments) {
+    va_list copy;
+    va_copy(copy, arguments);
+    const int size = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text(static_cast<size_t>(std::max(size, 0)), '\0');
+    if (size > 0) std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    return text;
+}
+
+std::optional<uint64_t> environmentNumber(const char* name) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == 0) return std::nullopt;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 0);
+    if (end == text || *end != 0) {
+        std::fprintf(stderr, "%s=%s is not a number\n", name, text);
+        std::exit(2);
+    }
+    return value;
+}
+
+std::optional<double> environmentReal(const char* name) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == 0) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != 0 || !(value > 0)) {
+        std::fprintf(stderr, "%s=%s is not a positive number\n", name, text);
+        std::exit(2);
+    }
+    return value;
+}
+
+std::string testName() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    return info == nullptr ? std::string("*") : std::string(info->test_suite_name()) + "." + info->name();
+}
+
+void report(FILE* out, const Trial& trial, const char* what, const std::string& why) {
+    std::fprintf(out, "trial %s %s: seed 0x%016llx%s%s\n%s  replay: VANTREL_TRIAL_SEED=0x%016llx --gtest_filter=%s\n",
+                 trial.family(), what, static_cast<unsigned long long>(trial.seed()), why.empty() ? "" : ": ",
+                 why.c_str(), trial.inputs().c_str(), static_cast<unsigned long long>(trial.seed()),
+                 testName().c_str());
+}
+
+/// Ends the program when the trial it watches runs past its bound.
+class Watchdog {
+public:
+    Watchdog() : thread_([this] { watch(); }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    void start(const Trial* trial, double seconds) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            trial_ = trial;
+            deadline_ =
+                std::chrono::steady_clock::now() +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+        }
+        changed_.notify_all();
+    }
+    void stop() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        trial_ = nullptr;
+    }
+
+private:
+    void watch() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!stopping_) {
+            if (trial_ == nullptr) {
+                changed_.wait(lock);
+                continue;
+            }
+            if (changed_.wait_until(lock, deadline_) == std::cv_status::timeout && trial_ != nullptr &&
+                std::chrono::steady_clock::now() >= deadline_) {
+                report(stderr, *trial_, "hung", "it ran past its time bound");
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    const Trial* trial_ = nullptr;
+    std::chrono::steady_clock::time_point deadline_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+constexpr uint64_t kRunSeed = 0x7e57c0de2026ull;
+constexpr int kReportedWrong = 12;
+
+}  // namespace
+
+uint64_t Random::next() {
+    state_ += 0x9e3779b97f4a7c15ull;
+    return mix(state_);
+}
+
+double Random::uniform(double low, double high) {
+    return low + (high - low) * (static_cast<double>(next() >> 11) * 0x1.0p-53);
+}
+
+int Random::integer(int low, int high) {
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(high) - low) + 1;
+    return static_cast<int>(low + static_cast<int64_t>(next() % span));
+}
+
+bool Random::chance(double probability) {
+    return uniform(0, 1) < probability;
+}
+
+AcGeVector3d Random::direction() {
+    const double z = uniform(-1, 1), angle = uniform(0, 2 * M_PI), across = std::sqrt(1 - z * z);
+    return AcGeVector3d(across * std::cos(angle), across * std::sin(angle), z);
+}
+
+AcGeVector3d Random::squareTo(const AcGeVector3d& unit) {
+    for (;;) {
+        const AcGeVector3d other = direction();
+        const AcGeVector3d square = other - unit * other.dotProduct(unit);
+        if (square.length() > 0.1) return square / square.length();
+    }
+}
+
+AcGePoint3d Random::point(double reach) {
+    return AcGePoint3d(uniform(-reach, reach), uniform(-reach, reach), uniform(-reach, reach));
+}
+
+Verdict Verdict::refused(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    Verdict verdict{Kind::refused, formatted(format, arguments)};
+    va_end(arguments);
+    return verdict;
+}
+
+Verdict Verdict::wrong(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    Verdict verdict{Kind::wrong, formatted(format, arguments)};
+    va_end(arguments);
+    return verdict;
+}
+
+void Trial::note(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    inputs_ += "  " + formatted(format, arguments) + "\n";
+    va_end(arguments);
+}
+
+bool sanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
+double relative(double actual, double expected) {
+    const double scale = std::max(std::abs(actual), std::abs(expected));
+    return scale == 0 ? 0 : std::abs(actual - expected) / scale;
+}
+
+Tally run(const char* family, int count, double limitSeconds, const std::function<Verdict(Trial&)>& body) {
+    const std::optional<uint64_t> replay = environmentNumber("VANTREL_TRIAL_SEED");
+    const std::optional<double> soak = environmentReal("VANTREL_SOAK_SECONDS");
+    const double scale = environmentReal("VANTREL_TRIAL_SCALE").value_or(1.0);
+    if (sanitized()) {
+        count = std::max(1, count / 6);
+        limitSeconds *= 4;
+    } else {
+        count = std::max(1, static_cast<int>(std::lround(count * scale)));
+    }
+    const uint64_t runSeed = soak ? std::random_device{}() * 0x100000000ull + std::random_device{}() : kRunSeed;
+    const auto began = std::chrono::steady_clock::now();
+    const auto elapsed = [&began] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    };
+
+    Tally tally;
+    Watchdog watchdog;
+    for (int index = 0;; ++index) {
+        if (replay ? index == 1 : soak ? elapsed() >= *soak : index == count) break;
+        Trial trial(family, replay ? *replay : mix(runSeed ^ hashOf(family)) + static_cast<uint64_t>(index));
+        watchdog.start(&trial, limitSeconds);
+        Verdict verdict;
+        try {
+            verdict = body(trial);
+        } catch (const std::exception& error) {
+            verdict = Verdict::wrong("threw %s", error.what());
+        } catch (...) {
+            verdict = Verdict::wrong("threw");
+        }
+        watchdog.stop();
+        switch (verdict.kind) {
+            case Verdict::Kind::right: ++tally.right; break;
+            case Verdict::Kind::refused:
+                ++tally.refused;
+                if (replay) report(stdout, trial, "refused", verdict.why);
+                break;
+            case Verdict::Kind::wrong:
+                if (++tally.wrong <= kReportedWrong) {
+                    std::string text;
+                    char* buffer = nullptr;
+                    size_t size = 0;
+                    if (FILE* out = open_memstream(&buffer, &size)) {
+                        report(out, trial, "wrong", verdict.why);
+                        std::fclose(out);
+                        text.assign(buffer, size);
+                        std::free(buffer);
+                    }
+                    ADD_FAILURE() << text;
+                }
+                break;
+        }
+    }
+    std::printf("trials %s: %d right, %d refused, %d wrong in %.1f s (run seed 0x%016llx)\n", family, tally.right,
+                tally.refused, tally.wrong, elapsed(), static_cast<unsigned long long>(runSeed));
+    if (tally.wrong > kReportedWrong)
+        ADD_FAILURE() << tally.wrong - kReportedWrong << " more wrong trials in " << family;
+    return tally;
+}
+
+}  // namespace trials

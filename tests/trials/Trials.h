@@ -1,0 +1,93 @@
+#pragma once
+
+// Seeded random trials. Each trial has a seed of its own, derived from the run's seed and the trial's number, and
+// notes its inputs before it works: a wrong trial is reported with its family, seed and inputs, and a trial that
+// runs past its time bound ends the program with the same report, so a hang is a failure.
+//
+// Environment:
+//   VANTREL_TRIAL_SEED=0x...     replays the one trial with that seed in every family that runs
+//   VANTREL_SOAK_SECONDS=N       runs each family with a fresh run seed for N seconds instead of its count
+//   VANTREL_TRIAL_SCALE=F        runs F times each family's count (a soak ignores it)
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/geometry/AcGePoint3d.h"
+#include "host/geometry/AcGeVector3d.h"
+
+namespace trials {
+
+/// A small, fast generator with a fixed algorithm, so that a seed means the same inputs on every machine.
+class Random {
+public:
+    explicit Random(uint64_t seed) : state_(seed) {}
+    uint64_t next();
+    /// Uniform in [low, high).
+    double uniform(double low, double high);
+    /// Uniform in [low, high], both ends included.
+    int integer(int low, int high);
+    bool chance(double probability);
+    /// A unit vector, uniform over the sphere.
+    AcGeVector3d direction();
+    /// A unit vector square to the given unit vector, uniform about it.
+    AcGeVector3d squareTo(const AcGeVector3d& unit);
+    AcGePoint3d point(double reach);
+    template <typename T>
+    const T& pick(const std::vector<T>& choices) {
+        return choices[static_cast<size_t>(integer(0, static_cast<int>(choices.size()) - 1))];
+    }
+
+private:
+    uint64_t state_;
+};
+
+/// What a trial found.
+struct Verdict {
+    enum class Kind { right, refused, wrong };
+    Kind kind = Kind::right;
+    std::string why;
+
+    static Verdict right() { return {}; }
+    static Verdict refused(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    static Verdict wrong(const char* format, ...) __attribute__((format(printf, 1, 2)));
+};
+
+/// One trial: its generator and the record of its inputs.
+class Trial {
+public:
+    Trial(const char* family, uint64_t seed) : random(seed), family_(family), seed_(seed) {}
+    Random random;
+    /// Appends a line to the trial's inputs, printed when it fails or hangs.
+    void note(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    const std::string& inputs() const { return inputs_; }
+    uint64_t seed() const { return seed_; }
+    const char* family() const { return family_; }
+
+private:
+    const char* family_;
+    uint64_t seed_;
+    std::string inputs_;
+};
+
+struct Tally {
+    int right = 0;
+    int refused = 0;
+    int wrong = 0;
+    int total() const { return right + refused + wrong; }
+};
+
+/// Runs the family's trials: `count` of them from the fixed run seed (a sixth under the sanitizers), or as many as
+/// fit in a soak's time from a fresh one. Each trial is bounded by `limitSeconds` (four times that under the
+/// sanitizers). A wrong trial is a test failure naming its family, seed and inputs; refusals are counted and left to
+/// the caller to judge. Prints the tally.
+Tally run(const char* family, int count, double limitSeconds, const std::function<Verdict(Trial&)>& body);
+
+/// Whether this build runs under the sanitizers, where everything is several times slower.
+bool sanitized();
+
+/// Relative difference of two values, against the larger of their magnitudes (0 when both are 0).
+double relative(double actual, double expected);
+
+}  // namespace trials
