@@ -103,8 +103,8 @@ public:
     /// Adds the line types of a line-type file whose names match `pattern` ('*' any run, '?' one character,
     /// letter case ignored) and that the drawing does not have yet. A file name without a folder is looked up in
     /// the current folder, then in the host's support folder. `eFileNotFound` when there is no such file,
-    /// `eDamagedFile` when a definition in it is malformed, `eKeyNotFound` when no line type in it matches; nothing
-    /// is added then.
+    /// `eFileAccessError` when it is not a regular file or cannot be read, `eDamagedFile` when a definition in it is
+    /// malformed, `eKeyNotFound` when no line type in it matches; nothing is added then.
     Acad::ErrorStatus loadLineTypeFile(const ACHAR* pattern, const ACHAR* fileName);
 
     /// The id of the layer or linetype of that name, ignoring case; null when the drawing has none.
