@@ -322,6 +322,51 @@ TEST_F(DrawingDamage, AFrameThatFailsItsChecksumNamesTheFileAndTheFrame) {
     }
 }
 
+TEST_F(DrawingDamage, ADrawingWhoseSeedIsNearTheTopGivesOutTheLastHandleAndStillSavesOverItself) {
+    addMembers(3);
+    const fs::path target = file("top.vdw");
+    ASSERT_EQ(database_.saveAs(wide(target).c_str()), Acad::eOk);
+    const Bytes saved = bytesOf(target);
+    // The drawing's own record: its fingerprint, then the seed as two unsigned 32-bit halves, here 2^64 - 2.
+    const FrameView header = framesOf(saved).front();
+    Bytes record = header.recordOf(saved);
+    const std::vector<std::size_t> items = itemsOf(record);
+    ASSERT_GE(items.size(), 3u);
+    ASSERT_EQ(record[items[1]], 5);
+    ASSERT_EQ(record[items[2]], 5);
+    putWord(record, items[1] + 1, 0xFFFFFFFFU);
+    putWord(record, items[2] + 1, 0xFFFFFFFEU);
+    writeBytes(target, withRecord(saved, header, record));
+
+    AcDbDatabase drawing(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    ASSERT_EQ(drawing.readDwgFile(wide(target).c_str()), Acad::eOk) << std::wstring(drawing.lastFileError());
+    std::vector<bool> appended;
+    AcDbObjectId last;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::unique_ptr<VantrelSteelComponent> member = wideFlangeMember({0, -1000, 0}, {2000, -1000, 0});
+        AcDbObjectId id;
+        appended.push_back(DbxUtils::appendEnt(member.get(), id) == DbxUtils::kSuccess);
+        if (appended.back()) {
+            member.release()->close();
+            last = id;
+        }
+    }
+    EXPECT_EQ(appended, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(last.handle().value(), 0xFFFFFFFFFFFFFFFEULL);
+    ASSERT_EQ(drawing.saveAs(wide(target).c_str()), Acad::eOk) << std::wstring(drawing.lastFileError());
+
+    AcDbDatabase reopened(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&reopened);
+    ASSERT_EQ(reopened.readDwgFile(wide(target).c_str()), Acad::eOk) << std::wstring(reopened.lastFileError());
+    AcDbObjectPointer<VantrelSteelComponent> member(idOf(reopened, last), AcDb::kForWrite);
+    ASSERT_EQ(member.openStatus(), Acad::eOk);
+    ASSERT_TRUE(member->updateSolid());
+    EXPECT_NEAR(massOf(*member).volume, kFlangeArea * 2000, 1e-3);
+    EXPECT_EQ(reopened.handseed().value(), 0xFFFFFFFFFFFFFFFFULL);
+    acdbHostApplicationServices()->setWorkingDatabase(&database_);
+}
+
 /// Gives up the rights that let root write anywhere, or, for another user, takes the write right off the folder.
 bool unwritable(const fs::path& folder) {
     if (::geteuid() == 0) return ::setgid(65534) == 0 && ::setuid(65534) == 0;
