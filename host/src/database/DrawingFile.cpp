@@ -195,6 +195,28 @@ bool writeReadable(ByteWriter& out, const Frame& frame, std::wstring& error) {
     return false;
 }
 
+bool userInGroup(gid_t group) {
+    if (::getegid() == group) return true;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+/// Why a save must not replace the existing file, or null when it may. A save replaces only a regular file that
+/// the file's own write bit for this user (owner's, group's or others', as for a direct write) lets them write;
+/// root is held to the same bits, so that a write-protected drawing is not replaced by anyone's save.
+const wchar_t* replacementRefusal(const struct stat& existing) {
+    if (S_ISDIR(existing.st_mode)) return L"it is a folder";
+    if (!S_ISREG(existing.st_mode)) return L"it is not a regular file";
+    mode_t writeBit = S_IWOTH;
+    if (::geteuid() == existing.st_uid) {
+        writeBit = S_IWUSR;
+    } else if (userInGroup(existing.st_gid)) {
+        writeBit = S_IWGRP;
+    }
+    return (existing.st_mode & writeBit) != 0 ? nullptr : L"it is write-protected";
+}
+
 /// The file that a save writes before it replaces the target. It has no name while it is written, where the file
 /// system allows that, so that a save that fails or is killed leaves nothing behind; elsewhere, and for the
 /// moment before the rename, it has a hidden name beside the target. A file that is not kept is removed.
@@ -267,32 +289,6 @@ private:
     std::size_t size_ = 0;
     bool kept_ = false;
 };
-
-}  // namespace
-
-namespace {
-
-bool userInGroup(gid_t group) {
-    if (::getegid() == group) return true;
-    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
-    groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
-    return std::find(groups.begin(), groups.end(), group) != groups.end();
-}
-
-/// Why a save must not replace the existing file, or null when it may. A save replaces only a regular file that
-/// the file's own write bit for this user (owner's, group's or others', as for a direct write) lets them write;
-/// root is held to the same bits, so that a write-protected drawing is not replaced by anyone's save.
-const wchar_t* replacementRefusal(const struct stat& existing) {
-    if (S_ISDIR(existing.st_mode)) return L"it is a folder";
-    if (!S_ISREG(existing.st_mode)) return L"it is not a regular file";
-    mode_t writeBit = S_IWOTH;
-    if (::geteuid() == existing.st_uid) {
-        writeBit = S_IWUSR;
-    } else if (userInGroup(existing.st_gid)) {
-        writeBit = S_IWGRP;
-    }
-    return (existing.st_mode & writeBit) != 0 ? nullptr : L"it is write-protected";
-}
 
 }  // namespace
 
