@@ -251,6 +251,19 @@ TEST_F(DrawingDamage, ABadObjectCostsOnlyThatObjectAndIsSavedAsItWasRead) {
     }
     ASSERT_NE(dataVersion, 0u);
     putWord(zeroVersion, dataVersion + 1, 0);
+    // The data's own section type, a channel in a wide-flange member: it follows the data's nine strings and its
+    // system of measure.
+    Bytes otherType = record;
+    std::size_t dataType = 0;
+    for (std::size_t i = 9; i + 2 < items.size() && dataType == 0; ++i) {
+        const bool strings = std::all_of(items.begin() + static_cast<long>(i - 9), items.begin() + static_cast<long>(i),
+                                         [&](std::size_t at) { return record[at] == 10; });
+        if (strings && record[items[i]] == 4 && record[items[i + 1]] == 4 &&
+            valueAt(record, items[i + 1] + 1, 4) == kWideFlange)
+            dataType = items[i + 1];
+    }
+    ASSERT_NE(dataType, 0u);
+    putWord(otherType, dataType + 1, kChannel);
 
     const struct {
         const char* damage;
@@ -261,6 +274,8 @@ TEST_F(DrawingDamage, ABadObjectCostsOnlyThatObjectAndIsSavedAsItWasRead) {
         {"an item of no known kind", withRecord(saved, *victim, unknownItem), victim->className},
         {"a record cut short", withRecord(saved, *victim, cutShort), victim->className},
         {"a section data version of 0", withRecord(saved, *victim, zeroVersion), victim->className},
+        {"a section type of the data that differs from the member's", withRecord(saved, *victim, otherType),
+         victim->className},
         {"an unknown class", withClassName(saved, *victim, L"VantrelFutureComponent"), L"VantrelFutureComponent"},
     };
     for (const auto& c : cases) {
