@@ -115,9 +115,13 @@ public:
 
     /// Writes the drawing: first to a new file beside the target, which then replaces it, so that a failed save
     /// leaves the old file whole. Erased objects are not written; proxies are written as they were read.
+    /// `eFileAccessError` when the target is not a regular file, or its mode does not give the saving user's class
+    /// (owner, group or others; root too) the write right; `eFilerError` when an object cannot be filed, or would be
+    /// written so that the file could not be read again.
     Acad::ErrorStatus saveAs(const ACHAR* fileName);
-    /// Replaces the contents by those of a drawing file. A missing file is `eFileNotFound`, an unreadable one
-    /// `eFileAccessError`, a cut-off or damaged one `eDamagedFile`; on failure the contents stay as they were and
+    /// Replaces the contents by those of a drawing file. A missing file is `eFileNotFound`; one that is not a regular
+    /// file (a folder, a pipe, a device: none is waited on) or cannot be reached or read `eFileAccessError`, with the
+    /// reason; a cut-off or damaged one `eDamagedFile`; on failure the contents stay as they were and
     /// `lastFileError` names the file and, for damage, the offset. Objects whose class is unknown or whose reader
     /// fails become proxies. While an object is open nothing is read: `eWasOpenForWrite` or `eWasOpenForRead`.
     Acad::ErrorStatus readDwgFile(const ACHAR* fileName);
