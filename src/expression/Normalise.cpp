@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "expression/Nodes.h"
 #include "expression/TextOps.h"
@@ -37,7 +38,9 @@ double CExpression::GcdOfDoubles(double a, double b) {
 }
 
 // A factor as base and exponent. A factor that starts with '-' or holds '*' or '/' outside brackets is its own
-// base: "2*x^2" is no power of "2*x".
+// base: "2*x^2" is no power of "2*x". Powers read from the left, so a tower u^a^b is (u^a)^b; it counts as u^(a*b)
+// only while every outer exponent is an integer, since (x^2)^0.5 is |x| and not x. A tower with another outer
+// exponent keeps its lower floors as the base: x^2^0.5 is the power 0.5 of x^2.
 struct PowerParts {
     Text base;
     Text exponent;
@@ -47,19 +50,33 @@ struct PowerParts {
 PowerParts CExpression::powerParts(const Text& s) {
     if (!contains(s, L'^')) return {s, L"1", false};
     if (startsWith(s, L'-') || hasDepthZero(s, L"*/")) return {s, L"1", true};
+    if (splitTerms(s).size() > 1) return {L"(" + s + L")", L"1", false};
+    // The carets outside brackets, each opening one floor of the tower. A minus after a caret negates all that
+    // follows it: x^-2^3 is x^(-(2^3)), one floor.
+    std::vector<size_t> carets;
     for (size_t caret = s.find(L'^'); caret != Text::npos; caret = s.find(L'^', caret + 1)) {
-        if (splitTerms(s).size() > 1) return {L"(" + s + L")", L"1", false};
         if (!balancedThrough(s, caret)) continue;
-        Text exponent = s.substr(caret + 1);
-        int depth = 0;
-        for (wchar_t& c : exponent) {
-            if (c == L'(') ++depth;
-            if (c == L')') --depth;
-            if (c == L'^' && depth == 0) c = L'*';
-        }
-        return {s.substr(0, caret), exponent, false};
+        carets.push_back(caret);
+        if (s[caret + 1] == L'-') break;
     }
-    return {s, L"1", false};
+    if (carets.empty()) return {s, L"1", false};
+    const auto isInteger = [this](const Text& exponent) {
+        CExpression scratch = temporary();
+        if (scratch.setText(exponent, 0) != -1 || factorHoldsVariable(scratch.m_root)) return false;
+        double value = 0.0;
+        return scratch.Evaluate(value) == 0 && std::isfinite(value) && value == std::floor(value);
+    };
+    size_t first = 0;
+    for (size_t k = carets.size() - 1; k > 0; --k) {
+        const size_t end = k + 1 < carets.size() ? carets[k + 1] : s.size();
+        if (!isInteger(s.substr(carets[k] + 1, end - carets[k] - 1))) {
+            first = k;
+            break;
+        }
+    }
+    Text exponent = s.substr(carets[first] + 1);
+    for (size_t k = first + 1; k < carets.size(); ++k) exponent[carets[k] - carets[first] - 1] = L'*';
+    return {s.substr(0, carets[first]), exponent, false};
 }
 
 Text CExpression::rebuiltPower(const PowerParts& parts, Text exponent) {

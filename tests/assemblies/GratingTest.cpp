@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "FloorFixture.h"
 #include "host/curves/AcDbArc.h"
@@ -186,6 +187,48 @@ TEST(GratingCopy, ACopyOwnsAClonedBoundaryAndSharesTheOpenings) {
     grating.set_new_open_grating_list({new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 2.0)});
     grating.delete_new_open_grating_list();
     EXPECT_TRUE(grating.get_new_open_grating_list().isEmpty());
+}
+
+/// The radii of the circles of a new-opening list.
+std::vector<double> radiiOf(const AcArray<AcDbCurve*>& curves) {
+    std::vector<double> radii;
+    for (AcDbCurve* curve : curves) {
+        const AcDbCircle* circle = AcDbCircle::cast(curve);
+        radii.push_back(circle == nullptr ? -1.0 : circle->radius());
+    }
+    return radii;
+}
+
+TEST(GratingCopy, ACopyHasNewOpeningsOfItsOwn) {
+    const auto newOpenings = [] {
+        return AcArray<AcDbCurve*>{new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 2.0),
+                                   new AcDbCircle(AcGePoint3d(5, 0, 0), AcGeVector3d::kZAxis, 3.0)};
+    };
+    GratingComponent grating;
+    grating.set_new_open_grating_list(newOpenings());
+    GratingComponent copy(grating);
+    GratingComponent assigned;
+    const AcArray<AcDbCurve*> before = newOpenings();
+    assigned.set_new_open_grating_list(before);
+    assigned = grating;
+    // The curves that the list held before the assignment stay the caller's.
+    for (AcDbCurve* curve : before) delete curve;
+    const std::unique_ptr<SteelAssemblyComponentData> duplicated(grating.duplicate());
+    const auto* duplicate = dynamic_cast<const GratingComponent*>(duplicated.get());
+    ASSERT_NE(duplicate, nullptr);
+
+    const AcArray<AcDbCurve*> originals = grating.get_new_open_grating_list();
+    for (const GratingComponent* other : std::vector<const GratingComponent*>{&copy, &assigned, duplicate}) {
+        const AcArray<AcDbCurve*> curves = other->get_new_open_grating_list();
+        EXPECT_THAT(radiiOf(curves), testing::ElementsAre(2.0, 3.0));
+        for (AcDbCurve* curve : curves) EXPECT_FALSE(originals.contains(curve));
+    }
+    // Each list is deleted once through its own grating; the duplicate is dropped with its list.
+    grating.delete_new_open_grating_list();
+    copy.delete_new_open_grating_list();
+    assigned.delete_new_open_grating_list();
+    EXPECT_TRUE(copy.get_new_open_grating_list().isEmpty());
+    EXPECT_TRUE(assigned.get_new_open_grating_list().isEmpty());
 }
 
 TEST(GratingBanding, ThreeMarkerPointsPerCurveKind) {

@@ -280,11 +280,14 @@ TEST_F(BasePlateStretch, AnEndPlateFindsItsEdgeAfterItsOffsetsMoved) {
     auto& endPlate = sectionOf<EndPlateSection>(*end);
     ASSERT_EQ(endPlate.moveStretchPointsAt(end.get(), {0, 1}, {-20, 0, 0}), Acad::eOk);
     EXPECT_DOUBLE_EQ(endPlate.getBasePlateWidth(), 420);
-    EXPECT_DOUBLE_EQ(endPlate.getOffsetXBasePlate(), -10);
-    // The -v edge, now that the plate offsets are no longer 0.
+    // The outline ignores the plate offsets: the plate moves instead, and its far edge stays.
+    EXPECT_DOUBLE_EQ(endPlate.getOffsetXBasePlate(), 0);
+    expectBox(boxOf(endPlate.getArrayPoint()), {-220, 200, -150, 150});
+    // The -v edge, now that the plate has moved.
     ASSERT_EQ(endPlate.moveStretchPointsAt(end.get(), {1, 2}, {0, -20, 0}), Acad::eOk);
     EXPECT_DOUBLE_EQ(endPlate.getBasePlateWidth(), 420);
     EXPECT_DOUBLE_EQ(endPlate.getBasePlateLength(), 320);
+    expectBox(boxOf(endPlate.getArrayPoint()), {-220, 200, -170, 150});
 
     // Standing across a beam along +X, the plate's first edge lies at +Y, the member's -d side.
     auto standing = basePlateMember(kEndPlate);
@@ -295,6 +298,106 @@ TEST_F(BasePlateStretch, AnEndPlateFindsItsEdgeAfterItsOffsetsMoved) {
     ASSERT_EQ(across.moveStretchPointsAt(standing.get(), {0, 1}, {0, 20, 0}), Acad::eOk);
     EXPECT_DOUBLE_EQ(across.getBasePlateWidth(), 420);
     EXPECT_DOUBLE_EQ(across.getBasePlateLength(), 300);
+    expectNear(across.getArrayPoint()[0], {0, 220, 150}, 1e-9);
+    expectNear(across.getArrayPoint()[2], {0, -200, -150}, 1e-9);
+}
+
+/// An end plate 300 wide along d = -X and 200 long along v = +Y at the origin, with two rows of three holes of 20
+/// measured from its corner at +X, -Y: they lie at x = 100, 20, -60 and y = -50, 50.
+class EndPlateStretch : public MemberTest {
+protected:
+    void SetUp() override {
+        member = basePlateMember(kEndPlate);
+        plate = &sectionOf<EndPlateSection>(*member);
+        plate->setBasePlateWidth(300);
+        plate->setBasePlateLength(200);
+        plate->setBasePlateHasHole(true);
+        plate->setNumberRowBasePlate(2);
+        plate->setNumberColumnBasePlate(3);
+        plate->setBasePlateRowSpacing(100);
+        plate->setBasePlateColumnSpacing(80);
+        plate->setDiameterHoleBasePlate(20);
+        plate->setOffsetXHoles(50);
+        plate->setOffsetYHoles(50);
+    }
+    std::unique_ptr<VantrelSteelComponent> member;
+    EndPlateSection* plate = nullptr;
+};
+
+TEST_F(EndPlateStretch, TheDraggedEdgeMovesAndTheFarEdgeStays) {
+    // A plate 12 long about y = 50: its edges at y = 44 and 56.
+    auto end = plateMember(kEndPlate, 20, {0, 50, 0});
+    auto& narrow = sectionOf<EndPlateSection>(*end);
+    narrow.setBasePlateWidth(400);
+    narrow.setBasePlateLength(12);
+    expectBox(boxOf(narrow.getArrayPoint()), {-200, 200, 44, 56});
+    for (double top : {58.0, 60.0}) {
+        SCOPED_TRACE(top);
+        ASSERT_EQ(narrow.moveStretchPointsAt(end.get(), {3, 0}, {0, 2, 0}), Acad::eOk);
+        expectBox(boxOf(narrow.getArrayPoint()), {-200, 200, 44, top});
+        EXPECT_NEAR(massOf(*end).volume, 400 * (top - 44) * 20, 1e-6);
+    }
+    EXPECT_FALSE(narrow.ExistingFieldName(platekey::kOffsetX));
+    EXPECT_FALSE(narrow.ExistingFieldName(platekey::kOffsetY));
+}
+
+TEST_F(EndPlateStretch, EachEdgeMovesAloneAndTheHolesStay) {
+    const struct {
+        const char* edge;
+        AcArray<int> indices;
+        AcGeVector3d drag;
+        Box box;
+        bool inward;
+    } cases[] = {
+        {"+d at x = -150", {0, 1}, {-20, 0, 0}, {-170, 150, -100, 100}, false},
+        {"+d inward, given the other way round", {1, 0}, {20, 0, 0}, {-130, 150, -100, 100}, true},
+        {"-v at y = -100", {1, 2}, {0, -20, 0}, {-150, 150, -120, 100}, false},
+        {"-v inward", {2, 1}, {0, 20, 0}, {-150, 150, -80, 100}, true},
+        {"-d at x = 150", {2, 3}, {20, 0, 0}, {-150, 170, -100, 100}, false},
+        {"-d inward", {2, 3}, {-20, 0, 0}, {-150, 130, -100, 100}, true},
+        {"+v at y = 100", {3, 0}, {0, 20, 0}, {-150, 150, -100, 120}, false},
+        {"+v inward", {0, 3}, {0, -20, 0}, {-150, 150, -100, 80}, true},
+        {"-d obliquely, by the drag's full length", {2, 3}, {20, 15, 0}, {-150, 175, -100, 100}, false},
+    };
+    constexpr double kSixHoles = 6 * kPi * 10 * 10;
+    // Turned a quarter about their mean at (20, 0) the holes reach y = 90: inward drags of the v edges would cut
+    // them, and only the outward drags are tried.
+    for (double holeRotation : {0.0, kPi / 2}) {
+        for (bool down : {false, true}) {
+            for (const auto& c : cases) {
+                if (holeRotation != 0.0 && c.inward) continue;
+                SCOPED_TRACE(testing::Message()
+                             << c.edge << ", holes turned " << holeRotation << (down ? ", facing down" : ""));
+                SetUp();
+                plate->setHolesRotion(holeRotation);
+                if (down) {
+                    plate->set_normal(-AcGeVector3d::kZAxis);
+                    plate->set_path_extrude(new AcDbLine({0, 0, 0}, {0, 0, -20}));
+                }
+                ASSERT_TRUE(member->updateSolid());
+                const AcGePoint3dArray holes = plate->getPtsHolesLocation();
+                ASSERT_EQ(holes.length(), 6);
+                ASSERT_EQ(plate->moveStretchPointsAt(member.get(), c.indices, c.drag), Acad::eOk);
+                expectBox(boxOf(plate->getArrayPoint()), c.box);
+                const double area = (c.box.maxX - c.box.minX) * (c.box.maxY - c.box.minY);
+                EXPECT_NEAR(massOf(*member).volume, (area - kSixHoles) * 20, 1e-3);
+                expectSamePoints(plate->getPtsHolesLocation(), holes, 1e-9);
+            }
+        }
+    }
+}
+
+TEST_F(EndPlateStretch, AHoleThatWouldLeaveThePlateRefusesTheStretch) {
+    // The holes reach x = 110; the -d edge at x = 150 dragged 45 in would cut them.
+    ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {2, 3}, {-45, 0, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 300);
+    EXPECT_DOUBLE_EQ(plate->getOffsetXHoles(), 50);
+    EXPECT_EQ(plate->get_insertion_point(), AcGePoint3d::kOrigin);
+    // 35 in leaves 5 of steel beside them.
+    ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {2, 3}, {-35, 0, 0}), Acad::eOk);
+    EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 265);
+    EXPECT_NEAR(plate->getOffsetXHoles(), 15, 1e-12);
+    expectBox(boxOf(plate->getArrayPoint()), {-150, 115, -100, 100});
 }
 
 }  // namespace

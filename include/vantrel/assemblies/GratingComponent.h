@@ -14,13 +14,14 @@
 ///
 /// The grating owns its boundary and a copy gets a clone of it. Opening curves given through the setters stay the
 /// caller's; those that `dwgIn` makes are kept alive by a holder shared with every copy, freed with the last of
-/// them. The new-opening list is a working list that is never filed.
+/// them. The new-opening list is a working list that is never filed; a copy gets clones of its curves, which the
+/// copy owns: `delete_new_open_grating_list` or the copy's end frees them, never the caller.
 class VANTREL_API GratingComponent : public SteelAssemblyComponentData {
 public:
     GratingComponent();
     GratingComponent(const GratingComponent& other);
     GratingComponent& operator=(const GratingComponent& other);
-    /// Deletes the boundary; the opening curves are not deleted.
+    /// Deletes the boundary and the new-opening clones that it holds as a copy; the caller's curves are not deleted.
     ~GratingComponent() override;
 
     // Keys of the grating's store.
@@ -84,7 +85,7 @@ public:
     bool getIsOpenning() const { return !openings.isEmpty(); }
     AcArray<AcDbCurve*> get_new_open_grating_list() const { return new_openings; }
     void set_new_open_grating_list(const AcArray<AcDbCurve*>& curves) { new_openings = curves; }
-    /// Deletes every curve of the new-opening list and empties it.
+    /// Deletes every curve of the new-opening list once and empties it.
     void delete_new_open_grating_list();
 
     // Virtual operations.
@@ -108,6 +109,9 @@ public:
     SteelAssemblyComponentData* duplicate() const override { return new GratingComponent(*this); }
 
 private:
+    /// Replaces the new-opening list by clones of the other's, which this grating owns.
+    void cloneNewOpenings(const GratingComponent& other);
+
     AcDbCurve* boundary = nullptr;
     AcArray<AcDbCurve*> openings;
     AcArray<AcDbCurve*> new_openings;
@@ -115,4 +119,6 @@ private:
     AcGePoint3d rotation_point;
     double rotation_angle = 0.0;
     std::vector<std::shared_ptr<AcDbCurve>> read_curves;
+    // The clones of new openings that a copy made; freed by `delete_new_open_grating_list` or with the copy.
+    std::vector<std::unique_ptr<AcDbCurve>> new_opening_clones;
 };

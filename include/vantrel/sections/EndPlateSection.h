@@ -12,7 +12,8 @@ public:
     EndPlateSection& operator=(const EndPlateSection& other) = default;
     ~EndPlateSection() override = default;
 
-    /// The base plate's edge stretch in the member's own frame, the moved edge found from the picked corners.
+    /// The base plate's edge stretch in the member's own frame. The outline ignores the plate offsets, so the plate
+    /// moves by half the change toward the dragged edge; the hole offsets, measured from a corner, follow.
     Acad::ErrorStatus moveStretchPointsAt(AcDbObject* entity, const AcArray<int>& indices,
                                           const AcGeVector3d& offset) override;
 };

@@ -1,6 +1,8 @@
 #include "vantrel/assemblies/GratingComponent.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "assemblies/AssemblyKeys.h"
 #include "assemblies/floors/FloorArea.h"
@@ -56,11 +58,12 @@ GratingComponent::GratingComponent(const GratingComponent& other)
     : SteelAssemblyComponentData(other),
       boundary(cloneOf(other.boundary)),
       openings(other.openings),
-      new_openings(other.new_openings),
       v_axis(other.v_axis),
       rotation_point(other.rotation_point),
       rotation_angle(other.rotation_angle),
-      read_curves(other.read_curves) {}
+      read_curves(other.read_curves) {
+    cloneNewOpenings(other);
+}
 
 GratingComponent& GratingComponent::operator=(const GratingComponent& other) {
     if (this == &other) return *this;
@@ -69,7 +72,7 @@ GratingComponent& GratingComponent::operator=(const GratingComponent& other) {
     delete boundary;
     boundary = copy;
     openings = other.openings;
-    new_openings = other.new_openings;
+    cloneNewOpenings(other);
     v_axis = other.v_axis;
     rotation_point = other.rotation_point;
     rotation_angle = other.rotation_angle;
@@ -159,8 +162,29 @@ void GratingComponent::AddOpeningGrating(AcDbCurve* curve) {
     if (curve != nullptr) openings.append(curve);
 }
 
+void GratingComponent::cloneNewOpenings(const GratingComponent& other) {
+    new_openings.setLogicalLength(0);
+    for (const AcDbCurve* curve : other.new_openings) {
+        AcDbCurve* clone = cloneOf(curve);
+        if (clone != nullptr) new_opening_clones.emplace_back(clone);
+        new_openings.append(clone);
+    }
+}
+
 void GratingComponent::delete_new_open_grating_list() {
-    for (AcDbCurve* curve : new_openings) delete curve;
+    std::vector<AcDbCurve*> deleted;
+    for (AcDbCurve* curve : new_openings) {
+        if (curve == nullptr || std::find(deleted.begin(), deleted.end(), curve) != deleted.end()) continue;
+        deleted.push_back(curve);
+        const auto owned =
+            std::find_if(new_opening_clones.begin(), new_opening_clones.end(),
+                         [curve](const std::unique_ptr<AcDbCurve>& clone) { return clone.get() == curve; });
+        if (owned != new_opening_clones.end()) {
+            new_opening_clones.erase(owned);
+        } else {
+            delete curve;
+        }
+    }
     new_openings.setLogicalLength(0);
 }
 

@@ -63,21 +63,6 @@ Edge edgeFromIndices(int first, int second) {
     return {kEdgePlusV, false, true};
 }
 
-bool samePair(const AcGePoint3d& p, const AcGePoint3d& q, const AcGePoint3d& a, const AcGePoint3d& b) {
-    constexpr double kSame = 0.00001;
-    return (p.distanceTo(a) < kSame && q.distanceTo(b) < kSame) || (p.distanceTo(b) < kSame && q.distanceTo(a) < kSame);
-}
-
-/// End plates: the picked corners compared with the corners about the unshifted centre.
-Edge edgeFromCorners(const Plate& p, const AcGePoint3d& first, const AcGePoint3d& second, const AcGeTol& tol) {
-    const Corners c = cornersAbout(p, p.base);
-    const bool up = p.n.isCodirectionalTo(AcGeVector3d::kZAxis, tol);
-    if (samePair(first, second, c.c2, c.c4)) return {up ? kEdgeCodeB : kEdgeCodeA, true, false};
-    if (samePair(first, second, c.c2, c.c1)) return {kEdgePlusV, false, true};
-    if (samePair(first, second, c.c4, c.c3)) return {kEdgeMinusV, false, false};
-    return {up ? kEdgeCodeA : kEdgeCodeB, true, true};
-}
-
 /// The closed polyline through the stretch corners, at the height of its first vertex.
 void outlineThrough(AcDbPolyline& polyline, const AcGePoint3d (&corners)[4]) {
     for (unsigned int i = 0; i < 4; ++i) polyline.addVertexAt(i, AcGePoint2d(corners[i].x, corners[i].y));
@@ -128,9 +113,12 @@ Plate readPlate(BasePlateSection& section, const VantrelSteelComponent& member, 
     return p;
 }
 
-/// The values a stretch writes.
+/// The values a stretch writes, the move of an end plate, and the offsets that the hole check reads: those of a
+/// pattern centred on its offset, about a plate centred on its own.
 struct Stretched {
     double length, width, x, y, holeX, holeY;
+    AcGeVector3d shift;
+    double checkX, checkY, checkHoleX, checkHoleY;
 };
 
 /// The sizes and offsets after the edge moved by `drag` toward `u`; false when a size would not stay above 0.
@@ -165,6 +153,69 @@ bool resize(const Plate& p, const Edge& edge, const AcGeVector3d& u, double drag
     out.holeX = 0.0;
     out.holeY = 0.0;
     if (p.holes) keepHoles(p, out.x, out.y, out.holeX, out.holeY, tol);
+    out.checkX = out.x;
+    out.checkY = out.y;
+    out.checkHoleX = out.holeX;
+    out.checkHoleY = out.holeY;
+    return true;
+}
+
+/// An end plate's holes: columns toward -a and rows toward +b from the corner at +a, -b of the axes that the hole
+/// builder lays them on, then turned by the hole rotation about their mean.
+struct EndPlateHoles {
+    AcGeVector3d a, b, turnedA, turnedB;
+    int rows, columns;
+    double rowSpacing, columnSpacing;
+};
+
+EndPlateHoles endPlateHoles(BasePlateSection& section, const Plate& p) {
+    AcGeVector3d normal = section.get_normal();
+    section.GetDicForStraightBolt(normal);
+    const AcGeVector3d n = plate::holeNormal(normal, DbxUtils::m_tol);
+    EndPlateHoles h{};
+    h.a = plate::turnedBy(n.perpVector(), p.rotation, n);
+    h.b = n.crossProduct(h.a);
+    h.turnedA = plate::turnedBy(h.a, p.holeRotation, n);
+    h.turnedB = plate::turnedBy(h.b, p.holeRotation, n);
+    h.rows = section.getNumberRowBasePlate();
+    h.columns = section.getNumberColumnBasePlate();
+    h.rowSpacing = section.getBasePlateRowSpacing();
+    h.columnSpacing = section.getBasePlateColumnSpacing();
+    return h;
+}
+
+/// End plates stand on the insertion point whatever their offsets, so the plate itself moves by half the change
+/// toward the dragged edge. The picked corners name the size as for base plates; the drag's side of the edge says
+/// whether it grows. Hole offsets are measured from a corner: they take up the move and the change of size, so
+/// that the holes stay where they are. False when the drag has no side or a size would not stay above 0.
+bool resizeEndPlate(BasePlateSection& section, const Plate& p, const AcArray<int>& indices, const AcGePoint3d& first,
+                    const AcGePoint3d& second, const AcGeVector3d& offset, Stretched& out) {
+    const AcGeVector3d outward = first + (second - first) / 2 - p.base;
+    if (outward.isZeroLength()) return false;
+    const AcGeVector3d toEdge = outward.normal();
+    const double along = offset.dotProduct(toEdge);
+    if (along == 0.0) return false;
+    const double change = along > 0 ? offset.length() : -offset.length();
+    out.length = p.length;
+    out.width = p.width;
+    (edgeFromIndices(indices[0], indices[1]).alongD ? out.width : out.length) += change;
+    if (!(out.length > 0.0) || !(out.width > 0.0)) return false;
+    out.shift = toEdge * (change / 2);
+    out.x = p.x;
+    out.y = p.y;
+    out.checkX = 0.0;
+    out.checkY = 0.0;
+    out.holeX = out.holeY = out.checkHoleX = out.checkHoleY = 0.0;
+    if (!p.holes) return true;
+    const EndPlateHoles h = endPlateHoles(section, p);
+    out.holeX = p.holeX + out.shift.dotProduct(h.a) + (out.width - p.width) / 2;
+    out.holeY = p.holeY - out.shift.dotProduct(h.b) + (out.length - p.length) / 2;
+    // The mean of the hole centres, which the rotation of the holes keeps and the stretch leaves in place.
+    const AcGePoint3d mean = p.base - h.b * (p.length / 2) + h.a * (p.width / 2) - h.a * p.holeX + h.b * p.holeY +
+                             h.b * (h.rowSpacing * (h.rows - 1) / 2) - h.a * (h.columnSpacing * (h.columns - 1) / 2);
+    const AcGeVector3d fromCentre = mean - (p.base + out.shift);
+    out.checkHoleX = fromCentre.dotProduct(h.turnedA);
+    out.checkHoleY = fromCentre.dotProduct(h.turnedB);
     return true;
 }
 
@@ -203,21 +254,27 @@ Acad::ErrorStatus BasePlateSection::stretchEdges(AcDbObject* entity, const AcArr
     if (status != Acad::eOk) return status;
     if (DbxUtils::getPointListFromCurve(&stretched).isEmpty()) return Acad::eOk;
 
-    const Edge edge = endPlate ? edgeFromCorners(p, first, second, tol) : edgeFromIndices(indices[0], indices[1]);
     Stretched to{};
-    if (!resize(p, edge, u, offset.length(), tol, to)) return Acad::eOk;
+    const bool resized = endPlate ? resizeEndPlate(*this, p, indices, first, second, offset, to)
+                                  : resize(p, edgeFromIndices(indices[0], indices[1]), u, offset.length(), tol, to);
+    if (!resized) return Acad::eOk;
     if (!DbxUtils::ValidateBasePlate(to.length, to.width, getNumberRowBasePlate(), getBasePlateRowSpacing(),
                                      getNumberColumnBasePlate(), getBasePlateColumnSpacing(),
                                      getDiameterHoleBasePlate(), getBasePlateSlottedLength(), p.rotation,
-                                     p.holeRotation, to.x, to.y, to.holeX, to.holeY)) {
+                                     p.holeRotation, to.checkX, to.checkY, to.checkHoleX, to.checkHoleY)) {
         return Acad::eOk;
     }
     data->SetDoubleValueAtField(platekey::kHoleOffsetX, to.holeX);
     data->SetDoubleValueAtField(platekey::kHoleOffsetY, to.holeY);
     data->SetDoubleValueAtField(platekey::kDepth, to.length);
     data->SetDoubleValueAtField(platekey::kWidth, to.width);
-    data->SetDoubleValueAtField(platekey::kOffsetX, to.x);
-    data->SetDoubleValueAtField(platekey::kOffsetY, to.y);
+    if (endPlate) {
+        AcGeMatrix3d move;
+        data->transformBy(move.setToTranslation(to.shift));
+    } else {
+        data->SetDoubleValueAtField(platekey::kOffsetX, to.x);
+        data->SetDoubleValueAtField(platekey::kOffsetY, to.y);
+    }
     member->updateSolid();
     return Acad::eOk;
 }

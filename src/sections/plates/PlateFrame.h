@@ -32,6 +32,17 @@ inline Frame upwardFrame(const AcGeVector3d& normal, const AcGeVector3d& directi
     return frame;
 }
 
+/// The plane of a hole pattern: `normal`, reversed unless it faces +Z.
+inline AcGeVector3d holeNormal(const AcGeVector3d& normal, const AcGeTol& tol) {
+    return normal.isCodirectionalTo(AcGeVector3d::kZAxis, tol) ? normal : -normal;
+}
+
+/// The vector turned by `angle` about `axis`, unless the angle is exactly 0 or a full turn.
+inline AcGeVector3d turnedBy(AcGeVector3d vector, double angle, const AcGeVector3d& axis) {
+    if (isTurned(angle)) vector.rotateBy(angle, axis);
+    return vector;
+}
+
 /// The plate's unrotated in-plane axes: a = unit(perp(n)), b = unit(n x a).
 inline void planeAxes(const AcGeVector3d& n, AcGeVector3d& a, AcGeVector3d& b) {
     a = n.perpVector().normal();

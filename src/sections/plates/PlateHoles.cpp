@@ -58,11 +58,6 @@ std::unique_ptr<AcDbRegion> holeRegion(SteelComponentData& data, const Pattern& 
     return first;
 }
 
-AcGeVector3d turned(AcGeVector3d vector, double angle, const AcGeVector3d& axis) {
-    if (plate::isTurned(angle)) vector.rotateBy(angle, axis);
-    return vector;
-}
-
 /// Base and cap plates: rows toward -b and columns toward +a, centred on the shifted plate centre.
 AcGePoint3dArray basePlateCentres(BasePlateSection& section, const Pattern& p, AcGePoint3d& centre) {
     AcGeVector3d a0, b0;
@@ -111,7 +106,7 @@ std::vector<std::unique_ptr<AcDbRegion>> BasePlateSection::getListRegionsOnBaseP
     AcGeVector3d n = get_normal();
     const bool endPlate = get_section_type() == kEndPlate;
     if (endPlate) GetDicForStraightBolt(n);
-    if (!n.isCodirectionalTo(AcGeVector3d::kZAxis, DbxUtils::m_tol)) n = -n;
+    n = plate::holeNormal(n, DbxUtils::m_tol);
 
     const double rotation = getBasePlateRotation(), holeRotation = getHolesRotation();
     Pattern p{std::max(getNumberRowBasePlate(), 0),
@@ -121,7 +116,7 @@ std::vector<std::unique_ptr<AcDbRegion>> BasePlateSection::getListRegionsOnBaseP
               getDiameterHoleBasePlate(),
               getBasePlateSlottedLength(),
               n,
-              turned(n.perpVector(), endPlate ? rotation : rotation + holeRotation, n),
+              plate::turnedBy(n.perpVector(), endPlate ? rotation : rotation + holeRotation, n),
               {}};
     p.b = n.crossProduct(p.a);
 
