@@ -41,6 +41,10 @@ const Figure kFigures[] = {
     {"save-growth", "BM_SaveMembers/100000", "BM_SaveMembers/10000", 10000.0 / 100000.0, 1.3},
     {"open", "BM_OpenMemberRecord", "BM_BarePrism", 1, 0.1},
     {"memory", "BM_OpenMembers/100000", nullptr, 1, 5, "KiBPerMember"},
+    // The large plant has VANTREL_BENCH_PLANT members, 100,000 unless set; its tenth is compared with it.
+    {"plant-growth", "BM_OpenPlant", "BM_OpenPlantTenth", 0.1, 1.2},
+    {"open-peak", "BM_OpenPlant", nullptr, 1, 1.15, "PeakPerResident"},
+    {"resident", "BM_OpenPlant", nullptr, 1, 3, "ResidentKiBPerMember"},
 };
 
 /// What one benchmark left: the median of its real time per iteration, in seconds, and its median counters.

@@ -9,9 +9,12 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -195,6 +198,116 @@ void BM_OpenMembers(benchmark::State& state) {
     state.counters["KiBPerMember"] = held / 1024 / count;
     state.SetItemsProcessed(state.iterations() * count);
 }
+
+/// The file of a drawing of `count` plant members, saved once per process by a drawing that is then let go, so
+/// that what is measured while it is opened is the opened drawing alone; empty when it cannot be made.
+std::wstring plantFileAlone(int count) {
+    static std::map<int, std::wstring> files;
+    std::wstring& file = files[count];
+    if (!file.empty()) return file;
+    const std::wstring name = scratch().file("alone-" + std::to_string(count) + ".vdw");
+    std::unique_ptr<AcDbDatabase> drawing = makePlant(count);
+    if (drawing == nullptr) return {};
+    {
+        const WorkingDatabase working(*drawing);
+        if (drawing->saveAs(name.c_str()) == Acad::eOk) file = name;
+    }
+    drawing.reset();
+    ::malloc_trim(0);
+    return file;
+}
+
+/// The resident memory of this process, in bytes: now, and at its peak since `resetPeak`.
+struct Resident {
+    double now = 0;
+    double peak = 0;
+};
+
+Resident resident() {
+    Resident result;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        const double kib = std::strtod(line.c_str() + line.find_first_of("0123456789"), nullptr);
+        if (line.rfind("VmRSS:", 0) == 0) result.now = kib * 1024;
+        if (line.rfind("VmHWM:", 0) == 0) result.peak = kib * 1024;
+    }
+    return result;
+}
+
+/// Lets the peak start again from what is resident now.
+bool resetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+// Opens a plant drawing that nothing else in the process holds. Its counters: "ResidentKiBPerMember", what the
+// opened drawing keeps resident per member once the heap has given back its free pages (members have no bodies),
+// and "PeakPerResident", the peak of resident memory while the file was opened over what the opened drawing
+// keeps, both above what was resident before.
+void BM_OpenPlant(benchmark::State& state, int count) {
+    const std::wstring file = plantFileAlone(count);
+    if (file.empty()) {
+        state.SkipWithError("the plant could not be saved");
+        return;
+    }
+    Resident before;
+    Resident after;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ::malloc_trim(0);
+        if (!resetPeak()) {
+            state.SkipWithError("the peak of resident memory cannot be reset");
+            return;
+        }
+        before = resident();
+        {
+            auto drawing = std::make_unique<AcDbDatabase>(false);
+            const WorkingDatabase working(*drawing);
+            state.ResumeTiming();
+            const Acad::ErrorStatus status = drawing->readDwgFile(file.c_str());
+            state.PauseTiming();
+            // What the opened drawing holds is what stays resident once the heap gives back what is free.
+            const double peak = resident().peak;
+            ::malloc_trim(0);
+            after = resident();
+            after.peak = std::max(after.peak, peak);
+            if (status != Acad::eOk) {
+                state.SkipWithError("the plant could not be opened");
+                return;
+            }
+        }
+        state.ResumeTiming();
+    }
+    const double held = after.now - before.now;
+    state.counters["ResidentKiBPerMember"] = held / 1024 / count;
+    state.counters["PeakPerResident"] = held > 0 ? (after.peak - before.now) / held : 0;
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+/// The members of the large plant: VANTREL_BENCH_PLANT when it is set to a count of at least 1000, else 100,000.
+int largePlant() {
+    const char* text = std::getenv("VANTREL_BENCH_PLANT");
+    const long count = text != nullptr ? std::strtol(text, nullptr, 10) : 0;
+    return count >= 1000 && count <= 100000000 ? static_cast<int>(count) : 100000;
+}
+
+// The large plant against a tenth of it: time per member and memory at plant size. A plant of a million members
+// takes half a minute to open, so it is opened once; smaller ones three times.
+const bool kPlantsRegistered = [] {
+    const int large = largePlant();
+    benchmark::RegisterBenchmark("BM_OpenPlant", BM_OpenPlant, large)
+        ->Iterations(1)
+        ->Repetitions(large >= 1000000 ? 1 : 3)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_OpenPlantTenth", BM_OpenPlant, large / 10)
+        ->Iterations(large / 10 <= 10000 ? 5 : 1)
+        ->Repetitions(3)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 /// The records of differing members as a drawing file holds them, each the bytes inside its frame.
 std::vector<std::vector<Adesk::UInt8>> memberRecords(AcDbDatabase& drawing) {

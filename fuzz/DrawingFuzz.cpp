@@ -44,7 +44,7 @@ bool writeFile(const std::string& name, const std::uint8_t* data, std::size_t si
 
 /// Reads a little-endian unsigned value of `size` bytes at `offset`, which then moves past it.
 bool take(const std::vector<std::uint8_t>& bytes, std::size_t& offset, std::size_t size, std::uint64_t& value) {
-    if (bytes.size() - offset < size) return false;
+    if (offset > bytes.size() || bytes.size() - offset < size) return false;
     value = 0;
     for (std::size_t i = 0; i < size; ++i) value |= static_cast<std::uint64_t>(bytes[offset + i]) << (8 * i);
     offset += size;
@@ -61,17 +61,25 @@ bool skipText(const std::vector<std::uint8_t>& bytes, std::size_t& offset) {
 /// Gives every whole frame the checksum of its bytes; stops at the first frame that is not whole. True when a
 /// checksum changed.
 bool mendChecksums(std::vector<std::uint8_t>& bytes) {
-    constexpr std::size_t kHeader = 12;
     constexpr std::uint64_t kMarker = 0x4D524656;
-    std::size_t offset = kHeader;
+    std::size_t offset = 8;
+    std::uint64_t version = 0;
+    if (!take(bytes, offset, 4, version)) return false;
     bool changed = false;
     while (offset < bytes.size()) {
         std::uint64_t marker = 0, value = 0, length = 0;
         if (!take(bytes, offset, 4, marker) || marker != kMarker) break;
         const std::size_t start = offset;
-        if (!take(bytes, offset, 1, value) || !skipText(bytes, offset) || !skipText(bytes, offset) ||
-            !skipText(bytes, offset) || !take(bytes, offset, 8, value) || !take(bytes, offset, 8, value) ||
-            !take(bytes, offset, 4, length) || bytes.size() - offset < length + 4) {
+        std::uint64_t kind = 0;
+        if (!take(bytes, offset, 1, kind)) break;
+        // From version 2 on, an object or entity frame names its class by a 32-bit number, the others by texts.
+        const bool numbered = version >= 2 && (kind == 2 || kind == 3);
+        if (numbered ? !take(bytes, offset, 4, value)
+                     : !skipText(bytes, offset) || !skipText(bytes, offset) || !skipText(bytes, offset)) {
+            break;
+        }
+        if (!take(bytes, offset, 8, value) || !take(bytes, offset, 8, value) || !take(bytes, offset, 4, length) ||
+            bytes.size() - offset < length + 4) {
             break;
         }
         offset += static_cast<std::size_t>(length);

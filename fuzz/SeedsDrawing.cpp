@@ -1,11 +1,17 @@
 // seeds_drawing ROOT: writes small drawings to ROOT/fuzz_drawing/: an empty one, members of several sections and
 // directions, a bolted connection between two members, a grid with its axes, and an object of a class that no
-// module knows.
+// module knows; each as it is saved, with its class frames, and as a file of the first version would hold it.
 
+#include <zlib.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
@@ -143,6 +149,67 @@ const Seed kSeeds[] = {
      [](AcDbDatabase& drawing) { return addMembers() && addConnection() && addGrid(drawing) && addUnknown(); }},
 };
 
+std::uint64_t valueAt(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < size; ++i) value |= static_cast<std::uint64_t>(bytes[at + i]) << (8 * i);
+    return value;
+}
+
+void put(std::vector<std::uint8_t>& out, std::uint64_t value, int size) {
+    for (int i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::size_t textSize(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return 4 + 4 * static_cast<std::size_t>(valueAt(bytes, at, 4));
+}
+
+/// A saved drawing as a file of the first version: no class frames, and every object or entity frame with the three
+/// texts of its class in place of the class's number. Empty when the bytes are not a whole drawing of version 2.
+std::vector<std::uint8_t> firstVersionOf(const std::vector<std::uint8_t>& saved) {
+    if (saved.size() < 12 || valueAt(saved, 8, 4) != 2) return {};
+    std::vector<std::uint8_t> out(saved.begin(), saved.begin() + 8);
+    put(out, 1, 4);
+    std::vector<std::vector<std::uint8_t>> classes;
+    for (std::size_t at = 12; at < saved.size();) {
+        const std::uint8_t kind = saved[at + 4];
+        const bool numbered = kind == 2 || kind == 3;
+        std::size_t names = at + 5;
+        std::size_t after = names + 4;
+        if (!numbered) after = names + textSize(saved, names);
+        if (!numbered) after += textSize(saved, after);
+        if (!numbered) after += textSize(saved, after);
+        const std::size_t length = static_cast<std::size_t>(valueAt(saved, after + 16, 4));
+        const std::size_t end = after + 20 + length + 4;
+        if (kind == 5) {
+            classes.emplace_back(saved.begin() + static_cast<long>(names), saved.begin() + static_cast<long>(after));
+        } else {
+            const std::size_t start = out.size();
+            out.insert(out.end(), saved.begin() + static_cast<long>(at), saved.begin() + static_cast<long>(names));
+            if (numbered) {
+                const auto number = static_cast<std::size_t>(valueAt(saved, names, 4));
+                if (number >= classes.size()) return {};
+                out.insert(out.end(), classes[number].begin(), classes[number].end());
+            } else {
+                out.insert(out.end(), saved.begin() + static_cast<long>(names),
+                           saved.begin() + static_cast<long>(after));
+            }
+            out.insert(out.end(), saved.begin() + static_cast<long>(after), saved.begin() + static_cast<long>(end - 4));
+            put(out, crc32(0L, out.data() + start + 4, static_cast<uInt>(out.size() - start - 4)), 4);
+        }
+        at = end;
+    }
+    return out;
+}
+
+bool writeFirstVersion(const std::string& saved, const std::string& file) {
+    std::ifstream in(saved, std::ios::binary);
+    const std::vector<std::uint8_t> first =
+        firstVersionOf({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(first.data()), static_cast<std::streamsize>(first.size()));
+    return !first.empty() && static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,7 +231,9 @@ int main(int argc, char** argv) {
         AcDbDatabase drawing;
         acdbHostApplicationServices()->setWorkingDatabase(&drawing);
         const std::string file = (folder / (std::string(seed.name) + ".vdw")).string();
-        if (!seed.fill(drawing) || drawing.saveAs(std::wstring(file.begin(), file.end()).c_str()) != Acad::eOk) {
+        const std::string first = (folder / (std::string(seed.name) + "-first-version.vdw")).string();
+        if (!seed.fill(drawing) || drawing.saveAs(std::wstring(file.begin(), file.end()).c_str()) != Acad::eOk ||
+            !writeFirstVersion(file, first)) {
             std::fprintf(stderr, "seeds_drawing: cannot make the seed %s\n", seed.name);
             status = 1;
         }

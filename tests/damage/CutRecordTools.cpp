@@ -159,6 +159,10 @@ bool itemOffsets(const std::vector<std::uint8_t>& record, std::vector<std::size_
 
 std::vector<FileFrame> framesOf(const std::vector<std::uint8_t>& file) {
     std::vector<FileFrame> frames;
+    if (file.size() < 12) return {};
+    // From version 2 on, an object or entity frame names its class by the number of a class frame (kind 5).
+    const bool numbered = u32At(file, 8) >= 2;
+    std::vector<std::wstring> classes;
     std::size_t at = 12;  // signature and format version
     while (at + 5 <= file.size()) {
         FileFrame frame;
@@ -166,7 +170,14 @@ std::vector<FileFrame> framesOf(const std::vector<std::uint8_t>& file) {
         if (u32At(file, at) != 0x4D524656u) return {};
         at += 4;
         frame.kind = file[at++];
-        if (!text(file, at, &frame.className) || !text(file, at, nullptr) || !text(file, at, nullptr)) return {};
+        if (numbered && (frame.kind == 2 || frame.kind == 3)) {
+            if (file.size() < at + 4 || u32At(file, at) >= classes.size()) return {};
+            frame.className = classes[u32At(file, at)];
+            at += 4;
+        } else if (!text(file, at, &frame.className) || !text(file, at, nullptr) || !text(file, at, nullptr)) {
+            return {};
+        }
+        if (frame.kind == 5) classes.push_back(frame.className);
         if (file.size() < at + 20) return {};
         for (int i = 0; i < 8; ++i) frame.handle |= static_cast<std::uint64_t>(file[at + i]) << (8 * i);
         at += 16;

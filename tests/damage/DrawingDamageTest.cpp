@@ -51,12 +51,17 @@ void putText(Bytes& bytes, const std::wstring& text) {
     }
 }
 
-/// Where one frame of a drawing file lies. A frame is the marker "VFRM", a kind byte, the class name, DXF name and
-/// notice (each a 32-bit count and as many 32-bit code points), the handle and the owner's handle (64 bits
-/// each), the record's 32-bit length, the record, and a CRC-32 of all from the kind byte to the record's end.
+/// Where one frame of a drawing file lies. A frame is the marker "VFRM", a kind byte, its class, the handle and
+/// the owner's handle (64 bits each), the record's 32-bit length, the record, and a CRC-32 of all from the kind
+/// byte to the record's end. The class is three texts (class name, DXF name and notice, each a 32-bit count and as
+/// many 32-bit code points); from version 2 on, an object or entity frame has instead the 32-bit number of a
+/// class frame (kind 5) before it.
 struct FrameView {
     std::size_t offset = 0;
+    std::uint8_t kind = 0;
     std::wstring className;
+    /// Of an object or entity frame of version 2; -1 elsewhere.
+    long classNumber = -1;
     std::uint64_t handle = 0;
     std::size_t record = 0;
     std::size_t recordLength = 0;
@@ -68,22 +73,35 @@ struct FrameView {
     }
 };
 
+bool numbersItsClasses(const Bytes& bytes) {
+    return valueAt(bytes, 8, 4) >= 2;
+}
+
 /// The frames after the file's 8-byte signature and 32-bit version.
 std::vector<FrameView> framesOf(const Bytes& bytes) {
     std::vector<FrameView> frames;
+    std::vector<std::wstring> classes;
     std::size_t at = 12;
     while (at + 4 <= bytes.size()) {
         FrameView frame;
         frame.offset = at;
+        frame.kind = bytes[at + 4];
         at += 5;
-        for (int text = 0; text < 3; ++text) {
-            const auto count = static_cast<std::size_t>(valueAt(bytes, at, 4));
-            if (text == 0) {
-                for (std::size_t i = 0; i < count; ++i)
-                    frame.className += static_cast<wchar_t>(valueAt(bytes, at + 4 + 4 * i, 4));
+        if (numbersItsClasses(bytes) && (frame.kind == 2 || frame.kind == 3)) {
+            frame.classNumber = static_cast<long>(valueAt(bytes, at, 4));
+            frame.className = classes.at(static_cast<std::size_t>(frame.classNumber));
+            at += 4;
+        } else {
+            for (int text = 0; text < 3; ++text) {
+                const auto count = static_cast<std::size_t>(valueAt(bytes, at, 4));
+                if (text == 0) {
+                    for (std::size_t i = 0; i < count; ++i)
+                        frame.className += static_cast<wchar_t>(valueAt(bytes, at + 4 + 4 * i, 4));
+                }
+                at += 4 + 4 * count;
             }
-            at += 4 + 4 * count;
         }
+        if (frame.kind == 5) classes.push_back(frame.className);
         frame.handle = valueAt(bytes, at, 8);
         at += 16;
         frame.recordLength = static_cast<std::size_t>(valueAt(bytes, at, 4));
@@ -131,15 +149,49 @@ Bytes withRecord(const Bytes& file, const FrameView& frame, const Bytes& record)
     return out;
 }
 
-/// The file with the frame's class name replaced, its checksum made to fit.
-Bytes withClassName(const Bytes& file, const FrameView& frame, const std::wstring& name) {
-    Bytes out(file.begin(), file.begin() + static_cast<long>(frame.offset + 5));
-    putText(out, name);
-    const std::size_t oldName = frame.offset + 5 + 4 + 4 * frame.className.size();
-    out.insert(out.end(), file.begin() + static_cast<long>(oldName), file.begin() + static_cast<long>(frame.crc));
+void putCrc(Bytes& out, std::size_t frame) {
     out.insert(out.end(), 4, 0);
-    putWord(out, out.size() - 4, crc32Of(out.data() + frame.offset + 4, out.size() - 4 - frame.offset - 4));
-    out.insert(out.end(), file.begin() + static_cast<long>(frame.end()), file.end());
+    putWord(out, out.size() - 4, crc32Of(out.data() + frame + 4, out.size() - 4 - frame - 4));
+}
+
+/// The file with the class name of the frame's object replaced, checksums made to fit. For an object frame of
+/// version 2, that is a class frame of the name put in front of the frame, which names it; object frames after it
+/// that name later class frames count one more.
+Bytes withClassName(const Bytes& file, const FrameView& frame, const std::wstring& name) {
+    if (frame.classNumber < 0) {
+        Bytes out(file.begin(), file.begin() + static_cast<long>(frame.offset + 5));
+        putText(out, name);
+        const std::size_t oldName = frame.offset + 5 + 4 + 4 * frame.className.size();
+        out.insert(out.end(), file.begin() + static_cast<long>(oldName), file.begin() + static_cast<long>(frame.crc));
+        putCrc(out, frame.offset);
+        out.insert(out.end(), file.begin() + static_cast<long>(frame.end()), file.end());
+        return out;
+    }
+    const std::vector<FrameView> frames = framesOf(file);
+    long before = 0;
+    for (const FrameView& other : frames) before += other.kind == 5 && other.offset < frame.offset ? 1 : 0;
+    Bytes out(file.begin(), file.begin() + static_cast<long>(frame.offset));
+    for (const FrameView& other : frames) {
+        if (other.offset < frame.offset) continue;
+        const std::size_t start = out.size();
+        if (other.offset == frame.offset) {
+            out.insert(out.end(), 4, 0);
+            putWord(out, start, 0x4D524656U);
+            out.push_back(5);
+            for (const std::wstring& text : {name, std::wstring(), std::wstring()}) putText(out, text);
+            out.insert(out.end(), 20, 0);
+            putCrc(out, start);
+        }
+        const std::size_t copied = out.size();
+        out.insert(out.end(), file.begin() + static_cast<long>(other.offset),
+                   file.begin() + static_cast<long>(other.crc));
+        if (other.classNumber >= 0) {
+            const long number =
+                other.offset == frame.offset ? before : other.classNumber + (other.classNumber >= before);
+            putWord(out, copied + 5, static_cast<std::uint32_t>(number));
+        }
+        putCrc(out, copied);
+    }
     return out;
 }
 
@@ -308,6 +360,47 @@ TEST_F(DrawingDamage, ABadObjectCostsOnlyThatObjectAndIsSavedAsItWasRead) {
                   c.file.begin() + static_cast<long>(damaged.end())));
         acdbHostApplicationServices()->setWorkingDatabase(&database_);
     }
+}
+
+TEST_F(DrawingDamage, AClassFrameNamesTheClassOfEveryObjectThatNamesIt) {
+    const std::vector<AcDbObjectId> members = addMembers(3);
+    ASSERT_EQ(database_.saveAs(wide(file("three.vdw")).c_str()), Acad::eOk);
+    const Bytes saved = bytesOf(file("three.vdw"));
+    const std::vector<FrameView> frames = framesOf(saved);
+    const auto classFrame = std::find_if(frames.begin(), frames.end(), [](const FrameView& frame) {
+        return frame.kind == 5 && frame.className == L"VantrelSteelComponent";
+    });
+    ASSERT_NE(classFrame, frames.end());
+
+    // One bit of the class frame refuses the file, at the class frame.
+    Bytes flipped = saved;
+    flipped[classFrame->offset + 5 + 4 + 4 * 3] ^= 0x01;
+    writeBytes(file("flipped.vdw"), flipped);
+    {
+        AcDbDatabase drawing(false);
+        ASSERT_EQ(drawing.readDwgFile(wide(file("flipped.vdw")).c_str()), Acad::eDamagedFile);
+        EXPECT_THAT(std::wstring(drawing.lastFileError()),
+                    testing::HasSubstr(L"offset " + std::to_wstring(classFrame->offset) + L": "));
+        EXPECT_TRUE(drawing.objectIds().isEmpty());
+    }
+
+    // A class frame of a class that no module registered makes proxies of all three members, which keep their
+    // records and are saved again as they were read.
+    const Bytes renamed = withClassName(saved, *classFrame, L"VantrelFutureComponent");
+    writeBytes(file("renamed.vdw"), renamed);
+    AcDbDatabase drawing(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    ASSERT_EQ(drawing.readDwgFile(wide(file("renamed.vdw")).c_str()), Acad::eOk)
+        << std::wstring(drawing.lastFileError());
+    for (const AcDbObjectId& member : members) {
+        AcDbObjectPointer<AcDbProxyEntity> proxy(idOf(drawing, member), AcDb::kForRead);
+        ASSERT_EQ(proxy.openStatus(), Acad::eOk);
+        EXPECT_EQ(std::wstring(proxy->originalClassName()), L"VantrelFutureComponent");
+        EXPECT_EQ(proxy->record().bytes, frameOfHandle(frames, member.handle().value())->recordOf(saved));
+    }
+    ASSERT_EQ(drawing.saveAs(wide(file("resaved.vdw")).c_str()), Acad::eOk);
+    EXPECT_EQ(bytesOf(file("resaved.vdw")), renamed);
+    acdbHostApplicationServices()->setWorkingDatabase(&database_);
 }
 
 TEST_F(DrawingDamage, AFrameThatFailsItsChecksumNamesTheFileAndTheFrame) {

@@ -86,7 +86,7 @@ TEST_F(BigDrawingFile, ObjectThatFailsLateLeavesTheOldFileWholeAndNoOtherFile) {
         addClosed(database, note);
     }
     ASSERT_EQ(database.saveAs(file("big.vdw").c_str()), Acad::eOk);
-    ASSERT_GT(fs::file_size(path("big.vdw")), std::uintmax_t{kNotes} * 40);
+    ASSERT_GT(fs::file_size(path("big.vdw")), std::uintmax_t{1} << 20);
     const std::vector<char> before = bytesOf(path("big.vdw"));
 
     auto* failing = new DbTestNote();

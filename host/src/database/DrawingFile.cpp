@@ -3,14 +3,14 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <optional>
-#include <set>
 #include <system_error>
+#include <tuple>
 
 #include "database/DatabaseData.h"
 #include "database/RecordCodec.h"
@@ -21,16 +21,21 @@
 #include "system/InputFile.h"
 
 // A drawing file: eight bytes of signature, the format version, then frames. Every frame is the marker "VFRM",
-// then a kind byte, the class name, DXF name and proxy notice of its object, the object's handle and its owner's,
-// the length of the record and the record itself, and a CRC-32 of everything from the kind byte to the end of the
-// record. The first frame holds the drawing's own fields, the last one counts the object frames. Objects that are
-// not entities (tables, dictionaries and the like) come first, so that entities can look them up while they are
-// read.
+// a kind byte, the frame's class, the object's handle and its owner's, the length of the record and the record
+// itself, and a CRC-32 of everything from the kind byte to the end of the record. The first frame holds the
+// drawing's own fields, the last one counts the object frames. Objects that are not entities (tables,
+// dictionaries and the like) come first, so that entities can look them up while they are read.
+//
+// In version 1 every frame names its class by three texts: the class name, DXF name and proxy notice. Version 2
+// writes those texts once for each class, in a class frame that comes before the first object of the class;
+// class frames are numbered from 0 in the order they come, and object and entity frames name their class by that
+// number. The drawing's own frame, class frames and the last frame keep the three texts.
 
 namespace {
 
 constexpr std::uint8_t kSignature[8] = {'V', 'T', 'L', 'D', 'R', 'A', 'W', 0x1A};
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFirstFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;
 constexpr std::uint32_t kFrameMarker = 0x4D524656;
 
 enum FrameKind : std::uint8_t {
@@ -38,14 +43,30 @@ enum FrameKind : std::uint8_t {
     kObjectFrame = 2,
     kEntityFrame = 3,
     kEndFrame = 4,
+    kClassFrame = 5,
+};
+
+bool isObjectFrame(std::uint8_t kind) {
+    return kind == kObjectFrame || kind == kEntityFrame;
+}
+
+/// What names an object's class in a drawing file, and what a proxy of the class keeps.
+struct ClassNames {
+    std::wstring className;
+    std::wstring dxfName;
+    std::wstring notice;
+
+    bool operator<(const ClassNames& other) const {
+        return std::tie(className, dxfName, notice) < std::tie(other.className, other.dxfName, other.notice);
+    }
 };
 
 struct Frame {
     std::size_t offset = 0;
     FrameKind kind = kObjectFrame;
-    std::wstring className;
-    std::wstring dxfName;
-    std::wstring notice;
+    ClassNames names;
+    /// In a file of version 2, the number of the class frame that an object frame names.
+    std::uint32_t classNumber = 0;
     std::uint64_t handle = 0;
     std::uint64_t owner = 0;
     std::vector<std::uint8_t> record;
@@ -85,13 +106,19 @@ std::uint32_t crcOf(const std::uint8_t* data, std::size_t size) {
     return static_cast<std::uint32_t>(crc);
 }
 
+/// Writes a frame of the current version: object and entity frames name their class by `classNumber`, the
+/// others by their three texts.
 void writeFrame(ByteWriter& out, const Frame& frame) {
     out.u32(kFrameMarker);
     const std::size_t start = out.bytes().size();
     out.u8(frame.kind);
-    out.text(frame.className);
-    out.text(frame.dxfName);
-    out.text(frame.notice);
+    if (isObjectFrame(frame.kind)) {
+        out.u32(frame.classNumber);
+    } else {
+        out.text(frame.names.className);
+        out.text(frame.names.dxfName);
+        out.text(frame.names.notice);
+    }
     out.u64(frame.handle);
     out.u64(frame.owner);
     out.u32(static_cast<std::uint32_t>(frame.record.size()));
@@ -99,10 +126,103 @@ void writeFrame(ByteWriter& out, const Frame& frame) {
     out.u32(crcOf(out.bytes().data() + start, out.bytes().size() - start));
 }
 
-/// Reads one frame; on failure `reason` says what is wrong and `faultOffset` where.
-bool readFrame(ByteReader& in, Frame& frame, std::wstring& reason, std::size_t& faultOffset) {
-    frame.offset = in.offset();
+/// A drawing file read from the front through a window of its bytes, so that opening holds no more of the file
+/// than the frame being read. The window grows with what the file really holds, never with a length that its
+/// bytes claim.
+class FileWindow {
+public:
+    explicit FileWindow(host::InputFile& in) : in_(in) {}
+
+    /// Makes `count` bytes from the window's start readable at `data()`; false when the file ends first or
+    /// cannot be read.
+    bool have(std::size_t count) {
+        while (end_ - begin_ < count) {
+            if (ended_ || failed_) return false;
+            if (begin_ > 0) {
+                std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+                end_ -= begin_;
+                offset_ += begin_;
+                begin_ = 0;
+            }
+            if (end_ == buffer_.size()) buffer_.resize(std::max(kChunk, 2 * buffer_.size()));
+            const long count = in_.read(buffer_.data() + end_, buffer_.size() - end_);
+            failed_ = count < 0;
+            ended_ = count == 0;
+            end_ += static_cast<std::size_t>(std::max(count, 0L));
+        }
+        return true;
+    }
+
+    const std::uint8_t* data() const { return buffer_.data() + begin_; }
+    std::size_t available() const { return end_ - begin_; }
+    /// Moves the window's start past bytes that `have` made readable.
+    void consume(std::size_t count) { begin_ += count; }
+    /// The file offset of the window's start.
+    std::size_t offset() const { return offset_ + begin_; }
+    /// True when reading the file failed, as opposed to the file ending.
+    bool failed() const { return failed_; }
+
+private:
+    static constexpr std::size_t kChunk = std::size_t{1} << 20;
+
+    host::InputFile& in_;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    std::size_t offset_ = 0;
+    bool ended_ = false;
+    bool failed_ = false;
+};
+
+/// Reads the fields of one frame, which stay in the window until the frame is whole.
+class FrameCursor {
+public:
+    explicit FrameCursor(FileWindow& file) : file_(file) {}
+
+    bool u8(std::uint8_t& value) { return fixed(1, value); }
+    bool u32(std::uint32_t& value) { return fixed(4, value); }
+    bool u64(std::uint64_t& value) { return fixed(8, value); }
+    bool text(std::wstring& value) {
+        std::uint32_t count = 0;
+        if (!file_.have(at_ + 4)) return false;
+        ByteReader counted(file_.data() + at_, 4);
+        counted.u32(count);
+        if (!file_.have(at_ + 4 + 4 * std::size_t{count})) return false;
+        ByteReader in(file_.data() + at_, 4 + 4 * std::size_t{count});
+        if (!in.text(value)) return false;
+        at_ += in.offset();
+        return true;
+    }
+    bool raw(std::size_t count, std::vector<std::uint8_t>& value) {
+        if (!file_.have(at_ + count)) return false;
+        value.assign(file_.data() + at_, file_.data() + at_ + count);
+        at_ += count;
+        return true;
+    }
+    /// The bytes read so far, from the frame's marker on.
+    std::size_t read() const { return at_; }
+
+private:
+    template <class T>
+    bool fixed(std::size_t size, T& value) {
+        if (!file_.have(at_ + size)) return false;
+        std::uint64_t result = 0;
+        for (std::size_t i = 0; i < size; ++i) result |= std::uint64_t{file_.data()[at_ + i]} << (8 * i);
+        value = static_cast<T>(result);
+        at_ += size;
+        return true;
+    }
+
+    FileWindow& file_;
+    std::size_t at_ = 0;
+};
+
+/// Reads one frame of a file of the version and moves the window past it; on failure `reason` says what is
+/// wrong and `faultOffset` where.
+bool readFrame(FileWindow& file, std::uint32_t version, Frame& frame, std::wstring& reason, std::size_t& faultOffset) {
+    frame.offset = file.offset();
     faultOffset = frame.offset;
+    FrameCursor in(file);
     std::uint32_t marker = 0;
     if (!in.u32(marker)) {
         reason = L"the file ends before its last frame";
@@ -112,40 +232,56 @@ bool readFrame(ByteReader& in, Frame& frame, std::wstring& reason, std::size_t& 
         reason = L"no frame begins here";
         return false;
     }
-    const std::size_t start = in.offset();
-    const std::uint8_t* begin = in.here();
+    const std::size_t start = in.read();
     std::uint8_t kind = 0;
     std::uint32_t length = 0;
     std::uint32_t crc = 0;
-    if (!in.u8(kind) || !in.text(frame.className) || !in.text(frame.dxfName) || !in.text(frame.notice) ||
-        !in.u64(frame.handle) || !in.u64(frame.owner) || !in.u32(length) || !in.raw(length, frame.record)) {
+    if (!in.u8(kind)) {
         reason = L"the frame is cut off";
         return false;
     }
-    const std::uint32_t computed = crcOf(begin, in.offset() - start);
-    if (!in.u32(crc)) {
+    const bool known = kind >= kHeaderFrame && kind <= (version == kFirstFormatVersion ? kEndFrame : kClassFrame);
+    // From version 2 on, what follows the kind byte depends on it.
+    if (version != kFirstFormatVersion && !known) {
+        reason = L"the frame has an unknown kind";
+        return false;
+    }
+    frame.names = {};
+    bool whole = version != kFirstFormatVersion && isObjectFrame(kind)
+                     ? in.u32(frame.classNumber)
+                     : in.text(frame.names.className) && in.text(frame.names.dxfName) && in.text(frame.names.notice);
+    whole = whole && in.u64(frame.handle) && in.u64(frame.owner) && in.u32(length) && in.raw(length, frame.record);
+    const std::size_t checked = in.read();
+    if (!whole || !in.u32(crc)) {
         reason = L"the frame is cut off";
         return false;
     }
-    if (crc != computed) {
-        reason = L"the frame of class \"" + frame.className + L"\" fails its checksum";
+    if (crc != crcOf(file.data() + start, checked - start)) {
+        reason = frame.names.className.empty()
+                     ? std::wstring(L"the frame fails its checksum")
+                     : L"the frame of class \"" + frame.names.className + L"\" fails its checksum";
         return false;
     }
-    if (kind < kHeaderFrame || kind > kEndFrame) {
+    if (!known) {
         reason = L"the frame has an unknown kind";
         return false;
     }
     frame.kind = static_cast<FrameKind>(kind);
+    file.consume(in.read());
     return true;
 }
 
-/// Why the reader refuses an object's frame on its own, or null when it takes it.
-const wchar_t* objectFrameRefusal(const Frame& frame) {
-    if (frame.className.empty()) return L"the frame names no class";
+/// Why the reader refuses the handles of an object's frame, or null when it takes them.
+const wchar_t* handleRefusal(const Frame& frame) {
     if (frame.handle == 0 || frame.handle == kNoHandleLeft || frame.owner == kNoHandleLeft) {
         return L"the frame names a number that is no handle";
     }
     return nullptr;
+}
+
+/// Why the reader refuses an object's frame on its own, or null when it takes it.
+const wchar_t* objectFrameRefusal(const Frame& frame, const ClassNames& names) {
+    return names.className.empty() ? L"the frame names no class" : handleRefusal(frame);
 }
 
 /// Why the reader refuses the drawing's own record, or null when it takes it: a handle seed of 0 is one that has
@@ -165,15 +301,18 @@ bool holdsOnlyCharacters(const std::wstring& text) {
     return std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<std::uint32_t>(c) <= 0x10FFFF; });
 }
 
+bool holdsOnlyCharacters(const ClassNames& names) {
+    return holdsOnlyCharacters(names.className) && holdsOnlyCharacters(names.dxfName) &&
+           holdsOnlyCharacters(names.notice);
+}
+
 /// Why the reader would refuse a frame that a save is about to write, or null when it will read it: what it
-/// refuses of a frame on its own, and what cannot be written so that it reads back.
+/// refuses of a frame on its own, and what cannot be written so that it reads back. An object's class names go
+/// into its class frame, which `ClassesWritten` checks.
 const wchar_t* unreadableFrame(const Frame& frame) {
     if (frame.record.size() > std::numeric_limits<std::uint32_t>::max()) return L"its record is too long for a frame";
-    if (!holdsOnlyCharacters(frame.className) || !holdsOnlyCharacters(frame.dxfName) ||
-        !holdsOnlyCharacters(frame.notice)) {
-        return L"its class names hold a number that is no character";
-    }
-    if (frame.kind == kObjectFrame || frame.kind == kEntityFrame) return objectFrameRefusal(frame);
+    if (isObjectFrame(frame.kind)) return handleRefusal(frame);
+    if (!holdsOnlyCharacters(frame.names)) return L"its class names hold a number that is no character";
     std::vector<AcDbFilerItem> items;
     std::size_t offset = 0;
     if (!decodeRecord(frame.record, nullptr, items, offset)) return L"its record holds a number that is no character";
@@ -188,9 +327,8 @@ bool writeReadable(ByteWriter& out, const Frame& frame, std::wstring& error) {
         return true;
     }
     const std::wstring what = frame.kind == kHeaderFrame ? L"the drawing's own record"
-                              : frame.kind == kEndFrame
-                                  ? L"the count of objects"
-                                  : L"the " + frame.className + L" of handle " + AcDbHandle(frame.handle).text();
+                              : frame.kind == kEndFrame  ? L"the count of objects"
+                                                         : L"the object of handle " + AcDbHandle(frame.handle).text();
     error = what + L" cannot be saved so that it opens again: " + unreadable;
     return false;
 }
@@ -367,6 +505,53 @@ Acad::ErrorStatus SavedFile::commit(std::wstring& error) {
     return Acad::eOk;
 }
 
+/// The class frames of a file being written: each class gets its number where its first object is saved.
+class ClassesWritten {
+public:
+    /// The number of the class of the frame's object; a class frame goes out first for a class not yet written.
+    std::uint32_t numberFor(const AcRxClass* registered, const ClassNames* proxied, ByteWriter& out) {
+        if (registered != nullptr) {
+            const auto found = byClass_.find(registered);
+            if (found != byClass_.end()) return found->second;
+            const std::uint32_t number =
+                numberFor(ClassNames{registered->name(), registered->dxfName(), registered->appName()}, out);
+            byClass_.emplace(registered, number);
+            return number;
+        }
+        return numberFor(*proxied, out);
+    }
+    /// Why a class frame could not be written so that it reads back, or null.
+    const wchar_t* refusal() const { return refusal_; }
+
+private:
+    std::uint32_t numberFor(const ClassNames& names, ByteWriter& out) {
+        const auto [found, added] = byNames_.emplace(names, static_cast<std::uint32_t>(byNames_.size()));
+        if (added && (names.className.empty() || !holdsOnlyCharacters(names))) {
+            refusal_ = L"its class names are empty or hold a number that is no character";
+        } else if (added) {
+            Frame frame;
+            frame.kind = kClassFrame;
+            frame.names = names;
+            writeFrame(out, frame);
+        }
+        return found->second;
+    }
+
+    std::map<const AcRxClass*, std::uint32_t> byClass_;
+    std::map<ClassNames, std::uint32_t> byNames_;
+    const wchar_t* refusal_ = nullptr;
+};
+
+/// The class frames of a file being read, in their order, each with the class it names once it was looked up.
+struct ClassesRead {
+    struct Entry {
+        ClassNames names;
+        bool lookedUp = false;
+        const AcRxClass* known = nullptr;
+    };
+    std::vector<Entry> entries;
+};
+
 /// Saves and reads drawing files for a database.
 class AcDbDrawingFile {
 public:
@@ -374,19 +559,26 @@ public:
     static Acad::ErrorStatus read(AcDbDatabase& database, const std::wstring& fileName);
 
 private:
+    /// What reading a file has found so far.
+    struct Reading {
+        std::uint32_t version = 0;
+        std::size_t objectFrames = 0;
+        ClassesRead classes;
+    };
+
     static Frame headerFrame(const AcDbDatabase& database);
     static Acad::ErrorStatus objectFrame(const AcDbDatabase& database, AcDbObject* object, Frame& frame,
-                                         std::wstring& error);
+                                         const AcRxClass*& registered, std::wstring& error);
     static Acad::ErrorStatus writeFrames(AcDbDatabase& database, SavedFile& file, std::wstring& error);
 
-    static Acad::ErrorStatus loadBytes(const std::wstring& fileName, std::vector<std::uint8_t>& bytes,
-                                       std::wstring& error);
-    static bool parse(const std::vector<std::uint8_t>& bytes, std::vector<Frame>& frames, std::wstring& reason,
-                      std::size_t& faultOffset);
-    static bool checkFrames(const std::vector<Frame>& frames, std::wstring& reason, std::size_t& faultOffset);
-    static void install(AcDbDatabase& database, const std::vector<Frame>& frames);
-    static void readHeader(AcDbDatabase& database, const Frame& header);
-    static AcDbObject* readObject(AcDbDatabase& database, const Frame& frame, AcDbStub* stub);
+    static Acad::ErrorStatus openFile(const std::wstring& fileName, host::InputFile& in, std::wstring& error);
+    static bool readFrames(AcDbDatabase& database, FileWindow& file, std::wstring& reason, std::size_t& faultOffset);
+    static bool readVersion(FileWindow& file, Reading& reading, std::wstring& reason, std::size_t& faultOffset);
+    static bool takeFrame(AcDbDatabase& database, Frame& frame, bool first, Reading& reading, std::wstring& reason);
+    static bool readHeader(AcDbDatabase& database, const Frame& header, std::wstring& reason);
+    static const ClassNames& namesOf(const Frame& frame, Reading& reading, const AcRxClass*& known);
+    static AcDbObject* readObject(AcDbDatabase& database, const Frame& frame, const ClassNames& names,
+                                  const AcRxClass* known, AcDbStub* stub);
 };
 
 Frame AcDbDrawingFile::headerFrame(const AcDbDatabase& database) {
@@ -402,30 +594,27 @@ Frame AcDbDrawingFile::headerFrame(const AcDbDatabase& database) {
     }
     Frame frame;
     frame.kind = kHeaderFrame;
-    frame.className = L"AcDbDatabase";
+    frame.names.className = L"AcDbDatabase";
     frame.record = encodeRecord(filer.items(), &database);
     return frame;
 }
 
+// A proxy's frame names the class it was read with; any other object's, `registered`, its own class.
 Acad::ErrorStatus AcDbDrawingFile::objectFrame(const AcDbDatabase& database, AcDbObject* object, Frame& frame,
-                                               std::wstring& error) {
+                                               const AcRxClass*& registered, std::wstring& error) {
     frame.handle = object->handle().value();
     frame.owner = object->ownerId().database() == &database ? object->ownerId().handle().value() : 0;
     frame.kind = AcDbEntity::cast(object) != nullptr ? kEntityFrame : kObjectFrame;
     const AcDbProxyRecord* proxy = nullptr;
     if (const auto* proxyObject = AcDbProxyObject::cast(object)) proxy = &proxyObject->record();
     if (const auto* proxyEntity = AcDbProxyEntity::cast(object)) proxy = &proxyEntity->record();
+    registered = nullptr;
     if (proxy != nullptr) {
-        frame.className = proxy->className;
-        frame.dxfName = proxy->dxfName;
-        frame.notice = proxy->proxyNotice;
+        frame.names = {proxy->className, proxy->dxfName, proxy->proxyNotice};
         frame.record = proxy->bytes;
         return Acad::eOk;
     }
-    const AcRxClass* own = object->isA();
-    frame.className = own->name();
-    frame.dxfName = own->dxfName();
-    frame.notice = own->appName();
+    registered = object->isA();
 
     // Saving reads closed objects: they count as open for read while they file themselves.
     const bool closed = !AcDbObjectAccess::isOpen(object);
@@ -435,7 +624,8 @@ Acad::ErrorStatus AcDbDrawingFile::objectFrame(const AcDbDatabase& database, AcD
     if (status == Acad::eOk) status = filer.filerStatus();
     if (closed) AcDbObjectAccess::setReaders(object, 0);
     if (status != Acad::eOk) {
-        error = L"the " + frame.className + L" of handle " + object->handle().text() + L" cannot be saved: " +
+        error = L"the " + std::wstring(registered->name()) + L" of handle " + object->handle().text() +
+                L" cannot be saved: " +
                 std::wstring(describe(status), describe(status) + std::strlen(describe(status)));
         return status;
     }
@@ -444,7 +634,7 @@ Acad::ErrorStatus AcDbDrawingFile::objectFrame(const AcDbDatabase& database, AcD
         return value != nullptr && !holdsOnlyCharacters(*value);
     });
     if (text != filer.items().end()) {
-        error = L"the " + frame.className + L" of handle " + object->handle().text() +
+        error = L"the " + std::wstring(registered->name()) + L" of handle " + object->handle().text() +
                 L" cannot be saved so that it opens again: a text holds a number that is no character";
         return Acad::eFilerError;
     }
@@ -459,15 +649,23 @@ Acad::ErrorStatus AcDbDrawingFile::writeFrames(AcDbDatabase& database, SavedFile
     for (const std::uint8_t byte : kSignature) out.u8(byte);
     out.u32(kFormatVersion);
     if (!writeReadable(out, headerFrame(database), error)) return Acad::eFilerError;
+    ClassesWritten classes;
     Adesk::Int32 count = 0;
     const AcDbObjectIdArray ids = database.objectIds(false);
+    Frame frame;
     for (const bool entities : {false, true}) {
         for (const AcDbObjectId& id : ids) {
             AcDbObject* object = id.stub()->object;
             if ((AcDbEntity::cast(object) != nullptr) != entities) continue;
-            Frame frame;
-            const Acad::ErrorStatus status = objectFrame(database, object, frame, error);
+            const AcRxClass* registered = nullptr;
+            const Acad::ErrorStatus status = objectFrame(database, object, frame, registered, error);
             if (status != Acad::eOk) return status;
+            frame.classNumber = classes.numberFor(registered, &frame.names, out);
+            if (classes.refusal() != nullptr) {
+                error = L"the object of handle " + object->handle().text() +
+                        L" cannot be saved so that it opens again: " + classes.refusal();
+                return Acad::eFilerError;
+            }
             if (!writeReadable(out, frame, error)) return Acad::eFilerError;
             ++count;
             file.flushWhenFull();
@@ -499,92 +697,133 @@ Acad::ErrorStatus AcDbDrawingFile::save(AcDbDatabase& database, const std::wstri
     return status;
 }
 
-Acad::ErrorStatus AcDbDrawingFile::loadBytes(const std::wstring& fileName, std::vector<std::uint8_t>& bytes,
-                                             std::wstring& error) {
-    host::InputFile file(narrow(fileName));
-    if (file.failure() != host::InputFile::Failure::kNone) {
-        error = L"the drawing file \"" + fileName + L"\" " + file.reason();
-        return file.failure() == host::InputFile::Failure::kMissing ? Acad::eFileNotFound : Acad::eFileAccessError;
-    }
-    bytes.clear();
-    if (!file.readAll(bytes)) {
-        error = L"the drawing file \"" + fileName + L"\" cannot be read";
-        return Acad::eFileAccessError;
-    }
-    return Acad::eOk;
+Acad::ErrorStatus AcDbDrawingFile::openFile(const std::wstring& fileName, host::InputFile& in, std::wstring& error) {
+    if (in.failure() == host::InputFile::Failure::kNone) return Acad::eOk;
+    error = L"the drawing file \"" + fileName + L"\" " + in.reason();
+    return in.failure() == host::InputFile::Failure::kMissing ? Acad::eFileNotFound : Acad::eFileAccessError;
 }
 
-bool AcDbDrawingFile::parse(const std::vector<std::uint8_t>& bytes, std::vector<Frame>& frames, std::wstring& reason,
-                            std::size_t& faultOffset) {
-    ByteReader in(bytes.data(), bytes.size());
-    std::vector<std::uint8_t> signature;
-    std::uint32_t version = 0;
+bool AcDbDrawingFile::readVersion(FileWindow& file, Reading& reading, std::wstring& reason, std::size_t& faultOffset) {
     faultOffset = 0;
-    if (!in.raw(sizeof kSignature, signature) || !std::equal(signature.begin(), signature.end(), kSignature)) {
+    if (!file.have(sizeof kSignature) || !std::equal(kSignature, kSignature + sizeof kSignature, file.data())) {
         reason = L"it is not a drawing file";
         return false;
     }
-    faultOffset = in.offset();
-    if (!in.u32(version) || version != kFormatVersion) {
+    file.consume(sizeof kSignature);
+    faultOffset = file.offset();
+    FrameCursor in(file);
+    if (!in.u32(reading.version) || reading.version < kFirstFormatVersion || reading.version > kFormatVersion) {
         reason = L"its format version is unknown";
         return false;
     }
-    while (frames.empty() || frames.back().kind != kEndFrame) {
-        Frame frame;
-        if (!readFrame(in, frame, reason, faultOffset)) return false;
-        frames.push_back(std::move(frame));
-    }
-    if (in.left() != 0) {
-        faultOffset = in.offset();
-        reason = L"bytes follow the last frame";
-        return false;
-    }
-    return checkFrames(frames, reason, faultOffset);
+    file.consume(in.read());
+    return true;
 }
 
-bool AcDbDrawingFile::checkFrames(const std::vector<Frame>& frames, std::wstring& reason, std::size_t& faultOffset) {
-    std::set<std::uint64_t> handles;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const Frame& frame = frames[i];
-        faultOffset = frame.offset;
-        const bool first = i == 0;
-        const bool last = i + 1 == frames.size();
-        if (first != (frame.kind == kHeaderFrame) || last != (frame.kind == kEndFrame)) {
-            reason = L"the frames are out of order";
-            return false;
-        }
-        // An object's record that does not decode costs only that object, which becomes a proxy; the drawing's
-        // own frames must decode.
-        const bool object = frame.kind == kObjectFrame || frame.kind == kEntityFrame;
-        std::vector<AcDbFilerItem> items;
-        std::size_t recordOffset = 0;
-        if (!object && !decodeRecord(frame.record, nullptr, items, recordOffset)) {
-            reason = L"the record of the " + frame.className + L" holds an unknown item";
-            return false;
-        }
-        const wchar_t* refusal = object ? objectFrameRefusal(frame) : first ? headerRefusal(items) : nullptr;
-        if (refusal == nullptr && object && !handles.insert(frame.handle).second) {
-            refusal = L"the frame names a handle that another frame has";
-        }
-        if (refusal != nullptr) {
-            reason = refusal;
-            return false;
-        }
-        const bool counted =
-            !last || (items.size() == 1 && items[0].kind == AcDbFilerItem::kInt32 &&
-                      std::get<Adesk::Int64>(items[0].value) == static_cast<Adesk::Int64>(frames.size() - 2));
-        if (!counted) {
-            reason = L"the file does not hold as many objects as its last frame counts";
-            return false;
-        }
+// Reads every frame into the database's contents, which the caller has emptied; false, with the reason and the
+// offset of the faulty frame, at the first fault.
+bool AcDbDrawingFile::readFrames(AcDbDatabase& database, FileWindow& file, std::wstring& reason,
+                                 std::size_t& faultOffset) {
+    Reading reading;
+    if (!readVersion(file, reading, reason, faultOffset)) return false;
+    Frame frame;
+    for (bool first = true;; first = false) {
+        if (!readFrame(file, reading.version, frame, reason, faultOffset)) return false;
+        if (!takeFrame(database, frame, first, reading, reason)) return false;
+        if (frame.kind == kEndFrame) break;
+    }
+    if (file.have(1)) {
+        faultOffset = file.offset();
+        reason = L"bytes follow the last frame";
+        return false;
     }
     return true;
 }
 
-void AcDbDrawingFile::readHeader(AcDbDatabase& database, const Frame& header) {
+/// Checks one frame against those before it and takes what it holds into the database.
+bool AcDbDrawingFile::takeFrame(AcDbDatabase& database, Frame& frame, bool first, Reading& reading,
+                                std::wstring& reason) {
+    if (first != (frame.kind == kHeaderFrame)) {
+        reason = L"the frames are out of order";
+        return false;
+    }
+    if (frame.kind == kHeaderFrame) return readHeader(database, frame, reason);
+    // The drawing's own frames must decode; an object's record that does not costs only that object, which
+    // becomes a proxy.
+    std::vector<AcDbFilerItem> items;
+    std::size_t recordOffset = 0;
+    if (!isObjectFrame(frame.kind) && !decodeRecord(frame.record, nullptr, items, recordOffset)) {
+        reason = L"the record of the " + frame.names.className + L" holds an unknown item";
+        return false;
+    }
+    if (frame.kind == kClassFrame) {
+        if (frame.names.className.empty()) {
+            reason = L"the class frame names no class";
+            return false;
+        }
+        reading.classes.entries.push_back({std::move(frame.names)});
+        return true;
+    }
+    if (frame.kind == kEndFrame) {
+        const bool counted = items.size() == 1 && items[0].kind == AcDbFilerItem::kInt32 &&
+                             std::get<Adesk::Int64>(items[0].value) == static_cast<Adesk::Int64>(reading.objectFrames);
+        if (!counted) reason = L"the file does not hold as many objects as its last frame counts";
+        return counted;
+    }
+    if (reading.version != kFirstFormatVersion && frame.classNumber >= reading.classes.entries.size()) {
+        reason = L"the frame names a class that no class frame before it introduces";
+        return false;
+    }
+    const AcRxClass* known = nullptr;
+    const ClassNames& names = namesOf(frame, reading, known);
+    if (const wchar_t* refusal = objectFrameRefusal(frame, names)) {
+        reason = refusal;
+        return false;
+    }
+    AcDbObjectId id;
+    if (database.getAcDbObjectId(id, true, AcDbHandle(frame.handle)) != Acad::eOk || id.stub()->object != nullptr) {
+        reason = L"the frame names a handle that another frame has";
+        return false;
+    }
+    AcDbObject* object = readObject(database, frame, names, known, id.stub());
+    if (frame.owner != 0) {
+        AcDbObjectId owner;
+        database.getAcDbObjectId(owner, true, AcDbHandle(frame.owner));
+        AcDbObjectAccess::setOwner(object, owner);
+    }
+    AcDbObjectAccess::setWriter(object, false);
+    ++reading.objectFrames;
+    return true;
+}
+
+/// The texts that name the class of the frame's object, its own or those of the class frame that it names, and
+/// in `known` the registered class of that name, null for none.
+const ClassNames& AcDbDrawingFile::namesOf(const Frame& frame, Reading& reading, const AcRxClass*& known) {
+    if (reading.version == kFirstFormatVersion) {
+        known = acrxFindClass(frame.names.className.c_str());
+        return frame.names;
+    }
+    ClassesRead::Entry& entry = reading.classes.entries[frame.classNumber];
+    if (!entry.lookedUp) {
+        entry.known = acrxFindClass(entry.names.className.c_str());
+        entry.lookedUp = true;
+    }
+    known = entry.known;
+    return entry.names;
+}
+
+bool AcDbDrawingFile::readHeader(AcDbDatabase& database, const Frame& header, std::wstring& reason) {
     AcDbRecordingFiler filer(AcDb::kFileFiler, &database);
     std::vector<AcDbFilerItem> items;
     std::size_t offset = 0;
+    if (!decodeRecord(header.record, nullptr, items, offset)) {
+        reason = L"the record of the " + header.names.className + L" holds an unknown item";
+        return false;
+    }
+    if (const wchar_t* refusal = headerRefusal(items)) {
+        reason = refusal;
+        return false;
+    }
     decodeRecord(header.record, &database, items, offset);
     for (const AcDbFilerItem& item : items) filer.append(item);
     std::wstring guid;
@@ -605,10 +844,11 @@ void AcDbDrawingFile::readHeader(AcDbDatabase& database, const Frame& header) {
         filer.readHardOwnershipId(&id);
         if (filer.filerStatus() == Acad::eOk && !name.empty() && !id.isNull()) database.data_->roots[name] = id;
     }
+    return true;
 }
 
-AcDbObject* AcDbDrawingFile::readObject(AcDbDatabase& database, const Frame& frame, AcDbStub* stub) {
-    const AcRxClass* known = acrxFindClass(frame.className.c_str());
+AcDbObject* AcDbDrawingFile::readObject(AcDbDatabase& database, const Frame& frame, const ClassNames& names,
+                                        const AcRxClass* known, AcDbStub* stub) {
     AcRxObject* made = known != nullptr ? known->create() : nullptr;
     AcDbObject* object = AcDbObject::cast(made);
     const bool fits = object != nullptr && (frame.kind == kEntityFrame) == (AcDbEntity::cast(object) != nullptr);
@@ -625,7 +865,7 @@ AcDbObject* AcDbDrawingFile::readObject(AcDbDatabase& database, const Frame& fra
         stub->object = nullptr;
     }
     if (made != nullptr) delete made;
-    AcDbProxyRecord record{frame.className, frame.dxfName, frame.notice, frame.record};
+    AcDbProxyRecord record{names.className, names.dxfName, names.notice, frame.record};
     AcDbObject* proxy = nullptr;
     if (frame.kind == kEntityFrame) {
         proxy = new AcDbProxyEntity(std::move(record));
@@ -636,44 +876,10 @@ AcDbObject* AcDbDrawingFile::readObject(AcDbDatabase& database, const Frame& fra
     return proxy;
 }
 
-void AcDbDrawingFile::install(AcDbDatabase& database, const std::vector<Frame>& frames) {
-    std::unique_ptr<AcDbDatabase::Data> previous = std::move(database.data_);
-    database.data_ = std::make_unique<AcDbDatabase::Data>();
-    database.data_->fingerprintGuid = previous->fingerprintGuid;
-    readHeader(database, frames.front());
-    for (std::size_t i = 1; i + 1 < frames.size(); ++i) {
-        AcDbObjectId id;
-        database.getAcDbObjectId(id, true, AcDbHandle(frames[i].handle));
-    }
-    for (std::size_t i = 1; i + 1 < frames.size(); ++i) {
-        const Frame& frame = frames[i];
-        AcDbStub* stub = database.data_->stubFor(&database, AcDbHandle(frame.handle));
-        AcDbObject* object = readObject(database, frame, stub);
-        if (frame.owner != 0) {
-            AcDbObjectId owner;
-            database.getAcDbObjectId(owner, true, AcDbHandle(frame.owner));
-            AcDbObjectAccess::setOwner(object, owner);
-        }
-        AcDbObjectAccess::setWriter(object, false);
-    }
-    // Ids of the replaced contents stay safe to ask: their entries are kept, without objects.
-    previous->deleteObjects();
-    for (auto& [handle, stub] : previous->stubs) database.data_->retired.push_back(std::move(stub));
-    for (auto& stub : previous->retired) database.data_->retired.push_back(std::move(stub));
-}
-
 Acad::ErrorStatus AcDbDrawingFile::read(AcDbDatabase& database, const std::wstring& fileName) {
-    std::vector<std::uint8_t> bytes;
+    host::InputFile in(narrow(fileName));
     std::wstring error;
-    Acad::ErrorStatus status = loadBytes(fileName, bytes, error);
-    std::vector<Frame> frames;
-    std::wstring reason;
-    std::size_t faultOffset = 0;
-    if (status == Acad::eOk && !parse(bytes, frames, reason, faultOffset)) {
-        error = L"the drawing file \"" + fileName + L"\" is damaged at offset " + std::to_wstring(faultOffset) + L": " +
-                reason;
-        status = Acad::eDamagedFile;
-    }
+    Acad::ErrorStatus status = openFile(fileName, in, error);
     if (status == Acad::eOk) {
         for (const auto& [handle, stub] : database.data_->stubs) {
             if (stub->object == nullptr || !AcDbObjectAccess::isOpen(stub->object)) continue;
@@ -682,9 +888,34 @@ Acad::ErrorStatus AcDbDrawingFile::read(AcDbDatabase& database, const std::wstri
             break;
         }
     }
-    database.data_->lastFileError = error;
-    if (status != Acad::eOk) return status;
-    install(database, frames);
+    if (status != Acad::eOk) {
+        database.data_->lastFileError = error;
+        return status;
+    }
+    // The file is read into new contents; the old ones stay whole until it has been read to its end.
+    std::unique_ptr<AcDbDatabase::Data> previous = std::move(database.data_);
+    database.data_ = std::make_unique<AcDbDatabase::Data>();
+    database.data_->fingerprintGuid = previous->fingerprintGuid;
+    FileWindow file(in);
+    std::wstring reason;
+    std::size_t faultOffset = 0;
+    const bool read = readFrames(database, file, reason, faultOffset);
+    // Ids of the contents that are let go stay safe to ask: their entries are kept, without objects.
+    std::unique_ptr<AcDbDatabase::Data> dropped = read ? std::move(previous) : std::move(database.data_);
+    if (!read) database.data_ = std::move(previous);
+    dropped->deleteObjects();
+    for (auto& [handle, stub] : dropped->stubs) database.data_->retired.push_back(std::move(stub));
+    for (auto& stub : dropped->retired) database.data_->retired.push_back(std::move(stub));
+    if (!read) {
+        if (file.failed()) {
+            database.data_->lastFileError = L"the drawing file \"" + fileName + L"\" cannot be read";
+            return Acad::eFileAccessError;
+        }
+        database.data_->lastFileError = L"the drawing file \"" + fileName + L"\" is damaged at offset " +
+                                        std::to_wstring(faultOffset) + L": " + reason;
+        return Acad::eDamagedFile;
+    }
+    database.data_->lastFileError.clear();
     database.data_->filename = fileName;
     return Acad::eOk;
 }

@@ -408,8 +408,23 @@ Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result) {
 Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& properties) {
     if (body.IsNull() || !hasSolid(body)) return Acad::eInvalidInput;
     return guarded([&] {
+        // Over faces that are planes bounded by lines the kernel's fixed rule is exact; over any other face it can
+        // be off by parts in ten thousand, so there the integration runs to a set relative precision.
+        const auto straightAndFlat = [&body] {
+            for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+                if (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType() != GeomAbs_Plane)
+                    return false;
+            }
+            for (TopExp_Explorer edges(body, TopAbs_EDGE); edges.More(); edges.Next()) {
+                if (BRepAdaptor_Curve(TopoDS::Edge(edges.Current())).GetType() != GeomAbs_Line) return false;
+            }
+            return true;
+        };
         GProp_GProps volume;
-        BRepGProp::VolumeProperties(body, volume);
+        if (straightAndFlat())
+            BRepGProp::VolumeProperties(body, volume);
+        else
+            BRepGProp::VolumeProperties(body, volume, 1e-12);
         MassProperties found;
         found.volume = volume.Mass();
         if (!(found.volume > 0)) return Acad::eGeneralModelingFailure;

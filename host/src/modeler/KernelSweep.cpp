@@ -1,13 +1,17 @@
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakePipe.hxx>
-#include <BRepPrimAPI_MakeHalfSpace.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools_WireExplorer.hxx>
@@ -22,6 +26,10 @@
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
+#include <Message_ProgressIndicator.hxx>
+#include <Message_ProgressScope.hxx>
+
+#include <chrono>
 #include <cmath>
 
 #include "modeler/Kernel.h"
@@ -110,16 +118,37 @@ struct Place {
     double distance = 0;
 };
 
+gp_Vec tangentAt(const Segment& segment, double distance) {
+    if (segment.kind != Segment::Kind::arc) return distance <= 0 ? segment.startTangent() : segment.endTangent();
+    const gp_Vec start = segment.startTangent();
+    const double length = segment.length();
+    return start.Rotated(gp_Ax1(segment.centre, segment.axis), length > 0 ? segment.sweep * distance / length : 0);
+}
+
 double signedDistance(const gp_Pln& plane, const gp_Pnt& point) {
     return gp_Vec(plane.Location(), point).Dot(gp_Vec(plane.Axis().Direction()));
 }
 
-/// Where the path meets the profile's plane nearest the profile's centre, else where it comes nearest.
+/// Where the path meets the profile's plane nearest the profile's centre, else where it comes nearest. A point of the
+/// path within the point tolerance of the plane meets it there, so that a profile standing at the path's start
+/// starts there, however the rounding falls.
 Place locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre) {
     Place best;
     double bestGap = INFINITY;
     Place nearest;
     double nearestGap = INFINITY;
+    double bestSquareness = 0;
+    // At a corner the profile stands on the leg that it is squarer to.
+    const auto meets = [&](size_t segment, double at) {
+        const double gap = path.segments[segment].pointAt(at).Distance(centre);
+        const double squareness = std::abs(tangentAt(path.segments[segment], at).Dot(gp_Vec(plane.Axis().Direction())));
+        const bool tied = std::abs(gap - bestGap) <= kPointTolerance;
+        if (tied ? squareness > bestSquareness : gap < bestGap)
+            bestGap = std::min(gap, bestGap), best = {segment, at}, bestSquareness = squareness;
+    };
+    const auto side = [](double distance) {
+        return distance > kPointTolerance ? 1 : distance < -kPointTolerance ? -1 : 0;
+    };
     for (size_t i = 0; i < path.segments.size(); ++i) {
         const Segment& segment = path.segments[i];
         const double length = segment.length();
@@ -128,25 +157,26 @@ Place locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre) {
             const double at = length * step / steps;
             const double gap = segment.pointAt(at).Distance(centre);
             if (gap < nearestGap) nearestGap = gap, nearest = {i, at};
+            const double fAt = signedDistance(plane, segment.pointAt(at));
+            if (side(fAt) == 0) meets(i, at);
             if (step == steps) break;
             double low = at, high = length * (step + 1) / steps;
-            double fLow = signedDistance(plane, segment.pointAt(low));
+            double fLow = fAt;
             const double fHigh = signedDistance(plane, segment.pointAt(high));
-            if ((fLow > 0) == (fHigh > 0) && fLow != 0 && fHigh != 0) continue;
+            if (side(fLow) * side(fHigh) >= 0) continue;
+            if (segment.kind == Segment::Kind::line) {
+                meets(i, length * fLow / (fLow - fHigh));
+                continue;
+            }
             for (int iteration = 0; iteration < 80 && high - low > 1e-13 * std::max(1.0, length); ++iteration) {
                 const double middle = (low + high) / 2;
                 const double fMiddle = signedDistance(plane, segment.pointAt(middle));
-                if ((fMiddle > 0) == (fLow > 0) && fMiddle != 0)
+                if ((fMiddle > 0) == (fLow > 0))
                     low = middle, fLow = fMiddle;
                 else
                     high = middle;
             }
-            const double fStart = signedDistance(plane, segment.start);
-            const double crossing = segment.kind == Segment::Kind::line && fHigh != fStart
-                                        ? length * fStart / (fStart - fHigh)
-                                        : (low + high) / 2;
-            const double gapToCentre = segment.pointAt(crossing).Distance(centre);
-            if (gapToCentre < bestGap) bestGap = gapToCentre, best = {i, crossing};
+            meets(i, (low + high) / 2);
         }
     }
     return std::isfinite(bestGap) ? best : nearest;
@@ -181,17 +211,22 @@ bool clearOfAxis(const TopoDS_Shape& profile, const Segment& arc) {
     return xMin > kPointTolerance || xMax < -kPointTolerance;
 }
 
-/// Keeps the part of the body on the side of the plane that the direction points to.
-TopoDS_Shape keepSide(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& side) {
-    const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(at, side)).Face();
-    const TopoDS_Solid half = BRepPrimAPI_MakeHalfSpace(face, at.Translated(gp_Vec(side))).Solid();
-    BRepAlgoAPI_Common common(body, half);
-    if (!common.IsDone() || common.Shape().IsNull()) throw Standard_Failure("mitre cut failed");
-    return common.Shape();
+/// Cuts away what lies beyond the plane through the point, on the side the direction points to, within `reach`
+/// of the point; the rest of the body stays, so an arc that comes back round past the plane keeps its far side.
+TopoDS_Shape trimBeyond(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& beyond, double reach) {
+    const gp_Ax2 frame(at, beyond);
+    const gp_Pnt corner = at.Translated(-gp_Vec(frame.XDirection()) * reach - gp_Vec(frame.YDirection()) * reach);
+    const TopoDS_Shape cutter =
+        BRepPrimAPI_MakeBox(gp_Ax2(corner, beyond, frame.XDirection()), 2 * reach, 2 * reach, reach).Shape();
+    BRepAlgoAPI_Cut cut(body, cutter);
+    if (!cut.IsDone() || cut.Shape().IsNull()) throw Standard_Failure("mitre cut failed");
+    return cut.Shape();
 }
 
 struct Corner {
     bool mitred = false;
+    double angle = 0;
+    gp_Vec turnAxis;
     gp_Dir bisector;  ///< points along the path
     double extension = 0;
 };
@@ -202,12 +237,36 @@ Corner cornerBetween(const Segment& before, const Segment& after, double size) {
     const double angle = turningAngle(in, out);
     if (angle <= kTangentAngle) return corner;
     corner.mitred = true;
+    corner.angle = angle;
+    corner.turnAxis = in.Crossed(out);
     corner.bisector = gp_Dir(in + out);
     corner.extension = size * (1.5 * std::tan(std::min(angle, 3.0) / 2) + 0.1);
     return corner;
 }
 
-TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, const Corner& head, const Corner& tail) {
+/// Whether every point of the profile, turning about the arc's axis, meets the mitre planes at the arc's ends. A
+/// mitre turning about the arc's own axis by twice b misses the circles nearer the axis than the path's radius times
+/// sin b, and there is no mitre to build.
+bool meetsMitres(const TopoDS_Shape& profile, const Segment& arc, const Corner& head, const Corner& tail) {
+    const gp_Vec along(arc.axis), fromCentre(arc.centre, arc.start);
+    const gp_Vec outward = fromCentre - along * fromCentre.Dot(along);
+    gp_Trsf toArc;
+    toArc.SetTransformation(gp_Ax3(arc.centre, arc.axis, gp_Dir(outward)));
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(profile.Moved(TopLoc_Location(toArc)), box, Standard_False, Standard_False);
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    if (xMax < 0) return true;
+    for (const Corner* corner : {&head, &tail}) {
+        if (!corner->mitred || corner->turnAxis.Magnitude() <= 0) continue;
+        if (!gp_Dir(corner->turnAxis).IsParallel(arc.axis, 1e-9)) continue;
+        if (xMin <= outward.Magnitude() * std::sin(corner->angle / 2)) return false;
+    }
+    return true;
+}
+
+TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double size, const Corner& head,
+                   const Corner& tail) {
     TopoDS_Shape built;
     if (segment.kind == Segment::Kind::line) {
         const gp_Vec direction = segment.startTangent();
@@ -229,13 +288,49 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, const Co
         const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(segment.edge).Wire();
         built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
     }
-    if (head.mitred && segment.kind != Segment::Kind::other) built = keepSide(built, segment.start, head.bisector);
+    // Every point that a mitre trims lies within the profile's size of the path, and within the extension along it.
+    if (head.mitred && segment.kind != Segment::Kind::other)
+        built = trimBeyond(built, segment.start, head.bisector.Reversed(), head.extension + size);
     if (tail.mitred && segment.kind != Segment::Kind::other)
-        built = keepSide(built, segment.end, tail.bisector.Reversed());
+        built = trimBeyond(built, segment.end, tail.bisector, tail.extension + size);
     return built;
 }
 
-TopoDS_Shape uniteAll(const std::vector<TopoDS_Shape>& pieces) {
+TopoDS_Shape unified(const TopoDS_Shape& body) {
+    ShapeUpgrade_UnifySameDomain unify(body, Standard_True, Standard_True, Standard_False);
+    unify.Build();
+    return unify.Shape();
+}
+
+/// Under the sanitizers the kernel runs several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSlowdown = 6;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kSlowdown = 6;
+#else
+constexpr double kSlowdown = 1;
+#endif
+#else
+constexpr double kSlowdown = 1;
+#endif
+
+/// Breaks off the kernel's work once the time has passed.
+class Deadline : public Message_ProgressIndicator {
+public:
+    explicit Deadline(double seconds)
+        : end_(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(seconds))) {}
+    Standard_Boolean UserBreak() override { return std::chrono::steady_clock::now() > end_; }
+    void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
+
+private:
+    std::chrono::steady_clock::time_point end_;
+};
+
+/// The pieces united. Where two of them meet in outlines that cross at a tangent the kernel can grind for minutes;
+/// past a few seconds the union is given up and the sweep fails.
+TopoDS_Shape fuseAll(const std::vector<TopoDS_Shape>& pieces) {
     if (pieces.size() == 1) return pieces.front();
     TopTools_ListOfShape first, rest;
     first.Append(pieces.front());
@@ -243,11 +338,177 @@ TopoDS_Shape uniteAll(const std::vector<TopoDS_Shape>& pieces) {
     BRepAlgoAPI_Fuse fuse;
     fuse.SetArguments(first);
     fuse.SetTools(rest);
-    fuse.Build();
-    if (!fuse.IsDone() || fuse.Shape().IsNull()) throw Standard_Failure("joining the pieces failed");
-    ShapeUpgrade_UnifySameDomain unify(fuse.Shape(), Standard_True, Standard_True, Standard_False);
-    unify.Build();
-    return unify.Shape();
+    const Handle(Deadline) deadline = new Deadline(5 * kSlowdown);
+    fuse.Build(deadline->Start());
+    if (!fuse.IsDone() || fuse.HasErrors() || fuse.Shape().IsNull())
+        throw Standard_Failure("joining the pieces failed");
+    return fuse.Shape();
+}
+
+double preciseVolume(const TopoDS_Shape& body) {
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(body, properties, 1e-10);
+    return properties.Mass();
+}
+
+int solidCount(const TopoDS_Shape& body) {
+    int count = 0;
+    for (TopExp_Explorer solids(body, TopAbs_SOLID); solids.More(); solids.Next()) ++count;
+    return count;
+}
+
+/// The runs united. Runs that meet in different outlines share a plane where the two outlines cross at a tangent,
+/// and the kernel's Boolean can leave slivers there or fail to join them; runs of a sound sweep only touch, so the
+/// union is right only when it is one solid of their summed volume, and else the sweep fails. A sweep that crosses
+/// itself fails here too.
+TopoDS_Shape uniteRuns(const std::vector<TopoDS_Shape>& runs) {
+    if (runs.size() == 1) return runs.front();
+    double sum = 0;
+    for (const TopoDS_Shape& run : runs) sum += preciseVolume(run);
+    const TopoDS_Shape united = fuseAll(runs);
+    if (solidCount(united) != 1 || std::abs(preciseVolume(united) - sum) > 5e-8 * sum)
+        throw Standard_Failure("the pieces do not join");
+    return united;
+}
+
+/// How far apart, relative to the profile's size, two outlines may lie and still be sewn as one. The sewn edges
+/// carry that tolerance; the faces, and so the volume, stay as the pieces made them.
+constexpr double kSewingReach = 1e-5;
+
+/// The plane in which two neighbouring pieces end, and whether both end there in the same outline: then they are
+/// sewn along it rather than united. A Boolean of two pieces that meet at a corner a hair off tangent sees their
+/// side faces as crossing at that hair's angle, and leaves slivers.
+struct Joint {
+    gp_Pnt at;
+    gp_Dir normal;
+    bool sameOutline = false;
+    /// How far the outlines may part, within which they are sewn as one.
+    double parting = 0;
+};
+
+/// Whether the face is planar, lies in the joint's plane and stands at its corner.
+bool inJoint(const TopoDS_Face& face, const Joint& joint, double size) {
+    BRepAdaptor_Surface surface(face, Standard_False);
+    if (surface.GetType() != GeomAbs_Plane) return false;
+    const gp_Pln plane = surface.Plane();
+    if (!plane.Axis().Direction().IsParallel(joint.normal, 1e-8)) return false;
+    for (TopExp_Explorer vertices(face, TopAbs_VERTEX); vertices.More(); vertices.Next()) {
+        const gp_Pnt point = BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current()));
+        if (std::abs(gp_Vec(joint.at, point).Dot(gp_Vec(joint.normal))) > kPointTolerance) return false;
+        if (point.Distance(joint.at) > 2 * size) return false;
+    }
+    return true;
+}
+
+/// The pieces sewn into one solid along the joints between them, the faces that lie in those joints left out;
+/// null when they do not close up into one solid.
+TopoDS_Shape sewn(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, double size) {
+    double tolerance = kPointTolerance;
+    for (const Joint& joint : joints) tolerance = std::max(tolerance, 2 * joint.parting);
+    BRepBuilderAPI_Sewing sewing(tolerance);
+    for (const TopoDS_Shape& piece : pieces) {
+        for (TopExp_Explorer faces(piece, TopAbs_FACE); faces.More(); faces.Next()) {
+            const TopoDS_Face face = TopoDS::Face(faces.Current());
+            const bool inner = std::any_of(joints.begin(), joints.end(),
+                                           [&](const Joint& joint) { return inJoint(face, joint, size); });
+            if (!inner) sewing.Add(face);
+        }
+    }
+    sewing.Perform();
+    if (sewing.NbFreeEdges() > 0 || sewing.NbMultipleEdges() > 0) return {};
+    TopExp_Explorer shells(sewing.SewedShape(), TopAbs_SHELL);
+    if (!shells.More()) return {};
+    const TopoDS_Shell shell = TopoDS::Shell(shells.Current());
+    shells.Next();
+    if (shells.More()) return {};
+    BRepBuilderAPI_MakeSolid maker(shell);
+    if (!maker.IsDone()) return {};
+    TopoDS_Solid solid = maker.Solid();
+    if (!BRepLib::OrientClosedSolid(solid)) return {};
+    return solid;
+}
+
+/// The pieces, each joined to the next by the joint of the same index (the last joint closing a closed path), made
+/// one body: runs of pieces whose joints match are sewn, and the runs united.
+TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed,
+                     double size) {
+    const size_t count = pieces.size();
+    if (count == 1) return pieces.front();
+    const bool allSame =
+        closed && std::all_of(joints.begin(), joints.end(), [](const Joint& joint) { return joint.sameOutline; });
+    // On a closed path the runs start after a joint that is united, so that no run wraps past one.
+    size_t first = 0;
+    for (size_t i = 0; closed && !allSame && i < count; ++i) {
+        if (!joints[i].sameOutline) first = (i + 1) % count;
+    }
+    std::vector<TopoDS_Shape> runs, run{pieces[first]};
+    std::vector<Joint> inside;
+    const auto finish = [&] {
+        TopoDS_Shape made = inside.empty() ? TopoDS_Shape() : sewn(run, inside, size);
+        if (made.IsNull()) made = fuseAll(run);
+        runs.push_back(made);
+        run.clear();
+        inside.clear();
+    };
+    for (size_t k = 1; k < count; ++k) {
+        const size_t i = (first + k) % count;
+        const Joint& joint = joints[(i + count - 1) % count];
+        if (joint.sameOutline)
+            inside.push_back(joint);
+        else
+            finish();
+        run.push_back(pieces[i]);
+    }
+    if (allSame) inside.push_back(joints[count - 1]);
+    finish();
+    return unified(uniteRuns(runs));
+}
+
+/// Whether the motion brings the profile back onto itself.
+bool bringsBack(const gp_Trsf& motion, const gp_Pnt& at, double size) {
+    for (const gp_Vec& offset : {gp_Vec(0, 0, 0), gp_Vec(size, 0, 0), gp_Vec(0, size, 0), gp_Vec(0, 0, size)}) {
+        const gp_Pnt point = at.Translated(offset);
+        if (point.Transformed(motion).Distance(point) > kPointTolerance / 10) return false;
+    }
+    return true;
+}
+
+/// The joints between neighbouring pieces. Two straight pieces mitred at a corner end in the same outline in its
+/// plane, as do any two that meet tangent; beside an arc the outlines part by about size² tan²(half the angle) over
+/// the arc's radius, which is below the sewing tolerance only for corners a hair off tangent. A closed path whose
+/// run brings the profile back turned meets itself in another outline.
+std::vector<Joint> joints(const Path& path, const std::vector<gp_Trsf>& starts, double size) {
+    const size_t count = path.segments.size();
+    std::vector<Joint> found;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 1 == count && !path.closed) break;
+        const Segment& before = path.segments[i];
+        const Segment& after = path.segments[(i + 1) % count];
+        const gp_Vec in = before.endTangent(), out = after.startTangent();
+        const double angle = turningAngle(in, out);
+        Joint joint;
+        joint.at = before.end;
+        joint.normal = angle <= kTangentAngle ? gp_Dir(in) : gp_Dir(in + out);
+        if (before.kind == Segment::Kind::other || after.kind == Segment::Kind::other) {
+            joint.sameOutline = false;
+        } else if (angle <= kTangentAngle) {
+            joint.sameOutline = true;
+        } else {
+            double parting = 0;
+            for (const Segment* side : {&before, &after}) {
+                if (side->kind != Segment::Kind::arc) continue;
+                const double inner = gp_Lin(side->centre, side->axis).Distance(joint.at) - size;
+                parting += inner > 0 ? size * size * std::pow(std::tan(angle / 2), 2) / inner : INFINITY;
+            }
+            joint.parting = parting;
+            joint.sameOutline = parting <= kSewingReach * std::max(1.0, size);
+        }
+        if (i + 1 == count && joint.sameOutline)
+            joint.sameOutline =
+                bringsBack(turnOnto(in, out, joint.at) * before.transport() * starts[i], path.start(), size);
+        found.push_back(joint);
+    }
+    return found;
 }
 
 bool hasFace(const TopoDS_Shape& profile) {
@@ -369,9 +630,11 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
             const Corner head =
                 hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
             const Corner tail = hasAfter ? cornerBetween(segment, path.segments[(i + 1) % count], size) : Corner{};
-            pieces.push_back(piece(segment, placed, head, tail));
+            if (segment.kind == Segment::Kind::arc && !meetsMitres(placed, segment, head, tail))
+                return Acad::eInvalidInput;
+            pieces.push_back(piece(segment, placed, size, head, tail));
         }
-        const TopoDS_Shape joined = uniteAll(pieces);
+        const TopoDS_Shape joined = joinAll(pieces, joints(path, starts, size), path.closed, size);
         if (joined.IsNull()) return Acad::eGeneralModelingFailure;
         if (count > 1 || path.closed || !certainlySound(profile, path.segments.front())) {
             // A single prism of a valid face is valid; a revolution can cross its axis, and joined or piped

@@ -67,16 +67,22 @@ std::wstring InputFile::reason() const {
     return L"cannot be opened: " + std::wstring(message.begin(), message.end());
 }
 
+long InputFile::read(std::uint8_t* buffer, std::size_t size) {
+    if (failure_ != Failure::kNone) return -1;
+    for (;;) {
+        const ssize_t count = ::read(descriptor_, buffer, size);
+        if (count >= 0 || errno != EINTR) return count < 0 ? -1 : static_cast<long>(count);
+    }
+}
+
 bool InputFile::readAll(std::vector<std::uint8_t>& bytes) {
     if (failure_ != Failure::kNone) return false;
     // The size makes room for the bytes at once; what is read decides, should the file change meanwhile.
     bytes.reserve(bytes.size() + static_cast<std::size_t>(size_));
     std::vector<std::uint8_t> chunk(std::size_t{1} << 16);
     for (;;) {
-        const ssize_t count = ::read(descriptor_, chunk.data(), chunk.size());
-        if (count == 0) return true;
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return false;
+        const long count = read(chunk.data(), chunk.size());
+        if (count <= 0) return count == 0;
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
     }
 }

@@ -21,6 +21,8 @@ public:
     Failure failure() const { return failure_; }
     /// Why the file cannot be read, as words that follow its name ("does not exist"); empty when it is open.
     std::wstring reason() const;
+    /// Reads up to `size` bytes into `buffer`: the count read, 0 at the end of the file, -1 when reading fails.
+    long read(std::uint8_t* buffer, std::size_t size);
     /// Appends the file's bytes; false when reading fails.
     bool readAll(std::vector<std::uint8_t>& bytes);
 

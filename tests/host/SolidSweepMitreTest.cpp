@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "SolidMeasures.h"
+#include "host/curves/AcDbPolyline.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbRegion.h"
+#include "trials/KernelCheck.h"
+#include "trials/Sections.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+/// A polyline in the XY plane through the vertices, each with the bulge of the segment that leaves it.
+std::unique_ptr<AcDbPolyline> polyline(const std::vector<std::array<double, 3>>& vertices) {
+    auto made = std::make_unique<AcDbPolyline>();
+    for (const auto& [x, y, bulge] : vertices) made->addVertexAt(made->numVerts(), {x, y}, bulge);
+    return made;
+}
+
+}  // namespace
+
+// Round an arc of radius 100 from (100, 0) anticlockwise through the sweep, then a straight leg of 50 turned by the
+// corner angle away from the arc's centre. A square of side 10 stands square to the arc at its start. For corners
+// this near tangent the run-on to the mitre plane is far below the tolerance, so the volume is the area times the
+// length.
+TEST(SolidSweepMitre, ATrimBesideAnArcKeepsItsFarSide) {
+    const struct {
+        double sweep, corner;
+    } cases[] = {{kPi * 181 / 180, 1e-6}, {kPi * 270 / 180, 1e-6}, {kPi * 270 / 180, 1e-3}, {kPi * 300 / 180, 1e-6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sweep << " " << c.corner);
+        const double heading = c.sweep + kPi / 2 - c.corner;
+        const double endX = 100 * std::cos(c.sweep), endY = 100 * std::sin(c.sweep);
+        auto path = polyline({{100, 0, std::tan(c.sweep / 4)},
+                              {endX, endY, 0},
+                              {endX + 50 * std::cos(heading), endY + 50 * std::sin(heading), 0}});
+        const trials::Frame frame{{100, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+        auto profile = trials::makeRegion(trials::rectangle(10, 10).centred(), frame);
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrudeAlongPath(profile.get(), path.get()), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_NEAR(volumeOf(solid), 100 * (100 * c.sweep + 50), 1e-7 * 100 * (100 * c.sweep + 50));
+    }
+}
+
+namespace {
+
+/// The volume that a section 2a across the arc and 2c along its axis, round an arc of radius r, gains by running on
+/// to the mitre plane at a corner turning by 2b away from the arc's centre. The point at radius p turns through
+/// asin(r sin b / p) - b before it meets the plane, so the run-on is 2c times the integral of p (asin(k / p) - b) dp
+/// across the section, with k = r sin b and p^2 / 2 asin(k / p) + k / 2 sqrt(p^2 - k^2) the integral of p asin(k / p).
+double runOnTurningOut(double r, double a, double c, double b) {
+    const double k = r * std::sin(b);
+    const auto primitive = [&](double p) {
+        return p * p / 2 * std::asin(k / p) + k / 2 * std::sqrt(p * p - k * k) - b * p * p / 2;
+    };
+    return 2 * c * (primitive(r + a) - primitive(r - a));
+}
+
+}  // namespace
+
+// Sharp corners: 150° between straight legs, where the wedges cancel; 120° from an arc onto a straight leg, where the
+// arc runs on to the mitre plane.
+TEST(SolidSweepMitre, SharpCornersAreMitred) {
+    const double turn = kPi * 150 / 180;
+    auto straight = polyline({{0, 0, 0}, {100, 0, 0}, {100 + 100 * std::cos(turn), 100 * std::sin(turn), 0}});
+    auto square = trials::makeRegion(trials::rectangle(4, 4).centred(), {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    ASSERT_NE(square, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrudeAlongPath(square.get(), straight.get()), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_NEAR(volumeOf(solid), 16 * 200, 16 * 200 * 1e-9);
+
+    // A quarter turn anticlockwise from (100, 0), then 120° clockwise onto a leg of 100 heading at 60°.
+    const double heading = kPi / 3;
+    auto bent = polyline(
+        {{100, 0, std::tan(kPi / 8)}, {0, 100, 0}, {100 * std::cos(heading), 100 + 100 * std::sin(heading), 0}});
+    auto profile = trials::makeRegion(trials::rectangle(10, 10).centred(), {{100, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    ASSERT_NE(profile, nullptr);
+    ASSERT_EQ(solid.extrudeAlongPath(profile.get(), bent.get()), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    const double expected = 100 * (50 * kPi + 100) + runOnTurningOut(100, 5, 5, kPi / 3);
+    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-9);
+}
+
+// Round an arc of radius 20 the mitre plane of a corner turning by 120° misses the circles of the section's points
+// nearer the axis than 20 sin 60° = 17.3, and a section 10 across reaches in to 15: there is no mitre, so no body.
+TEST(SolidSweepMitre, AMitreThatMissesPartOfTheSectionIsRefused) {
+    const double heading = kPi / 3;
+    auto bent =
+        polyline({{20, 0, std::tan(kPi / 8)}, {0, 20, 0}, {100 * std::cos(heading), 20 + 100 * std::sin(heading), 0}});
+    auto profile = trials::makeRegion(trials::rectangle(10, 10).centred(), {{20, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    ASSERT_NE(profile, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+    EXPECT_NE(solid.extrudeAlongPath(profile.get(), bent.get()), Acad::eOk);
+    EXPECT_NEAR(volumeOf(solid), 6, 1e-9);
+}

@@ -1,0 +1,528 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "SolidMeasures.h"
+#include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbLine.h"
+#include "host/curves/AcDbPolyline.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbRegion.h"
+#include "host/modeler/AcDbSweepOptions.h"
+#include "trials/KernelCheck.h"
+#include "trials/Sections.h"
+#include "trials/Trials.h"
+
+// Sweeps along random paths, judged by closed forms: a section whose centre of area lies on the path sweeps the
+// area times the path's length (Pappus round arcs). A mitre between straight legs adds and takes away wedges that
+// cancel; where an arc meets a mitre the arc's piece runs on to the mitre plane, and that run-on is added: each point
+// of the section turns about the arc's axis until it meets the plane, so the run-on is the integral over the section
+// of the point's distance from the axis times that angle, evaluated in closed form point by point and integrated
+// over the section by Gauss quadrature.
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+using Vector = AcGeVector3d;
+using Point = AcGePoint3d;
+
+Vector unit(const Vector& v) {
+    return v / v.length();
+}
+
+/// Turned right-handedly about the unit axis.
+Vector turned(const Vector& v, const Vector& axis, double angle) {
+    return v * std::cos(angle) + axis.crossProduct(v) * std::sin(angle) +
+           axis * (axis.dotProduct(v) * (1 - std::cos(angle)));
+}
+
+/// The x axis of the own frame of an arc, circle or lightweight polyline with the unit normal.
+Vector ownX(const Vector& n) {
+    if (std::abs(n.x) < 1.0 / 64 && std::abs(n.y) < 1.0 / 64) return unit(Vector(0, 1, 0).crossProduct(n));
+    return unit(Vector(0, 0, 1).crossProduct(n));
+}
+
+/// A piece of the path: a line, or an arc turning anticlockwise about `axis` through `sweep` (positive).
+struct Piece {
+    bool arc = false;
+    Point start, end;
+    Point centre;
+    Vector axis;
+    double sweep = 0;
+
+    double radius() const { return (start - centre).length(); }
+    double length() const { return arc ? radius() * sweep : (end - start).length(); }
+    Vector startTangent() const { return arc ? unit(axis.crossProduct(start - centre)) : unit(end - start); }
+    Vector endTangent() const { return arc ? unit(axis.crossProduct(end - centre)) : unit(end - start); }
+    Point at(double fraction) const {
+        if (!arc) return start + (end - start) * fraction;
+        return centre + turned(start - centre, axis, sweep * fraction);
+    }
+};
+
+Piece line(const Point& start, const Point& end) {
+    Piece piece;
+    piece.start = start, piece.end = end;
+    return piece;
+}
+
+Piece arc(const Point& centre, const Vector& axis, const Point& start, double sweep) {
+    Piece piece;
+    piece.arc = true;
+    piece.centre = centre, piece.axis = axis, piece.start = start, piece.sweep = sweep;
+    piece.end = centre + turned(start - centre, axis, sweep);
+    return piece;
+}
+
+/// A section frame: the origin on the path, x and y square to it.
+struct Frame {
+    Point origin;
+    Vector x, y;
+};
+
+/// The frame carried along the piece by the fraction, without twist.
+Frame carried(const Frame& frame, const Piece& piece, double fraction) {
+    if (!piece.arc) return {piece.at(fraction), frame.x, frame.y};
+    const double angle = piece.sweep * fraction;
+    return {piece.at(fraction), turned(frame.x, piece.axis, angle), turned(frame.y, piece.axis, angle)};
+}
+
+/// The frame turned at a corner from one direction to the other about their common normal.
+Frame turnedAtCorner(const Frame& frame, const Vector& from, const Vector& to) {
+    const Vector normal = from.crossProduct(to);
+    if (normal.length() < 1e-300) return frame;
+    const double angle = std::atan2(normal.length(), from.dotProduct(to));
+    return {frame.origin, turned(frame.x, unit(normal), angle), turned(frame.y, unit(normal), angle)};
+}
+
+constexpr double kGaussNodes[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290, -0.1834346424956498,
+                                   0.1834346424956498,  0.5255324099163290,  0.7966664774136267,  0.9602898564975363};
+constexpr double kGaussWeights[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873, 0.3626837833783620,
+                                     0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
+
+/// The integral of f(u, v) over the loop's area, always counted positive.
+double integrate(const trials::Loop& loop, const std::function<double(double, double)>& f) {
+    double total = 0;
+    if (loop.isCircle()) {
+        constexpr int turns = 64;
+        for (int k = 0; k < turns; ++k) {
+            const double angle = 2 * kPi * (k + 0.5) / turns;
+            for (int i = 0; i < 8; ++i) {
+                const double r = loop.radius * (kGaussNodes[i] + 1) / 2;
+                total += kGaussWeights[i] / 2 * loop.radius * r * (2 * kPi / turns) *
+                         f(loop.centre.u + r * std::cos(angle), loop.centre.v + r * std::sin(angle));
+            }
+        }
+        return total;
+    }
+    // A fan of triangles from the origin, each mapped from the unit square: p = s (a + t (b - a)).
+    for (size_t e = 0; e < loop.corners.size(); ++e) {
+        const trials::Point2 a = loop.corners[e], b = loop.corners[(e + 1) % loop.corners.size()];
+        const double cross = a.u * b.v - a.v * b.u;
+        for (int i = 0; i < 8; ++i) {
+            const double s = (kGaussNodes[i] + 1) / 2;
+            for (int j = 0; j < 8; ++j) {
+                const double t = (kGaussNodes[j] + 1) / 2;
+                const double u = s * (a.u + t * (b.u - a.u)), v = s * (a.v + t * (b.v - a.v));
+                total += kGaussWeights[i] * kGaussWeights[j] / 4 * s * cross * f(u, v);
+            }
+        }
+    }
+    double twice = 0;
+    for (size_t e = 0; e < loop.corners.size(); ++e) {
+        const trials::Point2 a = loop.corners[e], b = loop.corners[(e + 1) % loop.corners.size()];
+        twice += a.u * b.v - a.v * b.u;
+    }
+    return twice < 0 ? -total : total;
+}
+
+double integrate(const trials::Outline& outline, const std::function<double(double, double)>& f) {
+    double total = integrate(outline.outer, f);
+    for (const trials::Loop& hole : outline.holes) total -= integrate(hole, f);
+    return total;
+}
+
+/// The angle, nearest zero, through which the point turns about the arc's axis in the arc's own sense until it
+/// meets the plane through `at` with the normal.
+double angleToPlane(const Piece& piece, const Point& point, const Point& at, const Vector& normal) {
+    const Point foot = piece.centre + piece.axis * (point - piece.centre).dotProduct(piece.axis);
+    const double rho = (point - foot).length();
+    const Vector out = (point - foot) / rho, along = piece.axis.crossProduct(out);
+    const double a1 = rho * normal.dotProduct(out), a2 = rho * normal.dotProduct(along);
+    const double d = normal.dotProduct(foot - at);
+    const double psi = std::atan2(a2, a1), spread = std::acos(std::clamp(-d / std::hypot(a1, a2), -1.0, 1.0));
+    const auto wrapped = [](double angle) { return std::remainder(angle, 2 * kPi); };
+    const double first = wrapped(psi + spread), second = wrapped(psi - spread);
+    return std::abs(first) < std::abs(second) ? first : second;
+}
+
+/// The volume that the arc's piece gains by running on to the mitre plane: at its end (`atEnd`), or before its
+/// start. The section stands in the frame at the corner.
+double runOn(const Piece& piece, bool atEnd, const Frame& frame, const trials::Outline& outline,
+             const Vector& bisector) {
+    return integrate(outline, [&](double u, double v) {
+        const Point point = frame.origin + frame.x * u + frame.y * v;
+        const Point foot = piece.centre + piece.axis * (point - piece.centre).dotProduct(piece.axis);
+        const double angle = angleToPlane(piece, point, frame.origin, bisector);
+        return (point - foot).length() * (atEnd ? angle : -angle);
+    });
+}
+
+/// A path as the trial's own pieces and as a host curve.
+struct Path {
+    std::vector<Piece> pieces;
+    bool closed = false;
+    std::unique_ptr<AcDbCurve> curve;
+    double length() const {
+        double total = 0;
+        for (const Piece& piece : pieces) total += piece.length();
+        return total;
+    }
+};
+
+/// The corner angles drawn: exactly tangent, a hair off tangent at three scales, and sharp corners up to 150°.
+double cornerAngle(trials::Random& random) {
+    switch (random.integer(0, 5)) {
+        case 0: return 0;
+        case 1: return 1e-9;
+        case 2: return 1e-6;
+        case 3: return 1e-3;
+        default: return random.uniform(0.01, 150 * kPi / 180);
+    }
+}
+
+/// The length a leg needs so that the pieces at its corners stay apart: room for the mitres at both ends.
+double legRoom(double reach, double headAngle, double tailAngle) {
+    return reach * (2 + 1.6 * (std::tan(headAngle / 2) + std::tan(tailAngle / 2)));
+}
+
+/// The radius an arc needs so that every point of the section, turning about the arc's axis, meets the mitre planes
+/// at its ends: a plane tilted by half the corner angle misses the circles nearer the axis than the radius times
+/// the sine of that half angle.
+double arcRoom(double reach, double headAngle, double tailAngle) {
+    return 1.5 * reach / (1 - std::sin(std::max(headAngle, tailAngle) / 2));
+}
+
+/// Whether the tube of the reach round the path passes nowhere near itself away from its corners.
+bool clearOfItself(const Path& path, double reach, double window) {
+    struct Sample {
+        Point point;
+        double distance;
+    };
+    std::vector<Sample> samples;
+    double travelled = 0;
+    for (const Piece& piece : path.pieces) {
+        const int steps = std::max(4, static_cast<int>(piece.length() / reach));
+        for (int i = 0; i < steps; ++i)
+            samples.push_back({piece.at(double(i) / steps), travelled + piece.length() * i / steps});
+        travelled += piece.length();
+    }
+    samples.push_back({path.pieces.back().end, travelled});
+    for (size_t i = 0; i < samples.size(); ++i) {
+        for (size_t j = i + 1; j < samples.size(); ++j) {
+            double apart = samples[j].distance - samples[i].distance;
+            if (path.closed) apart = std::min(apart, travelled - apart);
+            if (apart > window && (samples[i].point - samples[j].point).length() < 2.2 * reach) return false;
+        }
+    }
+    return true;
+}
+
+/// The angle between the tangents at each corner, before each piece (0 where the path starts).
+std::vector<double> cornerAngles(const Path& path) {
+    std::vector<double> angles;
+    for (size_t i = 0; i < path.pieces.size(); ++i) {
+        if (i == 0 && !path.closed) {
+            angles.push_back(0);
+            continue;
+        }
+        const Piece& before = path.pieces[(i + path.pieces.size() - 1) % path.pieces.size()];
+        angles.push_back(before.endTangent().angleTo(path.pieces[i].startTangent()));
+    }
+    return angles;
+}
+
+/// Whether every piece is long enough for the mitres at its ends, every arc clears its axis by far, and the path
+/// stays clear of itself.
+bool sound(const Path& path, double reach) {
+    const std::vector<double> angles = cornerAngles(path);
+    double sharpest = 0;
+    for (size_t i = 0; i < path.pieces.size(); ++i) {
+        const double tail = i + 1 < path.pieces.size() ? angles[i + 1] : path.closed ? angles[0] : 0;
+        const Piece& piece = path.pieces[i];
+        if (piece.length() < legRoom(reach, angles[i], tail)) return false;
+        if (piece.arc && piece.radius() < std::max(3 * reach, arcRoom(reach, angles[i], tail))) return false;
+        sharpest = std::max(sharpest, angles[i]);
+    }
+    return clearOfItself(path, reach, legRoom(reach, sharpest, sharpest) * 1.5);
+}
+
+/// A lightweight polyline of up to six legs, straight and bulged, in a random plane; or a closed one of straight
+/// legs round a random ellipse.
+void planarPolyline(trials::Trial& trial, double reach, Path& path) {
+    trials::Random& r = trial.random;
+    const Vector normal = r.direction();
+    const Vector x = ownX(normal), y = normal.crossProduct(x);
+    const double elevation = r.uniform(-50, 50);
+    const auto world = [&](double u, double v) { return Point(0, 0, 0) + x * u + y * v + normal * elevation; };
+    auto polyline = std::make_unique<AcDbPolyline>();
+    polyline->setNormal(normal);
+    polyline->setElevation(elevation);
+    double u = r.uniform(-50, 50), v = r.uniform(-50, 50), heading = r.uniform(0, 2 * kPi);
+    if (r.chance(0.25)) {
+        const int sides = r.integer(3, 6);
+        const double across = reach * r.uniform(10, 40), along = across * r.uniform(0.6, 1.6);
+        std::vector<double> at;
+        for (int i = 0; i < sides; ++i) at.push_back(2 * kPi * (i + r.uniform(-0.3, 0.3)) / sides);
+        std::vector<Point> corners;
+        for (int i = 0; i < sides; ++i) {
+            const double cu = u + along * std::cos(at[i]), cv = v + across * std::sin(at[i]);
+            polyline->addVertexAt(i, {cu, cv});
+            corners.push_back(world(cu, cv));
+            trial.note("vertex (%.17g, %.17g)", cu, cv);
+        }
+        polyline->setClosed(true);
+        path.closed = true;
+        for (int i = 0; i < sides; ++i) path.pieces.push_back(line(corners[i], corners[(i + 1) % sides]));
+        trial.note("closed polyline, normal (%.17g, %.17g, %.17g) elevation %.17g", normal.x, normal.y, normal.z,
+                   elevation);
+        path.curve = std::move(polyline);
+        return;
+    }
+    const int legs = r.integer(1, 6);
+    trial.note("polyline, normal (%.17g, %.17g, %.17g) elevation %.17g", normal.x, normal.y, normal.z, elevation);
+    std::vector<double> corners(legs + 1, 0.0);
+    for (int i = 1; i < legs; ++i) corners[i] = cornerAngle(r) * (r.chance(0.5) ? 1 : -1);
+    for (int i = 0; i < legs; ++i) {
+        heading += corners[i];
+        const double room = legRoom(reach, std::abs(corners[i]), std::abs(corners[i + 1]));
+        const double fromU = u, fromV = v;
+        double bulge = 0;
+        if (r.chance(0.5)) {
+            const double sweep = r.uniform(1, 270) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
+            const double radius = std::max({reach * r.uniform(3, 20), room / std::abs(sweep),
+                                            arcRoom(reach, std::abs(corners[i]), std::abs(corners[i + 1]))});
+            const double side = sweep > 0 ? 1 : -1;
+            const double cu = u - side * radius * std::sin(heading), cv = v + side * radius * std::cos(heading);
+            const double start = std::atan2(v - cv, u - cu);
+            u = cu + radius * std::cos(start + sweep), v = cv + radius * std::sin(start + sweep);
+            bulge = std::tan(sweep / 4);
+            path.pieces.push_back(arc(world(cu, cv), normal * side, world(fromU, fromV), std::abs(sweep)));
+            heading += sweep;
+        } else {
+            const double length = room + reach * r.uniform(0, 30);
+            u += length * std::cos(heading), v += length * std::sin(heading);
+            path.pieces.push_back(line(world(fromU, fromV), world(u, v)));
+        }
+        polyline->addVertexAt(i, {fromU, fromV}, bulge);
+        trial.note("vertex (%.17g, %.17g) bulge %.17g", fromU, fromV, bulge);
+    }
+    polyline->addVertexAt(legs, {u, v});
+    trial.note("vertex (%.17g, %.17g)", u, v);
+    path.curve = std::move(polyline);
+}
+
+/// A 3-D polyline of up to six straight legs turning by the drawn angles about random axes; or a closed one, a
+/// polygon round an ellipse bent out of its plane.
+void spacePolyline(trials::Trial& trial, double reach, Path& path) {
+    trials::Random& r = trial.random;
+    AcGePoint3dArray vertices;
+    if (r.chance(0.25)) {
+        const Vector normal = r.direction(), x = r.squareTo(normal), y = normal.crossProduct(x);
+        const int sides = r.integer(3, 6);
+        const double across = reach * r.uniform(10, 40), along = across * r.uniform(0.6, 1.6);
+        const Point centre = r.point(50);
+        for (int i = 0; i < sides; ++i) {
+            const double at = 2 * kPi * (i + r.uniform(-0.3, 0.3)) / sides;
+            vertices.append(centre + x * (along * std::cos(at)) + y * (across * std::sin(at)) +
+                            normal * (sides > 3 ? across * r.uniform(-0.3, 0.3) : 0));
+        }
+        path.closed = true;
+    } else {
+        const int legs = r.integer(1, 6);
+        Point at = r.point(50);
+        Vector heading = r.direction();
+        std::vector<double> corners(legs + 1, 0.0);
+        for (int i = 1; i < legs; ++i) corners[i] = cornerAngle(r);
+        vertices.append(at);
+        for (int i = 0; i < legs; ++i) {
+            if (i > 0) heading = turned(heading, r.squareTo(heading), corners[i]);
+            at = at + heading * (legRoom(reach, corners[i], corners[i + 1]) + reach * r.uniform(0, 30));
+            vertices.append(at);
+        }
+    }
+    for (int i = 0; i < vertices.length(); ++i) {
+        trial.note("vertex (%.17g, %.17g, %.17g)", vertices[i].x, vertices[i].y, vertices[i].z);
+        if (i + 1 < vertices.length() || path.closed)
+            path.pieces.push_back(line(vertices[i], vertices[(i + 1) % vertices.length()]));
+    }
+    trial.note("3-D polyline%s", path.closed ? ", closed" : "");
+    path.curve = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, vertices, path.closed);
+}
+
+/// A line in any direction, an arc of 1° to 359° in any plane, or a circle.
+void simplePath(trials::Trial& trial, double reach, Path& path) {
+    trials::Random& r = trial.random;
+    const Point centre = r.point(50);
+    const Vector normal = r.direction();
+    const double radius = reach * r.uniform(3, 30);
+    switch (r.integer(0, 2)) {
+        case 0: {
+            const Point end = centre + r.direction() * (reach * r.uniform(0.5, 40));
+            path.pieces.push_back(line(centre, end));
+            path.curve = std::make_unique<AcDbLine>(centre, end);
+            trial.note("line (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g)", centre.x, centre.y, centre.z, end.x,
+                       end.y, end.z);
+            return;
+        }
+        case 1: {
+            const double start = r.uniform(0, 2 * kPi), sweep = r.uniform(1, 359) * kPi / 180;
+            const Vector x = ownX(normal), y = normal.crossProduct(x);
+            path.pieces.push_back(
+                arc(centre, normal, centre + (x * std::cos(start) + y * std::sin(start)) * radius, sweep));
+            path.curve = std::make_unique<AcDbArc>(centre, normal, radius, start, start + sweep);
+            trial.note("arc centre (%.17g, %.17g, %.17g) normal (%.17g, %.17g, %.17g) radius %.17g from %.17g to %.17g",
+                       centre.x, centre.y, centre.z, normal.x, normal.y, normal.z, radius, start, start + sweep);
+            return;
+        }
+        default:
+            path.pieces.push_back(arc(centre, normal, centre + ownX(normal) * radius, 2 * kPi));
+            path.closed = true;
+            path.curve = std::make_unique<AcDbCircle>(centre, normal, radius);
+            trial.note("circle centre (%.17g, %.17g, %.17g) normal (%.17g, %.17g, %.17g) radius %.17g", centre.x,
+                       centre.y, centre.z, normal.x, normal.y, normal.z, radius);
+            return;
+    }
+}
+
+/// The volume swept: the area times the length, and the arcs' run-on at each mitre. Fills the frame at the place
+/// along the path, a fraction of the way along the piece, where the section stands.
+double expectedVolume(trials::Trial& trial, const Path& path, const trials::Outline& outline, const Frame& start,
+                      size_t place, double fraction, Frame& placed) {
+    double volume = outline.area() * path.length();
+    Frame frame = start;
+    const size_t count = path.pieces.size();
+    std::vector<Frame> starts, ends;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) frame = turnedAtCorner(frame, path.pieces[i - 1].endTangent(), path.pieces[i].startTangent());
+        starts.push_back(frame);
+        if (i == place) placed = carried(frame, path.pieces[i], fraction);
+        frame = carried(frame, path.pieces[i], 1);
+        ends.push_back(frame);
+    }
+    for (size_t i = 0; i + 1 < count || (path.closed && i < count); ++i) {
+        const Piece& before = path.pieces[i];
+        const Piece& after = path.pieces[(i + 1) % count];
+        const Vector in = before.endTangent(), out = after.startTangent();
+        if (in.angleTo(out) <= 0) continue;
+        const Vector bisector = unit(in + out);
+        const double ending = before.arc ? runOn(before, true, ends[i], outline, bisector) : 0;
+        // A closed path's frame comes back round turned; the mitre takes the section as it stands at the end.
+        const Frame afterFrame = turnedAtCorner(ends[i], in, out);
+        const double starting = after.arc ? runOn(after, false, afterFrame, outline, bisector) : 0;
+        trial.note("corner %zu: %.17g, run-on %.17g and %.17g", i + 1, in.angleTo(out), ending, starting);
+        volume += ending + starting;
+    }
+    return volume;
+}
+
+/// Whether an arc meets a mitre of the path: there the two pieces end in different outlines and are united by the
+/// kernel's Boolean, which the host refuses to trust when its union does not add up.
+bool arcBesideAMitre(const Path& path) {
+    const std::vector<double> angles = cornerAngles(path);
+    for (size_t i = 0; i < path.pieces.size(); ++i) {
+        const Piece& before = path.pieces[(i + path.pieces.size() - 1) % path.pieces.size()];
+        if (angles[i] > 1e-4 && (path.pieces[i].arc || before.arc)) return true;
+    }
+    return false;
+}
+
+trials::Verdict sweepTrial(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const trials::Outline outline = trials::randomOutline(r, r.uniform(1, 10)).centred();
+    const double reach = outline.reach();
+    trial.note("section %s", trials::describe(outline).c_str());
+    Path path;
+    for (int attempt = 0;; ++attempt) {
+        path = Path();
+        const int kind = r.integer(0, 2);
+        if (kind == 0) simplePath(trial, reach, path);
+        if (kind == 1) planarPolyline(trial, reach, path);
+        if (kind == 2) spacePolyline(trial, reach, path);
+        if (sound(path, reach)) break;
+        if (attempt == 50) return trials::Verdict::right();
+        trial.note("(unsound, drawn again)");
+    }
+    const Vector tangent = path.pieces.front().startTangent();
+    const Vector x = r.squareTo(tangent);
+    const Frame start{path.pieces.front().start, x, tangent.crossProduct(x)};
+    const size_t place = r.chance(0.5) ? 0 : static_cast<size_t>(r.integer(0, int(path.pieces.size()) - 1));
+    const double fraction = r.chance(0.3) ? 0 : r.chance(0.2) ? 1 : r.uniform(0, 1);
+    Frame at;
+    const double expected = expectedVolume(trial, path, outline, start, place, fraction, at);
+    trial.note("section on piece %zu at %.17g, x (%.17g, %.17g, %.17g); expected %.17g", place, fraction, at.x.x,
+               at.x.y, at.x.z, expected);
+    const auto region = trials::makeRegion(outline, {at.origin, at.x, at.y});
+    if (region == nullptr) return trials::Verdict::wrong("the section's region was refused");
+
+    AcDb3dSolid solid;
+    if (solid.createBox(1, 2, 3) != Acad::eOk) return trials::Verdict::wrong("no box");
+    const int builder = r.integer(0, path.pieces.size() == 1 && !path.pieces.front().arc ? 2 : 1);
+    AcDbSweepOptions options;
+    Acad::ErrorStatus status;
+    if (builder == 0) {
+        trial.note("extrudeAlongPath");
+        status = solid.extrudeAlongPath(region.get(), path.curve.get());
+    } else if (builder == 1) {
+        trial.note("createSweptSolid");
+        status = solid.createSweptSolid(region.get(), path.curve.get(), options);
+    } else {
+        trial.note("createExtrudedSolid");
+        const Piece& piece = path.pieces.front();
+        const auto moved = trials::makeRegion(outline, {piece.start, start.x, start.y});
+        status = solid.createExtrudedSolid(moved.get(), piece.end - piece.start, options);
+    }
+    if (status != Acad::eOk) {
+        const double box = volumeOf(solid);
+        if (std::abs(box - 6) > 1e-9)
+            return trials::Verdict::wrong("refused (%d) and the box became %.17g", status, box);
+        if (!arcBesideAMitre(path)) return trials::Verdict::wrong("refused (%d) a sound path", status);
+        return trials::Verdict::refused("status %d", status);
+    }
+    if (trials::kernelSolids(solid.body()) != 1)
+        return trials::Verdict::wrong("%d solids", trials::kernelSolids(solid.body()));
+    if (!trials::kernelValid(solid.body())) return trials::Verdict::wrong("the kernel finds the body invalid");
+    const double reported = volumeOf(solid), measured = trials::kernelVolume(solid.body());
+    if (trials::relative(measured, expected) > 1e-7)
+        return trials::Verdict::wrong("volume %.17g, expected %.17g (%.3g)", measured, expected,
+                                      trials::relative(measured, expected));
+    if (trials::relative(reported, expected) > 1e-7)
+        return trials::Verdict::wrong("reported volume %.17g, expected %.17g", reported, expected);
+    return trials::Verdict::right();
+}
+
+}  // namespace
+
+TEST(SweepTrials, SweptVolumeIsAreaTimesLengthPlusArcRunOn) {
+    const trials::Tally tally = trials::run("sweep", 400, 20.0, sweepTrial);
+    // Only sweeps where an arc meets a mitre may be refused, and those seldom.
+    EXPECT_LE(tally.refused, tally.total() / 40 + 1);
+}
+
+// Inputs the trials found faults with, by seed.
+TEST(SweepTrials, FoundCases) {
+    for (const uint64_t seed : {
+             0x12341da6c42fda23ull,
+             0x12341da6c42fdad4ull,
+             0x12341da6c42fd9b9ull,
+         }) {
+        trials::Trial trial("sweep", seed);
+        const trials::Verdict verdict = sweepTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
