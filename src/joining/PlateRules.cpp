@@ -5,6 +5,7 @@
 
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
+#include "sections/Counts.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/sections/PlateKeys.h"
@@ -161,6 +162,7 @@ int DbxUtils::CalculateBoltPatternPointPositions(const AcGePoint3d& centre, AcGe
                                                  const long& columns, const double& columnSpacing) {
     points.removeAll();
     if (rows < 1 || rowSpacing < 0 || columns < 1 || columnSpacing < 0) return kFailure;
+    if (static_cast<double>(rows) * static_cast<double>(columns) > counts::kMostHoles) return kFailure;
     const double x0 = centre.x - static_cast<double>(columns - 1) * columnSpacing / 2;
     const double y0 = centre.y - static_cast<double>(rows - 1) * rowSpacing / 2;
     for (long i = 0; i < rows; ++i) {
@@ -183,6 +185,7 @@ bool DbxUtils::ValidateBasePlate(double depth, double width, int rows, double ro
     const bool hasHoles = (spaced || (rows > 0 && columns > 0)) && holeDiameter > kSmallest;
     if (holeDiameter >= width || (hasHoles && holeDiameter >= depth)) return false;
     if (!hasHoles) return true;
+    if (!counts::holePatternFits(rows, columns, width, depth, holeDiameter, slotLength)) return false;
     const double radius = holeDiameter / 2, halfSlot = slotLength / 2, total = plateRotation + holeRotation;
     const Grid grid{rows, columns, rowSpacing, columnSpacing};
     if (!holesClearOfOutline(grid, width, depth, radius, halfSlot, plateRotation, total,

@@ -420,11 +420,16 @@ Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& prope
             }
             return true;
         };
+        // The fixed rule is exact for untrimmed curved faces too, such as a whole revolution, where the adaptive
+        // integration, which bounds only the volume's error, leaves the moments off by parts in ten thousand: the
+        // fixed rule's figures are taken whenever its volume agrees with the adaptive one to 1e-9.
         GProp_GProps volume;
-        if (straightAndFlat())
-            BRepGProp::VolumeProperties(body, volume);
-        else
-            BRepGProp::VolumeProperties(body, volume, 1e-12);
+        BRepGProp::VolumeProperties(body, volume);
+        if (!straightAndFlat()) {
+            GProp_GProps adaptive;
+            BRepGProp::VolumeProperties(body, adaptive, 1e-12);
+            if (!(std::abs(volume.Mass() - adaptive.Mass()) <= 1e-9 * std::abs(adaptive.Mass()))) volume = adaptive;
+        }
         MassProperties found;
         found.volume = volume.Mass();
         if (!(found.volume > 0)) return Acad::eGeneralModelingFailure;

@@ -8,6 +8,7 @@
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbDwgFiler.h"
 #include "host/database/AcDbOpen.h"
+#include "sections/Counts.h"
 #include "vantrel/assemblies/ProxyAssemblyComponent.h"
 #include "vantrel/assemblies/SteelStairComponnent.h"
 #include "vantrel/datamodel/SectionType.h"
@@ -149,7 +150,7 @@ AcArray<AcDbCurve*> SteelLandingComponnent::CreateSkeletonInterior(const AcGePoi
                                                                    const AcGePoint3d& /*bottom*/) const {
     const int count = GetInteriorNumber();
     AcArray<AcDbCurve*> joists;
-    if (count < 1) return joists;
+    if (count < 1 || count > counts::kMostJoists) return joists;
     const double step = GetPlateLength() / (count + 1);
     const AcGeVector3d halfAcross = across() * (GetPlateWidth() / 2.0);
     for (int i = 0; i < count; ++i) {

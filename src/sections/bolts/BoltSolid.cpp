@@ -7,6 +7,7 @@
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSweepOptions.h"
+#include "sections/Counts.h"
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/sections/CBoltSection.h"
 
@@ -92,6 +93,15 @@ bool hasBuildableSizes(const CBoltSection& bolt) {
     return true;
 }
 
+/// Whether the bolt's nuts and washers fit on it: each stack no longer than the bolt, and within its ceiling.
+bool partsFit(const CBoltSection& bolt) {
+    const double length = bolt.getBoltLength();
+    const double nuts = countOf(bolt.getNutCount()), washers = countOf(bolt.getWasherCount());
+    return nuts <= counts::kMostNuts && washers <= counts::kMostNuts &&
+           counts::stackFits(nuts, bolt.getNutThickness(), length) &&
+           counts::stackFits(washers, bolt.getWasherThickness(), length);
+}
+
 }  // namespace
 
 CBoltSection::CBoltSection() {
@@ -115,7 +125,7 @@ bool CBoltSection::createRegions(AcArray<void*>* regions) {
 
 bool CBoltSection::create3DSolid(AcDb3dSolid* solid) {
     const QuietCommandLine quiet;
-    if (solid == nullptr || !hasBuildableSizes(*this)) return false;
+    if (solid == nullptr || !hasBuildableSizes(*this) || !partsFit(*this)) return false;
     const Adesk::UInt16 colour = solid->colorIndex();
     createExtrudePathForBolt();
     if (get_path_extrude() == nullptr) return false;
@@ -160,6 +170,7 @@ AcDbRegion* CBoltSection::createRegionNuts(const AcGePoint3d& centre) {
 
 AcArray<AcDb3dSolid*> CBoltSection::createNutsForBolt() {
     AcArray<AcDb3dSolid*> nuts;
+    if (!partsFit(*this)) return nuts;
     const int count = countOf(getNutCount());
     const double extension = getExtension(), height = getNutThickness(), length = getBoltLength();
     const AcGeVector3d normal = get_normal();
@@ -192,6 +203,7 @@ AcDb3dSolid* CBoltSection::createHeadForMachineBolt() {
 
 AcArray<AcDb3dSolid*> CBoltSection::createWashersForBolt() {
     AcArray<AcDb3dSolid*> washers;
+    if (!partsFit(*this)) return washers;
     const int count = countOf(getWasherCount()), nuts = countOf(getNutCount());
     const double thickness = getWasherThickness(), height = getNutThickness(), extension = getExtension();
     const AcGeVector3d normal = get_normal();

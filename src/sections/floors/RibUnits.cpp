@@ -3,17 +3,18 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/modeler/AcDbRegion.h"
+#include "sections/Counts.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 
 namespace ribs {
 
 bool wholeUnits(double total, double step, int& units, double& covered) {
     const double count = std::trunc(total / step);
-    if (!std::isfinite(count) || count > std::numeric_limits<int>::max() - 1 ||
-        count < std::numeric_limits<int>::min()) {
+    if (!std::isfinite(count) || count > counts::kMostRibs - 1 || count < std::numeric_limits<int>::min()) {
         return false;
     }
     units = static_cast<int>(count);
@@ -42,12 +43,23 @@ bool unitedUnits(SteelComponentData& data, const AcGePoint3dArray& outline, cons
     if (!data.createRegionFromEntities(&curves, regions) || regions->length() == before) return false;
     auto* first = static_cast<AcDbRegion*>((*regions)[before]);
     if (first == nullptr) return false;
-    const AcDbRegion unit(*first);
+    // The units are united neighbour with neighbour, level by level, so that each union merges two pieces of
+    // like size: uniting them one by one into the growing region costs the square of their number.
+    std::vector<std::unique_ptr<AcDbRegion>> pieces;
     for (const AcGeVector3d& offset : offsets) {
-        AcDbRegion moved(unit);
-        moved.transformBy(AcGeMatrix3d::translation(offset));
-        first->booleanOper(AcDb::kBoolUnite, &moved);
+        pieces.push_back(std::make_unique<AcDbRegion>(*first));
+        pieces.back()->transformBy(AcGeMatrix3d::translation(offset));
     }
+    while (pieces.size() > 1) {
+        std::vector<std::unique_ptr<AcDbRegion>> united;
+        for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
+            pieces[i]->booleanOper(AcDb::kBoolUnite, pieces[i + 1].get());
+            united.push_back(std::move(pieces[i]));
+        }
+        if (pieces.size() % 2 != 0) united.push_back(std::move(pieces.back()));
+        pieces = std::move(united);
+    }
+    if (!pieces.empty()) first->booleanOper(AcDb::kBoolUnite, pieces.front().get());
     return true;
 }
 

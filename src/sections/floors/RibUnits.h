@@ -10,7 +10,7 @@ class SteelComponentData;
 namespace ribs {
 
 /// The number of whole pitches that cover `total`, one more when a part is left over (exact test), and the width
-/// they cover. False when the count is not finite or does not fit an int.
+/// they cover. False when the count is not finite or exceeds the ceiling of rib units.
 bool wholeUnits(double total, double step, int& units, double& covered);
 /// True when every coordinate is finite.
 bool allFinite(const AcGePoint3dArray& points);

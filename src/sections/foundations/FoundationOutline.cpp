@@ -4,6 +4,7 @@
 
 #include "host/curves/AcDbCircle.h"
 #include "profiles/ProfilePattern.h"
+#include "sections/Counts.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 
 namespace foundation {
@@ -30,7 +31,7 @@ AcGePoint3dArray rectangle(const SteelComponentData& data, const AcGePoint3d& ce
 AcGePoint3dArray polygon(const SteelComponentData& data, const AcGePoint3d& centre, int sides, double radius,
                          bool inscribed) {
     AcGePoint3dArray points;
-    if (sides < 1) return points;
+    if (sides < 1 || sides > counts::kMostPolygonSides) return points;
     const double step = 2 * kPi / sides;
     const double reach = inscribed ? radius : radius / std::cos(kPi / sides);
     for (int i = 1; i <= sides; ++i) {

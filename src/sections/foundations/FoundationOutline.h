@@ -15,7 +15,8 @@ enum ConcreteShapeType : int { kRectangle = 0, kCircle = 1, kPolygon = 2 };
 /// p1 = c + v*length/2 - d*width/2, then along +d, -v and -d: clockwise seen from +n when d x v = n.
 AcGePoint3dArray rectangle(const SteelComponentData& data, const AcGePoint3d& centre, double width, double length);
 /// `sides` vertices c + r*rot(d, i*2*pi/sides), i = 1 to sides, turning about n; an inscribed polygon has its
-/// vertices at `radius`, any other its side middles. Empty for fewer than one side.
+/// vertices at `radius`, any other its side middles. Empty for fewer than one side or more than
+/// `counts::kMostPolygonSides`.
 AcGePoint3dArray polygon(const SteelComponentData& data, const AcGePoint3d& centre, int sides, double radius,
                          bool inscribed);
 /// The region of the closed outline, appended to `regions` (the caller owns it); false for an empty outline or

@@ -4,6 +4,7 @@
 
 #include "host/curves/AcDbLine.h"
 #include "host/modeler/AcDbRegion.h"
+#include "sections/Counts.h"
 #include "sections/plates/PlateFrame.h"
 #include "sections/plates/PlateOutline.h"
 #include "vantrel/geometry/DbxUtils.h"
@@ -47,12 +48,18 @@ AcArray<double> BasePlateSection::CalculateHalfFlg() {
 
 bool BasePlateSection::createRegions(AcArray<void*>* regions) {
     if (regions == nullptr) return false;
+    const bool holed = getBasePlateHasHole() || getApplyAnchorBolt();
+    if (holed &&
+        !counts::holePatternFits(getNumberRowBasePlate(), getNumberColumnBasePlate(), getBasePlateWidth(),
+                                 getBasePlateLength(), getDiameterHoleBasePlate(), getBasePlateSlottedLength())) {
+        return false;
+    }
     const plate::Curves lines = plate::linesAround(getArrayPoint());
     AcArray<void*> curves;
     for (const auto& line : lines) curves.append(line.get());
     const int before = regions->length();
     if (!createRegionFromEntities(&curves, regions)) return false;
-    if (!getBasePlateHasHole() && !getApplyAnchorBolt()) return true;
+    if (!holed) return true;
     AcDbRegion* plate =
         regions->length() > before ? AcDbRegion::cast(static_cast<AcDbEntity*>((*regions)[before])) : nullptr;
     if (plate == nullptr) return true;
