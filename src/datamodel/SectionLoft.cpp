@@ -1,11 +1,15 @@
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "SectionClassKeys.h"
 #include "SectionDataShared.h"
 #include "SectionSolidRegions.h"
+#include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCurve.h"
+#include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
 #include "host/modeler/AcDbRegion.h"
@@ -19,8 +23,8 @@ bool ok(Acad::ErrorStatus status) {
     return status == Acad::eOk;
 }
 
-/// A ruled loft from one section to the next, without guides, path or normal constraint.
-bool loftPair(AcDb3dSolid& solid, AcDbEntity& first, AcDbEntity& second, AcDbEntity* path = nullptr) {
+/// A ruled loft from one section to the next along the path, without guides or normal constraint.
+bool loftPair(AcDb3dSolid& solid, AcDbEntity& first, AcDbEntity& second, AcDbEntity* path) {
     AcArray<AcDbEntity*> sections;
     sections.append(&first);
     sections.append(&second);
@@ -30,12 +34,26 @@ bool loftPair(AcDb3dSolid& solid, AcDbEntity& first, AcDbEntity& second, AcDbEnt
     return ok(solid.createLoftedSolid(sections, guides, path, options));
 }
 
-/// Lofts copies of each consecutive pair of present regions in [from, to): the first pair into the solid itself,
-/// later ones into new solids united into it. True when any pair was lofted. With `colourStations` the station
-/// regions themselves are coloured too.
-bool loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, std::size_t to, Adesk::UInt16 colour,
-               bool colourStations) {
+/// Whether two stations stand in one plane, as those on either side of a stretch of no length do: their loft fails
+/// and leaves nothing out.
+bool samePlane(const AcDbRegion& first, const AcDbRegion& second) {
+    AcGePlane one, other;
+    return ok(first.getPlane(one)) && ok(second.getPlane(other)) && one.isCoplanarTo(other);
+}
+
+/// What a chain of lofts made: whether any pair was lofted, and whether a pair of stations apart from each other
+/// could not be lofted or united, which leaves a gap in the body.
+struct Chain {
     bool done = false;
+    bool broken = false;
+};
+
+/// Lofts copies of each consecutive pair of present regions in [from, to) along the path, so that on a curved path
+/// the body follows it between the stations: the first pair into the solid itself, later ones into new solids
+/// united into it. With `colourStations` the station regions themselves are coloured too.
+Chain loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, std::size_t to, Adesk::UInt16 colour,
+                bool colourStations, AcDbCurve& path) {
+    Chain chain;
     for (std::size_t i = from; i + 1 < to; ++i) {
         AcDbRegion* first = regions[i].get();
         AcDbRegion* second = regions[i + 1].get();
@@ -47,15 +65,18 @@ bool loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, 
         AcDbRegion firstCopy(*first), secondCopy(*second);
         firstCopy.setColorIndex(colour, true);
         secondCopy.setColorIndex(colour, true);
+        bool lofted = false;
         if (i == from) {
-            done = loftPair(solid, firstCopy, secondCopy) || done;
-            continue;
+            lofted = loftPair(solid, firstCopy, secondCopy, &path);
+        } else {
+            AcDb3dSolid piece;
+            piece.setColorIndex(colour);
+            lofted = loftPair(piece, firstCopy, secondCopy, &path) && ok(solid.booleanOper(AcDb::kBoolUnite, &piece));
         }
-        AcDb3dSolid piece;
-        piece.setColorIndex(colour);
-        if (loftPair(piece, firstCopy, secondCopy) && ok(solid.booleanOper(AcDb::kBoolUnite, &piece))) done = true;
+        chain.done = chain.done || lofted;
+        if (!lofted && !samePlane(*first, *second)) chain.broken = true;
     }
-    return done;
+    return chain;
 }
 
 /// Stations that fold onto each other, as on a path that closes on itself, can loft into a body with no volume;
@@ -78,6 +99,84 @@ bool stationsFitOn(const SteelComponentData& data, const AcDbCurve& path) {
     return !start.isEqualTo(end);
 }
 
+/// The rotation about `about` that turns the unit direction `from` onto `to` by the smaller angle; half a turn about
+/// a perpendicular for opposite directions.
+AcGeMatrix3d turnOnto(const AcGeVector3d& from, const AcGeVector3d& to, const AcGePoint3d& about) {
+    AcGeMatrix3d turn;
+    const AcGeVector3d axis = from.crossProduct(to);
+    if (axis.length() > 1e-12)
+        turn.setToRotation(from.angleTo(to), axis.normal(), about);
+    else if (from.dotProduct(to) < 0)
+        turn.setToRotation(M_PI, from.perpVector(), about);
+    return turn;
+}
+
+bool tangentsOf(const AcDbCurve& curve, AcGeVector3d& start, AcGeVector3d& end) {
+    double first = 0, last = 0;
+    if (!ok(curve.getStartParam(first)) || !ok(curve.getEndParam(last))) return false;
+    if (!ok(curve.getFirstDeriv(first, start)) || !ok(curve.getFirstDeriv(last, end))) return false;
+    start = start.normal(), end = end.normal();
+    return !start.isZeroLength() && !end.isZeroLength();
+}
+
+/// The rigid motion that carries a section at the start of one line, arc or other curve to its end: along a line
+/// a translation, about an arc's axis by its sweep, and for other curves the turn from tangent to tangent.
+bool pieceMotion(const AcDbCurve& curve, AcGeMatrix3d& motion) {
+    AcGePoint3d start, end;
+    if (!ok(curve.getStartPoint(start)) || !ok(curve.getEndPoint(end))) return false;
+    if (AcDbLine::cast(&curve) != nullptr) {
+        motion.setToTranslation(end - start);
+        return true;
+    }
+    if (const AcDbArc* arc = AcDbArc::cast(&curve)) {
+        double sweep = arc->endAngle() - arc->startAngle();
+        while (sweep <= 0) sweep += 2 * M_PI;
+        motion.setToRotation(sweep, arc->normal(), arc->center());
+        return true;
+    }
+    AcGeVector3d in, out;
+    if (!tangentsOf(curve, in, out)) return false;
+    AcGeMatrix3d move;
+    motion = move.setToTranslation(end - start) * turnOnto(in, out, start);
+    return true;
+}
+
+/// The motion that carries a section standing square to the path at its start, without twist, to stand square to
+/// it at its end: piece by piece, turned at each corner about the corner.
+bool transportAlong(const AcDbCurve& path, AcGeMatrix3d& motion) {
+    if (AcDbLine::cast(&path) != nullptr || AcDbArc::cast(&path) != nullptr) return pieceMotion(path, motion);
+    AcDbVoidPtrArray items;
+    std::vector<std::unique_ptr<AcDbCurve>> pieces;
+    const bool exploded = ok(path.explode(items));
+    bool curves = exploded && !items.isEmpty();
+    for (void* item : items) {
+        std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(item));
+        if (AcDbCurve* curve = AcDbCurve::cast(entity.get())) {
+            entity.release();
+            pieces.emplace_back(curve);
+        } else {
+            curves = false;
+        }
+    }
+    if (!curves) return pieceMotion(path, motion);
+    AcGeMatrix3d carried;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            AcGeVector3d in, out, ignored;
+            AcGePoint3d joint;
+            if (!tangentsOf(*pieces[i - 1], ignored, in) || !tangentsOf(*pieces[i], out, ignored) ||
+                !ok(pieces[i]->getStartPoint(joint)))
+                return false;
+            carried.preMultBy(turnOnto(in, out, joint));
+        }
+        AcGeMatrix3d step;
+        if (!pieceMotion(*pieces[i], step)) return false;
+        carried.preMultBy(step);
+    }
+    motion = carried;
+    return true;
+}
+
 }  // namespace
 
 bool SteelComponentData::create3dSolidForTaperedHaunchWideFlangeMember(AcDb3dSolid* solid) {
@@ -86,15 +185,16 @@ bool SteelComponentData::create3dSolidForTaperedHaunchWideFlangeMember(AcDb3dSol
     }
     if (solid == nullptr) return false;
     const Adesk::UInt16 colour = solid->colorIndex();
-    if (!section::copyOf(path_extrude) || !stationsFitOn(*this, *path_extrude)) return false;
+    const std::unique_ptr<AcDbCurve> path = section::copyOf(path_extrude);
+    if (!path || !stationsFitOn(*this, *path_extrude)) return false;
     section::Regions regions;
     if (!section::takeRegions(*this, regions) || regions.empty()) return false;
 
     // The body is built apart, so that a failed rebuild leaves the member's body as it was.
     AcDb3dSolid built;
     built.setColorIndex(colour);
-    if (!loftChain(built, regions, 0, regions.size(), colour, true) || built.isNull() || !hasVolume(built))
-        return false;
+    const Chain chain = loftChain(built, regions, 0, regions.size(), colour, true, *path);
+    if (!chain.done || chain.broken || built.isNull() || !hasVolume(built)) return false;
     built.setColorIndex(colour);
     if (!ok(solid->setBody(built.body()))) return false;
     solid->setColorIndex(colour);
@@ -105,7 +205,8 @@ bool SteelComponentData::create3dSolidForTaperedHaunchCircularMember(AcDb3dSolid
     if (section_type != kTaperedCircular && section_type != kHaunchCircular) return false;
     if (solid == nullptr) return false;
     const Adesk::UInt16 colour = solid->colorIndex();
-    if (!section::copyOf(path_extrude) || !stationsFitOn(*this, *path_extrude)) return false;
+    const std::unique_ptr<AcDbCurve> path = section::copyOf(path_extrude);
+    if (!path || !stationsFitOn(*this, *path_extrude)) return false;
     section::Regions regions;
     if (!section::takeRegions(*this, regions) || regions.empty()) return false;
 
@@ -121,13 +222,14 @@ bool SteelComponentData::create3dSolidForTaperedHaunchCircularMember(AcDb3dSolid
     AcDb3dSolid built;
     built.setColorIndex(colour);
     // A hollow member whose outer chain gives no body, or whose bore cannot be cut, is not the member.
-    if (!loftChain(built, regions, 0, outer, colour, false)) return false;
+    const Chain outside = loftChain(built, regions, 0, outer, colour, false, *path);
+    if (!outside.done || outside.broken) return false;
     std::size_t inner = 0;
     for (std::size_t i = outer; i < count; ++i) inner += regions[i] ? 1 : 0;
     if (inner > 0) {
         AcDb3dSolid bore;
         bore.setColorIndex(colour);
-        loftChain(bore, regions, outer, count, colour, false);
+        if (loftChain(bore, regions, outer, count, colour, false, *path).broken) return false;
         if (!ok(built.booleanOper(AcDb::kBoolSubtract, &bore))) return false;
     }
     if (built.isNull() || !hasVolume(built)) return false;
@@ -164,7 +266,9 @@ bool SteelComponentData::CreateSolidTapered(AcDb3dSolid* solid, double& scale) {
     last.setColorIndex(colour, true);
     AcGeMatrix3d transform;
     first.transformBy(transform.setToScaling(scale, start));
-    last.transformBy(transform.setToTranslation(end - start));
+    // The end section stands square to the path's end, carried there along the path without twist.
+    if (!transportAlong(*path, transform)) return false;
+    last.transformBy(transform);
     AcDb3dSolid built;
     built.setColorIndex(colour);
     if (!loftPair(built, first, last, path.get()) || built.isNull()) return false;

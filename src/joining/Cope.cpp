@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <initializer_list>
 
 #include "geometry/CurveSupport.h"
@@ -6,6 +7,7 @@
 #include "joining/CopePaths.h"
 #include "joining/CopeWork.h"
 #include "vantrel/datamodel/SectionType.h"
+#include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
 
 namespace cope {
@@ -62,13 +64,43 @@ bool applyHint(CopeWork& work) {
     return true;
 }
 
-/// Which face of b the coped member's axis, seen in b's cross-section, passes through.
+/// The segment across b's top face (faceSign 1) or its bottom face (-1): the outline's points at its highest or
+/// lowest level, from the first to the last along D. A section whose base point is not the middle of its outline
+/// (a tee, an angle, a channel) has its faces off the middle, and a tee's bottom face is its stem's end alone.
+/// Where fewer than two points lie at that level (a round outline) the face spans b's width; without an outline,
+/// b is taken as centred on its base point.
+AcDbLine faceSegment(const CopeWork& work, double faceSign) {
+    const AcGeVector3d v = work.vertical.normal(), d = work.direction.normal();
+    const AcGePoint3d middle = work.baseB + v * (faceSign * work.depthB / 2);
+    const AcGeVector3d half = d * (work.widthB / 2);
+    AcDbLine centred(middle - half, middle + half);
+    SteelComponentData* data = work.cutter->get_steel_data_for_read();
+    AcGePoint3dArray outline;
+    if (data != nullptr) data->getCollectionMeshAt(0, outline);
+    if (outline.length() < 3) return centred;
+    double level = -1e300;
+    for (const AcGePoint3d& point : outline) level = std::max(level, faceSign * (point - work.baseB).dotProduct(v));
+    const double tolerance = 1e-9 * std::max(1.0, work.depthB + work.widthB);
+    double from = 1e300, to = -1e300;
+    int onFace = 0;
+    for (const AcGePoint3d& point : outline) {
+        const AcGeVector3d offset = point - work.baseB;
+        if (faceSign * offset.dotProduct(v) < level - tolerance) continue;
+        ++onFace;
+        from = std::min(from, offset.dotProduct(d));
+        to = std::max(to, offset.dotProduct(d));
+    }
+    const AcGePoint3d onLevel = work.baseB + v * (faceSign * level);
+    if (onFace < 2 || to - from <= tolerance) return AcDbLine(onLevel - half, onLevel + half);
+    return AcDbLine(onLevel + d * from, onLevel + d * to);
+}
+
+/// Whether the coped member's axis, seen in b's cross-section, passes through b's top face (faceSign 1) or its
+/// bottom face (-1).
 bool crossesFace(const CopeWork& work, const AcGePoint3d& base, const AcGeVector3d& along, double faceSign) {
     if (along.isZeroLength() || work.size <= 0.0) return false;
     const AcDbLine axis(base, base + along * work.size);
-    const AcGePoint3d middle = work.baseB + work.vertical * (faceSign * work.depthB / 2);
-    const AcGeVector3d half = work.direction * (work.widthB / 2);
-    const AcDbLine face(middle - half, middle + half);
+    const AcDbLine face = faceSegment(work, faceSign);
     AcGePoint3dArray hits;
     return axis.intersectWith(&face, AcDb::kExtendThis, hits) == Acad::eOk && !hits.isEmpty();
 }

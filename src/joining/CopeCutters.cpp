@@ -1,5 +1,7 @@
 // The round, tapered, haunched, wall and plate cutters of the cope operation.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -20,18 +22,24 @@ namespace {
 constexpr double kCircleStep = 0.20943951023931953;  // 12 degrees: 16 points span a half circle
 constexpr int kCirclePoints = 16;
 
+/// Where the chain's points lie. The prism of a chain holds the half disc or leaves it out, as the chain closes
+/// on the far side of the circle or on the side where it bulges; its chords must pass outside the circle in the
+/// first case and inside it in the second, or a side cut and a face cut leave pieces of a between them.
+enum class Chords { kOutside, kInside };
+
 /// The half circle of radius r about c from start to its opposite, turned by step about the axis, reaching 2s
 /// past the circle at both ends along start.
 AcGePoint3dArray halfCircleChain(const AcGePoint3d& c, double r, const AcGeVector3d& start, const AcGeVector3d& axis,
-                                 double step, double s) {
+                                 double step, double s, Chords chords) {
+    const double radius = chords == Chords::kOutside ? r / std::cos(step / 2) : r;
     AcGePoint3dArray chain;
-    chain.append(c + start * r + start * (2 * s));
+    chain.append(c + start * radius + start * (2 * s));
     AcGeVector3d running = start;
     for (int k = 0; k < kCirclePoints; ++k) {
-        chain.append(c + running * r);
+        chain.append(c + running * radius);
         running.rotateBy(step, axis);
     }
-    chain.append(c - start * r - start * (2 * s));
+    chain.append(c - start * radius - start * (2 * s));
     return chain;
 }
 
@@ -48,16 +56,18 @@ void buildCircleOutlines(CopeWork& work) {
     const CopeFlags& flags = work.flags;
     if (flags.sideCut) {
         if (flags.minusSide) {
-            work.minusSideOutline = halfCircleChain(c, r, v, axis, -kCircleStep, work.size);
+            work.minusSideOutline = halfCircleChain(c, r, v, axis, -kCircleStep, work.size, Chords::kOutside);
         } else if (flags.plusSide) {
-            work.plusSideOutline = halfCircleChain(c, r, v, axis, kCircleStep, work.size);
+            work.plusSideOutline = halfCircleChain(c, r, v, axis, kCircleStep, work.size, Chords::kOutside);
         }
     }
     if (flags.faceCut) {
+        // Beside a side cut, the face cut takes what lies beyond the far face and leaves the half disc to it.
+        const Chords chords = flags.sideCut ? Chords::kInside : Chords::kOutside;
         if (flags.firstFace) {
-            work.firstFaceOutline = halfCircleChain(c, r, d, axis, -kCircleStep, work.size);
+            work.firstFaceOutline = halfCircleChain(c, r, d, axis, -kCircleStep, work.size, chords);
         } else if (flags.secondFace) {
-            work.secondFaceOutline = halfCircleChain(c, r, d, axis, kCircleStep, work.size);
+            work.secondFaceOutline = halfCircleChain(c, r, d, axis, kCircleStep, work.size, chords);
         }
     }
 }
@@ -99,12 +109,32 @@ void buildStationLists(CopeWork& work) {
 
 namespace {
 
-/// Lofts through the station chains, each closed across b on the side away from e by twice b's width. What the
-/// loft makes reaches the caller only when it gave both surfaces and solids.
+bool isCircular(int type) {
+    return type == kTaperedCircular || type == kHaunchCircular;
+}
+
+/// Moves the half circle of a round station's chain onto the circle's circumscribed polygon, as the circle rule
+/// places its chains, so that the loft's chords pass outside the cutter; the ends move out with it.
+void circumscribe(AcGePoint3dArray& chain) {
+    if (chain.length() != kCirclePoints + 2) return;
+    const AcGePoint3d& top = chain[1];
+    const AcGePoint3d& bottom = chain[kCirclePoints];
+    const AcGePoint3d centre = top + (bottom - top) * 0.5;
+    const double scale = 1 / std::cos(kCircleStep / 2);
+    const AcGeVector3d outward = (top - centre) * (scale - 1);
+    chain[0] += outward;
+    chain[kCirclePoints + 1] -= outward;
+    for (int k = 1; k <= kCirclePoints; ++k) chain[k] = centre + (chain[k] - centre) * scale;
+}
+
+/// Lofts through the station chains, each closed across b on the side away from e by twice b's width or a's size. What
+/// the loft makes reaches the caller only when it gave both surfaces and solids.
 void loftStations(CopeWork& work, AcArray<AcGePoint3dArray> stations, const AcGeVector3d& e) {
-    const AcGeVector3d across = e * (2 * work.cutterCopy->GetWidthSteel());
+    // Past the end of a as well, as the prisms reach: a part of a left beyond would stand detached.
+    const AcGeVector3d across = e * (2 * std::max(work.cutterCopy->GetWidthSteel(), work.size));
     for (AcGePoint3dArray& station : stations) {
         if (station.isEmpty()) continue;
+        if (isCircular(work.sectionType)) circumscribe(station);
         const AcGePoint3d first = station.first() - across, last = station.last() - across;
         station.insertAt(0, first);
         station.append(last);

@@ -349,8 +349,24 @@ bool fittedApplies(CopeWork& work, When when) {
     return false;
 }
 
-AcGePoint3dArray chainFor(CopeWork& work, const Outlines& loops, const CaseRule& rule) {
-    if (fittedApplies(work, rule.fittedWhen)) return fittedChain(work, loops, rule.fitted);
+/// Whether a meets the plane of the fitted chain square. Its flanges are brought onto that plane along the plane's
+/// normal, which puts them where a meets b only when a runs along that normal.
+bool meetsSquare(const CopeWork& work, const FittedRule& rule) {
+    const AcGeVector3d n = rule.normal == Approach::kVertical ? work.approachVertical : work.approachSide;
+    const AcGeVector3d axis = (work.endA - work.startA).normal();
+    return n.isParallelTo(axis, work.coarse);
+}
+
+/// The chain of the case; `fitted` tells whether it was fitted to a's flanges. An oblique a, or one whose fitted
+/// chain would stand on b's far face, gets no chain for the case: its flanges brought along the plane's normal
+/// would lie away from where it meets b, and the cut would leave a overlapping b or in pieces.
+AcGePoint3dArray chainFor(CopeWork& work, const Outlines& loops, const CaseRule& rule, bool& fitted) {
+    fitted = false;
+    if (fittedApplies(work, rule.fittedWhen)) {
+        if (!meetsSquare(work, rule.fitted)) return {};
+        fitted = true;
+        return fittedChain(work, loops, rule.fitted);
+    }
     return outlineChain(work, loops, rule.outline);
 }
 
@@ -358,16 +374,16 @@ void buildCases(CopeWork& work, const Outlines& loops, const SectionRules& rules
     const CopeFlags flags = work.flags;
     if (flags.sideCut) {
         if (flags.minusSide) {
-            work.minusSideOutline = chainFor(work, loops, rules.cases[0]);
+            work.minusSideOutline = chainFor(work, loops, rules.cases[0], work.sideFitted);
         } else if (flags.plusSide) {
-            work.plusSideOutline = chainFor(work, loops, rules.cases[1]);
+            work.plusSideOutline = chainFor(work, loops, rules.cases[1], work.sideFitted);
         }
     }
     if (flags.faceCut) {
         if (flags.firstFace) {
-            work.firstFaceOutline = chainFor(work, loops, rules.cases[2]);
+            work.firstFaceOutline = chainFor(work, loops, rules.cases[2], work.faceFitted);
         } else if (flags.secondFace) {
-            work.secondFaceOutline = chainFor(work, loops, rules.cases[3]);
+            work.secondFaceOutline = chainFor(work, loops, rules.cases[3], work.faceFitted);
         }
     }
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbLine.h"
@@ -92,10 +94,13 @@ struct TailEnds {
 
 /// The prism of one chain, closed across b on the side away from e; null when the chain encloses nothing or
 /// cannot be extruded.
-std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& e) {
+std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& e,
+                                     bool fitted) {
     const VantrelSteelComponent& copy = *work.cutterCopy;
     const double depth = copy.GetDepthSteel(), width = copy.GetWidthSteel();
-    const AcGeVector3d across = e * (2 * (depth > width ? depth : width));
+    // Across b and past the end of a, which may be the larger: a part of a left beyond would stand detached.
+    const double reach = std::max(depth > width ? depth : width, work.size);
+    const AcGeVector3d across = e * (2 * reach);
     AcGePoint3dArray closed;
     closed.append(chain.first() - across);
     closed.append(chain);
@@ -107,7 +112,7 @@ std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArra
     if (!region) return nullptr;
     const AcGeVector3d widthA = work.coped->getDirection() * work.coped->getLength();
     const AcDbLine widthLine(chain.first() + widthA, chain.first() - widthA);
-    const AcDbCurve* path = work.flags.fitted ? static_cast<const AcDbCurve*>(&widthLine) : work.cutterPath;
+    const AcDbCurve* path = fitted ? static_cast<const AcDbCurve*>(&widthLine) : work.cutterPath;
     auto solid = std::make_unique<AcDb3dSolid>();
     // A failed extrusion leaves an empty solid, which would go out as a cope solid that cuts nothing.
     if (solid->extrudeAlongPath(region.get(), path, 0.0) != Acad::eOk) return nullptr;
@@ -117,9 +122,10 @@ std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArra
 /// One chain's cope solid and surface. False when the chain gave no prism.
 bool processChain(CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& e, const TailEnds& ends,
                   bool first) {
+    const bool fitted = first ? work.sideFitted : work.faceFitted;
     if (chain.isEmpty()) return false;
     work.cutDirection = e;
-    const std::unique_ptr<AcDb3dSolid> solid = prismOf(work, chain, e);
+    const std::unique_ptr<AcDb3dSolid> solid = prismOf(work, chain, e, fitted);
     if (!solid) return false;
     if (auto grown = copyOf(solid.get())) {
         grown->offsetBody(work.gap);

@@ -65,6 +65,9 @@ struct CopeWork {
     // Loop 0 of the copy's section data, and the open chains built from it: at most one side and one face chain.
     AcGePoint3dArray outline;
     AcGePoint3dArray minusSideOutline, plusSideOutline, firstFaceOutline, secondFaceOutline;
+    // Whether the side chain and the face chain were fitted to a's flanges: only a fitted chain runs along a's
+    // width line. A chain that follows b's outline runs along b, whatever the other chain was.
+    bool sideFitted = false, faceFitted = false;
     // Station chains of the lofted cutters, one per station along b.
     AcArray<AcGePoint3dArray> sideLists, faceLists;
     AcGeVector3d cutDirection;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "SectionBar.h"
+#include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
+#include "host/curves/AcDbPolyline.h"
+#include "host/database/AcDbExtents.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "trials/KernelCheck.h"
 
 namespace {
 
@@ -164,4 +169,79 @@ TEST(SectionLoft, SphereNodeStandsOnTheInsertionPointAndLeavesTheDataInPlace) {
     // A rebuild builds the same body.
     ASSERT_TRUE(node.create3DSolid(&solid));
     expectNear(massOf(solid).centroid, centre, 1e-6);
+}
+
+TEST(SectionLoft, LinearTaperStandsItsEndSquareToThePathAndFollowsIt) {
+    // The bar of 100 by 200 centred on the path. On a quarter circle of radius 1000 every slice is a scaled copy
+    // centred on the arc, so by Pappus the volume is the frustum's along the arc's length; along a polyline with a
+    // corner, scale 1 keeps the section, and the mitre adds outside what it takes inside.
+    const double arcLength = 1000 * kPi / 2;
+    struct Case {
+        const char* name;
+        std::function<AcDbCurve*()> path;
+        AcGeVector3d tangent;
+        double scale, volume;
+        AcGeVector3d endTangent;
+        AcGePoint3d end;
+    };
+    const Case cases[] = {
+        {"arc",
+         [] {
+             return new AcDbArc({0, 0, 0}, {0, 0, 1}, 1000, 0, kPi / 2);
+         },
+         {0, 1, 0},
+         0.5,
+         arcLength / 3 * (5000 + 20000 + 10000),
+         {-1, 0, 0},
+         {0, 1000, 0}},
+        {"polyline",
+         [] {
+             auto* polyline = new AcDbPolyline;
+             polyline->addVertexAt(0, {0, 0});
+             polyline->addVertexAt(1, {600, 0});
+             polyline->addVertexAt(2, {600, 400});
+             return polyline;
+         },
+         {1, 0, 0},
+         1.0,
+         1000 * 20000.0,
+         {0, 1, 0},
+         {600, 400, 0}},
+        // A straight leg, then a quarter turn clockwise of radius 300 running on tangent to it.
+        {"bulge",
+         [] {
+             auto* polyline = new AcDbPolyline;
+             polyline->addVertexAt(0, {0, 0});
+             polyline->addVertexAt(1, {500, 0}, -std::tan(kPi / 8));
+             polyline->addVertexAt(2, {800, -300});
+             return polyline;
+         },
+         {1, 0, 0},
+         1.0,
+         (500 + 300 * kPi / 2) * 20000.0,
+         {0, -1, 0},
+         {800, -300, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBar bar(100, 200);
+        AcDbCurve* path = c.path();
+        AcGePoint3d start;
+        path->getStartPoint(start);
+        bar.set_normal(c.tangent);
+        bar.set_pick_location(4);
+        bar.set_insertion_point(start);
+        bar.set_path_extrude(path);
+        AcDb3dSolid solid;
+        double scale = c.scale;
+        ASSERT_TRUE(bar.CreateSolidTapered(&solid, scale));
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), c.volume, 1e-7 * c.volume);
+        // The end face lies in the plane square to the path's end tangent.
+        AcDbExtents box;
+        ASSERT_EQ(solid.getGeomExtents(box), Acad::eOk);
+        const double beyond = std::max((box.minPoint() - c.end).dotProduct(c.endTangent),
+                                       (box.maxPoint() - c.end).dotProduct(c.endTangent));
+        EXPECT_NEAR(beyond, 0, 1e-6);
+    }
 }

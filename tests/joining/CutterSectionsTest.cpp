@@ -21,13 +21,12 @@ struct CutterCase {
     const char* name;
     int type;
     Keys keys;
-    double radius = 0;  // of a round cutter where the beam meets it
 };
 
 const CutterCase kCutters[] = {
-    {"round bar", kRoundBar, {{L"DEPTH", 200}}, 100},
-    {"pipe", kStructuralPipe, {{L"DEPTH", 200}, {L"TDES", 10}}, 100},
-    {"concrete circle", kConcreteCircular, {{L"DEPTH", 250}}, 125},
+    {"round bar", kRoundBar, {{L"DEPTH", 200}}},
+    {"pipe", kStructuralPipe, {{L"DEPTH", 200}, {L"TDES", 10}}},
+    {"concrete circle", kConcreteCircular, {{L"DEPTH", 250}}},
     {"tapered wide flange",
      kTaperedWideFlange,
      {{L"DEPTHST", 400},
@@ -37,7 +36,7 @@ const CutterCase kCutters[] = {
       {L"BF_BOTTOM", 150},
       {L"TF_BOTOM", 15},
       {L"TW", 10}}},
-    {"tapered circular", kTaperedCircular, {{L"DIAS", 300}, {L"DIAE", 100}, {L"THK_CONE", 10}}, 100},
+    {"tapered circular", kTaperedCircular, {{L"DIAS", 300}, {L"DIAE", 100}, {L"THK_CONE", 10}}},
     {"haunched wide flange",
      kHaunchWideFlange,
      {{L"DS", 400},
@@ -59,8 +58,7 @@ const CutterCase kCutters[] = {
       {L"DIA_END", 400},
       {L"CONE_LENGTH_START", 200},
       {L"CONE_LENGTH_END", 300},
-      {L"THK", 12}},
-     100},
+      {L"THK", 12}}},
     {"tee wall", kWallTee, kWallKeys},
     {"tapered tee wall", kWallTaperedTee, kWallKeys},
 };
@@ -109,14 +107,6 @@ bool leavesSteel(const CutterCase& cutter, const Approach& approach) {
     return (cutter.type == kWallTee || cutter.type == kWallTaperedTee) && side.find("face") != std::string::npos;
 }
 
-constexpr double kCircleStep = 0.20943951023931953;
-
-/// What a round cutter without a gap leaves in the beam's web (6 thick, its flanges clear of the circle): the
-/// fifteen segments between the circle and the chords of its half-circle chain, 12 degrees each.
-double chordSlivers(double radius) {
-    return 15 * radius * radius / 2 * (kCircleStep - std::sin(kCircleStep)) * 6;
-}
-
 /// The beam coped against b from the approach: valid, lighter, and sharing with b no more than `leftInside`;
 /// a negative `leftInside` skips the last check.
 void expectCopedClear(VantrelSteelComponent& b, const Approach& approach, const Allowance& allowance,
@@ -150,8 +140,7 @@ TEST_F(CutterSections, EveryCutterSideLeavesABodyClearOfTheCutter) {
             for (const Allowance& allowance : kAllowances) {
                 SCOPED_TRACE(std::string(cutter.name) + ", " + approach.name + ", gap " +
                              std::to_string(allowance.gap) + ", setback " + std::to_string(allowance.setback));
-                const double left =
-                    leavesSteel(cutter, approach) ? -1 : (allowance.gap > 0 ? 0 : chordSlivers(cutter.radius));
+                const double left = leavesSteel(cutter, approach) ? -1 : 0;
                 expectCopedClear(*b, approach, allowance, left);
             }
         }

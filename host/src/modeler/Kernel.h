@@ -131,12 +131,17 @@ Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Sh
 Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, TopoDS_Shape& solid,
                                  SweepFlags flags = {});
 
-/// A ruled loft through closed sections, vertex i to vertex i. Circles have their seams aligned first.
-Acad::ErrorStatus loft(const std::vector<Path>& sections, bool solid, TopoDS_Shape& result);
+/// A section of a loft: its outer loop, then its holes, each a closed chain.
+using LoftSection = std::vector<Path>;
 
-/// A loft through closed sections that follows the spine: along a straight spine the ruled loft, along any other
-/// the sections carried along the spine and blended from one to the next.
-Acad::ErrorStatus loftAlongPath(const std::vector<Path>& sections, const Path& spine, TopoDS_Shape& result);
+/// A ruled loft through the sections, piece i of a loop to piece i of the next section's loop, holes to holes.
+/// Circles are started where the previous circle's seam points and turned the same way along the loft.
+Acad::ErrorStatus loft(const std::vector<LoftSection>& sections, TopoDS_Shape& result);
+
+/// A loft through the sections along the spine, from the first section to the last, each where the spine crosses
+/// its plane. Along a straight spine it is the ruled loft; along any other the sections are carried along the
+/// spine without twist and blended from one to the next, leg by leg, mitred at the corners.
+Acad::ErrorStatus loftAlongPath(const std::vector<LoftSection>& sections, const Path& spine, TopoDS_Shape& result);
 
 // ---- operations on bodies ----
 

@@ -6,8 +6,11 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass_FaceClassifier.hxx>
@@ -19,6 +22,8 @@
 #include <BRepOffsetAPI_MakeOffsetShape.hxx>
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -27,7 +32,10 @@
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
+#include <Geom2d_Curve.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <GeomLProp_SLProps.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
@@ -38,8 +46,10 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Lin.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "modeler/Kernel.h"
 
@@ -262,36 +272,157 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
 
 namespace {
 
-/// A point of the face's own area, not merely of its surface; false when none is found.
-bool pointOnFace(const TopoDS_Face& face, gp_Pnt& point) {
+/// A point of a face with its parameters there.
+struct FacePoint {
+    gp_Pnt point;
+    gp_Pnt2d uv;
+};
+
+/// Points of the face's own area, not merely of its surface: its middle when that lies inside, and a point just
+/// inside the face beside the middle of each edge, so that a thin face is sampled as well as a broad one.
+std::vector<FacePoint> pointsOnFace(const TopoDS_Face& face) {
     double u0, u1, v0, v1;
     BRepTools::UVBounds(face, u0, u1, v0, v1);
-    BRepAdaptor_Surface surface(face);
-    constexpr int kSteps = 8;
-    for (int step = 0; step < kSteps * kSteps; ++step) {
-        // The middle first, then a grid.
-        const int column = step % kSteps, row = step / kSteps;
-        const double fu = step == 0 ? 0.5 : (column + 0.5) / kSteps;
-        const double fv = step == 0 ? 0.5 : (row + 0.5) / kSteps;
-        const gp_Pnt2d uv(u0 + (u1 - u0) * fu, v0 + (v1 - v0) * fv);
-        if (BRepClass_FaceClassifier(face, uv, 1e-9).State() == TopAbs_IN) {
-            point = surface.Value(uv.X(), uv.Y());
-            return true;
-        }
+    const BRepAdaptor_Surface surface(face);
+    const double nudge = 1e-4 * std::hypot(u1 - u0, v1 - v0);
+    std::vector<FacePoint> points;
+    const auto tryAt = [&](const gp_Pnt2d& uv) {
+        if (BRepClass_FaceClassifier(face, uv, 1e-9).State() != TopAbs_IN) return false;
+        points.push_back({surface.Value(uv.X(), uv.Y()), uv});
+        return true;
+    };
+    tryAt(gp_Pnt2d((u0 + u1) / 2, (v0 + v1) / 2));
+    for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next()) {
+        const TopoDS_Edge edge = TopoDS::Edge(it.Current());
+        if (BRep_Tool::Degenerated(edge)) continue;
+        double first = 0, last = 0;
+        const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+        if (curve.IsNull()) continue;
+        gp_Pnt2d middle;
+        gp_Vec2d tangent;
+        curve->D1((first + last) / 2, middle, tangent);
+        if (tangent.Magnitude() <= 0) continue;
+        const gp_Vec2d aside = gp_Vec2d(-tangent.Y(), tangent.X()).Normalized() * nudge;
+        if (!tryAt(middle.Translated(aside))) tryAt(middle.Translated(-aside));
     }
-    return false;
+    return points;
 }
 
-/// Every face of an offset body lies at the offset distance from the original's faces. The kernel can answer a
-/// valid body that keeps a face that should have vanished; such a face lies nearer.
-bool facesAtDistance(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original, double distance) {
-    const TopoDS_Shape boundary = facesOf(original);
-    const double tolerance = 1e-6 * std::max(1.0, distance);
+/// The face's unit normal pointing out of its solid at the parameters; zero where it has none.
+gp_Vec outwardNormalAt(const TopoDS_Face& face, const Handle(Geom_Surface) & surface, const gp_Pnt2d& uv) {
+    GeomLProp_SLProps properties(surface, uv.X(), uv.Y(), 1, 1e-9);
+    if (!properties.IsNormalDefined()) return {};
+    gp_Vec normal(properties.Normal());
+    if (face.Orientation() == TopAbs_REVERSED) normal.Reverse();
+    return normal;
+}
+
+bool isElementary(const Handle(Geom_Surface) & surface) {
+    const GeomAdaptor_Surface adaptor(surface);
+    switch (adaptor.GetType()) {
+        case GeomAbs_Plane:
+        case GeomAbs_Cylinder:
+        case GeomAbs_Cone:
+        case GeomAbs_Sphere:
+        case GeomAbs_Torus: return true;
+        default: return false;
+    }
+}
+
+/// A face of the original body, as the offset check asks about it: its plane, if it is flat, and its box.
+struct OriginalFace {
+    TopoDS_Face face;
+    Handle(Geom_Surface) surface;
+    bool elementary = false;
+    bool flat = false;
+    gp_Pln plane;  // its normal pointing out of the solid
+    Bnd_Box box;
+};
+
+OriginalFace originalFace(const TopoDS_Face& face, const Handle(Geom_Surface) & surface) {
+    OriginalFace original{face, surface, isElementary(surface)};
+    original.flat = facePlane(face, original.plane);
+    BRepBndLib::Add(face, original.box);
+    return original;
+}
+
+/// The foot of the point on a face's whole surface, untrimmed: the nearest of its projections.
+struct Foot {
+    bool found = false;
+    double distance = 0;  // from the point, unsigned
+    double along = 0;     // of the point from the surface, along the outward normal at the foot
+    gp_Vec normal;
+};
+
+Foot footOn(const OriginalFace& original, const gp_Pnt& point) {
+    Foot foot;
+    if (original.flat) {
+        foot.found = true;
+        foot.normal = gp_Vec(original.plane.Axis().Direction());
+        foot.along = gp_Vec(original.plane.Location(), point).Dot(foot.normal);
+        foot.distance = std::abs(foot.along);
+        return foot;
+    }
+    GeomAPI_ProjectPointOnSurf projection(point, original.surface);
+    if (!projection.IsDone() || projection.NbPoints() == 0) return foot;
+    double u = 0, v = 0;
+    projection.LowerDistanceParameters(u, v);
+    foot.normal = outwardNormalAt(original.face, original.surface, gp_Pnt2d(u, v));
+    if (foot.normal.Magnitude() <= 0) return foot;
+    foot.found = true;
+    foot.distance = projection.LowerDistance();
+    foot.along = gp_Vec(projection.NearestPoint(), point).Dot(foot.normal);
+    return foot;
+}
+
+/// The point lies nearer to the original face than the distance. An elementary surface's own distance and the
+/// face's box bound the face's distance from below and are cheap; only where both are nearer is the trimmed face
+/// measured.
+bool nearerThan(const OriginalFace& original, const Foot& foot, const gp_Pnt& point, double distance) {
+    if (foot.found && original.elementary && foot.distance >= distance) return false;
+    Bnd_Box at;
+    at.Add(point);
+    if (original.box.Distance(at) >= distance) return false;
+    BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(point).Vertex(), original.face);
+    return !nearest.IsDone() || nearest.Value() < distance;
+}
+
+/// A sharp offset of the original by the signed distance: each face of the body lies on the surface of one face
+/// of the original moved by the distance along its outward normal, facing the same way, and no point of it lies
+/// nearer to the original's boundary than the distance. A valid body that keeps a face that should have vanished
+/// fails the second test: such a face lies nearer.
+bool isSharpOffset(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original, double distance) {
+    std::vector<OriginalFace> originals;
+    for (TopExp_Explorer it(original, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+        if (surface.IsNull()) return false;
+        originals.push_back(originalFace(face, surface));
+    }
+    gp_Pnt low, high;
+    if (originals.empty() || !tightBounds(offsetBody, low, high)) return false;
+    const double tolerance = 1e-6 * std::max(1.0, std::abs(distance)) + 1e-9 * low.Distance(high);
+    const double reach = std::abs(distance) - tolerance;
     for (TopExp_Explorer it(offsetBody, TopAbs_FACE); it.More(); it.Next()) {
-        gp_Pnt point;
-        if (!pointOnFace(TopoDS::Face(it.Current()), point)) return false;
-        BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(point).Vertex(), boundary);
-        if (!nearest.IsDone() || std::abs(nearest.Value() - distance) > tolerance) return false;
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+        const std::vector<FacePoint> points = surface.IsNull() ? std::vector<FacePoint>() : pointsOnFace(face);
+        if (points.empty()) return false;
+        // The original faces whose moved surface holds every point seen so far.
+        std::vector<char> holds(originals.size(), 1);
+        bool anyHolds = true;
+        for (const FacePoint& at : points) {
+            const gp_Vec normal = outwardNormalAt(face, surface, at.uv);
+            anyHolds = false;
+            for (size_t i = 0; i < originals.size(); ++i) {
+                const Foot foot = footOn(originals[i], at.point);
+                if (nearerThan(originals[i], foot, at.point, reach)) return false;
+                holds[i] = holds[i] && foot.found && std::abs(foot.along - distance) <= tolerance &&
+                           std::abs(foot.distance - std::abs(distance)) <= tolerance && normal.Dot(foot.normal) > 0.999;
+                anyHolds = anyHolds || holds[i];
+            }
+            if (!anyHolds) return false;
+        }
     }
     return true;
 }
@@ -328,14 +459,98 @@ bool asPrism(const TopoDS_Shape& body, TopoDS_Face& base, gp_Vec& along) {
     return false;
 }
 
+double areaOf(const TopoDS_Shape& faces) {
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(faces, properties);
+    return properties.Mass();
+}
+
+/// A loop that is one whole circle, however many arcs it was split into.
+bool asCircle(const TopoDS_Wire& wire, gp_Circ& circle) {
+    double turned = 0;
+    bool first = true;
+    for (TopExp_Explorer it(wire, TopAbs_EDGE); it.More(); it.Next()) {
+        const BRepAdaptor_Curve curve(TopoDS::Edge(it.Current()));
+        if (curve.GetType() != GeomAbs_Circle) return false;
+        const gp_Circ piece = curve.Circle();
+        if (first) {
+            circle = piece;
+            first = false;
+        } else if (piece.Location().Distance(circle.Location()) > kPointTolerance ||
+                   std::abs(piece.Radius() - circle.Radius()) > kPointTolerance) {
+            return false;
+        }
+        turned += curve.LastParameter() - curve.FirstParameter();
+    }
+    return !first && std::abs(turned - 2 * M_PI) < 1e-9;
+}
+
+TopoDS_Face discFace(const gp_Pln& plane, const gp_Pnt& centre, double radius) {
+    const gp_Circ circle(gp_Ax2(centre, plane.Axis().Direction(), plane.Position().XDirection()), radius);
+    const TopoDS_Wire wire = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire();
+    return BRepBuilderAPI_MakeFace(plane, wire).Face();
+}
+
+/// The face's outline offset in its plane with sharp corners, outward by a positive distance, its holes moving the
+/// other way; null when it cannot be drawn. The kernel's outline offset runs round holes the wrong way and fails on
+/// a lone circle, so whole circles are moved by hand; a hole that closes up is gone, and the holes must stay apart
+/// from each other and inside the outline, which the area tells.
+TopoDS_Shape offsetOutline(const TopoDS_Face& base, double distance) {
+    gp_Pln plane;
+    if (!facePlane(base, plane)) return {};
+    const TopoDS_Wire outer = BRepTools::OuterWire(base);
+    std::vector<TopoDS_Wire> holes;
+    std::vector<gp_Circ> roundHoles;
+    for (TopExp_Explorer it(base, TopAbs_WIRE); it.More(); it.Next()) {
+        const TopoDS_Wire wire = TopoDS::Wire(it.Current());
+        if (wire.IsSame(outer)) continue;
+        gp_Circ circle;
+        if (asCircle(wire, circle)) {
+            roundHoles.push_back(circle);
+        } else {
+            holes.push_back(wire);
+        }
+    }
+    TopoDS_Shape faces;
+    gp_Circ round;
+    if (asCircle(outer, round)) {
+        if (!holes.empty() || round.Radius() + distance <= kPointTolerance) return {};
+        faces = discFace(plane, round.Location(), round.Radius() + distance);
+    } else {
+        BRepBuilderAPI_MakeFace polygonal(BRep_Tool::Surface(base), outer);
+        for (const TopoDS_Wire& hole : holes) polygonal.Add(hole);
+        if (!polygonal.IsDone()) return {};
+        BRepOffsetAPI_MakeOffset offsetter(splitClosedEdges(polygonal.Face()), GeomAbs_Intersection);
+        offsetter.Perform(distance);
+        if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return {};
+        // Nested outlines become holes of the face they lie in.
+        if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return {};
+    }
+    if (roundHoles.empty()) return faces;
+    double expected = areaOf(faces);
+    TopTools_ListOfShape objects, tools;
+    objects.Append(faces);
+    for (const gp_Circ& hole : roundHoles) {
+        const double radius = hole.Radius() - distance;
+        if (radius <= kPointTolerance) continue;
+        tools.Append(discFace(plane, hole.Location(), radius));
+        expected -= M_PI * radius * radius;
+    }
+    if (tools.IsEmpty()) return faces;
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(objects);
+    cut.SetTools(tools);
+    cut.Build();
+    if (!cut.IsDone() || cut.HasErrors()) return {};
+    const TopoDS_Shape holed = facesOf(cut.Shape());
+    if (holed.IsNull() || std::abs(areaOf(holed) - expected) > 1e-9 * std::abs(expected)) return {};
+    return holed;
+}
+
 /// A prism's outline offset in its plane, extruded again over its length grown at both ends.
 TopoDS_Shape offsetPrism(const TopoDS_Face& base, const gp_Vec& along, double distance) {
-    BRepOffsetAPI_MakeOffset offsetter(splitClosedEdges(base), GeomAbs_Intersection);
-    offsetter.Perform(distance);
-    if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return {};
-    // Nested outlines become holes of the face they lie in.
-    TopoDS_Shape faces;
-    if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return {};
+    const TopoDS_Shape faces = offsetOutline(base, distance);
+    if (faces.IsNull()) return {};
     const gp_Vec unit = along.Normalized();
     gp_Trsf back;
     back.SetTranslation(-unit * distance);
@@ -348,6 +563,202 @@ double volumeOf(const TopoDS_Shape& shape) {
     GProp_GProps properties;
     BRepGProp::VolumeProperties(shape, properties);
     return properties.Mass();
+}
+
+/// A body that is one planar face turned about an axis in its plane: the face, the axis turning from it into the
+/// body, and the angle.
+struct Revolved {
+    TopoDS_Face base;
+    gp_Ax1 axis;
+    double angle = 0;
+};
+
+/// The axis of a face turned about one; false for other faces.
+bool axisOfTurning(const TopoDS_Face& face, gp_Ax1& axis) {
+    const BRepAdaptor_Surface surface(face);
+    switch (surface.GetType()) {
+        case GeomAbs_Cylinder: axis = surface.Cylinder().Axis(); return true;
+        case GeomAbs_Cone: axis = surface.Cone().Axis(); return true;
+        case GeomAbs_Torus: axis = surface.Torus().Axis(); return true;
+        case GeomAbs_SurfaceOfRevolution: axis = surface.AxeOfRevolution(); return true;
+        default: return false;
+    }
+}
+
+bool asRevolved(const TopoDS_Shape& body, Revolved& revolved) {
+    if (!TopExp_Explorer(body, TopAbs_SOLID).More()) return false;
+    gp_Ax1 axis;
+    bool turned = false;
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More() && !turned; it.Next())
+        turned = axisOfTurning(TopoDS::Face(it.Current()), axis);
+    if (!turned) return false;
+    // The two ends lie in planes through the axis.
+    std::vector<TopoDS_Face> ends;
+    std::vector<gp_Pln> planes;
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        gp_Pln plane;
+        if (!facePlane(TopoDS::Face(it.Current()), plane)) continue;
+        if (std::abs(plane.Axis().Direction().Dot(axis.Direction())) > 1e-9 ||
+            plane.Distance(axis.Location()) > kPointTolerance)
+            continue;
+        ends.push_back(TopoDS::Face(it.Current()));
+        planes.push_back(plane);
+    }
+    if (ends.size() != 2) return false;
+    GProp_GProps first, second;
+    BRepGProp::SurfaceProperties(ends[0], first);
+    BRepGProp::SurfaceProperties(ends[1], second);
+    const gp_Vec along(axis.Direction());
+    const auto radial = [&](const gp_Pnt& point) {
+        const gp_Vec out(axis.Location(), point);
+        return out - along * out.Dot(along);
+    };
+    const gp_Vec from = radial(first.CentreOfMass()), to = radial(second.CentreOfMass());
+    if (from.Magnitude() <= kPointTolerance || to.Magnitude() <= kPointTolerance) return false;
+    // Turning from the first end goes into the body, against that end's outward normal.
+    if (along.Crossed(from).Dot(gp_Vec(planes[0].Axis().Direction())) > 0) axis.Reverse();
+    double angle = from.AngleWithRef(to, gp_Vec(axis.Direction()));
+    if (angle <= 0) angle += 2 * M_PI;
+    const TopoDS_Face base = TopoDS::Face(ends[0].Reversed());
+    // The same faces turned the same way integrate alike, so a plain integration tells them apart.
+    const double whole = std::abs(volumeOf(body));
+    if (std::abs(std::abs(volumeOf(BRepPrimAPI_MakeRevol(base, axis, angle).Shape())) - whole) > 1e-9 * whole)
+        return false;
+    revolved = {base, axis, angle};
+    return true;
+}
+
+/// The part of space beyond the level along the normal, which is square to the axis, and between the two angles
+/// about the axis counted from `zero`: a prism square to the axis, its outline a square of half-size `reach` clipped.
+TopoDS_Shape wedgeBeyond(const gp_Ax1& axis, const gp_Dir& zero, double from, double to, const gp_Vec& normal,
+                         double level, double reach) {
+    const gp_Vec a(axis.Direction()), e1(zero), e2 = a.Crossed(e1);
+    struct Flat {
+        double x, y;
+    };
+    // Tangent of turning at an angle: a x u(angle).
+    const auto tangent = [](double angle) { return Flat{-std::sin(angle), std::cos(angle)}; };
+    std::vector<Flat> outline = {{-reach, -reach}, {reach, -reach}, {reach, reach}, {-reach, reach}};
+    // Keeps the part where x·n >= c.
+    const auto clip = [&outline](const Flat& n, double c) {
+        std::vector<Flat> kept;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Flat p = outline[i], q = outline[(i + 1) % outline.size()];
+            const double fp = p.x * n.x + p.y * n.y - c, fq = q.x * n.x + q.y * n.y - c;
+            if (fp >= 0) kept.push_back(p);
+            if ((fp >= 0) != (fq >= 0)) {
+                const double t = fp / (fp - fq);
+                kept.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
+            }
+        }
+        outline = kept;
+    };
+    clip({normal.Dot(e1), normal.Dot(e2)}, level);
+    clip(tangent(from), 0);
+    const Flat end = tangent(to);
+    clip({-end.x, -end.y}, 0);
+    if (outline.size() < 3) return {};
+    BRepBuilderAPI_MakePolygon polygon;
+    for (const Flat& p : outline) polygon.Add(axis.Location().Translated(e1 * p.x + e2 * p.y - a * reach));
+    polygon.Close();
+    if (!polygon.IsDone()) return {};
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True).Face();
+    return BRepPrimAPI_MakePrism(face, a * (2 * reach)).Shape();
+}
+
+/// The faces turned about the axis from the angle on by the turn. The kernel's Booleans miss where a plane crosses
+/// a general surface of revolution far along it, and a circle turned about an axis in its plane is one, so round
+/// outlines are turned as tori.
+TopoDS_Shape turnedSolid(const TopoDS_Shape& faces, const gp_Ax1& axis, double from, double turn) {
+    std::vector<gp_Circ> circles;
+    bool round = true;
+    for (TopExp_Explorer it(faces, TopAbs_WIRE); it.More() && round; it.Next()) {
+        gp_Circ circle;
+        round = asCircle(TopoDS::Wire(it.Current()), circle);
+        circles.push_back(circle);
+    }
+    if (!round || circles.empty()) {
+        gp_Trsf back;
+        back.SetRotation(axis, from);
+        return BRepPrimAPI_MakeRevol(faces.Moved(TopLoc_Location(back)), axis, turn).Shape();
+    }
+    const gp_Vec a(axis.Direction());
+    const auto torus = [&](const gp_Circ& circle) -> TopoDS_Shape {
+        const gp_Vec out(axis.Location(), circle.Location());
+        const gp_Vec radial = out - a * out.Dot(a);
+        if (radial.Magnitude() <= circle.Radius() + kPointTolerance) return {};
+        const gp_Pnt centre = axis.Location().Translated(a * out.Dot(a));
+        const gp_Dir start = gp_Dir(radial).Rotated(axis, from);
+        return BRepPrimAPI_MakeTorus(gp_Ax2(centre, axis.Direction(), start), radial.Magnitude(), circle.Radius(), turn)
+            .Shape();
+    };
+    // The largest circle is the outline, the others its holes.
+    std::sort(circles.begin(), circles.end(),
+              [](const gp_Circ& x, const gp_Circ& y) { return x.Radius() > y.Radius(); });
+    TopoDS_Shape solid = torus(circles.front());
+    if (solid.IsNull() || circles.size() == 1) return solid;
+    TopTools_ListOfShape objects, tools;
+    objects.Append(solid);
+    for (size_t i = 1; i < circles.size(); ++i) {
+        const TopoDS_Shape hole = torus(circles[i]);
+        if (hole.IsNull()) return {};
+        tools.Append(hole);
+    }
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(objects);
+    cut.SetTools(tools);
+    cut.Build();
+    if (!cut.IsDone() || cut.HasErrors()) return {};
+    return solidsOf(cut.Shape());
+}
+
+/// A turned body's outline offset in its plane and turned again, its ends moved along their normals: outward, the
+/// turned faces run on past the old ends until they meet the moved ones; inward, the moved ends cut them short. The
+/// cut at each end is kept to a wedge about that end, so that a body of more than half a turn keeps its far side.
+/// Null where the outline reaches the axis or the ends would meet.
+TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance) {
+    const TopoDS_Shape section = offsetOutline(revolved.base, distance);
+    if (section.IsNull()) return {};
+    const gp_Ax1& axis = revolved.axis;
+    gp_Pnt low, high;
+    if (!tightBounds(section, low, high)) return {};
+    const double reach = 2 * (axis.Location().Distance(low) + low.Distance(high)) + std::abs(distance) + 1;
+    const TopoDS_Edge axisLine = BRepBuilderAPI_MakeEdge(gp_Lin(axis), -reach, reach).Edge();
+    BRepExtrema_DistShapeShape toAxis(section, axisLine);
+    if (!toAxis.IsDone() || toAxis.Value() <= std::abs(distance) * (1 + 1e-6) + kPointTolerance) return {};
+    const double nearest = toAxis.Value(), angle = revolved.angle;
+    const double runOn = distance > 0 ? std::asin(distance / nearest) : 0;
+    const double stopShort = distance < 0 ? std::asin(-distance / nearest) : 0;
+    // What is left of the turn between the ends once they have run on.
+    const double gap = 2 * M_PI - angle - 2 * runOn;
+    // What is left of the turn between the ends once they have stopped short.
+    const double room = angle - 2 * stopShort;
+    if (gap <= 0 || room <= 0) return {};
+    const double margin = std::min({0.01, room / 4, gap / 8});
+    // Outward, the turned outline runs on well past where the moved end will cut it, so that the cut is not a
+    // sliver between two planes almost alike, which the kernel's Booleans can miss.
+    const double beyond = distance > 0 ? runOn + std::min(0.1, gap / 4) : 0;
+    const TopoDS_Shape turned = turnedSolid(section, axis, -beyond, angle + 2 * beyond);
+    if (turned.IsNull()) return {};
+    GProp_GProps centre;
+    BRepGProp::SurfaceProperties(revolved.base, centre);
+    const gp_Vec a(axis.Direction()), out(axis.Location(), centre.CentreOfMass());
+    const gp_Dir zero(out - a * out.Dot(a));
+    const gp_Vec startTangent = a.Crossed(gp_Vec(zero));
+    const gp_Vec endTangent = startTangent.Rotated(gp_Ax1(gp::Origin(), axis.Direction()), angle);
+    TopTools_ListOfShape objects, tools;
+    objects.Append(turned);
+    for (const TopoDS_Shape& tool :
+         {wedgeBeyond(axis, zero, -beyond - margin, stopShort + margin, -startTangent, distance, reach),
+          wedgeBeyond(axis, zero, angle - stopShort - margin, angle + beyond + margin, endTangent, distance, reach)}) {
+        if (!tool.IsNull()) tools.Append(tool);
+    }
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(objects);
+    cut.SetTools(tools);
+    cut.Build();
+    if (!cut.IsDone() || cut.HasErrors()) return {};
+    return solidsOf(cut.Shape());
 }
 
 }  // namespace
@@ -364,13 +775,22 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
             if (shape.IsNull() || !hasSolid(shape) || !BRepCheck_Analyzer(shape).IsValid()) return false;
             const double after = volumeOf(shape);
             const bool grew = distance > 0 ? after > before : (after < before && after > 0);
-            return grew && facesAtDistance(shape, body, std::abs(distance));
+            return grew && isSharpOffset(shape, body, distance);
         };
-        // A prism is rebuilt from its outline offset in its plane: exact, and it survives faces that vanish,
-        // where the kernel's offset can answer a wrong body without an error.
-        TopoDS_Face base;
-        gp_Vec along;
-        TopoDS_Shape made = asPrism(body, base, along) ? offsetPrism(base, along, distance) : TopoDS_Shape();
+        // A prism or a turned body is rebuilt from its outline offset in its plane: exact, and it survives faces
+        // that vanish, where the kernel's offset can answer a wrong body without an error or none at all.
+        const auto rebuilt = [&]() -> TopoDS_Shape {
+            try {
+                TopoDS_Face base;
+                gp_Vec along;
+                if (asPrism(body, base, along)) return offsetPrism(base, along, distance);
+                Revolved revolved;
+                if (asRevolved(body, revolved)) return offsetRevolved(revolved, distance);
+            } catch (const Standard_Failure&) {
+            }
+            return {};
+        };
+        TopoDS_Shape made = rebuilt();
         if (!rightBody(made)) {
             made.Nullify();
             try {

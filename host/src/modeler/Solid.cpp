@@ -45,17 +45,38 @@ gp_Pnt faceCentre(const TopoDS_Face& face) {
     return properties.CentreOfMass();
 }
 
-/// A section of a loft: a region's outer loop, or a closed curve.
-Acad::ErrorStatus loftSection(const AcDbEntity* entity, Path& section) {
+/// The pieces of a face's loop head to tail from its first piece; a face made by a Boolean may list them in any order.
+std::vector<Segment> headToTail(std::vector<Segment> pieces) {
+    for (size_t i = 1; i < pieces.size(); ++i) {
+        for (size_t j = i; j < pieces.size(); ++j) {
+            if (pieces[j].start.Distance(pieces[i - 1].end) <= kPointTolerance) {
+                std::swap(pieces[i], pieces[j]);
+                break;
+            }
+        }
+    }
+    return pieces;
+}
+
+/// A section of a loft: a region's loops, holes included, or a closed curve.
+Acad::ErrorStatus loftSection(const AcDbEntity* entity, LoftSection& section) {
     if (entity == nullptr) return Acad::eNullEntityPointer;
     if (const AcDbRegion* region = AcDbRegion::cast(entity)) {
         TopoDS_Face face;
         if (const Acad::ErrorStatus status = regionFace(region, face); status != Acad::eOk) return status;
         const auto loops = faceLoops(face);
         if (loops.empty()) return Acad::eInvalidInput;
-        return makePath(loops.front(), section);
+        for (const std::vector<Segment>& pieces : loops) {
+            Path loop;
+            if (const Acad::ErrorStatus status = makePath(headToTail(pieces), loop); status != Acad::eOk) return status;
+            section.push_back(loop);
+        }
+        return Acad::eOk;
     }
-    return curvePath(entity, section);
+    Path loop;
+    if (const Acad::ErrorStatus status = curvePath(entity, loop); status != Acad::eOk) return status;
+    section.push_back(loop);
+    return Acad::eOk;
 }
 
 }  // namespace
@@ -233,9 +254,9 @@ Acad::ErrorStatus AcDb3dSolid::createLoftedSolid(AcArray<AcDbEntity*>& crossSect
     // The loft follows no guides and leaves the sections' normals free.
     if (!guides.isEmpty() || loftOptions.normal() != AcDbLoftOptions::kNoNormal) return Acad::eNotApplicable;
     if (crossSections.length() < 2) return Acad::eInvalidInput;
-    std::vector<Path> sections;
+    std::vector<LoftSection> sections;
     for (const AcDbEntity* entity : crossSections) {
-        Path section;
+        LoftSection section;
         if (const Acad::ErrorStatus status = loftSection(entity, section); status != Acad::eOk) return status;
         sections.push_back(section);
     }
@@ -244,8 +265,7 @@ Acad::ErrorStatus AcDb3dSolid::createLoftedSolid(AcArray<AcDbEntity*>& crossSect
         if (const Acad::ErrorStatus status = curvePath(pathCurve, spine); status != Acad::eOk) return status;
     }
     TopoDS_Shape made;
-    const Acad::ErrorStatus status =
-        pathCurve != nullptr ? loftAlongPath(sections, spine, made) : loft(sections, true, made);
+    const Acad::ErrorStatus status = pathCurve != nullptr ? loftAlongPath(sections, spine, made) : loft(sections, made);
     if (status == Acad::eOk) body_ = bodyOf(made);
     return status;
 }

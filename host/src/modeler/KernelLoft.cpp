@@ -1,0 +1,1028 @@
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepFill.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib.hxx>
+#include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
+#include <GProp_GProps.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <ShapeFix_Face.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Cone.hxx>
+#include <gp_Cylinder.hxx>
+#include <gp_Lin.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+#include "modeler/Kernel.h"
+
+// A loft is ruled: the point at one parameter of a section's piece runs straight to the point at the same parameter
+// of the next section's piece. Along a path the sections are carried without twist: in the frame that travels
+// along the path, each point's coordinates change linearly with the distance from one section to the next. On a
+// straight leg that is a ruled face; on an arc each face is interpolated closely along the arc. At a corner both
+// legs end in the mitre plane, in the outline that the section there casts onto it along each leg.
+
+namespace modeler {
+
+namespace {
+
+/// Arcs on a curved leg are interpolated at least this often along it.
+constexpr double kArcStep = M_PI / 90;
+
+// ---- sections as rational pieces ----
+
+/// A circular arc turning anticlockwise about its axis from its start.
+struct Arc {
+    gp_Pnt centre;
+    gp_Dir axis;
+    gp_Pnt start;
+    double sweep = 0;
+};
+
+/// One piece of a section's loop as a rational curve: a line of degree 1, an arc of degree 2 in quarter spans.
+/// An arc that has not been blended keeps its circle too, so that faces between coaxial circles are cones.
+struct Piece {
+    int degree = 1;
+    std::vector<gp_Pnt> poles;
+    std::vector<double> weights;
+    std::optional<Arc> arc;
+
+    int spans() const { return degree == 1 ? 1 : static_cast<int>(poles.size() - 1) / 2; }
+};
+
+using Loop = std::vector<Piece>;
+/// The outer loop first, then the holes.
+using Outline = std::vector<Loop>;
+
+Piece linePiece(const gp_Pnt& start, const gp_Pnt& end) {
+    return {1, {start, end}, {1.0, 1.0}};
+}
+
+gp_Pnt axisFoot(const gp_Pnt& centre, const gp_Dir& axis, const gp_Pnt& at) {
+    const gp_Vec along(axis);
+    return centre.Translated(along * gp_Vec(centre, at).Dot(along));
+}
+
+Piece arcPiece(const gp_Pnt& centre, const gp_Dir& axis, const gp_Pnt& start, double sweep) {
+    const int spans = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (M_PI / 2) - 1e-9)));
+    const double step = sweep / spans;
+    const gp_Ax1 turnAxis(axisFoot(centre, axis, start), axis);
+    const auto turned = [&](const gp_Pnt& point, double angle) {
+        gp_Trsf turn;
+        turn.SetRotation(turnAxis, angle);
+        return point.Transformed(turn);
+    };
+    const gp_Pnt foot = turnAxis.Location();
+    Piece piece{2, {start}, {1.0}, Arc{foot, sweep >= 0 ? axis : axis.Reversed(), start, std::abs(sweep)}};
+    for (int span = 0; span < spans; ++span) {
+        const gp_Pnt middle = turned(start, (span + 0.5) * step);
+        piece.poles.push_back(foot.Translated(gp_Vec(foot, middle) / std::cos(step / 2)));
+        piece.weights.push_back(std::cos(step / 2));
+        piece.poles.push_back(turned(start, (span + 1) * step));
+        piece.weights.push_back(1.0);
+    }
+    return piece;
+}
+
+bool isFullCircle(const Path& loop) {
+    return loop.segments.size() == 1 && loop.segments.front().kind == Segment::Kind::arc &&
+           std::abs(std::abs(loop.segments.front().sweep) - 2 * M_PI) < 1e-9;
+}
+
+/// A circle as two half turns from the seam, turning about the axis.
+Loop circleLoop(const gp_Pnt& centre, const gp_Dir& axis, double radius, const gp_Dir& seam) {
+    const gp_Pnt start = centre.Translated(gp_Vec(seam) * radius);
+    gp_Trsf half;
+    half.SetRotation(gp_Ax1(centre, axis), M_PI);
+    return {arcPiece(centre, axis, start, M_PI), arcPiece(centre, axis, start.Transformed(half), M_PI)};
+}
+
+/// The loop's pieces; false for curves that are neither lines nor arcs.
+bool loopPieces(const Path& loop, Loop& pieces) {
+    for (const Segment& segment : loop.segments) {
+        if (segment.kind == Segment::Kind::other) return false;
+        pieces.push_back(segment.kind == Segment::Kind::line
+                             ? linePiece(segment.start, segment.end)
+                             : arcPiece(segment.centre, segment.axis, segment.start, segment.sweep));
+    }
+    return !pieces.empty();
+}
+
+struct Circle {
+    gp_Pnt centre;
+    gp_Dir axis;  // the circle turns anticlockwise about it
+    double radius = 0;
+    gp_Dir seam;
+};
+
+Circle circleOf(const Segment& segment) {
+    Circle circle;
+    circle.axis = segment.sweep >= 0 ? segment.axis : segment.axis.Reversed();
+    circle.centre = axisFoot(segment.centre, segment.axis, segment.start);
+    circle.radius = circle.centre.Distance(segment.start);
+    circle.seam = gp_Dir(gp_Vec(circle.centre, segment.start));
+    return circle;
+}
+
+/// The minimal rotation that turns one direction onto another, about the origin.
+gp_Trsf turnOnto(const gp_Dir& from, const gp_Dir& to) {
+    gp_Trsf turn;
+    const gp_Vec normal = gp_Vec(from).Crossed(gp_Vec(to));
+    const double angle = std::atan2(normal.Magnitude(), gp_Vec(from).Dot(gp_Vec(to)));
+    if (normal.Magnitude() > 1e-12) turn.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(normal)), angle);
+    return turn;
+}
+
+/// The circle turned to run the way the reference runs and started where the reference's seam, turned without
+/// twist into the circle's plane, points. `along`, when not zero, is the way from the reference to the circle:
+/// both then turn the same way about it. Without it the axes must not point apart.
+Circle alignedTo(Circle circle, const Circle& reference, const gp_Vec& along) {
+    const bool apart = along.Magnitude() > kPointTolerance
+                           ? (gp_Vec(circle.axis).Dot(along) >= 0) != (gp_Vec(reference.axis).Dot(along) >= 0)
+                           : gp_Vec(circle.axis).Dot(gp_Vec(reference.axis)) < 0;
+    if (apart) circle.axis.Reverse();
+    gp_Vec seam = gp_Vec(reference.seam).Transformed(turnOnto(reference.axis, circle.axis));
+    seam -= gp_Vec(circle.axis) * seam.Dot(gp_Vec(circle.axis));
+    if (seam.Magnitude() > 1e-9) circle.seam = gp_Dir(seam);
+    return circle;
+}
+
+/// Whether two pieces can be ruled parameter by parameter: the same degree, spans and weights.
+bool matches(const Piece& a, const Piece& b) {
+    if (a.degree != b.degree || a.poles.size() != b.poles.size()) return false;
+    for (size_t i = 0; i < a.weights.size(); ++i) {
+        if (std::abs(a.weights[i] - b.weights[i]) > 1e-9) return false;
+    }
+    return true;
+}
+
+bool matches(const Outline& a, const Outline& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t l = 0; l < a.size(); ++l) {
+        if (a[l].size() != b[l].size()) return false;
+        for (size_t p = 0; p < a[l].size(); ++p) {
+            if (!matches(a[l][p], b[l][p])) return false;
+        }
+    }
+    return true;
+}
+
+/// A loop's centre and mean reach from it, to compare loops of sections of different sizes.
+struct Spread {
+    gp_Pnt centre;
+    double size = 1;
+};
+
+Spread spreadOf(const Path& loop) {
+    if (isFullCircle(loop)) {
+        const Circle circle = circleOf(loop.segments.front());
+        return {circle.centre, circle.radius};
+    }
+    gp_XYZ sum(0, 0, 0);
+    for (const Segment& segment : loop.segments) sum += segment.start.XYZ();
+    const gp_Pnt centre(sum / static_cast<double>(loop.segments.size()));
+    double reach = 0;
+    for (const Segment& segment : loop.segments) reach += centre.Distance(segment.start);
+    return {centre, std::max(reach / static_cast<double>(loop.segments.size()), kPointTolerance)};
+}
+
+gp_Vec scaledOffset(const gp_Pnt& point, const Spread& from) {
+    return gp_Vec(from.centre, point) / from.size;
+}
+
+/// Each section's holes in the order of the previous section's, each started where the previous one starts. A face
+/// made by a Boolean lists its holes, and starts each, where the kernel chose; the outer loop keeps its own start.
+std::vector<LoftSection> matchedHoles(std::vector<LoftSection> sections) {
+    for (size_t s = 1; s < sections.size(); ++s) {
+        const LoftSection& before = sections[s - 1];
+        LoftSection& here = sections[s];
+        const Spread outerBefore = spreadOf(before.front()), outerHere = spreadOf(here.front());
+        for (size_t h = 1; h < before.size(); ++h) {
+            const gp_Vec wanted = scaledOffset(spreadOf(before[h]).centre, outerBefore);
+            size_t best = h;
+            double bestGap = INFINITY;
+            for (size_t c = h; c < here.size(); ++c) {
+                if (here[c].segments.size() != before[h].segments.size()) continue;
+                const double gap = (scaledOffset(spreadOf(here[c]).centre, outerHere) - wanted).Magnitude();
+                if (gap < bestGap) bestGap = gap, best = c;
+            }
+            std::swap(here[h], here[best]);
+            Path& loop = here[h];
+            const size_t count = loop.segments.size();
+            if (count != before[h].segments.size() || isFullCircle(loop)) continue;
+            const Spread from = spreadOf(before[h]), to = spreadOf(loop);
+            size_t shift = 0;
+            double least = INFINITY;
+            for (size_t k = 0; k < count; ++k) {
+                double sum = 0;
+                for (size_t i = 0; i < count; ++i) {
+                    sum += (scaledOffset(loop.segments[(i + k) % count].start, to) -
+                            scaledOffset(before[h].segments[i].start, from))
+                               .SquareMagnitude();
+                }
+                if (sum < least) least = sum, shift = k;
+            }
+            std::rotate(loop.segments.begin(), loop.segments.begin() + static_cast<std::ptrdiff_t>(shift),
+                        loop.segments.end());
+        }
+    }
+    return sections;
+}
+
+/// The sections as rational outlines, consecutive circles aligned by `along` (the way from one section to the
+/// next, or nothing to align by the axes alone). False when a section has a piece that is neither line nor arc.
+bool outlinesOf(const std::vector<LoftSection>& given, const std::function<gp_Vec(size_t)>& along,
+                std::vector<Outline>& outlines) {
+    const std::vector<LoftSection> sections = matchedHoles(given);
+    std::vector<std::vector<std::optional<Circle>>> circles(sections.size());
+    for (size_t s = 0; s < sections.size(); ++s) {
+        Outline outline;
+        for (size_t l = 0; l < sections[s].size(); ++l) {
+            const Path& loop = sections[s][l];
+            std::optional<Circle> circle;
+            if (isFullCircle(loop)) {
+                circle = circleOf(loop.segments.front());
+                if (s > 0 && l < circles[s - 1].size() && circles[s - 1][l])
+                    circle = alignedTo(*circle, *circles[s - 1][l], along(s));
+                outline.push_back(circleLoop(circle->centre, circle->axis, circle->radius, circle->seam));
+            } else {
+                Loop pieces;
+                if (!loopPieces(loop, pieces)) return false;
+                outline.push_back(pieces);
+            }
+            circles[s].push_back(circle);
+        }
+        outlines.push_back(outline);
+    }
+    return true;
+}
+
+Outline transformed(Outline outline, const gp_Trsf& motion) {
+    for (Loop& loop : outline) {
+        for (Piece& piece : loop) {
+            for (gp_Pnt& pole : piece.poles) pole.Transform(motion);
+            if (piece.arc) {
+                piece.arc->centre.Transform(motion), piece.arc->start.Transform(motion);
+                piece.arc->axis.Transform(motion);
+            }
+        }
+    }
+    return outline;
+}
+
+Outline blended(Outline from, const Outline& to, double fraction) {
+    if (fraction <= 0) return from;
+    if (fraction >= 1) return to;
+    for (size_t l = 0; l < from.size(); ++l) {
+        for (size_t p = 0; p < from[l].size(); ++p) {
+            from[l][p].arc.reset();
+            for (size_t k = 0; k < from[l][p].poles.size(); ++k) {
+                gp_Pnt& pole = from[l][p].poles[k];
+                pole = gp_Pnt(pole.XYZ() * (1 - fraction) + to[l][p].poles[k].XYZ() * fraction);
+            }
+        }
+    }
+    return from;
+}
+
+// ---- faces ----
+
+/// A flat face through three or four points, or a ruled one when they are not in one plane.
+TopoDS_Face sideFace(const gp_Pnt& a, const gp_Pnt& b, const gp_Pnt& c, const gp_Pnt& d) {
+    std::vector<gp_Pnt> corners{a, b};
+    for (const gp_Pnt& point : {c, d}) {
+        if (point.Distance(corners.back()) > kPointTolerance && point.Distance(corners.front()) > kPointTolerance)
+            corners.push_back(point);
+    }
+    const gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, corners.back()));
+    const bool flat =
+        corners.size() == 3 ||
+        (normal.Magnitude() > 0 && std::abs(gp_Vec(a, corners[2]).Dot(normal.Normalized())) <= kPointTolerance * 1e-2);
+    if (flat) {
+        BRepBuilderAPI_MakePolygon polygon;
+        for (const gp_Pnt& point : corners) polygon.Add(point);
+        polygon.Close();
+        return BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True).Face();
+    }
+    return BRepFill::Face(BRepBuilderAPI_MakeEdge(a, b).Edge(), BRepBuilderAPI_MakeEdge(d, c).Edge());
+}
+
+void knotsOf(const Piece& piece, TColStd_Array1OfReal& knots, TColStd_Array1OfInteger& multiplicities) {
+    const int spans = piece.spans();
+    knots.Resize(1, spans + 1, false);
+    multiplicities.Resize(1, spans + 1, false);
+    for (int k = 0; k <= spans; ++k) {
+        knots(k + 1) = k;
+        multiplicities(k + 1) = (k == 0 || k == spans) ? piece.degree + 1 : piece.degree;
+    }
+}
+
+TopoDS_Edge arcEdge(const Arc& arc) {
+    const gp_Circ circle(gp_Ax2(arc.centre, arc.axis, gp_Dir(gp_Vec(arc.centre, arc.start))),
+                         arc.centre.Distance(arc.start));
+    return BRepBuilderAPI_MakeEdge(circle, 0.0, arc.sweep).Edge();
+}
+
+TopoDS_Edge pieceEdge(const Piece& piece) {
+    if (piece.degree == 1) return BRepBuilderAPI_MakeEdge(piece.poles.front(), piece.poles.back()).Edge();
+    if (piece.arc) return arcEdge(*piece.arc);
+    TColgp_Array1OfPnt poles(1, static_cast<int>(piece.poles.size()));
+    TColStd_Array1OfReal weights(1, static_cast<int>(piece.poles.size()));
+    for (size_t k = 0; k < piece.poles.size(); ++k) poles(k + 1) = piece.poles[k], weights(k + 1) = piece.weights[k];
+    TColStd_Array1OfReal knots(1, 1);
+    TColStd_Array1OfInteger multiplicities(1, 1);
+    knotsOf(piece, knots, multiplicities);
+    return BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(poles, weights, knots, multiplicities, piece.degree)).Edge();
+}
+
+/// The face whose rows of poles run across the pieces and whose columns are the given curves, one per pole,
+/// all of one degree and knots. The pieces' weights hold along every column.
+TopoDS_Face gridFace(const Piece& piece, const std::vector<Handle(Geom_BSplineCurve)>& columns) {
+    const Handle(Geom_BSplineCurve)& first = columns.front();
+    const int across = static_cast<int>(piece.poles.size()), along = first->NbPoles();
+    TColgp_Array2OfPnt poles(1, across, 1, along);
+    TColStd_Array2OfReal weights(1, across, 1, along);
+    for (int i = 1; i <= across; ++i) {
+        for (int j = 1; j <= along; ++j) {
+            poles(i, j) = columns[i - 1]->Pole(j);
+            weights(i, j) = piece.weights[i - 1];
+        }
+    }
+    TColStd_Array1OfReal uKnots(1, 1);
+    TColStd_Array1OfInteger uMultiplicities(1, 1);
+    knotsOf(piece, uKnots, uMultiplicities);
+    TColStd_Array1OfReal vKnots(1, first->NbKnots());
+    TColStd_Array1OfInteger vMultiplicities(1, first->NbKnots());
+    first->Knots(vKnots);
+    first->Multiplicities(vMultiplicities);
+    const Handle(Geom_BSplineSurface) surface = new Geom_BSplineSurface(poles, weights, uKnots, vKnots, uMultiplicities,
+                                                                        vMultiplicities, piece.degree, first->Degree());
+    return BRepBuilderAPI_MakeFace(surface, 1e-7).Face();
+}
+
+/// The face of the cone or cylinder ruled between two arcs on one axis, turned alike; null for any other arcs.
+TopoDS_Face coneFace(const Arc& lower, const Arc& upper) {
+    const gp_Vec axis(lower.axis);
+    const gp_Vec rise(lower.centre, upper.centre);
+    const double height = rise.Dot(axis);
+    const gp_Dir seam(gp_Vec(lower.centre, lower.start));
+    const gp_Vec upperSeam(upper.centre, upper.start);
+    const double lowerRadius = lower.centre.Distance(lower.start), upperRadius = upperSeam.Magnitude();
+    const double scale = std::max({lowerRadius, upperRadius, std::abs(height)});
+    if (!lower.axis.IsParallel(upper.axis, 1e-12) || axis.Dot(gp_Vec(upper.axis)) < 0 ||
+        (rise - axis * height).Magnitude() > 1e-12 * scale || std::abs(height) <= kPointTolerance ||
+        std::abs(lower.sweep - upper.sweep) > 1e-12 || !seam.IsParallel(gp_Dir(upperSeam), 1e-12) ||
+        gp_Vec(seam).Dot(upperSeam) < 0)
+        return {};
+    const gp_Ax3 frame(lower.centre, lower.axis, seam);
+    if (std::abs(upperRadius - lowerRadius) <= 1e-12 * scale) {
+        const double low = std::min(0.0, height), high = std::max(0.0, height);
+        return BRepBuilderAPI_MakeFace(gp_Cylinder(frame, lowerRadius), 0, lower.sweep, low, high).Face();
+    }
+    const double angle = std::atan((upperRadius - lowerRadius) / height);
+    const double slant = height / std::cos(angle);
+    return BRepBuilderAPI_MakeFace(gp_Cone(frame, angle, lowerRadius), 0, lower.sweep, std::min(0.0, slant),
+                                   std::max(0.0, slant))
+        .Face();
+}
+
+/// The straight column from one pole to another.
+Handle(Geom_BSplineCurve) straightColumn(const gp_Pnt& from, const gp_Pnt& to) {
+    TColgp_Array1OfPnt poles(1, 2);
+    poles(1) = from, poles(2) = to;
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = 0, knots(2) = 1;
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities(1) = multiplicities(2) = 2;
+    return new Geom_BSplineCurve(poles, knots, multiplicities, 1);
+}
+
+/// The side faces ruled between two placed outlines of one structure.
+void ruledFaces(const Outline& lower, const Outline& upper, std::vector<TopoDS_Face>& faces) {
+    for (size_t l = 0; l < lower.size(); ++l) {
+        for (size_t p = 0; p < lower[l].size(); ++p) {
+            const Piece& a = lower[l][p];
+            const Piece& b = upper[l][p];
+            if (a.degree == 1) {
+                faces.push_back(sideFace(a.poles.front(), a.poles.back(), b.poles.back(), b.poles.front()));
+                continue;
+            }
+            if (a.arc && b.arc) {
+                const TopoDS_Face cone = coneFace(*a.arc, *b.arc);
+                if (!cone.IsNull()) {
+                    faces.push_back(cone);
+                    continue;
+                }
+            }
+            std::vector<Handle(Geom_BSplineCurve)> columns;
+            for (size_t k = 0; k < a.poles.size(); ++k) columns.push_back(straightColumn(a.poles[k], b.poles[k]));
+            faces.push_back(gridFace(a, columns));
+        }
+    }
+}
+
+/// A turn about an arc's axis: the outline at the start of the turn and, turned back to that start, the outline
+/// at its end. The point between runs from the one to the other as it turns.
+struct Turn {
+    gp_Ax1 axis;
+    double angle = 0;
+};
+
+gp_Pnt turnedBy(const gp_Pnt& point, const gp_Ax1& axis, double angle) {
+    gp_Trsf turn;
+    turn.SetRotation(axis, angle);
+    return point.Transformed(turn);
+}
+
+/// The column of one pole along a turn, interpolated with its exact tangents.
+Handle(Geom_BSplineCurve) turningColumn(const gp_Pnt& from, const gp_Pnt& to, const Turn& turn, int steps) {
+    const gp_Vec axis(turn.axis.Direction());
+    const gp_Vec change(from, to);
+    const auto at = [&](double fraction) {
+        return turnedBy(gp_Pnt(from.XYZ() + change.XYZ() * fraction), turn.axis, turn.angle * fraction);
+    };
+    const auto tangent = [&](double fraction) {
+        const gp_Pnt point = at(fraction);
+        gp_Trsf rotation;
+        rotation.SetRotation(turn.axis, turn.angle * fraction);
+        return axis.Crossed(gp_Vec(turn.axis.Location(), point)) * turn.angle + change.Transformed(rotation);
+    };
+    Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, steps + 1);
+    Handle(TColStd_HArray1OfReal) parameters = new TColStd_HArray1OfReal(1, steps + 1);
+    for (int i = 0; i <= steps; ++i) {
+        const double fraction = static_cast<double>(i) / steps;
+        points->SetValue(i + 1, at(fraction));
+        parameters->SetValue(i + 1, fraction);
+    }
+    GeomAPI_Interpolate interpolation(points, parameters, Standard_False, 1e-12);
+    interpolation.Load(tangent(0), tangent(1), Standard_False);
+    interpolation.Perform();
+    if (!interpolation.IsDone()) throw Standard_Failure("loft column failed");
+    return interpolation.Curve();
+}
+
+void turningFaces(const Outline& lower, const Outline& upperBack, const Turn& turn, std::vector<TopoDS_Face>& faces) {
+    const int steps = std::max(4, static_cast<int>(std::ceil(std::abs(turn.angle) / kArcStep)));
+    for (size_t l = 0; l < lower.size(); ++l) {
+        for (size_t p = 0; p < lower[l].size(); ++p) {
+            const Piece& a = lower[l][p];
+            const Piece& b = upperBack[l][p];
+            std::vector<Handle(Geom_BSplineCurve)> columns;
+            for (size_t k = 0; k < a.poles.size(); ++k)
+                columns.push_back(turningColumn(a.poles[k], b.poles[k], turn, steps));
+            faces.push_back(gridFace(a, columns));
+        }
+    }
+}
+
+/// The planar face of a placed outline, holes included; null when it cannot be made.
+TopoDS_Face capFace(const Outline& outline) {
+    std::vector<TopoDS_Wire> wires;
+    for (const Loop& loop : outline) {
+        BRepBuilderAPI_MakeWire wire;
+        for (const Piece& piece : loop) wire.Add(pieceEdge(piece));
+        if (!wire.IsDone()) return {};
+        wires.push_back(wire.Wire());
+    }
+    BRepBuilderAPI_MakeFace maker(wires.front(), Standard_True);
+    if (!maker.IsDone()) return {};
+    for (size_t w = 1; w < wires.size(); ++w) maker.Add(wires[w]);
+    ShapeFix_Face fix(maker.Face());
+    fix.FixOrientation();
+    return fix.Face();
+}
+
+bool checkedVolume(const TopoDS_Shape& shape) {
+    if (shape.IsNull() || !BRepCheck_Analyzer(shape).IsValid()) return false;
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties);
+    return properties.Mass() > 0;
+}
+
+/// One closed solid from faces that meet edge to edge, oriented outward; null when they do not close.
+TopoDS_Shape closeFaces(const std::vector<TopoDS_Face>& faces) {
+    BRepBuilderAPI_Sewing sewing(1e-7);
+    for (const TopoDS_Face& face : faces) {
+        if (face.IsNull()) return {};
+        sewing.Add(face);
+    }
+    sewing.Perform();
+    const TopoDS_Shape sewn = sewing.SewedShape();
+    TopExp_Explorer shells(sewn, TopAbs_SHELL);
+    if (!shells.More()) return {};
+    const TopoDS_Shell shell = TopoDS::Shell(shells.Current());
+    shells.Next();
+    if (shells.More() || TopExp_Explorer(sewn, TopAbs_FACE, TopAbs_SHELL).More()) return {};
+    BRepBuilderAPI_MakeSolid maker(shell);
+    if (!maker.IsDone()) return {};
+    TopoDS_Solid made = maker.Solid();
+    BRepLib::OrientClosedSolid(made);
+    return made;
+}
+
+// ---- lofts without a path ----
+
+bool isPolygon(const Path& loop) {
+    return std::all_of(loop.segments.begin(), loop.segments.end(),
+                       [](const Segment& segment) { return segment.kind == Segment::Kind::line; });
+}
+
+bool allCoplanar(const std::vector<LoftSection>& sections) {
+    TopoDS_Face face;
+    if (makeFace(sections.front().front(), std::nullopt, face) != Acad::eOk) return false;
+    gp_Pln plane;
+    if (!facePlane(face, plane)) return false;
+    for (const LoftSection& section : sections) {
+        for (const Segment& segment : section.front().segments) {
+            if (plane.Distance(segment.start) > kPointTolerance ||
+                plane.Distance(segment.pointAt(segment.length() / 2)) > kPointTolerance)
+                return false;
+        }
+    }
+    return true;
+}
+
+/// The loft of closed polygons of one vertex count without holes, its flat sides planes.
+TopoDS_Shape polygonLoft(const std::vector<LoftSection>& sections) {
+    std::vector<TopoDS_Face> faces;
+    for (size_t s = 0; s + 1 < sections.size(); ++s) {
+        const std::vector<Segment>& lower = sections[s].front().segments;
+        const std::vector<Segment>& upper = sections[s + 1].front().segments;
+        for (size_t i = 0; i < lower.size(); ++i)
+            faces.push_back(sideFace(lower[i].start, lower[i].end, upper[i].end, upper[i].start));
+    }
+    for (const LoftSection* cap : {&sections.front(), &sections.back()}) {
+        TopoDS_Face face;
+        if (makeFace(cap->front(), std::nullopt, face) != Acad::eOk) return {};
+        faces.push_back(face);
+    }
+    return closeFaces(faces);
+}
+
+/// The kernel's ruled loft through one loop of each section, for loops that cannot be ruled piece by piece.
+TopoDS_Shape thruSections(const std::vector<LoftSection>& sections, size_t loop) {
+    BRepOffsetAPI_ThruSections thru(Standard_True, Standard_True);
+    thru.CheckCompatibility(Standard_False);
+    for (const LoftSection& section : sections) thru.AddWire(section[loop].toWire());
+    thru.Build();
+    return thru.IsDone() ? thru.Shape() : TopoDS_Shape();
+}
+
+TopoDS_Shape looseLoft(const std::vector<LoftSection>& sections) {
+    TopoDS_Shape made = thruSections(sections, 0);
+    for (size_t hole = 1; !made.IsNull() && hole < sections.front().size(); ++hole) {
+        const TopoDS_Shape bore = thruSections(sections, hole);
+        if (bore.IsNull() || !checkedVolume(bore)) return {};
+        BRepAlgoAPI_Cut cut(made, bore);
+        made = cut.IsDone() ? cut.Shape() : TopoDS_Shape();
+    }
+    return made;
+}
+
+TopoDS_Shape ruledLoft(const std::vector<Outline>& outlines) {
+    std::vector<TopoDS_Face> faces;
+    for (size_t s = 0; s + 1 < outlines.size(); ++s) ruledFaces(outlines[s], outlines[s + 1], faces);
+    faces.push_back(capFace(outlines.front()));
+    faces.push_back(capFace(outlines.back()));
+    return closeFaces(faces);
+}
+
+bool sameStructure(const std::vector<Outline>& outlines) {
+    return std::all_of(outlines.begin(), outlines.end(),
+                       [&](const Outline& outline) { return matches(outline, outlines.front()); });
+}
+
+bool validSections(const std::vector<LoftSection>& sections) {
+    if (sections.size() < 2) return false;
+    for (const LoftSection& section : sections) {
+        if (section.empty() || section.size() != sections.front().size()) return false;
+        for (const Path& loop : section) {
+            if (loop.segments.empty() || !loop.closed) return false;
+        }
+    }
+    return true;
+}
+
+// ---- lofts along a path ----
+
+struct Station {
+    size_t segment = 0;
+    double distance = 0;  // along the segment
+    double along = 0;     // along the path
+};
+
+gp_Vec tangentAt(const Segment& segment, const gp_Pnt& point) {
+    if (segment.kind == Segment::Kind::line) return segment.startTangent();
+    gp_Vec tangent = gp_Vec(segment.axis).Crossed(gp_Vec(axisFoot(segment.centre, segment.axis, point), point));
+    if (segment.sweep < 0) tangent.Reverse();
+    return tangent.Magnitude() > 0 ? tangent.Normalized() : tangent;
+}
+
+/// The path's length up to the start of each segment, and the total last.
+std::vector<double> segmentOffsets(const Path& path) {
+    std::vector<double> offsets{0};
+    for (const Segment& segment : path.segments) offsets.push_back(offsets.back() + segment.length());
+    return offsets;
+}
+
+/// Where the path crosses the section's plane nearest its centre; at a joint, on the leg the section stands
+/// most squarely on. False when the path does not cross the plane.
+bool locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre, Station& station) {
+    const std::vector<double> offsets = segmentOffsets(path);
+    const gp_Vec normal(plane.Axis().Direction());
+    const auto height = [&](const gp_Pnt& point) { return gp_Vec(plane.Location(), point).Dot(normal); };
+    double bestGap = INFINITY, bestSquare = -1;
+    bool found = false;
+    const auto consider = [&](size_t index, double distance) {
+        const Segment& segment = path.segments[index];
+        const double length = segment.length();
+        if (distance < -kPointTolerance || distance > length + kPointTolerance) return;
+        distance = std::clamp(distance, 0.0, length);
+        const gp_Pnt point = segment.pointAt(distance);
+        const double gap = point.Distance(centre);
+        const double square = std::abs(tangentAt(segment, point).Dot(normal));
+        if (gap < bestGap - kPointTolerance || (gap <= bestGap + kPointTolerance && square > bestSquare)) {
+            bestGap = std::min(gap, bestGap), bestSquare = square;
+            station = {index, distance, offsets[index] + distance};
+            found = true;
+        }
+    };
+    for (size_t i = 0; i < path.segments.size(); ++i) {
+        const Segment& segment = path.segments[i];
+        const double length = segment.length();
+        if (segment.kind == Segment::Kind::line) {
+            const double rise = height(segment.end) - height(segment.start);
+            if (std::abs(rise) > 1e-14 * length) consider(i, -height(segment.start) / rise * length);
+            continue;
+        }
+        // On the arc: h(phi) = c + a cos(phi) + b sin(phi), phi turned from the start the way the arc turns.
+        const gp_Pnt foot = axisFoot(segment.centre, segment.axis, segment.start);
+        const double radius = foot.Distance(segment.start);
+        const gp_Vec x(foot, segment.start);
+        const gp_Vec y = gp_Vec(segment.axis).Crossed(x) * (segment.sweep < 0 ? -1.0 : 1.0);
+        const double c = height(foot), a = x.Dot(normal), b = y.Dot(normal);
+        const double reach = std::hypot(a, b);
+        if (reach <= 1e-14 * radius || std::abs(c) > reach * (1 + 1e-12)) continue;
+        const double base = std::atan2(b, a), spread = std::acos(std::clamp(-c / reach, -1.0, 1.0));
+        for (const double phi : {base + spread, base - spread}) {
+            double turn = std::remainder(phi, 2 * M_PI);
+            if (turn < -1e-9) turn += 2 * M_PI;
+            consider(i, turn * radius);
+            if (turn < 1e-9) consider(i, (turn + 2 * M_PI) * radius);
+        }
+    }
+    return found;
+}
+
+Path reversed(const Path& path) {
+    Path back;
+    back.closed = path.closed;
+    for (auto it = path.segments.rbegin(); it != path.segments.rend(); ++it) {
+        back.segments.push_back(it->kind == Segment::Kind::line
+                                    ? Segment::line(it->end, it->start)
+                                    : Segment::arc(it->centre, it->axis, it->end, -it->sweep));
+    }
+    return back;
+}
+
+/// The motions that carry the path's start frame along it, without twist.
+struct Travel {
+    std::vector<gp_Trsf> starts;  // to the start of each segment, past the corner before it
+    std::vector<gp_Trsf> ends;    // to the end of each segment, before the corner after it
+};
+
+Travel travelOf(const Path& path) {
+    Travel travel;
+    gp_Trsf motion;
+    for (size_t i = 0; i < path.segments.size(); ++i) {
+        const Segment& here = path.segments[i];
+        if (i > 0) {
+            gp_Trsf turn = turnOnto(gp_Dir(path.segments[i - 1].endTangent()), gp_Dir(here.startTangent()));
+            gp_Trsf toOrigin, back;
+            toOrigin.SetTranslation(gp_Vec(here.start, gp_Pnt(0, 0, 0)));
+            back.SetTranslation(gp_Vec(gp_Pnt(0, 0, 0), here.start));
+            motion = back * turn * toOrigin * motion;
+        }
+        travel.starts.push_back(motion);
+        motion = here.transport() * motion;
+        travel.ends.push_back(motion);
+    }
+    return travel;
+}
+
+gp_Trsf motionAt(const Path& path, const Travel& travel, size_t segment, double distance) {
+    const Segment& here = path.segments[segment];
+    gp_Trsf part;
+    if (here.kind == Segment::Kind::arc) {
+        part.SetRotation(gp_Ax1(here.centre, here.axis), here.sweep * distance / here.length());
+    } else {
+        part.SetTranslation(here.start, here.pointAt(distance));
+    }
+    return part * travel.starts[segment];
+}
+
+/// The outline carried to the end of the segment and cast along its end tangent onto the mitre plane of the
+/// corner after it.
+Outline mitred(const Outline& local, const Path& path, const Travel& travel, size_t segment) {
+    const Segment& before = path.segments[segment];
+    const Segment& after = path.segments[segment + 1];
+    const gp_Vec in = before.endTangent(), out = after.startTangent();
+    const gp_Vec bisector = in + out;
+    Outline placed = transformed(local, travel.ends[segment]);
+    for (Loop& loop : placed) {
+        for (Piece& piece : loop) {
+            piece.arc.reset();  // a circle cast on the mitre plane is an ellipse
+            for (gp_Pnt& pole : piece.poles)
+                pole.Translate(in * (gp_Vec(pole, after.start).Dot(bisector) / in.Dot(bisector)));
+        }
+    }
+    return placed;
+}
+
+bool isCorner(const Path& path, size_t segment) {
+    if (segment + 1 >= path.segments.size()) return false;
+    return path.segments[segment].endTangent().Crossed(path.segments[segment + 1].startTangent()).Magnitude() > 0 ||
+           path.segments[segment].endTangent().Dot(path.segments[segment + 1].startTangent()) < 0;
+}
+
+/// Points of the piece at even parameters: the ends of a line, or 16 points on each span of an arc. Two pieces of one
+/// structure give their points at the same parameters, which a ruled face joins by straight lines.
+std::vector<gp_Pnt> piecePoints(const Piece& piece) {
+    if (piece.degree == 1) return piece.poles;
+    constexpr int kSteps = 16;
+    std::vector<gp_Pnt> points{piece.poles.front()};
+    for (int span = 0; span < piece.spans(); ++span) {
+        const gp_XYZ p0 = piece.poles[2 * span].XYZ(), p1 = piece.poles[2 * span + 1].XYZ();
+        const gp_XYZ p2 = piece.poles[2 * span + 2].XYZ();
+        const double w = piece.weights[2 * span + 1];
+        for (int step = 1; step <= kSteps; ++step) {
+            const double t = static_cast<double>(step) / kSteps, a = (1 - t) * (1 - t), b = 2 * t * (1 - t) * w;
+            const double c = t * t;
+            points.emplace_back((p0 * a + p1 * b + p2 * c) / (a + b + c));
+        }
+    }
+    return points;
+}
+
+/// Calls the test with each pair of points of two outlines of one structure at the same parameter, while it holds.
+bool everyPair(const Outline& lower, const Outline& upper,
+               const std::function<bool(const gp_Pnt&, const gp_Pnt&)>& test) {
+    for (size_t l = 0; l < lower.size(); ++l) {
+        for (size_t p = 0; p < lower[l].size(); ++p) {
+            const std::vector<gp_Pnt> from = piecePoints(lower[l][p]), to = piecePoints(upper[l][p]);
+            for (size_t k = 0; k < from.size(); ++k) {
+                if (!test(from[k], to[k])) return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// Every point of the outline moves forward along a straight piece, so that its faces do not fold back.
+bool runsForward(const Outline& lower, const Outline& upper, const gp_Vec& direction) {
+    return everyPair(lower, upper, [&](const gp_Pnt& from, const gp_Pnt& to) {
+        return gp_Vec(from, to).Dot(direction) > kPointTolerance;
+    });
+}
+
+/// Every point of the outline stays clear of the arc's axis and turns forward about it.
+bool turnsClear(const Outline& lower, const Outline& upperBack, const Turn& turn, const gp_Pnt& pathPoint) {
+    const gp_Vec axis(turn.axis.Direction());
+    const gp_Vec radial =
+        gp_Vec(turn.axis.Location(), pathPoint) - axis * gp_Vec(turn.axis.Location(), pathPoint).Dot(axis);
+    if (radial.Magnitude() <= kPointTolerance) return false;
+    const gp_Vec out = radial.Normalized(), ahead = axis.Crossed(out) * (turn.angle < 0 ? -1.0 : 1.0);
+    const auto angleOf = [&](const gp_Pnt& point, double& angle) {
+        const gp_Vec from(turn.axis.Location(), point);
+        const double x = from.Dot(out), y = from.Dot(ahead);
+        angle = std::atan2(y, x);
+        return x > kPointTolerance;
+    };
+    return everyPair(lower, upperBack, [&](const gp_Pnt& from, const gp_Pnt& to) {
+        double start = 0, end = 0;
+        return angleOf(from, start) && angleOf(to, end) && std::abs(turn.angle) + end - start > 1e-9;
+    });
+}
+
+struct PathLoft {
+    Path path;
+    Travel travel;
+    std::vector<Station> stations;
+    std::vector<Outline> world;  // the sections as given
+    std::vector<Outline> local;  // the sections carried back to the path's start
+};
+
+/// The outline at a point of the path between the first and last station, placed on the segment; at a corner
+/// cast onto the mitre plane. Stations themselves keep the outline they were given, except at an inner corner.
+Outline outlineAt(const PathLoft& loft, size_t segment, double distance, bool atStart) {
+    const std::vector<double> offsets = segmentOffsets(loft.path);
+    const double along = offsets[segment] + distance;
+    size_t next = 1;
+    while (next + 1 < loft.stations.size() && loft.stations[next].along < along) ++next;
+    const Station& low = loft.stations[next - 1];
+    const Station& high = loft.stations[next];
+    const double fraction = std::clamp((along - low.along) / (high.along - low.along), 0.0, 1.0);
+    const Outline local = blended(loft.local[next - 1], loft.local[next], fraction);
+    const bool endOfBody =
+        std::abs(along - loft.stations.front().along) <= 1e-12 || std::abs(along - loft.stations.back().along) <= 1e-12;
+    const size_t last = loft.path.segments.size() - 1;
+    const double length = loft.path.segments[segment].length();
+    if (!endOfBody && atStart && distance <= 1e-12 && segment > 0 && isCorner(loft.path, segment - 1))
+        return mitred(local, loft.path, loft.travel, segment - 1);
+    if (!endOfBody && !atStart && distance >= length - 1e-12 && segment < last && isCorner(loft.path, segment))
+        return mitred(local, loft.path, loft.travel, segment);
+    if (endOfBody) {
+        const size_t index = std::abs(along - loft.stations.front().along) <= 1e-12 ? 0 : loft.stations.size() - 1;
+        return loft.world[index];
+    }
+    return transformed(local, motionAt(loft.path, loft.travel, segment, distance));
+}
+
+Acad::ErrorStatus buildAlongPath(const PathLoft& loft, TopoDS_Shape& result) {
+    const std::vector<double> offsets = segmentOffsets(loft.path);
+    const double from = loft.stations.front().along, to = loft.stations.back().along;
+    // Where the path turns straight back between the stations there is no mitre plane.
+    for (size_t i = 0; i + 1 < loft.path.segments.size(); ++i) {
+        if (offsets[i + 1] > from && offsets[i + 1] < to &&
+            (loft.path.segments[i].endTangent() + loft.path.segments[i + 1].startTangent()).Magnitude() <= 1e-6)
+            return Acad::eInvalidInput;
+    }
+    std::vector<TopoDS_Face> faces;
+    for (size_t i = 0; i < loft.path.segments.size(); ++i) {
+        const Segment& segment = loft.path.segments[i];
+        const double start = std::max(from, offsets[i]), end = std::min(to, offsets[i + 1]);
+        if (end - start <= kPointTolerance) continue;
+        // The segment is cut at every station on it.
+        std::vector<double> cuts{start - offsets[i]};
+        for (const Station& station : loft.stations) {
+            if (station.along > start + kPointTolerance && station.along < end - kPointTolerance)
+                cuts.push_back(station.along - offsets[i]);
+        }
+        cuts.push_back(end - offsets[i]);
+        for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+            const Outline lower = outlineAt(loft, i, cuts[c], true);
+            const Outline upper = outlineAt(loft, i, cuts[c + 1], false);
+            if (segment.kind == Segment::Kind::line) {
+                if (!runsForward(lower, upper, segment.startTangent())) return Acad::eGeneralModelingFailure;
+                ruledFaces(lower, upper, faces);
+                continue;
+            }
+            const double angle = segment.sweep * (cuts[c + 1] - cuts[c]) / segment.length();
+            const Turn turn{gp_Ax1(axisFoot(segment.centre, segment.axis, segment.start), segment.axis), angle};
+            const Outline upperBack = transformed(upper, [&] {
+                gp_Trsf back;
+                back.SetRotation(turn.axis, -angle);
+                return back;
+            }());
+            if (!turnsClear(lower, upperBack, turn, segment.pointAt(cuts[c]))) return Acad::eGeneralModelingFailure;
+            turningFaces(lower, upperBack, turn, faces);
+        }
+    }
+    faces.push_back(capFace(loft.world.front()));
+    faces.push_back(capFace(loft.world.back()));
+    const TopoDS_Shape made = closeFaces(faces);
+    if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
+    result = made;
+    return Acad::eOk;
+}
+
+/// The sections placed on the path in order; the path is turned round when they run against it.
+Acad::ErrorStatus placeOnPath(const std::vector<LoftSection>& sections, const Path& spine, PathLoft& loft) {
+    loft.path = spine;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        loft.stations.clear();
+        for (const LoftSection& section : sections) {
+            TopoDS_Face face;
+            if (makeFace(section.front(), std::nullopt, face) != Acad::eOk) return Acad::eInvalidInput;
+            gp_Pln plane;
+            if (!facePlane(face, plane)) return Acad::eInvalidInput;
+            GProp_GProps properties;
+            BRepGProp::SurfaceProperties(face, properties);
+            Station station;
+            if (!locate(loft.path, plane, properties.CentreOfMass(), station)) return Acad::eInvalidInput;
+            loft.stations.push_back(station);
+        }
+        bool rising = true, falling = true;
+        for (size_t i = 1; i < loft.stations.size(); ++i) {
+            const double step = loft.stations[i].along - loft.stations[i - 1].along;
+            rising = rising && step > kPointTolerance;
+            falling = falling && step < -kPointTolerance;
+        }
+        if (rising) return Acad::eOk;
+        if (!falling || attempt > 0) return Acad::eInvalidInput;
+        loft.path = reversed(spine);
+    }
+    return Acad::eInvalidInput;
+}
+
+}  // namespace
+
+Acad::ErrorStatus loft(const std::vector<LoftSection>& sections, TopoDS_Shape& result) {
+    if (!validSections(sections)) return Acad::eInvalidInput;
+    return guarded([&] {
+        if (allCoplanar(sections)) return Acad::eInvalidInput;
+        const bool polygons = std::all_of(sections.begin(), sections.end(), [&](const LoftSection& section) {
+            return section.size() == 1 && isPolygon(section.front()) &&
+                   section.front().segments.size() == sections.front().front().segments.size();
+        });
+        TopoDS_Shape made;
+        if (polygons) {
+            made = polygonLoft(sections);
+        } else {
+            std::vector<gp_Pnt> centres;
+            for (const LoftSection& section : sections) {
+                TopoDS_Face face;
+                GProp_GProps properties;
+                if (makeFace(section.front(), std::nullopt, face) == Acad::eOk)
+                    BRepGProp::SurfaceProperties(face, properties);
+                centres.push_back(properties.CentreOfMass());
+            }
+            const auto along = [&](size_t s) { return gp_Vec(centres[s - 1], centres[s]); };
+            std::vector<Outline> outlines;
+            if (outlinesOf(sections, along, outlines) && sameStructure(outlines))
+                made = ruledLoft(outlines);
+            else
+                made = looseLoft(sections);
+        }
+        if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
+        result = made;
+        return Acad::eOk;
+    });
+}
+
+Acad::ErrorStatus loftAlongPath(const std::vector<LoftSection>& sections, const Path& spine, TopoDS_Shape& result) {
+    if (spine.segments.empty()) return Acad::eInvalidInput;
+    const bool straight = std::all_of(spine.segments.begin(), spine.segments.end(), [&](const Segment& segment) {
+        return segment.kind == Segment::Kind::line &&
+               gp_Vec(spine.start(), spine.end()).Crossed(gp_Vec(segment.start, segment.end)).Magnitude() <=
+                   kPointTolerance * segment.length();
+    });
+    if (straight) return loft(sections, result);
+    if (!validSections(sections)) return Acad::eInvalidInput;
+    const bool curves = std::any_of(spine.segments.begin(), spine.segments.end(),
+                                    [](const Segment& segment) { return segment.kind == Segment::Kind::other; });
+    return guarded([&] {
+        if (curves) {
+            // A path of other curves: the kernel carries outlines without holes along it.
+            if (sections.front().size() != 1) return Acad::eNotApplicable;
+            BRepOffsetAPI_MakePipeShell pipe(spine.toWire());
+            pipe.SetMode(Standard_False);
+            pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
+            for (const LoftSection& section : sections)
+                pipe.Add(section.front().toWire(), Standard_False, Standard_False);
+            pipe.Build();
+            if (!pipe.IsDone() || !pipe.MakeSolid()) return Acad::eGeneralModelingFailure;
+            const TopoDS_Shape made = pipe.Shape();
+            if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
+            result = made;
+            return Acad::eOk;
+        }
+        PathLoft loft;
+        if (const Acad::ErrorStatus placed = placeOnPath(sections, spine, loft); placed != Acad::eOk) return placed;
+        loft.travel = travelOf(loft.path);
+        std::vector<gp_Trsf> back;
+        for (const Station& station : loft.stations)
+            back.push_back(motionAt(loft.path, loft.travel, station.segment, station.distance).Inverted());
+        // Circles are aligned in the frame that travels along the path, where square sections share one normal.
+        std::vector<LoftSection> carried = sections;
+        for (size_t s = 0; s < carried.size(); ++s) {
+            for (Path& loop : carried[s]) {
+                for (Segment& segment : loop.segments) {
+                    segment.start.Transform(back[s]), segment.end.Transform(back[s]);
+                    segment.centre.Transform(back[s]), segment.axis.Transform(back[s]);
+                }
+            }
+        }
+        const auto along = [&](size_t) { return loft.path.segments.front().startTangent(); };
+        if (!outlinesOf(carried, along, loft.local) || !sameStructure(loft.local)) return Acad::eNotApplicable;
+        for (size_t s = 0; s < carried.size(); ++s) {
+            loft.world.push_back(transformed(
+                loft.local[s], motionAt(loft.path, loft.travel, loft.stations[s].segment, loft.stations[s].distance)));
+        }
+        return buildAlongPath(loft, result);
+    });
+}
+
+}  // namespace modeler

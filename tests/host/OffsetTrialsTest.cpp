@@ -1,0 +1,354 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbLine.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "trials/KernelCheck.h"
+#include "trials/Sections.h"
+#include "trials/Trials.h"
+
+// Offsets of random prisms and round sweeps, judged by closed forms: a prism grows to its outline offset by hand,
+// every edge moved out by the distance and the corners kept sharp, times its length grown by twice the distance;
+// a round section grows to the radius plus the distance, its end caps moved out by the distance.
+
+namespace {
+
+using trials::Loop;
+using trials::Outline;
+using trials::Point2;
+
+constexpr double kPi = std::numbers::pi;
+
+double cross(const Point2& a, const Point2& b) {
+    return a.u * b.v - a.v * b.u;
+}
+
+Point2 minus(const Point2& a, const Point2& b) {
+    return {a.u - b.u, a.v - b.v};
+}
+
+double signedArea(const std::vector<Point2>& corners) {
+    double twice = 0;
+    for (size_t i = 0; i < corners.size(); ++i) twice += cross(corners[i], corners[(i + 1) % corners.size()]);
+    return twice / 2;
+}
+
+double segmentDistance(const Point2& p, const Point2& a, const Point2& b) {
+    const Point2 ab = minus(b, a), ap = minus(p, a);
+    const double length = ab.u * ab.u + ab.v * ab.v;
+    const double t = length > 0 ? std::clamp((ap.u * ab.u + ap.v * ab.v) / length, 0.0, 1.0) : 0.0;
+    return std::hypot(ap.u - t * ab.u, ap.v - t * ab.v);
+}
+
+bool segmentsCross(const Point2& a, const Point2& b, const Point2& c, const Point2& d) {
+    const double d1 = cross(minus(b, a), minus(c, a)), d2 = cross(minus(b, a), minus(d, a));
+    const double d3 = cross(minus(d, c), minus(a, c)), d4 = cross(minus(d, c), minus(b, c));
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+double segmentsDistance(const Point2& a, const Point2& b, const Point2& c, const Point2& d) {
+    if (segmentsCross(a, b, c, d)) return 0;
+    return std::min(
+        {segmentDistance(a, c, d), segmentDistance(b, c, d), segmentDistance(c, a, b), segmentDistance(d, a, b)});
+}
+
+bool inside(const Point2& p, const std::vector<Point2>& corners) {
+    bool in = false;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Point2 &a = corners[i], &b = corners[j];
+        if ((a.v > p.v) != (b.v > p.v) && p.u < (b.u - a.u) * (p.v - a.v) / (b.v - a.v) + a.u) in = !in;
+    }
+    return in;
+}
+
+/// The loop moved by the distance away from the material, corners sharp: each edge moves along its normal and
+/// meets its neighbours where their moved lines cross. A circle's radius grows for the outer loop and shrinks for
+/// a hole. False when an edge would turn round or vanish, or the loop would close up on itself.
+bool offsetLoop(const Loop& loop, bool hole, double distance, double margin, Loop& moved) {
+    moved = loop;
+    if (loop.isCircle()) {
+        moved.radius = loop.radius + (hole ? -distance : distance);
+        return moved.radius > margin;
+    }
+    // With the material on the left of travel, away from it is to the right.
+    std::vector<Point2> corners = loop.corners;
+    if ((signedArea(corners) > 0) == hole) std::reverse(corners.begin(), corners.end());
+    const size_t n = corners.size();
+    const auto rightOf = [&](size_t i) {
+        const Point2 along = minus(corners[(i + 1) % n], corners[i]);
+        const double length = std::hypot(along.u, along.v);
+        return Point2{along.v / length, -along.u / length};
+    };
+    moved.corners.assign(n, {});
+    for (size_t i = 0; i < n; ++i) {
+        const size_t before = (i + n - 1) % n;
+        const Point2 a = rightOf(before), b = rightOf(i);
+        // The corner moves to where both moved edges pass: p · a = c · a + d and p · b = c · b + d.
+        const double det = cross(a, b);
+        if (std::abs(det) < 1e-9) return false;
+        const Point2& c = corners[i];
+        const double ra = c.u * a.u + c.v * a.v + distance, rb = c.u * b.u + c.v * b.v + distance;
+        moved.corners[i] = {(ra * b.v - rb * a.v) / det, (rb * a.u - ra * b.u) / det};
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const Point2 was = minus(corners[(i + 1) % n], corners[i]);
+        const Point2 now = minus(moved.corners[(i + 1) % n], moved.corners[i]);
+        if (was.u * now.u + was.v * now.v <= 0 || std::hypot(now.u, now.v) < margin) return false;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            if (segmentsDistance(moved.corners[i], moved.corners[(i + 1) % n], moved.corners[j],
+                                 moved.corners[(j + 1) % n]) < margin)
+                return false;
+        }
+    }
+    return true;
+}
+
+/// The least distance between the two loops' boundaries, negative where a circle crosses the other loop.
+double loopsDistance(const Loop& first, const Loop& second) {
+    if (first.isCircle() && second.isCircle()) {
+        const double centres = std::hypot(first.centre.u - second.centre.u, first.centre.v - second.centre.v);
+        const double larger = std::max(first.radius, second.radius), smaller = std::min(first.radius, second.radius);
+        return centres + smaller < larger ? larger - centres - smaller : centres - larger - smaller;
+    }
+    if (first.isCircle()) return loopsDistance(second, first);
+    const size_t n = first.corners.size();
+    double least = INFINITY;
+    for (size_t i = 0; i < n; ++i) {
+        const Point2 &a = first.corners[i], &b = first.corners[(i + 1) % n];
+        if (second.isCircle()) {
+            least = std::min(least, segmentDistance(second.centre, a, b) - second.radius);
+            continue;
+        }
+        const size_t m = second.corners.size();
+        for (size_t j = 0; j < m; ++j)
+            least = std::min(least, segmentsDistance(a, b, second.corners[j], second.corners[(j + 1) % m]));
+    }
+    return least;
+}
+
+bool within(const Loop& hole, const Loop& outer) {
+    const Point2 at = hole.isCircle() ? hole.centre : hole.corners.front();
+    if (outer.isCircle()) return std::hypot(at.u - outer.centre.u, at.v - outer.centre.v) + hole.radius < outer.radius;
+    return inside(at, outer.corners);
+}
+
+/// The outline offset by hand; false when the distance does not keep it sound: every loop keeps its shape and
+/// stays clear of the others by the margin.
+bool offsetOutline(const Outline& outline, double distance, double margin, Outline& moved) {
+    moved = outline;
+    if (!offsetLoop(outline.outer, false, distance, margin, moved.outer)) return false;
+    for (size_t i = 0; i < outline.holes.size(); ++i) {
+        if (!offsetLoop(outline.holes[i], true, distance, margin, moved.holes[i])) return false;
+        if (!within(moved.holes[i], moved.outer) || loopsDistance(moved.holes[i], moved.outer) < margin) return false;
+        for (size_t j = 0; j < i; ++j)
+            if (within(moved.holes[i], moved.holes[j]) || loopsDistance(moved.holes[i], moved.holes[j]) < margin)
+                return false;
+    }
+    return true;
+}
+
+/// Outlines whose steps between a convex and a concave corner run from half the distance up, often shorter than
+/// twice the distance, with parts as thin as the distance allows.
+Outline steppedOutline(trials::Random& random, double size, double distance) {
+    const double step = random.chance(0.5) ? random.uniform(0.5, 2) * distance : random.uniform(0.5 * distance, size);
+    const double depth = random.uniform(0.5, 1.5) * size;
+    const double thick = random.uniform(std::min(0.5 * distance, size / 40), depth / 4);
+    const double web = random.uniform(std::min(0.5 * distance, size / 40), size / 3);
+    switch (random.integer(0, 8)) {
+        case 0: return trials::rectangle(random.uniform(0.3, 1.5) * size, depth);
+        case 1: return trials::iSection(depth, web + 2 * step, thick, web);
+        case 2: return trials::channel(depth, web + step, thick, web);
+        case 3: return trials::angle(thick + step, thick + random.uniform(0.5 * distance, size), thick);
+        case 4: return trials::tee(depth, web + 2 * step, thick, web);
+        case 5: return trials::plus(web + 2 * step, web);
+        case 6: return trials::circle(random.uniform(0.2, 0.8) * size);
+        case 7: {
+            const double radius = random.uniform(0.2, 0.8) * size;
+            return trials::ring(radius, radius * random.uniform(0.3, 0.95));
+        }
+        default: return trials::withHoles(random.uniform(0.5, 1.5) * size, random.uniform(0.5, 1.5) * size);
+    }
+}
+
+void noteFrame(trials::Trial& trial, const trials::Frame& frame) {
+    trial.note("frame origin (%.17g, %.17g, %.17g) x (%.17g, %.17g, %.17g) y (%.17g, %.17g, %.17g)", frame.origin.x,
+               frame.origin.y, frame.origin.z, frame.x.x, frame.x.y, frame.x.z, frame.y.x, frame.y.y, frame.y.z);
+}
+
+/// Offsets the solid and judges it against the expected volume: one valid solid of that volume, or a refusal
+/// that leaves the body as it was.
+trials::Verdict judgeOffset(AcDb3dSolid& solid, double distance, double expected, double precision) {
+    if (!trials::kernelValid(solid.body()) || trials::kernelSolids(solid.body()) != 1)
+        return trials::Verdict::wrong("the body to offset is not one valid solid");
+    const double before = trials::kernelVolume(solid.body());
+    if (const Acad::ErrorStatus status = solid.offsetBody(distance); status != Acad::eOk) {
+        const double after = trials::kernelVolume(solid.body());
+        if (trials::relative(after, before) > 1e-12)
+            return trials::Verdict::wrong("refused with %d but the volume went from %.17g to %.17g",
+                                          static_cast<int>(status), before, after);
+        return trials::Verdict::refused("offset answered %d", static_cast<int>(status));
+    }
+    if (!trials::kernelValid(solid.body()) || trials::kernelSolids(solid.body()) != 1)
+        return trials::Verdict::wrong("the offset is not one valid solid");
+    const double volume = trials::kernelVolume(solid.body());
+    if (trials::relative(volume, expected) > precision)
+        return trials::Verdict::wrong("volume %.17g, expected %.17g", volume, expected);
+    return trials::Verdict::right();
+}
+
+TEST(OffsetTrials, PrismsGrowToTheirSharplyOffsetOutline) {
+    const trials::Tally tally = trials::run("offset-prism", 400, 20, [](trials::Trial& trial) {
+        trials::Random& random = trial.random;
+        const double size = std::pow(10, random.uniform(0, 3));
+        double distance = random.uniform(0.005, 0.15) * size;
+        const Outline outline = steppedOutline(random, size, distance).centred();
+        if (random.chance(0.4)) distance = -distance;
+        Outline grown;
+        const double margin = 1e-3 * size;
+        // Halved until the outline stays sound; some outlines allow no inward offset at all.
+        int halvings = 0;
+        while (!offsetOutline(outline, distance, margin, grown) && ++halvings < 8) distance /= 2;
+        if (halvings == 8) distance = std::abs(distance);
+        if (!offsetOutline(outline, distance, margin, grown)) return trials::Verdict::wrong("no sound distance");
+        const trials::Frame frame = trials::randomFrame(random, random.point(1000), random.direction());
+        const double length = std::max(random.uniform(0.2, 3) * size, 2 * std::abs(distance) + margin);
+        const bool alongPath = random.chance(0.5);
+        trial.note("%s", trials::describe(outline).c_str());
+        noteFrame(trial, frame);
+        trial.note("length %.17g %s, distance %.17g", length, alongPath ? "along a line" : "extruded", distance);
+        const auto region = trials::makeRegion(outline, frame);
+        if (region == nullptr) return trials::Verdict::wrong("no region");
+        AcDb3dSolid solid;
+        const AcDbLine path(frame.origin, frame.origin + frame.normal() * length);
+        const Acad::ErrorStatus made =
+            alongPath ? solid.extrudeAlongPath(region.get(), &path) : solid.extrude(region.get(), length);
+        if (made != Acad::eOk) return trials::Verdict::wrong("the prism answered %d", static_cast<int>(made));
+        return judgeOffset(solid, distance, grown.area() * (length + 2 * distance), 1e-8);
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+/// What one end of a round bar bent on radius `bend` gains or loses when its cap, square to the path, moves out or
+/// in by `depth` and the bar's round face runs on or stops short to meet it: at distance rho from the bend's axis the
+/// cap's plane lies an angle asin(depth / rho) on, so the change is the integral of rho asin(depth / rho) over the
+/// bar's disc of radius `radius`, by Gauss-Legendre across the radius and the trapezium rule round it.
+double capWedge(double bend, double radius, double depth) {
+    constexpr int kRadial = 24, kRound = 96;
+    // Nodes and weights of Gauss-Legendre on [-1, 1], by Newton's method on the Legendre polynomial.
+    std::vector<double> nodes, weights;
+    for (int i = 1; i <= kRadial; ++i) {
+        double x = std::cos(kPi * (i - 0.25) / (kRadial + 0.5)), derivative = 0;
+        for (int step = 0; step < 100; ++step) {
+            double p0 = 1, p1 = x;
+            for (int k = 2; k <= kRadial; ++k) {
+                const double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
+                p0 = p1, p1 = p2;
+            }
+            derivative = kRadial * (x * p1 - p0) / (x * x - 1);
+            const double next = x - p1 / derivative;
+            if (std::abs(next - x) < 1e-16) {
+                x = next;
+                break;
+            }
+            x = next;
+        }
+        nodes.push_back(x);
+        weights.push_back(2 / ((1 - x * x) * derivative * derivative));
+    }
+    double sum = 0;
+    for (int i = 0; i < kRadial; ++i) {
+        const double s = radius * (nodes[i] + 1) / 2;
+        double ring = 0;
+        for (int j = 0; j < kRound; ++j) {
+            const double rho = bend + s * std::cos(2 * kPi * j / kRound);
+            ring += rho * std::asin(depth / rho);
+        }
+        sum += weights[i] * radius / 2 * s * ring * 2 * kPi / kRound;
+    }
+    return sum;
+}
+
+/// A round bar, or a pipe with a bore, along a line or an arc: its outside grows by the distance and its bore
+/// shrinks by it, its ends move along the path.
+trials::Verdict roundTrial(trials::Trial& trial, bool bored) {
+    trials::Random& random = trial.random;
+    const double radius = std::pow(10, random.uniform(-0.5, 2));
+    const bool arc = random.chance(0.6);
+    const AcGePoint3d centre = random.point(1000);
+    const AcGeVector3d normal = random.direction();
+    const double bend = radius * random.uniform(1.3, 20), sweep = random.uniform(1, 359) * kPi / 180;
+    const double length = arc ? bend * sweep : radius * random.uniform(0.2, 20);
+    double distance = radius * random.uniform(0.01, 0.9) * (random.chance(0.4) ? -1 : 1);
+    const double bore = bored ? radius * random.uniform(0.3, 0.9) : 0;
+    // Kept to what leaves the bar sound: its wall and bore open, its inside clear of the bend's axis by more than
+    // the distance, and its ends, run on, clear of each other.
+    const auto sound = [&](double d) {
+        const double grown = radius + d, inner = bend - grown;
+        if (grown - std::max(bore - d, 0.0) < 0.05 * radius || length + 2 * d < 0.05 * radius) return false;
+        if (bored && bore - d < 0.05 * radius) return false;
+        if (!arc) return true;
+        if (inner < std::abs(d) + 0.05 * radius) return false;
+        const double turn = std::asin(std::abs(d) / inner);
+        return d < 0 ? sweep > 2 * turn + 0.01 : sweep + 2 * turn < 2 * kPi - 0.01;
+    };
+    for (int halvings = 0; !sound(distance); ++halvings) {
+        if (halvings == 8) return trials::Verdict::wrong("no sound distance");
+        distance /= 2;
+    }
+    trial.note("radius %.17g, bore %.17g, centre (%.17g, %.17g, %.17g), normal (%.17g, %.17g, %.17g), distance %.17g",
+               radius, bore, centre.x, centre.y, centre.z, normal.x, normal.y, normal.z, distance);
+    std::unique_ptr<AcDbCurve> path;
+    AcGePoint3d start;
+    AcGeVector3d tangent;
+    if (arc) {
+        const double from = random.uniform(0, 2 * kPi);
+        trial.note("arc of radius %.17g from %.17g sweeping %.17g", bend, from, sweep);
+        auto bent = std::make_unique<AcDbArc>(centre, normal, bend, from, from + sweep);
+        bent->getStartPoint(start);
+        double param = 0;
+        bent->getStartParam(param);
+        bent->getFirstDeriv(param, tangent);
+        path = std::move(bent);
+    } else {
+        trial.note("line of length %.17g", length);
+        start = centre;
+        tangent = normal;
+        path = std::make_unique<AcDbLine>(centre, centre + normal * length);
+    }
+    const trials::Frame frame = trials::randomFrame(random, start, tangent);
+    const auto region = trials::makeRegion(bored ? trials::ring(radius, bore) : trials::circle(radius), frame);
+    if (region == nullptr) return trials::Verdict::wrong("no region");
+    AcDb3dSolid solid;
+    if (const Acad::ErrorStatus made = solid.extrudeAlongPath(region.get(), path.get()); made != Acad::eOk)
+        return trials::Verdict::wrong("the sweep answered %d", static_cast<int>(made));
+    const double outside = radius + distance, inside = bored ? bore - distance : 0;
+    const double area = kPi * (outside * outside - inside * inside);
+    const double ends =
+        capWedge(bend, outside, std::abs(distance)) - (bored ? capWedge(bend, inside, std::abs(distance)) : 0);
+    const double expected = arc ? area * length + std::copysign(2 * ends, distance) : area * (length + 2 * distance);
+    // Where a moved end crosses a round face, their edge is a fitted curve.
+    return judgeOffset(solid, distance, expected, arc ? 1e-7 : 1e-8);
+}
+
+TEST(OffsetTrials, RoundBarsGrowByTheDistance) {
+    const trials::Tally tally =
+        trials::run("offset-round", 250, 20, [](trials::Trial& trial) { return roundTrial(trial, false); });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+TEST(OffsetTrials, PipesGrowOutsideAndShrinkInside) {
+    const trials::Tally tally =
+        trials::run("offset-pipe", 150, 20, [](trials::Trial& trial) { return roundTrial(trial, true); });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+}  // namespace

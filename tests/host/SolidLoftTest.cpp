@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "SolidMeasures.h"
+#include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbLine.h"
+#include "host/curves/AcDbPolyline.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbLoftOptions.h"
+#include "host/modeler/AcDbRegion.h"
+#include "trials/KernelCheck.h"
+#include "trials/Sections.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+Acad::ErrorStatus loftOf(AcDb3dSolid& solid, std::vector<AcDbEntity*> sections, AcDbEntity* path = nullptr) {
+    AcArray<AcDbEntity*> list, guides;
+    for (AcDbEntity* section : sections) list.append(section);
+    AcDbLoftOptions options;
+    return solid.createLoftedSolid(list, guides, path, options);
+}
+
+/// The outline in the plane square to the unit tangent at the point, u along `across` and v along tangent x across.
+std::unique_ptr<AcDbRegion> regionAt(const trials::Outline& outline, const AcGePoint3d& at, const AcGeVector3d& across,
+                                     const AcGeVector3d& tangent) {
+    return trials::makeRegion(outline, trials::Frame{at, across, tangent.crossProduct(across)});
+}
+
+void expectSoundVolume(const AcDb3dSolid& solid, double expected, double tolerance) {
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, tolerance * expected);
+}
+
+}  // namespace
+
+TEST(SolidLoft, CirclesWhoseNormalsLieFarApartTurnTheSameWay) {
+    // Unit circles at x = 0 and x = 10, their normals 60 degrees either side of the x axis, so 120 degrees apart,
+    // each mirror to the other in the plane x = 5. Ruled point to its mirror image, every ruling runs along x: the
+    // body is the cylinder along x over the circle's shadow on the yz plane, an ellipse of area pi cos 60.
+    const double c = std::cos(kPi / 3), s = std::sin(kPi / 3);
+    AcDbCircle first({0, 0, 0}, {c, s, 0}, 1), second({10, 0, 0}, {c, -s, 0}, 1);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {&first, &second}), Acad::eOk);
+    expectSoundVolume(solid, kPi * c * 10, 1e-9);
+
+    // Either circle drawn the other way round is the same loop.
+    AcDbCircle flipped({10, 0, 0}, {-c, s, 0}, 1);
+    AcDb3dSolid again;
+    ASSERT_EQ(loftOf(again, {&first, &flipped}), Acad::eOk);
+    expectSoundVolume(again, kPi * c * 10, 1e-9);
+}
+
+TEST(SolidLoft, SectionsKeepTheirHoles) {
+    // Similar sections scaled by k over a straight run: V = A0 L (1 + k + k^2) / 3, holes included.
+    struct Case {
+        trials::Outline outline;
+        double area;
+    };
+    const Case cases[] = {
+        {trials::ring(50, 40), kPi * (2500 - 1600)},
+        {trials::withHoles(120, 80).centred(), trials::withHoles(120, 80).area()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outline.name);
+        const double k = 0.6, length = 300;
+        auto bottom = regionAt(c.outline, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+        trials::Outline small = c.outline;
+        auto scale = [k](trials::Loop& loop) {
+            for (trials::Point2& corner : loop.corners) corner = {corner.u * k, corner.v * k};
+            loop.centre = {loop.centre.u * k, loop.centre.v * k};
+            loop.radius *= k;
+        };
+        scale(small.outer);
+        for (trials::Loop& hole : small.holes) scale(hole);
+        auto top = regionAt(small, {0, 0, length}, {1, 0, 0}, {0, 0, 1});
+        ASSERT_TRUE(bottom && top);
+        AcDb3dSolid solid;
+        ASSERT_EQ(loftOf(solid, {bottom.get(), top.get()}), Acad::eOk);
+        expectSoundVolume(solid, c.area * length * (1 + k + k * k) / 3, 1e-9);
+    }
+}
+
+TEST(SolidLoft, TubeWithRoundedCornersLofts) {
+    // A tube 100 by 60, wall 5, outside corners of radius 10 and inside ones of radius 5, lofted to half its size
+    // over 400. Its area is that of the outside rounded rectangle less the inside one.
+    const auto rounded = [](double width, double height, double radius, double z) {
+        const double w = width / 2, h = height / 2, b = std::tan(kPi / 8);
+        auto outline = std::make_unique<AcDbPolyline>();
+        const double corners[8][3] = {{w - radius, -h, b},  {w, -h + radius, 0}, {w, h - radius, b},
+                                      {w - radius, h, 0},   {-w + radius, h, b}, {-w, h - radius, 0},
+                                      {-w, -h + radius, b}, {-w + radius, -h, 0}};
+        for (int i = 0; i < 8; ++i) outline->addVertexAt(i, AcGePoint2d(corners[i][0], corners[i][1]), corners[i][2]);
+        outline->setClosed(true);
+        outline->setElevation(z);
+        return outline;
+    };
+    const auto tube = [&](double scale, double z) {
+        auto outer = rounded(100 * scale, 60 * scale, 10 * scale, z);
+        auto inner = rounded(90 * scale, 50 * scale, 5 * scale, z);
+        AcDbVoidPtrArray curves, made;
+        curves.append(outer.get());
+        curves.append(inner.get());
+        EXPECT_EQ(AcDbRegion::createFromCurves(curves, made), Acad::eOk);
+        EXPECT_EQ(made.length(), 2);
+        std::unique_ptr<AcDbRegion> outside(static_cast<AcDbRegion*>(made[0]));
+        std::unique_ptr<AcDbRegion> inside(static_cast<AcDbRegion*>(made[1]));
+        EXPECT_EQ(outside->booleanOper(AcDb::kBoolSubtract, inside.get()), Acad::eOk);
+        return outside;
+    };
+    const double area = (100 * 60 - (4 - kPi) * 100) - (90 * 50 - (4 - kPi) * 25);
+    auto bottom = tube(1, 0), top = tube(0.5, 400);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {bottom.get(), top.get()}), Acad::eOk);
+    expectSoundVolume(solid, area * 400 * (1 + 0.5 + 0.25) / 3, 1e-9);
+}
+
+TEST(SolidLoft, AlongAPolylineItGoesLegByLegMitredAtTheCorners) {
+    // A rectangle 40 wide in the path's plane, its height across the plane running from 20 to 10 along a path of
+    // two legs, 300 and 200, with a corner of 90 degrees (and one of 150). Each leg is ruled from the section at
+    // its start to the outline cast on the mitre plane; the width is even about the path, so the mitre adds as
+    // much on the outside as it takes on the inside and the volume is the width times the integral of the height.
+    for (const double turn : {kPi / 2, 5 * kPi / 6}) {
+        SCOPED_TRACE(turn);
+        const AcGeVector3d first(1, 0, 0), second(std::cos(turn), std::sin(turn), 0);
+        const AcGePoint3d corner(300, 0, 0), end = corner + second * 200;
+        AcDbPolyline path;
+        path.addVertexAt(0, AcGePoint2d(0, 0));
+        path.addVertexAt(1, AcGePoint2d(corner.x, corner.y));
+        path.addVertexAt(2, AcGePoint2d(end.x, end.y));
+        auto start = regionAt(trials::rectangle(40, 20).centred(), {0, 0, 0}, {0, 1, 0}, first);
+        auto finish = regionAt(trials::rectangle(40, 10).centred(), end, AcGeVector3d(-second.y, second.x, 0), second);
+        ASSERT_TRUE(start && finish);
+        AcDb3dSolid solid;
+        ASSERT_EQ(loftOf(solid, {start.get(), finish.get()}, &path), Acad::eOk);
+        expectSoundVolume(solid, 40 * 500 * 15, 1e-9);
+        // The far end stands square to the last leg.
+        AcDbExtents box;
+        ASSERT_EQ(solid.getGeomExtents(box), Acad::eOk);
+        EXPECT_NEAR(box.maxPoint().z, 10, 1e-6);
+        EXPECT_NEAR(box.minPoint().z, -10, 1e-6);
+    }
+}
+
+TEST(SolidLoft, AlongAnArcEachSliceStandsSquareToIt) {
+    // Similar sections centred on an arc of radius 500: by Pappus on every slice, V = A0 L (1 + k + k^2) / 3.
+    struct Case {
+        trials::Outline outline;
+        double sweep;
+    };
+    const Case cases[] = {{trials::circle(30), 5 * kPi / 6},
+                          {trials::iSection(80, 60, 8, 5).centred(), kPi / 2},
+                          {trials::ring(30, 24), 3 * kPi / 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outline.name);
+        const double radius = 500, k = 0.5;
+        AcDbArc arc({0, 0, 0}, radius, 0, c.sweep);
+        trials::Outline small = c.outline;
+        const auto scale = [k](trials::Loop& loop) {
+            for (trials::Point2& corner : loop.corners) corner = {corner.u * k, corner.v * k};
+            loop.centre = {loop.centre.u * k, loop.centre.v * k};
+            loop.radius *= k;
+        };
+        scale(small.outer);
+        for (trials::Loop& hole : small.holes) scale(hole);
+        const AcGeVector3d out(std::cos(c.sweep), std::sin(c.sweep), 0);
+        auto start = regionAt(c.outline, {radius, 0, 0}, {1, 0, 0}, {0, 1, 0});
+        auto finish = regionAt(small, AcGePoint3d::kOrigin + out * radius, out, AcGeVector3d(-out.y, out.x, 0));
+        ASSERT_TRUE(start && finish);
+        AcDb3dSolid solid;
+        ASSERT_EQ(loftOf(solid, {start.get(), finish.get()}, &arc), Acad::eOk);
+        expectSoundVolume(solid, c.outline.area() * radius * c.sweep * (1 + k + k * k) / 3, 1e-7);
+    }
+}
+
+TEST(SolidLoft, AlongAPathSectionsMustLieOnItInOrder) {
+    AcDbArc arc({0, 0, 0}, 100, 0, kPi / 2);
+    auto start = regionAt(trials::rectangle(10, 10).centred(), {100, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    auto end = regionAt(trials::rectangle(10, 10).centred(), {0, 100, 0}, {0, 1, 0}, {-1, 0, 0});
+    auto off = regionAt(trials::rectangle(10, 10).centred(), {0, 0, 50}, {1, 0, 0}, {0, 0, 1});
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+    // A section whose plane the path never crosses, and two on one spot, are refused and leave the body.
+    EXPECT_NE(loftOf(solid, {start.get(), off.get()}, &arc), Acad::eOk);
+    EXPECT_NE(loftOf(solid, {start.get(), start.get()}, &arc), Acad::eOk);
+    // A path that turns straight back between the sections has no mitre plane there.
+    AcDbPolyline back;
+    back.addVertexAt(0, {0, 0});
+    back.addVertexAt(1, {100, 0});
+    back.addVertexAt(2, {-100, 0});
+    auto first = regionAt(trials::rectangle(10, 10).centred(), {0, 0, 0}, {0, 1, 0}, {1, 0, 0});
+    auto last = regionAt(trials::rectangle(10, 10).centred(), {-50, 0, 0}, {0, -1, 0}, {-1, 0, 0});
+    EXPECT_NE(loftOf(solid, {first.get(), last.get()}, &back), Acad::eOk);
+    EXPECT_NEAR(volumeOf(solid), 6, 1e-9);
+    // Sections given from the path's end back to its start loft the same body.
+    ASSERT_EQ(loftOf(solid, {end.get(), start.get()}, &arc), Acad::eOk);
+    expectSoundVolume(solid, 100 * 100 * kPi / 2, 1e-7);
+}
+
+TEST(SolidLoft, CircleAlongASpacePolylineFoundBySeed0x9118e792cb767378) {
+    // Cast on a mitre plane the circle becomes an ellipse, and its control points reach past the curve: the faces
+    // are judged by the curve's own points, and the cast outline is no longer the circle.
+    const double radius = 17.359694884956866, length = 308.4250609705926;
+    AcGePoint3dArray vertices;
+    for (const AcGePoint3d& vertex : {AcGePoint3d(797.94982826821411, 418.52548556861029, 217.21339071296825),
+                                      AcGePoint3d(760.29364122686377, 429.55958747640892, 178.62413422545657),
+                                      AcGePoint3d(787.16387752950743, 470.46845573866591, 304.00667957326539),
+                                      AcGePoint3d(766.27649812718232, 557.3791443260393, 325.8880067065457),
+                                      AcGePoint3d(760.20074318819775, 582.65986701808481, 332.25288276664628)})
+        vertices.append(vertex);
+    AcDb3dPolyline path(AcDb::k3dSimplePoly, vertices);
+    AcDbCircle first(vertices[0], vertices[1] - vertices[0], radius),
+        last(vertices[4], vertices[4] - vertices[3], radius);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {&first, &last}, &path), Acad::eOk);
+    expectSoundVolume(solid, kPi * radius * radius * length, 1e-7);
+}
+
+TEST(SolidLoft, ObliqueFrustumOfASmallRingFoundBySeed0xc06d9855bbc42acc) {
+    // Far from the origin, the far ring standing off to the side: the ruled faces between the circles must be exact
+    // to the last digits, not within the sewing tolerance of a body this small.
+    const double outer = 0.43713960719659362, inner = 0.16202310837182626;
+    const double length = 5.5878950503022526, k = 0.31084013206058653;
+    const AcGePoint3d origin(229.7422442688171, -861.42810379460116, -830.43378106885291);
+    const AcGeVector3d x(-0.28979765228569254, -0.36413467296276653, -0.88511200459376882);
+    const AcGeVector3d y(0.85090801031320529, 0.3253397760367675, -0.41244343625904412);
+    const AcGeVector3d aside(-0.084574820272037193, -0.074727076150576083, -0.1306172418636202);
+    auto near = trials::makeRegion(trials::ring(outer, inner), {origin, x, y});
+    auto far =
+        trials::makeRegion(trials::ring(outer * k, inner * k), {origin + x.crossProduct(y) * length + aside, x, y});
+    ASSERT_TRUE(near && far);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {near.get(), far.get()}), Acad::eOk);
+    expectSoundVolume(solid, kPi * (outer * outer - inner * inner) * length * (1 + k + k * k) / 3, 1e-9);
+}

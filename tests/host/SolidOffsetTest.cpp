@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "host/curves/AcDbArc.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "trials/KernelCheck.h"
+#include "trials/Sections.h"
+
+// Sharp offsets that were refused although right: a step between a convex and a concave corner shorter than twice
+// the distance, L and U outlines and ring ends at distances past a fourteenth of their size, round bars on arcs.
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+const trials::Frame kTilted{{120, -40, 75}, AcGeVector3d(2, 1, 0).normal(), AcGeVector3d(-1, 2, 5).normal()};
+
+/// A 10 x 5.5 block with a step 0.5 high along the top: a convex corner at (6, 5.5), a concave one at (6, 5).
+trials::Outline stepped() {
+    trials::Outline outline;
+    outline.name = "step";
+    outline.outer.corners = {{0, 0}, {10, 0}, {10, 5}, {6, 5}, {6, 5.5}, {0, 5.5}};
+    return outline;
+}
+
+TEST(SolidOffset, PrismsGrowToTheirSharplyOffsetOutline) {
+    // Each edge moves out by the distance and the corners stay sharp; the length grows by twice the distance.
+    const struct {
+        const char* name;
+        trials::Outline outline;
+        double distance, area;
+    } cases[] = {
+        // x from -0.3 to 10.3, y from -0.3 to 5.8, less the notch 4 x 0.5 above y = 5.3 right of x = 6.3.
+        {"step out", stepped(), 0.3, 10.6 * 6.1 - 4 * 0.5},
+        // x from 0.3 to 9.7, y from 0.3 to 5.2, less the notch 4 x 0.5 above y = 4.7 right of x = 5.7.
+        {"step in", stepped(), -0.3, 9.4 * 4.9 - 4 * 0.5},
+        // Legs 10 long and 1 thick: 11.6 x 2.6 along u and 2.6 x 9 above it.
+        {"L out", trials::angle(10, 10, 1), 0.8, 11.6 * 2.6 + 2.6 * 9},
+        // Legs 0.2 thick: 9.2 x 0.2 and 0.2 x 9.
+        {"L in", trials::angle(10, 10, 1), -0.4, 9.2 * 0.2 + 0.2 * 9},
+        // 5.6 x 11.6 less the slot between the flanges, 3 x 6.4.
+        {"U out", trials::channel(10, 4, 1, 1), 0.8, 5.6 * 11.6 - 3 * 6.4},
+        {"ring out", trials::ring(2, 1), 0.3, kPi * (2.3 * 2.3 - 0.7 * 0.7)},
+        {"ring in", trials::ring(2, 1), -0.3, kPi * (1.7 * 1.7 - 1.3 * 1.3)},
+    };
+    const double length = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto region = trials::makeRegion(c.outline, kTilted);
+        ASSERT_NE(region, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrude(region.get(), length), Acad::eOk);
+        const Acad::ErrorStatus status = solid.offsetBody(c.distance);
+        EXPECT_EQ(status, Acad::eOk);
+        if (status != Acad::eOk) continue;
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), c.area * (length + 2 * c.distance), 1e-9 * c.area * length);
+    }
+}
+
+// A round bar on an arc in a tilted plane. Its round face grows to radius r = radius + d; each end moves along the
+// path by d and the round face runs on (or stops short) to meet it, which at distance rho from the bend's axis takes
+// an angle asin(|d| / rho). Each end so adds (or takes) the integral of rho asin(|d| / rho) over the disc of radius
+// r about rho = R, the bend: by the series of asin and the integrals of rho^-2 and rho^-4 over the disc,
+// |d| pi r^2 + |d|^3 pi / 3 (R / sqrt(R^2 - r^2) - 1) + 3 |d|^5 / 40 pi R r^2 / (R^2 - r^2)^(5/2), with less than
+// 1e-10 of the volume left out. Trials found such bars refused: on three quarters of a turn (seeds
+// 0x205604ecff551d08 and 0x205604ecff551d09), and drawn in on a short arc whose ends stop short by
+// asin(11.8 / 353.8) = 0.033 each, 0.086 long (seed 0xe3e2a636e44041b6).
+TEST(SolidOffset, RoundBarsOnArcsGrowByTheDistance) {
+    const AcGePoint3d centre(30, -20, 15);
+    const AcGeVector3d normal = AcGeVector3d(1, 2, 2).normal();
+    const struct {
+        double bend, radius, turn, distance;
+    } cases[] = {{10, 1, 1.5 * kPi, 0.5}, {10, 1, 1.5 * kPi, -0.5}, {408, 66, 0.086, -11.8}};
+    for (const auto& [bend, radius, turn, distance] : cases) {
+        SCOPED_TRACE(std::to_string(turn) + ", " + std::to_string(distance));
+        const AcDbArc path(centre, normal, bend, 0, turn);
+        AcGePoint3d start;
+        AcGeVector3d tangent;
+        double param = 0;
+        ASSERT_EQ(path.getStartParam(param), Acad::eOk);
+        ASSERT_EQ(path.getStartPoint(start), Acad::eOk);
+        ASSERT_EQ(path.getFirstDeriv(param, tangent), Acad::eOk);
+        const AcGeVector3d x = (start - centre).normal();
+        const auto region = trials::makeRegion(trials::circle(radius), {start, x, tangent.normal().crossProduct(x)});
+        ASSERT_NE(region, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrudeAlongPath(region.get(), &path), Acad::eOk);
+        const Acad::ErrorStatus status = solid.offsetBody(distance);
+        EXPECT_EQ(status, Acad::eOk);
+        if (status != Acad::eOk) continue;
+        const double r = radius + distance, e = std::abs(distance), inner = bend * bend - r * r;
+        const double end = e * kPi * r * r + e * e * e * kPi / 3 * (bend / std::sqrt(inner) - 1) +
+                           3 * std::pow(e, 5) / 40 * kPi * bend * r * r / std::pow(inner, 2.5);
+        const double expected = kPi * r * r * bend * turn + std::copysign(2 * end, distance);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-7 * expected);
+    }
+}
+
+TEST(SolidOffset, AnOffsetThatWouldUseUpTheBodyIsRefusedAndKeepsIt) {
+    // 2 thick: drawn in by 1.2 from both sides nothing is left.
+    const auto region = trials::makeRegion(trials::rectangle(2, 3), kTilted);
+    ASSERT_NE(region, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrude(region.get(), 4), Acad::eOk);
+    EXPECT_NE(solid.offsetBody(-1.2), Acad::eOk);
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), 24, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,381 @@
+#include "EndCutTrials.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "host/curves/AcDbLine.h"
+#include "host/geometry/AcGePlane.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "trials/KernelCheck.h"
+
+namespace endcut {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+const std::vector<int> kTypes = {kWideFlange,       kChannel,        kAngle,    kTee,
+                                 kStructuralTubing, kStructuralPipe, kRoundBar, kFlatBar};
+
+}  // namespace
+
+Section randomSection(trials::Random& r) {
+    return randomSection(r, r.pick(kTypes));
+}
+
+Section randomSection(trials::Random& r, int type) {
+    Section s;
+    s.type = type;
+    switch (type) {
+        case kWideFlange: {
+            const double d = r.uniform(100, 900), b = std::max(50.0, d * r.uniform(0.3, 1.0));
+            const double tf = b * r.uniform(0.05, 0.1), tw = tf * r.uniform(0.5, 0.8);
+            s.keys = {{L"DEPTH", d}, {L"WIDTH", b}, {L"TF", tf}, {L"TW", tw}};
+            s.area = 2 * b * tf + (d - 2 * tf) * tw;
+            s.name = "wide flange";
+            break;
+        }
+        case kChannel: {
+            const double d = r.uniform(75, 400), b = d * r.uniform(0.25, 0.45);
+            const double tf = b * r.uniform(0.1, 0.16), tw = tf * r.uniform(0.5, 0.9);
+            s.keys = {{L"DEPTH", d}, {L"BF", b}, {L"TF", tf}, {L"TW", tw}, {L"XBAR", b * r.uniform(0.2, 0.35)}};
+            s.area = 2 * b * tf + (d - 2 * tf) * tw;
+            s.name = "channel";
+            break;
+        }
+        case kAngle: {
+            const double d = r.uniform(30, 200), w = d * r.uniform(0.5, 1.0), t = w * r.uniform(0.07, 0.15);
+            s.keys = {{L"DEPTH", d},
+                      {L"WIDTH", w},
+                      {L"TF", t},
+                      {L"XBAR", w * r.uniform(0.2, 0.3)},
+                      {L"YBAR ", d * r.uniform(0.25, 0.35)}};
+            s.area = d * t + (w - t) * t;
+            s.name = "angle";
+            break;
+        }
+        case kTee: {
+            const double d = r.uniform(50, 450), w = d * r.uniform(0.4, 1.2);
+            const double tf = std::min(w * r.uniform(0.06, 0.12), d / 4), tw = tf * r.uniform(0.5, 0.9);
+            s.keys = {{L"DEPTH", d}, {L"WIDTH", w}, {L"TF", tf}, {L"TW", tw}, {L"YBAR ", d * r.uniform(0.15, 0.35)}};
+            s.area = w * tf + (d - tf) * tw;
+            s.name = "tee";
+            break;
+        }
+        case kStructuralTubing: {
+            const double d = r.uniform(50, 400), w = d * r.uniform(0.5, 1.0), t = w * r.uniform(0.03, 0.1);
+            s.keys = {{L"DEPTH", d}, {L"WIDTH", w}, {L"TDES", t}};
+            s.area = d * w - (d - 2 * t) * (w - 2 * t);
+            s.name = "tube";
+            break;
+        }
+        case kStructuralPipe: {
+            const double d = r.uniform(30, 600), t = d * r.uniform(0.03, 0.12);
+            s.keys = {{L"DEPTH", d}, {L"TDES", t}};
+            s.area = kPi * (d * d - (d - 2 * t) * (d - 2 * t)) / 4;
+            s.name = "pipe";
+            break;
+        }
+        case kRoundBar: {
+            const double d = r.uniform(10, 150);
+            s.keys = {{L"DEPTH", d}};
+            s.area = kPi * d * d / 4;
+            s.name = "round bar";
+            break;
+        }
+        default: {
+            const double w = r.uniform(20, 300), t = r.uniform(5, std::min(60.0, w / 2));
+            s.type = kFlatBar;
+            s.keys = {{L"WIDTH", w}, {L"TDES", t}};
+            s.area = w * t;
+            s.name = "flat bar";
+            break;
+        }
+    }
+    return s;
+}
+
+std::unique_ptr<VantrelSteelComponent> memberOf(const Section& section, const AcGePoint3d& start,
+                                                const AcGePoint3d& end, double rotation, bool mirrored) {
+    std::unique_ptr<SteelComponentData> data(SteelComponentData::CreateDataFromType(section.type));
+    if (!data) return nullptr;
+    for (const auto& [key, value] : section.keys) data->SetDoubleValueAtField(key, value);
+    data->set_normal((end - start).normal());
+    data->set_insertion_point(start);
+    data->set_pick_location(4);
+    data->set_rotate_angle(rotation);
+    data->set_is_mirror(mirrored);
+    data->set_path_extrude(new AcDbLine(start, end));
+    auto member = std::make_unique<VantrelSteelComponent>(data.release());
+    member->updateSolid();
+    return member;
+}
+
+namespace {
+
+double volume(const AcDb3dSolid& solid) {
+    return trials::kernelVolume(solid.body());
+}
+
+double common(const AcDb3dSolid& first, const AcDb3dSolid& second) {
+    AcDb3dSolid left(first), right(second);
+    if (left.booleanOper(AcDb::kBoolIntersect, &right) != Acad::eOk) return -1;
+    return volume(left);
+}
+
+/// The part of the solid on the side of the plane that its normal points to.
+double beyond(const AcDb3dSolid& solid, const AcGePlane& plane) {
+    AcDb3dSolid kept(solid);
+    AcDb3dSolid* other = nullptr;
+    if (kept.getSlice(plane, false, other) != Acad::eOk) return -1;
+    delete other;
+    return volume(kept);
+}
+
+struct Placed {
+    Section section;
+    double rotation;
+    bool mirrored;
+};
+
+Placed randomPlaced(trials::Random& r) {
+    Placed p{randomSection(r), r.chance(0.5) ? 0.0 : r.uniform(0, 2 * kPi), r.chance(0.3)};
+    if (r.chance(0.3)) p.rotation = kPi / 2 * r.integer(0, 3);
+    return p;
+}
+
+void noteSection(trials::Trial& trial, const char* who, const Placed& p) {
+    std::string keys;
+    char buffer[128];
+    for (const auto& [key, value] : p.section.keys) {
+        std::snprintf(buffer, sizeof buffer, " %ls=%.17g", key, value);
+        keys += buffer;
+    }
+    trial.note("%s: %s (%d)%s rotation %.17g mirrored %d", who, p.section.name.c_str(), p.section.type, keys.c_str(),
+               p.rotation, p.mirrored ? 1 : 0);
+}
+
+void notePoint(trials::Trial& trial, const char* what, const AcGePoint3d& p) {
+    trial.note("%s (%.17g, %.17g, %.17g)", what, p.x, p.y, p.z);
+}
+
+}  // namespace
+
+trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
+                          const AcGePlane& farHalf, int joinedEnd) {
+    if (!trials::kernelValid(b.body()) || !trials::kernelValid(a.body())) return trials::Verdict::wrong("members");
+    const double before = volume(a);
+    const double overlap = common(a, b);
+    AcArray<AcGeVector3d> dirs;
+    AcArray<AcDb3dSolid*> made;
+    int end = -1;
+    const AcArray<AcDbSurface*> surfaces =
+        DbxUtils::GetSurfaceBySectionToCope(&a, &b, dirs, end, gap, AcGeVector3d(), made, 0);
+    for (AcDbSurface* surface : surfaces) delete surface;
+    std::vector<std::unique_ptr<AcDb3dSolid>> solids(made.begin(), made.end());
+    trial.note("%d solids, end %d", static_cast<int>(solids.size()), end);
+    if (std::abs(volume(a) - before) > 1e-9 * before) return trials::Verdict::wrong("the cope changed the member");
+    if (solids.empty()) return trials::Verdict::refused("no cope solid");
+    // As the application applies a cope: every solid taken out of a copy of the body, or nothing done at all.
+    AcDb3dSolid coped(a);
+    for (const auto& solid : solids) {
+        AcDb3dSolid cutter(*solid);
+        if (coped.booleanOper(AcDb::kBoolSubtract, &cutter) != Acad::eOk) return trials::Verdict::refused("subtract");
+    }
+    if (coped.isNull()) return trials::Verdict::wrong("nothing left of the member");
+    if (!trials::kernelValid(coped.body())) return trials::Verdict::wrong("invalid body");
+    const int lumps = trials::kernelSolids(coped.body());
+    if (lumps != 1) return trials::Verdict::wrong("%d solids", lumps);
+    const double after = volume(coped);
+    const double tolerance = std::max(1e-3, 1e-7 * before);
+    if (overlap > tolerance && before - after <= tolerance) return trials::Verdict::wrong("nothing removed");
+    const double farBefore = beyond(a, farHalf), farAfter = beyond(coped, farHalf);
+    if (std::abs(farBefore - farAfter) > tolerance) {
+        return trials::Verdict::wrong("far half %.17g, was %.17g", farAfter, farBefore);
+    }
+    const double left = common(coped, b);
+    if (left > tolerance) return trials::Verdict::wrong("overlaps the cutter by %.17g", left);
+    if (gap > 0) {
+        AcDb3dSolid grown(b);
+        const double margin = std::min(0.25 * gap, 1.0);
+        if (grown.offsetBody(gap - margin) == Acad::eOk) {
+            const double inside = common(coped, grown);
+            if (inside > tolerance) return trials::Verdict::wrong("within the gap by %.17g", inside);
+        }
+    }
+    if (end != joinedEnd) return trials::Verdict::wrong("coped end %d, expected %d", end, joinedEnd);
+    return trials::Verdict::right();
+}
+
+trials::Verdict copeTrial(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const Placed cutterKind = randomPlaced(r), copedKind = randomPlaced(r);
+    const AcGePoint3d cutterStart(r.uniform(-2000, 2000), r.uniform(-2000, 2000), r.uniform(-2000, 2000));
+    const AcGeVector3d along = r.direction();
+    const double cutterLength = r.uniform(2000, 4000);
+    const AcGePoint3d cutterEnd = cutterStart + along * cutterLength;
+    auto b = memberOf(cutterKind.section, cutterStart, cutterEnd, cutterKind.rotation, cutterKind.mirrored);
+    const double depthB = b->GetDepthSteel(), widthB = b->GetWidthSteel();
+    const double reachB = std::max(depthB, widthB) / 2;
+
+    const double angle = r.uniform(10, 170) * kPi / 180;
+    const AcGeVector3d side = r.squareTo(along);
+    const AcGeVector3d away = along * std::cos(angle) + side * std::sin(angle);
+    const AcGePoint3d joint = cutterStart + along * (cutterLength * r.uniform(0.3, 0.7));
+    const AcGeVector3d offset = r.squareTo(away) * (r.uniform(0, 1.0) * reachB);
+    const AcGePoint3d joined = joint + offset + away * (r.uniform(-0.8, 1.0) * reachB);
+    // Long enough that its far half lies well away from anything that the cope may cut.
+    const double length = 2 * (3 * reachB + 900) / std::sin(angle) + r.uniform(500, 1500);
+    const AcGePoint3d far = joined + away * length;
+    const bool joinedAtStart = r.chance(0.5);
+    const double gap = r.chance(0.5) ? 0.0 : r.uniform(1, 15);
+    auto a = joinedAtStart ? memberOf(copedKind.section, joined, far, copedKind.rotation, copedKind.mirrored)
+                           : memberOf(copedKind.section, far, joined, copedKind.rotation, copedKind.mirrored);
+    noteSection(trial, "cutter", cutterKind);
+    notePoint(trial, "cutter from", cutterStart);
+    notePoint(trial, "cutter to", cutterEnd);
+    noteSection(trial, "coped", copedKind);
+    notePoint(trial, "coped from", a->getStartPoint());
+    notePoint(trial, "coped to", a->getEndPoint());
+    trial.note("gap %.17g, angle %.17g degrees", gap, angle * 180 / kPi);
+
+    return judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1);
+}
+
+namespace {
+
+/// A section whose centre of area lies on the member's path when it is picked at its centre.
+bool centredOnPath(int type) {
+    return type == kWideFlange || type == kStructuralTubing || type == kStructuralPipe || type == kRoundBar ||
+           type == kFlatBar;
+}
+
+/// The body as one valid solid of the volume, to a relative 1e-6; a negative volume checks only the body.
+bool soundBody(const AcDb3dSolid& body, double expected, std::string& why) {
+    char text[160];
+    if (!trials::kernelValid(body.body())) {
+        why = "invalid body";
+        return false;
+    }
+    const int lumps = trials::kernelSolids(body.body());
+    if (lumps != 1) {
+        std::snprintf(text, sizeof text, "%d solids", lumps);
+        why = text;
+        return false;
+    }
+    const double actual = volume(body);
+    if (expected >= 0 && trials::relative(actual, expected) > 1e-6) {
+        std::snprintf(text, sizeof text, "volume %.17g, expected %.17g", actual, expected);
+        why = text;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+trials::Verdict miterTrial(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const Placed kind = randomPlaced(r);
+    const AcGePoint3d joint = r.point(2000);
+    const AcGeVector3d intoFirst = r.direction();
+    const double angle = r.uniform(10, 170) * kPi / 180;
+    const AcGeVector3d intoSecond = intoFirst * std::cos(angle) + r.squareTo(intoFirst) * std::sin(angle);
+    const auto sample = memberOf(kind.section, AcGePoint3d::kOrigin, {100, 0, 0}, 0, false);
+    const double reach = std::hypot(sample->GetDepthSteel(), sample->GetWidthSteel()) / 2;
+    // Long enough that the miter plane, which runs close along both members at the sharpest angles, meets each
+    // member's far half nowhere.
+    const double lengths[2] = {r.uniform(3, 6) * reach / std::tan(angle / 2) + 500,
+                               r.uniform(3, 6) * reach / std::tan(angle / 2) + 500};
+    const AcGeVector3d into[2] = {intoFirst, intoSecond};
+    const bool startsAtJoint[2] = {r.chance(0.5), r.chance(0.5)};
+    noteSection(trial, "members", kind);
+    notePoint(trial, "joint", joint);
+    std::unique_ptr<VantrelSteelComponent> members[2];
+    for (int i = 0; i < 2; ++i) {
+        const AcGePoint3d far = joint + into[i] * lengths[i];
+        members[i] = startsAtJoint[i] ? memberOf(kind.section, joint, far, kind.rotation, kind.mirrored)
+                                      : memberOf(kind.section, far, joint, kind.rotation, kind.mirrored);
+        notePoint(trial, "from", members[i]->getStartPoint());
+        notePoint(trial, "to", members[i]->getEndPoint());
+    }
+    trial.note("angle %.17g degrees", angle * 180 / kPi);
+    const AcGeVector3d normal = intoFirst - intoSecond;
+    for (int i = 0; i < 2; ++i) {
+        const double before = volume(*members[i]);
+        if (!DbxUtils::MiterSteelMemberByPlane(members[i].get(), joint, normal, true, true)) {
+            if (std::abs(volume(*members[i]) - before) > 1e-9 * before)
+                return trials::Verdict::wrong("member %d changed by a miter that answered false", i);
+            return trials::Verdict::refused("member %d not mitered", i);
+        }
+        std::string why;
+        const double expected = centredOnPath(kind.section.type) ? kind.section.area * lengths[i] : -1;
+        if (!soundBody(*members[i], expected, why)) return trials::Verdict::wrong("member %d: %s", i, why.c_str());
+        const AcGePlane farHalf(joint + into[i] * (lengths[i] / 2), into[i]);
+        const double kept = beyond(*members[i], farHalf);
+        if (trials::relative(kept, kind.section.area * lengths[i] / 2) > 1e-6) {
+            return trials::Verdict::wrong("member %d: far half %.17g", i, kept);
+        }
+    }
+    const double shared = common(*members[0], *members[1]);
+    if (shared > 1e-6 * volume(*members[0]) + 1e-3)
+        return trials::Verdict::wrong("the members overlap by %.17g", shared);
+    return trials::Verdict::right();
+}
+
+trials::Verdict extendTrial(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const Placed kind = randomPlaced(r);
+    const AcGePoint3d start = r.point(2000);
+    const AcGeVector3d along = r.direction();
+    const double length = r.uniform(200, 4000), distance = r.uniform(1, 1000);
+    const int end = r.integer(kMemberStart, kMemberBothEnds);
+    auto member = memberOf(kind.section, start, start + along * length, kind.rotation, kind.mirrored);
+    noteSection(trial, "member", kind);
+    notePoint(trial, "from", start);
+    trial.note("length %.17g along (%.17g, %.17g, %.17g), extended by %.17g at end %d", length, along.x, along.y,
+               along.z, distance, end);
+    if (!DbxUtils::ExtendSteelComponent(member.get(), end, distance)) return trials::Verdict::wrong("not extended");
+    const double grown = length + distance * (end == kMemberBothEnds ? 2 : 1);
+    std::string why;
+    if (!soundBody(*member, kind.section.area * grown, why)) return trials::Verdict::wrong("%s", why.c_str());
+    const double pathLength = DbxUtils::GetLengthOfAcdbCurve(member->GetPathExtrude());
+    if (std::abs(pathLength - grown) > 1e-9 * grown) return trials::Verdict::wrong("path %.17g", pathLength);
+    return trials::Verdict::right();
+}
+
+trials::Verdict sliceTrial(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const Placed kind = randomPlaced(r);
+    const AcGePoint3d start = r.point(2000);
+    const AcGeVector3d along = r.direction();
+    const double length = r.uniform(200, 4000), cut = length * r.uniform(0.01, 0.9);
+    const bool atStart = r.chance(0.5);
+    auto member = memberOf(kind.section, start, start + along * length, kind.rotation, kind.mirrored);
+    noteSection(trial, "member", kind);
+    notePoint(trial, "from", start);
+    trial.note("length %.17g along (%.17g, %.17g, %.17g), cut %.17g from the %s", length, along.x, along.y, along.z,
+               cut, atStart ? "start" : "end");
+    // The square cut keeps the side its normal points to, the part away from the end cut off.
+    const AcGePlane plane =
+        atStart ? AcGePlane(start + along * cut, along) : AcGePlane(start + along * (length - cut), -along);
+    AcDb3dSolid* other = nullptr;
+    if (member->getSlice(plane, true, other) != Acad::eOk) return trials::Verdict::wrong("not sliced");
+    const std::unique_ptr<AcDb3dSolid> offcut(other);
+    std::string why;
+    if (!soundBody(*member, kind.section.area * (length - cut), why)) return trials::Verdict::wrong("%s", why.c_str());
+    if (!offcut || !soundBody(*offcut, kind.section.area * cut, why)) {
+        return trials::Verdict::wrong("offcut: %s", offcut ? why.c_str() : "none");
+    }
+    // The far half of what is kept is whole.
+    const double half = (length - cut) / 2;
+    const double farPart = beyond(
+        *member, atStart ? AcGePlane(start + along * (length - half), along) : AcGePlane(start + along * half, -along));
+    if (trials::relative(farPart, kind.section.area * half) > 1e-6) {
+        return trials::Verdict::wrong("far part %.17g", farPart);
+    }
+    return trials::Verdict::right();
+}
+
+}  // namespace endcut

@@ -1,0 +1,50 @@
+#pragma once
+
+// Random members and the end cuts the application makes on them, judged by the kernel and by closed forms.
+
+#include <memory>
+#include <string>
+
+#include "CopeFixture.h"
+#include "host/geometry/AcGePlane.h"
+#include "trials/Trials.h"
+
+namespace endcut {
+
+/// A section of one of the everyday types, with keys in the proportions of rolled and welded shapes.
+struct Section {
+    int type = -1;
+    Keys keys;
+    double area = 0;  // worked out from the keys by hand
+    std::string name;
+};
+
+Section randomSection(trials::Random& random);
+Section randomSection(trials::Random& random, int type);
+
+/// A member of the section along the line, turned about its axis and perhaps mirrored. The caller owns it; its
+/// body is built.
+std::unique_ptr<VantrelSteelComponent> memberOf(const Section& section, const AcGePoint3d& start,
+                                                const AcGePoint3d& end, double rotation, bool mirrored);
+
+/// Copes a against b as the application does (every cope solid taken out of a's body) and judges the result: one
+/// valid solid clear of b, and of b grown by the gap less a margin, changed only on the near side of `farHalf`
+/// (whose normal points to a's far end) and reported as coped at `joinedEnd`; or no cope solid at all.
+trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
+                          const AcGePlane& farHalf, int joinedEnd);
+
+/// A cope of a random member into another meeting it at a random angle and offset, as the application makes it.
+trials::Verdict copeTrial(trials::Trial& trial);
+
+/// Two equal straight members of a random section meeting at a random angle, each mitered on the plane that halves
+/// the corner: one valid solid each, the two apart, each as long as its path to the joint where the section's
+/// centre of area lies on the path.
+trials::Verdict miterTrial(trials::Trial& trial);
+
+/// A random member lengthened at one end or both: its body is its area times the new length.
+trials::Verdict extendTrial(trials::Trial& trial);
+
+/// A random member cut square near one end: the member and the offcut are their area times their lengths.
+trials::Verdict sliceTrial(trials::Trial& trial);
+
+}  // namespace endcut

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ProfileFixture.h"
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbPolyline.h"
+#include "trials/KernelCheck.h"
+
+// Tapered and haunched members on curved paths and polylines. Every station stands square to the path with its
+// width in the path's plane, even about the path, and its depth across the plane; its centre lies on the path or
+// straight above it. On an arc each slice then has its centre of area at the arc's radius, so by Pappus the volume
+// is the integral of the area along the path. On a polyline the flanges keep their width and only the depth runs,
+// so every strip of the width is ruled along its own length and the mitre adds outside what it takes inside: the
+// volume is again the integral of the area along the path.
+
+namespace {
+
+constexpr double kRun = 1300;
+
+/// A stretch between two stations over which the size runs linearly.
+struct Stretch {
+    double s0, s1, from, to;
+};
+
+/// The integral of the area along the stretches, by Simpson's rule, exact for areas of degree 2 in the size.
+double volumeOf(const std::vector<Stretch>& stretches, const std::function<double(double)>& area) {
+    double volume = 0;
+    for (const Stretch& piece : stretches) {
+        const double middle = (piece.from + piece.to) / 2;
+        volume += (piece.s1 - piece.s0) * (area(piece.from) + 4 * area(middle) + area(piece.to)) / 6;
+    }
+    return volume;
+}
+
+// Flanges 200 x 20 on top and 150 x 15 below, web 10 thick.
+double iArea(double depth) {
+    return 4000 + 2250 + 10 * (depth - 35);
+}
+
+struct MemberCase {
+    const char* name;
+    int type;
+    Keys keys;
+    std::vector<Stretch> stretches;
+    std::function<double(double)> area;
+    bool evenWidth;  // only the depth runs along the member
+};
+
+std::vector<MemberCase> memberCases() {
+    const Keys flanges{{L"BF_TOP", 200}, {L"TF_TOP", 20}, {L"TW", 10}};
+    Keys tapered = flanges, haunched = flanges;
+    for (const auto& key : Keys{{L"DEPTHST", 400}, {L"DEPTHEND", 200}, {L"BF_BOTTOM", 150}, {L"TF_BOTOM", 15}})
+        tapered.push_back(key);
+    for (const auto& key : Keys{{L"DS", 400},
+                                {L"DH", 300},
+                                {L"DE", 500},
+                                {L"LS", 100},
+                                {L"GRADST", 200},
+                                {L"LE", 450},
+                                {L"GRADED", 250},
+                                {L"BF_BOT", 150},
+                                {L"TF_BOT", 15}})
+        haunched.push_back(key);
+    const auto ring = [](double wall) { return [wall](double r) { return kPi * (r * r - (r - wall) * (r - wall)); }; };
+    return {
+        {"tapered wide flange", kTaperedWideFlange, tapered, {{0, kRun, 400, 200}}, iArea, true},
+        {"tapered circular",
+         kTaperedCircular,
+         {{L"DIAS", 300}, {L"DIAE", 100}, {L"THK_CONE", 10}},
+         {{0, kRun, 150, 50}},
+         ring(10),
+         false},
+        {"haunched wide flange",
+         kHaunchWideFlange,
+         haunched,
+         {{0, 100, 400, 400}, {100, 300, 400, 300}, {300, 600, 300, 300}, {600, 850, 300, 500}, {850, 1300, 500, 500}},
+         iArea,
+         true},
+        {"haunched circular",
+         kHaunchCircular,
+         {{L"DIA_START", 300},
+          {L"DIA_MIDDLE", 200},
+          {L"DIA_END", 400},
+          {L"CONE_LENGTH_START", 200},
+          {L"CONE_LENGTH_END", 300},
+          {L"THK", 12}},
+         {{0, 200, 150, 100}, {200, 1000, 100, 100}, {1000, 1300, 100, 200}},
+         ring(12),
+         false},
+    };
+}
+
+/// The member from `start`, standing square to the path's start tangent, its bottom middle on the path.
+std::unique_ptr<SteelComponentData> memberOn(const MemberCase& c, AcDbCurve* path, const AcGeVector3d& tangent) {
+    auto data = profileOf(c.type, c.keys);
+    AcGePoint3d start;
+    path->getStartPoint(start);
+    data->set_normal(tangent);
+    data->set_insertion_point(start);
+    data->set_pick_location(1);
+    data->set_path_extrude(path);
+    return data;
+}
+
+}  // namespace
+
+TEST(TaperedPath, OnAnArcTheBodyFollowsTheArc) {
+    // A quarter circle in the xy plane as long as the run; the stations' widths run along the radius.
+    const double radius = 2 * kRun / kPi;
+    for (const MemberCase& c : memberCases()) {
+        SCOPED_TRACE(c.name);
+        const auto data = memberOn(c, new AcDbArc({0, 0, 0}, {0, 0, 1}, radius, 0, kPi / 2), {0, 1, 0});
+        AcDb3dSolid solid;
+        ASSERT_TRUE(data->create3DSolid(&solid));
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+        const double expected = volumeOf(c.stretches, c.area);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-6 * expected);
+        // The far end stands square to the arc's end, in the plane x = 0.
+        const Mass mass = massOf(solid);
+        EXPECT_NEAR(mass.extents.minPoint().x, 0, 1e-2);
+    }
+}
+
+TEST(TaperedPath, OnAPolylineWithACornerTheMemberHasItsBody) {
+    // Legs of 725 and 575 meeting square; the corner's mitre, 100 either side of it, stays clear of every station.
+    for (const MemberCase& c : memberCases()) {
+        if (!c.evenWidth) continue;
+        SCOPED_TRACE(c.name);
+        auto* path = new AcDbPolyline;
+        path->addVertexAt(0, {0, 0});
+        path->addVertexAt(1, {725, 0});
+        path->addVertexAt(2, {725, 575});
+        const auto data = memberOn(c, path, {1, 0, 0});
+        AcDb3dSolid solid;
+        ASSERT_TRUE(data->create3DSolid(&solid));
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+        const double expected = volumeOf(c.stretches, c.area);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-9 * expected);
+        const Mass mass = massOf(solid);
+        EXPECT_NEAR(mass.extents.maxPoint().y, 575, 1e-6);
+        EXPECT_NEAR(mass.extents.minPoint().y, -100, 1e-6);
+    }
+}
+
+TEST(TaperedPath, AStationInsideACornersMitreLeavesTheOldBodyRatherThanAGap) {
+    // The station at 600 lies 50 before a square corner, inside the mitre that reaches 100 back along the leg: the
+    // host cannot loft that stretch, and a member missing it is no member.
+    const MemberCase haunched = memberCases()[2];
+    auto* path = new AcDbPolyline;
+    path->addVertexAt(0, {0, 0});
+    path->addVertexAt(1, {650, 0});
+    path->addVertexAt(2, {650, 650});
+    const auto data = memberOn(haunched, path, {1, 0, 0});
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(10, 20, 30), Acad::eOk);
+    EXPECT_FALSE(data->create3DSolid(&solid));
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), 6000, 1e-6);
+}
