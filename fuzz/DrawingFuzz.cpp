@@ -1,7 +1,7 @@
-// Opens any bytes as a drawing file with the module loaded. A drawing that opens is drawn object by object, saved
-// and opened again: the copy must open and hold as many objects. Inputs whose frames are whole but whose
-// checksums are wrong are opened a second time with the checksums made right, so that damage also reaches the
-// records and their readers.
+// Opens any bytes as a drawing file with the module loaded. A drawing that opens is drawn object by object, given
+// two more objects, saved and opened again: the copy must open and hold as many objects. Inputs whose frames are
+// whole but whose checksums are wrong are opened a second time with the checksums made right, so that damage also
+// reaches the records and their readers.
 
 #include <unistd.h>
 #include <zlib.h>
@@ -16,6 +16,7 @@
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbEntity.h"
 #include "host/database/AcDbOpen.h"
+#include "host/database/tables/AcDbXrecord.h"
 #include "host/graphics/AcGiRecorder.h"
 #include "host/runtime/AcRxModule.h"
 
@@ -112,13 +113,28 @@ void drawAll(const AcDbDatabase& drawing) {
     }
 }
 
-/// Opens the file; a drawing that opens is drawn, saved and opened again.
+/// Adds an object, as an edit would: it takes the next handle, or is refused once the drawing has none left.
+void addObject(AcDbDatabase& drawing) {
+    auto* object = new AcDbXrecord();
+    const Acad::ErrorStatus added = drawing.addAcDbObject(object);
+    if (added == Acad::eOk) {
+        object->close();
+    } else {
+        if (added != Acad::eInvalidIndex || drawing.handseed().value() != ~Adesk::UInt64{0})
+            fault("a drawing that has handles left refuses an object");
+        delete object;
+    }
+}
+
+/// Opens the file; a drawing that opens is drawn, two objects are added, and it is saved and opened again.
 void openDrawnSaved(const std::string& file) {
     AcDbDatabase drawing(false);
     acdbHostApplicationServices()->setWorkingDatabase(&drawing);
     const Acad::ErrorStatus opened = drawing.readDwgFile(wide(file).c_str());
     if (opened == Acad::eOk) {
         drawAll(drawing);
+        addObject(drawing);
+        addObject(drawing);
         if (drawing.saveAs(wide(gCopyFile).c_str()) != Acad::eOk) fault("a drawing that opened cannot be saved");
         AcDbDatabase copy(false);
         acdbHostApplicationServices()->setWorkingDatabase(&copy);

@@ -1,6 +1,7 @@
 // Reads one class's record from the bytes that a drawing file holds inside a frame once its checksum has passed,
 // into a new object of the class placed in a drawing as the drawing reader places it. A record that reads is then
-// drawn, asked for its grips and snap points, rebuilt and written again. The class is a compile definition.
+// drawn, asked for its grips and snap points, rebuilt and written again, and what is written must read back. The
+// class is a compile definition.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "RecordDrawing.h"
 #include "host/database/AcDbDatabase.h"
@@ -91,6 +93,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 namespace {
 
+[[noreturn]] void fault(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+/// A record that was read must be written again, as a drawing is saved, and what is written must read back: a
+/// record that cannot be saved again would make its whole drawing unsavable.
+void writtenReadsBack(AcDbDatabase& database, RecordClass& object) {
+    AcDbRecordingFiler written(AcDb::kFileFiler, &database);
+    Acad::ErrorStatus status = object.dwgOutFields(&written);
+    if (status == Acad::eOk) status = written.filerStatus();
+    if (status != Acad::eOk) fault("a record that was read cannot be written again");
+    const std::vector<Adesk::UInt8> bytes = written.recordBytes();
+    auto* copy = new RecordClass();
+    if (!fuzzrecords::placeInModelSpace(database, copy)) fault("the drawing cannot take the object");
+    AcDbRecordingFiler again(AcDb::kFileFiler, &database);
+    if (again.setRecordBytes(bytes.data(), bytes.size()) != Acad::eOk) fault("a written record does not decode");
+    status = copy->dwgInFields(&again);
+    if (status == Acad::eOk) status = again.filerStatus();
+    copy->close();
+    if (status != Acad::eOk) fault("a written record does not read back");
+}
+
 void readRecord(const std::uint8_t* data, std::size_t size, bool currentRelease) {
     AcDbDatabase database;
     acdbHostApplicationServices()->setWorkingDatabase(&database);
@@ -108,8 +133,7 @@ void readRecord(const std::uint8_t* data, std::size_t size, bool currentRelease)
             draw(*object);
             askGripsAndSnaps(*object);
             rebuild(*object);
-            AcDbRecordingFiler written(AcDb::kFileFiler, &database);
-            object->dwgOutFields(&written);
+            writtenReadsBack(database, *object);
         }
     }
     // The drawing deletes the object with itself, whether its record was read or refused.

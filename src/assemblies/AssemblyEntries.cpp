@@ -87,6 +87,9 @@ Acad::ErrorStatus SteelElementData::dwgIn(AcDbDwgFiler* filer) {
     }
     const Acad::ErrorStatus status = read->dwgInFields(filer);
     if (status != Acad::eOk) return status;
+    // The writer files the data's own section type in front of the data; a record whose two types differ would be
+    // saved as another section than the one it was read as.
+    if (read->get_section_type() != sectionType) return Acad::eMakeMeProxy;
     data = read.release();
     return Acad::eOk;
 }

@@ -129,6 +129,9 @@ Acad::ErrorStatus SteelComponentData::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus SteelComponentData::dwgInFields(AcDbDwgFiler* filer) {
     if (filer == nullptr) return Acad::eInvalidInput;
     readInt(filer, component_version);
+    // The writer refuses a data version of 0, so a record that holds one is refused too: its member is then kept as
+    // it was read and the rest of the drawing saves.
+    if (filing::good(filer) && component_version == 0) return Acad::eFilerError;
     ComponentDataField::dwgInFields(filer);
     readInt(filer, component_id);
     readInt(filer, data_unit);

@@ -293,6 +293,29 @@ TEST_F(DrawingDamage, ABadObjectCostsOnlyThatObjectAndIsSavedAsItWasRead) {
     Bytes unknownItem = record;
     unknownItem[items[2]] = 99;
     const Bytes cutShort(record.begin(), record.begin() + static_cast<long>(items[items.size() / 2]));
+    // A section data version of 0, which the data's writer refuses. The data's record begins with its version, 2019,
+    // right after the member's section type: the first two 32-bit integers in a row that end in 2019.
+    Bytes zeroVersion = record;
+    std::size_t dataVersion = 0;
+    for (std::size_t i = 1; i < items.size() && dataVersion == 0; ++i) {
+        if (record[items[i - 1]] == 4 && record[items[i]] == 4 && valueAt(record, items[i] + 1, 4) == 2019)
+            dataVersion = items[i];
+    }
+    ASSERT_NE(dataVersion, 0u);
+    putWord(zeroVersion, dataVersion + 1, 0);
+    // The data's own section type, a channel in a wide-flange member: it follows the data's nine strings and its
+    // system of measure.
+    Bytes otherType = record;
+    std::size_t dataType = 0;
+    for (std::size_t i = 9; i + 2 < items.size() && dataType == 0; ++i) {
+        const bool strings = std::all_of(items.begin() + static_cast<long>(i - 9), items.begin() + static_cast<long>(i),
+                                         [&](std::size_t at) { return record[at] == 10; });
+        if (strings && record[items[i]] == 4 && record[items[i + 1]] == 4 &&
+            valueAt(record, items[i + 1] + 1, 4) == kWideFlange)
+            dataType = items[i + 1];
+    }
+    ASSERT_NE(dataType, 0u);
+    putWord(otherType, dataType + 1, kChannel);
 
     const struct {
         const char* damage;
@@ -302,6 +325,9 @@ TEST_F(DrawingDamage, ABadObjectCostsOnlyThatObjectAndIsSavedAsItWasRead) {
         {"an item of the wrong kind", withRecord(saved, *victim, retyped), victim->className},
         {"an item of no known kind", withRecord(saved, *victim, unknownItem), victim->className},
         {"a record cut short", withRecord(saved, *victim, cutShort), victim->className},
+        {"a section data version of 0", withRecord(saved, *victim, zeroVersion), victim->className},
+        {"a section type of the data that differs from the member's", withRecord(saved, *victim, otherType),
+         victim->className},
         {"an unknown class", withClassName(saved, *victim, L"VantrelFutureComponent"), L"VantrelFutureComponent"},
     };
     for (const auto& c : cases) {
@@ -402,6 +428,51 @@ TEST_F(DrawingDamage, AFrameThatFailsItsChecksumNamesTheFileAndTheFrame) {
         EXPECT_THAT(message, testing::HasSubstr(c.reason));
         EXPECT_TRUE(drawing.objectIds().isEmpty());
     }
+}
+
+TEST_F(DrawingDamage, ADrawingWhoseSeedIsNearTheTopGivesOutTheLastHandleAndStillSavesOverItself) {
+    addMembers(3);
+    const fs::path target = file("top.vdw");
+    ASSERT_EQ(database_.saveAs(wide(target).c_str()), Acad::eOk);
+    const Bytes saved = bytesOf(target);
+    // The drawing's own record: its fingerprint, then the seed as two unsigned 32-bit halves, here 2^64 - 2.
+    const FrameView header = framesOf(saved).front();
+    Bytes record = header.recordOf(saved);
+    const std::vector<std::size_t> items = itemsOf(record);
+    ASSERT_GE(items.size(), 3u);
+    ASSERT_EQ(record[items[1]], 5);
+    ASSERT_EQ(record[items[2]], 5);
+    putWord(record, items[1] + 1, 0xFFFFFFFFU);
+    putWord(record, items[2] + 1, 0xFFFFFFFEU);
+    writeBytes(target, withRecord(saved, header, record));
+
+    AcDbDatabase drawing(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    ASSERT_EQ(drawing.readDwgFile(wide(target).c_str()), Acad::eOk) << std::wstring(drawing.lastFileError());
+    std::vector<bool> appended;
+    AcDbObjectId last;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::unique_ptr<VantrelSteelComponent> member = wideFlangeMember({0, -1000, 0}, {2000, -1000, 0});
+        AcDbObjectId id;
+        appended.push_back(DbxUtils::appendEnt(member.get(), id) == DbxUtils::kSuccess);
+        if (appended.back()) {
+            member.release()->close();
+            last = id;
+        }
+    }
+    EXPECT_EQ(appended, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(last.handle().value(), 0xFFFFFFFFFFFFFFFEULL);
+    ASSERT_EQ(drawing.saveAs(wide(target).c_str()), Acad::eOk) << std::wstring(drawing.lastFileError());
+
+    AcDbDatabase reopened(false);
+    acdbHostApplicationServices()->setWorkingDatabase(&reopened);
+    ASSERT_EQ(reopened.readDwgFile(wide(target).c_str()), Acad::eOk) << std::wstring(reopened.lastFileError());
+    AcDbObjectPointer<VantrelSteelComponent> member(idOf(reopened, last), AcDb::kForWrite);
+    ASSERT_EQ(member.openStatus(), Acad::eOk);
+    ASSERT_TRUE(member->updateSolid());
+    EXPECT_NEAR(massOf(*member).volume, kFlangeArea * 2000, 1e-3);
+    EXPECT_EQ(reopened.handseed().value(), 0xFFFFFFFFFFFFFFFFULL);
+    acdbHostApplicationServices()->setWorkingDatabase(&database_);
 }
 
 /// Gives up the rights that let root write anywhere, or, for another user, takes the write right off the folder.

@@ -87,4 +87,61 @@ TEST_F(DrawingFileTarget, SavingThroughALinkReplacesTheLinkedDrawingAndKeepsTheL
     EXPECT_EQ(marker->position, AcGePoint3d(7, 0, 0));
 }
 
+TEST_F(DrawingFileTarget, AWriteProtectedDrawingIsNotReplaced) {
+    // The write bit of the user's own class decides, as for a direct write: an owner without it is refused even
+    // where the group or others may write. Root is held to the same bits.
+    const struct {
+        mode_t mode;
+        bool saved;
+    } cases[] = {{0444, false}, {0464, false}, {0466, false}, {0555, false}, {0644, true}, {0200, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const fs::path file = path("old.vdw");
+        fs::remove(file);
+        ASSERT_EQ(saveMarker(file, 1), Acad::eOk);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        AcDbDatabase database(false);
+        auto* marker = new DbTestMarker();
+        marker->position.set(2, 0, 0);
+        addClosed(database, marker);
+        const Acad::ErrorStatus status = database.saveAs(file.wstring().c_str());
+        EXPECT_EQ(modeOf(file), c.mode);
+        EXPECT_EQ(entriesIn(path("")), 2U);  // the drawing and the folder "kept"
+        ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+        AcDbDatabase read(false);
+        ASSERT_EQ(read.readDwgFile(file.wstring().c_str()), Acad::eOk) << read.lastFileError();
+        AcDbObjectPointer<DbTestMarker> kept(read.objectIds()[0]);
+        ASSERT_EQ(kept.openStatus(), Acad::eOk);
+        if (c.saved) {
+            EXPECT_EQ(status, Acad::eOk);
+            EXPECT_EQ(kept->position, AcGePoint3d(2, 0, 0));
+        } else {
+            EXPECT_EQ(status, Acad::eFileAccessError);
+            EXPECT_EQ(std::wstring(database.lastFileError()),
+                      L"cannot save \"" + file.wstring() + L"\": it is write-protected");
+            EXPECT_EQ(kept->position, AcGePoint3d(1, 0, 0));
+        }
+    }
+}
+
+TEST_F(DrawingFileTarget, APathThatIsNotARegularFileIsNotReplaced) {
+    const fs::path pipe = path("pipe.vdw");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directory(path("folder.vdw"));
+    const struct {
+        fs::path target;
+        const wchar_t* reason;
+    } cases[] = {{pipe, L"it is not a regular file"}, {path("folder.vdw"), L"it is a folder"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        AcDbDatabase database(false);
+        addClosed(database, new DbTestMarker());
+        EXPECT_EQ(database.saveAs(c.target.wstring().c_str()), Acad::eFileAccessError);
+        EXPECT_EQ(std::wstring(database.lastFileError()), L"cannot save \"" + c.target.wstring() + L"\": " + c.reason);
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_directory(path("folder.vdw")));
+    EXPECT_EQ(entriesIn(path("")), 3U);
+}
+
 }  // namespace

@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -105,3 +109,20 @@ TEST_F(TablesLinetypeFiles, TheHostsOwnFileIsFoundByName) {
 }
 
 }  // namespace
+
+TEST_F(TablesLinetypeFiles, APathThatIsNotARegularFileIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    auto loading =
+        std::async(std::launch::async, [&] { return database.loadLineTypeFile(L"*", file.wstring().c_str()); });
+    const bool answered = loading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!answered) {
+        // Lets a reader that waits for a writer go on, so that the test ends.
+        const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    ASSERT_TRUE(answered) << "loading a named pipe waited for a writer";
+    EXPECT_EQ(loading.get(), Acad::eFileAccessError);
+    EXPECT_EQ(database.loadLineTypeFile(L"*", std::filesystem::temp_directory_path().wstring().c_str()),
+              Acad::eFileAccessError);
+    EXPECT_EQ(linetypes().size(), 3u);
+}

@@ -58,7 +58,8 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object) {
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* object) {
     if (object == nullptr) return Acad::eNullObjectPointer;
     if (object->database() != nullptr) return Acad::eAlreadyInDb;
-    while (data_->stubs.count(data_->handseed) != 0) ++data_->handseed;
+    while (data_->stubs.count(data_->handseed) != 0 && data_->handseed.value() != kNoHandleLeft) ++data_->handseed;
+    if (data_->handseed.value() == kNoHandleLeft) return Acad::eInvalidIndex;
     AcDbStub* stub = data_->stubFor(this, data_->handseed);
     ++data_->handseed;
     AcDbObjectAccess::adopt(object, stub, true);
@@ -76,6 +77,7 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
         return Acad::eOk;
     }
     if (!createIfNotFound) return Acad::eKeyNotFound;
+    if (handle.value() == kNoHandleLeft) return Acad::eInvalidInput;
     id = AcDbObjectId(data_->stubFor(this, handle));
     if (data_->handseed <= handle) data_->handseed = handle.value() + 1;
     return Acad::eOk;

@@ -16,6 +16,10 @@ public:
     AcDbObject* object = nullptr;
 };
 
+/// The seed of a drawing that has given out every handle. Handles run from 1 to one below it, so that the seed,
+/// the next handle to give out, is always a number past every handle of the drawing.
+constexpr Adesk::UInt64 kNoHandleLeft = ~Adesk::UInt64{0};
+
 struct AcDbDatabase::Data {
     std::map<AcDbHandle, std::unique_ptr<AcDbStub>> stubs;
     /// Entries of contents that a read replaced; kept so that old ids stay safe to ask.

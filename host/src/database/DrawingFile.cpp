@@ -6,8 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <tuple>
 
@@ -17,6 +18,7 @@
 #include "host/database/AcDbEntity.h"
 #include "host/database/AcDbProxy.h"
 #include "host/database/AcDbRecordingFiler.h"
+#include "system/InputFile.h"
 
 // A drawing file: eight bytes of signature, the format version, then frames. Every frame is the marker "VFRM",
 // a kind byte, the frame's class, the object's handle and its owner's, the length of the record and the record
@@ -129,13 +131,13 @@ void writeFrame(ByteWriter& out, const Frame& frame) {
 /// bytes claim.
 class FileWindow {
 public:
-    explicit FileWindow(std::istream& in) : in_(in) {}
+    explicit FileWindow(host::InputFile& in) : in_(in) {}
 
     /// Makes `count` bytes from the window's start readable at `data()`; false when the file ends first or
     /// cannot be read.
     bool have(std::size_t count) {
         while (end_ - begin_ < count) {
-            if (in_.eof() || failed_) return false;
+            if (ended_ || failed_) return false;
             if (begin_ > 0) {
                 std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
                 end_ -= begin_;
@@ -143,10 +145,10 @@ public:
                 begin_ = 0;
             }
             if (end_ == buffer_.size()) buffer_.resize(std::max(kChunk, 2 * buffer_.size()));
-            in_.read(reinterpret_cast<char*>(buffer_.data() + end_),
-                     static_cast<std::streamsize>(buffer_.size() - end_));
-            if (in_.bad()) failed_ = true;
-            end_ += static_cast<std::size_t>(in_.gcount());
+            const long count = in_.read(buffer_.data() + end_, buffer_.size() - end_);
+            failed_ = count < 0;
+            ended_ = count == 0;
+            end_ += static_cast<std::size_t>(std::max(count, 0L));
         }
         return true;
     }
@@ -163,11 +165,12 @@ public:
 private:
     static constexpr std::size_t kChunk = std::size_t{1} << 20;
 
-    std::istream& in_;
+    host::InputFile& in_;
     std::vector<std::uint8_t> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     std::size_t offset_ = 0;
+    bool ended_ = false;
     bool failed_ = false;
 };
 
@@ -266,6 +269,90 @@ bool readFrame(FileWindow& file, std::uint32_t version, Frame& frame, std::wstri
     frame.kind = static_cast<FrameKind>(kind);
     file.consume(in.read());
     return true;
+}
+
+/// Why the reader refuses the handles of an object's frame, or null when it takes them.
+const wchar_t* handleRefusal(const Frame& frame) {
+    if (frame.handle == 0 || frame.handle == kNoHandleLeft || frame.owner == kNoHandleLeft) {
+        return L"the frame names a number that is no handle";
+    }
+    return nullptr;
+}
+
+/// Why the reader refuses an object's frame on its own, or null when it takes it.
+const wchar_t* objectFrameRefusal(const Frame& frame, const ClassNames& names) {
+    return names.className.empty() ? L"the frame names no class" : handleRefusal(frame);
+}
+
+/// Why the reader refuses the drawing's own record, or null when it takes it: a handle seed of 0 is one that has
+/// run past the largest handle and leaves none to give out.
+const wchar_t* headerRefusal(const std::vector<AcDbFilerItem>& items) {
+    const auto word = [&](std::size_t i) {
+        const Adesk::Int64* value = items.size() > i && items[i].kind == AcDbFilerItem::kUInt32
+                                        ? std::get_if<Adesk::Int64>(&items[i].value)
+                                        : nullptr;
+        return value != nullptr ? std::optional<Adesk::Int64>(*value) : std::nullopt;
+    };
+    const std::optional<Adesk::Int64> high = word(1), low = word(2);
+    return high == 0 && low == 0 ? L"its handle seed is 0, which leaves no handle to give out" : nullptr;
+}
+
+bool holdsOnlyCharacters(const std::wstring& text) {
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<std::uint32_t>(c) <= 0x10FFFF; });
+}
+
+bool holdsOnlyCharacters(const ClassNames& names) {
+    return holdsOnlyCharacters(names.className) && holdsOnlyCharacters(names.dxfName) &&
+           holdsOnlyCharacters(names.notice);
+}
+
+/// Why the reader would refuse a frame that a save is about to write, or null when it will read it: what it
+/// refuses of a frame on its own, and what cannot be written so that it reads back. An object's class names go
+/// into its class frame, which `ClassesWritten` checks.
+const wchar_t* unreadableFrame(const Frame& frame) {
+    if (frame.record.size() > std::numeric_limits<std::uint32_t>::max()) return L"its record is too long for a frame";
+    if (isObjectFrame(frame.kind)) return handleRefusal(frame);
+    if (!holdsOnlyCharacters(frame.names)) return L"its class names hold a number that is no character";
+    std::vector<AcDbFilerItem> items;
+    std::size_t offset = 0;
+    if (!decodeRecord(frame.record, nullptr, items, offset)) return L"its record holds a number that is no character";
+    return frame.kind == kHeaderFrame ? headerRefusal(items) : nullptr;
+}
+
+/// Writes the frame unless the reader would refuse it; `error` then says which frame and why.
+bool writeReadable(ByteWriter& out, const Frame& frame, std::wstring& error) {
+    const wchar_t* unreadable = unreadableFrame(frame);
+    if (unreadable == nullptr) {
+        writeFrame(out, frame);
+        return true;
+    }
+    const std::wstring what = frame.kind == kHeaderFrame ? L"the drawing's own record"
+                              : frame.kind == kEndFrame  ? L"the count of objects"
+                                                         : L"the object of handle " + AcDbHandle(frame.handle).text();
+    error = what + L" cannot be saved so that it opens again: " + unreadable;
+    return false;
+}
+
+bool userInGroup(gid_t group) {
+    if (::getegid() == group) return true;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+/// Why a save must not replace the existing file, or null when it may. A save replaces only a regular file that
+/// the file's own write bit for this user (owner's, group's or others', as for a direct write) lets them write;
+/// root is held to the same bits, so that a write-protected drawing is not replaced by anyone's save.
+const wchar_t* replacementRefusal(const struct stat& existing) {
+    if (S_ISDIR(existing.st_mode)) return L"it is a folder";
+    if (!S_ISREG(existing.st_mode)) return L"it is not a regular file";
+    mode_t writeBit = S_IWOTH;
+    if (::geteuid() == existing.st_uid) {
+        writeBit = S_IWUSR;
+    } else if (userInGroup(existing.st_gid)) {
+        writeBit = S_IWGRP;
+    }
+    return (existing.st_mode & writeBit) != 0 ? nullptr : L"it is write-protected";
 }
 
 /// The file that a save writes before it replaces the target. It has no name while it is written, where the file
@@ -391,6 +478,10 @@ Acad::ErrorStatus SavedFile::open(std::wstring& error) {
     struct stat existing {};
     mode_t mode = 0;
     if (::stat(target_.c_str(), &existing) == 0) {
+        if (const wchar_t* refusal = replacementRefusal(existing)) {
+            error = L"cannot save \"" + fileName_ + L"\": " + refusal;
+            return Acad::eFileAccessError;
+        }
         mode = existing.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -429,11 +520,15 @@ public:
         }
         return numberFor(*proxied, out);
     }
+    /// Why a class frame could not be written so that it reads back, or null.
+    const wchar_t* refusal() const { return refusal_; }
 
 private:
     std::uint32_t numberFor(const ClassNames& names, ByteWriter& out) {
         const auto [found, added] = byNames_.emplace(names, static_cast<std::uint32_t>(byNames_.size()));
-        if (added) {
+        if (added && (names.className.empty() || !holdsOnlyCharacters(names))) {
+            refusal_ = L"its class names are empty or hold a number that is no character";
+        } else if (added) {
             Frame frame;
             frame.kind = kClassFrame;
             frame.names = names;
@@ -444,6 +539,7 @@ private:
 
     std::map<const AcRxClass*, std::uint32_t> byClass_;
     std::map<ClassNames, std::uint32_t> byNames_;
+    const wchar_t* refusal_ = nullptr;
 };
 
 /// The class frames of a file being read, in their order, each with the class it names once it was looked up.
@@ -475,7 +571,7 @@ private:
                                          const AcRxClass*& registered, std::wstring& error);
     static Acad::ErrorStatus writeFrames(AcDbDatabase& database, SavedFile& file, std::wstring& error);
 
-    static Acad::ErrorStatus openFile(const std::wstring& fileName, std::ifstream& in, std::wstring& error);
+    static Acad::ErrorStatus openFile(const std::wstring& fileName, host::InputFile& in, std::wstring& error);
     static bool readFrames(AcDbDatabase& database, FileWindow& file, std::wstring& reason, std::size_t& faultOffset);
     static bool readVersion(FileWindow& file, Reading& reading, std::wstring& reason, std::size_t& faultOffset);
     static bool takeFrame(AcDbDatabase& database, Frame& frame, bool first, Reading& reading, std::wstring& reason);
@@ -533,6 +629,15 @@ Acad::ErrorStatus AcDbDrawingFile::objectFrame(const AcDbDatabase& database, AcD
                 std::wstring(describe(status), describe(status) + std::strlen(describe(status)));
         return status;
     }
+    const auto text = std::find_if(filer.items().begin(), filer.items().end(), [](const AcDbFilerItem& item) {
+        const auto* value = std::get_if<std::wstring>(&item.value);
+        return value != nullptr && !holdsOnlyCharacters(*value);
+    });
+    if (text != filer.items().end()) {
+        error = L"the " + std::wstring(registered->name()) + L" of handle " + object->handle().text() +
+                L" cannot be saved so that it opens again: a text holds a number that is no character";
+        return Acad::eFilerError;
+    }
     frame.record = encodeRecord(filer.items(), &database);
     return Acad::eOk;
 }
@@ -543,7 +648,7 @@ Acad::ErrorStatus AcDbDrawingFile::writeFrames(AcDbDatabase& database, SavedFile
     ByteWriter& out = file.out();
     for (const std::uint8_t byte : kSignature) out.u8(byte);
     out.u32(kFormatVersion);
-    writeFrame(out, headerFrame(database));
+    if (!writeReadable(out, headerFrame(database), error)) return Acad::eFilerError;
     ClassesWritten classes;
     Adesk::Int32 count = 0;
     const AcDbObjectIdArray ids = database.objectIds(false);
@@ -556,7 +661,12 @@ Acad::ErrorStatus AcDbDrawingFile::writeFrames(AcDbDatabase& database, SavedFile
             const Acad::ErrorStatus status = objectFrame(database, object, frame, registered, error);
             if (status != Acad::eOk) return status;
             frame.classNumber = classes.numberFor(registered, &frame.names, out);
-            writeFrame(out, frame);
+            if (classes.refusal() != nullptr) {
+                error = L"the object of handle " + object->handle().text() +
+                        L" cannot be saved so that it opens again: " + classes.refusal();
+                return Acad::eFilerError;
+            }
+            if (!writeReadable(out, frame, error)) return Acad::eFilerError;
             ++count;
             file.flushWhenFull();
         }
@@ -566,7 +676,7 @@ Acad::ErrorStatus AcDbDrawingFile::writeFrames(AcDbDatabase& database, SavedFile
     Frame last;
     last.kind = kEndFrame;
     last.record = encodeRecord(end.items(), &database);
-    writeFrame(out, last);
+    if (!writeReadable(out, last, error)) return Acad::eFilerError;
     return Acad::eOk;
 }
 
@@ -587,19 +697,10 @@ Acad::ErrorStatus AcDbDrawingFile::save(AcDbDatabase& database, const std::wstri
     return status;
 }
 
-Acad::ErrorStatus AcDbDrawingFile::openFile(const std::wstring& fileName, std::ifstream& in, std::wstring& error) {
-    const std::filesystem::path path(narrow(fileName));
-    std::error_code code;
-    if (!std::filesystem::exists(path, code)) {
-        error = L"the drawing file \"" + fileName + L"\" does not exist";
-        return Acad::eFileNotFound;
-    }
-    in.open(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, code) || !in) {
-        error = L"the drawing file \"" + fileName + L"\" cannot be opened";
-        return Acad::eFileAccessError;
-    }
-    return Acad::eOk;
+Acad::ErrorStatus AcDbDrawingFile::openFile(const std::wstring& fileName, host::InputFile& in, std::wstring& error) {
+    if (in.failure() == host::InputFile::Failure::kNone) return Acad::eOk;
+    error = L"the drawing file \"" + fileName + L"\" " + in.reason();
+    return in.failure() == host::InputFile::Failure::kMissing ? Acad::eFileNotFound : Acad::eFileAccessError;
 }
 
 bool AcDbDrawingFile::readVersion(FileWindow& file, Reading& reading, std::wstring& reason, std::size_t& faultOffset) {
@@ -675,10 +776,13 @@ bool AcDbDrawingFile::takeFrame(AcDbDatabase& database, Frame& frame, bool first
     }
     const AcRxClass* known = nullptr;
     const ClassNames& names = namesOf(frame, reading, known);
+    if (const wchar_t* refusal = objectFrameRefusal(frame, names)) {
+        reason = refusal;
+        return false;
+    }
     AcDbObjectId id;
-    if (frame.handle == 0 || names.className.empty() ||
-        database.getAcDbObjectId(id, true, AcDbHandle(frame.handle)) != Acad::eOk || id.stub()->object != nullptr) {
-        reason = L"the frame names no class or a handle that is null or taken";
+    if (database.getAcDbObjectId(id, true, AcDbHandle(frame.handle)) != Acad::eOk || id.stub()->object != nullptr) {
+        reason = L"the frame names a handle that another frame has";
         return false;
     }
     AcDbObject* object = readObject(database, frame, names, known, id.stub());
@@ -714,6 +818,10 @@ bool AcDbDrawingFile::readHeader(AcDbDatabase& database, const Frame& header, st
     std::size_t offset = 0;
     if (!decodeRecord(header.record, nullptr, items, offset)) {
         reason = L"the record of the " + header.names.className + L" holds an unknown item";
+        return false;
+    }
+    if (const wchar_t* refusal = headerRefusal(items)) {
+        reason = refusal;
         return false;
     }
     decodeRecord(header.record, &database, items, offset);
@@ -769,7 +877,7 @@ AcDbObject* AcDbDrawingFile::readObject(AcDbDatabase& database, const Frame& fra
 }
 
 Acad::ErrorStatus AcDbDrawingFile::read(AcDbDatabase& database, const std::wstring& fileName) {
-    std::ifstream in;
+    host::InputFile in(narrow(fileName));
     std::wstring error;
     Acad::ErrorStatus status = openFile(fileName, in, error);
     if (status == Acad::eOk) {

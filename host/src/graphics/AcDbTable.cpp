@@ -226,7 +226,8 @@ Acad::ErrorStatus AcDbTable::dwgInFields(AcDbDwgFiler* filer) {
         valid = filer->readString(cells.emplace_back()) == Acad::eOk;
     }
     const AcGeVector3d unitNormal = normal.normal(), inPlane = direction.orthoProject(unitNormal);
-    if (!valid || unitNormal.isZeroLength() || inPlane.isZeroLength()) {
+    // A direction too long to normalise would be saved as no direction at all, which this reader refuses.
+    if (!valid || unitNormal.isZeroLength() || inPlane.isZeroLength() || inPlane.normal().isZeroLength()) {
         if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
         filer->setFilerStatus(Acad::eFilerError);
         return Acad::eFilerError;

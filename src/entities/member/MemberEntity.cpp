@@ -169,6 +169,9 @@ Acad::ErrorStatus VantrelSteelComponent::dwgInFields(AcDbDwgFiler* filer) {
         // A record that the data refuses while the filer itself is sound is still a failure.
         return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : status;
     }
+    // The writer files the data's own section type in front of the data, so a record whose two types differ would
+    // be saved as another section than the one it was read as.
+    if (data_->get_section_type() != sectionType) return Acad::eMakeMeProxy;
 
     const int stored = data_->get_version_comp(), current = data_->get_current_version_comp();
     if (stored != -1 && current != -1 && stored > current) return Acad::eMakeMeProxy;

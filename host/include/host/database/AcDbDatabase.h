@@ -32,16 +32,18 @@ public:
     ~AcDbDatabase() override;
 
     /// Takes the object into the database under the next handle; it is then open for write, and the database
-    /// owns it. `eAlreadyInDb` for an object of a database, `eNullObjectPointer` for null.
+    /// owns it. `eAlreadyInDb` for an object of a database, `eNullObjectPointer` for null, and `eInvalidIndex` once
+    /// the drawing has given out its last handle, 2^64 - 2: the object is not taken and the drawing stays savable.
     Acad::ErrorStatus addAcDbObject(AcDbObject* object);
     Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* object);
     /// The id of the handle. With `createIfNotFound` an unknown handle gets an id that answers no object until an
-    /// object with that handle is added; otherwise it is `eKeyNotFound`.
+    /// object with that handle is added; otherwise it is `eKeyNotFound`. The number 2^64 - 1 is no handle: no id is
+    /// made for it (`eInvalidInput`).
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
                                       Adesk::UInt32 reserved = 0);
     /// The ids of every object in handle order, erased ones only when asked.
     AcDbObjectIdArray objectIds(bool includeErased = false) const;
-    /// The next handle that will be given out.
+    /// The next handle that will be given out; 2^64 - 1 once there is none left.
     AcDbHandle handseed() const;
 
     /// The drawing's identity as "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", in a new buffer that the caller frees
@@ -101,8 +103,8 @@ public:
     /// Adds the line types of a line-type file whose names match `pattern` ('*' any run, '?' one character,
     /// letter case ignored) and that the drawing does not have yet. A file name without a folder is looked up in
     /// the current folder, then in the host's support folder. `eFileNotFound` when there is no such file,
-    /// `eDamagedFile` when a definition in it is malformed, `eKeyNotFound` when no line type in it matches; nothing
-    /// is added then.
+    /// `eFileAccessError` when it is not a regular file or cannot be read, `eDamagedFile` when a definition in it is
+    /// malformed, `eKeyNotFound` when no line type in it matches; nothing is added then.
     Acad::ErrorStatus loadLineTypeFile(const ACHAR* pattern, const ACHAR* fileName);
 
     /// The id of the layer or linetype of that name, ignoring case; null when the drawing has none.
@@ -113,9 +115,13 @@ public:
 
     /// Writes the drawing: first to a new file beside the target, which then replaces it, so that a failed save
     /// leaves the old file whole. Erased objects are not written; proxies are written as they were read.
+    /// `eFileAccessError` when the target is not a regular file, or its mode does not give the saving user's class
+    /// (owner, group or others; root too) the write right; `eFilerError` when an object cannot be filed, or would be
+    /// written so that the file could not be read again.
     Acad::ErrorStatus saveAs(const ACHAR* fileName);
-    /// Replaces the contents by those of a drawing file. A missing file is `eFileNotFound`, an unreadable one
-    /// `eFileAccessError`, a cut-off or damaged one `eDamagedFile`; on failure the contents stay as they were and
+    /// Replaces the contents by those of a drawing file. A missing file is `eFileNotFound`; one that is not a regular
+    /// file (a folder, a pipe, a device: none is waited on) or cannot be reached or read `eFileAccessError`, with the
+    /// reason; a cut-off or damaged one `eDamagedFile`; on failure the contents stay as they were and
     /// `lastFileError` names the file and, for damage, the offset. Objects whose class is unknown or whose reader
     /// fails become proxies. While an object is open nothing is read: `eWasOpenForWrite` or `eWasOpenForRead`.
     Acad::ErrorStatus readDwgFile(const ACHAR* fileName);

@@ -1,14 +1,13 @@
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "database/tables/LinetypeFile.h"
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbOpen.h"
 #include "host/database/tables/AcDbLinetypeTable.h"
+#include "system/InputFile.h"
 
 namespace {
 
@@ -41,11 +40,11 @@ std::unique_ptr<AcDbLinetypeTableRecord> recordOf(const host::LinetypeDefinition
 
 Acad::ErrorStatus AcDbDatabase::loadLineTypeFile(const ACHAR* pattern, const ACHAR* fileName) {
     if (pattern == nullptr || fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
-    std::ifstream file(findFile(fileName), std::ios::binary);
-    if (!file) return Acad::eFileNotFound;
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) return Acad::eFileAccessError;
-    const auto definitions = host::parseLinetypeFile(text);
+    host::InputFile file(findFile(fileName).string());
+    if (file.failure() == host::InputFile::Failure::kMissing) return Acad::eFileNotFound;
+    std::vector<std::uint8_t> bytes;
+    if (!file.readAll(bytes)) return Acad::eFileAccessError;
+    const auto definitions = host::parseLinetypeFile(std::string(bytes.begin(), bytes.end()));
     if (!definitions) return Acad::eDamagedFile;
 
     std::vector<std::unique_ptr<AcDbLinetypeTableRecord>> records;
