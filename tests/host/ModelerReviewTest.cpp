@@ -470,3 +470,53 @@ TEST(ModelerReview, DISABLED_BooleanAndSliceOfAWholeCircleSweep) {
     std::unique_ptr<AcDb3dSolid> rest(other);
     expectSound(sliced, 25 * kPi * 50 * kPi, 1e-8);
 }
+
+namespace {
+
+Acad::ErrorStatus loftOf(AcDb3dSolid& solid, const std::vector<AcDbEntity*>& sections) {
+    AcArray<AcDbEntity*> list, guides;
+    for (AcDbEntity* section : sections) list.append(section);
+    AcDbLoftOptions options;
+    return solid.createLoftedSolid(list, guides, nullptr, options);
+}
+
+}  // namespace
+
+// Circles 10 and 6 at z 0 and 10 with a bore of radius 3 moving from x 2 to x -2: an oblique bore of pi 9 times 10
+// (by Cavalieri) out of the frustum of 1960 pi / 3. A square bore ruled to a round one, and sections whose holes
+// differ in number, must not lose their bore.
+TEST(ModelerReview, LoftedBoresThatMoveOrChange) {
+    trials::Outline low = trials::circle(10), high = trials::circle(6);
+    low.holes.push_back(trials::circle(3).moved(2, 0).outer);
+    high.holes.push_back(trials::circle(3).moved(-2, 0).outer);
+    auto a = trials::makeRegion(low, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    auto b = trials::makeRegion(high, {{0, 0, 10}, {1, 0, 0}, {0, 1, 0}});
+    AcDb3dSolid oblique;
+    ASSERT_EQ(loftOf(oblique, {a.get(), b.get()}), Acad::eOk);
+    expectSound(oblique, 1960 * kPi / 3 - 90 * kPi, 1e-9);
+
+    trials::Outline two = trials::circle(10);
+    two.holes.push_back(trials::circle(2).moved(4, 0).outer);
+    two.holes.push_back(trials::circle(2).moved(-4, 0).outer);
+    auto c = trials::makeRegion(two, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    auto d = trials::makeRegion(trials::ring(6, 3), {{0, 0, 10}, {1, 0, 0}, {0, 1, 0}});
+    AcDb3dSolid mismatched;
+    ASSERT_EQ(mismatched.createBox(1, 1, 1), Acad::eOk);
+    EXPECT_NE(loftOf(mismatched, {c.get(), d.get()}), Acad::eOk);
+    expectSound(mismatched, 1, 1e-9);
+
+    // A square hole 4 to a square hole 4 turned 45 degrees is not ruled in closed form; only that it keeps a bore:
+    // less than the frustum less the smaller cross-section of hole times the height.
+    trials::Outline squareBore = trials::circle(10);
+    squareBore.holes.push_back(trials::rectangle(4, 4).centred().outer);
+    auto e = trials::makeRegion(squareBore, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    auto f = trials::makeRegion(trials::ring(6, 2), {{0, 0, 10}, {1, 0, 0}, {0, 1, 0}});
+    AcDb3dSolid changed;
+    const Acad::ErrorStatus status = loftOf(changed, {e.get(), f.get()});
+    if (status == Acad::eOk) {
+        EXPECT_TRUE(trials::kernelValid(changed.body()));
+        EXPECT_EQ(trials::kernelSolids(changed.body()), 1);
+        EXPECT_LT(trials::kernelVolume(changed.body()), 1960 * kPi / 3 - 4 * kPi * 10 + 1e-6);
+        EXPECT_GT(trials::kernelVolume(changed.body()), 1960 * kPi / 3 - 16 * 10 - 1e-6);
+    }
+}
