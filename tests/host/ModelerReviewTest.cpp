@@ -520,3 +520,61 @@ TEST(ModelerReview, LoftedBoresThatMoveOrChange) {
         EXPECT_GT(trials::kernelVolume(changed.body()), 1960 * kPi / 3 - 16 * 10 - 1e-6);
     }
 }
+
+// A plate with a square and a round hole, set off the arc of radius 100 either way, round a quarter turn then a
+// leg of 100 turned a hair off tangent either way by 2b: the pieces' outlines at the joint differ by far less than
+// the tolerance. To first order in b the arc's run-on and the leg's wedge each add -b times the area times the
+// centre's offset outward.
+TEST(ModelerReview, HoledSectionsBesideAnArcAHairOffTangent) {
+    for (const double corner : {1e-6, -1e-6, 1e-5, -1e-5}) {
+        for (const double offset : {3.0, -3.0}) {
+            SCOPED_TRACE(testing::Message() << corner << " " << offset);
+            const trials::Outline outline = trials::withHoles(10, 8).centred().moved(offset, 0);
+            const double heading = kPi - corner;
+            auto path = polyline({{100, 0, std::tan(kPi / 8)},
+                                  {0, 100, 0},
+                                  {100 * std::cos(heading), 100 + 100 * std::sin(heading), 0}});
+            auto profile = trials::makeRegion(outline, {{100, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+            ASSERT_NE(profile, nullptr);
+            AcDb3dSolid solid;
+            ASSERT_EQ(solid.extrudeAlongPath(profile.get(), path.get()), Acad::eOk);
+            const double e = outline.centroid().u;
+            const double expected = outline.area() * ((100 + e) * kPi / 2 + 100 - corner * e);
+            expectSound(solid, expected, 1e-8);
+        }
+    }
+}
+
+// More than a whole turn sweeps the whole turn, or is refused and leaves the old body; a negative turn goes the
+// other way.
+TEST(ModelerReview, RevolveBeyondAWholeTurn) {
+    auto ring = inXz(trials::ring(5, 3), 50);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+    if (solid.revolve(ring.get(), {0, 0, 0}, {0, 0, 1}, 2 * kPi + 0.1) == Acad::eOk)
+        expectSound(solid, 2 * kPi * 50 * kPi * 16, 1e-9);
+    else
+        expectSound(solid, 6, 1e-9);
+    ASSERT_EQ(solid.revolve(ring.get(), {0, 0, 0}, {0, 0, 1}, -kPi / 2), Acad::eOk);
+    expectSound(solid, kPi / 2 * 50 * kPi * 16, 1e-9);
+    double volume = 0, moments[3], products[3], principal[3], radii[3];
+    AcGePoint3d c;
+    AcGeVector3d axes[3];
+    AcDbExtents extents;
+    ASSERT_EQ(solid.getMassProp(volume, c, moments, products, principal, axes, radii, extents), Acad::eOk);
+    // Turned clockwise from +x: the quarter below the x axis, its centre at y < 0.
+    EXPECT_LT(c.y, -20);
+    EXPECT_GT(c.x, 20);
+}
+
+// A quarter turn of the tube offset out by 0.5: the ring grows to 5.5 / 2.5 and each end runs on to the plane 0.5
+// beyond it, a point at radius p turning on by asin(0.5 / p), so each end adds the integral of p asin(0.5 / p),
+// which is 0.5 A + 0.5^3 / 6 times the integral of 1 / p^2 (about A / 50^2) to well within 1e-9 of the whole.
+TEST(ModelerReview, OffsetOfAPartlyRevolvedTubeOutward) {
+    auto ring = inXz(trials::ring(5, 3), 50);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.revolve(ring.get(), {0, 0, 0}, {0, 0, 1}, kPi / 2), Acad::eOk);
+    const double d = 0.5, a = kPi * (5.5 * 5.5 - 2.5 * 2.5);
+    ASSERT_EQ(solid.offsetBody(d), Acad::eOk);
+    expectSound(solid, kPi / 2 * 50 * a + 2 * (d * a + d * d * d / 6 * a / 2500), 1e-8);
+}
