@@ -578,3 +578,20 @@ TEST(ModelerReview, OffsetOfAPartlyRevolvedTubeOutward) {
     ASSERT_EQ(solid.offsetBody(d), Acad::eOk);
     expectSound(solid, kPi / 2 * 50 * a + 2 * (d * a + d * d * d / 6 * a / 2500), 1e-8);
 }
+
+// The plate with holes set 3 out round a quarter arc of radius 100 onto a tangent leg of 100, the pieces sewn at
+// the joint: sliced in the joint's plane x = 0, the arc's part is the Pappus volume and the leg's the prism.
+TEST(ModelerReview, SewnSweepSlicedAtItsJoint) {
+    const trials::Outline outline = trials::withHoles(10, 8).centred().moved(3, 0);
+    auto path = polyline({{100, 0, std::tan(kPi / 8)}, {0, 100, 0}, {-100, 100, 0}});
+    auto profile = trials::makeRegion(outline, {{100, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    ASSERT_NE(profile, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrudeAlongPath(profile.get(), path.get()), Acad::eOk);
+    AcDb3dSolid* other = nullptr;
+    ASSERT_EQ(solid.getSlice(AcGePlane({0, 100, 0}, {1, 0, 0}), true, other), Acad::eOk);
+    std::unique_ptr<AcDb3dSolid> leg(other);
+    expectSound(solid, outline.area() * (100 + outline.centroid().u) * kPi / 2, 1e-8);
+    ASSERT_NE(leg, nullptr);
+    expectSound(*leg, outline.area() * 100, 1e-8);
+}
