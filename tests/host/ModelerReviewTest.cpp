@@ -595,3 +595,37 @@ TEST(ModelerReview, SewnSweepSlicedAtItsJoint) {
     ASSERT_NE(leg, nullptr);
     expectSound(*leg, outline.area() * 100, 1e-8);
 }
+
+// A square 10 round a quarter arc of radius 100, mirrored in x = 0: its centre lies at -(integral of p^2) / (pi / 2
+// times the integral of p) along x and the same, positive, along y.
+TEST(ModelerReview, MassPropertiesOfAMirroredArcSweep) {
+    auto path = polyline({{100, 0, std::tan(kPi / 8)}, {0, 100, 0}});
+    auto profile = trials::makeRegion(trials::rectangle(10, 10).centred(), {{100, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrudeAlongPath(profile.get(), path.get()), Acad::eOk);
+    ASSERT_EQ(solid.transformBy(AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}))), Acad::eOk);
+    double volume = 0, moments[3], products[3], principal[3], radii[3];
+    AcGePoint3d c;
+    AcGeVector3d axes[3];
+    AcDbExtents extents;
+    ASSERT_EQ(solid.getMassProp(volume, c, moments, products, principal, axes, radii, extents), Acad::eOk);
+    const double first = 10 * (105.0 * 105 - 95.0 * 95) / 2, second = 10 * (105.0 * 105 * 105 - 95.0 * 95 * 95) / 3;
+    EXPECT_NEAR(volume, kPi / 2 * first, 1e-9 * volume);
+    EXPECT_NEAR(c.x, -second / (kPi / 2 * first), 1e-9);
+    EXPECT_NEAR(c.y, second / (kPi / 2 * first), 1e-9);
+    EXPECT_NEAR(c.z, 0, 1e-9);
+    // About z: the integral of p^3 over the section times the quarter turn.
+    EXPECT_NEAR(moments[2], kPi / 2 * 10 * (std::pow(105, 4) - std::pow(95, 4)) / 4, 1e-9 * moments[2]);
+    EXPECT_NEAR(extents.minPoint().x, -105, 1e-6);
+    EXPECT_NEAR(extents.maxPoint().x, 0, 1e-6);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+}
+
+// A quarter turn of the tube, wall 2, offset in by 1.2: the wall is gone, refused, the tube left as it was.
+TEST(ModelerReview, InwardOffsetThatEatsAPartTurnTubesWall) {
+    auto ring = inXz(trials::ring(5, 3), 50);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.revolve(ring.get(), {0, 0, 0}, {0, 0, 1}, kPi / 2), Acad::eOk);
+    EXPECT_NE(solid.offsetBody(-1.2), Acad::eOk);
+    expectSound(solid, kPi / 2 * 50 * kPi * 16, 1e-9);
+}
