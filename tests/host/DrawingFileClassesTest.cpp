@@ -336,10 +336,12 @@ TEST_F(DrawingFileClasses, ALengthBeyondTheFileIsACutOffFrame) {
                 testing::HasSubstr(L"offset " + std::to_wstring(offsets[6]) + L": the frame is cut off"));
 }
 
+using DrawingClassTrials = DrawingFileClasses;
+
 // Random drawings of notes, markers and proxies of a few classes whose names and notices partly agree: each
 // distinct class is named by one class frame, the drawing opens to the same objects in either version, and it is
 // saved again byte for byte.
-TEST_F(DrawingFileClasses, RandomDrawingsNameEachClassOnceAndOpenToTheSameObjects) {
+TEST_F(DrawingClassTrials, RandomDrawingsNameEachClassOnceAndOpenToTheSameObjects) {
     const std::vector<std::array<std::wstring, 3>> proxyClasses = {
         {L"FutureBeam", L"FUTUREBEAM", L"Beam notice"},
         {L"FutureBeam", L"FUTUREBEAM", L"Another notice"},
