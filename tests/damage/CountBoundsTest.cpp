@@ -248,10 +248,10 @@ const LimitCase kLimitCases[] = {
     {"BoltNutsOnItsLength", kStubBolt, stubBolt, integerAt(L"NUTCOUNT"), 13, 14, kOrigin, kUp200},
     {"BoltWashersAtTheCeiling", kStubBolt, stubBolt, integerAt(L"WASHERCOUNT"), 32, 33, kOrigin, kUp200},
     {"PlateRowsAcrossItsDiagonal", kBasePlate, oneColumn, integerAt(L"NUMBER_ROW_BASE_PLATE"), 23, 24, kOrigin, kUp20},
-    {"PlateHolesAtTheCeiling", kBasePlate, sixteenColumns, integerAt(L"NUMBER_ROW_BASE_PLATE"), 0, 17, kOrigin, kUp20},
+    {"PlateHolesAtTheCeiling", kBasePlate, sixteenColumns, integerAt(L"NUMBER_ROW_BASE_PLATE"), 16, 17, kOrigin, kUp20},
     {"PierSidesAtTheCeiling", kPier, pier, integerAt(L"P_EDG"), 1024, 1025, kSkewFrom, kSkewTo},
-    {"DeckRibsAtTheCeiling", kDeck, deck, ribsAcross, 0, 129, kSkewFrom, kSkewTo},
-    {"SlabDeckRibsAtTheCeiling", kSlab, slabOnDeck, slabRibsAcross, 0, 129, kSkewFrom, kSkewTo},
+    {"DeckRibsAtTheCeiling", kDeck, deck, ribsAcross, 128, 129, kSkewFrom, kSkewTo},
+    {"SlabDeckRibsAtTheCeiling", kSlab, slabOnDeck, slabRibsAcross, 128, 129, kSkewFrom, kSkewTo},
 };
 
 void PrintTo(const LimitCase& c, std::ostream* out) {

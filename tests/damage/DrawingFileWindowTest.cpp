@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -56,4 +57,33 @@ TEST(DrawingFileWindow, AFileOfManyMegabytesOpensWithoutAnAllocationOfItsSize) {
         ASSERT_EQ(bytes.size(), 5 + (i < 8 ? 6 * kMiB / 10 : 3 * kMiB / 2));
         EXPECT_EQ(bytes.back(), i);
     }
+}
+
+// A frame that claims the largest length or text count in a file of a few bytes costs the window's first
+// megabyte, not the claim.
+TEST(DrawingFileWindow, AClaimBeyondAShortFileIsACutOffFrameAndCostsNoMoreThanTheWindow) {
+    const fs::path file = fs::temp_directory_path() / ("drawing-file-claim-" + std::to_string(::getpid()) + ".vdw");
+    const std::vector<std::uint8_t> head = {'V', 'T', 'L', 'D', 'R', 'A', 'W', 0x1A, 2, 0, 0, 0, 'V', 'F', 'R', 'M'};
+    const std::vector<std::uint8_t> claims[] = {
+        {1, 0xFF, 0xFF, 0xFF, 0xFF},
+        {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,    1,    0,    0,    0,
+         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 7},
+    };
+    for (const std::vector<std::uint8_t>& claim : claims) {
+        SCOPED_TRACE(claim.size());
+        std::vector<std::uint8_t> bytes = head;
+        bytes.insert(bytes.end(), claim.begin(), claim.end());
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        }
+        AcDbDatabase read(false);
+        cut::AllocationWatch::start();
+        const Acad::ErrorStatus status = read.readDwgFile(file.wstring().c_str());
+        const cut::AllocationTally tally = cut::AllocationWatch::stop();
+        EXPECT_EQ(status, Acad::eDamagedFile);
+        EXPECT_THAT(std::wstring(read.lastFileError()), testing::HasSubstr(L"offset 12: the frame is cut off"));
+        EXPECT_LE(tally.largest, kMiB + 64);
+    }
+    fs::remove(file);
 }

@@ -440,6 +440,7 @@ public:
         if (std::filesystem::is_symlink(target_, code)) {
             const std::filesystem::path linked = std::filesystem::canonical(target_, code);
             if (!code) target_ = linked.string();
+            unreachableLink_ = static_cast<bool>(code);
         }
         const std::filesystem::path path(target_);
         folder_ = path.has_parent_path() ? path.parent_path().string() : std::string(".");
@@ -472,9 +473,15 @@ private:
     SavingFile file_;
     bool failed_ = false;
     ByteWriter buffer_;
+    /// The target is a symbolic link that leads to no file, or into a loop of links.
+    bool unreachableLink_ = false;
 };
 
 Acad::ErrorStatus SavedFile::open(std::wstring& error) {
+    if (unreachableLink_) {
+        error = L"cannot save \"" + fileName_ + L"\": it is a symbolic link that leads to no file";
+        return Acad::eFileAccessError;
+    }
     struct stat existing {};
     mode_t mode = 0;
     if (::stat(target_.c_str(), &existing) == 0) {

@@ -14,7 +14,7 @@ namespace ribs {
 
 bool wholeUnits(double total, double step, int& units, double& covered) {
     const double count = std::trunc(total / step);
-    if (!std::isfinite(count) || count > counts::kMostRibs - 1 || count < std::numeric_limits<int>::min()) {
+    if (!std::isfinite(count) || count > counts::kMostRibs || count < std::numeric_limits<int>::min()) {
         return false;
     }
     units = static_cast<int>(count);
@@ -23,7 +23,7 @@ bool wholeUnits(double total, double step, int& units, double& covered) {
         ++units;
         covered = units * step;
     }
-    return true;
+    return units <= counts::kMostRibs;
 }
 
 bool allFinite(const AcGePoint3dArray& points) {
