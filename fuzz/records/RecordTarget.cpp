@@ -99,20 +99,26 @@ namespace {
 }
 
 /// A record that was read must be written again, as a drawing is saved, and what is written must read back: a
-/// record that cannot be saved again would make its whole drawing unsavable.
-void writtenReadsBack(AcDbDatabase& database, RecordClass& object) {
+/// record that cannot be saved again would make its whole drawing unsavable. The copy reads into a drawing of the
+/// same release of its own, because a record may refer to the last handles there are, after which its own drawing
+/// rightly takes no more objects.
+void writtenReadsBack(AcDbDatabase& database, RecordClass& object, bool currentRelease) {
     AcDbRecordingFiler written(AcDb::kFileFiler, &database);
     Acad::ErrorStatus status = object.dwgOutFields(&written);
     if (status == Acad::eOk) status = written.filerStatus();
     if (status != Acad::eOk) fault("a record that was read cannot be written again");
     const std::vector<Adesk::UInt8> bytes = written.recordBytes();
+    AcDbDatabase other;
+    acdbHostApplicationServices()->setWorkingDatabase(&other);
     auto* copy = new RecordClass();
-    if (!fuzzrecords::placeInModelSpace(database, copy)) fault("the drawing cannot take the object");
-    AcDbRecordingFiler again(AcDb::kFileFiler, &database);
+    if ((currentRelease && !fuzzrecords::markCurrentRelease(other)) || !fuzzrecords::placeInModelSpace(other, copy))
+        fault("the drawing cannot take the object");
+    AcDbRecordingFiler again(AcDb::kFileFiler, &other);
     if (again.setRecordBytes(bytes.data(), bytes.size()) != Acad::eOk) fault("a written record does not decode");
     status = copy->dwgInFields(&again);
     if (status == Acad::eOk) status = again.filerStatus();
     copy->close();
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
     if (status != Acad::eOk) fault("a written record does not read back");
 }
 
@@ -133,7 +139,7 @@ void readRecord(const std::uint8_t* data, std::size_t size, bool currentRelease)
             draw(*object);
             askGripsAndSnaps(*object);
             rebuild(*object);
-            writtenReadsBack(database, *object);
+            writtenReadsBack(database, *object, currentRelease);
         }
     }
     // The drawing deletes the object with itself, whether its record was read or refused.
