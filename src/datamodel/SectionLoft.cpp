@@ -151,9 +151,8 @@ bool transportAlong(const AcDbCurve& path, AcGeMatrix3d& motion) {
     bool curves = exploded && !items.isEmpty();
     for (void* item : items) {
         std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(item));
-        if (AcDbCurve* curve = AcDbCurve::cast(entity.get())) {
-            entity.release();
-            pieces.emplace_back(curve);
+        if (AcDbCurve::cast(entity.get()) != nullptr) {
+            pieces.emplace_back(AcDbCurve::cast(entity.release()));
         } else {
             curves = false;
         }
