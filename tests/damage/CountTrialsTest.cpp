@@ -80,6 +80,21 @@ trials::Verdict holesInside(trials::Trial& trial, PlateInputs p) {
     return trials::Verdict::right();
 }
 
+/// A rebuild past a count's bound must answer false within half a second and leave the body as it was.
+trials::Verdict refusedAtOnce(VantrelSteelComponent& member, const BodyState& before) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool built = member.updateSolid();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (built) return trials::Verdict::wrong("a count past the bound gives a body");
+    if (seconds > 0.5) return trials::Verdict::wrong("the refusal took %.3f s", seconds);
+    const BodyState after = bodyOf(member);
+    if (after.volume != before.volume || after.faces != before.faces) {
+        return trials::Verdict::wrong("the refusal changed the body: volume %.17g, was %.17g", after.volume,
+                                      before.volume);
+    }
+    return trials::Verdict::right();
+}
+
 trials::Verdict countBeyond(trials::Trial& trial, PlateInputs p) {
     trials::Random& r = trial.random;
     p.rowSpacing = r.uniform(0, 200);
@@ -98,17 +113,7 @@ trials::Verdict countBeyond(trials::Trial& trial, PlateInputs p) {
     auto* plate = dynamic_cast<BasePlateSection*>(member->get_steel_data_for_write());
     plate->setNumberRowBasePlate(swap ? columns : rows);
     plate->setNumberColumnBasePlate(swap ? rows : columns);
-    const auto start = std::chrono::steady_clock::now();
-    const bool built = member->updateSolid();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (built) return trials::Verdict::wrong("a count past the bound gives a body");
-    if (seconds > 0.5) return trials::Verdict::wrong("the refusal took %.3f s", seconds);
-    const BodyState after = bodyOf(*member);
-    if (after.volume != before.volume || after.faces != before.faces) {
-        return trials::Verdict::wrong("the refusal changed the body: volume %.17g, was %.17g", after.volume,
-                                      before.volume);
-    }
-    return trials::Verdict::right();
+    return refusedAtOnce(*member, before);
 }
 
 class CountTrials : public MemberTest {
@@ -203,17 +208,7 @@ trials::Verdict partsBeyond(trials::Trial& trial, BoltInputs b) {
     trial.note("beyond: %d %s", count, nuts ? "nuts" : "washers");
     member->get_steel_data_for_write()->SetIntegerValueAtField(nuts ? boltkey::kNutCount : boltkey::kWasherCount,
                                                                count);
-    const auto start = std::chrono::steady_clock::now();
-    const bool built = member->updateSolid();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (built) return trials::Verdict::wrong("a count past the bound gives a body");
-    if (seconds > 0.5) return trials::Verdict::wrong("the refusal took %.3f s", seconds);
-    const BodyState after = bodyOf(*member);
-    if (after.volume != before.volume || after.faces != before.faces) {
-        return trials::Verdict::wrong("the refusal changed the body: volume %.17g, was %.17g", after.volume,
-                                      before.volume);
-    }
-    return trials::Verdict::right();
+    return refusedAtOnce(*member, before);
 }
 
 TEST_F(CountTrials, BoltNutsAndWashers) {
