@@ -438,9 +438,8 @@ TEST(ModelerReview, ClosedRoundPathWithAnOffCentreHollowSection) {
     expectSound(solid, 84 * 2 * kPi * 48, 1e-8);
 }
 
-// A circle or ring swept round a whole circle: the body is sound but the host cannot measure it (its torus faces
-// have no edges and their bounds throw).
-TEST(ModelerReview, DISABLED_RoundSectionRoundAWholeCircle) {
+// A circle or ring swept round a whole circle: its torus faces are whole, and the host measures them.
+TEST(ModelerReview, RoundSectionRoundAWholeCircle) {
     auto path = polyline({{50, 0, 1}, {-50, 0, 1}}, true);
     for (const auto& outline : {trials::circle(5), trials::ring(5, 3), trials::ring(5, 3).moved(4, 0)}) {
         SCOPED_TRACE(trials::describe(outline));
@@ -452,9 +451,9 @@ TEST(ModelerReview, DISABLED_RoundSectionRoundAWholeCircle) {
     }
 }
 
-// The bar of radius 5 swept round a whole circle of radius 50, intersected with a box holding all of it: the host
-// answers success with a body that is not a valid solid; sliced through its axis, it answers failure.
-TEST(ModelerReview, DISABLED_BooleanAndSliceOfAWholeCircleSweep) {
+// The bar of radius 5 swept round a whole circle of radius 50, intersected with a box holding all of it, is all
+// kept; sliced through its axis, half of it.
+TEST(ModelerReview, BooleanAndSliceOfAWholeCircleSweep) {
     auto path = polyline({{50, 0, 1}, {-50, 0, 1}}, true);
     auto profile = trials::makeRegion(trials::circle(5), {{50, 0, 0}, {1, 0, 0}, {0, 0, 1}});
     AcDb3dSolid whole;

@@ -816,9 +816,7 @@ Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result) {
             result = body;
             return Acad::eOk;
         }
-        ShapeUpgrade_UnifySameDomain unify(body, Standard_True, Standard_True, Standard_False);
-        unify.Build();
-        const TopoDS_Shape unified = unify.Shape();
+        const TopoDS_Shape unified = unifyFaces(body);
         const bool keepsKind = hasSolid(body) ? hasSolid(unified) : TopExp_Explorer(unified, TopAbs_FACE).More();
         result = unified.IsNull() || !keepsKind ? body : unified;
         return Acad::eOk;
