@@ -75,9 +75,8 @@ TEST(ModelerReview, RevolvedBarCutByABox) {
     EXPECT_LT(trials::kernelVolume(solid.body()), before - 25 * kPi * 19);
 }
 
-// A tube (ring 5 / 3 at radius 50) turned a full turn, offset out by 1 and in by 0.5; in by 1 eats the wall.
-// A whole turn has no ends to rebuild it from and the kernel's offset fails on it: a sound tube is refused.
-TEST(ModelerReview, DISABLED_OffsetOfARevolvedTube) {
+// A tube (ring 5 / 3 at radius 50) turned a full turn, offset out by 1 and in by 0.5; in by 1.2 eats the wall.
+TEST(ModelerReview, OffsetOfARevolvedTube) {
     const auto tube = [](AcDb3dSolid& solid) {
         auto ring = inXz(trials::ring(5, 3), 50);
         return solid.revolve(ring.get(), {0, 0, 0}, {0, 0, 1}, 2 * kPi);
@@ -468,6 +467,96 @@ TEST(ModelerReview, BooleanAndSliceOfAWholeCircleSweep) {
     ASSERT_EQ(sliced.getSlice(AcGePlane({0, 0, 0}, {0, 1, 0}), true, other), Acad::eOk);
     std::unique_ptr<AcDb3dSolid> rest(other);
     expectSound(sliced, 25 * kPi * 50 * kPi, 1e-8);
+}
+
+namespace {
+
+/// A tube of radius r about a centre circle of radius R about z, less a bore of radius b (0 for none): volume,
+/// moment about z and about x from the closed forms of a torus, V (R^2 + 3 r^2 / 4) and V (R^2 / 2 + 5 r^2 / 8).
+struct Tube {
+    double R, r, b;
+    double volume(double d = 0) const { return torus(r + d) - (b > 0 ? torus(b - d) : 0); }
+    double torus(double radius) const { return 2 * kPi * kPi * R * radius * radius; }
+    double aboutAxis() const { return torus(r) * (R * R + 0.75 * r * r) - torus(b) * (R * R + 0.75 * b * b); }
+    double across() const { return torus(r) * (R * R / 2 + 0.625 * r * r) - torus(b) * (R * R / 2 + 0.625 * b * b); }
+};
+
+}  // namespace
+
+// Round sections swept round a whole circle of radius 50: every operation on the body answers by the torus's closed
+// forms. Sliced through the axis, each half is half the body; its section in the plane of the path is the annulus
+// R +- r less R +- b; offset, the radii grow; a box that holds it keeps all of it, and one over y < 0 takes half.
+TEST(ModelerReview, OperationsOnAWholeCircleSweep) {
+    auto path = polyline({{50, 0, 1}, {-50, 0, 1}}, true);
+    const struct {
+        trials::Outline outline;
+        Tube tube;
+    } cases[] = {
+        {trials::circle(5), {50, 5, 0}},
+        {trials::ring(5, 3), {50, 5, 3}},
+        {trials::ring(5, 3).moved(4, 0), {54, 5, 3}},
+    };
+    const auto swept = [&](AcDb3dSolid& solid, const trials::Outline& outline) {
+        auto profile = trials::makeRegion(outline, {{50, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+        ASSERT_NE(profile, nullptr);
+        ASSERT_EQ(solid.extrudeAlongPath(profile.get(), path.get()), Acad::eOk);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(trials::describe(c.outline));
+        const Tube& t = c.tube;
+        const double v = t.volume();
+        AcDb3dSolid solid;
+        swept(solid, c.outline);
+        expectSound(solid, v, 1e-9);
+        double volume = 0, moments[3], products[3], principal[3], radii[3];
+        AcGePoint3d centroid;
+        AcGeVector3d axes[3];
+        AcDbExtents extents;
+        ASSERT_EQ(solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents), Acad::eOk);
+        EXPECT_NEAR(centroid.distanceTo({0, 0, 0}), 0, 1e-9 * t.R);
+        EXPECT_NEAR(moments[2], t.aboutAxis(), 1e-9 * t.aboutAxis());
+        EXPECT_NEAR(moments[0], t.across(), 1e-9 * t.across());
+        EXPECT_NEAR(extents.maxPoint().x, t.R + t.r, 1e-6);
+        EXPECT_NEAR(extents.maxPoint().z, t.r, 1e-6);
+
+        AcDbRegion* region = nullptr;
+        ASSERT_EQ(solid.getSection(AcGePlane({0, 0, 0}, {0, 0, 1}), region), Acad::eOk);
+        std::unique_ptr<AcDbRegion> owned(region);
+        ASSERT_NE(region, nullptr);
+        double area = 0;
+        ASSERT_EQ(region->getArea(area), Acad::eOk);
+        const double annulus = 4 * kPi * t.R * (t.r - t.b);
+        EXPECT_NEAR(area, annulus, 1e-9 * annulus);
+
+        AcDb3dSolid sliced = solid;
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(sliced.getSlice(AcGePlane({0, 0, 0}, {1, 1, 0}), true, other), Acad::eOk);
+        std::unique_ptr<AcDb3dSolid> rest(other);
+        expectSound(sliced, v / 2, 1e-9);
+        ASSERT_NE(rest, nullptr);
+        expectSound(*rest, v / 2, 1e-9);
+
+        const double d = 0.5;
+        AcDb3dSolid grown = solid;
+        ASSERT_EQ(grown.offsetBody(d), Acad::eOk);
+        expectSound(grown, t.volume(d), 1e-9);
+
+        const double size = 2 * (t.R + t.r) + 20;
+        AcDb3dSolid holding;
+        ASSERT_EQ(holding.createBox(size, size, size), Acad::eOk);
+        AcDb3dSolid kept = solid;
+        ASSERT_EQ(kept.booleanOper(AcDb::kBoolIntersect, &holding), Acad::eOk);
+        expectSound(kept, v, 1e-9);
+        AcDb3dSolid lower;
+        ASSERT_EQ(lower.createBox(size, size / 2, size), Acad::eOk);
+        ASSERT_EQ(lower.transformBy(AcGeMatrix3d::translation({0, -size / 4, 0})), Acad::eOk);
+        AcDb3dSolid cut = solid;
+        ASSERT_EQ(cut.booleanOper(AcDb::kBoolSubtract, &lower), Acad::eOk);
+        expectSound(cut, v / 2, 1e-9);
+        AcDb3dSolid cleaned = solid;
+        ASSERT_EQ(cleaned.cleanBody(), Acad::eOk);
+        expectSound(cleaned, v, 1e-9);
+    }
 }
 
 namespace {

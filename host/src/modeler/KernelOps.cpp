@@ -761,6 +761,62 @@ TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance) {
     return solidsOf(cut.Shape());
 }
 
+/// A body turned a whole turn about an axis: every face of it is turned about that one axis or flat and square to
+/// it, and the body is what its section in a half-plane from the axis traces in a whole turn. That section, lying in
+/// one face, is the base.
+bool asWholeTurn(const TopoDS_Shape& body, Revolved& revolved) {
+    if (!hasSolid(body)) return false;
+    gp_Ax1 axis;
+    bool turned = false;
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More() && !turned; it.Next())
+        turned = axisOfTurning(TopoDS::Face(it.Current()), axis);
+    if (!turned) return false;
+    const gp_Lin line(axis);
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        gp_Ax1 own;
+        gp_Pln plane;
+        if (axisOfTurning(face, own)) {
+            if (!own.IsParallel(axis, 1e-9) || line.Distance(own.Location()) > kPointTolerance) return false;
+        } else if (!facePlane(face, plane) || !plane.Axis().IsParallel(axis, 1e-9)) {
+            return false;
+        }
+    }
+    // The plane through the axis, its half on the side of `zero` holding the section.
+    const gp_Dir normal = gp_Dir(axis.Direction()).IsParallel(gp::DZ(), 1e-3) ? gp::DX() : gp::DZ();
+    const gp_Dir across(gp_Vec(axis.Direction()).Crossed(gp_Vec(normal)));
+    const gp_Dir zero(gp_Vec(across).Crossed(gp_Vec(axis.Direction())));
+    TopoDS_Shape cut;
+    if (section(body, gp_Pln(axis.Location(), across), cut) != Acad::eOk || cut.IsNull()) return false;
+    std::vector<TopoDS_Face> onSide;
+    for (TopExp_Explorer it(cut, TopAbs_FACE); it.More(); it.Next()) {
+        GProp_GProps properties;
+        BRepGProp::SurfaceProperties(it.Current(), properties);
+        if (gp_Vec(axis.Location(), properties.CentreOfMass()).Dot(gp_Vec(zero)) > kPointTolerance)
+            onSide.push_back(TopoDS::Face(it.Current()));
+    }
+    if (onSide.size() != 1) return false;
+    const double whole = std::abs(volumeOf(body));
+    if (std::abs(std::abs(volumeOf(BRepPrimAPI_MakeRevol(onSide.front(), axis, 2 * M_PI).Shape())) - whole) >
+        1e-9 * whole)
+        return false;
+    revolved = {onSide.front(), axis, 2 * M_PI};
+    return true;
+}
+
+/// A whole turn's section offset in its plane and turned again; null where the outline would reach the axis.
+TopoDS_Shape offsetWholeTurn(const Revolved& revolved, double distance) {
+    const TopoDS_Shape section = offsetOutline(revolved.base, distance);
+    if (section.IsNull()) return {};
+    gp_Pnt low, high;
+    if (!tightBounds(section, low, high)) return {};
+    const double reach = 2 * (revolved.axis.Location().Distance(low) + low.Distance(high)) + 1;
+    const TopoDS_Edge axisLine = BRepBuilderAPI_MakeEdge(gp_Lin(revolved.axis), -reach, reach).Edge();
+    BRepExtrema_DistShapeShape toAxis(section, axisLine);
+    if (!toAxis.IsDone() || toAxis.Value() <= kPointTolerance) return {};
+    return turnedSolid(section, revolved.axis, 0, 2 * M_PI);
+}
+
 }  // namespace
 
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result) {
@@ -786,6 +842,7 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
                 if (asPrism(body, base, along)) return offsetPrism(base, along, distance);
                 Revolved revolved;
                 if (asRevolved(body, revolved)) return offsetRevolved(revolved, distance);
+                if (asWholeTurn(body, revolved)) return offsetWholeTurn(revolved, distance);
             } catch (const Standard_Failure&) {
             }
             return {};
