@@ -378,9 +378,9 @@ TEST(ModelerReview, OffsetsOfPlatesWithRoundHoles) {
     expectSound(filled, 27.0 * 27 * 12, 1e-9);
 }
 
-// Two holes of radius 3 whose centres lie 7 apart, offset in by 0.6 so that they reach past each other: the offset
-// is refused (general modeling failure) where the plate with one merged hole is sound.
-TEST(ModelerReview, DISABLED_OffsetJoinsTwoHoles) {
+// Two holes of radius 3 whose centres lie 7 apart, offset in by 0.6 so that they reach past each other: the plate
+// has one hole, the two grown discs less the lens they share.
+TEST(ModelerReview, OffsetJoinsTwoHoles) {
     AcDb3dSolid merged;
     holedPlate(merged, {{-3.5, 0}, {3.5, 0}});
     const double d = 0.6, rho = 3 + d, gap = 7;

@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -491,10 +492,39 @@ TopoDS_Face discFace(const gp_Pln& plane, const gp_Pnt& centre, double radius) {
     return BRepBuilderAPI_MakeFace(plane, wire).Face();
 }
 
+/// The area that two discs share: the lens where they overlap, none where they are apart.
+double sharedArea(const gp_Circ& a, const gp_Circ& b) {
+    const double c = a.Location().Distance(b.Location()), r = a.Radius(), s = b.Radius();
+    if (c >= r + s) return 0;
+    if (c <= std::abs(r - s)) return M_PI * std::min(r, s) * std::min(r, s);
+    const double alpha = std::acos(std::clamp((c * c + r * r - s * s) / (2 * c * r), -1.0, 1.0));
+    const double beta = std::acos(std::clamp((c * c + s * s - r * r) / (2 * c * s), -1.0, 1.0));
+    return r * r * (alpha - std::sin(2 * alpha) / 2) + s * s * (beta - std::sin(2 * beta) / 2);
+}
+
+/// The area of the union of the discs, when no three of them overlap each other; none otherwise.
+std::optional<double> unionArea(const std::vector<gp_Circ>& discs) {
+    const auto overlap = [&](size_t i, size_t j) {
+        return discs[i].Location().Distance(discs[j].Location()) < discs[i].Radius() + discs[j].Radius();
+    };
+    double total = 0;
+    for (size_t i = 0; i < discs.size(); ++i) {
+        total += M_PI * discs[i].Radius() * discs[i].Radius();
+        for (size_t j = i + 1; j < discs.size(); ++j) {
+            if (!overlap(i, j)) continue;
+            for (size_t k = j + 1; k < discs.size(); ++k) {
+                if (overlap(i, k) && overlap(j, k)) return std::nullopt;
+            }
+            total -= sharedArea(discs[i], discs[j]);
+        }
+    }
+    return total;
+}
+
 /// The face's outline offset in its plane with sharp corners, outward by a positive distance, its holes moving the
 /// other way; null when it cannot be drawn. The kernel's outline offset runs round holes the wrong way and fails on
-/// a lone circle, so whole circles are moved by hand; a hole that closes up is gone, and the holes must stay apart
-/// from each other and inside the outline, which the area tells.
+/// a lone circle, so whole circles are moved by hand; a hole that closes up is gone, holes that grow into each other
+/// become one, and the holes must stay inside the outline, which the area tells.
 TopoDS_Shape offsetOutline(const TopoDS_Face& base, double distance) {
     gp_Pln plane;
     if (!facePlane(base, plane)) return {};
@@ -527,16 +557,18 @@ TopoDS_Shape offsetOutline(const TopoDS_Face& base, double distance) {
         if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return {};
     }
     if (roundHoles.empty()) return faces;
-    double expected = areaOf(faces);
-    TopTools_ListOfShape objects, tools;
-    objects.Append(faces);
+    std::vector<gp_Circ> moved;
     for (const gp_Circ& hole : roundHoles) {
         const double radius = hole.Radius() - distance;
-        if (radius <= kPointTolerance) continue;
-        tools.Append(discFace(plane, hole.Location(), radius));
-        expected -= M_PI * radius * radius;
+        if (radius > kPointTolerance) moved.push_back(gp_Circ(hole.Position(), radius));
     }
-    if (tools.IsEmpty()) return faces;
+    if (moved.empty()) return faces;
+    const std::optional<double> holesArea = unionArea(moved);
+    if (!holesArea) return {};
+    const double expected = areaOf(faces) - *holesArea;
+    TopTools_ListOfShape objects, tools;
+    objects.Append(faces);
+    for (const gp_Circ& hole : moved) tools.Append(discFace(plane, hole.Location(), hole.Radius()));
     BRepAlgoAPI_Cut cut;
     cut.SetArguments(objects);
     cut.SetTools(tools);
