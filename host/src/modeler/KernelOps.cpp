@@ -13,6 +13,7 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
@@ -44,6 +45,7 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Solid.hxx>
 #include <gp_Lin.hxx>
 
 #include <algorithm>
@@ -66,6 +68,60 @@ TopoDS_Shape solidsOf(const TopoDS_Shape& shape) {
     for (TopExp_Explorer it(shape, TopAbs_SOLID); it.More(); it.Next(), ++count) builder.Add(compound, it.Current());
     if (count == 0) return {};
     if (count == 1) return TopExp_Explorer(shape, TopAbs_SOLID).Current();
+    return compound;
+}
+
+/// Whether the solid is inside out: the shell of a void with no material round it, which the kernel's Booleans can
+/// leave beside the solid that holds the void, for one closed on itself such as a torus's bore.
+bool insideOut(const TopoDS_Shape& solid) {
+    Bnd_Box box;
+    BRepBndLib::Add(solid, box);
+    if (box.IsVoid()) return false;
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    const double away = std::hypot(x1 - x0, y1 - y0, z1 - z0) + 1;
+    const BRepClass3d_SolidClassifier outside(solid, gp_Pnt(x0 - away, y0 - away, z0 - away), kPointTolerance);
+    return outside.State() == TopAbs_IN;
+}
+
+/// The solids, each void that was left as an inside-out solid of its own put back into the solid round it; as they
+/// were when one has no solid round it.
+TopoDS_Shape withVoidsInside(const TopoDS_Shape& solids) {
+    std::vector<TopoDS_Shape> material, voids;
+    for (TopExp_Explorer it(solids, TopAbs_SOLID); it.More(); it.Next())
+        (insideOut(it.Current()) ? voids : material).push_back(it.Current());
+    if (voids.empty()) return solids;
+    std::vector<std::vector<TopoDS_Shape>> held(material.size());
+    for (const TopoDS_Shape& hollow : voids) {
+        TopExp_Explorer vertices(hollow, TopAbs_VERTEX);
+        if (!vertices.More()) return solids;
+        const gp_Pnt point = BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current()));
+        size_t holder = material.size();
+        for (size_t i = 0; i < material.size() && holder == material.size(); ++i) {
+            BRepClass3d_SolidClassifier classifier(material[i], point, kPointTolerance);
+            if (classifier.State() == TopAbs_IN) holder = i;
+        }
+        if (holder == material.size()) return solids;
+        held[holder].push_back(hollow);
+    }
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (size_t i = 0; i < material.size(); ++i) {
+        if (held[i].empty()) {
+            builder.Add(compound, material[i]);
+            continue;
+        }
+        TopoDS_Solid whole;
+        builder.MakeSolid(whole);
+        for (TopExp_Explorer shells(material[i], TopAbs_SHELL); shells.More(); shells.Next())
+            builder.Add(whole, shells.Current());
+        for (const TopoDS_Shape& hollow : held[i]) {
+            for (TopExp_Explorer shells(hollow, TopAbs_SHELL); shells.More(); shells.Next())
+                builder.Add(whole, shells.Current());
+        }
+        builder.Add(compound, whole);
+    }
     return compound;
 }
 
@@ -126,7 +182,7 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
         }
         if (failed) return Acad::eGeneralModelingFailure;
         const bool solids = hasSolid(first) || hasSolid(second);
-        result = solids ? solidsOf(made) : facesOf(made);
+        result = solids ? solidsOf(withVoidsInside(made)) : facesOf(made);
         return Acad::eOk;
     });
 }
@@ -148,9 +204,9 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         if (wantOther) {
             BRepAlgoAPI_Common below(body, halfSpace(plane, false));
             if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
-            rest = solidsOf(below.Shape());
+            rest = solidsOf(withVoidsInside(below.Shape()));
         }
-        kept = solidsOf(above.Shape());
+        kept = solidsOf(withVoidsInside(above.Shape()));
         other = rest;
         return Acad::eOk;
     });
