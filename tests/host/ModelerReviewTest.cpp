@@ -559,6 +559,24 @@ TEST(ModelerReview, OperationsOnAWholeCircleSweep) {
     }
 }
 
+// Two half turns of the bar of radius 5 at radius 50 united and cleaned: their faces merge into one whole torus,
+// which still measures 2 pi^2 R r^2 and still cuts.
+TEST(ModelerReview, HalfTurnsUnitedAndCleanedIntoAWholeTorus) {
+    auto bar = inXz(trials::circle(5), 50);
+    AcDb3dSolid solid, other;
+    ASSERT_EQ(solid.revolve(bar.get(), {0, 0, 0}, {0, 0, 1}, kPi), Acad::eOk);
+    ASSERT_EQ(other.revolve(bar.get(), {0, 0, 0}, {0, 0, 1}, kPi), Acad::eOk);
+    ASSERT_EQ(other.transformBy(AcGeMatrix3d::rotation(kPi, {0, 0, 1}, {0, 0, 0})), Acad::eOk);
+    ASSERT_EQ(solid.booleanOper(AcDb::kBoolUnite, &other), Acad::eOk);
+    ASSERT_EQ(solid.cleanBody(), Acad::eOk);
+    const double v = 2 * kPi * kPi * 50 * 25;
+    expectSound(solid, v, 1e-9);
+    AcDb3dSolid* rest = nullptr;
+    ASSERT_EQ(solid.getSlice(AcGePlane({0, 0, 0}, {0, 0, 1}), true, rest), Acad::eOk);
+    std::unique_ptr<AcDb3dSolid> owned(rest);
+    expectSound(solid, v / 2, 1e-9);
+}
+
 namespace {
 
 Acad::ErrorStatus loftOf(AcDb3dSolid& solid, const std::vector<AcDbEntity*>& sections) {
