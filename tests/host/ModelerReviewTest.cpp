@@ -389,6 +389,23 @@ TEST(ModelerReview, OffsetJoinsTwoHoles) {
     expectSound(merged, ((20 - 2 * d) * (20 - 2 * d) - (2 * kPi * rho * rho - lens)) * (5 - 2 * d), 1e-9);
 }
 
+// Three holes of radius 3 at the corners of a triangle of side 7, offset in by 0.6: each pair's discs overlap in a
+// lens, but all three share no point (a lens reaches 0.84 from its side's middle, 2.02 short of the triangle's
+// centre, which lies 4.04 from each corner), so they ring an island of plate in the middle: two solids.
+TEST(ModelerReview, OffsetJoinsThreeHolesRoundAnIsland) {
+    const double side = 7, height = side * std::sqrt(3.0) / 2;
+    AcDb3dSolid merged;
+    holedPlate(merged, {{-side / 2, -height / 3}, {side / 2, -height / 3}, {0, 2 * height / 3}});
+    const double d = 0.6, rho = 3 + d;
+    ASSERT_EQ(merged.offsetBody(-d), Acad::eOk);
+    const double lens = 2 * rho * rho * std::acos(side / (2 * rho)) - side / 2 * std::sqrt(4 * rho * rho - side * side);
+    const double expected = ((20 - 2 * d) * (20 - 2 * d) - (3 * kPi * rho * rho - 3 * lens)) * (5 - 2 * d);
+    EXPECT_TRUE(trials::kernelValid(merged.body()));
+    EXPECT_EQ(trials::kernelSolids(merged.body()), 2);
+    EXPECT_NEAR(trials::kernelVolume(merged.body()), expected, 1e-9 * expected);
+    EXPECT_NEAR(volumeOf(merged), expected, 1e-9 * expected);
+}
+
 TEST(ModelerReview, OffsetThatJoinsTwoHolesLeavesThePlateWhenRefused) {
     AcDb3dSolid merged;
     holedPlate(merged, {{-3.5, 0}, {3.5, 0}});

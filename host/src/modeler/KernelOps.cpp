@@ -50,7 +50,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -548,33 +547,56 @@ TopoDS_Face discFace(const gp_Pln& plane, const gp_Pnt& centre, double radius) {
     return BRepBuilderAPI_MakeFace(plane, wire).Face();
 }
 
-/// The area that two discs share: the lens where they overlap, none where they are apart.
-double sharedArea(const gp_Circ& a, const gp_Circ& b) {
-    const double c = a.Location().Distance(b.Location()), r = a.Radius(), s = b.Radius();
-    if (c >= r + s) return 0;
-    if (c <= std::abs(r - s)) return M_PI * std::min(r, s) * std::min(r, s);
-    const double alpha = std::acos(std::clamp((c * c + r * r - s * s) / (2 * c * r), -1.0, 1.0));
-    const double beta = std::acos(std::clamp((c * c + s * s - r * r) / (2 * c * s), -1.0, 1.0));
-    return r * r * (alpha - std::sin(2 * alpha) / 2) + s * s * (beta - std::sin(2 * beta) / 2);
-}
-
-/// The area of the union of the discs, when no three of them overlap each other; none otherwise.
-std::optional<double> unionArea(const std::vector<gp_Circ>& discs) {
-    const auto overlap = [&](size_t i, size_t j) {
-        return discs[i].Location().Distance(discs[j].Location()) < discs[i].Radius() + discs[j].Radius();
+/// The area of the union of the discs, which lie in one plane: by Green's theorem over the arcs of their circles
+/// that no other disc covers, each arc from a to b of a circle of radius r about (x, y), in the plane's own axes,
+/// adding (r^2 (b - a) + r x (sin b - sin a) - r y (cos b - cos a)) / 2.
+double unionArea(const gp_Pln& plane, const std::vector<gp_Circ>& discs) {
+    const gp_Dir xAxis = plane.Position().XDirection(), yAxis = plane.Position().YDirection();
+    const auto flat = [&](const gp_Pnt& p) {
+        const gp_Vec from(plane.Location(), p);
+        return gp_XY(from.Dot(gp_Vec(xAxis)), from.Dot(gp_Vec(yAxis)));
     };
-    double total = 0;
+    double twice = 0;
     for (size_t i = 0; i < discs.size(); ++i) {
-        total += M_PI * discs[i].Radius() * discs[i].Radius();
-        for (size_t j = i + 1; j < discs.size(); ++j) {
-            if (!overlap(i, j)) continue;
-            for (size_t k = j + 1; k < discs.size(); ++k) {
-                if (overlap(i, k) && overlap(j, k)) return std::nullopt;
+        const gp_XY centre = flat(discs[i].Location());
+        const double r = discs[i].Radius();
+        // The angles of the circle that other discs cover, as intervals within [0, 2 pi).
+        std::vector<std::pair<double, double>> covered;
+        bool inside = false;
+        for (size_t j = 0; j < discs.size() && !inside; ++j) {
+            if (j == i) continue;
+            const gp_XY other = flat(discs[j].Location()), toOther = other - centre;
+            const double c = toOther.Modulus(), s = discs[j].Radius();
+            // The same disc twice counts once, at its first place.
+            const bool same = c <= kPointTolerance && std::abs(r - s) <= kPointTolerance;
+            if (same ? j < i : c + r <= s) inside = true;
+            if (same || c >= r + s || c + s <= r) continue;
+            const double towards = std::atan2(toOther.Y(), toOther.X());
+            const double half = std::acos(std::clamp((r * r + c * c - s * s) / (2 * r * c), -1.0, 1.0));
+            double from = std::fmod(towards - half + 4 * M_PI, 2 * M_PI);
+            const double to = from + 2 * half;
+            if (to > 2 * M_PI) {
+                covered.emplace_back(0, to - 2 * M_PI);
+                covered.emplace_back(from, 2 * M_PI);
+            } else {
+                covered.emplace_back(from, to);
             }
-            total -= sharedArea(discs[i], discs[j]);
         }
+        if (inside) continue;
+        std::sort(covered.begin(), covered.end());
+        const auto arc = [&](double a, double b) {
+            if (b <= a) return;
+            twice += r * r * (b - a) + r * centre.X() * (std::sin(b) - std::sin(a)) -
+                     r * centre.Y() * (std::cos(b) - std::cos(a));
+        };
+        double reached = 0;
+        for (const auto& [from, to] : covered) {
+            arc(reached, from);
+            reached = std::max(reached, to);
+        }
+        arc(reached, 2 * M_PI);
     }
-    return total;
+    return twice / 2;
 }
 
 /// The face's outline offset in its plane with sharp corners, outward by a positive distance, its holes moving the
@@ -619,9 +641,7 @@ TopoDS_Shape offsetOutline(const TopoDS_Face& base, double distance) {
         if (radius > kPointTolerance) moved.push_back(gp_Circ(hole.Position(), radius));
     }
     if (moved.empty()) return faces;
-    const std::optional<double> holesArea = unionArea(moved);
-    if (!holesArea) return {};
-    const double expected = areaOf(faces) - *holesArea;
+    const double expected = areaOf(faces) - unionArea(plane, moved);
     TopTools_ListOfShape objects, tools;
     objects.Append(faces);
     for (const gp_Circ& hole : moved) tools.Append(discFace(plane, hole.Location(), hole.Radius()));
