@@ -418,3 +418,44 @@ TEST(RevolvedCuts, AWedgeAcrossATubesBoreLeavesTheBoreInside) {
         }
     }
 }
+
+// A ring swept round a whole circle and a slab square to its axis across its bore: the union is one solid with the
+// bore's parts above and below the slab as voids, the common part the band of the ring and the difference what lies
+// above and below it.
+TEST(RevolvedCuts, ASlabAcrossTheBoreOfAWholeCircleSweep) {
+    const struct {
+        uint64_t seed;
+        double u0, v0, radius, bore, low, high;
+    } cases[] = {
+        {0x3ae6ec60201d3bfb, 14, 3, 9, 7.5, -1, -0.5},
+        {0x3ae6ec60201d3bfb, 13.752125792419335, 3.3629665366400663, 8.7710334615335093, 7.4822000518470508,
+         -0.37560576313046257, -0.36683472966892905},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.seed << std::dec << " u0 " << c.u0);
+        Body body;
+        body.section = {Section::Kind::ring, c.u0, c.v0, c.radius, c.bore};
+        body.turn = kTurn;
+        body.whole = body.swept = true;
+        const Section& s = body.section;
+        const double v = body.volume(), band = s.band(c.low, c.high) * s.u0 * kTurn;
+        const double reach = s.outer() * 1.5 + 1, slab = 4 * reach * reach * (c.high - c.low);
+        const struct {
+            AcDb::BoolOperType operation;
+            Expected expected;
+        } operations[] = {{AcDb::kBoolUnite, {v + slab - band, 1}},
+                          {AcDb::kBoolIntersect, {band, s.bandPieces(c.low, c.high)}},
+                          {AcDb::kBoolSubtract, {v - band, s.outsidePieces(c.low, c.high)}}};
+        for (const auto& o : operations) {
+            SCOPED_TRACE(static_cast<int>(o.operation));
+            AcDb3dSolid solid, cutter;
+            ASSERT_EQ(build(body, solid), Acad::eOk);
+            ASSERT_EQ(cutter.createBox(2 * reach, 2 * reach, c.high - c.low), Acad::eOk);
+            ASSERT_EQ(cutter.transformBy(AcGeMatrix3d::translation({0, 0, (c.low + c.high) / 2})), Acad::eOk);
+            ASSERT_EQ(solid.booleanOper(o.operation, &cutter), Acad::eOk);
+            const double scale = o.operation == AcDb::kBoolUnite ? v + slab : v;
+            const trials::Verdict verdict = judge("result", &solid, o.expected, scale);
+            EXPECT_TRUE(verdict.kind == trials::Verdict::Kind::right) << verdict.why;
+        }
+    }
+}

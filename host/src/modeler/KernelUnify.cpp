@@ -12,6 +12,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Lin.hxx>
 
@@ -107,24 +108,35 @@ TopoDS_Face withSeams(const TopoDS_Face& face) {
     return bounded;
 }
 
+/// The one solid of a compound that holds nothing else, as a solid: the kernel's Booleans can take a void of a
+/// solid handed to them inside a compound for material.
+TopoDS_Shape loneSolid(const TopoDS_Shape& body) {
+    if (body.ShapeType() != TopAbs_COMPOUND) return body;
+    TopoDS_Iterator parts(body);
+    if (!parts.More() || parts.Value().ShapeType() != TopAbs_SOLID) return body;
+    const TopoDS_Shape solid = parts.Value();
+    parts.Next();
+    return parts.More() ? body : solid;
+}
+
 }  // namespace
 
 TopoDS_Shape unifyFaces(const TopoDS_Shape& body) {
     ShapeUpgrade_UnifySameDomain unify(body, Standard_True, Standard_True, Standard_False);
     unify.Build();
     const TopoDS_Shape unified = unify.Shape();
-    if (unified.IsNull()) return body;
+    if (unified.IsNull()) return loneSolid(body);
     const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
     bool mended = false;
     for (TopExp_Explorer it(unified, TopAbs_FACE); it.More(); it.Next()) {
         const TopoDS_Face face = TopoDS::Face(it.Current());
         if (!edgeless(face)) continue;
         const TopoDS_Face bounded = withSeams(face);
-        if (bounded.IsNull()) return body;
+        if (bounded.IsNull()) return loneSolid(body);
         reshape->Replace(face, bounded);
         mended = true;
     }
-    return mended ? reshape->Apply(unified) : unified;
+    return loneSolid(mended ? reshape->Apply(unified) : unified);
 }
 
 bool nothingToUnify(const TopoDS_Shape& body) {
