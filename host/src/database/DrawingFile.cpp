@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <tuple>
 
@@ -557,6 +558,7 @@ struct ClassesRead {
         const AcRxClass* known = nullptr;
     };
     std::vector<Entry> entries;
+    std::set<ClassNames> named;
 };
 
 /// Saves and reads drawing files for a database.
@@ -583,6 +585,7 @@ private:
     static bool readVersion(FileWindow& file, Reading& reading, std::wstring& reason, std::size_t& faultOffset);
     static bool takeFrame(AcDbDatabase& database, Frame& frame, bool first, Reading& reading, std::wstring& reason);
     static bool readHeader(AcDbDatabase& database, const Frame& header, std::wstring& reason);
+    static bool takeClass(Frame& frame, Reading& reading, std::wstring& reason);
     static const ClassNames& namesOf(const Frame& frame, Reading& reading, const AcRxClass*& known);
     static AcDbObject* readObject(AcDbDatabase& database, const Frame& frame, const ClassNames& names,
                                   const AcRxClass* known, AcDbStub* stub);
@@ -763,14 +766,7 @@ bool AcDbDrawingFile::takeFrame(AcDbDatabase& database, Frame& frame, bool first
         reason = L"the record of the " + frame.names.className + L" holds an unknown item";
         return false;
     }
-    if (frame.kind == kClassFrame) {
-        if (frame.names.className.empty()) {
-            reason = L"the class frame names no class";
-            return false;
-        }
-        reading.classes.entries.push_back({std::move(frame.names)});
-        return true;
-    }
+    if (frame.kind == kClassFrame) return takeClass(frame, reading, reason);
     if (frame.kind == kEndFrame) {
         const bool counted = items.size() == 1 && items[0].kind == AcDbFilerItem::kInt32 &&
                              std::get<Adesk::Int64>(items[0].value) == static_cast<Adesk::Int64>(reading.objectFrames);
@@ -801,6 +797,24 @@ bool AcDbDrawingFile::takeFrame(AcDbDatabase& database, Frame& frame, bool first
     AcDbObjectAccess::setWriter(object, false);
     ++reading.objectFrames;
     return true;
+}
+
+// A class frame holds its three texts and nothing else, and names a class that no class frame before it names: a
+// save writes each class once, so anything more would not be written again.
+bool AcDbDrawingFile::takeClass(Frame& frame, Reading& reading, std::wstring& reason) {
+    if (frame.names.className.empty()) {
+        reason = L"the class frame names no class";
+    } else if (!frame.record.empty()) {
+        reason = L"the class frame of \"" + frame.names.className + L"\" carries a record";
+    } else if (frame.handle != 0 || frame.owner != 0) {
+        reason = L"the class frame of \"" + frame.names.className + L"\" names a handle";
+    } else if (!reading.classes.named.insert(frame.names).second) {
+        reason = L"the class frame of \"" + frame.names.className + L"\" repeats one before it";
+    } else {
+        reading.classes.entries.push_back({std::move(frame.names)});
+        return true;
+    }
+    return false;
 }
 
 /// The texts that name the class of the frame's object, its own or those of the class frame that it names, and
