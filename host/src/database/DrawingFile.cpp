@@ -369,13 +369,20 @@ public:
         if (!path_.empty() && !kept_) std::remove(path_.c_str());
     }
 
-    bool open(const std::string& folder, const std::string& hidden, mode_t mode) {
+    /// Makes the file with the mode and, where the process may give them, the owner and group of the file that
+    /// it is to replace (null for none): root keeps both, another user a group that it belongs to.
+    bool open(const std::string& folder, const std::string& hidden, mode_t mode, const struct stat* replaced) {
         descriptor_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (descriptor_ < 0) {
             std::string name = hidden + "XXXXXX";
             descriptor_ = ::mkstemp(name.data());
             if (descriptor_ < 0) return false;
             path_ = name;
+        }
+        // The mode comes last, since a change of owner clears the set-user and set-group bits.
+        if (replaced != nullptr && ::fchown(descriptor_, replaced->st_uid, replaced->st_gid) != 0 &&
+            ::fchown(descriptor_, static_cast<uid_t>(-1), replaced->st_gid) != 0) {
+            // Without the right to give the file away, it stays the saving user's, in the group a new file gets.
         }
         ::fchmod(descriptor_, mode);
         return true;
@@ -485,7 +492,8 @@ Acad::ErrorStatus SavedFile::open(std::wstring& error) {
     }
     struct stat existing {};
     mode_t mode = 0;
-    if (::stat(target_.c_str(), &existing) == 0) {
+    const bool replaces = ::stat(target_.c_str(), &existing) == 0;
+    if (replaces) {
         if (const wchar_t* refusal = replacementRefusal(existing)) {
             error = L"cannot save \"" + fileName_ + L"\": " + refusal;
             return Acad::eFileAccessError;
@@ -496,7 +504,7 @@ Acad::ErrorStatus SavedFile::open(std::wstring& error) {
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    if (!file_.open(folder_, hidden_, mode)) {
+    if (!file_.open(folder_, hidden_, mode, replaces ? &existing : nullptr)) {
         error = L"cannot save \"" + fileName_ + L"\": no file can be made beside it";
         return Acad::eFileAccessError;
     }
