@@ -502,7 +502,8 @@ struct Tube {
 
 // Round sections swept round a whole circle of radius 50: every operation on the body answers by the torus's closed
 // forms. Sliced through the axis, each half is half the body; its section in the plane of the path is the annulus
-// R +- r less R +- b; offset, the radii grow; a box that holds it keeps all of it, and one over y < 0 takes half.
+// R +- r less R +- b; offset, the radii grow or shrink; a box that holds it keeps all of it, and one over y < 0 takes
+// half.
 TEST(ModelerReview, OperationsOnAWholeCircleSweep) {
     auto path = polyline({{50, 0, 1}, {-50, 0, 1}}, true);
     const struct {
@@ -553,10 +554,11 @@ TEST(ModelerReview, OperationsOnAWholeCircleSweep) {
         ASSERT_NE(rest, nullptr);
         expectSound(*rest, v / 2, 1e-9);
 
-        const double d = 0.5;
-        AcDb3dSolid grown = solid;
-        ASSERT_EQ(grown.offsetBody(d), Acad::eOk);
-        expectSound(grown, t.volume(d), 1e-9);
+        for (const double d : {0.5, -0.5}) {
+            AcDb3dSolid moved = solid;
+            ASSERT_EQ(moved.offsetBody(d), Acad::eOk);
+            expectSound(moved, t.volume(d), 1e-9);
+        }
 
         const double size = 2 * (t.R + t.r) + 20;
         AcDb3dSolid holding;
