@@ -86,9 +86,11 @@ bool insideOut(const TopoDS_Shape& solid) {
 /// The solids, each void that was left as an inside-out solid of its own put back into the solid round it; as they
 /// were when one has no solid round it.
 TopoDS_Shape withVoidsInside(const TopoDS_Shape& solids) {
-    std::vector<TopoDS_Shape> material, voids;
-    for (TopExp_Explorer it(solids, TopAbs_SOLID); it.More(); it.Next())
-        (insideOut(it.Current()) ? voids : material).push_back(it.Current());
+    std::vector<TopoDS_Shape> all, material, voids;
+    for (TopExp_Explorer it(solids, TopAbs_SOLID); it.More(); it.Next()) all.push_back(it.Current());
+    // A lone solid has no solid round it to hold its void.
+    if (all.size() < 2) return solids;
+    for (const TopoDS_Shape& solid : all) (insideOut(solid) ? voids : material).push_back(solid);
     if (voids.empty()) return solids;
     std::vector<std::vector<TopoDS_Shape>> held(material.size());
     for (const TopoDS_Shape& hollow : voids) {
