@@ -367,6 +367,44 @@ trials::Verdict booleanTrial(trials::Trial& trial) {
     return judge(name, &solid, expected, scale);
 }
 
+/// A whole turn offset by a distance that keeps its section sound: a round section's radius and a rectangle's sides
+/// move out by the distance, a bore's radius in, and the centre of area stays where it was.
+trials::Verdict offsetTrial(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    Body body = randomBody(random);
+    if (!body.whole) body.turn = kTurn, body.whole = true;
+    noteBody(trial, body);
+    const Section& s = body.section;
+    const double wall = s.kind == Section::Kind::ring  ? s.radius - s.bore
+                        : s.kind == Section::Kind::bar ? s.radius
+                                                       : std::min(s.width, s.height) / 2;
+    // Inward no further than leaves a tenth of the wall, outward no nearer the axis than a tenth of the way there.
+    const double inward = 0.9 * (s.kind == Section::Kind::ring ? wall / 2 : wall);
+    const double outward = 0.9 * (s.u0 - s.halfWidth());
+    const double distance = random.chance(0.5) ? -random.uniform(0.01, 1) * inward : random.uniform(0.01, 1) * outward;
+    trial.note("offset by %.17g", distance);
+    Section grown = s;
+    grown.radius += distance;
+    grown.bore -= distance;
+    grown.width += 2 * distance;
+    grown.height += 2 * distance;
+    // A bore that the distance closes is gone.
+    if (grown.kind == Section::Kind::ring && grown.bore <= 0) grown.kind = Section::Kind::bar;
+    const Expected expected{grown.area() * s.u0 * kTurn, 1};
+    const AcGeMatrix3d motion = randomMotion(trial);
+    AcDb3dSolid solid;
+    if (const Acad::ErrorStatus made = build(body, solid); made != Acad::eOk)
+        return trials::Verdict::wrong("the body answered %d", static_cast<int>(made));
+    if (solid.transformBy(motion) != Acad::eOk) return trials::Verdict::wrong("the body did not move");
+    const double before = trials::kernelVolume(solid.body());
+    if (const Acad::ErrorStatus status = solid.offsetBody(distance); status != Acad::eOk) {
+        if (trials::relative(trials::kernelVolume(solid.body()), before) > 1e-12)
+            return trials::Verdict::wrong("refused with %d but the body changed", static_cast<int>(status));
+        return trials::Verdict::refused("offset answered %d", static_cast<int>(status));
+    }
+    return judge("offset", &solid, expected, std::max(expected.volume, body.volume()));
+}
+
 }  // namespace
 
 TEST(RevolvedCutTrials, SlicesOfTurnedBodiesKeepTheirPappusVolume) {
@@ -376,6 +414,11 @@ TEST(RevolvedCutTrials, SlicesOfTurnedBodiesKeepTheirPappusVolume) {
 
 TEST(RevolvedCutTrials, BooleansOfTurnedBodiesKeepTheirPappusVolume) {
     const trials::Tally tally = trials::run("revolved-boolean", 120, 20, booleanTrial);
+    EXPECT_EQ(tally.refused, 0);
+}
+
+TEST(RevolvedCutTrials, OffsetsOfWholeTurnsKeepTheirPappusVolume) {
+    const trials::Tally tally = trials::run("revolved-offset", 100, 20, offsetTrial);
     EXPECT_EQ(tally.refused, 0);
 }
 
@@ -457,5 +500,65 @@ TEST(RevolvedCuts, ASlabAcrossTheBoreOfAWholeCircleSweep) {
             const trials::Verdict verdict = judge("result", &solid, o.expected, scale);
             EXPECT_TRUE(verdict.kind == trials::Verdict::Kind::right) << verdict.why;
         }
+    }
+}
+
+// Rings turned a whole turn about z, moved, and offset: the section that the offset turns again is found where the
+// faces' meridians cross a half-plane from the axis, as exact as the faces wherever the body lies.
+TEST(RevolvedCuts, OffsetsOfMovedWholeTurns) {
+    const struct {
+        uint64_t seed;
+        double u0, v0, radius, bore, distance;
+        double angle;
+        AcGeVector3d axis, shift;
+        bool mirrored;
+    } cases[] = {
+        {0x9494cd52af87796c,
+         84,
+         7,
+         10,
+         8,
+         46,
+         3.2746848859666979,
+         {-0.85676551335452622, 0.44074024478788532, -0.26777022192669264},
+         {-140.25296720932624, 292.92908730285774, 142.11224848249037},
+         false},
+        {0x9494cd52af877948,
+         155.52215393774682,
+         0,
+         18.739002671332234,
+         14.793363030624397,
+         -0.58444478179440873,
+         2.7784451830395378,
+         {-0.88917026505045627, -0.22806531799871341, -0.39668936269611144},
+         {-474.88332886007566, 90.172919934357651, -428.95831723819089},
+         false},
+        {0xbb5924a4e4a2bacb,
+         74.729884635817342,
+         32.401624844412822,
+         16.188999498197923,
+         11.235343221602802,
+         2.469536213642431,
+         3.5505476441508135,
+         {-0.48226307112779704, 0.46389129587026423, -0.74311990677291928},
+         {245.97930166781214, -222.41198616169686, 428.00334966352648},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.seed);
+        Body body;
+        body.section = {Section::Kind::ring, c.u0, c.v0, c.radius, c.bore};
+        body.turn = kTurn;
+        body.whole = true;
+        AcDb3dSolid solid;
+        ASSERT_EQ(build(body, solid), Acad::eOk);
+        AcGeMatrix3d motion = AcGeMatrix3d::translation(c.shift) * AcGeMatrix3d::rotation(c.angle, c.axis, {0, 0, 0});
+        if (c.mirrored) motion = motion * AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}));
+        ASSERT_EQ(solid.transformBy(motion), Acad::eOk);
+        ASSERT_EQ(solid.offsetBody(c.distance), Acad::eOk);
+        const double outer = c.radius + c.distance, inner = std::max(0.0, c.bore - c.distance);
+        const double expected = kPi * (outer * outer - inner * inner) * c.u0 * kTurn;
+        const trials::Verdict verdict = judge("offset", &solid, {expected, 1}, expected);
+        EXPECT_TRUE(verdict.kind == trials::Verdict::Kind::right) << verdict.why;
     }
 }

@@ -871,9 +871,80 @@ TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance) {
     return solidsOf(cut.Shape());
 }
 
+/// Where the face, turned a whole turn about the axis, crosses the half-plane from the axis toward `zero`: the
+/// face's meridian there, or for a flat face square to the axis the segment between its circles. Null when the face
+/// is not such a face.
+TopoDS_Shape meridianOf(const TopoDS_Face& face, const gp_Ax1& axis, const gp_Dir& zero) {
+    const gp_Vec a(axis.Direction());
+    const gp_Lin line(axis);
+    const auto inHalfPlane = [&](double height, double radius) {
+        return axis.Location().Translated(a * height + gp_Vec(zero) * radius);
+    };
+    const BRepAdaptor_Surface adaptor(face);
+    if (adaptor.GetType() == GeomAbs_Plane) {
+        // Bounded by whole circles about the axis: the segment runs from the least radius to the greatest.
+        double least = INFINITY, most = 0;
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+            const BRepAdaptor_Curve curve(TopoDS::Edge(edges.Current()));
+            if (curve.GetType() != GeomAbs_Circle) return {};
+            const gp_Circ circle = curve.Circle();
+            if (!circle.Axis().IsParallel(axis, 1e-9) || line.Distance(circle.Location()) > kPointTolerance) return {};
+            least = std::min(least, circle.Radius()), most = std::max(most, circle.Radius());
+        }
+        if (!(most - least > kPointTolerance) || least <= kPointTolerance) return {};
+        const double height = gp_Vec(axis.Location(), adaptor.Plane().Location()).Dot(a);
+        return BRepBuilderAPI_MakeEdge(inHalfPlane(height, least), inHalfPlane(height, most)).Edge();
+    }
+    // A surface turned about the axis: its curve of constant turn through the half-plane, over the face's span.
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    const gp_Pnt middle = surface->Value((u0 + u1) / 2, (v0 + v1) / 2);
+    const gp_Vec out(axis.Location(), middle);
+    const gp_Vec radial = out - a * out.Dot(a);
+    if (radial.Magnitude() <= kPointTolerance) return {};
+    const gp_Pnt there = inHalfPlane(out.Dot(a), radial.Magnitude());
+    GeomAPI_ProjectPointOnSurf foot(there, surface);
+    if (foot.NbPoints() == 0 || foot.LowerDistance() > kPointTolerance) return {};
+    double u = 0, v = 0;
+    foot.LowerDistanceParameters(u, v);
+    const Handle(Geom_Curve) meridian = surface->UIso(u);
+    if (meridian.IsNull()) return {};
+    BRepBuilderAPI_MakeEdge edge(meridian, v0, v1);
+    return edge.IsDone() ? TopoDS_Shape(edge.Edge()) : TopoDS_Shape();
+}
+
+/// The section of a whole turn in the half-plane from the axis toward `zero`, built from the faces' meridians so
+/// that it is as exact as the faces: the kernel finds where a plane meets a moved surface of revolution only by
+/// approximation, even where the plane holds the axis. Null when the meridians enclose no one face.
+TopoDS_Face wholeTurnSection(const TopoDS_Shape& body, const gp_Ax1& axis, const gp_Dir& zero) {
+    BRep_Builder builder;
+    TopoDS_Compound edges;
+    builder.MakeCompound(edges);
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Shape meridian = meridianOf(TopoDS::Face(it.Current()), axis, zero);
+        if (meridian.IsNull()) return {};
+        builder.Add(edges, meridian);
+    }
+    TopoDS_Shape wires, faces;
+    if (BOPAlgo_Tools::EdgesToWires(edges, wires) != 0 || !BOPAlgo_Tools::WiresToFaces(wires, faces)) return {};
+    // The loops bound the section's faces and the faces of its holes alike: the section's lie in the body.
+    TopoDS_Face section;
+    for (TopExp_Explorer found(faces, TopAbs_FACE); found.More(); found.Next()) {
+        const TopoDS_Face face = TopoDS::Face(found.Current());
+        const std::vector<FacePoint> points = pointsOnFace(face);
+        if (points.empty()) return {};
+        const BRepClass3d_SolidClassifier inside(body, points.front().point, kPointTolerance);
+        if (inside.State() != TopAbs_IN) continue;
+        if (!section.IsNull()) return {};
+        section = face;
+    }
+    return section;
+}
+
 /// A body turned a whole turn about an axis: every face of it is turned about that one axis or flat and square to
-/// it, and the body is what its section in a half-plane from the axis traces in a whole turn. That section, lying in
-/// one face, is the base.
+/// it, and the body is what its section in a half-plane from the axis traces in a whole turn. That section, one face,
+/// is the base.
 bool asWholeTurn(const TopoDS_Shape& body, Revolved& revolved) {
     if (!hasSolid(body)) return false;
     gp_Ax1 axis;
@@ -896,21 +967,12 @@ bool asWholeTurn(const TopoDS_Shape& body, Revolved& revolved) {
     const gp_Dir normal = gp_Dir(axis.Direction()).IsParallel(gp::DZ(), 1e-3) ? gp::DX() : gp::DZ();
     const gp_Dir across(gp_Vec(axis.Direction()).Crossed(gp_Vec(normal)));
     const gp_Dir zero(gp_Vec(across).Crossed(gp_Vec(axis.Direction())));
-    TopoDS_Shape cut;
-    if (section(body, gp_Pln(axis.Location(), across), cut) != Acad::eOk || cut.IsNull()) return false;
-    std::vector<TopoDS_Face> onSide;
-    for (TopExp_Explorer it(cut, TopAbs_FACE); it.More(); it.Next()) {
-        GProp_GProps properties;
-        BRepGProp::SurfaceProperties(it.Current(), properties);
-        if (gp_Vec(axis.Location(), properties.CentreOfMass()).Dot(gp_Vec(zero)) > kPointTolerance)
-            onSide.push_back(TopoDS::Face(it.Current()));
-    }
-    if (onSide.size() != 1) return false;
+    const TopoDS_Face base = wholeTurnSection(body, axis, zero);
+    if (base.IsNull()) return false;
     const double whole = std::abs(volumeOf(body));
-    if (std::abs(std::abs(volumeOf(BRepPrimAPI_MakeRevol(onSide.front(), axis, 2 * M_PI).Shape())) - whole) >
-        1e-9 * whole)
+    if (std::abs(std::abs(volumeOf(BRepPrimAPI_MakeRevol(base, axis, 2 * M_PI).Shape())) - whole) > 1e-9 * whole)
         return false;
-    revolved = {onSide.front(), axis, 2 * M_PI};
+    revolved = {base, axis, 2 * M_PI};
     return true;
 }
 
