@@ -575,7 +575,7 @@ double unionArea(const gp_Pln& plane, const std::vector<gp_Circ>& discs) {
             if (same || c >= r + s || c + s <= r) continue;
             const double towards = std::atan2(toOther.Y(), toOther.X());
             const double half = std::acos(std::clamp((r * r + c * c - s * s) / (2 * r * c), -1.0, 1.0));
-            double from = std::fmod(towards - half + 4 * M_PI, 2 * M_PI);
+            const double from = std::fmod(towards - half + 4 * M_PI, 2 * M_PI);
             const double to = from + 2 * half;
             if (to > 2 * M_PI) {
                 covered.emplace_back(0, to - 2 * M_PI);
