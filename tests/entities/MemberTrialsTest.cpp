@@ -362,6 +362,30 @@ Path closedPath(trials::Random& r, double size, const Plane& plane, Trip& trip) 
     return path;
 }
 
+/// An arc about the centre, anticlockwise about the normal from the start angle by the sweep.
+Path arcPath(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius, double startAngle, double sweep,
+             Trip& trip) {
+    Path path;
+    trip.kind = PathKind::arc;
+    trip.radius = radius;
+    trip.sweep = sweep;
+    trip.centre = centre;
+    trip.arcNormal = normal;
+    auto arc = std::make_unique<AcDbArc>(centre, normal, radius, startAngle, startAngle + sweep);
+    arc->getStartPoint(path.start);
+    double startParam = 0;
+    arc->getStartParam(startParam);
+    arc->getFirstDeriv(startParam, path.tangent);
+    path.tangent = path.tangent.normal();
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer,
+                  "arc about %.17g %.17g %.17g, normal %.17g %.17g %.17g, radius %.17g, from %.17g by %.17g", centre.x,
+                  centre.y, centre.z, normal.x, normal.y, normal.z, radius, startAngle, sweep);
+    path.text = buffer;
+    path.curve = std::move(arc);
+    return path;
+}
+
 /// A random path for a section of the given size: lines, arcs of up to three quarters of a turn, and straight
 /// legged polylines, plane or twisted in space. Polyline legs are long enough that no mitre reaches past its leg.
 Path randomPath(trials::Random& r, double size, Trip& trip) {
@@ -381,26 +405,8 @@ Path randomPath(trials::Random& r, double size, Trip& trip) {
         return path;
     }
     if (which < 0.6) {
-        trip.kind = PathKind::arc;
-        trip.radius = size * r.uniform(3, 30);
-        trip.sweep = r.uniform(0.05, 1.5 * kPi);
-        trip.centre = plane.origin;
-        trip.arcNormal = plane.normal();
-        const double startAngle = r.uniform(0, 2 * kPi);
-        auto arc =
-            std::make_unique<AcDbArc>(trip.centre, trip.arcNormal, trip.radius, startAngle, startAngle + trip.sweep);
-        arc->getStartPoint(path.start);
-        double startParam = 0;
-        arc->getStartParam(startParam);
-        arc->getFirstDeriv(startParam, path.tangent);
-        path.tangent = path.tangent.normal();
-        std::snprintf(buffer, sizeof buffer,
-                      "arc about %.17g %.17g %.17g, normal %.17g %.17g %.17g, radius %.17g, from %.17g by %.17g",
-                      trip.centre.x, trip.centre.y, trip.centre.z, trip.arcNormal.x, trip.arcNormal.y, trip.arcNormal.z,
-                      trip.radius, startAngle, trip.sweep);
-        path.text = buffer;
-        path.curve = std::move(arc);
-        return path;
+        const double radius = size * r.uniform(3, 30), sweep = r.uniform(0.05, 1.5 * kPi);
+        return arcPath(plane.origin, plane.normal(), radius, r.uniform(0, 2 * kPi), sweep, trip);
     }
     trip.kind = which < 0.75 ? PathKind::lightweight : which < 0.85 ? PathKind::polyline3d : PathKind::twisted3d;
     if (trip.kind != PathKind::twisted3d && r.chance(0.15)) return closedPath(r, size, plane, trip);
@@ -1007,6 +1013,42 @@ TEST_F(MemberBodies, APipeOnAClosedPathKeepsItsBore) {
         EXPECT_NEAR(massOf(*member).volume, 1900 * kPi * c.length, 1e-7 * 1900 * kPi * c.length);
         EXPECT_TRUE(trials::kernelValid(member->body()));
         EXPECT_EQ(trials::kernelSolids(member->body()), 1);
+    }
+}
+
+/// A lipped angle 144.9 deep and 1.75 thick on an arc of radius 4200, turned so that the ends of its lips, or its
+/// legs, run a hair off the arc's axis or off square to it: the body is the area times the centroid's path.
+TEST_F(MemberBodies, FoundByTrials) {
+    const Section lippedAngle = {"lipped angle",
+                                 kAngleLip,
+                                 {{L"DEPTH", 144.89742614910315},
+                                  {L"WIDTH", 104.9437553807921},
+                                  {L"TDES", 1.7494825024680214},
+                                  {L"LIP1", 44.308797719341506},
+                                  {L"XBAR", 34.981251793597366},
+                                  {L"YBAR ", 48.299142049701054}},
+                                 1.7494825024680214 * (144.89742614910315 + 104.9437553807921 - 1.7494825024680214 +
+                                                       2 * (44.308797719341506 - 1.7494825024680214)),
+                                 144.89742614910315};
+    const struct {
+        const char* name;
+        double rotation;
+    } cases[] = {
+        {"seed 0x8027418860ba857c, legs along the axis", 1.83e-4},
+        {"seed 0x8027418860ba857c, legs square to the axis", kPi / 2 + 1.83e-4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Trip trip;
+        const Path path = arcPath({0, 0, 0}, {0, 0, 1}, 4200, 0.3, 1.1525429641351348, trip);
+        auto member = memberAlong(lippedAngle, path, c.rotation, false, 4);
+        const Placed placed = placedCentroid(*member->get_steel_data_for_write());
+        ASSERT_TRUE(placed.ok);
+        EXPECT_NEAR(placed.polygonArea, lippedAngle.area, 1e-9 * lippedAngle.area);
+        ASSERT_TRUE(member->updateSolid());
+        const trials::Verdict verdict =
+            judgeBody(*member, 1, lippedAngle.area * centroidLength(trip, path, placed.centroid));
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
     }
 }
 
