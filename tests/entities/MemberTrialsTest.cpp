@@ -882,10 +882,7 @@ TEST_F(MemberTrials, RebuildsThatCannotBeBuiltKeepTheOldBody) {
         const Mass old = massOf(*member);
         SteelComponentData* data = member->get_steel_data_for_write();
 
-        // A channel of no depth is left out: its outline folds its flanges onto each other around an enclosed
-        // rectangle, which the host makes a region of, and dimensions are not validated.
-        const bool folds = section.type == kChannel || section.type == kChannelLip;
-        const int change = folds ? 0 : r.integer(0, section.type == kWideFlange ? 2 : 1);
+        const int change = r.integer(0, section.type == kWideFlange ? 2 : 1);
         if (change == 0) {
             trial.note("rebuilt on a line of no length");
             data->set_path_extrude(new AcDbLine(path.start, path.start));
