@@ -222,6 +222,12 @@ struct Path {
     AcGePoint3d start;
     AcGeVector3d tangent;
     std::string text;
+    /// Where the section stands, square to the path, when not at its start.
+    bool away = false;
+    AcGePoint3d at;
+    AcGeVector3d along;
+    AcGePoint3d sectionPoint() const { return away ? at : start; }
+    AcGeVector3d sectionNormal() const { return away ? along : tangent; }
 };
 
 /// A random rigid frame: an origin and two unit axes square to each other.
@@ -405,7 +411,9 @@ Path randomPath(trials::Random& r, double size, Trip& trip) {
         return path;
     }
     if (which < 0.6) {
-        const double radius = size * r.uniform(3, 30), sweep = r.uniform(0.05, 1.5 * kPi);
+        // Now and then an arc of nearly a whole turn.
+        const double radius = size * r.uniform(3, 30);
+        const double sweep = r.chance(0.2) ? r.uniform(1.5 * kPi, 1.98 * kPi) : r.uniform(0.05, 1.5 * kPi);
         return arcPath(plane.origin, plane.normal(), radius, r.uniform(0, 2 * kPi), sweep, trip);
     }
     trip.kind = which < 0.75 ? PathKind::lightweight : which < 0.85 ? PathKind::polyline3d : PathKind::twisted3d;
@@ -478,6 +486,37 @@ Path randomPath(trials::Random& r, double size, Trip& trip) {
     return path;
 }
 
+/// Moves the section from the path's start to a random place along its first piece, square to the path there: along
+/// a line, round an arc, or along the first leg of an open polyline short of its corner's mitre or fillet. The
+/// body still spans the whole path. False for a closed path, where the section stays at the start.
+bool placeAway(trials::Random& r, Path& path, const Trip& trip, double size) {
+    const double share = r.uniform(0.05, 0.95);
+    switch (trip.kind) {
+        case PathKind::line:
+            path.at = path.start + path.tangent * (share * trip.length);
+            path.along = path.tangent;
+            break;
+        case PathKind::arc:
+            path.at = AcGePoint3d(path.start).rotateBy(share * trip.sweep, trip.arcNormal, trip.centre);
+            path.along = AcGeVector3d(path.tangent).rotateBy(share * trip.sweep, trip.arcNormal);
+            break;
+        default: {
+            if (trip.closed || trip.directions.size() < 2) return false;
+            const double reach = std::tan(trip.directions[0].angleTo(trip.directions[1]) / 2);
+            const double room = trip.legs[0] - std::max(1.5 * size, trip.fillet) * reach - size;
+            if (room <= 0) return false;
+            path.at = path.start + path.tangent * (share * room);
+            path.along = path.tangent;
+        }
+    }
+    path.away = true;
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, ", the section at %.17g %.17g %.17g along %.17g %.17g %.17g", path.at.x,
+                  path.at.y, path.at.z, path.along.x, path.along.y, path.along.z);
+    path.text += buffer;
+    return true;
+}
+
 /// A member of the section along the path, set at the path's start square to it, as the application makes one.
 std::unique_ptr<VantrelSteelComponent> memberAlong(const Section& section, const Path& path, double rotation,
                                                    bool mirror, int pick) {
@@ -485,10 +524,10 @@ std::unique_ptr<VantrelSteelComponent> memberAlong(const Section& section, const
     SteelComponentData* data = member->get_steel_data_for_write();
     if (data == nullptr) return member;
     for (const Key& key : section.keys) data->SetDoubleValueAtField(key.name, key.value);
-    data->set_normal(path.tangent);
+    data->set_normal(path.sectionNormal());
     data->set_rotate_angle(rotation);
     data->set_is_mirror(mirror);
-    data->set_insertion_point(path.start);
+    data->set_insertion_point(path.sectionPoint());
     data->set_pick_location(pick);
     data->set_path_extrude(static_cast<AcDbCurve*>(path.curve->clone()));
     return member;
@@ -545,7 +584,8 @@ trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& make
     const Section section = r.pick(makers)(r);
     trial.note("%s", describe(section).c_str());
     Trip trip;
-    const Path path = randomPath(r, section.size, trip);
+    Path path = randomPath(r, section.size, trip);
+    if (r.chance(0.3)) placeAway(r, path, trip, section.size);
     trial.note("%s", path.text.c_str());
     const double rotation =
         r.chance(0.3) ? r.pick(std::vector<double>{0, kPi / 2, kPi, 1.5 * kPi}) : r.uniform(0, 2 * kPi);
@@ -562,7 +602,8 @@ trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& make
     const bool over = r.chance(0.25);
     Mass old;
     if (over) {
-        data->set_path_extrude(new AcDbLine(path.start, path.start + path.tangent * section.size));
+        data->set_path_extrude(
+            new AcDbLine(path.sectionPoint(), path.sectionPoint() + path.sectionNormal() * section.size));
         if (!member->updateSolid()) return trials::Verdict::wrong("no body on the stub");
         old = massOf(*member);
         data->set_path_extrude(static_cast<AcDbCurve*>(path.curve->clone()));
@@ -570,7 +611,7 @@ trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& make
 
     const Placed placed = placedCentroid(*data);
     if (!placed.ok) return trials::Verdict::wrong("the section has no outline");
-    if (std::fabs((placed.centroid - path.start).dotProduct(path.tangent)) > 1e-9 * section.size)
+    if (std::fabs((placed.centroid - path.sectionPoint()).dotProduct(path.sectionNormal())) > 1e-9 * section.size)
         return trials::Verdict::wrong("the outline lies off the section plane");
     const bool polygon =
         section.type != kStructuralPipe && section.type != kRoundBar && section.type != kConcreteCircular;
@@ -1046,6 +1087,34 @@ TEST_F(MemberBodies, FoundByTrials) {
         const trials::Verdict verdict =
             judgeBody(*member, 1, lippedAngle.area * centroidLength(trip, path, placed.centroid));
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
+
+/// A flat bar 100 x 10 on a line 1000 long, its section standing 600 along it, trimmed by 100 and 50 at the ends
+/// with a gap of 40 centred 300 along: two pieces, 810 of the length left.
+TEST_F(MemberBodies, TrimsAndAGapWhereverTheSectionStands) {
+    const Section bar = {"flat bar", kFlatBar, {{L"WIDTH", 100}, {L"TDES", 10}}, 1000, 100};
+    for (const double at : {0.0, 600.0, 1000.0}) {
+        SCOPED_TRACE(testing::Message() << "seed 0xc43a900728a93b2c, section " << at << " along");
+        Path path;
+        path.start = {0, 0, 0};
+        path.tangent = {1, 0, 0};
+        path.curve = std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+        path.away = true;
+        path.at = {at, 0, 0};
+        path.along = {1, 0, 0};
+        auto member = memberAlong(bar, path, 0, false, 4);
+        SteelComponentData* data = member->get_steel_data_for_write();
+        data->set_trim_start(100);
+        data->set_trim_end(50);
+        data->set_trim_middle(40);
+        data->set_trim_middle_pt({300, 0, 0});
+        ASSERT_TRUE(member->updateSolid());
+        const trials::Verdict verdict = judgeBody(*member, 2, 1000 * 810);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        const Mass mass = massOf(*member);
+        EXPECT_NEAR(mass.extents.minPoint().x, 100, 1e-9);
+        EXPECT_NEAR(mass.extents.maxPoint().x, 950, 1e-9);
     }
 }
 
