@@ -827,6 +827,181 @@ TEST_F(MemberTrials, TaperedAndHaunchedOnRandomLines) {
     EXPECT_EQ(tally.refused, 0);
 }
 
+/// The distances along the member at which a lofted section has its stations.
+std::vector<double> stationDistances(const Section& section, double length) {
+    std::vector<double> at = {0, length};
+    double ls = 0, gs = 0, le = 0, ge = 0;
+    for (const Key& key : section.keys) {
+        const std::wstring name = key.name;
+        if (name == L"LS") ls = key.value;
+        if (name == L"GRADST") gs = key.value;
+        if (name == L"LE") le = key.value;
+        if (name == L"GRADED") ge = key.value;
+    }
+    if (section.type == kHaunchWideFlange) {
+        for (const double d : {ls, ls + gs, length - le - ge, length - le}) at.push_back(d);
+    }
+    return at;
+}
+
+/// A lightweight polyline in the plane, `length` long from the plane's origin along its x axis, turning left or
+/// right at one or two corners that lie clear of every station by more than a corner's mitre reaches along a leg
+/// for a section `width` wide in the plane: at such corners every strip of the width is ruled along its own
+/// length, and the mitre adds outside what it takes inside. Empty when no corner fits.
+Path polylineClearOf(trials::Random& r, const Plane& plane, double length, double width,
+                     const std::vector<double>& stations) {
+    struct Corner {
+        double at, turn;
+    };
+    std::vector<Corner> corners;
+    const int wanted = r.integer(1, 2);
+    for (int attempt = 0; attempt < 40 && static_cast<int>(corners.size()) < wanted; ++attempt) {
+        const double turn = r.uniform(10, 90) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
+        const double reach = width / 2 * std::tan(std::fabs(turn) / 2) + 10;
+        const double at = r.uniform(0, length);
+        bool clear = at > reach + 50 && at < length - reach - 50;
+        for (const double station : stations) clear = clear && std::fabs(at - station) > reach;
+        for (const Corner& other : corners) clear = clear && std::fabs(at - other.at) > 2 * reach + 50;
+        if (clear) corners.push_back({at, turn});
+    }
+    Path path;
+    if (corners.empty()) return path;
+    std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.at < b.at; });
+    std::vector<AcGePoint2d> points = {{0, 0}};
+    double heading = 0, done = 0;
+    path.text = "lightweight polyline:";
+    for (const Corner& corner : corners) {
+        const double leg = corner.at - done;
+        points.push_back({points.back().x + leg * std::cos(heading), points.back().y + leg * std::sin(heading)});
+        heading += corner.turn;
+        done = corner.at;
+    }
+    points.push_back(
+        {points.back().x + (length - done) * std::cos(heading), points.back().y + (length - done) * std::sin(heading)});
+    auto polyline = std::make_unique<AcDbPolyline>();
+    char buffer[96];
+    for (const AcGePoint2d& point : points) {
+        polyline->addVertexAt(polyline->numVerts(), point);
+        std::snprintf(buffer, sizeof buffer, " (%.17g, %.17g)", point.x, point.y);
+        path.text += buffer;
+    }
+    AcGeMatrix3d place;
+    place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                             plane.origin, plane.x, plane.y, plane.normal());
+    polyline->transformBy(place);
+    std::snprintf(buffer, sizeof buffer, " in the plane at %.17g %.17g %.17g", plane.origin.x, plane.origin.y,
+                  plane.origin.z);
+    path.text += buffer;
+    path.start = plane.origin;
+    path.tangent = plane.x;
+    path.curve = std::move(polyline);
+    return path;
+}
+
+/// A random tapered or haunched member on a random level arc, or a wide flange on a random level polyline with
+/// corners clear of its stations. Every station stands square to the path with its width in the path's plane and its
+/// depth across it, centred on the path or straight above it: on an arc each slice then has its centre of area at the
+/// arc's radius, so by Pappus the volume is the integral of the area along the path, as it is on the polyline.
+TEST_F(MemberTrials, TaperedAndHaunchedOnArcsAndPolylines) {
+    const trials::Tally tally = trials::run("member-lofted-curved", 20, 30.0, [&](trials::Trial& trial) {
+        trials::Random& r = trial.random;
+        const double length = r.uniform(1000, 8000);
+        const Lofted lofted = randomLofted(r, length);
+        trial.note("%s", describe(lofted.section).c_str());
+        const bool wideFlange = lofted.section.type == kTaperedWideFlange || lofted.section.type == kHaunchWideFlange;
+        double width = 0;
+        for (const Key& key : lofted.section.keys) {
+            const std::wstring name = key.name;
+            if (name == L"BF_TOP" || name == L"BF_BOTTOM" || name == L"BF_BOT") width = std::max(width, key.value);
+        }
+        // A level plane: a station takes its frame from its own axis by the rule of the section's normal, which
+        // keeps the width in the plane of a level path only; in a tilted one the stations turn about the path.
+        const AcGeVector3d up = r.chance(0.5) ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
+        const double heading = r.uniform(0, 2 * kPi);
+        const AcGeVector3d across(std::cos(heading), std::sin(heading), 0);
+        const Plane plane{r.point(3000), across, up.crossProduct(across).normal()};
+        Trip trip;
+        Path path;
+        if (wideFlange && r.chance(0.5))
+            path = polylineClearOf(r, plane, length, width, stationDistances(lofted.section, length));
+        if (!path.curve) {
+            const double radius = std::max(3 * lofted.section.size, length / r.uniform(0.3, 4.0));
+            path = arcPath(plane.origin, plane.normal(), radius, r.uniform(0, 2 * kPi), length / radius, trip);
+        }
+        const bool mirror = r.chance(0.5);
+        const int pick = r.pick(std::vector<int>{1, 4, 7});
+        auto member = memberAlong(lofted.section, path, 0, mirror, pick);
+        SteelComponentData* data = member->get_steel_data_for_write();
+        if (data == nullptr) return trials::Verdict::wrong("no section data");
+        // The width square to the path in its plane.
+        const AcGeVector3d inPlane = plane.normal().crossProduct(path.tangent).normal();
+        const double rotation = data->getDirection().angleTo(inPlane, path.tangent);
+        data->set_rotate_angle(rotation);
+        if (!data->getDirection().isParallelTo(inPlane)) data->set_rotate_angle(-rotation);
+        if (!data->getDirection().isParallelTo(inPlane)) return trials::Verdict::wrong("the width leaves the plane");
+        trial.note("%s, mirror %d, pick %d, rotation %.17g", path.text.c_str(), mirror ? 1 : 0, pick,
+                   data->get_rotate_angle());
+        if (!member->updateSolid()) return trials::Verdict::refused("no body");
+        return judgeAndReadBack(r, *member, 1, lofted.volume);
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+/// A U bolt of real proportions along the U-shaped path it is given: two legs and a half turn between them, in a
+/// random plane, its nuts and washers stacked from the start of the first leg. Its volume is the shank along the
+/// path's length and the nuts and washers as for the other bolts.
+TEST_F(MemberTrials, UBoltsOnRandomPaths) {
+    const trials::Tally tally = trials::run("member-ubolt", 40, 20.0, [&](trials::Trial& trial) {
+        trials::Random& r = trial.random;
+        const double d = r.uniform(10, 40), nutCorners = d * r.uniform(1.7, 1.9), nutHeight = d * r.uniform(0.8, 1.0);
+        const double washerDiameter = d * r.uniform(2.0, 2.3), washerThickness = d * r.uniform(0.1, 0.2);
+        const double extension = d * r.uniform(0.1, 1.0);
+        const int nuts = r.integer(0, 2), washers = r.integer(0, 2);
+        const double stack = extension + nuts * nutHeight + washers * washerThickness;
+        const double first = stack + d * r.uniform(1, 10), second = d * r.uniform(2, 12) + (r.chance(0.5) ? 0 : first);
+        const double bend = d * r.uniform(1, 4);
+        const Plane plane = randomPlane(r);
+        trial.note("diameter %.17g, %d nuts %.17g x %.17g, %d washers %.17g x %.17g, extension %.17g", d, nuts,
+                   nutCorners, nutHeight, washers, washerDiameter, washerThickness, extension);
+        trial.note("legs %.17g and %.17g round a bend of %.17g, from %.17g %.17g %.17g along %.17g %.17g %.17g", first,
+                   second, bend, plane.origin.x, plane.origin.y, plane.origin.z, plane.x.x, plane.x.y, plane.x.z);
+        auto polyline = std::make_unique<AcDbPolyline>();
+        polyline->addVertexAt(0, {0, 0});
+        polyline->addVertexAt(1, {first, 0}, 1);
+        polyline->addVertexAt(2, {first, 2 * bend});
+        polyline->addVertexAt(3, {first - second, 2 * bend});
+        AcGeMatrix3d place;
+        place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                                 plane.origin, plane.x, plane.y, plane.normal());
+        polyline->transformBy(place);
+
+        auto member = std::make_unique<VantrelSteelComponent>(kUBolt, AcArray<DataField*>());
+        auto* data = dynamic_cast<CBoltSection*>(member->get_steel_data_for_write());
+        if (data == nullptr) return trials::Verdict::wrong("no bolt data");
+        data->set_normal(plane.x);
+        data->set_rotate_angle(r.uniform(0, 2 * kPi));
+        data->set_insertion_point(plane.origin);
+        data->set_path_extrude(polyline.release());
+        data->setBoltDiameter(d);
+        data->setBoltLength(first);
+        data->setExtension(extension);
+        data->setNutCount(nuts);
+        data->setNutDiameter(nutCorners);
+        data->setNutThickness(nutHeight);
+        data->setWasherCount(washers);
+        data->setWasherDiameter(washerDiameter);
+        data->setWasherThickness(washerThickness);
+        if (!member->updateSolid()) return trials::Verdict::refused("no body");
+
+        const double shank = kPi * d * d / 4, hexagon = 1.5 * std::sqrt(3.0) * nutCorners * nutCorners / 4;
+        double volume = shank * (first + second + kPi * bend);
+        if (nuts > 0) volume += (hexagon - shank) * (nuts * nutHeight - (nuts - 1) * 0.0001);
+        volume += washers * kPi * (washerDiameter * washerDiameter - d * d) / 4 * washerThickness;
+        return judgeAndReadBack(r, *member, 1, volume);
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
 /// A random stub, machine, L or J bolt of real proportions along a random direction, and its volume: the shank
 /// along its centre line, each nut's six-sided face less the shank's hole over its height (all but the last nut
 /// 0.0001 short of it), the washers' rings and the machine bolt's head.
