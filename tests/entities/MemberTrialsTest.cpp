@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -679,6 +680,149 @@ TEST_F(MemberTrials, ConcreteSectionsOnRandomPaths) {
     const trials::Tally tally =
         trials::run("member-concrete", 200, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
     EXPECT_EQ(tally.refused, 0);
+}
+
+/// The integral over the section of a function of its offset u to the left of travel, from the section's loops as
+/// the member places them at the path's start: each edge adds the integral of the function times its height above
+/// the offset axis, by Gauss-Legendre over the edge. Outer loops add and holes subtract, whatever their winding.
+double overSection(SteelComponentData& data, const AcGePoint3d& start, const AcGeVector3d& left, const AcGeVector3d& up,
+                   const std::function<double(double)>& f) {
+    static const double nodes[] = {0.0765265211334973, 0.2277858511416451, 0.3737060887154195, 0.5108670019508271,
+                                   0.6360536807265150, 0.7463319064601508, 0.8391169718222188, 0.9122344282513259,
+                                   0.9639719272779138, 0.9931285991850949};
+    static const double weights[] = {0.1527533871307258, 0.1491729864726037, 0.1420961093183820, 0.1316886384491766,
+                                     0.1181945319615184, 0.1019301198172404, 0.0832767415767048, 0.0626720483341091,
+                                     0.0406014298003869, 0.0176140071391521};
+    const auto alongEdges = [&](const AcGePoint3dArray& points, const std::function<double(double)>& g) {
+        double sum = 0;
+        for (int k = 0; k < points.length(); ++k) {
+            const AcGeVector3d a = points[k] - start, b = points[(k + 1) % points.length()] - start;
+            const double ua = a.dotProduct(left), ub = b.dotProduct(left), ha = a.dotProduct(up), hb = b.dotProduct(up);
+            const double half = (ub - ua) / 2, middle = (ua + ub) / 2;
+            for (int i = 0; i < 10; ++i) {
+                for (const double side : {-1.0, 1.0}) {
+                    const double t = side * nodes[i], u = middle + half * t;
+                    sum += weights[i] * half * g(u) * (ha + (hb - ha) * (t + 1) / 2);
+                }
+            }
+        }
+        return -sum;
+    };
+    double total = 0;
+    const int loops = data.getNumberCollectionMesh();
+    for (int i = 0; i < loops; ++i) {
+        AcGePoint3dArray points;
+        if (data.getCollectionMeshAt(i, points) < 0 || points.length() < 3) return NAN;
+        const double area = alongEdges(points, [](double) { return 1.0; });
+        const double sign = (i == 0 || data.get_section_type() == kDoubleAngle) == (area > 0) ? 1 : -1;
+        total += sign * alongEdges(points, f);
+    }
+    return total;
+}
+
+/// How far beyond an arc's end, in angle about its axis, the circle at `rho` from the axis runs to the mitre plane
+/// through the arc's end point P at radius R: with x outward through P, y the way the arc runs on and the plane's
+/// normal taken along y, the circle meets it where rho cos(psi - beta) = R cos(beta), beta the normal's angle from x.
+double runOn(double rho, double radius, const AcGeVector3d& outward, const AcGeVector3d& onward,
+             const AcGeVector3d& planeNormal) {
+    const double beta = std::atan2(onward.dotProduct(planeNormal), outward.dotProduct(planeNormal));
+    return beta - std::acos(std::clamp(radius * std::cos(beta) / rho, -1.0, 1.0));
+}
+
+/// A random rolled, hollow, bar or concrete section of corners on a level-or-tilted lightweight polyline of a line,
+/// an arc and a line that meet at corners of 10 to 60 degrees. Each line's piece is its section's area times the
+/// centroid's run between the mitre planes; the arc's piece is, by Pappus fibre by fibre, the integral over the
+/// section of the fibre's radius times the angle it turns between the mitre planes, which meet the fibres nearer or
+/// further from the arc's axis at angles of their own.
+trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
+    static const std::vector<Maker> makers = {wideFlange,    channel,     angle, tee,     zShape,
+                                              lippedChannel, lippedAngle, tube,  flatBar, concreteRectangle};
+    {
+        trials::Random& r = trial.random;
+        const Section section = r.pick(makers)(r);
+        trial.note("%s", describe(section).c_str());
+        const double size = section.size;
+        const double first = r.uniform(10, 60) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
+        const double second = r.uniform(10, 60) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
+        const double radius = size * r.uniform(3, 20);
+        const double sweep = r.uniform(0.5, 2.5) * (r.chance(0.5) ? 1 : -1);
+        const double before = size * r.uniform(2, 10), after = size * r.uniform(2, 10);
+        const Plane plane = randomPlane(r);
+        // Laid out in the plane, turns to the left positive.
+        const auto turned = [](const AcGeVector3d& v, double angle) {
+            return AcGeVector3d(v).rotateBy(angle, AcGeVector3d::kZAxis);
+        };
+        const AcGeVector3d d0 = AcGeVector3d::kXAxis, ta = turned(d0, first);
+        const AcGePoint3d p1 = AcGePoint3d::kOrigin + d0 * before;
+        const AcGePoint3d centre = p1 + turned(ta, sweep > 0 ? kPi / 2 : -kPi / 2) * radius;
+        const AcGePoint3d p2 = AcGePoint3d(p1).rotateBy(sweep, AcGeVector3d::kZAxis, centre);
+        const AcGeVector3d tb = turned(ta, sweep), d2 = turned(tb, second);
+        const AcGePoint3d p3 = p2 + d2 * after;
+        auto polyline = std::make_unique<AcDbPolyline>();
+        polyline->addVertexAt(0, {0, 0});
+        polyline->addVertexAt(1, {p1.x, p1.y}, std::tan(sweep / 4));
+        polyline->addVertexAt(2, {p2.x, p2.y});
+        polyline->addVertexAt(3, {p3.x, p3.y});
+        AcGeMatrix3d place;
+        place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                                 plane.origin, plane.x, plane.y, plane.normal());
+        polyline->transformBy(place);
+        trial.note(
+            "line of %.17g, turn %.17g, arc of radius %.17g by %.17g, turn %.17g, line of %.17g, in the plane at "
+            "%.17g %.17g %.17g, x %.17g %.17g %.17g, y %.17g %.17g %.17g",
+            before, first, radius, sweep, second, after, plane.origin.x, plane.origin.y, plane.origin.z, plane.x.x,
+            plane.x.y, plane.x.z, plane.y.x, plane.y.y, plane.y.z);
+        Path path;
+        path.start = plane.origin;
+        path.tangent = plane.x;
+        path.curve = std::move(polyline);
+        const double rotation = r.uniform(0, 2 * kPi);
+        const bool mirror = r.chance(0.5);
+        const int pick = r.integer(0, 8);
+        trial.note("rotation %.17g, mirror %d, pick %d", rotation, mirror ? 1 : 0, pick);
+        auto member = memberAlong(section, path, rotation, mirror, pick);
+        SteelComponentData* data = member->get_steel_data_for_write();
+        if (data == nullptr) return trials::Verdict::wrong("no section data");
+        if (!member->updateSolid()) return trials::Verdict::refused("no body");
+        if (!strict && !trials::kernelValid(member->body())) return trials::Verdict::refused("an invalid body");
+
+        // In the plane's own terms from here on.
+        const AcGeVector3d n = plane.normal(), left = n.crossProduct(plane.x).normal();
+        const auto world = [&](const AcGeVector3d& v) { return plane.x * v.x + plane.y * v.y + n * v.z; };
+        const Placed placed = placedCentroid(*data);
+        if (!placed.ok) return trials::Verdict::wrong("the section has no outline");
+        const double area = std::fabs(placed.polygonArea), offset = (placed.centroid - path.start).dotProduct(left);
+        const double lines = area * (before - offset * std::tan(first / 2) + after - offset * std::tan(second / 2));
+        const AcGeVector3d outStart = world(p1 - centre).normal(), outEnd = world(p2 - centre).normal();
+        const AcGeVector3d normalStart = -world(d0 + ta).normal(), normalEnd = world(tb + d2).normal();
+        const double side = sweep > 0 ? 1 : -1;
+        const double arc = overSection(*data, path.start, left, n, [&](double u) {
+            const double rho = radius - side * u;
+            return rho * (std::fabs(sweep) + runOn(rho, radius, outStart, -world(ta), normalStart) +
+                          runOn(rho, radius, outEnd, world(tb), normalEnd));
+        });
+        return judgeAndReadBack(r, *member, 1, lines + arc);
+    }
+}
+
+// The modeler's sweep still refuses about a quarter of these paths and gives about a third of them a body that
+// its checker finds invalid; the volume of every valid body agrees with the closed form. Those are counted as
+// refusals here and kept as cases below.
+TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
+    const trials::Tally tally =
+        trials::run("member-arc-corners", 60, 20.0, [&](trials::Trial& trial) { return arcCornerTrial(trial, false); });
+    EXPECT_GE(tally.right, tally.total() / 4);
+}
+
+// Arcs that meet their lines at corners, which the modeler's sweep refuses (ceb3, ceb6) or sweeps into an invalid
+// body (ceb1, ceb4).
+TEST_F(MemberTrials, DISABLED_ArcCornersStillWrong) {
+    for (const uint64_t seed :
+         {0x8d20c7b5919eceb3ull, 0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
 }
 
 /// A stretch of a lofted member between two stations, its size running linearly from `from` to `to`.
