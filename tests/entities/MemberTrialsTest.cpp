@@ -995,7 +995,7 @@ std::vector<double> stationDistances(const Section& section, double length) {
 Path polylineClearOf(trials::Random& r, const Plane& plane, double length, double width,
                      const std::vector<double>& stations) {
     struct Corner {
-        double at, turn;
+        double at, turn, reach;
     };
     std::vector<Corner> corners;
     const int wanted = r.integer(1, 2);
@@ -1005,8 +1005,9 @@ Path polylineClearOf(trials::Random& r, const Plane& plane, double length, doubl
         const double at = r.uniform(0, length);
         bool clear = at > reach + 50 && at < length - reach - 50;
         for (const double station : stations) clear = clear && std::fabs(at - station) > reach;
-        for (const Corner& other : corners) clear = clear && std::fabs(at - other.at) > 2 * reach + 50;
-        if (clear) corners.push_back({at, turn});
+        // Two corners' mitres must not meet on the leg between them.
+        for (const Corner& other : corners) clear = clear && std::fabs(at - other.at) > reach + other.reach + 50;
+        if (clear) corners.push_back({at, turn, reach});
     }
     Path path;
     if (corners.empty()) return path;
