@@ -114,6 +114,11 @@ Acad::ErrorStatus makeFrustum(double height, double xRadius, double yRadius, dou
 /// The profile (a face or faces) moved along the direction; a taper in radians draws the profile in.
 Acad::ErrorStatus extrude(const TopoDS_Shape& profile, const gp_Vec& direction, double taper, TopoDS_Shape& solid);
 Acad::ErrorStatus revolve(const TopoDS_Shape& profile, const gp_Ax1& axis, double angle, TopoDS_Shape& solid);
+/// The faces turned about the axis by the angle in radians, every face that a line turns into true to that line. The
+/// kernel turns a line within a hair of the axis's direction, or of square to it, into a cylinder or a plane through
+/// one end of the line, off the other end; such lines are turned as splines, which it turns exactly. Throws as the
+/// kernel does.
+TopoDS_Shape revolution(const TopoDS_Shape& faces, const gp_Ax1& axis, double angle);
 
 struct SweepFlags {
     /// The profile would also turn about a path that bends out of its plane. That twist is not built: such a

@@ -23,7 +23,6 @@
 #include <BRepOffsetAPI_MakeOffsetShape.hxx>
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -732,8 +731,7 @@ bool asRevolved(const TopoDS_Shape& body, Revolved& revolved) {
     const TopoDS_Face base = TopoDS::Face(ends[0].Reversed());
     // The same faces turned the same way integrate alike, so a plain integration tells them apart.
     const double whole = std::abs(volumeOf(body));
-    if (std::abs(std::abs(volumeOf(BRepPrimAPI_MakeRevol(base, axis, angle).Shape())) - whole) > 1e-9 * whole)
-        return false;
+    if (std::abs(std::abs(volumeOf(revolution(base, axis, angle))) - whole) > 1e-9 * whole) return false;
     revolved = {base, axis, angle};
     return true;
 }
@@ -790,7 +788,7 @@ TopoDS_Shape turnedSolid(const TopoDS_Shape& faces, const gp_Ax1& axis, double f
     if (!round || circles.empty()) {
         gp_Trsf back;
         back.SetRotation(axis, from);
-        return BRepPrimAPI_MakeRevol(faces.Moved(TopLoc_Location(back)), axis, turn).Shape();
+        return revolution(faces.Moved(TopLoc_Location(back)), axis, turn);
     }
     const gp_Vec a(axis.Direction());
     const auto torus = [&](const gp_Circ& circle) -> TopoDS_Shape {

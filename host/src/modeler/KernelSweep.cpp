@@ -13,7 +13,6 @@
 #include <BRepOffsetAPI_MakePipe.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -282,7 +281,7 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double s
         gp_Trsf back;
         back.SetRotation(gp_Ax1(segment.centre, segment.axis), -sign * before);
         const gp_Ax1 axis(segment.centre, segment.axis);
-        built = BRepPrimAPI_MakeRevol(movedBy(profile, back), axis, segment.sweep + sign * (before + after)).Shape();
+        built = revolution(movedBy(profile, back), axis, segment.sweep + sign * (before + after));
     } else {
         const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(segment.edge).Wire();
         built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
