@@ -105,7 +105,7 @@ TEST_F(DrawingFileTarget, AUsersSaveKeepsTheModeOfItsOwnFile) {
         ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
     }
     const uid_t owner = root ? 65534 : ::geteuid();
-    for (const mode_t mode : {mode_t{0600}, mode_t{0604}, mode_t{0640}, mode_t{0200}}) {
+    for (const mode_t mode : {mode_t{0600}, mode_t{0604}, mode_t{0640}, mode_t{0200}, mode_t{06754}, mode_t{02710}}) {
         SCOPED_TRACE(testing::Message() << std::oct << mode);
         ASSERT_EQ(::chmod(file.c_str(), mode), 0);
         const pid_t child = ::fork();
