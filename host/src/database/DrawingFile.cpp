@@ -356,6 +356,16 @@ const wchar_t* replacementRefusal(const struct stat& existing) {
     return (existing.st_mode & writeBit) != 0 ? nullptr : L"it is write-protected";
 }
 
+/// As much of a file's name as leaves room in a name of the longest length for a hidden saving file's prefix
+/// and suffix, cut between characters.
+std::string nameStart(const std::string& name) {
+    constexpr std::size_t kLongest = 200;
+    if (name.size() <= kLongest) return name;
+    std::size_t end = kLongest;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return name.substr(0, end);
+}
+
 /// The file that a save writes before it replaces the target. It has no name while it is written, where the file
 /// system allows that, so that a save that fails or is killed leaves nothing behind; elsewhere, and for the
 /// moment before the rename, it has a hidden name beside the target. A file that is not kept is removed.
@@ -456,7 +466,7 @@ public:
         }
         const std::filesystem::path path(target_);
         folder_ = path.has_parent_path() ? path.parent_path().string() : std::string(".");
-        hidden_ = folder_ + "/." + path.filename().string() + ".saving-";
+        hidden_ = folder_ + "/." + nameStart(path.filename().string()) + ".saving-";
     }
 
     /// Makes the file, with the target's permissions or those a new file would get.
