@@ -162,6 +162,9 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result);
 /// Coplanar faces merged; never empties a body.
 Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
+/// The body with the faces that share an edge and lie on one surface merged, and edges likewise. A face merged
+/// into a whole closed surface, such as a torus, keeps the seams that bound it.
+TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
 /// True when the body has certainly nothing that `clean` would merge: no two faces that share an edge lie on
 /// one surface, and no vertex joins just two edges. False means that there may be.
 bool nothingToUnify(const TopoDS_Shape& body);

@@ -18,7 +18,6 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
-#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -296,12 +295,6 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double s
     return built;
 }
 
-TopoDS_Shape unified(const TopoDS_Shape& body) {
-    ShapeUpgrade_UnifySameDomain unify(body, Standard_True, Standard_True, Standard_False);
-    unify.Build();
-    return unify.Shape();
-}
-
 /// Under the sanitizers the kernel runs several times slower.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kSlowdown = 6;
@@ -461,7 +454,7 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     }
     if (allSame) inside.push_back(joints[count - 1]);
     finish();
-    return unified(uniteRuns(runs));
+    return unifyFaces(uniteRuns(runs));
 }
 
 /// Whether the motion brings the profile back onto itself.
