@@ -520,6 +520,8 @@ TEST(SweepTrials, FoundCases) {
              0x12341da6c42fda23ull,
              0x12341da6c42fdad4ull,
              0x12341da6c42fd9b9ull,
+             0xc5181ba1f754c2eeull,
+             0xc5181ba1f754c307ull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = sweepTrial(trial);

@@ -429,7 +429,10 @@ TopoDS_Shape sewn(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joi
 }
 
 /// The pieces, each joined to the next by the joint of the same index (the last joint closing a closed path), made
-/// one body: runs of pieces whose joints match are sewn, and the runs united.
+/// one body: runs of pieces whose joints match are sewn, and the runs united. Only a body that a Boolean made is
+/// unified: the faces of a sewn run end in their own outlines, which may part within the sewing tolerance, and
+/// merging such faces rebuilds their boundaries on the neighbours' edges, so that the body no longer closes up
+/// and its volume is out by that parting times its distance from the origin.
 TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed,
                      double size) {
     const size_t count = pieces.size();
@@ -443,9 +446,13 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     }
     std::vector<TopoDS_Shape> runs, run{pieces[first]};
     std::vector<Joint> inside;
+    bool united = false;
     const auto finish = [&] {
         TopoDS_Shape made = inside.empty() ? TopoDS_Shape() : sewn(run, inside, size);
-        if (made.IsNull()) made = fuseAll(run);
+        if (made.IsNull()) {
+            made = fuseAll(run);
+            united = united || run.size() > 1;
+        }
         runs.push_back(made);
         run.clear();
         inside.clear();
@@ -461,6 +468,7 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     }
     if (allSame) inside.push_back(joints[count - 1]);
     finish();
+    if (runs.size() == 1 && !united) return runs.front();
     return unified(uniteRuns(runs));
 }
 
