@@ -522,6 +522,8 @@ TEST(SweepTrials, FoundCases) {
              0x12341da6c42fd9b9ull,
              0xc5181ba1f754c2eeull,
              0xc5181ba1f754c307ull,
+             0x12341da6c42fda44ull,
+             0x12341da6c42fda5dull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = sweepTrial(trial);
