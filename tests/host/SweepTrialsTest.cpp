@@ -524,6 +524,8 @@ TEST(SweepTrials, FoundCases) {
              0xc5181ba1f754c307ull,
              0x12341da6c42fda44ull,
              0x12341da6c42fda5dull,
+             0xf766d8f35697db78ull,
+             0xf766d8f35697e19aull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = sweepTrial(trial);

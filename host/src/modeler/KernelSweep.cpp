@@ -4,10 +4,13 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
@@ -15,11 +18,16 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepTools_ReShape.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -267,6 +275,59 @@ bool meetsMitres(const TopoDS_Shape& profile, const Segment& arc, const Corner& 
     return true;
 }
 
+/// The largest tolerance of the shape's vertices.
+double largestTolerance(const TopoDS_Shape& shape) {
+    double largest = 0;
+    for (TopExp_Explorer vertices(shape, TopAbs_VERTEX); vertices.More(); vertices.Next())
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Vertex(vertices.Current())));
+    return largest;
+}
+
+/// The profile with each straight edge held as a spline of degree one between the same ends. The kernel's revolution
+/// takes a line a hair off parallel to the axis for a cylinder, and widens the tolerances of its vertices to cover
+/// the difference, so that the body is off by that much and its volume by parts in a hundred thousand; it turns a
+/// spline into the surface of revolution that it really sweeps.
+TopoDS_Shape withSplineLines(const TopoDS_Shape& profile) {
+    const TopoDS_Shape flat =
+        BRepBuilderAPI_Transform(profile.Located(TopLoc_Location()), profile.Location().Transformation(), Standard_True)
+            .Shape();
+    BRepTools_ReShape reshape;
+    for (TopExp_Explorer edges(flat, TopAbs_EDGE); edges.More(); edges.Next()) {
+        const TopoDS_Edge edge = TopoDS::Edge(edges.Current().Oriented(TopAbs_FORWARD));
+        if (reshape.IsRecorded(edge)) continue;
+        BRepAdaptor_Curve curve(edge);
+        if (curve.GetType() != GeomAbs_Line) continue;
+        TColgp_Array1OfPnt poles(1, 2);
+        poles(1) = curve.Value(curve.FirstParameter());
+        poles(2) = curve.Value(curve.LastParameter());
+        TColStd_Array1OfReal knots(1, 2);
+        knots(1) = curve.FirstParameter();
+        knots(2) = curve.LastParameter();
+        TColStd_Array1OfInteger multiplicities(1, 2);
+        multiplicities.Init(2);
+        TopoDS_Vertex first, last;
+        TopExp::Vertices(edge, first, last);
+        const Handle(Geom_BSplineCurve) spline = new Geom_BSplineCurve(poles, knots, multiplicities, 1);
+        BRepBuilderAPI_MakeEdge made(spline, first, last);
+        if (!made.IsDone()) throw Standard_Failure("a profile edge could not be rebuilt");
+        reshape.Replace(edge, made.Edge());
+    }
+    return reshape.Apply(flat);
+}
+
+/// The profile revolved about the axis through the angle, each point on its own circle. Where the kernel had to
+/// widen a tolerance, it took some edge for another surface than the one it sweeps, and the edges are revolved as
+/// splines. The kernel widens the tolerances of the vertices it revolves in place, so it is handed a copy.
+TopoDS_Shape revolved(const TopoDS_Shape& profile, const gp_Ax1& axis, double angle) {
+    const double own = largestTolerance(profile);
+    const TopoDS_Shape built =
+        BRepPrimAPI_MakeRevol(BRepBuilderAPI_Copy(profile, Standard_False).Shape(), axis, angle).Shape();
+    if (largestTolerance(built) <= own) return built;
+    const TopoDS_Shape exact = BRepPrimAPI_MakeRevol(withSplineLines(profile), axis, angle).Shape();
+    if (largestTolerance(exact) > own) throw Standard_Failure("the revolution is not exact");
+    return exact;
+}
+
 TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double size, const Corner& head,
                    const Corner& tail) {
     TopoDS_Shape built;
@@ -285,7 +346,7 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double s
         gp_Trsf back;
         back.SetRotation(gp_Ax1(segment.centre, segment.axis), -sign * before);
         const gp_Ax1 axis(segment.centre, segment.axis);
-        built = BRepPrimAPI_MakeRevol(movedBy(profile, back), axis, segment.sweep + sign * (before + after)).Shape();
+        built = revolved(movedBy(profile, back), axis, segment.sweep + sign * (before + after));
     } else {
         const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(segment.edge).Wire();
         built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
