@@ -532,3 +532,15 @@ TEST(SweepTrials, FoundCases) {
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }
+
+// Inputs the trials found bodies reported sound but invalid with, which the kernel's union still cannot join: they
+// are refused and keep the old body.
+TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
+    for (const uint64_t seed : {
+             0x69186b6958c4f957ull,
+         }) {
+        trials::Trial trial("sweep", seed);
+        const trials::Verdict verdict = sweepTrial(trial);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    }
+}

@@ -564,7 +564,7 @@ bool steppedFaces(const TopoDS_Shape& before, const TopoDS_Shape& after, const J
 /// The pieces of a path of lines and arcs sewn into one solid: where two end in the same outline their ends are
 /// left out, and where they end in different outlines their ends are replaced by the parts of the plane that one
 /// outline alone covers. The pieces lie on either side of each joint and only touch, so the body is right only when
-/// its volume is their summed volume; null otherwise.
+/// it is valid and its volume is their summed volume; null otherwise.
 TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints) {
     std::vector<TopoDS_Face> faces;
     for (size_t i = 0; i < joints.size(); ++i) {
@@ -576,7 +576,7 @@ TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::v
     if (made.IsNull()) return {};
     double sum = 0;
     for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
-    if (std::abs(preciseVolume(made) - sum) > 5e-8 * sum) return {};
+    if (std::abs(preciseVolume(made) - sum) > 5e-8 * sum || !BRepCheck_Analyzer(made).IsValid()) return {};
     return made;
 }
 
@@ -626,7 +626,10 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     if (allSame) inside.push_back(joints[count - 1]);
     finish();
     if (runs.size() == 1 && !united) return runs.front();
-    return unified(uniteRuns(runs));
+    // A union of pieces that only touch can come out invalid though its volume adds up.
+    const TopoDS_Shape joined = unified(uniteRuns(runs));
+    if (!BRepCheck_Analyzer(joined).IsValid()) throw Standard_Failure("the pieces do not join");
+    return joined;
 }
 
 /// Whether the motion brings the profile back onto itself.
