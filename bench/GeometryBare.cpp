@@ -6,16 +6,26 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Pln.hxx>
@@ -61,13 +71,41 @@ TopoDS_Wire wireOf(const Outline& outline) {
 /// The face on the outline's own plane, its normal found from the corners as the outline winds. The member knows
 /// the plane of its section; asking the kernel to search for the plane of the wire would time work that the member
 /// never does.
-TopoDS_Face faceOf(const Outline& outline) {
+TopoDS_Face faceOf(const Outline& outline, const TopoDS_Wire& wire) {
     gp_XYZ normal(0, 0, 0);
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const gp_XYZ &a = outline[i].XYZ(), &b = outline[(i + 1) % outline.size()].XYZ();
         normal += a.Crossed(b);
     }
-    return BRepBuilderAPI_MakeFace(gp_Pln(outline.front(), gp_Dir(normal)), wireOf(outline), true).Face();
+    return BRepBuilderAPI_MakeFace(gp_Pln(outline.front(), gp_Dir(normal)), wire, true).Face();
+}
+
+TopoDS_Face faceOf(const Outline& outline) {
+    return faceOf(outline, wireOf(outline));
+}
+
+/// The wire round the outline, each side a spline of degree one.
+TopoDS_Wire splineWireOf(const Outline& outline) {
+    BRepBuilderAPI_MakeWire wire;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        TColgp_Array1OfPnt poles(1, 2);
+        poles(1) = outline[i];
+        poles(2) = outline[(i + 1) % outline.size()];
+        TColStd_Array1OfReal knots(1, 2);
+        knots(1) = 0;
+        knots(2) = 1;
+        TColStd_Array1OfInteger multiplicities(1, 2);
+        multiplicities.Init(2);
+        wire.Add(BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(poles, knots, multiplicities, 1)).Edge());
+    }
+    return wire.Wire();
+}
+
+double largestTolerance(const TopoDS_Shape& shape) {
+    double largest = 0;
+    for (TopExp_Explorer vertices(shape, TopAbs_VERTEX); vertices.More(); vertices.Next())
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Vertex(vertices.Current())));
+    return largest;
 }
 
 double volumeOf(const TopoDS_Shape& shape) {
@@ -173,6 +211,12 @@ RevolutionSubject revolutionSubject(long i) {
 bool makeRevolution(RevolutionSubject& subject) {
     if (subject.outline.size() < 3) return false;
     subject.body = BRepPrimAPI_MakeRevol(faceOf(subject.outline), subject.axis, subject.sweep).Shape();
+    // As the member does, a revolution for which the kernel had to widen a tolerance, having taken a side a hair off
+    // parallel to the axis for a cylinder, is made again with the sides as splines.
+    if (largestTolerance(subject.body) > Precision::Confusion()) {
+        const TopoDS_Face face = faceOf(subject.outline, splineWireOf(subject.outline));
+        subject.body = BRepPrimAPI_MakeRevol(face, subject.axis, subject.sweep).Shape();
+    }
     return !subject.body.IsNull();
 }
 
