@@ -431,8 +431,8 @@ double expectedVolume(trials::Trial& trial, const Path& path, const trials::Outl
     return volume;
 }
 
-/// Whether an arc meets a mitre of the path: there the two pieces end in different outlines and are united by the
-/// kernel's Boolean, which the host refuses to trust when its union does not add up.
+/// Whether an arc meets a mitre of the path: there the two pieces end in different outlines, and the host refuses a
+/// join of them that it cannot make exactly.
 bool arcBesideAMitre(const Path& path) {
     const std::vector<double> angles = cornerAngles(path);
     for (size_t i = 0; i < path.pieces.size(); ++i) {
