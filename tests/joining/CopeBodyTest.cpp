@@ -40,22 +40,36 @@ TEST_F(CopeBody, RandomCopesThatWentWrong) {
     }
 }
 
-// Random copes found wrong and not yet mended, kept with their seeds. The cut is chosen from where the member's
-// axis crosses the cutter's section, while its body may reach further. A member that meets a pipe steeply, its end
-// far off the pipe's axis, has its face cut follow the pipe's lower or upper half while a corner of its end pokes
-// out of the pipe's far side and is left standing there apart (cfcf, d08d, d1cb). A member much deeper than its
-// cutter that comes down on it steeply without its axis crossing the cutter's narrow face is cut along its length
-// by the side cut, which reaches three times the member's size above and below the cutter (d313, d33f, d35f). A
-// member running nearly along a girder whose end reaches through the top flange into the girder's side, its axis
-// passing beyond the flange's tip, keeps the part under the flange apart (d2b8).
-TEST_F(CopeBody, DISABLED_RandomCopesStillWrong) {
+// Random copes that went wrong where the cut was chosen from where the member's axis crosses the cutter's section
+// rather than from its body. A member that meets a pipe steeply, its end far off the pipe's axis, had its face cut
+// follow the pipe's lower or upper half while a corner of its end poked out of the pipe's far side and stood there
+// apart (cfcf, d08d, d1cb). A member much deeper than its cutter, coming in at a flat angle or steeply onto a narrow
+// face, was cut along its length by the face cut (d313, d33f, d35f, and a tee in fe64). A member running nearly
+// along a girder, its end reaching through the top flange into the girder's side, kept the part under the flange
+// apart (d2b8).
+TEST_F(CopeBody, RandomCopesCutFromTheMembersBody) {
     for (const uint64_t seed :
          {0xd4ef63d52162cfcfull, 0xd4ef63d52162d08dull, 0xd4ef63d52162d1cbull, 0xd4ef63d52162d313ull,
-          0xd4ef63d52162d33full, 0xd4ef63d52162d35full, 0xd4ef63d52162d2b8ull}) {
+          0xd4ef63d52162d33full, 0xd4ef63d52162d35full, 0xd4ef63d52162d2b8ull, 0xfe6493e088266d71ull}) {
         trials::Trial trial("cope", seed);
         const trials::Verdict verdict = endcut::copeTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+// A wide flange 857 deep coming in at a flat angle (10 degrees in the tee's section) beside a tee 171 deep, its
+// axis crossing the tee's top face: the top face cut would take off everything of it below the tee's top, far along
+// its length. Cut at the tee's side alone it keeps its far half whole and is clear of the tee.
+TEST_F(CopeBody, ADeepBeamComingInFlatOverATeeIsCutAtTheTeesSide) {
+    const endcut::Section tee{kTee, {{L"DEPTH", 171}, {L"WIDTH", 196}, {L"TF", 18.5}, {L"TW", 14}, {L"YBAR ", 53}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 857}, {L"WIDTH", 789}, {L"TF", 59}, {L"TW", 37}}};
+    auto b = endcut::memberOf(tee, kCutterStart, kCutterEnd, 0, false);
+    const AcGePoint3d joined(500, -4, 58), far(1634, -3026, 616);
+    auto a = endcut::memberOf(beam, joined, far, 0, false);
+    trials::Trial trial("cope", 0);
+    const AcGePlane farHalf(joined + (far - joined) / 2, (far - joined).normal());
+    const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, 0, farHalf, 0);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
 // A beam that runs 300 past the axis of a flat bar 10 thick and 100 high: the cut reaches across the bar by twice
