@@ -183,8 +183,11 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
 
 /// How a set of cases leaves a: whether in one piece cut from its joined end only, and how far along a it cuts.
 struct Verdict {
-    bool sound = false;
+    bool clear = false;  // the cut takes all of b out of a
+    bool whole = false;  // what is left of a hangs together, cut from its joined end short of its middle
     double reach = 0.0;
+
+    bool sound() const { return clear && whole; }
 };
 
 bool insideLoops(const std::vector<Polygon>& loops, Point2 p) {
@@ -280,21 +283,41 @@ bool keptHangsTogether(const Fibres& fibres, const std::vector<Polygon>& regions
     return std::find(cells.begin(), cells.end(), 1) == cells.end();
 }
 
-Verdict judge(const Fibres& fibres, const std::vector<Polygon>& regions, double scale) {
+/// Whether every stretch of the first list within [0, upTo] lies within one of the second.
+bool covered(const std::vector<std::pair<double, double>>& inner, const std::vector<std::pair<double, double>>& outer,
+             double upTo, double touch) {
+    for (const auto& [from, to] : inner) {
+        const double low = std::max(from, 0.0), high = std::min(to, upTo);
+        if (high <= low + touch) continue;
+        const bool held = std::any_of(outer.begin(), outer.end(), [&](const std::pair<double, double>& stretch) {
+            return stretch.first <= low + touch && stretch.second >= high - touch;
+        });
+        if (!held) return false;
+    }
+    return true;
+}
+
+Verdict judge(const Fibres& fibres, const std::vector<Polygon>& regions, const std::vector<Polygon>& cutter,
+              double scale) {
     const double touch = 1e-9 * scale;
-    Verdict verdict{true, 0.0};
+    Verdict verdict{true, true, 0.0};
     bool fromTheEnd = true;  // every fibre loses one stretch at most, starting at the end face
     for (const Point2& start : fibres.starts) {
         const auto stretches = inside(regions, start, fibres.along, touch);
+        if (!covered(inside(cutter, start, fibres.along, touch), stretches, fibres.run, 1e-6 * scale)) {
+            verdict.clear = false;
+        }
         int ahead = 0;
         for (const auto& [from, to] : stretches) {
             if (to <= touch) continue;
-            if (to >= fibres.run / 2) return {false, 0.0};
+            if (to >= fibres.run / 2) verdict.whole = false;
             if (++ahead > 1 || from > touch) fromTheEnd = false;
             verdict.reach = std::max(verdict.reach, to / fibres.perLength);
         }
     }
-    if (!fromTheEnd) verdict.sound = keptHangsTogether(fibres, regions, verdict.reach + 2 * fibres.step, touch);
+    if (verdict.sound() && !fromTheEnd) {
+        verdict.whole = keptHangsTogether(fibres, regions, verdict.reach + 2 * fibres.step, touch);
+    }
     return verdict;
 }
 
@@ -391,6 +414,15 @@ void chooseCuts(CopeWork& work) {
         buildOutlines(work);
         return;
     }
+    std::vector<Polygon> cutter;
+    SteelComponentData* data = work.cutterCopy->get_steel_data_for_read();
+    for (int loop = 0; loop < data->getNumberCollectionMesh(); ++loop) {
+        AcGePoint3dArray points;
+        if (data->getCollectionMeshAt(loop, points) != 1 || points.length() < 3) continue;
+        Polygon outline;
+        for (const AcGePoint3d& point : points) outline.push_back(frame.of(point));
+        cutter.push_back(std::move(outline));
+    }
     const bool plus = work.approachSide.isCodirectionalTo(work.direction, work.coarse);
     const double scale = work.size + work.depthB + work.widthB;
     Verdict verdicts[kCandidates];
@@ -410,9 +442,9 @@ void chooseCuts(CopeWork& work) {
         }
         if (!regions.any) continue;
         judged[c] = true;
-        verdicts[c] = judge(*fibres, regions.polygons, scale);
+        verdicts[c] = judge(*fibres, regions.polygons, cutter, scale);
     }
-    const auto sound = [&](int c) { return judged[c] && verdicts[c].sound; };
+    const auto sound = [&](int c) { return judged[c] && verdicts[c].sound(); };
     std::optional<Candidate> pick;
     if (work.meeting != Meeting::kOblique && sound(*own)) {
         pick = *own;
@@ -432,8 +464,8 @@ void chooseCuts(CopeWork& work) {
             pick = side;
         }
     }
-    // The grid that judges what is left may split a part joined by less than a cell: where it finds no case that
-    // leaves a whole, the analysis's own choice stands.
+    // The grid that judges what is left may split a part joined by less than a cell, and some outline rules leave
+    // steel of b inside a by design: where no case is found sound, the analysis's own choice stands.
     if (!pick) pick = *own;
     clearOutlines(work);
     work.flags = *pick == *own ? chosen : flagsOf(*pick, work.above, plus);

@@ -357,33 +357,46 @@ bool meetsSquare(const CopeWork& work, const FittedRule& rule) {
     return n.isParallelTo(axis, work.coarse);
 }
 
-/// The chain of the case; `fitted` tells whether it was fitted to a's flanges. An oblique a, or one whose fitted
-/// chain would stand on b's far face, gets no chain for the case: its flanges brought along the plane's normal
-/// would lie away from where it meets b, and the cut would leave a overlapping b or in pieces.
-AcGePoint3dArray chainFor(CopeWork& work, const Outlines& loops, const CaseRule& rule, bool& fitted) {
+/// The chain of the case; `fitted` tells whether it was fitted to a's flanges. A fitted chain brings a's flanges
+/// onto its plane along the plane's normal, which puts them where a meets b only when a meets the plane square: an
+/// oblique a is cut by the case's plain chain instead, moved toward a (`towardA`) by the setback less the gap, so that
+/// its end keeps the setback off that face. A face cut beyond b (`towardA` zero), which a does not butt against, and
+/// a side cut that a hint chose are then not made.
+AcGePoint3dArray chainFor(CopeWork& work, const Outlines& loops, const CaseRule& rule, const AcGeVector3d& towardA,
+                          bool& fitted) {
     fitted = false;
     if (fittedApplies(work, rule.fittedWhen)) {
-        if (!meetsSquare(work, rule.fitted)) return {};
-        fitted = true;
-        return fittedChain(work, loops, rule.fitted);
+        if (meetsSquare(work, rule.fitted)) {
+            fitted = true;
+            return fittedChain(work, loops, rule.fitted);
+        }
+        if (towardA.isZeroLength() || work.meeting == Meeting::kHinted) return {};
+        AcGePoint3dArray chain = outlineChain(work, loops, rule.outline);
+        const AcGeVector3d shift = towardA * (work.setback - work.gap);
+        for (AcGePoint3d& point : chain) point += shift;
+        work.flags.setbackMoved = true;
+        return chain;
     }
     return outlineChain(work, loops, rule.outline);
 }
 
 void buildCases(CopeWork& work, const Outlines& loops, const SectionRules& rules) {
     const CopeFlags flags = work.flags;
+    const AcGeVector3d &d = work.direction, &v = work.vertical;
+    const bool both = flags.sideCut && flags.faceCut;
     if (flags.sideCut) {
         if (flags.minusSide) {
-            work.minusSideOutline = chainFor(work, loops, rules.cases[0], work.sideFitted);
+            work.minusSideOutline = chainFor(work, loops, rules.cases[0], -d, work.sideFitted);
         } else if (flags.plusSide) {
-            work.plusSideOutline = chainFor(work, loops, rules.cases[1], work.sideFitted);
+            work.plusSideOutline = chainFor(work, loops, rules.cases[1], d, work.sideFitted);
         }
     }
     if (flags.faceCut) {
+        const AcGeVector3d beyond;
         if (flags.firstFace) {
-            work.firstFaceOutline = chainFor(work, loops, rules.cases[2], work.faceFitted);
+            work.firstFaceOutline = chainFor(work, loops, rules.cases[2], both ? beyond : v, work.faceFitted);
         } else if (flags.secondFace) {
-            work.secondFaceOutline = chainFor(work, loops, rules.cases[3], work.faceFitted);
+            work.secondFaceOutline = chainFor(work, loops, rules.cases[3], both ? beyond : -v, work.faceFitted);
         }
     }
 }

@@ -57,6 +57,33 @@ TEST_F(CopeBody, RandomCopesCutFromTheMembersBody) {
     }
 }
 
+// Random copes with a setback into angles, whose cut at the heel or under the horizontal leg is fitted to the coped
+// member's flanges and so was not made for a member meeting it obliquely: the cut beyond the angle alone was left, and
+// the member overlapped the angle. The case's plain cut, held the setback off the angle, takes its place.
+TEST_F(CopeBody, RandomSetbackCopesThatWentWrong) {
+    for (const uint64_t seed : {0xaedbf5fa74299a9cull, 0xaedbf5fa74299abaull, 0xaedbf5fa74299abeull,
+                                0xaedbf5fa74299af4ull, 0xaedbf5fa74299afcull, 0xaedbf5fa74299b24ull}) {
+        trials::Trial trial("cope-setback", seed);
+        const trials::Verdict verdict = endcut::setbackCopeTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// A beam meeting a channel's toes at 45 degrees with a setback of 8: the toe-side cut, fitted to the beam's flanges
+// for a beam meeting the channel square, follows the channel's toes and web held 8 off them instead, so the beam
+// keeps clear of the channel grown by 8 and stays one body cut at its joined end.
+TEST_F(CopeBody, AnObliqueBeamKeepsTheSetbackOffAChannelsToes) {
+    const endcut::Section channel{kChannel, {{L"DEPTH", 300}, {L"BF", 90}, {L"TF", 12}, {L"TW", 8}, {L"XBAR", 20}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TF", 10}, {L"TW", 6}}};
+    auto b = endcut::memberOf(channel, kCutterStart, kCutterEnd, 0, false);
+    const AcGePoint3d joined(500, -40, 0), far(1100, -640, 0);
+    auto a = endcut::memberOf(beam, joined, far, 0, false);
+    trials::Trial trial("cope-setback", 0);
+    const AcGePlane farHalf(joined + (far - joined) / 2, (far - joined).normal());
+    const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, 0, farHalf, 0, 8);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
 // A wide flange 857 deep coming in at a flat angle (10 degrees in the tee's section) beside a tee 171 deep, its
 // axis crossing the tee's top face: the top face cut would take off everything of it below the tee's top, far along
 // its length. Cut at the tee's side alone it keeps its far half whole and is clear of the tee.
