@@ -2,9 +2,11 @@
 //
 // Every cope solid is a prism along b, so whether a point of a is cut depends only on where it lies in b's
 // cross-section. A fibre of a (a line along its axis from a point of its joined end face) crosses that section
-// along a straight line; the cut leaves a in one piece, cut from the joined end only, when every fibre loses at most
-// one stretch and that stretch starts at the end face. A fibre that leaves the cut and meets it again would leave a
-// piece of a standing apart; one cut past a's middle no longer cuts an end.
+// along a straight line. A case is sound when its cut takes in every stretch of every fibre that lies in b, no fibre
+// is cut past a's middle, and what is left hangs together: at once when every fibre loses at most one stretch,
+// starting at the end face; else as a grid over a's section, stepped along a, finds it. A fibre that leaves the cut
+// and meets it again may leave a piece of a standing apart, a corner poking out of b's far side, or the part of a
+// slotted under a flange that it reached through.
 
 #include <algorithm>
 #include <cmath>
@@ -183,11 +185,12 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
 
 /// How a set of cases leaves a: whether in one piece cut from its joined end only, and how far along a it cuts.
 struct Verdict {
-    bool clear = false;  // the cut takes all of b out of a
-    bool whole = false;  // what is left of a hangs together, cut from its joined end short of its middle
-    double reach = 0.0;
+    bool clear = false;       // the cut takes all of b out of a
+    bool pastMiddle = false;  // it cuts a fibre of a past a's middle
+    bool apart = false;       // it leaves a piece of a apart
+    double reach = 0.0;       // how far along a from its joined end it cuts
 
-    bool sound() const { return clear && whole; }
+    bool sound() const { return clear && !pastMiddle && !apart; }
 };
 
 bool insideLoops(const std::vector<Polygon>& loops, Point2 p) {
@@ -224,63 +227,144 @@ std::vector<double> cellWalls(const std::vector<Polygon>& loops, bool alongX, do
     return walls;
 }
 
+/// The stretch of distances along f over which the segment from p to q, carried along the unit vector f, crosses
+/// the edge from e1 to e2; false when it never does.
+bool sweptCrossing(Point2 p, Point2 q, Point2 f, Point2 e1, Point2 e2, std::pair<double, double>& stretch) {
+    // p + s (q - p) + t f = e1 + r (e2 - e1) for s, r in [0, 1]: across f this fixes a line in (s, r), along f it
+    // gives t.
+    const Point2 w = q - p, e = e2 - e1, base = e1 - p;
+    const Point2 n{-f.y, f.x};
+    const double a = n.x * w.x + n.y * w.y, b = n.x * e.x + n.y * e.y, c = n.x * base.x + n.y * base.y;
+    const auto along = [&](double s, double r) {
+        return f.x * (base.x - s * w.x + r * e.x) + f.y * (base.y - s * w.y + r * e.y);
+    };
+    double s0 = 0, s1 = 0, r0 = 0, r1 = 0;
+    if (std::abs(a) >= std::abs(b)) {
+        if (a == 0.0) return false;
+        // s = (c + b r) / a within [0, 1].
+        double low = 0, high = 1;
+        if (b != 0.0) {
+            const double first = -c / b, second = (a - c) / b;
+            low = std::max(low, std::min(first, second));
+            high = std::min(high, std::max(first, second));
+        } else if (c / a < 0 || c / a > 1) {
+            return false;
+        }
+        if (low > high) return false;
+        r0 = low, r1 = high, s0 = (c + b * r0) / a, s1 = (c + b * r1) / a;
+    } else {
+        // r = (a s - c) / b within [0, 1].
+        const double first = c / a, second = (b + c) / a;
+        double low = 0, high = 1;
+        if (a != 0.0) {
+            low = std::max(low, std::min(first, second));
+            high = std::min(high, std::max(first, second));
+        } else if (-c / b < 0 || -c / b > 1) {
+            return false;
+        }
+        if (low > high) return false;
+        s0 = low, s1 = high, r0 = (a * s0 - c) / b, r1 = (a * s1 - c) / b;
+    }
+    const double t0 = along(s0, r0), t1 = along(s1, r1);
+    stretch = {std::min(t0, t1), std::max(t0, t1)};
+    return true;
+}
+
 /// Whether every part of a that the regions leave, up to `upTo` along a, hangs together with its far part: a grid
-/// over a's section, stepped along a, flooded from its far layer.
+/// over a's section, stepped along a, flooded from its far layer. Two neighbouring cells that are both kept hang
+/// together unless the cut passes between their centres, however thin it is there.
 bool keptHangsTogether(const Fibres& fibres, const std::vector<Polygon>& regions, double upTo, double touch) {
     const std::vector<double> xs = cellWalls(fibres.section.loops, true, fibres.step);
     const std::vector<double> ys = cellWalls(fibres.section.loops, false, fibres.step);
     if (xs.size() < 2 || ys.size() < 2) return true;
     const int nx = static_cast<int>(xs.size()) - 1, ny = static_cast<int>(ys.size()) - 1;
-    constexpr long kMostCells = 4000000;
+    constexpr long kMostCells = 2000000;
     double stepAlong = fibres.step;
     int nz = static_cast<int>(std::ceil(upTo / stepAlong)) + 2;
     if (static_cast<long>(nx) * ny * nz > kMostCells) {
         nz = std::max(3L, kMostCells / (static_cast<long>(nx) * ny));
         stepAlong = upTo / (nz - 2);
     }
-    // 0 no material, 1 kept, 2 kept and reached from the far layer; a cut cell is no material.
+    const auto level = [&](int k) { return (k + 0.5) * stepAlong * fibres.perLength; };
+    constexpr unsigned char kKept = 1, kReached = 2, kOpenAlong = 4, kOpenAcross = 8, kOpenUp = 16;
     std::vector<unsigned char> cells(static_cast<size_t>(nx) * ny * nz, 0);
     const auto index = [&](int i, int j, int k) { return (static_cast<size_t>(k) * ny + j) * nx + i; };
+    std::vector<Point2> centres(static_cast<size_t>(nx) * ny);
+    std::vector<bool> material(centres.size());
     for (int j = 0; j < ny; ++j) {
         for (int i = 0; i < nx; ++i) {
             const Point2 centre{(xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2};
-            if (!insideLoops(fibres.section.loops, centre)) continue;
-            const auto stretches = inside(regions, fibres.section.imageOf(centre), fibres.along, touch);
-            size_t next = 0;
+            const size_t at = static_cast<size_t>(j) * nx + i;
+            centres[at] = fibres.section.imageOf(centre);
+            material[at] = insideLoops(fibres.section.loops, centre);
+            if (!material[at]) continue;
+            const auto stretches = inside(regions, centres[at], fibres.along, touch);
+            const auto cutAt = [&](double from, double to) {
+                return std::any_of(stretches.begin(), stretches.end(),
+                                   [&](const auto& stretch) { return stretch.first <= to && stretch.second >= from; });
+            };
             for (int k = 0; k < nz; ++k) {
-                const double at = (k + 0.5) * stepAlong * fibres.perLength;
-                while (next < stretches.size() && stretches[next].second < at) ++next;
-                const bool cut = next < stretches.size() && stretches[next].first <= at;
-                if (!cut) cells[index(i, j, k)] = 1;
+                if (cutAt(level(k), level(k))) continue;
+                cells[index(i, j, k)] |= kKept;
+                if (k + 1 < nz && !cutAt(level(k), level(k + 1))) cells[index(i, j, k)] |= kOpenAlong;
+            }
+        }
+    }
+    // The links to the next cell across (i + 1) and up (j + 1), closed at the levels where the cut passes between.
+    std::vector<std::pair<double, double>> closed;
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const size_t at = static_cast<size_t>(j) * nx + i;
+            if (!material[at]) continue;
+            for (const int direction : {0, 1}) {
+                const int ni = i + (direction == 0), nj = j + (direction == 1);
+                if (ni >= nx || nj >= ny || !material[static_cast<size_t>(nj) * nx + ni]) continue;
+                const Point2 p = centres[at], q = centres[static_cast<size_t>(nj) * nx + ni];
+                closed.clear();
+                for (const Polygon& region : regions) {
+                    for (size_t e = 0; e < region.size(); ++e) {
+                        std::pair<double, double> stretch;
+                        if (sweptCrossing(p, q, fibres.along, region[e], region[(e + 1) % region.size()], stretch)) {
+                            closed.push_back(stretch);
+                        }
+                    }
+                }
+                const unsigned char open = direction == 0 ? kOpenAcross : kOpenUp;
+                for (int k = 0; k < nz; ++k) {
+                    const double t = level(k);
+                    const bool shut = std::any_of(closed.begin(), closed.end(), [&](const auto& stretch) {
+                        return stretch.first <= t + touch && stretch.second >= t - touch;
+                    });
+                    if (!shut) cells[index(i, j, k)] |= open;
+                }
             }
         }
     }
     std::vector<size_t> queue;
-    for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) {
-            unsigned char& cell = cells[index(i, j, nz - 1)];
-            if (cell == 1) {
-                cell = 2;
-                queue.push_back(index(i, j, nz - 1));
-            }
+    const auto reach = [&](int i, int j, int k) {
+        unsigned char& cell = cells[index(i, j, k)];
+        if ((cell & kKept) != 0 && (cell & kReached) == 0) {
+            cell |= kReached;
+            queue.push_back(index(i, j, k));
         }
+    };
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) reach(i, j, nz - 1);
     }
     while (!queue.empty()) {
         const size_t at = queue.back();
         queue.pop_back();
         const int i = static_cast<int>(at % nx), j = static_cast<int>(at / nx % ny), k = static_cast<int>(at / nx / ny);
-        const int next[6][3] = {{i - 1, j, k}, {i + 1, j, k}, {i, j - 1, k},
-                                {i, j + 1, k}, {i, j, k - 1}, {i, j, k + 1}};
-        for (const auto& n : next) {
-            if (n[0] < 0 || n[0] >= nx || n[1] < 0 || n[1] >= ny || n[2] < 0 || n[2] >= nz) continue;
-            unsigned char& cell = cells[index(n[0], n[1], n[2])];
-            if (cell == 1) {
-                cell = 2;
-                queue.push_back(index(n[0], n[1], n[2]));
-            }
-        }
+        const unsigned char cell = cells[at];
+        if ((cell & kOpenAcross) != 0) reach(i + 1, j, k);
+        if ((cell & kOpenUp) != 0) reach(i, j + 1, k);
+        if ((cell & kOpenAlong) != 0) reach(i, j, k + 1);
+        if (i > 0 && (cells[index(i - 1, j, k)] & kOpenAcross) != 0) reach(i - 1, j, k);
+        if (j > 0 && (cells[index(i, j - 1, k)] & kOpenUp) != 0) reach(i, j - 1, k);
+        if (k > 0 && (cells[index(i, j, k - 1)] & kOpenAlong) != 0) reach(i, j, k - 1);
     }
-    return std::find(cells.begin(), cells.end(), 1) == cells.end();
+    return std::none_of(cells.begin(), cells.end(),
+                        [&](unsigned char cell) { return (cell & kKept) != 0 && (cell & kReached) == 0; });
 }
 
 /// Whether every stretch of the first list within [0, upTo] lies within one of the second.
@@ -300,7 +384,7 @@ bool covered(const std::vector<std::pair<double, double>>& inner, const std::vec
 Verdict judge(const Fibres& fibres, const std::vector<Polygon>& regions, const std::vector<Polygon>& cutter,
               double scale) {
     const double touch = 1e-9 * scale;
-    Verdict verdict{true, true, 0.0};
+    Verdict verdict{true, false, false, 0.0};
     bool fromTheEnd = true;  // every fibre loses one stretch at most, starting at the end face
     for (const Point2& start : fibres.starts) {
         const auto stretches = inside(regions, start, fibres.along, touch);
@@ -310,13 +394,13 @@ Verdict judge(const Fibres& fibres, const std::vector<Polygon>& regions, const s
         int ahead = 0;
         for (const auto& [from, to] : stretches) {
             if (to <= touch) continue;
-            if (to >= fibres.run / 2) verdict.whole = false;
+            if (to >= fibres.run / 2) verdict.pastMiddle = true;
             if (++ahead > 1 || from > touch) fromTheEnd = false;
             verdict.reach = std::max(verdict.reach, to / fibres.perLength);
         }
     }
     if (verdict.sound() && !fromTheEnd) {
-        verdict.whole = keptHangsTogether(fibres, regions, verdict.reach + 2 * fibres.step, touch);
+        verdict.apart = !keptHangsTogether(fibres, regions, verdict.reach + 2 * fibres.step, touch);
     }
     return verdict;
 }
@@ -463,10 +547,20 @@ void chooseCuts(CopeWork& work) {
         } else {
             pick = side;
         }
+        // Between cuts that reach about as far, the analysis's own choice stands.
+        if (pick && *pick != *own && sound(*own) && verdicts[*own].reach <= verdicts[*pick].reach + work.size / 8) {
+            pick = *own;
+        }
     }
-    // The grid that judges what is left may split a part joined by less than a cell, and some outline rules leave
-    // steel of b inside a by design: where no case is found sound, the analysis's own choice stands.
-    if (!pick) pick = *own;
+    // The grid may find a part apart that hangs on by less than a cell, and some outline rules leave steel of b
+    // inside a by design: where no case is found sound, the analysis's own choice stands, unless it cuts a past its
+    // middle, where the cope is not made.
+    if (!pick && !(judged[*own] && verdicts[*own].pastMiddle)) pick = *own;
+    if (!pick) {
+        clearOutlines(work);
+        work.flags = chosen;
+        return;
+    }
     clearOutlines(work);
     work.flags = *pick == *own ? chosen : flagsOf(*pick, work.above, plus);
     buildOutlines(work);

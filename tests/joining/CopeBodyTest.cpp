@@ -46,11 +46,12 @@ TEST_F(CopeBody, RandomCopesThatWentWrong) {
 // apart (cfcf, d08d, d1cb). A member much deeper than its cutter, coming in at a flat angle or steeply onto a narrow
 // face, was cut along its length by the face cut (d313, d33f, d35f, and a tee in fe64). A member running nearly
 // along a girder, its end reaching through the top flange into the girder's side, kept the part under the flange
-// apart (d2b8).
+// apart (d2b8). A round bar meeting another nearly along it, cut by the face cut alone where the side cut with the
+// face cut beyond reached about as far, kept a sliver apart (5753e).
 TEST_F(CopeBody, RandomCopesCutFromTheMembersBody) {
-    for (const uint64_t seed :
-         {0xd4ef63d52162cfcfull, 0xd4ef63d52162d08dull, 0xd4ef63d52162d1cbull, 0xd4ef63d52162d313ull,
-          0xd4ef63d52162d33full, 0xd4ef63d52162d35full, 0xd4ef63d52162d2b8ull, 0xfe6493e088266d71ull}) {
+    for (const uint64_t seed : {0xd4ef63d52162cfcfull, 0xd4ef63d52162d08dull, 0xd4ef63d52162d1cbull,
+                                0xd4ef63d52162d313ull, 0xd4ef63d52162d33full, 0xd4ef63d52162d35full,
+                                0xd4ef63d52162d2b8ull, 0xfe6493e088266d71ull, 0x0ceecbd286d5753eull}) {
         trials::Trial trial("cope", seed);
         const trials::Verdict verdict = endcut::copeTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
@@ -82,6 +83,15 @@ TEST_F(CopeBody, AnObliqueBeamKeepsTheSetbackOffAChannelsToes) {
     const AcGePlane farHalf(joined + (far - joined) / 2, (far - joined).normal());
     const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, 0, farHalf, 0, 8);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
+// A wide flange 822 deep coming steeply up at a tee 105 deep with a stem 2.6 thick: the face cut under the tee slots
+// the beam's web along the stem and leaves a piece of its end apart, and the side cuts reach past its middle. No
+// cut leaves it whole, so the cope answers with no cut and the member as it was.
+TEST_F(CopeBody, ACopeThatNoCutLeavesWholeIsNotMade) {
+    trials::Trial trial("cope", 0x0ceecbd286d574a2ull);
+    const trials::Verdict verdict = endcut::copeTrial(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << trial.inputs();
 }
 
 // A wide flange 857 deep coming in at a flat angle (10 degrees in the tee's section) beside a tee 171 deep, its
