@@ -552,10 +552,9 @@ void chooseCuts(CopeWork& work) {
             pick = *own;
         }
     }
-    // The grid may find a part apart that hangs on by less than a cell, and some outline rules leave steel of b
-    // inside a by design: where no case is found sound, the analysis's own choice stands, unless it cuts a past its
-    // middle, where the cope is not made.
-    if (!pick && !(judged[*own] && verdicts[*own].pastMiddle)) pick = *own;
+    // Some outline rules leave steel of b inside a by design: where no case is found sound, the analysis's own choice
+    // stands, unless it leaves a piece of a apart or cuts a past its middle, where the cope is not made.
+    if (!pick && !(judged[*own] && (verdicts[*own].pastMiddle || verdicts[*own].apart))) pick = *own;
     if (!pick) {
         clearOutlines(work);
         work.flags = chosen;

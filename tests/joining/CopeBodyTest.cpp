@@ -85,13 +85,24 @@ TEST_F(CopeBody, AnObliqueBeamKeepsTheSetbackOffAChannelsToes) {
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
-// A wide flange 822 deep coming steeply up at a tee 105 deep with a stem 2.6 thick: the face cut under the tee slots
-// the beam's web along the stem and leaves a piece of its end apart, and the side cuts reach past its middle. No
-// cut leaves it whole, so the cope answers with no cut and the member as it was.
+// Members coming steeply up at a tee through its thin stem: a wide flange 822 deep at a stem 2.6 thick (574a2), an
+// angle reaching through the whole tee (9322, with a setback). The face cut under the tee slots the member along the
+// stem and leaves a piece of its end apart, and the side cuts leave pieces too or reach past its middle. No cut
+// leaves it whole, so the cope answers with no cut and the member as it was.
 TEST_F(CopeBody, ACopeThatNoCutLeavesWholeIsNotMade) {
-    trials::Trial trial("cope", 0x0ceecbd286d574a2ull);
-    const trials::Verdict verdict = endcut::copeTrial(trial);
-    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << trial.inputs();
+    const struct {
+        const char* family;
+        uint64_t seed;
+        trials::Verdict (*trial)(trials::Trial&);
+    } cases[] = {
+        {"cope", 0x0ceecbd286d574a2ull, endcut::copeTrial},
+        {"cope-setback", 0x7755c0964f2d9322ull, endcut::setbackCopeTrial},
+    };
+    for (const auto& c : cases) {
+        trials::Trial trial(c.family, c.seed);
+        const trials::Verdict verdict = c.trial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << trial.inputs();
+    }
 }
 
 // A wide flange 857 deep coming in at a flat angle (10 degrees in the tee's section) beside a tee 171 deep, its
