@@ -403,6 +403,56 @@ TEST_F(DrawingDamage, AClassFrameNamesTheClassOfEveryObjectThatNamesIt) {
     acdbHostApplicationServices()->setWorkingDatabase(&database_);
 }
 
+TEST_F(DrawingDamage, AClassFrameThatHoldsMoreThanItsNamesOrRepeatsOneIsRefused) {
+    addMembers(2);
+    ASSERT_EQ(database_.saveAs(wide(file("two.vdw")).c_str()), Acad::eOk);
+    const Bytes saved = bytesOf(file("two.vdw"));
+    const std::vector<FrameView> frames = framesOf(saved);
+    const auto classFrame = std::find_if(frames.begin(), frames.end(), [](const FrameView& frame) {
+        return frame.kind == 5 && frame.className == L"VantrelSteelComponent";
+    });
+    ASSERT_NE(classFrame, frames.end());
+    const Bytes classBytes(saved.begin() + static_cast<long>(classFrame->offset),
+                           saved.begin() + static_cast<long>(classFrame->end()));
+    // A class frame's handle and owner are the 16 bytes before its record's length.
+    const auto withNumbers = [&](std::size_t at) {
+        Bytes out = saved;
+        out[classFrame->record - 4 - 16 + at] = 1;
+        putWord(out, classFrame->crc,
+                crc32Of(out.data() + classFrame->offset + 4, classFrame->crc - classFrame->offset - 4));
+        return out;
+    };
+    // The same class frame again, just before the last frame, where no object frame names it.
+    Bytes repeated(saved.begin(), saved.begin() + static_cast<long>(frames.back().offset));
+    repeated.insert(repeated.end(), classBytes.begin(), classBytes.end());
+    repeated.insert(repeated.end(), saved.begin() + static_cast<long>(frames.back().offset), saved.end());
+    const Bytes oneInteger{4, 7, 0, 0, 0};
+    const struct {
+        const char* damage;
+        Bytes file;
+        std::size_t offset;
+        const wchar_t* reason;
+    } cases[] = {
+        {"a record", withRecord(saved, *classFrame, oneInteger), classFrame->offset, L"carries a record"},
+        {"a handle", withNumbers(0), classFrame->offset, L"names a handle"},
+        {"an owner", withNumbers(8), classFrame->offset, L"names a handle"},
+        {"a repeat", repeated, frames.back().offset, L"repeats one before it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        writeBytes(file("damaged.vdw"), c.file);
+        AcDbDatabase drawing(false);
+        ASSERT_EQ(drawing.readDwgFile(wide(file("damaged.vdw")).c_str()), Acad::eDamagedFile);
+        const std::wstring message = drawing.lastFileError();
+        EXPECT_THAT(message, testing::HasSubstr(wide(file("damaged.vdw"))));
+        EXPECT_THAT(message, testing::HasSubstr(L"offset " + std::to_wstring(c.offset) +
+                                                L": the class frame of "
+                                                L"\"VantrelSteelComponent\" "));
+        EXPECT_THAT(message, testing::HasSubstr(c.reason));
+        EXPECT_TRUE(drawing.objectIds().isEmpty());
+    }
+}
+
 TEST_F(DrawingDamage, AFrameThatFailsItsChecksumNamesTheFileAndTheFrame) {
     const std::vector<AcDbObjectId> members = addMembers(3);
     ASSERT_EQ(database_.saveAs(wide(file("three.vdw")).c_str()), Acad::eOk);

@@ -156,3 +156,88 @@ TEST(CurveSpline, OffsetInItsPlaneFollowsTheCurve) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Points A + s D at the given distances s along the line, the spline's parameter running with the distance.
+AcGePoint3d onLine(double s) {
+    return AcGePoint3d(1, 2, 3) + AcGeVector3d(2, -1, 2) * (s / 3);
+}
+
+/// Points (k, k^2, z) spaced one chord apart along their polyline, so that chord-length parameters are k / (n - 1):
+/// x runs linearly with the parameter and y as its square.
+AcGePoint3dArray parabolaPoints(int count, double chord) {
+    AcGePoint3dArray points;
+    double z = 0;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) {
+            const double rise = 2.0 * k - 1;
+            z += std::sqrt(chord * chord - 1 - rise * rise);
+        }
+        points.append(AcGePoint3d(k, static_cast<double>(k) * k, z));
+    }
+    return points;
+}
+
+}  // namespace
+
+TEST(CurveSpline, AFitThroughPointsOnALineOrAParabolaReproducesIt) {
+    const double distances[] = {0, 0.5, 0.7, 2, 2.25, 5, 9, 9.1, 12};
+    AcGePoint3dArray straight;
+    for (double s : distances) straight.append(onLine(s));
+    for (int degree : {1, 2, 3, 5}) {
+        SCOPED_TRACE(degree);
+        AcDbSpline line;
+        ASSERT_EQ(line.setFitData(straight, degree, 0), Acad::eOk);
+        for (double t = 0; t <= 1; t += 1.0 / 64) {
+            AcGePoint3d point;
+            ASSERT_EQ(line.getPointAtParam(t, point), Acad::eOk);
+            EXPECT_NEAR(point.distanceTo(onLine(12 * t)), 0, 1e-12);
+        }
+    }
+    const AcGePoint3dArray parabola = parabolaPoints(8, 20);
+    for (int degree : {2, 3, 4}) {
+        SCOPED_TRACE(degree);
+        AcDbSpline spline;
+        ASSERT_EQ(spline.setFitData(parabola, degree, 0), Acad::eOk);
+        for (double t = 0; t <= 1; t += 1.0 / 64) {
+            AcGePoint3d point;
+            ASSERT_EQ(spline.getPointAtParam(t, point), Acad::eOk);
+            EXPECT_NEAR(point.x, 7 * t, 1e-12);
+            EXPECT_NEAR(point.y, 49 * t * t, 1e-11);
+        }
+    }
+}
+
+TEST(CurveSpline, AFitThroughAHundredThousandPointsKeepsToThem) {
+    constexpr int kCount = 100000;
+    const AcGePoint3dArray points = parabolaPoints(kCount, 2.0 * kCount + 1);
+    AcDbSpline spline;
+    ASSERT_EQ(spline.setFitData(points, 3, 0), Acad::eOk);
+    EXPECT_EQ(spline.numControlPoints(), kCount);
+    constexpr double kLast = kCount - 1;
+    for (double t : {0.0, 1e-5, 0.25, 0.5, 0.7071, 1 - 1e-5, 1.0}) {
+        AcGePoint3d point;
+        ASSERT_EQ(spline.getPointAtParam(t, point), Acad::eOk);
+        EXPECT_NEAR(point.x, kLast * t, 1e-6);
+        EXPECT_NEAR(point.y, kLast * kLast * t * t, 1e-6 * kLast);
+    }
+}
+
+TEST(CurveSpline, AFitWithARepeatedPointIsRefused) {
+    const AcGePoint3d a(0, 0, 0), b(1, 0, 0), c(1, 1, 0);
+    const struct {
+        std::vector<AcGePoint3d> points;
+        int degree;
+    } cases[] = {
+        {{a, a, b}, 1}, {{a, b, b}, 1}, {{a, b, b, c}, 1}, {{a, a, b, c}, 3}, {{a, b, b, c}, 3}, {{a, b, c, c}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "degree " << c.degree << ", " << c.points.size() << " points");
+        AcGePoint3dArray points;
+        for (const AcGePoint3d& p : c.points) points.append(p);
+        AcDbSpline spline;
+        EXPECT_EQ(spline.setFitData(points, c.degree, 0), Acad::eInvalidInput);
+        EXPECT_TRUE(spline.isNull());
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -66,6 +67,62 @@ TEST_F(DrawingFileTarget, ASavedDrawingKeepsTheModeOfTheFileItReplaces) {
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
     ASSERT_EQ(saveMarker(file, 2), Acad::eOk);
     EXPECT_EQ(modeOf(file), mode_t{0640});
+}
+
+TEST_F(DrawingFileTarget, RootsSaveKeepsTheOwnerGroupAndModeOfTheFileItReplaces) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    // Root's class is others' for a file of another owner and group, its own group's for one in its group.
+    const struct {
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+    } cases[] = {{65534, 65534, 0646}, {65534, ::getegid(), 0660}, {65534, 65534, 02606}, {0, 65534, 0640}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.owner << ":" << c.group << " " << std::oct << c.mode);
+        const fs::path file = path("old.vdw");
+        fs::remove(file);
+        ASSERT_EQ(saveMarker(file, 1), Acad::eOk);
+        ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        ASSERT_EQ(saveMarker(file, 2), Acad::eOk);
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, c.owner);
+        EXPECT_EQ(after.st_gid, c.group);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+    }
+}
+
+TEST_F(DrawingFileTarget, AUsersSaveKeepsTheModeOfItsOwnFile) {
+    // As root, the save runs in a child that has become another user, in a folder of that user's.
+    const bool root = ::geteuid() == 0;
+    const fs::path folder = path("user");
+    fs::create_directory(folder);
+    const fs::path file = folder / "old.vdw";
+    ASSERT_EQ(saveMarker(file, 1), Acad::eOk);
+    if (root) {
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    }
+    const uid_t owner = root ? 65534 : ::geteuid();
+    for (const mode_t mode : {mode_t{0600}, mode_t{0604}, mode_t{0640}, mode_t{0200}}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+            ::umask(022);
+            ::_exit(saveMarker(file, 2) == Acad::eOk ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, owner);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+    }
 }
 
 TEST_F(DrawingFileTarget, SavingThroughALinkReplacesTheLinkedDrawingAndKeepsTheLink) {

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,43 @@ TEST_F(SystemFiles, ReadsTextFilesAsUtf8LineByLineWhateverTheLocale) {
     ASSERT_NE(bytes, nullptr);
     EXPECT_EQ(std::fgetc(bytes), 0xEF);
     std::fclose(bytes);
+}
+
+TEST_F(SystemFiles, ReadingOpensOnlyARegularFileAndNeverWaits) {
+    ASSERT_EQ(::mkfifo((folder_ / "pipe.txt").c_str(), 0644), 0);
+    std::ofstream(folder_ / "wide.txt", std::ios::binary) << std::string("h\0i\0\n\0", 6);
+    const struct {
+        const wchar_t* name;
+        const wchar_t* mode;
+        int error;
+    } refused[] = {
+        {L"pipe.txt", L"r", EINVAL}, {L"pipe.txt", L"rb", EINVAL},   {L"pipe.txt", L"r, ccs=UTF-16LE", EINVAL},
+        {L"sub", L"r", EISDIR},      {L"missing.txt", L"r", ENOENT},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.name) + L" " + c.mode));
+        auto opening = std::async(std::launch::async, [&] {
+            errno = 0;
+            std::FILE* file = _wfopen(path(c.name).c_str(), c.mode);
+            const int error = errno;
+            if (file != nullptr) std::fclose(file);
+            return std::make_pair(file != nullptr, error);
+        });
+        const bool answered = opening.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!answered) {
+            const int writer = ::open((folder_ / "pipe.txt").c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        ASSERT_TRUE(answered) << "opening waited for a writer";
+        EXPECT_EQ(opening.get(), std::make_pair(false, c.error));
+    }
+    // A converted encoding reads the checked file itself.
+    std::FILE* wide = _wfopen(path(L"wide.txt").c_str(), L"r, ccs=UTF-16LE");
+    ASSERT_NE(wide, nullptr);
+    wchar_t buffer[8];
+    ASSERT_NE(std::fgetws(buffer, 8, wide), nullptr);
+    std::fclose(wide);
+    EXPECT_EQ(std::wstring(buffer), L"hi\n");
 }
 
 TEST_F(SystemFiles, WritesWideTextAsUtf8) {

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 
 #include "host/database/AcDbRecordingFiler.h"
@@ -32,6 +36,7 @@ public:
         return CString((path_ / name).wstring());
     }
     CString missing() const { return CString((path_ / "missing.txt").wstring()); }
+    fs::path path(const std::string& name) const { return path_ / name; }
 
 private:
     fs::path path_;
@@ -170,6 +175,33 @@ TEST(UtilityFiles, DataRowsCountNumbersFollowedByABlank) {
     EXPECT_TRUE(rows[2].isEmpty());
     // A tab does not separate: "4\t5" reads as 4.
     EXPECT_EQ(rows[3], AcGeDoubleArray({4}));
+}
+
+TEST(UtilityFiles, APathThatIsNotARegularFileIsRefusedAtOnce) {
+    TempFolder folder;
+    const fs::path pipe = folder.path("pipe.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directory(folder.path("folder.txt"));
+    for (const fs::path& path : {pipe, folder.path("folder.txt")}) {
+        SCOPED_TRACE(path.string());
+        const CString name(path.wstring());
+        auto reading = std::async(std::launch::async, [&] {
+            CStringArray lines;
+            AcArray<AcGeDoubleArray> rows;
+            return zorvUtils::ReadTextData(name, lines) || zorvUtils::ReadDataFile(rows, name) || !lines.IsEmpty() ||
+                   !rows.isEmpty();
+        });
+        const bool answered = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!answered) {
+            // Lets a reader that waits for a writer go on, so that the test ends.
+            for (int i = 0; i < 2; ++i) {
+                const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) ::close(writer);
+            }
+        }
+        ASSERT_TRUE(answered) << "reading waited for a writer";
+        EXPECT_FALSE(reading.get());
+    }
 }
 
 TEST(UtilityFiles, PointListsFileAsACountAndPoints) {

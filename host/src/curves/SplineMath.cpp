@@ -69,29 +69,48 @@ void basisDerivatives(const Nurbs& spline, int span, double param, std::vector<s
     }
 }
 
-/// Solves a dense system in place by Gaussian elimination with partial pivoting; false when it is singular.
-bool solve(std::vector<std::vector<double>>& matrix, std::vector<Vec>& rhs) {
-    const size_t n = rhs.size();
-    for (size_t column = 0; column < n; ++column) {
-        size_t pivot = column;
-        for (size_t row = column + 1; row < n; ++row) {
-            if (std::fabs(matrix[row][column]) > std::fabs(matrix[pivot][column])) pivot = row;
+/// A square matrix whose row k has its non-zero entries in the columns k - lower to k + upper, held with room for
+/// what row exchanges bring in: row k keeps the columns k - lower to k + lower + upper.
+class BandMatrix {
+public:
+    BandMatrix(size_t size, size_t lower, size_t upper)
+        : size_(size), lower_(lower), upper_(upper), width_(2 * lower + upper + 1), values_(size * width_, 0) {}
+
+    double& at(size_t row, size_t column) { return values_[row * width_ + column + lower_ - row]; }
+
+    /// Solves the system in place by Gaussian elimination with partial pivoting; false when it is singular. The
+    /// steps are those of elimination on the full matrix, less those that would only add zeros.
+    bool solve(std::vector<Vec>& rhs) {
+        for (size_t column = 0; column < size_; ++column) {
+            const size_t last = std::min(size_ - 1, column + lower_);
+            const size_t reach = std::min(size_ - 1, column + lower_ + upper_);
+            size_t pivot = column;
+            for (size_t row = column + 1; row <= last; ++row) {
+                if (std::fabs(at(row, column)) > std::fabs(at(pivot, column))) pivot = row;
+            }
+            if (!(std::fabs(at(pivot, column)) >= 1e-14)) return false;
+            if (pivot != column) {
+                for (size_t k = column; k <= reach; ++k) std::swap(at(pivot, k), at(column, k));
+                std::swap(rhs[pivot], rhs[column]);
+            }
+            for (size_t row = column + 1; row <= last; ++row) {
+                const double factor = at(row, column) / at(column, column);
+                for (size_t k = column; k <= reach; ++k) at(row, k) -= factor * at(column, k);
+                rhs[row] = rhs[row] - rhs[column] * factor;
+            }
         }
-        if (std::fabs(matrix[pivot][column]) < 1e-14) return false;
-        std::swap(matrix[pivot], matrix[column]);
-        std::swap(rhs[pivot], rhs[column]);
-        for (size_t row = column + 1; row < n; ++row) {
-            const double factor = matrix[row][column] / matrix[column][column];
-            for (size_t k = column; k < n; ++k) matrix[row][k] -= factor * matrix[column][k];
-            rhs[row] = rhs[row] - rhs[column] * factor;
+        for (size_t row = size_; row-- > 0;) {
+            const size_t reach = std::min(size_ - 1, row + lower_ + upper_);
+            for (size_t k = row + 1; k <= reach; ++k) rhs[row] = rhs[row] - rhs[k] * at(row, k);
+            rhs[row] = rhs[row] * (1 / at(row, row));
         }
+        return true;
     }
-    for (size_t row = n; row-- > 0;) {
-        for (size_t k = row + 1; k < n; ++k) rhs[row] = rhs[row] - rhs[k] * matrix[row][k];
-        rhs[row] = rhs[row] * (1 / matrix[row][row]);
-    }
-    return true;
-}
+
+private:
+    size_t size_, lower_, upper_, width_;
+    std::vector<double> values_;
+};
 
 /// Inserts a knot once (in homogeneous coordinates for a rational spline).
 Nurbs insertKnot(const Nurbs& spline, double param) {
@@ -174,15 +193,25 @@ std::optional<Nurbs> interpolate(const std::vector<Vec>& points, int degree) {
     }
     for (int i = n + 1; i <= n + p + 1; ++i) spline.knots[i] = 1;
     spline.points.assign(n + 1, Vec{});
-    std::vector<std::vector<double>> matrix(n + 1, std::vector<double>(n + 1, 0));
+    // Row k holds the basis functions that are not zero at the k-th parameter: the columns span - p to span.
+    std::vector<int> spans(n + 1);
+    size_t lower = 0, upper = 0;
     for (int k = 0; k <= n; ++k) {
-        const int span = findSpan(spline, params[k]);
-        std::vector<std::vector<double>> ders;
-        basisDerivatives(spline, span, params[k], ders);
-        for (int j = 0; j <= p; ++j) matrix[k][span - p + j] = ders[0][j];
+        spans[k] = findSpan(spline, params[k]);
+        lower = std::max(lower, static_cast<size_t>(std::max(0, k - (spans[k] - p))));
+        upper = std::max(upper, static_cast<size_t>(std::max(0, spans[k] - k)));
+    }
+    BandMatrix matrix(n + 1, lower, upper);
+    std::vector<std::vector<double>> ders;
+    for (int k = 0; k <= n; ++k) {
+        basisDerivatives(spline, spans[k], params[k], ders);
+        for (int j = 0; j <= p; ++j) matrix.at(k, spans[k] - p + j) = ders[0][j];
     }
     std::vector<Vec> rhs = points;
-    if (!solve(matrix, rhs)) return std::nullopt;
+    if (!matrix.solve(rhs)) return std::nullopt;
+    // Repeated end points of a fit of degree 1 leave a basis of 0 / 0, which no pivot test sees.
+    const auto finite = [](const Vec& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    if (!std::all_of(rhs.begin(), rhs.end(), finite)) return std::nullopt;
     spline.points = rhs;
     return spline;
 }

@@ -18,7 +18,8 @@ struct Nurbs {
 
 /// The point and its first two derivatives.
 void evaluate(const Nurbs& spline, double param, Vec result[3]);
-/// The cubic (or lower) spline through the points, with chord-length parameters and averaged knots.
+/// The cubic (or lower) spline through the points, with chord-length parameters and averaged knots; none when
+/// the system is singular (a repeated point). Time and memory grow as the count of points times the degree squared.
 std::optional<Nurbs> interpolate(const std::vector<Vec>& points, int degree);
 /// The pieces between the cuts, which lie strictly inside the parameter range in ascending order.
 std::vector<Nurbs> splitNurbs(const Nurbs& spline, const std::vector<double>& cuts);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <tuple>
 
@@ -368,13 +369,20 @@ public:
         if (!path_.empty() && !kept_) std::remove(path_.c_str());
     }
 
-    bool open(const std::string& folder, const std::string& hidden, mode_t mode) {
+    /// Makes the file with the mode and, where the process may give them, the owner and group of the file that
+    /// it is to replace (null for none): root keeps both, another user a group that it belongs to.
+    bool open(const std::string& folder, const std::string& hidden, mode_t mode, const struct stat* replaced) {
         descriptor_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (descriptor_ < 0) {
             std::string name = hidden + "XXXXXX";
             descriptor_ = ::mkstemp(name.data());
             if (descriptor_ < 0) return false;
             path_ = name;
+        }
+        // The mode comes last, since a change of owner clears the set-user and set-group bits.
+        if (replaced != nullptr && ::fchown(descriptor_, replaced->st_uid, replaced->st_gid) != 0 &&
+            ::fchown(descriptor_, static_cast<uid_t>(-1), replaced->st_gid) != 0) {
+            // Without the right to give the file away, it stays the saving user's, in the group a new file gets.
         }
         ::fchmod(descriptor_, mode);
         return true;
@@ -484,7 +492,8 @@ Acad::ErrorStatus SavedFile::open(std::wstring& error) {
     }
     struct stat existing {};
     mode_t mode = 0;
-    if (::stat(target_.c_str(), &existing) == 0) {
+    const bool replaces = ::stat(target_.c_str(), &existing) == 0;
+    if (replaces) {
         if (const wchar_t* refusal = replacementRefusal(existing)) {
             error = L"cannot save \"" + fileName_ + L"\": " + refusal;
             return Acad::eFileAccessError;
@@ -495,7 +504,7 @@ Acad::ErrorStatus SavedFile::open(std::wstring& error) {
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    if (!file_.open(folder_, hidden_, mode)) {
+    if (!file_.open(folder_, hidden_, mode, replaces ? &existing : nullptr)) {
         error = L"cannot save \"" + fileName_ + L"\": no file can be made beside it";
         return Acad::eFileAccessError;
     }
@@ -557,6 +566,7 @@ struct ClassesRead {
         const AcRxClass* known = nullptr;
     };
     std::vector<Entry> entries;
+    std::set<ClassNames> named;
 };
 
 /// Saves and reads drawing files for a database.
@@ -583,6 +593,7 @@ private:
     static bool readVersion(FileWindow& file, Reading& reading, std::wstring& reason, std::size_t& faultOffset);
     static bool takeFrame(AcDbDatabase& database, Frame& frame, bool first, Reading& reading, std::wstring& reason);
     static bool readHeader(AcDbDatabase& database, const Frame& header, std::wstring& reason);
+    static bool takeClass(Frame& frame, Reading& reading, std::wstring& reason);
     static const ClassNames& namesOf(const Frame& frame, Reading& reading, const AcRxClass*& known);
     static AcDbObject* readObject(AcDbDatabase& database, const Frame& frame, const ClassNames& names,
                                   const AcRxClass* known, AcDbStub* stub);
@@ -763,14 +774,7 @@ bool AcDbDrawingFile::takeFrame(AcDbDatabase& database, Frame& frame, bool first
         reason = L"the record of the " + frame.names.className + L" holds an unknown item";
         return false;
     }
-    if (frame.kind == kClassFrame) {
-        if (frame.names.className.empty()) {
-            reason = L"the class frame names no class";
-            return false;
-        }
-        reading.classes.entries.push_back({std::move(frame.names)});
-        return true;
-    }
+    if (frame.kind == kClassFrame) return takeClass(frame, reading, reason);
     if (frame.kind == kEndFrame) {
         const bool counted = items.size() == 1 && items[0].kind == AcDbFilerItem::kInt32 &&
                              std::get<Adesk::Int64>(items[0].value) == static_cast<Adesk::Int64>(reading.objectFrames);
@@ -801,6 +805,24 @@ bool AcDbDrawingFile::takeFrame(AcDbDatabase& database, Frame& frame, bool first
     AcDbObjectAccess::setWriter(object, false);
     ++reading.objectFrames;
     return true;
+}
+
+// A class frame holds its three texts and nothing else, and names a class that no class frame before it names: a
+// save writes each class once, so anything more would not be written again.
+bool AcDbDrawingFile::takeClass(Frame& frame, Reading& reading, std::wstring& reason) {
+    if (frame.names.className.empty()) {
+        reason = L"the class frame names no class";
+    } else if (!frame.record.empty()) {
+        reason = L"the class frame of \"" + frame.names.className + L"\" carries a record";
+    } else if (frame.handle != 0 || frame.owner != 0) {
+        reason = L"the class frame of \"" + frame.names.className + L"\" names a handle";
+    } else if (!reading.classes.named.insert(frame.names).second) {
+        reason = L"the class frame of \"" + frame.names.className + L"\" repeats one before it";
+    } else {
+        reading.classes.entries.push_back({std::move(frame.names)});
+        return true;
+    }
+    return false;
 }
 
 /// The texts that name the class of the frame's object, its own or those of the class frame that it names, and

@@ -75,6 +75,12 @@ long InputFile::read(std::uint8_t* buffer, std::size_t size) {
     }
 }
 
+int InputFile::release() {
+    const int descriptor = failure_ == Failure::kNone ? descriptor_ : -1;
+    if (descriptor >= 0) descriptor_ = -1;
+    return descriptor;
+}
+
 bool InputFile::readAll(std::vector<std::uint8_t>& bytes) {
     if (failure_ != Failure::kNone) return false;
     // The size makes room for the bytes at once; what is read decides, should the file change meanwhile.

@@ -25,6 +25,8 @@ public:
     long read(std::uint8_t* buffer, std::size_t size);
     /// Appends the file's bytes; false when reading fails.
     bool readAll(std::vector<std::uint8_t>& bytes);
+    /// Hands the open descriptor to the caller, who closes it; -1 when the file is not open.
+    int release();
 
 private:
     void fail(int error);
