@@ -58,12 +58,17 @@ TEST_F(CopeBody, RandomCopesCutFromTheMembersBody) {
     }
 }
 
-// Random copes with a setback into angles, whose cut at the heel or under the horizontal leg is fitted to the coped
-// member's flanges and so was not made for a member meeting it obliquely: the cut beyond the angle alone was left, and
-// the member overlapped the angle. The case's plain cut, held the setback off the angle, takes its place.
+// Random copes with a setback that went wrong where the cut is fitted to the coped member's flanges. Into angles,
+// whose cut at the heel or under the horizontal leg was not made for a member meeting it obliquely: the cut beyond
+// the angle alone was left, and the member overlapped the angle (9a9c to 9b24); the case's plain cut, held the
+// setback off the angle, takes its place. Into channels from their toes, fitted between the channel's flanges: a
+// round bar a little off square had its outline brought onto the channel's web from its insertion point, a whole
+// member away, and lost nothing (cf17); a tube and a wide flange deeper than the room between the flanges kept
+// their ends inside the flanges (cf7d, 9034), and are cut by the plain cut at the toes instead.
 TEST_F(CopeBody, RandomSetbackCopesThatWentWrong) {
     for (const uint64_t seed : {0xaedbf5fa74299a9cull, 0xaedbf5fa74299abaull, 0xaedbf5fa74299abeull,
-                                0xaedbf5fa74299af4ull, 0xaedbf5fa74299afcull, 0xaedbf5fa74299b24ull}) {
+                                0xaedbf5fa74299af4ull, 0xaedbf5fa74299afcull, 0xaedbf5fa74299b24ull,
+                                0x7bbbc6e441fbcf17ull, 0x7bbbc6e441fbcf7dull, 0x7755c0964f2d9034ull}) {
         trials::Trial trial("cope-setback", seed);
         const trials::Verdict verdict = endcut::setbackCopeTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
