@@ -215,7 +215,9 @@ namespace {
 trials::Verdict randomCope(trials::Trial& trial, bool withSetback) {
     trials::Random& r = trial.random;
     const Placed cutterKind = randomPlaced(r), copedKind = randomPlaced(r);
-    const AcGePoint3d cutterStart(r.uniform(-2000, 2000), r.uniform(-2000, 2000), r.uniform(-2000, 2000));
+    // Each draw is a statement of its own, so that every compiler draws in one order: z, y, x.
+    const double cutterZ = r.uniform(-2000, 2000), cutterY = r.uniform(-2000, 2000), cutterX = r.uniform(-2000, 2000);
+    const AcGePoint3d cutterStart(cutterX, cutterY, cutterZ);
     const AcGeVector3d along = r.direction();
     const double cutterLength = r.uniform(2000, 4000);
     const AcGePoint3d cutterEnd = cutterStart + along * cutterLength;
@@ -227,7 +229,8 @@ trials::Verdict randomCope(trials::Trial& trial, bool withSetback) {
     const AcGeVector3d side = r.squareTo(along);
     const AcGeVector3d away = along * std::cos(angle) + side * std::sin(angle);
     const AcGePoint3d joint = cutterStart + along * (cutterLength * r.uniform(0.3, 0.7));
-    const AcGeVector3d offset = r.squareTo(away) * (r.uniform(0, 1.0) * reachB);
+    const double offsetShare = r.uniform(0, 1.0);
+    const AcGeVector3d offset = r.squareTo(away) * (offsetShare * reachB);
     const AcGePoint3d joined = joint + offset + away * (r.uniform(-0.8, 1.0) * reachB);
     // Long enough that its far half lies well away from anything that the cope may cut.
     const double length = 2 * (3 * reachB + 900) / std::sin(angle) + r.uniform(500, 1500);
