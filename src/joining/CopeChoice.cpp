@@ -529,8 +529,9 @@ void chooseCuts(CopeWork& work) {
         verdicts[c] = judge(*fibres, regions.polygons, cutter, scale);
     }
     const auto sound = [&](int c) { return judged[c] && verdicts[c].sound(); };
+    // The analysis's own choice stands where it is sound: a sound cope stays as it was.
     std::optional<Candidate> pick;
-    if (work.meeting != Meeting::kOblique && sound(*own)) {
+    if (sound(*own)) {
         pick = *own;
     } else {
         // The face cut beyond b trims the end of a side cut; where it reaches further along a than a's own size past
@@ -546,10 +547,6 @@ void chooseCuts(CopeWork& work) {
             pick = kFaceAlone;
         } else {
             pick = side;
-        }
-        // Between cuts that reach about as far, the analysis's own choice stands.
-        if (pick && *pick != *own && sound(*own) && verdicts[*own].reach <= verdicts[*pick].reach + work.size / 8) {
-            pick = *own;
         }
     }
     // Some outline rules leave steel of b inside a by design: where no case is found sound, the analysis's own choice

@@ -104,11 +104,12 @@ bool prepareCutter(CopeWork& work);
 void buildOutlines(CopeWork& work);
 /// Whether b's chains go to the prism tail: the rolled, rectangular and round sections.
 bool usesPrismTail(int sectionType);
-/// Chooses the cases from a's body and builds their chains: of the face cut alone, the side cut with the face cut
-/// beyond b, and the side cut alone, the one that takes all of b out of a, leaves a in one piece, cut from its joined
-/// end only, and cuts least far along a. The approach analysis's own choice stands where a's body cannot be judged
-/// in b's cross-section (a along b's axis, a hint, a chain fitted to a's flanges) and where no case is sound but
-/// its own keeps a whole; where its own leaves a piece of a apart or cuts a past its middle, no chain is built.
+/// Chooses the cases from a's body and builds their chains. The approach analysis's own choice stands where it takes
+/// all of b out of a and leaves a in one piece, cut from its joined end only; else, of the face cut alone, the side
+/// cut with the face cut beyond b and the side cut alone, the one that does so and cuts least far along a. Its own
+/// choice stands too where a's body cannot be judged in b's cross-section (a along b's axis, a hint, a chain fitted
+/// to a's flanges) and where no case is sound but its own keeps a whole; where its own leaves a piece of a apart or
+/// cuts a past its middle, no chain is built.
 void chooseCuts(CopeWork& work);
 /// Outline chains of the rolled and cold-formed sections 130 to 133 and 138 to 141.
 void buildRolledOutlines(CopeWork& work);
