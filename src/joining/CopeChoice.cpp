@@ -511,7 +511,11 @@ void chooseCuts(CopeWork& work) {
     const double scale = work.size + work.depthB + work.widthB;
     Verdict verdicts[kCandidates];
     bool judged[kCandidates] = {};
-    for (int c = 0; c < kCandidates; ++c) {
+    // The analysis's own choice is judged first: where it is sound, the others are not needed.
+    const int order[kCandidates] = {*own, *own == kFaceAlone ? kSideAndFarFace : kFaceAlone,
+                                    *own == kSideAlone ? kSideAndFarFace : kSideAlone};
+    for (const int c : order) {
+        if (c != *own && judged[*own] && verdicts[*own].sound()) break;
         const CopeFlags flags = c == *own ? chosen : flagsOf(static_cast<Candidate>(c), work.above, plus);
         const Regions regions = regionsFor(work, flags, frame);
         if (regions.fitted) {
