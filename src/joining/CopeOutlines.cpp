@@ -424,19 +424,26 @@ void buildCases(CopeWork& work, const Outlines& loops, const SectionRules& rules
     const CopeFlags flags = work.flags;
     const AcGeVector3d &d = work.direction, &v = work.vertical;
     const bool both = flags.sideCut && flags.faceCut;
+    const auto normalOf = [&](const CaseRule& rule) {
+        return rule.fitted.normal == Approach::kVertical ? work.approachVertical : work.approachSide;
+    };
     if (flags.sideCut) {
         if (flags.minusSide) {
             work.minusSideOutline = chainFor(work, loops, rules.cases[0], -d, work.sideFitted);
+            work.sideFittedNormal = normalOf(rules.cases[0]);
         } else if (flags.plusSide) {
             work.plusSideOutline = chainFor(work, loops, rules.cases[1], d, work.sideFitted);
+            work.sideFittedNormal = normalOf(rules.cases[1]);
         }
     }
     if (flags.faceCut) {
         const AcGeVector3d beyond;
         if (flags.firstFace) {
             work.firstFaceOutline = chainFor(work, loops, rules.cases[2], both ? beyond : v, work.faceFitted);
+            work.faceFittedNormal = normalOf(rules.cases[2]);
         } else if (flags.secondFace) {
             work.secondFaceOutline = chainFor(work, loops, rules.cases[3], both ? beyond : -v, work.faceFitted);
+            work.faceFittedNormal = normalOf(rules.cases[3]);
         }
     }
 }

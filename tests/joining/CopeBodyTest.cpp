@@ -64,11 +64,14 @@ TEST_F(CopeBody, RandomCopesCutFromTheMembersBody) {
 // setback off the angle, takes its place. Into channels from their toes, fitted between the channel's flanges: a
 // round bar a little off square had its outline brought onto the channel's web from its insertion point, a whole
 // member away, and lost nothing (cf17); a tube and a wide flange deeper than the room between the flanges kept
-// their ends inside the flanges (cf7d, 9034), and are cut by the plain cut at the toes instead.
+// their ends inside the flanges (cf7d, 9034), and are cut by the plain cut at the toes instead. A member a few
+// degrees off square had its fitted cut run along its own width line, which leaned with it, so that one edge of its
+// end came nearer the cutter than the setback (8f60 into a girder's underside, e839 into a channel's back).
 TEST_F(CopeBody, RandomSetbackCopesThatWentWrong) {
-    for (const uint64_t seed : {0xaedbf5fa74299a9cull, 0xaedbf5fa74299abaull, 0xaedbf5fa74299abeull,
-                                0xaedbf5fa74299af4ull, 0xaedbf5fa74299afcull, 0xaedbf5fa74299b24ull,
-                                0x7bbbc6e441fbcf17ull, 0x7bbbc6e441fbcf7dull, 0x7755c0964f2d9034ull}) {
+    for (const uint64_t seed :
+         {0xaedbf5fa74299a9cull, 0xaedbf5fa74299abaull, 0xaedbf5fa74299abeull, 0xaedbf5fa74299af4ull,
+          0xaedbf5fa74299afcull, 0xaedbf5fa74299b24ull, 0x7bbbc6e441fbcf17ull, 0x7bbbc6e441fbcf7dull,
+          0x7755c0964f2d9034ull, 0x7755c0964f2d8f60ull, 0xe59c819242bbe839ull}) {
         trials::Trial trial("cope-setback", seed);
         const trials::Verdict verdict = endcut::setbackCopeTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
