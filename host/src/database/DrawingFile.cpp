@@ -894,6 +894,9 @@ AcDbObject* AcDbDrawingFile::readObject(AcDbDatabase& database, const Frame& fra
         AcDbObjectAccess::adopt(object, stub, false);
         AcDbRecordingFiler filer(AcDb::kFileFiler, &database);
         for (const AcDbFilerItem& item : items) filer.append(item);
+        // The decoded items are let go before the object reads itself, so that its blocks can take their place
+        // instead of landing among them, which makes the drawing quicker to free.
+        items = std::vector<AcDbFilerItem>();
         Acad::ErrorStatus status = object->dwgInFields(&filer);
         if (status == Acad::eOk) status = filer.filerStatus();
         if (status == Acad::eOk) return object;
