@@ -772,6 +772,12 @@ bool AcDbDrawingFile::takeFrame(AcDbDatabase& database, Frame& frame, bool first
         reason = L"the frames are out of order";
         return false;
     }
+    // A frame that holds no object names no handle: a save writes 0 there.
+    if ((frame.kind == kHeaderFrame || frame.kind == kEndFrame) && (frame.handle != 0 || frame.owner != 0)) {
+        reason = frame.kind == kHeaderFrame ? L"the frame of the drawing's own fields names a handle"
+                                            : L"the last frame names a handle";
+        return false;
+    }
     if (frame.kind == kHeaderFrame) return readHeader(database, frame, reason);
     // The drawing's own frames must decode; an object's record that does not costs only that object, which
     // becomes a proxy.
