@@ -4,20 +4,37 @@
 
 #include <benchmark/benchmark.h>
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Shape.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 
 #include <cmath>
@@ -170,9 +187,70 @@ RevolutionSubject revolutionSubject(long i) {
     return subject;
 }
 
+/// Whether the face turned from the line lies on the line's ends: the kernel turns a line within a hair of the
+/// axis's direction, or of square to it, into a cylinder or plane through one end only.
+bool holdsEnds(const TopoDS_Shape& face, const gp_Pnt& from, const gp_Pnt& to) {
+    BRepAdaptor_Surface surface(TopoDS::Face(face), Standard_False);
+    for (const gp_Pnt& point : {from, to}) {
+        double off = 0;
+        if (surface.GetType() == GeomAbs_Cylinder)
+            off = std::abs(gp_Lin(surface.Cylinder().Axis()).Distance(point) - surface.Cylinder().Radius());
+        else if (surface.GetType() == GeomAbs_Plane)
+            off = surface.Plane().Distance(point);
+        if (off > 1e-7) return false;
+    }
+    return true;
+}
+
+/// The face of the outline, the sides marked as splines of degree one, which the kernel turns exactly.
+TopoDS_Face splinedFaceOf(const Outline& outline, const std::vector<bool>& splined) {
+    std::vector<TopoDS_Vertex> corners;
+    for (const gp_Pnt& point : outline) corners.push_back(BRepBuilderAPI_MakeVertex(point).Vertex());
+    BRepBuilderAPI_MakeWire wire;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const std::size_t next = (i + 1) % outline.size();
+        if (!splined[i]) {
+            wire.Add(BRepBuilderAPI_MakeEdge(corners[i], corners[next]).Edge());
+            continue;
+        }
+        TColgp_Array1OfPnt poles(1, 2);
+        poles(1) = outline[i];
+        poles(2) = outline[next];
+        TColStd_Array1OfReal knots(1, 2);
+        knots(1) = 0;
+        knots(2) = 1;
+        TColStd_Array1OfInteger multiplicities(1, 2);
+        multiplicities(1) = multiplicities(2) = 2;
+        const Handle(Geom_BSplineCurve) side = new Geom_BSplineCurve(poles, knots, multiplicities, 1);
+        wire.Add(BRepBuilderAPI_MakeEdge(side, corners[i], corners[next]).Edge());
+    }
+    return BRepBuilderAPI_MakeFace(wire.Wire(), Standard_True).Face();
+}
+
+/// The outline's face turned about the axis; turned again with the sides that the kernel turned untrue as
+/// splines, as the host does.
 bool makeRevolution(RevolutionSubject& subject) {
-    if (subject.outline.size() < 3) return false;
-    subject.body = BRepPrimAPI_MakeRevol(faceOf(subject.outline), subject.axis, subject.sweep).Shape();
+    const std::size_t count = subject.outline.size();
+    if (count < 3) return false;
+    BRepBuilderAPI_MakePolygon polygon;
+    for (const gp_Pnt& point : subject.outline) polygon.Add(point);
+    polygon.Close();
+    std::vector<TopoDS_Edge> sides;
+    for (BRepTools_WireExplorer edges(polygon.Wire()); edges.More(); edges.Next()) sides.push_back(edges.Current());
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True).Face();
+    BRepPrimAPI_MakeRevol turned(face, subject.axis, subject.sweep);
+    std::vector<bool> splined(count, false);
+    bool any = false;
+    for (std::size_t i = 0; i < count && i < sides.size(); ++i) {
+        for (TopTools_ListOfShape::Iterator made(turned.Generated(sides[i])); made.More(); made.Next()) {
+            if (made.Value().ShapeType() == TopAbs_FACE &&
+                !holdsEnds(made.Value(), subject.outline[i], subject.outline[(i + 1) % count]))
+                splined[i] = any = true;
+        }
+    }
+    subject.body =
+        any ? BRepPrimAPI_MakeRevol(splinedFaceOf(subject.outline, splined), subject.axis, subject.sweep).Shape()
+            : turned.Shape();
     return !subject.body.IsNull();
 }
 

@@ -79,8 +79,9 @@ Chain loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from,
     return chain;
 }
 
-/// Stations that fold onto each other, as on a path that closes on itself, can loft into a body with no volume;
-/// such a body is not the member.
+/// A bore cut from a body can leave nothing of it; such a body is not the member. Every loft the host makes has
+/// volume, and so has any union of them, so a chain of lofts alone needs no such check, which on curved bodies
+/// costs as much as a loft.
 bool hasVolume(const AcDb3dSolid& solid) {
     double volume = 0, moments[3], products[3], principal[3], radii[3];
     AcGePoint3d centroid;
@@ -193,7 +194,7 @@ bool SteelComponentData::create3dSolidForTaperedHaunchWideFlangeMember(AcDb3dSol
     AcDb3dSolid built;
     built.setColorIndex(colour);
     const Chain chain = loftChain(built, regions, 0, regions.size(), colour, true, *path);
-    if (!chain.done || chain.broken || built.isNull() || !hasVolume(built)) return false;
+    if (!chain.done || chain.broken || built.isNull()) return false;
     built.setColorIndex(colour);
     if (!ok(solid->setBody(built.body()))) return false;
     solid->setColorIndex(colour);
@@ -229,9 +230,9 @@ bool SteelComponentData::create3dSolidForTaperedHaunchCircularMember(AcDb3dSolid
         AcDb3dSolid bore;
         bore.setColorIndex(colour);
         if (loftChain(bore, regions, outer, count, colour, false, *path).broken) return false;
-        if (!ok(built.booleanOper(AcDb::kBoolSubtract, &bore))) return false;
+        if (!ok(built.booleanOper(AcDb::kBoolSubtract, &bore)) || !hasVolume(built)) return false;
     }
-    if (built.isNull() || !hasVolume(built)) return false;
+    if (built.isNull()) return false;
     if (!ok(solid->setBody(built.body()))) return false;
     solid->setColorIndex(colour);
     return true;

@@ -159,6 +159,11 @@ bool SteelComponentData::createSolidExtrude(AcDb3dSolid* solid, AcDbRegion* regi
     // and region are in.
     const AcGeVector3d axis = AcGeVector3d(normal).transformBy(toLocal).normal();
     const double trimStart = get_trim_start(), trimEnd = get_trim_end(), gap = get_trim_middle();
+    // The trims and the gap are laid out from the region standing at the line's start: a section that stands
+    // further along, at the base point, is first brought back there, or the gap would be cut beside the body.
+    const double along = (base - line->startPoint()).dotProduct(axis);
+    if (along != 0.0 && (trimStart > kTrimStartThreshold || trimEnd > kTrimEndThreshold || gap > kGapThreshold))
+        moveBy(*region, axis * -along);
     if (trimStart > kTrimStartThreshold || trimEnd > kTrimEndThreshold) {
         line->setStartPoint(line->startPoint() + axis * trimStart);
         line->setEndPoint(line->endPoint() - axis * trimEnd);

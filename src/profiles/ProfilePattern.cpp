@@ -55,14 +55,10 @@ double segmentDistance(const AcGePoint3d& p1, const AcGePoint3d& q1, const AcGeP
     return ((p1 + d1 * s) - (p2 + d2 * t)).length();
 }
 
-/// The distance from a point to the segment from p to q.
-double pointDistance(const AcGePoint3d& point, const AcGePoint3d& p, const AcGePoint3d& q) {
-    return segmentDistance(point, point, p, q);
-}
-
 /// Drops the corners where the outline runs out along a line and straight back, a slit that bounds no area, when
-/// the slit's tip meets no other edge: a flange exactly half the depth leaves one where the web would be, and the
-/// outline around it still bounds one face. A slit whose tip meets another edge parts the outline, and is kept.
+/// no other edge meets the slit short of where its two edges part: a flange exactly half the depth leaves one
+/// where the web would be, and the outline around it still bounds one face. A slit that another edge meets or
+/// crosses parts the outline, or folds it over itself as a channel of no depth does, and is kept.
 void removeSlits(std::vector<AcGePoint3d>& corners, double tolerance) {
     const std::size_t count = corners.size();
     if (count < 3) return;
@@ -72,10 +68,13 @@ void removeSlits(std::vector<AcGePoint3d>& corners, double tolerance) {
         const AcGeVector3d back = corners[(i + count - 1) % count] - tip, on = corners[(i + 1) % count] - tip;
         const double reach = std::max(back.length(), on.length());
         if (back.crossProduct(on).length() > tolerance * reach || back.dotProduct(on) <= 0) continue;
+        // The run that the two edges share, less the tolerance at its base, where the outline goes on.
+        const double shared = std::min(back.length(), on.length()) - 2 * tolerance;
+        const AcGePoint3d base = tip + back.normal() * std::max(shared, 0.0);
         bool free = true;
         for (std::size_t j = 0; j < count && free; ++j) {
             if (j == i || (j + 1) % count == i) continue;  // the slit's own edges
-            free = pointDistance(tip, corners[j], corners[(j + 1) % count]) > tolerance;
+            free = segmentDistance(tip, base, corners[j], corners[(j + 1) % count]) > tolerance;
         }
         slit[i] = free;
     }

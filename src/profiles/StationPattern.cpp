@@ -2,12 +2,24 @@
 
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbCurve.h"
+#include "host/curves/AcDbLine.h"
 
 namespace station {
 
 namespace {
 
 constexpr double kChord = 0.01;
+
+/// The unit chord from `first` to `second`, path points in the order of increasing distance. On a line it is the
+/// line's own direction: worked out from two points 0.01 apart it would be tilted by their rounding, parts in 10^11,
+/// and stations that stand on one straight axis would no longer share it.
+AcGeVector3d chordBetween(const SteelComponentData& data, const AcGePoint3d& first, const AcGePoint3d& second) {
+    if (const AcDbLine* line = AcDbLine::cast(data.get_path_extrude())) {
+        const AcGeVector3d along = (line->endPoint() - line->startPoint()).normal();
+        if (!along.isZeroLength() && (second - first).dotProduct(along) > 0) return along;
+    }
+    return (second - first).normal();
+}
 
 }  // namespace
 
@@ -64,14 +76,14 @@ bool chordAt(const SteelComponentData& data, double distance, double length, boo
     const double from = ahead ? distance : distance - kChord;
     AcGePoint3d first, second;
     if (!pointAt(data, from, length, first) || !pointAt(data, from + kChord, length, second)) return false;
-    axis = (second - first).normal();
+    axis = chordBetween(data, first, second);
     return !axis.isZeroLength();
 }
 
 bool chordToFarEnd(const SteelComponentData& data, double length, AcGeVector3d& axis) {
     AcGePoint3d before, end;
     if (length < kChord || !pointAt(data, length - kChord, length, before) || !farEnd(data, end)) return false;
-    axis = (end - before).normal();
+    axis = chordBetween(data, before, end);
     return !axis.isZeroLength();
 }
 

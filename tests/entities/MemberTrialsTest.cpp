@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,6 +223,12 @@ struct Path {
     AcGePoint3d start;
     AcGeVector3d tangent;
     std::string text;
+    /// Where the section stands, square to the path, when not at its start.
+    bool away = false;
+    AcGePoint3d at;
+    AcGeVector3d along;
+    AcGePoint3d sectionPoint() const { return away ? at : start; }
+    AcGeVector3d sectionNormal() const { return away ? along : tangent; }
 };
 
 /// A random rigid frame: an origin and two unit axes square to each other.
@@ -362,6 +369,30 @@ Path closedPath(trials::Random& r, double size, const Plane& plane, Trip& trip) 
     return path;
 }
 
+/// An arc about the centre, anticlockwise about the normal from the start angle by the sweep.
+Path arcPath(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius, double startAngle, double sweep,
+             Trip& trip) {
+    Path path;
+    trip.kind = PathKind::arc;
+    trip.radius = radius;
+    trip.sweep = sweep;
+    trip.centre = centre;
+    trip.arcNormal = normal;
+    auto arc = std::make_unique<AcDbArc>(centre, normal, radius, startAngle, startAngle + sweep);
+    arc->getStartPoint(path.start);
+    double startParam = 0;
+    arc->getStartParam(startParam);
+    arc->getFirstDeriv(startParam, path.tangent);
+    path.tangent = path.tangent.normal();
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer,
+                  "arc about %.17g %.17g %.17g, normal %.17g %.17g %.17g, radius %.17g, from %.17g by %.17g", centre.x,
+                  centre.y, centre.z, normal.x, normal.y, normal.z, radius, startAngle, sweep);
+    path.text = buffer;
+    path.curve = std::move(arc);
+    return path;
+}
+
 /// A random path for a section of the given size: lines, arcs of up to three quarters of a turn, and straight
 /// legged polylines, plane or twisted in space. Polyline legs are long enough that no mitre reaches past its leg.
 Path randomPath(trials::Random& r, double size, Trip& trip) {
@@ -381,26 +412,10 @@ Path randomPath(trials::Random& r, double size, Trip& trip) {
         return path;
     }
     if (which < 0.6) {
-        trip.kind = PathKind::arc;
-        trip.radius = size * r.uniform(3, 30);
-        trip.sweep = r.uniform(0.05, 1.5 * kPi);
-        trip.centre = plane.origin;
-        trip.arcNormal = plane.normal();
-        const double startAngle = r.uniform(0, 2 * kPi);
-        auto arc =
-            std::make_unique<AcDbArc>(trip.centre, trip.arcNormal, trip.radius, startAngle, startAngle + trip.sweep);
-        arc->getStartPoint(path.start);
-        double startParam = 0;
-        arc->getStartParam(startParam);
-        arc->getFirstDeriv(startParam, path.tangent);
-        path.tangent = path.tangent.normal();
-        std::snprintf(buffer, sizeof buffer,
-                      "arc about %.17g %.17g %.17g, normal %.17g %.17g %.17g, radius %.17g, from %.17g by %.17g",
-                      trip.centre.x, trip.centre.y, trip.centre.z, trip.arcNormal.x, trip.arcNormal.y, trip.arcNormal.z,
-                      trip.radius, startAngle, trip.sweep);
-        path.text = buffer;
-        path.curve = std::move(arc);
-        return path;
+        // Now and then an arc of nearly a whole turn.
+        const double radius = size * r.uniform(3, 30);
+        const double sweep = r.chance(0.2) ? r.uniform(1.5 * kPi, 1.98 * kPi) : r.uniform(0.05, 1.5 * kPi);
+        return arcPath(plane.origin, plane.normal(), radius, r.uniform(0, 2 * kPi), sweep, trip);
     }
     trip.kind = which < 0.75 ? PathKind::lightweight : which < 0.85 ? PathKind::polyline3d : PathKind::twisted3d;
     if (trip.kind != PathKind::twisted3d && r.chance(0.15)) return closedPath(r, size, plane, trip);
@@ -472,6 +487,37 @@ Path randomPath(trials::Random& r, double size, Trip& trip) {
     return path;
 }
 
+/// Moves the section from the path's start to a random place along its first piece, square to the path there: along
+/// a line, round an arc, or along the first leg of an open polyline short of its corner's mitre or fillet. The
+/// body still spans the whole path. False for a closed path, where the section stays at the start.
+bool placeAway(trials::Random& r, Path& path, const Trip& trip, double size) {
+    const double share = r.uniform(0.05, 0.95);
+    switch (trip.kind) {
+        case PathKind::line:
+            path.at = path.start + path.tangent * (share * trip.length);
+            path.along = path.tangent;
+            break;
+        case PathKind::arc:
+            path.at = AcGePoint3d(path.start).rotateBy(share * trip.sweep, trip.arcNormal, trip.centre);
+            path.along = AcGeVector3d(path.tangent).rotateBy(share * trip.sweep, trip.arcNormal);
+            break;
+        default: {
+            if (trip.closed || trip.directions.size() < 2) return false;
+            const double reach = std::tan(trip.directions[0].angleTo(trip.directions[1]) / 2);
+            const double room = trip.legs[0] - std::max(1.5 * size, trip.fillet) * reach - size;
+            if (room <= 0) return false;
+            path.at = path.start + path.tangent * (share * room);
+            path.along = path.tangent;
+        }
+    }
+    path.away = true;
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, ", the section at %.17g %.17g %.17g along %.17g %.17g %.17g", path.at.x,
+                  path.at.y, path.at.z, path.along.x, path.along.y, path.along.z);
+    path.text += buffer;
+    return true;
+}
+
 /// A member of the section along the path, set at the path's start square to it, as the application makes one.
 std::unique_ptr<VantrelSteelComponent> memberAlong(const Section& section, const Path& path, double rotation,
                                                    bool mirror, int pick) {
@@ -479,10 +525,10 @@ std::unique_ptr<VantrelSteelComponent> memberAlong(const Section& section, const
     SteelComponentData* data = member->get_steel_data_for_write();
     if (data == nullptr) return member;
     for (const Key& key : section.keys) data->SetDoubleValueAtField(key.name, key.value);
-    data->set_normal(path.tangent);
+    data->set_normal(path.sectionNormal());
     data->set_rotate_angle(rotation);
     data->set_is_mirror(mirror);
-    data->set_insertion_point(path.start);
+    data->set_insertion_point(path.sectionPoint());
     data->set_pick_location(pick);
     data->set_path_extrude(static_cast<AcDbCurve*>(path.curve->clone()));
     return member;
@@ -539,7 +585,8 @@ trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& make
     const Section section = r.pick(makers)(r);
     trial.note("%s", describe(section).c_str());
     Trip trip;
-    const Path path = randomPath(r, section.size, trip);
+    Path path = randomPath(r, section.size, trip);
+    if (r.chance(0.3)) placeAway(r, path, trip, section.size);
     trial.note("%s", path.text.c_str());
     const double rotation =
         r.chance(0.3) ? r.pick(std::vector<double>{0, kPi / 2, kPi, 1.5 * kPi}) : r.uniform(0, 2 * kPi);
@@ -556,7 +603,8 @@ trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& make
     const bool over = r.chance(0.25);
     Mass old;
     if (over) {
-        data->set_path_extrude(new AcDbLine(path.start, path.start + path.tangent * section.size));
+        data->set_path_extrude(
+            new AcDbLine(path.sectionPoint(), path.sectionPoint() + path.sectionNormal() * section.size));
         if (!member->updateSolid()) return trials::Verdict::wrong("no body on the stub");
         old = massOf(*member);
         data->set_path_extrude(static_cast<AcDbCurve*>(path.curve->clone()));
@@ -564,7 +612,7 @@ trials::Verdict memberTrial(trials::Trial& trial, const std::vector<Maker>& make
 
     const Placed placed = placedCentroid(*data);
     if (!placed.ok) return trials::Verdict::wrong("the section has no outline");
-    if (std::fabs((placed.centroid - path.start).dotProduct(path.tangent)) > 1e-9 * section.size)
+    if (std::fabs((placed.centroid - path.sectionPoint()).dotProduct(path.sectionNormal())) > 1e-9 * section.size)
         return trials::Verdict::wrong("the outline lies off the section plane");
     const bool polygon =
         section.type != kStructuralPipe && section.type != kRoundBar && section.type != kConcreteCircular;
@@ -632,6 +680,149 @@ TEST_F(MemberTrials, ConcreteSectionsOnRandomPaths) {
     const trials::Tally tally =
         trials::run("member-concrete", 200, 20.0, [&](trials::Trial& trial) { return memberTrial(trial, makers); });
     EXPECT_EQ(tally.refused, 0);
+}
+
+/// The integral over the section of a function of its offset u to the left of travel, from the section's loops as
+/// the member places them at the path's start: each edge adds the integral of the function times its height above
+/// the offset axis, by Gauss-Legendre over the edge. Outer loops add and holes subtract, whatever their winding.
+double overSection(SteelComponentData& data, const AcGePoint3d& start, const AcGeVector3d& left, const AcGeVector3d& up,
+                   const std::function<double(double)>& f) {
+    static const double nodes[] = {0.0765265211334973, 0.2277858511416451, 0.3737060887154195, 0.5108670019508271,
+                                   0.6360536807265150, 0.7463319064601508, 0.8391169718222188, 0.9122344282513259,
+                                   0.9639719272779138, 0.9931285991850949};
+    static const double weights[] = {0.1527533871307258, 0.1491729864726037, 0.1420961093183820, 0.1316886384491766,
+                                     0.1181945319615184, 0.1019301198172404, 0.0832767415767048, 0.0626720483341091,
+                                     0.0406014298003869, 0.0176140071391521};
+    const auto alongEdges = [&](const AcGePoint3dArray& points, const std::function<double(double)>& g) {
+        double sum = 0;
+        for (int k = 0; k < points.length(); ++k) {
+            const AcGeVector3d a = points[k] - start, b = points[(k + 1) % points.length()] - start;
+            const double ua = a.dotProduct(left), ub = b.dotProduct(left), ha = a.dotProduct(up), hb = b.dotProduct(up);
+            const double half = (ub - ua) / 2, middle = (ua + ub) / 2;
+            for (int i = 0; i < 10; ++i) {
+                for (const double side : {-1.0, 1.0}) {
+                    const double t = side * nodes[i], u = middle + half * t;
+                    sum += weights[i] * half * g(u) * (ha + (hb - ha) * (t + 1) / 2);
+                }
+            }
+        }
+        return -sum;
+    };
+    double total = 0;
+    const int loops = data.getNumberCollectionMesh();
+    for (int i = 0; i < loops; ++i) {
+        AcGePoint3dArray points;
+        if (data.getCollectionMeshAt(i, points) < 0 || points.length() < 3) return NAN;
+        const double area = alongEdges(points, [](double) { return 1.0; });
+        const double sign = (i == 0 || data.get_section_type() == kDoubleAngle) == (area > 0) ? 1 : -1;
+        total += sign * alongEdges(points, f);
+    }
+    return total;
+}
+
+/// How far beyond an arc's end, in angle about its axis, the circle at `rho` from the axis runs to the mitre plane
+/// through the arc's end point P at radius R: with x outward through P, y the way the arc runs on and the plane's
+/// normal taken along y, the circle meets it where rho cos(psi - beta) = R cos(beta), beta the normal's angle from x.
+double runOn(double rho, double radius, const AcGeVector3d& outward, const AcGeVector3d& onward,
+             const AcGeVector3d& planeNormal) {
+    const double beta = std::atan2(onward.dotProduct(planeNormal), outward.dotProduct(planeNormal));
+    return beta - std::acos(std::clamp(radius * std::cos(beta) / rho, -1.0, 1.0));
+}
+
+/// A random rolled, hollow, bar or concrete section of corners on a level-or-tilted lightweight polyline of a line,
+/// an arc and a line that meet at corners of 10 to 60 degrees. Each line's piece is its section's area times the
+/// centroid's run between the mitre planes; the arc's piece is, by Pappus fibre by fibre, the integral over the
+/// section of the fibre's radius times the angle it turns between the mitre planes, which meet the fibres nearer or
+/// further from the arc's axis at angles of their own.
+trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
+    static const std::vector<Maker> makers = {wideFlange,    channel,     angle, tee,     zShape,
+                                              lippedChannel, lippedAngle, tube,  flatBar, concreteRectangle};
+    {
+        trials::Random& r = trial.random;
+        const Section section = r.pick(makers)(r);
+        trial.note("%s", describe(section).c_str());
+        const double size = section.size;
+        const double first = r.uniform(10, 60) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
+        const double second = r.uniform(10, 60) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
+        const double radius = size * r.uniform(3, 20);
+        const double sweep = r.uniform(0.5, 2.5) * (r.chance(0.5) ? 1 : -1);
+        const double before = size * r.uniform(2, 10), after = size * r.uniform(2, 10);
+        const Plane plane = randomPlane(r);
+        // Laid out in the plane, turns to the left positive.
+        const auto turned = [](const AcGeVector3d& v, double angle) {
+            return AcGeVector3d(v).rotateBy(angle, AcGeVector3d::kZAxis);
+        };
+        const AcGeVector3d d0 = AcGeVector3d::kXAxis, ta = turned(d0, first);
+        const AcGePoint3d p1 = AcGePoint3d::kOrigin + d0 * before;
+        const AcGePoint3d centre = p1 + turned(ta, sweep > 0 ? kPi / 2 : -kPi / 2) * radius;
+        const AcGePoint3d p2 = AcGePoint3d(p1).rotateBy(sweep, AcGeVector3d::kZAxis, centre);
+        const AcGeVector3d tb = turned(ta, sweep), d2 = turned(tb, second);
+        const AcGePoint3d p3 = p2 + d2 * after;
+        auto polyline = std::make_unique<AcDbPolyline>();
+        polyline->addVertexAt(0, {0, 0});
+        polyline->addVertexAt(1, {p1.x, p1.y}, std::tan(sweep / 4));
+        polyline->addVertexAt(2, {p2.x, p2.y});
+        polyline->addVertexAt(3, {p3.x, p3.y});
+        AcGeMatrix3d place;
+        place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                                 plane.origin, plane.x, plane.y, plane.normal());
+        polyline->transformBy(place);
+        trial.note(
+            "line of %.17g, turn %.17g, arc of radius %.17g by %.17g, turn %.17g, line of %.17g, in the plane at "
+            "%.17g %.17g %.17g, x %.17g %.17g %.17g, y %.17g %.17g %.17g",
+            before, first, radius, sweep, second, after, plane.origin.x, plane.origin.y, plane.origin.z, plane.x.x,
+            plane.x.y, plane.x.z, plane.y.x, plane.y.y, plane.y.z);
+        Path path;
+        path.start = plane.origin;
+        path.tangent = plane.x;
+        path.curve = std::move(polyline);
+        const double rotation = r.uniform(0, 2 * kPi);
+        const bool mirror = r.chance(0.5);
+        const int pick = r.integer(0, 8);
+        trial.note("rotation %.17g, mirror %d, pick %d", rotation, mirror ? 1 : 0, pick);
+        auto member = memberAlong(section, path, rotation, mirror, pick);
+        SteelComponentData* data = member->get_steel_data_for_write();
+        if (data == nullptr) return trials::Verdict::wrong("no section data");
+        if (!member->updateSolid()) return trials::Verdict::refused("no body");
+        if (!strict && !trials::kernelValid(member->body())) return trials::Verdict::refused("an invalid body");
+
+        // In the plane's own terms from here on.
+        const AcGeVector3d n = plane.normal(), left = n.crossProduct(plane.x).normal();
+        const auto world = [&](const AcGeVector3d& v) { return plane.x * v.x + plane.y * v.y + n * v.z; };
+        const Placed placed = placedCentroid(*data);
+        if (!placed.ok) return trials::Verdict::wrong("the section has no outline");
+        const double area = std::fabs(placed.polygonArea), offset = (placed.centroid - path.start).dotProduct(left);
+        const double lines = area * (before - offset * std::tan(first / 2) + after - offset * std::tan(second / 2));
+        const AcGeVector3d outStart = world(p1 - centre).normal(), outEnd = world(p2 - centre).normal();
+        const AcGeVector3d normalStart = -world(d0 + ta).normal(), normalEnd = world(tb + d2).normal();
+        const double side = sweep > 0 ? 1 : -1;
+        const double arc = overSection(*data, path.start, left, n, [&](double u) {
+            const double rho = radius - side * u;
+            return rho * (std::fabs(sweep) + runOn(rho, radius, outStart, -world(ta), normalStart) +
+                          runOn(rho, radius, outEnd, world(tb), normalEnd));
+        });
+        return judgeAndReadBack(r, *member, 1, lines + arc);
+    }
+}
+
+// The modeler's sweep still refuses about a quarter of these paths and gives about a third of them a body that
+// its checker finds invalid; the volume of every valid body agrees with the closed form. Those are counted as
+// refusals here and kept as cases below.
+TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
+    const trials::Tally tally =
+        trials::run("member-arc-corners", 60, 20.0, [&](trials::Trial& trial) { return arcCornerTrial(trial, false); });
+    EXPECT_GE(tally.right, tally.total() / 4);
+}
+
+// Arcs that meet their lines at corners, which the modeler's sweep refuses (ceb3, ceb6) or sweeps into an invalid
+// body (ceb1, ceb4).
+TEST_F(MemberTrials, DISABLED_ArcCornersStillWrong) {
+    for (const uint64_t seed :
+         {0x8d20c7b5919eceb3ull, 0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
 }
 
 /// A stretch of a lofted member between two stations, its size running linearly from `from` to `to`.
@@ -780,6 +971,182 @@ TEST_F(MemberTrials, TaperedAndHaunchedOnRandomLines) {
     EXPECT_EQ(tally.refused, 0);
 }
 
+/// The distances along the member at which a lofted section has its stations.
+std::vector<double> stationDistances(const Section& section, double length) {
+    std::vector<double> at = {0, length};
+    double ls = 0, gs = 0, le = 0, ge = 0;
+    for (const Key& key : section.keys) {
+        const std::wstring name = key.name;
+        if (name == L"LS") ls = key.value;
+        if (name == L"GRADST") gs = key.value;
+        if (name == L"LE") le = key.value;
+        if (name == L"GRADED") ge = key.value;
+    }
+    if (section.type == kHaunchWideFlange) {
+        for (const double d : {ls, ls + gs, length - le - ge, length - le}) at.push_back(d);
+    }
+    return at;
+}
+
+/// A lightweight polyline in the plane, `length` long from the plane's origin along its x axis, turning left or
+/// right at one or two corners that lie clear of every station by more than a corner's mitre reaches along a leg
+/// for a section `width` wide in the plane: at such corners every strip of the width is ruled along its own
+/// length, and the mitre adds outside what it takes inside. Empty when no corner fits.
+Path polylineClearOf(trials::Random& r, const Plane& plane, double length, double width,
+                     const std::vector<double>& stations) {
+    struct Corner {
+        double at, turn, reach;
+    };
+    std::vector<Corner> corners;
+    const int wanted = r.integer(1, 2);
+    for (int attempt = 0; attempt < 40 && static_cast<int>(corners.size()) < wanted; ++attempt) {
+        const double turn = r.uniform(10, 90) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
+        const double reach = width / 2 * std::tan(std::fabs(turn) / 2) + 10;
+        const double at = r.uniform(0, length);
+        bool clear = at > reach + 50 && at < length - reach - 50;
+        for (const double station : stations) clear = clear && std::fabs(at - station) > reach;
+        // Two corners' mitres must not meet on the leg between them.
+        for (const Corner& other : corners) clear = clear && std::fabs(at - other.at) > reach + other.reach + 50;
+        if (clear) corners.push_back({at, turn, reach});
+    }
+    Path path;
+    if (corners.empty()) return path;
+    std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.at < b.at; });
+    std::vector<AcGePoint2d> points = {{0, 0}};
+    double heading = 0, done = 0;
+    path.text = "lightweight polyline:";
+    for (const Corner& corner : corners) {
+        const double leg = corner.at - done;
+        points.push_back({points.back().x + leg * std::cos(heading), points.back().y + leg * std::sin(heading)});
+        heading += corner.turn;
+        done = corner.at;
+    }
+    points.push_back(
+        {points.back().x + (length - done) * std::cos(heading), points.back().y + (length - done) * std::sin(heading)});
+    auto polyline = std::make_unique<AcDbPolyline>();
+    char buffer[96];
+    for (const AcGePoint2d& point : points) {
+        polyline->addVertexAt(polyline->numVerts(), point);
+        std::snprintf(buffer, sizeof buffer, " (%.17g, %.17g)", point.x, point.y);
+        path.text += buffer;
+    }
+    AcGeMatrix3d place;
+    place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                             plane.origin, plane.x, plane.y, plane.normal());
+    polyline->transformBy(place);
+    std::snprintf(buffer, sizeof buffer, " in the plane at %.17g %.17g %.17g", plane.origin.x, plane.origin.y,
+                  plane.origin.z);
+    path.text += buffer;
+    path.start = plane.origin;
+    path.tangent = plane.x;
+    path.curve = std::move(polyline);
+    return path;
+}
+
+/// A random tapered or haunched member on a random level arc, or a wide flange on a random level polyline with
+/// corners clear of its stations. Every station stands square to the path with its width in the path's plane and its
+/// depth across it, centred on the path or straight above it: on an arc each slice then has its centre of area at the
+/// arc's radius, so by Pappus the volume is the integral of the area along the path, as it is on the polyline.
+TEST_F(MemberTrials, TaperedAndHaunchedOnArcsAndPolylines) {
+    const trials::Tally tally = trials::run("member-lofted-curved", 20, 30.0, [&](trials::Trial& trial) {
+        trials::Random& r = trial.random;
+        const double length = r.uniform(1000, 8000);
+        const Lofted lofted = randomLofted(r, length);
+        trial.note("%s", describe(lofted.section).c_str());
+        const bool wideFlange = lofted.section.type == kTaperedWideFlange || lofted.section.type == kHaunchWideFlange;
+        double width = 0;
+        for (const Key& key : lofted.section.keys) {
+            const std::wstring name = key.name;
+            if (name == L"BF_TOP" || name == L"BF_BOTTOM" || name == L"BF_BOT") width = std::max(width, key.value);
+        }
+        // A level plane: a station takes its frame from its own axis by the rule of the section's normal, which
+        // keeps the width in the plane of a level path only; in a tilted one the stations turn about the path.
+        const AcGeVector3d up = r.chance(0.5) ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
+        const double heading = r.uniform(0, 2 * kPi);
+        const AcGeVector3d across(std::cos(heading), std::sin(heading), 0);
+        const Plane plane{r.point(3000), across, up.crossProduct(across).normal()};
+        Trip trip;
+        Path path;
+        if (wideFlange && r.chance(0.5))
+            path = polylineClearOf(r, plane, length, width, stationDistances(lofted.section, length));
+        if (!path.curve) {
+            const double radius = std::max(3 * lofted.section.size, length / r.uniform(0.3, 4.0));
+            path = arcPath(plane.origin, plane.normal(), radius, r.uniform(0, 2 * kPi), length / radius, trip);
+        }
+        const bool mirror = r.chance(0.5);
+        const int pick = r.pick(std::vector<int>{1, 4, 7});
+        auto member = memberAlong(lofted.section, path, 0, mirror, pick);
+        SteelComponentData* data = member->get_steel_data_for_write();
+        if (data == nullptr) return trials::Verdict::wrong("no section data");
+        // The width square to the path in its plane.
+        const AcGeVector3d inPlane = plane.normal().crossProduct(path.tangent).normal();
+        const double rotation = data->getDirection().angleTo(inPlane, path.tangent);
+        data->set_rotate_angle(rotation);
+        if (!data->getDirection().isParallelTo(inPlane)) data->set_rotate_angle(-rotation);
+        if (!data->getDirection().isParallelTo(inPlane)) return trials::Verdict::wrong("the width leaves the plane");
+        trial.note("%s, mirror %d, pick %d, rotation %.17g", path.text.c_str(), mirror ? 1 : 0, pick,
+                   data->get_rotate_angle());
+        if (!member->updateSolid()) return trials::Verdict::refused("no body");
+        return judgeAndReadBack(r, *member, 1, lofted.volume);
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+/// A U bolt of real proportions along the U-shaped path it is given: two legs and a half turn between them, in a
+/// random plane, its nuts and washers stacked from the start of the first leg. Its volume is the shank along the
+/// path's length and the nuts and washers as for the other bolts.
+TEST_F(MemberTrials, UBoltsOnRandomPaths) {
+    const trials::Tally tally = trials::run("member-ubolt", 40, 20.0, [&](trials::Trial& trial) {
+        trials::Random& r = trial.random;
+        const double d = r.uniform(10, 40), nutCorners = d * r.uniform(1.7, 1.9), nutHeight = d * r.uniform(0.8, 1.0);
+        const double washerDiameter = d * r.uniform(2.0, 2.3), washerThickness = d * r.uniform(0.1, 0.2);
+        const double extension = d * r.uniform(0.1, 1.0);
+        const int nuts = r.integer(0, 2), washers = r.integer(0, 2);
+        const double stack = extension + nuts * nutHeight + washers * washerThickness;
+        const double first = stack + d * r.uniform(1, 10), second = d * r.uniform(2, 12) + (r.chance(0.5) ? 0 : first);
+        const double bend = d * r.uniform(1, 4);
+        const Plane plane = randomPlane(r);
+        trial.note("diameter %.17g, %d nuts %.17g x %.17g, %d washers %.17g x %.17g, extension %.17g", d, nuts,
+                   nutCorners, nutHeight, washers, washerDiameter, washerThickness, extension);
+        trial.note("legs %.17g and %.17g round a bend of %.17g, from %.17g %.17g %.17g along %.17g %.17g %.17g", first,
+                   second, bend, plane.origin.x, plane.origin.y, plane.origin.z, plane.x.x, plane.x.y, plane.x.z);
+        auto polyline = std::make_unique<AcDbPolyline>();
+        polyline->addVertexAt(0, {0, 0});
+        polyline->addVertexAt(1, {first, 0}, 1);
+        polyline->addVertexAt(2, {first, 2 * bend});
+        polyline->addVertexAt(3, {first - second, 2 * bend});
+        AcGeMatrix3d place;
+        place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                                 plane.origin, plane.x, plane.y, plane.normal());
+        polyline->transformBy(place);
+
+        auto member = std::make_unique<VantrelSteelComponent>(kUBolt, AcArray<DataField*>());
+        auto* data = dynamic_cast<CBoltSection*>(member->get_steel_data_for_write());
+        if (data == nullptr) return trials::Verdict::wrong("no bolt data");
+        data->set_normal(plane.x);
+        data->set_rotate_angle(r.uniform(0, 2 * kPi));
+        data->set_insertion_point(plane.origin);
+        data->set_path_extrude(polyline.release());
+        data->setBoltDiameter(d);
+        data->setBoltLength(first);
+        data->setExtension(extension);
+        data->setNutCount(nuts);
+        data->setNutDiameter(nutCorners);
+        data->setNutThickness(nutHeight);
+        data->setWasherCount(washers);
+        data->setWasherDiameter(washerDiameter);
+        data->setWasherThickness(washerThickness);
+        if (!member->updateSolid()) return trials::Verdict::refused("no body");
+
+        const double shank = kPi * d * d / 4, hexagon = 1.5 * std::sqrt(3.0) * nutCorners * nutCorners / 4;
+        double volume = shank * (first + second + kPi * bend);
+        if (nuts > 0) volume += (hexagon - shank) * (nuts * nutHeight - (nuts - 1) * 0.0001);
+        volume += washers * kPi * (washerDiameter * washerDiameter - d * d) / 4 * washerThickness;
+        return judgeAndReadBack(r, *member, 1, volume);
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
 /// A random stub, machine, L or J bolt of real proportions along a random direction, and its volume: the shank
 /// along its centre line, each nut's six-sided face less the shank's hole over its height (all but the last nut
 /// 0.0001 short of it), the washers' rings and the machine bolt's head.
@@ -876,10 +1243,7 @@ TEST_F(MemberTrials, RebuildsThatCannotBeBuiltKeepTheOldBody) {
         const Mass old = massOf(*member);
         SteelComponentData* data = member->get_steel_data_for_write();
 
-        // A channel of no depth is left out: its outline folds its flanges onto each other around an enclosed
-        // rectangle, which the host makes a region of, and dimensions are not validated.
-        const bool folds = section.type == kChannel || section.type == kChannelLip;
-        const int change = folds ? 0 : r.integer(0, section.type == kWideFlange ? 2 : 1);
+        const int change = r.integer(0, section.type == kWideFlange ? 2 : 1);
         if (change == 0) {
             trial.note("rebuilt on a line of no length");
             data->set_path_extrude(new AcDbLine(path.start, path.start));
@@ -1007,6 +1371,70 @@ TEST_F(MemberBodies, APipeOnAClosedPathKeepsItsBore) {
         EXPECT_NEAR(massOf(*member).volume, 1900 * kPi * c.length, 1e-7 * 1900 * kPi * c.length);
         EXPECT_TRUE(trials::kernelValid(member->body()));
         EXPECT_EQ(trials::kernelSolids(member->body()), 1);
+    }
+}
+
+/// A lipped angle 144.9 deep and 1.75 thick on an arc of radius 4200, turned so that the ends of its lips, or its
+/// legs, run a hair off the arc's axis or off square to it: the body is the area times the centroid's path.
+TEST_F(MemberBodies, FoundByTrials) {
+    const Section lippedAngle = {"lipped angle",
+                                 kAngleLip,
+                                 {{L"DEPTH", 144.89742614910315},
+                                  {L"WIDTH", 104.9437553807921},
+                                  {L"TDES", 1.7494825024680214},
+                                  {L"LIP1", 44.308797719341506},
+                                  {L"XBAR", 34.981251793597366},
+                                  {L"YBAR ", 48.299142049701054}},
+                                 1.7494825024680214 * (144.89742614910315 + 104.9437553807921 - 1.7494825024680214 +
+                                                       2 * (44.308797719341506 - 1.7494825024680214)),
+                                 144.89742614910315};
+    const struct {
+        const char* name;
+        double rotation;
+    } cases[] = {
+        {"seed 0x8027418860ba857c, legs along the axis", 1.83e-4},
+        {"seed 0x8027418860ba857c, legs square to the axis", kPi / 2 + 1.83e-4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Trip trip;
+        const Path path = arcPath({0, 0, 0}, {0, 0, 1}, 4200, 0.3, 1.1525429641351348, trip);
+        auto member = memberAlong(lippedAngle, path, c.rotation, false, 4);
+        const Placed placed = placedCentroid(*member->get_steel_data_for_write());
+        ASSERT_TRUE(placed.ok);
+        EXPECT_NEAR(placed.polygonArea, lippedAngle.area, 1e-9 * lippedAngle.area);
+        ASSERT_TRUE(member->updateSolid());
+        const trials::Verdict verdict =
+            judgeBody(*member, 1, lippedAngle.area * centroidLength(trip, path, placed.centroid));
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
+
+/// A flat bar 100 x 10 on a line 1000 long, its section standing 600 along it, trimmed by 100 and 50 at the ends
+/// with a gap of 40 centred 300 along: two pieces, 810 of the length left.
+TEST_F(MemberBodies, TrimsAndAGapWhereverTheSectionStands) {
+    const Section bar = {"flat bar", kFlatBar, {{L"WIDTH", 100}, {L"TDES", 10}}, 1000, 100};
+    for (const double at : {0.0, 600.0, 1000.0}) {
+        SCOPED_TRACE(testing::Message() << "seed 0xc43a900728a93b2c, section " << at << " along");
+        Path path;
+        path.start = {0, 0, 0};
+        path.tangent = {1, 0, 0};
+        path.curve = std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+        path.away = true;
+        path.at = {at, 0, 0};
+        path.along = {1, 0, 0};
+        auto member = memberAlong(bar, path, 0, false, 4);
+        SteelComponentData* data = member->get_steel_data_for_write();
+        data->set_trim_start(100);
+        data->set_trim_end(50);
+        data->set_trim_middle(40);
+        data->set_trim_middle_pt({300, 0, 0});
+        ASSERT_TRUE(member->updateSolid());
+        const trials::Verdict verdict = judgeBody(*member, 2, 1000 * 810);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        const Mass mass = massOf(*member);
+        EXPECT_NEAR(mass.extents.minPoint().x, 100, 1e-9);
+        EXPECT_NEAR(mass.extents.maxPoint().x, 950, 1e-9);
     }
 }
 

@@ -75,9 +75,8 @@ TEST(ModelerReview, RevolvedBarCutByABox) {
     EXPECT_LT(trials::kernelVolume(solid.body()), before - 25 * kPi * 19);
 }
 
-// A tube (ring 5 / 3 at radius 50) turned a full turn, offset out by 1 and in by 0.5; in by 1 eats the wall.
-// A whole turn has no ends to rebuild it from and the kernel's offset fails on it: a sound tube is refused.
-TEST(ModelerReview, DISABLED_OffsetOfARevolvedTube) {
+// A tube (ring 5 / 3 at radius 50) turned a full turn, offset out by 1 and in by 0.5; in by 1.2 eats the wall.
+TEST(ModelerReview, OffsetOfARevolvedTube) {
     const auto tube = [](AcDb3dSolid& solid) {
         auto ring = inXz(trials::ring(5, 3), 50);
         return solid.revolve(ring.get(), {0, 0, 0}, {0, 0, 1}, 2 * kPi);
@@ -379,15 +378,32 @@ TEST(ModelerReview, OffsetsOfPlatesWithRoundHoles) {
     expectSound(filled, 27.0 * 27 * 12, 1e-9);
 }
 
-// Two holes of radius 3 whose centres lie 7 apart, offset in by 0.6 so that they reach past each other: the offset
-// is refused (general modeling failure) where the plate with one merged hole is sound.
-TEST(ModelerReview, DISABLED_OffsetJoinsTwoHoles) {
+// Two holes of radius 3 whose centres lie 7 apart, offset in by 0.6 so that they reach past each other: the plate
+// has one hole, the two grown discs less the lens they share.
+TEST(ModelerReview, OffsetJoinsTwoHoles) {
     AcDb3dSolid merged;
     holedPlate(merged, {{-3.5, 0}, {3.5, 0}});
     const double d = 0.6, rho = 3 + d, gap = 7;
     ASSERT_EQ(merged.offsetBody(-d), Acad::eOk);
     const double lens = 2 * rho * rho * std::acos(gap / (2 * rho)) - gap / 2 * std::sqrt(4 * rho * rho - gap * gap);
     expectSound(merged, ((20 - 2 * d) * (20 - 2 * d) - (2 * kPi * rho * rho - lens)) * (5 - 2 * d), 1e-9);
+}
+
+// Three holes of radius 3 at the corners of a triangle of side 7, offset in by 0.6: each pair's discs overlap in a
+// lens, but all three share no point (a lens reaches 0.84 from its side's middle, 2.02 short of the triangle's
+// centre, which lies 4.04 from each corner), so they ring an island of plate in the middle: two solids.
+TEST(ModelerReview, OffsetJoinsThreeHolesRoundAnIsland) {
+    const double side = 7, height = side * std::sqrt(3.0) / 2;
+    AcDb3dSolid merged;
+    holedPlate(merged, {{-side / 2, -height / 3}, {side / 2, -height / 3}, {0, 2 * height / 3}});
+    const double d = 0.6, rho = 3 + d;
+    ASSERT_EQ(merged.offsetBody(-d), Acad::eOk);
+    const double lens = 2 * rho * rho * std::acos(side / (2 * rho)) - side / 2 * std::sqrt(4 * rho * rho - side * side);
+    const double expected = ((20 - 2 * d) * (20 - 2 * d) - (3 * kPi * rho * rho - 3 * lens)) * (5 - 2 * d);
+    EXPECT_TRUE(trials::kernelValid(merged.body()));
+    EXPECT_EQ(trials::kernelSolids(merged.body()), 2);
+    EXPECT_NEAR(trials::kernelVolume(merged.body()), expected, 1e-9 * expected);
+    EXPECT_NEAR(volumeOf(merged), expected, 1e-9 * expected);
 }
 
 TEST(ModelerReview, OffsetThatJoinsTwoHolesLeavesThePlateWhenRefused) {
@@ -438,9 +454,8 @@ TEST(ModelerReview, ClosedRoundPathWithAnOffCentreHollowSection) {
     expectSound(solid, 84 * 2 * kPi * 48, 1e-8);
 }
 
-// A circle or ring swept round a whole circle: the body is sound but the host cannot measure it (its torus faces
-// have no edges and their bounds throw).
-TEST(ModelerReview, DISABLED_RoundSectionRoundAWholeCircle) {
+// A circle or ring swept round a whole circle: its torus faces are whole, and the host measures them.
+TEST(ModelerReview, RoundSectionRoundAWholeCircle) {
     auto path = polyline({{50, 0, 1}, {-50, 0, 1}}, true);
     for (const auto& outline : {trials::circle(5), trials::ring(5, 3), trials::ring(5, 3).moved(4, 0)}) {
         SCOPED_TRACE(trials::describe(outline));
@@ -452,9 +467,9 @@ TEST(ModelerReview, DISABLED_RoundSectionRoundAWholeCircle) {
     }
 }
 
-// The bar of radius 5 swept round a whole circle of radius 50, intersected with a box holding all of it: the host
-// answers success with a body that is not a valid solid; sliced through its axis, it answers failure.
-TEST(ModelerReview, DISABLED_BooleanAndSliceOfAWholeCircleSweep) {
+// The bar of radius 5 swept round a whole circle of radius 50, intersected with a box holding all of it, is all
+// kept; sliced through its axis, half of it.
+TEST(ModelerReview, BooleanAndSliceOfAWholeCircleSweep) {
     auto path = polyline({{50, 0, 1}, {-50, 0, 1}}, true);
     auto profile = trials::makeRegion(trials::circle(5), {{50, 0, 0}, {1, 0, 0}, {0, 0, 1}});
     AcDb3dSolid whole;
@@ -469,6 +484,116 @@ TEST(ModelerReview, DISABLED_BooleanAndSliceOfAWholeCircleSweep) {
     ASSERT_EQ(sliced.getSlice(AcGePlane({0, 0, 0}, {0, 1, 0}), true, other), Acad::eOk);
     std::unique_ptr<AcDb3dSolid> rest(other);
     expectSound(sliced, 25 * kPi * 50 * kPi, 1e-8);
+}
+
+namespace {
+
+/// A tube of radius r about a centre circle of radius R about z, less a bore of radius b (0 for none): volume,
+/// moment about z and about x from the closed forms of a torus, V (R^2 + 3 r^2 / 4) and V (R^2 / 2 + 5 r^2 / 8).
+struct Tube {
+    double R, r, b;
+    double volume(double d = 0) const { return torus(r + d) - (b > 0 ? torus(b - d) : 0); }
+    double torus(double radius) const { return 2 * kPi * kPi * R * radius * radius; }
+    double aboutAxis() const { return torus(r) * (R * R + 0.75 * r * r) - torus(b) * (R * R + 0.75 * b * b); }
+    double across() const { return torus(r) * (R * R / 2 + 0.625 * r * r) - torus(b) * (R * R / 2 + 0.625 * b * b); }
+};
+
+}  // namespace
+
+// Round sections swept round a whole circle of radius 50: every operation on the body answers by the torus's closed
+// forms. Sliced through the axis, each half is half the body; its section in the plane of the path is the annulus
+// R +- r less R +- b; offset, the radii grow or shrink; a box that holds it keeps all of it, and one over y < 0 takes
+// half.
+TEST(ModelerReview, OperationsOnAWholeCircleSweep) {
+    auto path = polyline({{50, 0, 1}, {-50, 0, 1}}, true);
+    const struct {
+        trials::Outline outline;
+        Tube tube;
+    } cases[] = {
+        {trials::circle(5), {50, 5, 0}},
+        {trials::ring(5, 3), {50, 5, 3}},
+        {trials::ring(5, 3).moved(4, 0), {54, 5, 3}},
+    };
+    const auto swept = [&](AcDb3dSolid& solid, const trials::Outline& outline) {
+        auto profile = trials::makeRegion(outline, {{50, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+        ASSERT_NE(profile, nullptr);
+        ASSERT_EQ(solid.extrudeAlongPath(profile.get(), path.get()), Acad::eOk);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(trials::describe(c.outline));
+        const Tube& t = c.tube;
+        const double v = t.volume();
+        AcDb3dSolid solid;
+        swept(solid, c.outline);
+        expectSound(solid, v, 1e-9);
+        double volume = 0, moments[3], products[3], principal[3], radii[3];
+        AcGePoint3d centroid;
+        AcGeVector3d axes[3];
+        AcDbExtents extents;
+        ASSERT_EQ(solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents), Acad::eOk);
+        EXPECT_NEAR(centroid.distanceTo({0, 0, 0}), 0, 1e-9 * t.R);
+        EXPECT_NEAR(moments[2], t.aboutAxis(), 1e-9 * t.aboutAxis());
+        EXPECT_NEAR(moments[0], t.across(), 1e-9 * t.across());
+        EXPECT_NEAR(extents.maxPoint().x, t.R + t.r, 1e-6);
+        EXPECT_NEAR(extents.maxPoint().z, t.r, 1e-6);
+
+        AcDbRegion* region = nullptr;
+        ASSERT_EQ(solid.getSection(AcGePlane({0, 0, 0}, {0, 0, 1}), region), Acad::eOk);
+        std::unique_ptr<AcDbRegion> owned(region);
+        ASSERT_NE(region, nullptr);
+        double area = 0;
+        ASSERT_EQ(region->getArea(area), Acad::eOk);
+        const double annulus = 4 * kPi * t.R * (t.r - t.b);
+        EXPECT_NEAR(area, annulus, 1e-9 * annulus);
+
+        AcDb3dSolid sliced = solid;
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(sliced.getSlice(AcGePlane({0, 0, 0}, {1, 1, 0}), true, other), Acad::eOk);
+        std::unique_ptr<AcDb3dSolid> rest(other);
+        expectSound(sliced, v / 2, 1e-9);
+        ASSERT_NE(rest, nullptr);
+        expectSound(*rest, v / 2, 1e-9);
+
+        for (const double d : {0.5, -0.5}) {
+            AcDb3dSolid moved = solid;
+            ASSERT_EQ(moved.offsetBody(d), Acad::eOk);
+            expectSound(moved, t.volume(d), 1e-9);
+        }
+
+        const double size = 2 * (t.R + t.r) + 20;
+        AcDb3dSolid holding;
+        ASSERT_EQ(holding.createBox(size, size, size), Acad::eOk);
+        AcDb3dSolid kept = solid;
+        ASSERT_EQ(kept.booleanOper(AcDb::kBoolIntersect, &holding), Acad::eOk);
+        expectSound(kept, v, 1e-9);
+        AcDb3dSolid lower;
+        ASSERT_EQ(lower.createBox(size, size / 2, size), Acad::eOk);
+        ASSERT_EQ(lower.transformBy(AcGeMatrix3d::translation({0, -size / 4, 0})), Acad::eOk);
+        AcDb3dSolid cut = solid;
+        ASSERT_EQ(cut.booleanOper(AcDb::kBoolSubtract, &lower), Acad::eOk);
+        expectSound(cut, v / 2, 1e-9);
+        AcDb3dSolid cleaned = solid;
+        ASSERT_EQ(cleaned.cleanBody(), Acad::eOk);
+        expectSound(cleaned, v, 1e-9);
+    }
+}
+
+// Two half turns of the bar of radius 5 at radius 50 united and cleaned: their faces merge into one whole torus,
+// which still measures 2 pi^2 R r^2 and still cuts.
+TEST(ModelerReview, HalfTurnsUnitedAndCleanedIntoAWholeTorus) {
+    auto bar = inXz(trials::circle(5), 50);
+    AcDb3dSolid solid, other;
+    ASSERT_EQ(solid.revolve(bar.get(), {0, 0, 0}, {0, 0, 1}, kPi), Acad::eOk);
+    ASSERT_EQ(other.revolve(bar.get(), {0, 0, 0}, {0, 0, 1}, kPi), Acad::eOk);
+    ASSERT_EQ(other.transformBy(AcGeMatrix3d::rotation(kPi, {0, 0, 1}, {0, 0, 0})), Acad::eOk);
+    ASSERT_EQ(solid.booleanOper(AcDb::kBoolUnite, &other), Acad::eOk);
+    ASSERT_EQ(solid.cleanBody(), Acad::eOk);
+    const double v = 2 * kPi * kPi * 50 * 25;
+    expectSound(solid, v, 1e-9);
+    AcDb3dSolid* rest = nullptr;
+    ASSERT_EQ(solid.getSlice(AcGePlane({0, 0, 0}, {0, 0, 1}), true, rest), Acad::eOk);
+    std::unique_ptr<AcDb3dSolid> owned(rest);
+    expectSound(solid, v / 2, 1e-9);
 }
 
 namespace {

@@ -33,3 +33,29 @@ TEST(CrossingOutline, DimensionsThatDoNotFitMakeNoRegion) {
         }
     }
 }
+
+// A channel of no depth folds its flanges back over each other across the web, which crosses them; with flanges
+// half its depth they meet and leave a slit along the back of the web, and the outline still bounds one face.
+TEST(CrossingOutline, AChannelOfNoDepthMakesNoRegion) {
+    const struct {
+        const char* name;
+        int type;
+        Keys keys;
+        bool made;
+    } cases[] = {
+        {"channel", kChannel, {{L"DEPTH", 0}, {L"BF", 80}, {L"TF", 10}, {L"TW", 6}}, false},
+        {"channel with flanges half its depth", kChannel, {{L"DEPTH", 20}, {L"BF", 80}, {L"TF", 10}, {L"TW", 6}}, true},
+        {"lipped channel", kChannelLip, {{L"DEPTH", 0}, {L"WIDTH", 60}, {L"TF", 2}, {L"LIP1", 15}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto channel = profileOf(c.type, c.keys);
+        ASSERT_NE(channel, nullptr);
+        placeFlat(*channel, 4);
+        RegionList regions;
+        EXPECT_EQ(channel->createRegions(&regions.items), c.made);
+        if (c.made) {
+            EXPECT_EQ(regions.items.length(), 1);
+        }
+    }
+}

@@ -43,8 +43,15 @@ TEST_F(EndPlateTrials, RandomEdgeStretchesKeepTheFarEdgeAndTheHoles) {
         plate.setBasePlateWidth(width);
         plate.setBasePlateLength(length);
         plate.setBasePlateThickness(thickness);
-        trial.note("normal %g %g %g, insertion %.17g %.17g %.17g, width %.17g, length %.17g, thickness %.17g", n.x, n.y,
-                   n.z, insertion.x, insertion.y, insertion.z, width, length, thickness);
+        // The outline turns with the member's frame; the plate rotation turns the axes the holes are laid out on.
+        const double frameTurn = r.chance(0.5) ? 0.0 : r.uniform(0, 2 * kPi);
+        const double plateTurn = r.chance(0.5) ? 0.0 : r.chance(0.3) ? frameTurn : r.uniform(0, 2 * kPi);
+        plate.set_rotate_angle(frameTurn);
+        plate.setBasePlateRotion(plateTurn);
+        trial.note(
+            "normal %g %g %g, insertion %.17g %.17g %.17g, width %.17g, length %.17g, thickness %.17g, frame turned "
+            "%.17g, plate rotation %.17g",
+            n.x, n.y, n.z, insertion.x, insertion.y, insertion.z, width, length, thickness, frameTurn, plateTurn);
 
         const bool holes = r.chance(0.7);
         int rows = 0, columns = 0;
@@ -52,7 +59,7 @@ TEST_F(EndPlateTrials, RandomEdgeStretchesKeepTheFarEdgeAndTheHoles) {
         if (holes) {
             diameter = r.uniform(10, 30);
             const double holeRotation = r.chance(0.6) ? 0.0 : r.chance(0.5) ? kPi / 2 : r.uniform(0, 2 * kPi);
-            // Slots lie along the unturned axis, so they come only with unturned holes; the columns run along them.
+            // Slots lie along the axis of the plate rotation, so they come only with unturned holes.
             if (holeRotation == 0.0 && r.chance(0.3)) slot = r.uniform(5, 30);
             rows = r.integer(1, 3);
             columns = r.integer(1, 4);
@@ -103,7 +110,8 @@ TEST_F(EndPlateTrials, RandomEdgeStretchesKeepTheFarEdgeAndTheHoles) {
         // The plate's own axes, from its corners: p1 - p2 runs along v, p2 - p3 along d.
         const AcGeVector3d d = (before[1] - before[2]).normal(), v = (before[0] - before[1]).normal();
         double clearance = newWidth > 0 && newLength > 0 ? 1e300 : -1;
-        const AcGeVector3d slotAxis = holes ? (before[3] - before[0]).normal() : AcGeVector3d::kIdentity;
+        AcGeVector3d slotAxis = (n.isCodirectionalTo(AcGeVector3d::kZAxis) ? n : -n).perpVector();
+        if (plateTurn != 0.0) slotAxis.rotateBy(plateTurn, n.isCodirectionalTo(AcGeVector3d::kZAxis) ? n : -n);
         for (const AcGePoint3d& hole : holesBefore) {
             for (double end : {-slot / 2, slot / 2}) {
                 const AcGePoint3d at = hole + slotAxis * end;
@@ -153,6 +161,61 @@ TEST_F(EndPlateTrials, RandomEdgeStretchesKeepTheFarEdgeAndTheHoles) {
         return trials::Verdict::right();
     });
     EXPECT_GT(tally.right, tally.total() / 2);
+}
+
+}  // namespace
+
+namespace {
+
+/// An end plate 300 wide and 200 long facing +Z at the origin, its frame turned a quarter turn, so that its outline
+/// spans 200 along X and 300 along Y, with one hole of 20 laid out from the plate rotation's unturned corner
+/// (150, -100): at (150 - HX, -100 + HY).
+TEST_F(EndPlateTrials, HolesAreJudgedAgainstTheOutlineAsItIsTurned) {
+    const struct {
+        const char* name;
+        double holeX, holeY;
+        AcGeVector3d edge;  // outward from the edge dragged
+        double pull;
+        bool accepted;
+    } cases[] = {
+        // At (0, 120), inside the outline, beyond the unturned one.
+        {"seed 0xf1ff8e8d48f689d0, growing away from the hole", 150, 220, {0, -1, 0}, 10, true},
+        // At (90, 0), 10 clear of the edge at x = 100, which is pulled in by 20.
+        {"seed 0xf1ff8e8d48f689c2, shrinking past the hole", 60, 100, {1, 0, 0}, -20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto member = plateMember(kEndPlate, 20);
+        auto& plate = sectionOf<EndPlateSection>(*member);
+        plate.setBasePlateWidth(300);
+        plate.setBasePlateLength(200);
+        plate.setBasePlateThickness(20);
+        plate.set_rotate_angle(kPi / 2);
+        plate.setBasePlateHasHole(true);
+        plate.setNumberRowBasePlate(1);
+        plate.setNumberColumnBasePlate(1);
+        plate.setDiameterHoleBasePlate(20);
+        plate.setOffsetXHoles(c.holeX);
+        plate.setOffsetYHoles(c.holeY);
+        ASSERT_TRUE(member->updateSolid());
+        const AcGePoint3dArray before = plate.getArrayPoint();
+        for (const AcGePoint3d& corner : before) {
+            EXPECT_NEAR(std::fabs(corner.x), 100, 1e-9);
+            EXPECT_NEAR(std::fabs(corner.y), 150, 1e-9);
+        }
+        int picked = -1;
+        for (int k = 0; k < 4; ++k) {
+            const AcGePoint3d middle = before[k] + (before[(k + 1) % 4] - before[k]) / 2;
+            if ((middle - AcGePoint3d::kOrigin).normal().isCodirectionalTo(c.edge)) picked = k;
+        }
+        ASSERT_NE(picked, -1);
+        const AcArray<int> indices{picked, (picked + 1) % 4};
+        ASSERT_EQ(plate.moveStretchPointsAt(member.get(), indices, c.edge * c.pull), Acad::eOk);
+        // The width runs along Y.
+        const double size = c.edge.y != 0 ? plate.getBasePlateWidth() : plate.getBasePlateLength();
+        const double was = c.edge.y != 0 ? 300 : 200;
+        EXPECT_EQ(size, c.accepted ? was + c.pull : was);
+    }
 }
 
 }  // namespace

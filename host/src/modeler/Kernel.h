@@ -114,6 +114,11 @@ Acad::ErrorStatus makeFrustum(double height, double xRadius, double yRadius, dou
 /// The profile (a face or faces) moved along the direction; a taper in radians draws the profile in.
 Acad::ErrorStatus extrude(const TopoDS_Shape& profile, const gp_Vec& direction, double taper, TopoDS_Shape& solid);
 Acad::ErrorStatus revolve(const TopoDS_Shape& profile, const gp_Ax1& axis, double angle, TopoDS_Shape& solid);
+/// The faces turned about the axis by the angle in radians, every face that a line turns into true to that line. The
+/// kernel turns a line within a hair of the axis's direction, or of square to it, into a cylinder or a plane through
+/// one end of the line, off the other end; such lines are turned as splines, which it turns exactly. Throws as the
+/// kernel does.
+TopoDS_Shape revolution(const TopoDS_Shape& faces, const gp_Ax1& axis, double angle);
 
 struct SweepFlags {
     /// The profile would also turn about a path that bends out of its plane. That twist is not built: such a
@@ -162,6 +167,9 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result);
 /// Coplanar faces merged; never empties a body.
 Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
+/// The body with the faces that share an edge and lie on one surface merged, and edges likewise. A face merged
+/// into a whole closed surface, such as a torus, keeps the seams that bound it.
+TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
 /// True when the body has certainly nothing that `clean` would merge: no two faces that share an edge lie on
 /// one surface, and no vertex joins just two edges. False means that there may be.
 bool nothingToUnify(const TopoDS_Shape& body);

@@ -13,6 +13,7 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
@@ -22,7 +23,6 @@
 #include <BRepOffsetAPI_MakeOffsetShape.hxx>
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -44,6 +44,7 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Solid.hxx>
 #include <gp_Lin.hxx>
 
 #include <algorithm>
@@ -65,6 +66,62 @@ TopoDS_Shape solidsOf(const TopoDS_Shape& shape) {
     for (TopExp_Explorer it(shape, TopAbs_SOLID); it.More(); it.Next(), ++count) builder.Add(compound, it.Current());
     if (count == 0) return {};
     if (count == 1) return TopExp_Explorer(shape, TopAbs_SOLID).Current();
+    return compound;
+}
+
+/// Whether the solid is inside out: the shell of a void with no material round it, which the kernel's Booleans can
+/// leave beside the solid that holds the void, for one closed on itself such as a torus's bore.
+bool insideOut(const TopoDS_Shape& solid) {
+    Bnd_Box box;
+    BRepBndLib::Add(solid, box);
+    if (box.IsVoid()) return false;
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    const double away = std::hypot(x1 - x0, y1 - y0, z1 - z0) + 1;
+    const BRepClass3d_SolidClassifier outside(solid, gp_Pnt(x0 - away, y0 - away, z0 - away), kPointTolerance);
+    return outside.State() == TopAbs_IN;
+}
+
+/// The solids, each void that was left as an inside-out solid of its own put back into the solid round it; as they
+/// were when one has no solid round it.
+TopoDS_Shape withVoidsInside(const TopoDS_Shape& solids) {
+    std::vector<TopoDS_Shape> all, material, voids;
+    for (TopExp_Explorer it(solids, TopAbs_SOLID); it.More(); it.Next()) all.push_back(it.Current());
+    // A lone solid has no solid round it to hold its void.
+    if (all.size() < 2) return solids;
+    for (const TopoDS_Shape& solid : all) (insideOut(solid) ? voids : material).push_back(solid);
+    if (voids.empty()) return solids;
+    std::vector<std::vector<TopoDS_Shape>> held(material.size());
+    for (const TopoDS_Shape& hollow : voids) {
+        TopExp_Explorer vertices(hollow, TopAbs_VERTEX);
+        if (!vertices.More()) return solids;
+        const gp_Pnt point = BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current()));
+        size_t holder = material.size();
+        for (size_t i = 0; i < material.size() && holder == material.size(); ++i) {
+            BRepClass3d_SolidClassifier classifier(material[i], point, kPointTolerance);
+            if (classifier.State() == TopAbs_IN) holder = i;
+        }
+        if (holder == material.size()) return solids;
+        held[holder].push_back(hollow);
+    }
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (size_t i = 0; i < material.size(); ++i) {
+        if (held[i].empty()) {
+            builder.Add(compound, material[i]);
+            continue;
+        }
+        TopoDS_Solid whole;
+        builder.MakeSolid(whole);
+        for (TopExp_Explorer shells(material[i], TopAbs_SHELL); shells.More(); shells.Next())
+            builder.Add(whole, shells.Current());
+        for (const TopoDS_Shape& hollow : held[i]) {
+            for (TopExp_Explorer shells(hollow, TopAbs_SHELL); shells.More(); shells.Next())
+                builder.Add(whole, shells.Current());
+        }
+        builder.Add(compound, whole);
+    }
     return compound;
 }
 
@@ -125,7 +182,7 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
         }
         if (failed) return Acad::eGeneralModelingFailure;
         const bool solids = hasSolid(first) || hasSolid(second);
-        result = solids ? solidsOf(made) : facesOf(made);
+        result = solids ? solidsOf(withVoidsInside(made)) : facesOf(made);
         return Acad::eOk;
     });
 }
@@ -147,9 +204,9 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         if (wantOther) {
             BRepAlgoAPI_Common below(body, halfSpace(plane, false));
             if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
-            rest = solidsOf(below.Shape());
+            rest = solidsOf(withVoidsInside(below.Shape()));
         }
-        kept = solidsOf(above.Shape());
+        kept = solidsOf(withVoidsInside(above.Shape()));
         other = rest;
         return Acad::eOk;
     });
@@ -491,10 +548,62 @@ TopoDS_Face discFace(const gp_Pln& plane, const gp_Pnt& centre, double radius) {
     return BRepBuilderAPI_MakeFace(plane, wire).Face();
 }
 
+/// The area of the union of the discs, which lie in one plane: by Green's theorem over the arcs of their circles
+/// that no other disc covers, each arc from a to b of a circle of radius r about (x, y), in the plane's own axes,
+/// adding (r^2 (b - a) + r x (sin b - sin a) - r y (cos b - cos a)) / 2.
+double unionArea(const gp_Pln& plane, const std::vector<gp_Circ>& discs) {
+    const gp_Dir xAxis = plane.Position().XDirection(), yAxis = plane.Position().YDirection();
+    const auto flat = [&](const gp_Pnt& p) {
+        const gp_Vec from(plane.Location(), p);
+        return gp_XY(from.Dot(gp_Vec(xAxis)), from.Dot(gp_Vec(yAxis)));
+    };
+    double twice = 0;
+    for (size_t i = 0; i < discs.size(); ++i) {
+        const gp_XY centre = flat(discs[i].Location());
+        const double r = discs[i].Radius();
+        // The angles of the circle that other discs cover, as intervals within [0, 2 pi).
+        std::vector<std::pair<double, double>> covered;
+        bool inside = false;
+        for (size_t j = 0; j < discs.size() && !inside; ++j) {
+            if (j == i) continue;
+            const gp_XY other = flat(discs[j].Location()), toOther = other - centre;
+            const double c = toOther.Modulus(), s = discs[j].Radius();
+            // The same disc twice counts once, at its first place.
+            const bool same = c <= kPointTolerance && std::abs(r - s) <= kPointTolerance;
+            if (same ? j < i : c + r <= s) inside = true;
+            if (same || c >= r + s || c + s <= r) continue;
+            const double towards = std::atan2(toOther.Y(), toOther.X());
+            const double half = std::acos(std::clamp((r * r + c * c - s * s) / (2 * r * c), -1.0, 1.0));
+            const double from = std::fmod(towards - half + 4 * M_PI, 2 * M_PI);
+            const double to = from + 2 * half;
+            if (to > 2 * M_PI) {
+                covered.emplace_back(0, to - 2 * M_PI);
+                covered.emplace_back(from, 2 * M_PI);
+            } else {
+                covered.emplace_back(from, to);
+            }
+        }
+        if (inside) continue;
+        std::sort(covered.begin(), covered.end());
+        const auto arc = [&](double a, double b) {
+            if (b <= a) return;
+            twice += r * r * (b - a) + r * centre.X() * (std::sin(b) - std::sin(a)) -
+                     r * centre.Y() * (std::cos(b) - std::cos(a));
+        };
+        double reached = 0;
+        for (const auto& [from, to] : covered) {
+            arc(reached, from);
+            reached = std::max(reached, to);
+        }
+        arc(reached, 2 * M_PI);
+    }
+    return twice / 2;
+}
+
 /// The face's outline offset in its plane with sharp corners, outward by a positive distance, its holes moving the
 /// other way; null when it cannot be drawn. The kernel's outline offset runs round holes the wrong way and fails on
-/// a lone circle, so whole circles are moved by hand; a hole that closes up is gone, and the holes must stay apart
-/// from each other and inside the outline, which the area tells.
+/// a lone circle, so whole circles are moved by hand; a hole that closes up is gone, holes that grow into each other
+/// become one, and the holes must stay inside the outline, which the area tells.
 TopoDS_Shape offsetOutline(const TopoDS_Face& base, double distance) {
     gp_Pln plane;
     if (!facePlane(base, plane)) return {};
@@ -527,16 +636,16 @@ TopoDS_Shape offsetOutline(const TopoDS_Face& base, double distance) {
         if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return {};
     }
     if (roundHoles.empty()) return faces;
-    double expected = areaOf(faces);
-    TopTools_ListOfShape objects, tools;
-    objects.Append(faces);
+    std::vector<gp_Circ> moved;
     for (const gp_Circ& hole : roundHoles) {
         const double radius = hole.Radius() - distance;
-        if (radius <= kPointTolerance) continue;
-        tools.Append(discFace(plane, hole.Location(), radius));
-        expected -= M_PI * radius * radius;
+        if (radius > kPointTolerance) moved.push_back(gp_Circ(hole.Position(), radius));
     }
-    if (tools.IsEmpty()) return faces;
+    if (moved.empty()) return faces;
+    const double expected = areaOf(faces) - unionArea(plane, moved);
+    TopTools_ListOfShape objects, tools;
+    objects.Append(faces);
+    for (const gp_Circ& hole : moved) tools.Append(discFace(plane, hole.Location(), hole.Radius()));
     BRepAlgoAPI_Cut cut;
     cut.SetArguments(objects);
     cut.SetTools(tools);
@@ -622,8 +731,7 @@ bool asRevolved(const TopoDS_Shape& body, Revolved& revolved) {
     const TopoDS_Face base = TopoDS::Face(ends[0].Reversed());
     // The same faces turned the same way integrate alike, so a plain integration tells them apart.
     const double whole = std::abs(volumeOf(body));
-    if (std::abs(std::abs(volumeOf(BRepPrimAPI_MakeRevol(base, axis, angle).Shape())) - whole) > 1e-9 * whole)
-        return false;
+    if (std::abs(std::abs(volumeOf(revolution(base, axis, angle))) - whole) > 1e-9 * whole) return false;
     revolved = {base, axis, angle};
     return true;
 }
@@ -680,7 +788,7 @@ TopoDS_Shape turnedSolid(const TopoDS_Shape& faces, const gp_Ax1& axis, double f
     if (!round || circles.empty()) {
         gp_Trsf back;
         back.SetRotation(axis, from);
-        return BRepPrimAPI_MakeRevol(faces.Moved(TopLoc_Location(back)), axis, turn).Shape();
+        return revolution(faces.Moved(TopLoc_Location(back)), axis, turn);
     }
     const gp_Vec a(axis.Direction());
     const auto torus = [&](const gp_Circ& circle) -> TopoDS_Shape {
@@ -761,6 +869,124 @@ TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance) {
     return solidsOf(cut.Shape());
 }
 
+/// Where the face, turned a whole turn about the axis, crosses the half-plane from the axis toward `zero`: the
+/// face's meridian there, or for a flat face square to the axis the segment between its circles. Null when the face
+/// is not such a face.
+TopoDS_Shape meridianOf(const TopoDS_Face& face, const gp_Ax1& axis, const gp_Dir& zero) {
+    const gp_Vec a(axis.Direction());
+    const gp_Lin line(axis);
+    const auto inHalfPlane = [&](double height, double radius) {
+        return axis.Location().Translated(a * height + gp_Vec(zero) * radius);
+    };
+    const BRepAdaptor_Surface adaptor(face);
+    if (adaptor.GetType() == GeomAbs_Plane) {
+        // Bounded by whole circles about the axis: the segment runs from the least radius to the greatest.
+        double least = INFINITY, most = 0;
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+            const BRepAdaptor_Curve curve(TopoDS::Edge(edges.Current()));
+            if (curve.GetType() != GeomAbs_Circle) return {};
+            const gp_Circ circle = curve.Circle();
+            if (!circle.Axis().IsParallel(axis, 1e-9) || line.Distance(circle.Location()) > kPointTolerance) return {};
+            least = std::min(least, circle.Radius()), most = std::max(most, circle.Radius());
+        }
+        if (!(most - least > kPointTolerance) || least <= kPointTolerance) return {};
+        const double height = gp_Vec(axis.Location(), adaptor.Plane().Location()).Dot(a);
+        return BRepBuilderAPI_MakeEdge(inHalfPlane(height, least), inHalfPlane(height, most)).Edge();
+    }
+    // A surface turned about the axis: its curve of constant turn through the half-plane, over the face's span.
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    const gp_Pnt middle = surface->Value((u0 + u1) / 2, (v0 + v1) / 2);
+    const gp_Vec out(axis.Location(), middle);
+    const gp_Vec radial = out - a * out.Dot(a);
+    if (radial.Magnitude() <= kPointTolerance) return {};
+    const gp_Pnt there = inHalfPlane(out.Dot(a), radial.Magnitude());
+    GeomAPI_ProjectPointOnSurf foot(there, surface);
+    if (foot.NbPoints() == 0 || foot.LowerDistance() > kPointTolerance) return {};
+    double u = 0, v = 0;
+    foot.LowerDistanceParameters(u, v);
+    const Handle(Geom_Curve) meridian = surface->UIso(u);
+    if (meridian.IsNull()) return {};
+    BRepBuilderAPI_MakeEdge edge(meridian, v0, v1);
+    return edge.IsDone() ? TopoDS_Shape(edge.Edge()) : TopoDS_Shape();
+}
+
+/// The section of a whole turn in the half-plane from the axis toward `zero`, built from the faces' meridians so
+/// that it is as exact as the faces: the kernel finds where a plane meets a moved surface of revolution only by
+/// approximation, even where the plane holds the axis. Null when the meridians enclose no one face.
+TopoDS_Face wholeTurnSection(const TopoDS_Shape& body, const gp_Ax1& axis, const gp_Dir& zero) {
+    BRep_Builder builder;
+    TopoDS_Compound edges;
+    builder.MakeCompound(edges);
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Shape meridian = meridianOf(TopoDS::Face(it.Current()), axis, zero);
+        if (meridian.IsNull()) return {};
+        builder.Add(edges, meridian);
+    }
+    TopoDS_Shape wires, faces;
+    if (BOPAlgo_Tools::EdgesToWires(edges, wires) != 0 || !BOPAlgo_Tools::WiresToFaces(wires, faces)) return {};
+    // The loops bound the section's faces and the faces of its holes alike: the section's lie in the body.
+    TopoDS_Face section;
+    for (TopExp_Explorer found(faces, TopAbs_FACE); found.More(); found.Next()) {
+        const TopoDS_Face face = TopoDS::Face(found.Current());
+        const std::vector<FacePoint> points = pointsOnFace(face);
+        if (points.empty()) return {};
+        const BRepClass3d_SolidClassifier inside(body, points.front().point, kPointTolerance);
+        if (inside.State() != TopAbs_IN) continue;
+        if (!section.IsNull()) return {};
+        section = face;
+    }
+    return section;
+}
+
+/// A body turned a whole turn about an axis: every face of it is turned about that one axis or flat and square to
+/// it, and the body is what its section in a half-plane from the axis traces in a whole turn. That section, one face,
+/// is the base.
+bool asWholeTurn(const TopoDS_Shape& body, Revolved& revolved) {
+    if (!hasSolid(body)) return false;
+    gp_Ax1 axis;
+    bool turned = false;
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More() && !turned; it.Next())
+        turned = axisOfTurning(TopoDS::Face(it.Current()), axis);
+    if (!turned) return false;
+    const gp_Lin line(axis);
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        gp_Ax1 own;
+        gp_Pln plane;
+        if (axisOfTurning(face, own)) {
+            if (!own.IsParallel(axis, 1e-9) || line.Distance(own.Location()) > kPointTolerance) return false;
+        } else if (!facePlane(face, plane) || !plane.Axis().IsParallel(axis, 1e-9)) {
+            return false;
+        }
+    }
+    // The plane through the axis, its half on the side of `zero` holding the section.
+    const gp_Dir normal = gp_Dir(axis.Direction()).IsParallel(gp::DZ(), 1e-3) ? gp::DX() : gp::DZ();
+    const gp_Dir across(gp_Vec(axis.Direction()).Crossed(gp_Vec(normal)));
+    const gp_Dir zero(gp_Vec(across).Crossed(gp_Vec(axis.Direction())));
+    const TopoDS_Face base = wholeTurnSection(body, axis, zero);
+    if (base.IsNull()) return false;
+    const double whole = std::abs(volumeOf(body));
+    if (std::abs(std::abs(volumeOf(BRepPrimAPI_MakeRevol(base, axis, 2 * M_PI).Shape())) - whole) > 1e-9 * whole)
+        return false;
+    revolved = {base, axis, 2 * M_PI};
+    return true;
+}
+
+/// A whole turn's section offset in its plane and turned again; null where the outline would reach the axis.
+TopoDS_Shape offsetWholeTurn(const Revolved& revolved, double distance) {
+    const TopoDS_Shape section = offsetOutline(revolved.base, distance);
+    if (section.IsNull()) return {};
+    gp_Pnt low, high;
+    if (!tightBounds(section, low, high)) return {};
+    const double reach = 2 * (revolved.axis.Location().Distance(low) + low.Distance(high)) + 1;
+    const TopoDS_Edge axisLine = BRepBuilderAPI_MakeEdge(gp_Lin(revolved.axis), -reach, reach).Edge();
+    BRepExtrema_DistShapeShape toAxis(section, axisLine);
+    if (!toAxis.IsDone() || toAxis.Value() <= kPointTolerance) return {};
+    return turnedSolid(section, revolved.axis, 0, 2 * M_PI);
+}
+
 }  // namespace
 
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result) {
@@ -786,6 +1012,7 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
                 if (asPrism(body, base, along)) return offsetPrism(base, along, distance);
                 Revolved revolved;
                 if (asRevolved(body, revolved)) return offsetRevolved(revolved, distance);
+                if (asWholeTurn(body, revolved)) return offsetWholeTurn(revolved, distance);
             } catch (const Standard_Failure&) {
             }
             return {};
@@ -816,9 +1043,7 @@ Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result) {
             result = body;
             return Acad::eOk;
         }
-        ShapeUpgrade_UnifySameDomain unify(body, Standard_True, Standard_True, Standard_False);
-        unify.Build();
-        const TopoDS_Shape unified = unify.Shape();
+        const TopoDS_Shape unified = unifyFaces(body);
         const bool keepsKind = hasSolid(body) ? hasSolid(unified) : TopExp_Explorer(unified, TopAbs_FACE).More();
         result = unified.IsNull() || !keepsKind ? body : unified;
         return Acad::eOk;

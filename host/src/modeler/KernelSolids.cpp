@@ -11,7 +11,6 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -147,7 +146,7 @@ Acad::ErrorStatus revolve(const TopoDS_Shape& profile, const gp_Ax1& axis, doubl
         return Acad::eInvalidInput;
     return guarded([&] {
         const double turn = std::clamp(angle, -2 * M_PI, 2 * M_PI);
-        const TopoDS_Shape made = BRepPrimAPI_MakeRevol(profile, axis, turn).Shape();
+        const TopoDS_Shape made = revolution(profile, axis, turn);
         if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
         solid = made;
         return Acad::eOk;

@@ -13,12 +13,10 @@
 #include <BRepOffsetAPI_MakePipe.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
-#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -283,7 +281,7 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double s
         gp_Trsf back;
         back.SetRotation(gp_Ax1(segment.centre, segment.axis), -sign * before);
         const gp_Ax1 axis(segment.centre, segment.axis);
-        built = BRepPrimAPI_MakeRevol(movedBy(profile, back), axis, segment.sweep + sign * (before + after)).Shape();
+        built = revolution(movedBy(profile, back), axis, segment.sweep + sign * (before + after));
     } else {
         const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(segment.edge).Wire();
         built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
@@ -294,12 +292,6 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double s
     if (tail.mitred && segment.kind != Segment::Kind::other)
         built = trimBeyond(built, segment.end, tail.bisector, tail.extension + size);
     return built;
-}
-
-TopoDS_Shape unified(const TopoDS_Shape& body) {
-    ShapeUpgrade_UnifySameDomain unify(body, Standard_True, Standard_True, Standard_False);
-    unify.Build();
-    return unify.Shape();
 }
 
 /// Under the sanitizers the kernel runs several times slower.
@@ -461,7 +453,7 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     }
     if (allSame) inside.push_back(joints[count - 1]);
     finish();
-    return unified(uniteRuns(runs));
+    return unifyFaces(uniteRuns(runs));
 }
 
 /// Whether the motion brings the profile back onto itself.

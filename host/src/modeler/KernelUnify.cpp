@@ -1,11 +1,18 @@
 #include <Adaptor3d_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepTools_ReShape.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Surface.hxx>
 #include <NCollection_DataMap.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Lin.hxx>
 
@@ -80,7 +87,57 @@ bool maySameDomain(const BRepAdaptor_Surface& a, const BRepAdaptor_Surface& b) {
     return std::abs(sineA - sineB) < kAngle;
 }
 
+/// Whether the face has no edges at all: a whole closed surface, which the unifier leaves when it merges the
+/// pieces of one, such as the two halves of a torus.
+bool edgeless(const TopoDS_Face& face) {
+    return !TopExp_Explorer(face, TopAbs_EDGE).More();
+}
+
+/// The edgeless face bounded again by its surface's own bounds, with the seams and degenerate edges that close it,
+/// facing the same way; null when the surface is not bounded.
+TopoDS_Face withSeams(const TopoDS_Face& face) {
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    if (surface.IsNull()) return {};
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    surface->Bounds(u0, u1, v0, v1);
+    if (!std::isfinite(u0) || !std::isfinite(u1) || !std::isfinite(v0) || !std::isfinite(v1)) return {};
+    BRepBuilderAPI_MakeFace maker(surface, u0, u1, v0, v1, kPointTolerance);
+    if (!maker.IsDone()) return {};
+    TopoDS_Face bounded = maker.Face();
+    bounded.Orientation(face.Orientation());
+    return bounded;
+}
+
+/// The one solid of a compound that holds nothing else, as a solid: the kernel's Booleans can take a void of a
+/// solid handed to them inside a compound for material.
+TopoDS_Shape loneSolid(const TopoDS_Shape& body) {
+    if (body.ShapeType() != TopAbs_COMPOUND) return body;
+    TopoDS_Iterator parts(body);
+    if (!parts.More() || parts.Value().ShapeType() != TopAbs_SOLID) return body;
+    const TopoDS_Shape solid = parts.Value();
+    parts.Next();
+    return parts.More() ? body : solid;
+}
+
 }  // namespace
+
+TopoDS_Shape unifyFaces(const TopoDS_Shape& body) {
+    ShapeUpgrade_UnifySameDomain unify(body, Standard_True, Standard_True, Standard_False);
+    unify.Build();
+    const TopoDS_Shape unified = unify.Shape();
+    if (unified.IsNull()) return loneSolid(body);
+    const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
+    bool mended = false;
+    for (TopExp_Explorer it(unified, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        if (!edgeless(face)) continue;
+        const TopoDS_Face bounded = withSeams(face);
+        if (bounded.IsNull()) return loneSolid(body);
+        reshape->Replace(face, bounded);
+        mended = true;
+    }
+    return loneSolid(mended ? reshape->Apply(unified) : unified);
+}
 
 bool nothingToUnify(const TopoDS_Shape& body) {
     TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge;

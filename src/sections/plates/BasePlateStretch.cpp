@@ -113,12 +113,12 @@ Plate readPlate(BasePlateSection& section, const VantrelSteelComponent& member, 
     return p;
 }
 
-/// The values a stretch writes, the move of an end plate, and the offsets that the hole check reads: those of a
-/// pattern centred on its offset, about a plate centred on its own.
+/// The values a stretch writes, the move of an end plate, and the offsets and turns that the hole check reads: those
+/// of a pattern centred on its offset, about a plate centred on its own.
 struct Stretched {
     double length, width, x, y, holeX, holeY;
     AcGeVector3d shift;
-    double checkX, checkY, checkHoleX, checkHoleY;
+    double checkX, checkY, checkHoleX, checkHoleY, checkRotation, checkHoleRotation;
 };
 
 /// The sizes and offsets after the edge moved by `drag` toward `u`; false when a size would not stay above 0.
@@ -157,13 +157,15 @@ bool resize(const Plate& p, const Edge& edge, const AcGeVector3d& u, double drag
     out.checkY = out.y;
     out.checkHoleX = out.holeX;
     out.checkHoleY = out.holeY;
+    out.checkRotation = p.rotation;
+    out.checkHoleRotation = p.holeRotation;
     return true;
 }
 
 /// An end plate's holes: columns toward -a and rows toward +b from the corner at +a, -b of the axes that the hole
 /// builder lays them on, then turned by the hole rotation about their mean.
 struct EndPlateHoles {
-    AcGeVector3d a, b, turnedA, turnedB;
+    AcGeVector3d n, a, b, turnedA, turnedB;
     int rows, columns;
     double rowSpacing, columnSpacing;
 };
@@ -173,6 +175,7 @@ EndPlateHoles endPlateHoles(BasePlateSection& section, const Plate& p) {
     section.GetDicForStraightBolt(normal);
     const AcGeVector3d n = plate::holeNormal(normal, DbxUtils::m_tol);
     EndPlateHoles h{};
+    h.n = n;
     h.a = plate::turnedBy(n.perpVector(), p.rotation, n);
     h.b = n.crossProduct(h.a);
     h.turnedA = plate::turnedBy(h.a, p.holeRotation, n);
@@ -206,8 +209,16 @@ bool resizeEndPlate(BasePlateSection& section, const Plate& p, const AcArray<int
     out.checkX = 0.0;
     out.checkY = 0.0;
     out.holeX = out.holeY = out.checkHoleX = out.checkHoleY = 0.0;
+    out.checkRotation = p.rotation;
+    out.checkHoleRotation = p.holeRotation;
     if (!p.holes) return true;
     const EndPlateHoles h = endPlateHoles(section, p);
+    // The outline follows the member's frame, not the plate rotation that lays the holes out: the check takes the
+    // plate turned as its outline is, and the holes turned as they are.
+    const AcGePoint3dArray outline = section.getArrayPoint();
+    const AcGeVector3d widthSide = outline[1] - outline[2];
+    out.checkRotation = widthSide.isZeroLength() ? p.rotation : h.n.perpVector().angleTo(widthSide, h.n);
+    out.checkHoleRotation = p.rotation + p.holeRotation - out.checkRotation;
     out.holeX = p.holeX + out.shift.dotProduct(h.a) + (out.width - p.width) / 2;
     out.holeY = p.holeY - out.shift.dotProduct(h.b) + (out.length - p.length) / 2;
     // The mean of the hole centres, which the rotation of the holes keeps and the stretch leaves in place.
@@ -260,8 +271,8 @@ Acad::ErrorStatus BasePlateSection::stretchEdges(AcDbObject* entity, const AcArr
     if (!resized) return Acad::eOk;
     if (!DbxUtils::ValidateBasePlate(to.length, to.width, getNumberRowBasePlate(), getBasePlateRowSpacing(),
                                      getNumberColumnBasePlate(), getBasePlateColumnSpacing(),
-                                     getDiameterHoleBasePlate(), getBasePlateSlottedLength(), p.rotation,
-                                     p.holeRotation, to.checkX, to.checkY, to.checkHoleX, to.checkHoleY)) {
+                                     getDiameterHoleBasePlate(), getBasePlateSlottedLength(), to.checkRotation,
+                                     to.checkHoleRotation, to.checkX, to.checkY, to.checkHoleX, to.checkHoleY)) {
         return Acad::eOk;
     }
     data->SetDoubleValueAtField(platekey::kHoleOffsetX, to.holeX);

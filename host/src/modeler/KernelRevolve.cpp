@@ -1,0 +1,96 @@
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepTools_ReShape.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <gp_Lin.hxx>
+
+#include <cmath>
+
+#include "modeler/Kernel.h"
+
+namespace modeler {
+
+namespace {
+
+/// How far a turned face may stand off the line it was turned from.
+constexpr double kTurnedReach = kPointTolerance / 10;
+
+/// Whether the face lies on the line's points: the kernel builds a cylinder or a plane for a line within a hair of
+/// the axis's direction, or square to it, through one end of the line only.
+bool holdsLine(const TopoDS_Face& face, const TopoDS_Edge& edge) {
+    BRepAdaptor_Surface surface(face, Standard_False);
+    const BRepAdaptor_Curve line(edge);
+    const double first = line.FirstParameter(), last = line.LastParameter();
+    for (const double at : {first, (first + last) / 2, last}) {
+        const gp_Pnt point = line.Value(at);
+        double off = 0;
+        switch (surface.GetType()) {
+            case GeomAbs_Cylinder: {
+                const gp_Cylinder cylinder = surface.Cylinder();
+                off = std::abs(gp_Lin(cylinder.Axis()).Distance(point) - cylinder.Radius());
+                break;
+            }
+            case GeomAbs_Plane: off = surface.Plane().Distance(point); break;
+            default: return true;
+        }
+        if (off > kTurnedReach) return false;
+    }
+    return true;
+}
+
+/// The line as a spline of degree one between the same vertices, which the kernel turns exactly.
+TopoDS_Edge asSpline(const TopoDS_Edge& edge) {
+    const TopoDS_Vertex start = TopExp::FirstVertex(edge), end = TopExp::LastVertex(edge);
+    TColgp_Array1OfPnt poles(1, 2);
+    poles(1) = BRep_Tool::Pnt(start);
+    poles(2) = BRep_Tool::Pnt(end);
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = 0;
+    knots(2) = 1;
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities(1) = 2;
+    multiplicities(2) = 2;
+    const Handle(Geom_BSplineCurve) curve = new Geom_BSplineCurve(poles, knots, multiplicities, 1);
+    TopoDS_Edge made = BRepBuilderAPI_MakeEdge(curve, start, end).Edge();
+    made.Orientation(edge.Orientation());
+    return made;
+}
+
+}  // namespace
+
+TopoDS_Shape revolution(const TopoDS_Shape& faces, const gp_Ax1& axis, double angle) {
+    BRepPrimAPI_MakeRevol turned(faces, axis, angle);
+    const TopoDS_Shape made = turned.Shape();
+    BRepTools_ReShape reshape;
+    reshape.ModeConsiderLocation() = Standard_True;
+    bool reshaped = false;
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(faces, TopAbs_EDGE, edges);
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(edges(i));
+        if (BRep_Tool::Degenerated(edge) || BRepAdaptor_Curve(edge).GetType() != GeomAbs_Line) continue;
+        const TopTools_ListOfShape& generated = turned.Generated(edge);
+        for (TopTools_ListOfShape::Iterator it(generated); it.More(); it.Next()) {
+            if (it.Value().ShapeType() != TopAbs_FACE || holdsLine(TopoDS::Face(it.Value()), edge)) continue;
+            const TopoDS_Edge forward = TopoDS::Edge(edge.Oriented(TopAbs_FORWARD));
+            reshape.Replace(forward, asSpline(forward));
+            reshaped = true;
+            break;
+        }
+    }
+    if (!reshaped) return made;
+    return BRepPrimAPI_MakeRevol(reshape.Apply(faces), axis, angle).Shape();
+}
+
+}  // namespace modeler

@@ -1,0 +1,564 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "SolidMeasures.h"
+#include "host/curves/AcDbPolyline.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "trials/KernelCheck.h"
+#include "trials/Sections.h"
+#include "trials/Trials.h"
+
+// Slices and Booleans of bodies turned about the z axis, by random angles up to a whole turn, or swept round a whole
+// circle, judged by Pappus: the part of such a body between two planes through its axis, or between two planes
+// square to it, is the section's part there times the distance its centre of area travels. The whole scene is then
+// moved by a random rigid motion, sometimes mirrored.
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTurn = 2 * kPi;
+
+/// A section in the half-plane of the xz plane where x > 0: u along x (away from the axis), v along z. Every section
+/// here is symmetric about the vertical line through its centre, so its centre of area lies at u0 whatever part of
+/// it between two horizontal lines is taken.
+struct Section {
+    enum class Kind { bar, ring, rectangle };
+    Kind kind = Kind::bar;
+    double u0 = 0, v0 = 0;
+    double radius = 0, bore = 0;   // bar and ring
+    double width = 0, height = 0;  // rectangle
+
+    trials::Outline outline() const {
+        switch (kind) {
+            case Kind::bar: return trials::circle(radius).moved(u0, v0);
+            case Kind::ring: return trials::ring(radius, bore).moved(u0, v0);
+            default: return trials::rectangle(width, height).centred().moved(u0, v0);
+        }
+    }
+    double halfWidth() const { return kind == Kind::rectangle ? width / 2 : radius; }
+    double halfHeight() const { return kind == Kind::rectangle ? height / 2 : radius; }
+    double outer() const { return u0 + halfWidth(); }
+
+    /// The area of the part of a disc of radius r about the centre that lies above the line v = t.
+    double discAbove(double r, double t) const {
+        const double d = t - v0;
+        if (d >= r) return 0;
+        if (d <= -r) return kPi * r * r;
+        return r * r * std::acos(d / r) - d * std::sqrt(r * r - d * d);
+    }
+    /// The area of the part between v = low and v = high.
+    double band(double low, double high) const {
+        if (high <= low) return 0;
+        switch (kind) {
+            case Kind::bar: return discAbove(radius, low) - discAbove(radius, high);
+            case Kind::ring:
+                return discAbove(radius, low) - discAbove(radius, high) -
+                       (discAbove(bore, low) - discAbove(bore, high));
+            default: return width * std::max(0.0, std::min(high, v0 + height / 2) - std::max(low, v0 - height / 2));
+        }
+    }
+    double area() const { return band(-INFINITY, INFINITY); }
+    /// The pieces of the part between the lines, each of them one piece of the section: a band of a ring that lies
+    /// within its bore's height is two.
+    int bandPieces(double low, double high) const {
+        if (band(low, high) <= 0) return 0;
+        return kind == Kind::ring && low >= v0 - bore && high <= v0 + bore ? 2 : 1;
+    }
+    /// The pieces outside the band: above it and below it, each of them connected.
+    int outsidePieces(double low, double high) const {
+        return (band(high, INFINITY) > 0 ? 1 : 0) + (band(-INFINITY, low) > 0 ? 1 : 0);
+    }
+};
+
+/// Parts of a turn: intervals of angle about the axis.
+struct Arcs {
+    double measure = 0;
+    int pieces = 0;
+    void add(double from, double to) {
+        if (to - from <= 1e-12) return;
+        measure += to - from;
+        ++pieces;
+    }
+};
+
+/// The body's turn from 0 to `turn` (a whole turn when whole) met by the interval from `start` (in [0, 2 pi)) on
+/// by `length` (at most a whole turn): what lies inside the interval, and what lies outside it.
+void splitTurn(double turn, bool whole, double start, double length, Arcs& inside, Arcs& outside) {
+    inside = {}, outside = {};
+    if (whole) {
+        inside.add(0, std::min(length, kTurn));
+        outside.add(0, kTurn - std::min(length, kTurn));
+        return;
+    }
+    const double end = start + length;
+    // The interval, unwrapped onto [0, 2 pi): [start, min(end, 2 pi)) and [0, end - 2 pi).
+    const double wrapped = end - kTurn;
+    if (wrapped > 0) inside.add(0, std::min(wrapped, turn));
+    if (start < turn) inside.add(start, std::min(end, turn));
+    // What is left of [0, turn]: before the wrapped part or the interval, between them, after the interval.
+    const double firstFree = wrapped > 0 ? std::min(wrapped, turn) : 0;
+    outside.add(firstFree, std::min(start, turn));
+    if (end < turn) outside.add(end, turn);
+    // Two outside pieces that both touch a whole-turn seam are one; a partial turn has no seam to join across.
+}
+
+struct Body {
+    Section section;
+    double turn = 0;
+    bool whole = false;
+    bool swept = false;  // a whole circle swept, not a revolution
+    double volume() const { return section.area() * section.u0 * turn; }
+};
+
+Body randomBody(trials::Random& random) {
+    Body body;
+    Section& s = body.section;
+    s.kind = static_cast<Section::Kind>(random.integer(0, 2));
+    const double size = random.uniform(1, 20);
+    if (s.kind == Section::Kind::rectangle) {
+        s.width = size * random.uniform(0.3, 2);
+        s.height = size * random.uniform(0.3, 2);
+    } else {
+        s.radius = size;
+        s.bore = size * random.uniform(0.3, 0.9);
+    }
+    s.u0 = s.halfWidth() * random.uniform(1.2, 10);
+    s.v0 = random.chance(0.3) ? 0 : size * random.uniform(-3, 3);
+    switch (random.integer(0, 4)) {
+        case 0: body.swept = true, body.whole = true; break;
+        case 1: body.whole = true; break;
+        case 2: body.turn = kTurn - random.pick(std::vector<double>{1e-3, 1e-2, 0.05, 0.1, 0.3}); break;
+        default: body.turn = random.uniform(0.1, kTurn - 0.1);
+    }
+    if (body.whole) body.turn = kTurn;
+    return body;
+}
+
+void noteBody(trials::Trial& trial, const Body& body) {
+    const Section& s = body.section;
+    trial.note("%s at u %.17g v %.17g, radius %.17g bore %.17g, width %.17g height %.17g",
+               trials::describe(s.outline()).c_str(), s.u0, s.v0, s.radius, s.bore, s.width, s.height);
+    trial.note("%s %.17g", body.swept ? "swept round a whole circle" : "turned", body.turn);
+}
+
+Acad::ErrorStatus build(const Body& body, AcDb3dSolid& solid) {
+    const Section& s = body.section;
+    if (body.swept) {
+        auto path = std::make_unique<AcDbPolyline>();
+        path->addVertexAt(0, {s.u0, 0}, 1);
+        path->addVertexAt(1, {-s.u0, 0}, 1);
+        path->setClosed(true);
+        auto region = trials::makeRegion(s.outline().moved(-s.u0, 0), {{s.u0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+        if (region == nullptr) return Acad::eInvalidInput;
+        return solid.extrudeAlongPath(region.get(), path.get());
+    }
+    auto region = trials::makeRegion(s.outline(), {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    if (region == nullptr) return Acad::eInvalidInput;
+    return solid.revolve(region.get(), {0, 0, 0}, {0, 0, 1}, body.turn);
+}
+
+/// A random rigid motion, mirrored one time in five.
+AcGeMatrix3d randomMotion(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    const AcGeVector3d axis = random.direction(), shift = random.point(500).asVector();
+    const double angle = random.uniform(0, kTurn);
+    const bool mirrored = random.chance(0.2);
+    trial.note("moved: turned %.17g about (%.17g, %.17g, %.17g), shifted (%.17g, %.17g, %.17g)%s", angle, axis.x,
+               axis.y, axis.z, shift.x, shift.y, shift.z, mirrored ? ", mirrored in x = 0" : "");
+    AcGeMatrix3d motion = AcGeMatrix3d::translation(shift) * AcGeMatrix3d::rotation(angle, axis, {0, 0, 0});
+    if (mirrored) motion = motion * AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}));
+    return motion;
+}
+
+/// What a cut should leave: its volume and the number of solids; none when nothing is left.
+struct Expected {
+    double volume = 0;
+    int solids = 0;
+};
+
+/// The host's own measure is taken when `measured`; it integrates far more slowly than the kernel's plain figure.
+trials::Verdict judge(const char* what, const AcDb3dSolid* solid, const Expected& expected, double scale,
+                      bool measured = true) {
+    const bool empty = solid == nullptr || solid->isNull();
+    if (expected.solids == 0) {
+        if (!empty && trials::kernelVolume(solid->body()) > 1e-9 * scale)
+            return trials::Verdict::wrong("%s: volume %.17g where nothing should be left", what,
+                                          trials::kernelVolume(solid->body()));
+        return trials::Verdict::right();
+    }
+    if (empty) return trials::Verdict::wrong("%s: nothing left, expected volume %.17g", what, expected.volume);
+    if (!trials::kernelValid(solid->body())) return trials::Verdict::wrong("%s: not a valid body", what);
+    const int solids = trials::kernelSolids(solid->body());
+    if (solids != expected.solids)
+        return trials::Verdict::wrong("%s: %d solids, expected %d", what, solids, expected.solids);
+    const double volume = trials::kernelVolume(solid->body());
+    if (std::abs(volume - expected.volume) > 1e-8 * scale)
+        return trials::Verdict::wrong("%s: volume %.17g, expected %.17g", what, volume, expected.volume);
+    const double host = measured ? volumeOf(*solid) : expected.volume;
+    if (std::abs(host - expected.volume) > 1e-8 * scale)
+        return trials::Verdict::wrong("%s: the host measures %.17g, expected %.17g", what, host, expected.volume);
+    return trials::Verdict::right();
+}
+
+/// A result that still has the whole body's volume where the cutter takes some of it came back unchanged.
+trials::Verdict unchanged(const char* what, const AcDb3dSolid& solid, const Body& body, const Expected& expected) {
+    const double v = body.volume();
+    if (std::abs(expected.volume - v) > 1e-6 * v && std::abs(trials::kernelVolume(solid.body()) - v) <= 1e-9 * v)
+        return trials::Verdict::wrong("%s: came back unchanged with success, expected volume %.17g", what,
+                                      expected.volume);
+    return trials::Verdict::right();
+}
+
+/// The angle of a plane through the axis: one of the body's end planes now and then, else at random, kept where it
+/// cuts the body into two parts.
+double cuttingAngle(trials::Random& random, const Body& body) {
+    if (!body.whole && body.turn > kPi && random.chance(0.3)) return random.chance(0.5) ? 0 : body.turn - kPi;
+    if (body.whole) return random.uniform(0, kTurn);
+    const double margin = std::min(0.02, body.turn / 8);
+    // The kept half runs from the angle to the angle plus a half turn; both sides must hold part of the turn.
+    for (;;) {
+        const double angle = random.uniform(0, kTurn);
+        Arcs inside, outside;
+        splitTurn(body.turn, false, angle, kPi, inside, outside);
+        if (inside.measure > margin && outside.measure > margin) return angle;
+    }
+}
+
+/// Slices by a plane through the axis, keeping the half from the angle on by a half turn, or by a plane square to
+/// it, keeping what lies above or below a level.
+trials::Verdict sliceTrial(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    const Body body = randomBody(random);
+    noteBody(trial, body);
+    const Section& s = body.section;
+    const bool throughAxis = random.chance(0.6);
+    AcGePoint3d point(0, 0, 0);
+    AcGeVector3d normal;
+    Expected kept, other;
+    if (throughAxis) {
+        const double angle = cuttingAngle(random, body);
+        trial.note("sliced through the axis at %.17g", angle);
+        normal = AcGeVector3d(-std::sin(angle), std::cos(angle), 0);
+        Arcs inside, outside;
+        splitTurn(body.turn, body.whole, angle, kPi, inside, outside);
+        kept = {s.area() * s.u0 * inside.measure, inside.pieces};
+        other = {s.area() * s.u0 * outside.measure, outside.pieces};
+    } else {
+        const double level = s.v0 + s.halfHeight() * random.uniform(-0.95, 0.95);
+        const bool up = random.chance(0.5);
+        trial.note("sliced at z %.17g keeping %s", level, up ? "above" : "below");
+        point = AcGePoint3d(0, 0, level);
+        normal = AcGeVector3d(0, 0, up ? 1 : -1);
+        const double low = up ? level : -INFINITY, high = up ? INFINITY : level;
+        kept = {s.band(low, high) * s.u0 * body.turn, s.bandPieces(low, high)};
+        const double otherLow = up ? -INFINITY : level, otherHigh = up ? level : INFINITY;
+        other = {s.band(otherLow, otherHigh) * s.u0 * body.turn, s.bandPieces(otherLow, otherHigh)};
+    }
+    const AcGeMatrix3d motion = randomMotion(trial);
+    AcDb3dSolid solid;
+    if (const Acad::ErrorStatus made = build(body, solid); made != Acad::eOk)
+        return trials::Verdict::wrong("the body answered %d", static_cast<int>(made));
+    if (solid.transformBy(motion) != Acad::eOk) return trials::Verdict::wrong("the body did not move");
+    point.transformBy(motion);
+    normal.transformBy(motion);
+    AcDb3dSolid* rest = nullptr;
+    if (const Acad::ErrorStatus status = solid.getSlice(AcGePlane(point, normal), true, rest); status != Acad::eOk) {
+        delete rest;
+        return trials::Verdict::wrong("the slice answered %d", static_cast<int>(status));
+    }
+    const std::unique_ptr<AcDb3dSolid> owned(rest);
+    const double scale = body.volume();
+    if (trials::Verdict verdict = unchanged("kept", solid, body, kept); verdict.kind != trials::Verdict::Kind::right)
+        return verdict;
+    if (trials::Verdict verdict = judge("kept", &solid, kept, scale); verdict.kind != trials::Verdict::Kind::right)
+        return verdict;
+    return judge("other", rest, other, scale, false);
+}
+
+/// A prism on the triangle from the axis out to two points at the angles `start` and `start + spread`, its far side
+/// `reach` from the axis, from z = -height to height; its volume, or -1 when it cannot be made.
+double makeWedge(AcDb3dSolid& wedge, double start, double spread, double reach, double height) {
+    const double far = reach / std::cos(spread / 2);
+    trials::Outline triangle;
+    triangle.name = "wedge";
+    triangle.outer.corners = {{0, 0},
+                              {far * std::cos(start), far * std::sin(start)},
+                              {far * std::cos(start + spread), far * std::sin(start + spread)}};
+    auto region = trials::makeRegion(triangle, {{0, 0, -height}, {1, 0, 0}, {0, 1, 0}});
+    if (region == nullptr || wedge.extrude(region.get(), 2 * height) != Acad::eOk) return -1;
+    return far * far * std::sin(spread) / 2 * 2 * height;
+}
+
+/// Booleans with a wedge between two planes through the axis, with a slab between two planes square to it, or with
+/// a box that holds the whole body or lies clear of it.
+trials::Verdict booleanTrial(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    const Body body = randomBody(random);
+    noteBody(trial, body);
+    const Section& s = body.section;
+    const double v = body.volume(), reach = s.outer() * 1.5 + 1, height = std::abs(s.v0) + s.halfHeight() + 1;
+    const AcDb::BoolOperType operation =
+        random.pick(std::vector<AcDb::BoolOperType>{AcDb::kBoolUnite, AcDb::kBoolIntersect, AcDb::kBoolSubtract});
+    AcDb3dSolid cutter;
+    double cutterVolume = 0, common = 0;
+    int commonPieces = 0, restPieces = 0;
+    const int kind = random.integer(0, 5);
+    if (kind <= 2) {
+        const double start = random.uniform(0, kTurn), spread = random.uniform(0.05, kPi - 0.05);
+        trial.note("a wedge from %.17g on by %.17g", start, spread);
+        cutterVolume = makeWedge(cutter, start, spread, reach, height);
+        if (cutterVolume < 0) return trials::Verdict::wrong("no wedge");
+        Arcs inside, outside;
+        splitTurn(body.turn, body.whole, start, spread, inside, outside);
+        common = s.area() * s.u0 * inside.measure;
+        commonPieces = inside.pieces;
+        restPieces = outside.pieces;
+    } else if (kind <= 4) {
+        // A slab square to the axis, one face or both across the section.
+        const double low = s.v0 + s.halfHeight() * random.uniform(-1.5, 0.9);
+        const double high = std::max(low + 1e-3 * s.halfHeight(), s.v0 + s.halfHeight() * random.uniform(-0.9, 1.5));
+        trial.note("a slab from z %.17g to %.17g", low, high);
+        if (cutter.createBox(2 * reach, 2 * reach, high - low) != Acad::eOk ||
+            cutter.transformBy(AcGeMatrix3d::translation({0, 0, (low + high) / 2})) != Acad::eOk)
+            return trials::Verdict::wrong("no slab");
+        cutterVolume = 4 * reach * reach * (high - low);
+        common = s.band(low, high) * s.u0 * body.turn;
+        commonPieces = s.bandPieces(low, high);
+        restPieces = s.outsidePieces(low, high);
+    } else {
+        const bool holds = random.chance(0.5);
+        trial.note("a box %s", holds ? "holding the body" : "clear of the body");
+        if (cutter.createBox(2 * reach, 2 * reach, 2 * height) != Acad::eOk) return trials::Verdict::wrong("no box");
+        if (!holds && cutter.transformBy(AcGeMatrix3d::translation({0, 0, 2 * height + 1})) != Acad::eOk)
+            return trials::Verdict::wrong("no box");
+        cutterVolume = 8 * reach * reach * height;
+        common = holds ? v : 0;
+        commonPieces = holds ? 1 : 0;
+        restPieces = holds ? 0 : 1;
+    }
+    Expected expected;
+    switch (operation) {
+        case AcDb::kBoolUnite: expected = {v + cutterVolume - common, common > 0 ? 1 : 2}; break;
+        case AcDb::kBoolIntersect: expected = {common, commonPieces}; break;
+        default: expected = {v - common, restPieces};
+    }
+    const char* name = operation == AcDb::kBoolUnite       ? "unite"
+                       : operation == AcDb::kBoolIntersect ? "intersect"
+                                                           : "subtract";
+    trial.note("%s", name);
+    const AcGeMatrix3d motion = randomMotion(trial);
+    AcDb3dSolid solid;
+    if (const Acad::ErrorStatus made = build(body, solid); made != Acad::eOk)
+        return trials::Verdict::wrong("the body answered %d", static_cast<int>(made));
+    if (solid.transformBy(motion) != Acad::eOk || cutter.transformBy(motion) != Acad::eOk)
+        return trials::Verdict::wrong("the bodies did not move");
+    if (const Acad::ErrorStatus status = solid.booleanOper(operation, &cutter); status != Acad::eOk)
+        return trials::Verdict::wrong("%s answered %d", name, static_cast<int>(status));
+    const double scale = operation == AcDb::kBoolUnite ? v + cutterVolume : v;
+    if (trials::Verdict verdict = unchanged(name, solid, body, expected); verdict.kind != trials::Verdict::Kind::right)
+        return verdict;
+    return judge(name, &solid, expected, scale);
+}
+
+/// A whole turn offset by a distance that keeps its section sound: a round section's radius and a rectangle's sides
+/// move out by the distance, a bore's radius in, and the centre of area stays where it was.
+trials::Verdict offsetTrial(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    Body body = randomBody(random);
+    if (!body.whole) body.turn = kTurn, body.whole = true;
+    noteBody(trial, body);
+    const Section& s = body.section;
+    const double wall = s.kind == Section::Kind::ring  ? s.radius - s.bore
+                        : s.kind == Section::Kind::bar ? s.radius
+                                                       : std::min(s.width, s.height) / 2;
+    // Inward no further than leaves a tenth of the wall, outward no nearer the axis than a tenth of the way there.
+    const double inward = 0.9 * (s.kind == Section::Kind::ring ? wall / 2 : wall);
+    const double outward = 0.9 * (s.u0 - s.halfWidth());
+    const double distance = random.chance(0.5) ? -random.uniform(0.01, 1) * inward : random.uniform(0.01, 1) * outward;
+    trial.note("offset by %.17g", distance);
+    Section grown = s;
+    grown.radius += distance;
+    grown.bore -= distance;
+    grown.width += 2 * distance;
+    grown.height += 2 * distance;
+    // A bore that the distance closes is gone.
+    if (grown.kind == Section::Kind::ring && grown.bore <= 0) grown.kind = Section::Kind::bar;
+    const Expected expected{grown.area() * s.u0 * kTurn, 1};
+    const AcGeMatrix3d motion = randomMotion(trial);
+    AcDb3dSolid solid;
+    if (const Acad::ErrorStatus made = build(body, solid); made != Acad::eOk)
+        return trials::Verdict::wrong("the body answered %d", static_cast<int>(made));
+    if (solid.transformBy(motion) != Acad::eOk) return trials::Verdict::wrong("the body did not move");
+    const double before = trials::kernelVolume(solid.body());
+    if (const Acad::ErrorStatus status = solid.offsetBody(distance); status != Acad::eOk) {
+        if (trials::relative(trials::kernelVolume(solid.body()), before) > 1e-12)
+            return trials::Verdict::wrong("refused with %d but the body changed", static_cast<int>(status));
+        return trials::Verdict::refused("offset answered %d", static_cast<int>(status));
+    }
+    return judge("offset", &solid, expected, std::max(expected.volume, body.volume()));
+}
+
+}  // namespace
+
+TEST(RevolvedCutTrials, SlicesOfTurnedBodiesKeepTheirPappusVolume) {
+    const trials::Tally tally = trials::run("revolved-slice", 100, 20, sliceTrial);
+    EXPECT_EQ(tally.refused, 0);
+}
+
+TEST(RevolvedCutTrials, BooleansOfTurnedBodiesKeepTheirPappusVolume) {
+    const trials::Tally tally = trials::run("revolved-boolean", 120, 20, booleanTrial);
+    EXPECT_EQ(tally.refused, 0);
+}
+
+TEST(RevolvedCutTrials, OffsetsOfWholeTurnsKeepTheirPappusVolume) {
+    const trials::Tally tally = trials::run("revolved-offset", 100, 20, offsetTrial);
+    EXPECT_EQ(tally.refused, 0);
+}
+
+// A tube turned a whole turn and a wedge through its axis that fills part of its bore: the union is one solid whose
+// bore's rest is a void inside it, the common part the tube's sector and the difference the rest of the tube.
+TEST(RevolvedCuts, AWedgeAcrossATubesBoreLeavesTheBoreInside) {
+    const struct {
+        uint64_t seed;
+        double u0, v0, radius, bore, start, spread;
+    } cases[] = {
+        {0x961815910b7bd85d, 20, -15, 8, 2.5, 3, 0.7},
+        {0x961815910b7bd85d, 14.779644758179794, -15.317610288313341, 7.9259309069302972, 2.4248144097087638,
+         3.0272739500415184, 0.66913022370547925},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.seed << std::dec << " u0 " << c.u0);
+        Body body;
+        body.section = {Section::Kind::ring, c.u0, c.v0, c.radius, c.bore};
+        body.turn = kTurn;
+        body.whole = true;
+        const double v = body.volume(), sector = body.section.area() * c.u0 * c.spread;
+        const double reach = body.section.outer() * 1.5 + 1, height = std::abs(c.v0) + c.radius + 1;
+        const struct {
+            AcDb::BoolOperType operation;
+            double expected;
+        } operations[] = {
+            {AcDb::kBoolUnite, -sector}, {AcDb::kBoolIntersect, sector}, {AcDb::kBoolSubtract, v - sector}};
+        for (const auto& o : operations) {
+            SCOPED_TRACE(static_cast<int>(o.operation));
+            AcDb3dSolid solid, wedge;
+            ASSERT_EQ(build(body, solid), Acad::eOk);
+            const double wedgeVolume = makeWedge(wedge, c.start, c.spread, reach, height);
+            ASSERT_GT(wedgeVolume, 0);
+            const double expected = o.operation == AcDb::kBoolUnite ? v + wedgeVolume + o.expected : o.expected;
+            ASSERT_EQ(solid.booleanOper(o.operation, &wedge), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(solid.body()));
+            EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-9 * expected);
+            EXPECT_NEAR(volumeOf(solid), expected, 1e-9 * expected);
+        }
+    }
+}
+
+// A ring swept round a whole circle and a slab square to its axis across its bore: the union is one solid with the
+// bore's parts above and below the slab as voids, the common part the band of the ring and the difference what lies
+// above and below it.
+TEST(RevolvedCuts, ASlabAcrossTheBoreOfAWholeCircleSweep) {
+    const struct {
+        uint64_t seed;
+        double u0, v0, radius, bore, low, high;
+    } cases[] = {
+        {0x3ae6ec60201d3bfb, 14, 3, 9, 7.5, -1, -0.5},
+        {0x3ae6ec60201d3bfb, 13.752125792419335, 3.3629665366400663, 8.7710334615335093, 7.4822000518470508,
+         -0.37560576313046257, -0.36683472966892905},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.seed << std::dec << " u0 " << c.u0);
+        Body body;
+        body.section = {Section::Kind::ring, c.u0, c.v0, c.radius, c.bore};
+        body.turn = kTurn;
+        body.whole = body.swept = true;
+        const Section& s = body.section;
+        const double v = body.volume(), band = s.band(c.low, c.high) * s.u0 * kTurn;
+        const double reach = s.outer() * 1.5 + 1, slab = 4 * reach * reach * (c.high - c.low);
+        const struct {
+            AcDb::BoolOperType operation;
+            Expected expected;
+        } operations[] = {{AcDb::kBoolUnite, {v + slab - band, 1}},
+                          {AcDb::kBoolIntersect, {band, s.bandPieces(c.low, c.high)}},
+                          {AcDb::kBoolSubtract, {v - band, s.outsidePieces(c.low, c.high)}}};
+        for (const auto& o : operations) {
+            SCOPED_TRACE(static_cast<int>(o.operation));
+            AcDb3dSolid solid, cutter;
+            ASSERT_EQ(build(body, solid), Acad::eOk);
+            ASSERT_EQ(cutter.createBox(2 * reach, 2 * reach, c.high - c.low), Acad::eOk);
+            ASSERT_EQ(cutter.transformBy(AcGeMatrix3d::translation({0, 0, (c.low + c.high) / 2})), Acad::eOk);
+            ASSERT_EQ(solid.booleanOper(o.operation, &cutter), Acad::eOk);
+            const double scale = o.operation == AcDb::kBoolUnite ? v + slab : v;
+            const trials::Verdict verdict = judge("result", &solid, o.expected, scale);
+            EXPECT_TRUE(verdict.kind == trials::Verdict::Kind::right) << verdict.why;
+        }
+    }
+}
+
+// Rings turned a whole turn about z, moved, and offset: the section that the offset turns again is found where the
+// faces' meridians cross a half-plane from the axis, as exact as the faces wherever the body lies.
+TEST(RevolvedCuts, OffsetsOfMovedWholeTurns) {
+    const struct {
+        uint64_t seed;
+        double u0, v0, radius, bore, distance;
+        double angle;
+        AcGeVector3d axis, shift;
+        bool mirrored;
+    } cases[] = {
+        {0x9494cd52af87796c,
+         84,
+         7,
+         10,
+         8,
+         46,
+         3.2746848859666979,
+         {-0.85676551335452622, 0.44074024478788532, -0.26777022192669264},
+         {-140.25296720932624, 292.92908730285774, 142.11224848249037},
+         false},
+        {0x9494cd52af877948,
+         155.52215393774682,
+         0,
+         18.739002671332234,
+         14.793363030624397,
+         -0.58444478179440873,
+         2.7784451830395378,
+         {-0.88917026505045627, -0.22806531799871341, -0.39668936269611144},
+         {-474.88332886007566, 90.172919934357651, -428.95831723819089},
+         false},
+        {0xbb5924a4e4a2bacb,
+         74.729884635817342,
+         32.401624844412822,
+         16.188999498197923,
+         11.235343221602802,
+         2.469536213642431,
+         3.5505476441508135,
+         {-0.48226307112779704, 0.46389129587026423, -0.74311990677291928},
+         {245.97930166781214, -222.41198616169686, 428.00334966352648},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.seed);
+        Body body;
+        body.section = {Section::Kind::ring, c.u0, c.v0, c.radius, c.bore};
+        body.turn = kTurn;
+        body.whole = true;
+        AcDb3dSolid solid;
+        ASSERT_EQ(build(body, solid), Acad::eOk);
+        AcGeMatrix3d motion = AcGeMatrix3d::translation(c.shift) * AcGeMatrix3d::rotation(c.angle, c.axis, {0, 0, 0});
+        if (c.mirrored) motion = motion * AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}));
+        ASSERT_EQ(solid.transformBy(motion), Acad::eOk);
+        ASSERT_EQ(solid.offsetBody(c.distance), Acad::eOk);
+        const double outer = c.radius + c.distance, inner = std::max(0.0, c.bore - c.distance);
+        const double expected = kPi * (outer * outer - inner * inner) * c.u0 * kTurn;
+        const trials::Verdict verdict = judge("offset", &solid, {expected, 1}, expected);
+        EXPECT_TRUE(verdict.kind == trials::Verdict::Kind::right) << verdict.why;
+    }
+}
