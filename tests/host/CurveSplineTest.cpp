@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "host/curves/AcDbLine.h"
@@ -157,6 +158,28 @@ TEST(CurveSpline, OffsetInItsPlaneFollowsTheCurve) {
 }
 
 }  // namespace
+
+TEST(CurveSpline, AFitWhosePointsLieBeyondMeasureIsRefused) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    // Chords of 1e200 and more have squares beyond the largest double.
+    const std::vector<AcGePoint3d> cases[] = {
+        {{0, 0, 0}, {1e200, 0, 0}, {2e200, 0, 0}, {3e200, 0, 0}},
+        {{0, 0, 0}, {1, 0, 0}, {2e160, 1, 0}, {3, 0, 0}},
+        {{0, 0, 0}, {1, 0, 0}, {infinity, 0, 0}, {2, 0, 0}},
+        {{0, 0, 0}, {1, 0, 0}, {std::nan(""), 0, 0}, {2, 0, 0}},
+        {{0, 0, 0}, {1, 0, 0}, {2, 0, -infinity}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c[2].x));
+        AcGePoint3dArray points;
+        for (const AcGePoint3d& p : c) points.append(p);
+        for (int degree : {1, 2, 3}) {
+            AcDbSpline spline;
+            EXPECT_EQ(spline.setFitData(points, degree, 0), Acad::eInvalidInput) << "degree " << degree;
+            EXPECT_TRUE(spline.isNull());
+        }
+    }
+}
 
 namespace {
 

@@ -105,7 +105,7 @@ TEST_F(DrawingFileTarget, AUsersSaveKeepsTheModeOfItsOwnFile) {
         ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
     }
     const uid_t owner = root ? 65534 : ::geteuid();
-    for (const mode_t mode : {mode_t{0600}, mode_t{0604}, mode_t{0640}, mode_t{0200}}) {
+    for (const mode_t mode : {mode_t{0600}, mode_t{0604}, mode_t{0640}, mode_t{0200}, mode_t{06754}, mode_t{02710}}) {
         SCOPED_TRACE(testing::Message() << std::oct << mode);
         ASSERT_EQ(::chmod(file.c_str(), mode), 0);
         const pid_t child = ::fork();
@@ -122,6 +122,37 @@ TEST_F(DrawingFileTarget, AUsersSaveKeepsTheModeOfItsOwnFile) {
         ASSERT_EQ(::stat(file.c_str(), &after), 0);
         EXPECT_EQ(after.st_uid, owner);
         EXPECT_EQ(after.st_mode & 07777, mode);
+    }
+}
+
+TEST_F(DrawingFileTarget, ADrawingWhoseNameIsAsLongAsTheFileSystemAllowsIsSavedAndReplaced) {
+    // 255 bytes, the longest name of a file: in ASCII, and as 85 characters of three bytes each in UTF-8.
+    std::string road;
+    for (int i = 0; i < 85; ++i) road += "\xE8\xB7\xAF";
+    const struct {
+        std::wstring wide;
+        std::string bytes;
+    } names[] = {{std::wstring(251, L'a') + L".vdw", std::string(251, 'a') + ".vdw"},
+                 {std::wstring(85, L'\x8DEF'), road}};
+    for (const auto& name : names) {
+        ASSERT_EQ(name.bytes.size(), 255U);
+        SCOPED_TRACE(name.bytes.substr(0, 12));
+        const std::wstring file = path("kept").wstring() + L"/" + name.wide;
+        for (const double x : {1.0, 2.0}) {
+            AcDbDatabase database(false);
+            auto* marker = new DbTestMarker();
+            marker->position.set(x, 0, 0);
+            addClosed(database, marker);
+            ASSERT_EQ(database.saveAs(file.c_str()), Acad::eOk) << std::wstring(database.lastFileError());
+            EXPECT_TRUE(fs::is_regular_file(path("kept") / name.bytes));
+            EXPECT_EQ(entriesIn(path("kept")), 1U);
+            AcDbDatabase read(false);
+            ASSERT_EQ(read.readDwgFile(file.c_str()), Acad::eOk) << std::wstring(read.lastFileError());
+            AcDbObjectPointer<DbTestMarker> kept(read.objectIds()[0]);
+            ASSERT_EQ(kept.openStatus(), Acad::eOk);
+            EXPECT_EQ(kept->position, AcGePoint3d(x, 0, 0));
+        }
+        fs::remove(path("kept") / name.bytes);
     }
 }
 

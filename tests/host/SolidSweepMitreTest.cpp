@@ -9,6 +9,7 @@
 #include "host/curves/AcDbPolyline.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
+#include "host/modeler/AcDbSweepOptions.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
 
@@ -102,4 +103,28 @@ TEST(SolidSweepMitre, AMitreThatMissesPartOfTheSectionIsRefused) {
     ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
     EXPECT_NE(solid.extrudeAlongPath(profile.get(), bent.get()), Acad::eOk);
     EXPECT_NEAR(volumeOf(solid), 6, 1e-9);
+}
+
+// Round an arc of radius 12.7 through 2.7375 rad anticlockwise from (60, 60), heading along x, then 1e-3 rad further
+// anticlockwise onto a straight run of 50 drawn as two legs in line. The section, a rectangle 4 by 2, is tilted about
+// the path, so that the arc's faces are cones and the outlines of the arc and the leg in the mitre plane part by a
+// hair. The run-on to that plane is about the section's second moment times tan² of half the corner over the radius,
+// below 1e-7, so the volume is the area times the length.
+TEST(SolidSweepMitre, PiecesSewnAtAHairOfAMitreKeepTheirVolume) {
+    const double radius = 12.7, sweep = 2.7375, corner = 1e-3;
+    const double endX = 60 + radius * std::sin(sweep), endY = 60 + radius - radius * std::cos(sweep);
+    const double heading = sweep + corner;
+    auto path = polyline({{60, 60, std::tan(sweep / 4)},
+                          {endX, endY, 0},
+                          {endX + 30 * std::cos(heading), endY + 30 * std::sin(heading), 0},
+                          {endX + 50 * std::cos(heading), endY + 50 * std::sin(heading), 0}});
+    auto profile = trials::makeRegion(trials::rectangle(4, 2).centred(), {{60, 60, 0}, {0, 0.6, 0.8}, {0, -0.8, 0.6}});
+    ASSERT_NE(profile, nullptr);
+    AcDb3dSolid solid;
+    AcDbSweepOptions options;
+    ASSERT_EQ(solid.createSweptSolid(profile.get(), path.get(), options), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    const double expected = 8 * (radius * sweep + 50);
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
+    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
 }

@@ -426,3 +426,22 @@ TEST(SolidSweep, BankingChangesNothingInAPlaneAndIsRefusedOutOfIt) {
     ASSERT_EQ(solid.createSweptSolid(profile.get(), &twisted, options), Acad::eOk);
     expectRelative(volumeOf(solid), kProfileArea * 280);
 }
+
+// Round an arc of radius 77.43 about z through 4.22 rad, a bar 0.2 by 4 stands at the start with its short sides
+// turned off the axis by the angle: each edge turns on a cone of its own, and Pappus gives the volume as the area
+// times the arc's length. Rounding-sized turns are included with those of parts in ten thousand.
+TEST(SolidSweep, AnEdgeAHairOffTheAxisTurnsOnItsOwnCone) {
+    const double radius = 77.43, sweep = 4.22;
+    for (const double angle : {1e-12, 1e-6, 6.6e-4, 1e-2}) {
+        SCOPED_TRACE(angle);
+        const AcGeVector3d across(std::sin(angle), 0, std::cos(angle)), radial(std::cos(angle), 0, -std::sin(angle));
+        const AcGePoint3d start(radius, 0, 0);
+        auto profile = regionsOf({start - across * 0.1 - radial * 2, start + across * 0.1 - radial * 2,
+                                  start + across * 0.1 + radial * 2, start - across * 0.1 + radial * 2});
+        ASSERT_EQ(profile.size(), 1u);
+        AcDbArc path(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), radius, 0, sweep);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrudeAlongPath(profile.front().get(), &path), Acad::eOk);
+        EXPECT_NEAR(volumeOf(solid), 0.8 * radius * sweep, 1e-9 * 0.8 * radius * sweep);
+    }
+}

@@ -431,8 +431,8 @@ double expectedVolume(trials::Trial& trial, const Path& path, const trials::Outl
     return volume;
 }
 
-/// Whether an arc meets a mitre of the path: there the two pieces end in different outlines and are united by the
-/// kernel's Boolean, which the host refuses to trust when its union does not add up.
+/// Whether an arc meets a mitre of the path: there the two pieces end in different outlines, and the host refuses a
+/// join of them that it cannot make exactly.
 bool arcBesideAMitre(const Path& path) {
     const std::vector<double> angles = cornerAngles(path);
     for (size_t i = 0; i < path.pieces.size(); ++i) {
@@ -520,9 +520,27 @@ TEST(SweepTrials, FoundCases) {
              0x12341da6c42fda23ull,
              0x12341da6c42fdad4ull,
              0x12341da6c42fd9b9ull,
+             0xc5181ba1f754c2eeull,
+             0xc5181ba1f754c307ull,
+             0x12341da6c42fda44ull,
+             0x12341da6c42fda5dull,
+             0xf766d8f35697db78ull,
+             0xf766d8f35697e19aull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = sweepTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Inputs the trials found bodies reported sound but invalid with, which the kernel's union still cannot join: they
+// are refused and keep the old body.
+TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
+    for (const uint64_t seed : {
+             0x69186b6958c4f957ull,
+         }) {
+        trials::Trial trial("sweep", seed);
+        const trials::Verdict verdict = sweepTrial(trial);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
     }
 }

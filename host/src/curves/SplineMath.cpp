@@ -180,7 +180,8 @@ std::optional<Nurbs> interpolate(const std::vector<Vec>& points, int degree) {
     std::vector<double> params(n + 1, 0);
     double total = 0;
     for (int k = 1; k <= n; ++k) total += distance(points[k], points[k - 1]);
-    if (total <= kZero) return std::nullopt;
+    // A point that is not finite, or chords whose squares pass the largest double, leave no parameters.
+    if (!(total > kZero) || !std::isfinite(total)) return std::nullopt;
     for (int k = 1; k <= n; ++k) params[k] = params[k - 1] + distance(points[k], points[k - 1]) / total;
     params[n] = 1;
     Nurbs spline;

@@ -358,6 +358,16 @@ const wchar_t* replacementRefusal(const struct stat& existing) {
     return (existing.st_mode & writeBit) != 0 ? nullptr : L"it is write-protected";
 }
 
+/// As much of a file's name as leaves room in a name of the longest length for a hidden saving file's prefix
+/// and suffix, cut between characters.
+std::string nameStart(const std::string& name) {
+    constexpr std::size_t kLongest = 200;
+    if (name.size() <= kLongest) return name;
+    std::size_t end = kLongest;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return name.substr(0, end);
+}
+
 /// The file that a save writes before it replaces the target. It has no name while it is written, where the file
 /// system allows that, so that a save that fails or is killed leaves nothing behind; elsewhere, and for the
 /// moment before the rename, it has a hidden name beside the target. A file that is not kept is removed.
@@ -371,8 +381,8 @@ public:
         if (!path_.empty() && !kept_) std::remove(path_.c_str());
     }
 
-    /// Makes the file with the mode and, where the process may give them, the owner and group of the file that
-    /// it is to replace (null for none): root keeps both, another user a group that it belongs to.
+    /// Makes the file with, where the process may give them, the owner and group of the file that it is to
+    /// replace (null for none): root keeps both, another user a group that it belongs to. `sync` gives it the mode.
     bool open(const std::string& folder, const std::string& hidden, mode_t mode, const struct stat* replaced) {
         descriptor_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (descriptor_ < 0) {
@@ -381,12 +391,11 @@ public:
             if (descriptor_ < 0) return false;
             path_ = name;
         }
-        // The mode comes last, since a change of owner clears the set-user and set-group bits.
         if (replaced != nullptr && ::fchown(descriptor_, replaced->st_uid, replaced->st_gid) != 0 &&
             ::fchown(descriptor_, static_cast<uid_t>(-1), replaced->st_gid) != 0) {
             // Without the right to give the file away, it stays the saving user's, in the group a new file gets.
         }
-        ::fchmod(descriptor_, mode);
+        mode_ = mode;
         return true;
     }
 
@@ -405,8 +414,12 @@ public:
         return true;
     }
 
-    /// Writes what the file holds through to the disk.
-    bool sync() { return ::fsync(descriptor_) == 0; }
+    /// Gives the file its mode, which goes last since a change of owner and a write by anyone but root clear the
+    /// set-user and set-group bits, and writes what the file holds through to the disk.
+    bool sync() {
+        ::fchmod(descriptor_, mode_);
+        return ::fsync(descriptor_) == 0;
+    }
 
     /// Gives an unnamed file a hidden name, and closes the file.
     bool name(const std::string& hidden) {
@@ -435,6 +448,7 @@ private:
     int descriptor_ = -1;
     std::string path_;
     std::size_t size_ = 0;
+    mode_t mode_ = 0;
     bool kept_ = false;
 };
 
@@ -454,7 +468,7 @@ public:
         }
         const std::filesystem::path path(target_);
         folder_ = path.has_parent_path() ? path.parent_path().string() : std::string(".");
-        hidden_ = folder_ + "/." + path.filename().string() + ".saving-";
+        hidden_ = folder_ + "/." + nameStart(path.filename().string()) + ".saving-";
     }
 
     /// Makes the file, with the target's permissions or those a new file would get.

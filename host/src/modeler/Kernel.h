@@ -170,6 +170,8 @@ Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
 /// The body with the faces that share an edge and lie on one surface merged, and edges likewise. A face merged
 /// into a whole closed surface, such as a torus, keeps the seams that bound it.
 TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
+/// The one solid of a compound that holds nothing else, as a solid; any other shape as it is.
+TopoDS_Shape loneSolid(const TopoDS_Shape& body);
 /// True when the body has certainly nothing that `clean` would merge: no two faces that share an edge lie on
 /// one surface, and no vertex joins just two edges. False means that there may be.
 bool nothingToUnify(const TopoDS_Shape& body);

@@ -969,8 +969,7 @@ bool asWholeTurn(const TopoDS_Shape& body, Revolved& revolved) {
     const TopoDS_Face base = wholeTurnSection(body, axis, zero);
     if (base.IsNull()) return false;
     const double whole = std::abs(volumeOf(body));
-    if (std::abs(std::abs(volumeOf(BRepPrimAPI_MakeRevol(base, axis, 2 * M_PI).Shape())) - whole) > 1e-9 * whole)
-        return false;
+    if (std::abs(std::abs(volumeOf(revolution(base, axis, 2 * M_PI))) - whole) > 1e-9 * whole) return false;
     revolved = {base, axis, 2 * M_PI};
     return true;
 }

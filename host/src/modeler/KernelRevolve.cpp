@@ -1,5 +1,6 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools_ReShape.hxx>
@@ -69,7 +70,9 @@ TopoDS_Edge asSpline(const TopoDS_Edge& edge) {
 
 }  // namespace
 
-TopoDS_Shape revolution(const TopoDS_Shape& faces, const gp_Ax1& axis, double angle) {
+TopoDS_Shape revolution(const TopoDS_Shape& section, const gp_Ax1& axis, double angle) {
+    // The kernel widens the tolerances of the vertices it turns in place, so it turns a copy.
+    const TopoDS_Shape faces = BRepBuilderAPI_Copy(section, Standard_False).Shape();
     BRepPrimAPI_MakeRevol turned(faces, axis, angle);
     const TopoDS_Shape made = turned.Shape();
     BRepTools_ReShape reshape;

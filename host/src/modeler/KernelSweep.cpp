@@ -1,12 +1,16 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_BuilderAlgo.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
@@ -20,6 +24,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
@@ -374,12 +379,17 @@ struct Joint {
     gp_Pnt at;
     gp_Dir normal;
     bool sameOutline = false;
+    /// Whether the outlines differ and both pieces are lines or arcs, so that each ends in the joint in planar
+    /// faces of its own.
+    bool stepped = false;
     /// How far the outlines may part, within which they are sewn as one.
     double parting = 0;
+    /// How far from the corner the pieces' ends in the joint reach: the profile's size, stretched by the mitre.
+    double spread = 0;
 };
 
 /// Whether the face is planar, lies in the joint's plane and stands at its corner.
-bool inJoint(const TopoDS_Face& face, const Joint& joint, double size) {
+bool inJoint(const TopoDS_Face& face, const Joint& joint) {
     BRepAdaptor_Surface surface(face, Standard_False);
     if (surface.GetType() != GeomAbs_Plane) return false;
     const gp_Pln plane = surface.Plane();
@@ -387,25 +397,15 @@ bool inJoint(const TopoDS_Face& face, const Joint& joint, double size) {
     for (TopExp_Explorer vertices(face, TopAbs_VERTEX); vertices.More(); vertices.Next()) {
         const gp_Pnt point = BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current()));
         if (std::abs(gp_Vec(joint.at, point).Dot(gp_Vec(joint.normal))) > kPointTolerance) return false;
-        if (point.Distance(joint.at) > 2 * size) return false;
+        if (point.Distance(joint.at) > joint.spread) return false;
     }
     return true;
 }
 
-/// The pieces sewn into one solid along the joints between them, the faces that lie in those joints left out;
-/// null when they do not close up into one solid.
-TopoDS_Shape sewn(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, double size) {
-    double tolerance = kPointTolerance;
-    for (const Joint& joint : joints) tolerance = std::max(tolerance, 2 * joint.parting);
+/// The faces sewn into one solid; null when they do not close up into one.
+TopoDS_Shape sewnFaces(const std::vector<TopoDS_Face>& faces, double tolerance) {
     BRepBuilderAPI_Sewing sewing(tolerance);
-    for (const TopoDS_Shape& piece : pieces) {
-        for (TopExp_Explorer faces(piece, TopAbs_FACE); faces.More(); faces.Next()) {
-            const TopoDS_Face face = TopoDS::Face(faces.Current());
-            const bool inner = std::any_of(joints.begin(), joints.end(),
-                                           [&](const Joint& joint) { return inJoint(face, joint, size); });
-            if (!inner) sewing.Add(face);
-        }
-    }
+    for (const TopoDS_Face& face : faces) sewing.Add(face);
     sewing.Perform();
     if (sewing.NbFreeEdges() > 0 || sewing.NbMultipleEdges() > 0) return {};
     TopExp_Explorer shells(sewing.SewedShape(), TopAbs_SHELL);
@@ -420,12 +420,114 @@ TopoDS_Shape sewn(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joi
     return solid;
 }
 
+/// Appends the faces of the pieces that do not lie in any of the joints.
+void appendFacesOutside(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints,
+                        std::vector<TopoDS_Face>& faces) {
+    for (const TopoDS_Shape& piece : pieces) {
+        for (TopExp_Explorer explorer(piece, TopAbs_FACE); explorer.More(); explorer.Next()) {
+            const TopoDS_Face face = TopoDS::Face(explorer.Current());
+            const bool inner =
+                std::any_of(joints.begin(), joints.end(), [&](const Joint& joint) { return inJoint(face, joint); });
+            if (!inner) faces.push_back(face);
+        }
+    }
+}
+
+/// The tolerance within which the outlines that meet at the joints are sewn as one.
+double sewingTolerance(const std::vector<Joint>& joints) {
+    double tolerance = kPointTolerance;
+    for (const Joint& joint : joints) {
+        if (joint.sameOutline) tolerance = std::max(tolerance, 2 * joint.parting);
+    }
+    return tolerance;
+}
+
+/// The pieces sewn into one solid along the joints between them, the faces that lie in those joints left out;
+/// null when they do not close up into one solid.
+TopoDS_Shape sewn(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints) {
+    std::vector<TopoDS_Face> faces;
+    appendFacesOutside(pieces, joints, faces);
+    return sewnFaces(faces, sewingTolerance(joints));
+}
+
+/// The faces of the piece that lie in the joint.
+TopTools_ListOfShape facesInJoint(const TopoDS_Shape& piece, const Joint& joint) {
+    TopTools_ListOfShape found;
+    for (TopExp_Explorer faces(piece, TopAbs_FACE); faces.More(); faces.Next()) {
+        if (inJoint(TopoDS::Face(faces.Current()), joint)) found.Append(faces.Current());
+    }
+    return found;
+}
+
+/// Where two pieces end in different outlines in the plane of their joint, the body's boundary there is the part
+/// of the plane that one outline covers and the other does not. Those faces are found in the plane alone, where
+/// the outlines cross, so that the kernel never has to intersect the side faces of two pieces that touch only along
+/// their ends; they are appended. False when the kernel cannot split the two ends.
+bool steppedFaces(const TopoDS_Shape& before, const TopoDS_Shape& after, const Joint& joint,
+                  std::vector<TopoDS_Face>& faces) {
+    const TopTools_ListOfShape ends[2] = {facesInJoint(before, joint), facesInJoint(after, joint)};
+    if (ends[0].IsEmpty() || ends[1].IsEmpty()) return false;
+    TopTools_ListOfShape arguments;
+    for (const TopTools_ListOfShape& end : ends) {
+        for (const TopoDS_Shape& face : end) arguments.Append(face);
+    }
+    BRepAlgoAPI_BuilderAlgo split;
+    split.SetArguments(arguments);
+    split.SetRunParallel(Standard_False);
+    split.Build();
+    if (!split.IsDone() || split.HasErrors()) return false;
+    TopTools_MapOfShape covered[2];
+    for (int side = 0; side < 2; ++side) {
+        for (const TopoDS_Shape& end : ends[side]) {
+            const TopTools_ListOfShape& images = split.Modified(end);
+            if (images.IsEmpty()) {
+                covered[side].Add(end);
+            } else {
+                for (const TopoDS_Shape& image : images) covered[side].Add(image);
+            }
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        for (TopTools_MapOfShape::Iterator it(covered[side]); it.More(); it.Next()) {
+            if (!covered[1 - side].Contains(it.Key())) faces.push_back(TopoDS::Face(it.Key()));
+        }
+    }
+    return true;
+}
+
+/// The pieces of a path of lines and arcs sewn into one solid: where two end in the same outline their ends are
+/// left out, and where they end in different outlines their ends are replaced by the parts of the plane that one
+/// outline alone covers. The pieces lie on either side of each joint and only touch, so the body is right only when
+/// it is valid and its volume is their summed volume; null otherwise.
+TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints) {
+    std::vector<TopoDS_Face> faces;
+    for (size_t i = 0; i < joints.size(); ++i) {
+        if (joints[i].sameOutline) continue;
+        if (!steppedFaces(pieces[i], pieces[(i + 1) % pieces.size()], joints[i], faces)) return {};
+    }
+    appendFacesOutside(pieces, joints, faces);
+    const TopoDS_Shape made = sewnFaces(faces, sewingTolerance(joints));
+    if (made.IsNull()) return {};
+    double sum = 0;
+    for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
+    if (std::abs(preciseVolume(made) - sum) > 5e-8 * sum || !BRepCheck_Analyzer(made).IsValid()) return {};
+    return made;
+}
+
 /// The pieces, each joined to the next by the joint of the same index (the last joint closing a closed path), made
-/// one body: runs of pieces whose joints match are sewn, and the runs united.
-TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed,
-                     double size) {
+/// one body: runs of pieces whose joints match are sewn, and the runs united. Only a body that a Boolean made is
+/// unified: the faces of a sewn run end in their own outlines, which may part within the sewing tolerance, and
+/// merging such faces rebuilds their boundaries on the neighbours' edges, so that the body no longer closes up
+/// and its volume is out by that parting times its distance from the origin.
+TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed) {
     const size_t count = pieces.size();
     if (count == 1) return pieces.front();
+    const auto stepped = [](const Joint& joint) { return joint.stepped; };
+    const auto joinable = [](const Joint& joint) { return joint.stepped || joint.sameOutline; };
+    if (std::any_of(joints.begin(), joints.end(), stepped) && std::all_of(joints.begin(), joints.end(), joinable)) {
+        const TopoDS_Shape made = sewnWithSteps(pieces, joints);
+        if (!made.IsNull()) return made;
+    }
     const bool allSame =
         closed && std::all_of(joints.begin(), joints.end(), [](const Joint& joint) { return joint.sameOutline; });
     // On a closed path the runs start after a joint that is united, so that no run wraps past one.
@@ -435,9 +537,13 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     }
     std::vector<TopoDS_Shape> runs, run{pieces[first]};
     std::vector<Joint> inside;
+    bool united = false;
     const auto finish = [&] {
-        TopoDS_Shape made = inside.empty() ? TopoDS_Shape() : sewn(run, inside, size);
-        if (made.IsNull()) made = fuseAll(run);
+        TopoDS_Shape made = inside.empty() ? TopoDS_Shape() : sewn(run, inside);
+        if (made.IsNull()) {
+            made = fuseAll(run);
+            united = united || run.size() > 1;
+        }
         runs.push_back(made);
         run.clear();
         inside.clear();
@@ -453,7 +559,11 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     }
     if (allSame) inside.push_back(joints[count - 1]);
     finish();
-    return unifyFaces(uniteRuns(runs));
+    if (runs.size() == 1 && !united) return loneSolid(runs.front());
+    // A union of pieces that only touch can come out invalid though its volume adds up.
+    const TopoDS_Shape joined = unifyFaces(uniteRuns(runs));
+    if (!BRepCheck_Analyzer(joined).IsValid()) throw Standard_Failure("the pieces do not join");
+    return joined;
 }
 
 /// Whether the motion brings the profile back onto itself.
@@ -481,6 +591,7 @@ std::vector<Joint> joints(const Path& path, const std::vector<gp_Trsf>& starts, 
         Joint joint;
         joint.at = before.end;
         joint.normal = angle <= kTangentAngle ? gp_Dir(in) : gp_Dir(in + out);
+        joint.spread = 2 * size / std::cos(std::min(angle, 3.0) / 2);
         if (before.kind == Segment::Kind::other || after.kind == Segment::Kind::other) {
             joint.sameOutline = false;
         } else if (angle <= kTangentAngle) {
@@ -498,6 +609,7 @@ std::vector<Joint> joints(const Path& path, const std::vector<gp_Trsf>& starts, 
         if (i + 1 == count && joint.sameOutline)
             joint.sameOutline =
                 bringsBack(turnOnto(in, out, joint.at) * before.transport() * starts[i], path.start(), size);
+        joint.stepped = !joint.sameOutline && before.kind != Segment::Kind::other && after.kind != Segment::Kind::other;
         found.push_back(joint);
     }
     return found;
@@ -626,7 +738,7 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
                 return Acad::eInvalidInput;
             pieces.push_back(piece(segment, placed, size, head, tail));
         }
-        const TopoDS_Shape joined = joinAll(pieces, joints(path, starts, size), path.closed, size);
+        const TopoDS_Shape joined = joinAll(pieces, joints(path, starts, size), path.closed);
         if (joined.IsNull()) return Acad::eGeneralModelingFailure;
         if (count > 1 || path.closed || !certainlySound(profile, path.segments.front())) {
             // A single prism of a valid face is valid; a revolution can cross its axis, and joined or piped

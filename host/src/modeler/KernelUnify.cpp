@@ -108,6 +108,8 @@ TopoDS_Face withSeams(const TopoDS_Face& face) {
     return bounded;
 }
 
+}  // namespace
+
 /// The one solid of a compound that holds nothing else, as a solid: the kernel's Booleans can take a void of a
 /// solid handed to them inside a compound for material.
 TopoDS_Shape loneSolid(const TopoDS_Shape& body) {
@@ -118,8 +120,6 @@ TopoDS_Shape loneSolid(const TopoDS_Shape& body) {
     parts.Next();
     return parts.More() ? body : solid;
 }
-
-}  // namespace
 
 TopoDS_Shape unifyFaces(const TopoDS_Shape& body) {
     ShapeUpgrade_UnifySameDomain unify(body, Standard_True, Standard_True, Standard_False);
