@@ -453,6 +453,44 @@ TEST_F(DrawingDamage, AClassFrameThatHoldsMoreThanItsNamesOrRepeatsOneIsRefused)
     }
 }
 
+TEST_F(DrawingDamage, TheDrawingsOwnFrameAndTheLastNameNoHandle) {
+    addMembers(1);
+    ASSERT_EQ(database_.saveAs(wide(file("one.vdw")).c_str()), Acad::eOk);
+    const Bytes saved = bytesOf(file("one.vdw"));
+    const std::vector<FrameView> frames = framesOf(saved);
+    ASSERT_EQ(frames.front().kind, 1);
+    ASSERT_EQ(frames.back().kind, 4);
+    // A frame's handle and owner are the 16 bytes before its record's length.
+    const auto withNumber = [&](const FrameView& frame, std::size_t at) {
+        Bytes out = saved;
+        out[frame.record - 4 - 16 + at] = 1;
+        putWord(out, frame.crc, crc32Of(out.data() + frame.offset + 4, frame.crc - frame.offset - 4));
+        return out;
+    };
+    const struct {
+        const char* damage;
+        Bytes file;
+        std::size_t offset;
+        const wchar_t* reason;
+    } cases[] = {
+        {"a handle on the drawing's own", withNumber(frames.front(), 0), frames.front().offset,
+         L"the frame of the drawing's own fields names a handle"},
+        {"an owner on the drawing's own", withNumber(frames.front(), 8), frames.front().offset,
+         L"the frame of the drawing's own fields names a handle"},
+        {"a handle on the last", withNumber(frames.back(), 0), frames.back().offset, L"the last frame names a handle"},
+        {"an owner on the last", withNumber(frames.back(), 8), frames.back().offset, L"the last frame names a handle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        writeBytes(file("damaged.vdw"), c.file);
+        AcDbDatabase drawing(false);
+        ASSERT_EQ(drawing.readDwgFile(wide(file("damaged.vdw")).c_str()), Acad::eDamagedFile);
+        EXPECT_THAT(std::wstring(drawing.lastFileError()),
+                    testing::HasSubstr(L"offset " + std::to_wstring(c.offset) + L": " + c.reason));
+        EXPECT_TRUE(drawing.objectIds().isEmpty());
+    }
+}
+
 TEST_F(DrawingDamage, AFrameThatFailsItsChecksumNamesTheFileAndTheFrame) {
     const std::vector<AcDbObjectId> members = addMembers(3);
     ASSERT_EQ(database_.saveAs(wide(file("three.vdw")).c_str()), Acad::eOk);

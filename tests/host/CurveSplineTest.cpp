@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -263,4 +264,55 @@ TEST(CurveSpline, AFitWithARepeatedPointIsRefused) {
         EXPECT_EQ(spline.setFitData(points, c.degree, 0), Acad::eInvalidInput);
         EXPECT_TRUE(spline.isNull());
     }
+}
+
+TEST(CurveSpline, ADegreeAboveTheHighestIsRefused) {
+    constexpr int kMost = AcDbSpline::kMaxDegree;
+    ASSERT_EQ(kMost, 25);
+    // Clamped knots on [0, 1] for the degree and count of control points, and points along x.
+    const auto nurbs = [](int degree, int count, AcDbSpline& spline) {
+        AcGePoint3dArray points;
+        for (int i = 0; i < count; ++i) points.append(AcGePoint3d(i, (i % 2) * 0.5, 0));
+        AcGeDoubleArray knots;
+        for (int i = 0; i < count + degree + 1; ++i) {
+            const int inner = i - degree;
+            knots.append(inner <= 0 ? 0.0 : inner >= count - degree ? 1.0 : double(inner) / (count - degree));
+        }
+        return spline.setNurbsData(degree, false, false, false, points, knots, AcGeDoubleArray());
+    };
+    AcGePoint3dArray fit;
+    for (int i = 0; i < 40; ++i) fit.append(AcGePoint3d(i, (i % 3) * 0.25, 0));
+    for (const int degree : {kMost - 1, kMost, kMost + 1, 1000}) {
+        SCOPED_TRACE(degree);
+        const Acad::ErrorStatus expected = degree <= kMost ? Acad::eOk : Acad::eInvalidInput;
+        AcDbSpline fitted, given;
+        EXPECT_EQ(fitted.setFitData(fit, degree, 0), expected);
+        EXPECT_EQ(nurbs(degree, degree + 2, given), expected);
+        if (expected == Acad::eOk) {
+            EXPECT_EQ(fitted.degree(), degree);
+            AcGePoint3d point;
+            ASSERT_EQ(given.getPointAtParam(0, point), Acad::eOk);
+            EXPECT_EQ(point, AcGePoint3d(0, 0, 0));
+        }
+    }
+
+    // A record of degree 26: the degree is its first 32-bit integer, then the count of control points, and the count
+    // of knots follows the points and weights; one more knot at the start keeps the knots clamped.
+    AcDbSpline source;
+    ASSERT_EQ(nurbs(kMost, kMost + 2, source), Acad::eOk);
+    AcDbRecordingFiler written;
+    ASSERT_EQ(source.dwgOutFields(&written), Acad::eOk);
+    std::vector<AcDbFilerItem> items = written.items();
+    const auto degreeAt = std::find(items.begin(), items.end(), AcDbFilerItem::int32(kMost));
+    ASSERT_NE(degreeAt, items.end());
+    *degreeAt = AcDbFilerItem::int32(kMost + 1);
+    const auto knotsAt = std::find(degreeAt + 1, items.end(), AcDbFilerItem::int32(2 * kMost + 3));
+    ASSERT_NE(knotsAt, items.end());
+    *knotsAt = AcDbFilerItem::int32(2 * kMost + 4);
+    items.insert(knotsAt + 1, AcDbFilerItem::real(0));
+    AcDbRecordingFiler forged;
+    for (const AcDbFilerItem& item : items) forged.append(item);
+    AcDbSpline read;
+    EXPECT_EQ(read.dwgInFields(&forged), Acad::eInvalidInput);
+    EXPECT_TRUE(read.isNull());
 }

@@ -319,6 +319,62 @@ TEST_F(DrawingFileClasses, ADamagedClassTableIsRefusedWithTheFrameItLiesIn) {
     }
 }
 
+TEST_F(DrawingFileClasses, TheLastFrameCountsTheObjectFramesExactlyAsA32BitInteger) {
+    AcDbDatabase database(false);
+    const RawFile saved = savedMarkers(database);
+    ASSERT_EQ(saved.frames.back().kind, 4);
+    const auto objects =
+        static_cast<std::uint32_t>(std::count_if(saved.frames.begin(), saved.frames.end(), [](const RawFrame& frame) {
+            return frame.kind == 2 || frame.kind == 3;
+        }));
+    ASSERT_EQ(objects, 6U);
+    const auto item = [](std::uint8_t kind, std::uint32_t value) {
+        Bytes record{kind};
+        put(record, value, 4);
+        return record;
+    };
+    const auto twoItems = [&](std::uint32_t high, std::uint32_t low) {
+        Bytes record = item(5, high);
+        const Bytes second = item(5, low);
+        record.insert(record.end(), second.begin(), second.end());
+        return record;
+    };
+    // What a writer whose count wraps at 2^31 or 2^32 leaves for 2^31 + 6 or 2^32 + 6 objects, read against 6.
+    const struct {
+        const char* count;
+        Bytes record;
+        bool opens;
+    } cases[] = {
+        {"6", item(4, objects), true},
+        {"5", item(4, objects - 1), false},
+        {"7", item(4, objects + 1), false},
+        {"2^31 + 6 wrapped to a negative count", item(4, objects + 0x80000000U), false},
+        {"6 as an unsigned integer", item(5, objects), false},
+        {"6 as two 32-bit halves", twoItems(0, objects), false},
+        {"2^32 + 6 as two 32-bit halves", twoItems(1, objects), false},
+        {"no count", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        RawFile forged = saved;
+        forged.frames.back().record = c.record;
+        std::vector<std::size_t> offsets;
+        writeBytes(path("forged.vdw"), bytesOf(forged, &offsets));
+        AcDbDatabase read(false);
+        const Acad::ErrorStatus status = read.readDwgFile(file("forged.vdw").c_str());
+        if (c.opens) {
+            EXPECT_EQ(status, Acad::eOk) << read.lastFileError();
+            EXPECT_EQ(read.objectIds().length(), 6);
+            continue;
+        }
+        EXPECT_EQ(status, Acad::eDamagedFile);
+        EXPECT_THAT(std::wstring(read.lastFileError()),
+                    testing::HasSubstr(L"offset " + std::to_wstring(offsets.back()) +
+                                       L": the file does not hold as many objects as its last frame counts"));
+        EXPECT_TRUE(read.objectIds().isEmpty());
+    }
+}
+
 TEST_F(DrawingFileClasses, ALengthBeyondTheFileIsACutOffFrame) {
     AcDbDatabase database(false);
     savedMarkers(database);

@@ -69,6 +69,10 @@ TEST_F(DrawingFileTrials, ASaveReplacesAFileOnlyWhenTheWriteBitOfTheUsersClassIs
         struct stat after {};
         ::stat(file.c_str(), &after);
         if ((after.st_mode & 0777) != mode) return trials::Verdict::wrong("mode now %03o", after.st_mode & 0777);
+        const uid_t owned = owner == 0 ? ::geteuid() : 65534;
+        const gid_t grouped = owner == 2 ? 65534 : ::getegid();
+        if (after.st_uid != owned || after.st_gid != grouped)
+            return trials::Verdict::wrong("owner now %u:%u", after.st_uid, after.st_gid);
         const std::size_t entries =
             static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
         if (entries != 1) return trials::Verdict::wrong("%zu files in the folder", entries);

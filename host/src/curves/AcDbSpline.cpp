@@ -114,7 +114,7 @@ bool AcDbSpline::fit(const AcGePoint3dArray& fitPoints, int degree) {
 }
 
 Acad::ErrorStatus AcDbSpline::setFitData(const AcGePoint3dArray& fitPoints, int degree, double fitTolerance) {
-    if (fitPoints.length() < 2 || degree < 1) return Acad::eInvalidInput;
+    if (fitPoints.length() < 2 || degree < 1 || degree > kMaxDegree) return Acad::eInvalidInput;
     assertWriteEnabled();
     AcDbSpline trial;
     if (!trial.fit(fitPoints, degree)) return Acad::eInvalidInput;
@@ -154,7 +154,9 @@ Acad::ErrorStatus AcDbSpline::getNurbsData(int& degree, bool& rational, bool& cl
 Acad::ErrorStatus AcDbSpline::setNurbsData(int degree, bool rational, bool closed, bool periodic,
                                            const AcGePoint3dArray& controlPoints, const AcGeDoubleArray& knots,
                                            const AcGeDoubleArray& weights, double controlPtTol, double knotTol) {
-    if (!nurbsOf(controlPoints, knots, weights, degree, rational).valid()) return Acad::eInvalidInput;
+    if (degree > kMaxDegree || !nurbsOf(controlPoints, knots, weights, degree, rational).valid()) {
+        return Acad::eInvalidInput;
+    }
     assertWriteEnabled();
     degree_ = degree;
     rational_ = rational;

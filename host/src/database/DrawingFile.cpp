@@ -38,6 +38,8 @@ constexpr std::uint8_t kSignature[8] = {'V', 'T', 'L', 'D', 'R', 'A', 'W', 0x1A}
 constexpr std::uint32_t kFirstFormatVersion = 1;
 constexpr std::uint32_t kFormatVersion = 2;
 constexpr std::uint32_t kFrameMarker = 0x4D524656;
+/// The last frame counts the object and entity frames in a 32-bit integer.
+constexpr std::uint64_t kMostObjectFrames = std::numeric_limits<Adesk::Int32>::max();
 
 enum FrameKind : std::uint8_t {
     kHeaderFrame = 1,
@@ -682,13 +684,18 @@ Acad::ErrorStatus AcDbDrawingFile::writeFrames(AcDbDatabase& database, SavedFile
     out.u32(kFormatVersion);
     if (!writeReadable(out, headerFrame(database), error)) return Acad::eFilerError;
     ClassesWritten classes;
-    Adesk::Int32 count = 0;
+    std::uint64_t count = 0;
     const AcDbObjectIdArray ids = database.objectIds(false);
     Frame frame;
     for (const bool entities : {false, true}) {
         for (const AcDbObjectId& id : ids) {
             AcDbObject* object = id.stub()->object;
             if ((AcDbEntity::cast(object) != nullptr) != entities) continue;
+            if (count == kMostObjectFrames) {
+                error = L"the drawing holds more objects than a drawing file counts (" +
+                        std::to_wstring(kMostObjectFrames) + L")";
+                return Acad::eFilerError;
+            }
             const AcRxClass* registered = nullptr;
             const Acad::ErrorStatus status = objectFrame(database, object, frame, registered, error);
             if (status != Acad::eOk) return status;
@@ -704,7 +711,7 @@ Acad::ErrorStatus AcDbDrawingFile::writeFrames(AcDbDatabase& database, SavedFile
         }
     }
     AcDbRecordingFiler end;
-    end.writeInt32(count);
+    end.writeInt32(static_cast<Adesk::Int32>(count));
     Frame last;
     last.kind = kEndFrame;
     last.record = encodeRecord(end.items(), &database);
@@ -777,6 +784,12 @@ bool AcDbDrawingFile::takeFrame(AcDbDatabase& database, Frame& frame, bool first
                                 std::wstring& reason) {
     if (first != (frame.kind == kHeaderFrame)) {
         reason = L"the frames are out of order";
+        return false;
+    }
+    // A frame that holds no object names no handle: a save writes 0 there.
+    if ((frame.kind == kHeaderFrame || frame.kind == kEndFrame) && (frame.handle != 0 || frame.owner != 0)) {
+        reason = frame.kind == kHeaderFrame ? L"the frame of the drawing's own fields names a handle"
+                                            : L"the last frame names a handle";
         return false;
     }
     if (frame.kind == kHeaderFrame) return readHeader(database, frame, reason);
@@ -901,6 +914,9 @@ AcDbObject* AcDbDrawingFile::readObject(AcDbDatabase& database, const Frame& fra
         AcDbObjectAccess::adopt(object, stub, false);
         AcDbRecordingFiler filer(AcDb::kFileFiler, &database);
         for (const AcDbFilerItem& item : items) filer.append(item);
+        // The decoded items are let go before the object reads itself, so that its blocks can take their place
+        // instead of landing among them, which makes the drawing quicker to free.
+        items = std::vector<AcDbFilerItem>();
         Acad::ErrorStatus status = object->dwgInFields(&filer);
         if (status == Acad::eOk) status = filer.filerStatus();
         if (status == Acad::eOk) return object;

@@ -28,16 +28,19 @@ public:
     /// Refits the spline through the changed fit point.
     Acad::ErrorStatus setFitPointAt(int index, const AcGePoint3d& point);
     Acad::ErrorStatus getFitData(AcGePoint3dArray& fitPoints, int& degree, double& fitTolerance) const;
-    /// Replaces the spline by the one through the fit points.
+    /// Replaces the spline by the one through the fit points; `eInvalidInput` for a degree above `kMaxDegree`.
     Acad::ErrorStatus setFitData(const AcGePoint3dArray& fitPoints, int degree, double fitTolerance);
     Acad::ErrorStatus purgeFitData();
     /// `eNotApplicable` for an empty spline.
     Acad::ErrorStatus getNurbsData(int& degree, bool& rational, bool& closed, bool& periodic,
                                    AcGePoint3dArray& controlPoints, AcGeDoubleArray& knots, AcGeDoubleArray& weights,
                                    double& controlPtTol, double& knotTol) const;
-    /// `eInvalidInput` unless there are degree + 1 control points or more, as many knots as control points plus
-    /// degree + 1 in ascending order, and a positive weight for every control point of a rational spline. Periodic
-    /// splines are taken as given by their clamped knots.
+    /// The highest degree a spline takes: each evaluation costs time and memory that grow as its square.
+    static constexpr int kMaxDegree = 25;
+
+    /// `eInvalidInput` unless the degree is at most `kMaxDegree`, there are degree + 1 control points or more, as
+    /// many knots as control points plus degree + 1 in ascending order, and a positive weight for every control point
+    /// of a rational spline. Periodic splines are taken as given by their clamped knots.
     Acad::ErrorStatus setNurbsData(int degree, bool rational, bool closed, bool periodic,
                                    const AcGePoint3dArray& controlPoints, const AcGeDoubleArray& knots,
                                    const AcGeDoubleArray& weights, double controlPtTol = 0.0, double knotTol = 0.0);
