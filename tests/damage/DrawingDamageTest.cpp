@@ -139,6 +139,22 @@ std::vector<std::size_t> itemsOf(const Bytes& record) {
 }
 
 /// The file with the frame's record replaced, its length and checksum made to fit.
+/// The class frame that names members.
+std::vector<FrameView>::const_iterator memberClassFrame(const std::vector<FrameView>& frames) {
+    return std::find_if(frames.begin(), frames.end(), [](const FrameView& frame) {
+        return frame.kind == 5 && frame.className == L"VantrelSteelComponent";
+    });
+}
+
+/// The file with one byte of the frame's handle (at 0) or owner (at 8) set, and the frame's check mended: a frame's
+/// handle and owner are the 16 bytes before its record's length.
+Bytes withFrameNumber(const Bytes& file, const FrameView& frame, std::size_t at) {
+    Bytes out = file;
+    out[frame.record - 4 - 16 + at] = 1;
+    putWord(out, frame.crc, crc32Of(out.data() + frame.offset + 4, frame.crc - frame.offset - 4));
+    return out;
+}
+
 Bytes withRecord(const Bytes& file, const FrameView& frame, const Bytes& record) {
     Bytes out(file.begin(), file.begin() + static_cast<long>(frame.record - 4));
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(record.size() >> (8 * i)));
@@ -367,9 +383,7 @@ TEST_F(DrawingDamage, AClassFrameNamesTheClassOfEveryObjectThatNamesIt) {
     ASSERT_EQ(database_.saveAs(wide(file("three.vdw")).c_str()), Acad::eOk);
     const Bytes saved = bytesOf(file("three.vdw"));
     const std::vector<FrameView> frames = framesOf(saved);
-    const auto classFrame = std::find_if(frames.begin(), frames.end(), [](const FrameView& frame) {
-        return frame.kind == 5 && frame.className == L"VantrelSteelComponent";
-    });
+    const auto classFrame = memberClassFrame(frames);
     ASSERT_NE(classFrame, frames.end());
 
     // One bit of the class frame refuses the file, at the class frame.
@@ -408,20 +422,10 @@ TEST_F(DrawingDamage, AClassFrameThatHoldsMoreThanItsNamesOrRepeatsOneIsRefused)
     ASSERT_EQ(database_.saveAs(wide(file("two.vdw")).c_str()), Acad::eOk);
     const Bytes saved = bytesOf(file("two.vdw"));
     const std::vector<FrameView> frames = framesOf(saved);
-    const auto classFrame = std::find_if(frames.begin(), frames.end(), [](const FrameView& frame) {
-        return frame.kind == 5 && frame.className == L"VantrelSteelComponent";
-    });
+    const auto classFrame = memberClassFrame(frames);
     ASSERT_NE(classFrame, frames.end());
     const Bytes classBytes(saved.begin() + static_cast<long>(classFrame->offset),
                            saved.begin() + static_cast<long>(classFrame->end()));
-    // A class frame's handle and owner are the 16 bytes before its record's length.
-    const auto withNumbers = [&](std::size_t at) {
-        Bytes out = saved;
-        out[classFrame->record - 4 - 16 + at] = 1;
-        putWord(out, classFrame->crc,
-                crc32Of(out.data() + classFrame->offset + 4, classFrame->crc - classFrame->offset - 4));
-        return out;
-    };
     // The same class frame again, just before the last frame, where no object frame names it.
     Bytes repeated(saved.begin(), saved.begin() + static_cast<long>(frames.back().offset));
     repeated.insert(repeated.end(), classBytes.begin(), classBytes.end());
@@ -434,8 +438,8 @@ TEST_F(DrawingDamage, AClassFrameThatHoldsMoreThanItsNamesOrRepeatsOneIsRefused)
         const wchar_t* reason;
     } cases[] = {
         {"a record", withRecord(saved, *classFrame, oneInteger), classFrame->offset, L"carries a record"},
-        {"a handle", withNumbers(0), classFrame->offset, L"names a handle"},
-        {"an owner", withNumbers(8), classFrame->offset, L"names a handle"},
+        {"a handle", withFrameNumber(saved, *classFrame, 0), classFrame->offset, L"names a handle"},
+        {"an owner", withFrameNumber(saved, *classFrame, 8), classFrame->offset, L"names a handle"},
         {"a repeat", repeated, frames.back().offset, L"repeats one before it"},
     };
     for (const auto& c : cases) {
@@ -460,25 +464,20 @@ TEST_F(DrawingDamage, TheDrawingsOwnFrameAndTheLastNameNoHandle) {
     const std::vector<FrameView> frames = framesOf(saved);
     ASSERT_EQ(frames.front().kind, 1);
     ASSERT_EQ(frames.back().kind, 4);
-    // A frame's handle and owner are the 16 bytes before its record's length.
-    const auto withNumber = [&](const FrameView& frame, std::size_t at) {
-        Bytes out = saved;
-        out[frame.record - 4 - 16 + at] = 1;
-        putWord(out, frame.crc, crc32Of(out.data() + frame.offset + 4, frame.crc - frame.offset - 4));
-        return out;
-    };
     const struct {
         const char* damage;
         Bytes file;
         std::size_t offset;
         const wchar_t* reason;
     } cases[] = {
-        {"a handle on the drawing's own", withNumber(frames.front(), 0), frames.front().offset,
+        {"a handle on the drawing's own", withFrameNumber(saved, frames.front(), 0), frames.front().offset,
          L"the frame of the drawing's own fields names a handle"},
-        {"an owner on the drawing's own", withNumber(frames.front(), 8), frames.front().offset,
+        {"an owner on the drawing's own", withFrameNumber(saved, frames.front(), 8), frames.front().offset,
          L"the frame of the drawing's own fields names a handle"},
-        {"a handle on the last", withNumber(frames.back(), 0), frames.back().offset, L"the last frame names a handle"},
-        {"an owner on the last", withNumber(frames.back(), 8), frames.back().offset, L"the last frame names a handle"},
+        {"a handle on the last", withFrameNumber(saved, frames.back(), 0), frames.back().offset,
+         L"the last frame names a handle"},
+        {"an owner on the last", withFrameNumber(saved, frames.back(), 8), frames.back().offset,
+         L"the last frame names a handle"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
