@@ -10,15 +10,38 @@ namespace {
 
 constexpr double kChord = 0.01;
 
-/// The unit chord from `first` to `second`, path points in the order of increasing distance. On a line it is the
-/// line's own direction: worked out from two points 0.01 apart it would be tilted by their rounding, parts in 10^11,
-/// and stations that stand on one straight axis would no longer share it.
-AcGeVector3d chordBetween(const SteelComponentData& data, const AcGePoint3d& first, const AcGePoint3d& second) {
-    if (const AcDbLine* line = AcDbLine::cast(data.get_path_extrude())) {
+/// The curve's unit tangent at the distance along it; zero where it has none.
+AcGeVector3d tangentAt(const AcDbCurve& path, double distance) {
+    double param = 0;
+    AcGeVector3d tangent;
+    if (path.getParamAtDist(distance, param) != Acad::eOk || path.getFirstDeriv(param, tangent) != Acad::eOk ||
+        tangent.isZeroLength())
+        return {};
+    return tangent.normal();
+}
+
+/// The unit chord from `first` to `second`, the path's points at `from` and 0.01 further. Where the path runs
+/// straight there it is the path's own direction: worked out from two points 0.01 apart it would be tilted by their
+/// rounding, parts in 10^11, and stations that stand on one straight axis would no longer share it.
+AcGeVector3d chordBetween(const SteelComponentData& data, double from, const AcGePoint3d& first,
+                          const AcGePoint3d& second) {
+    const AcGeVector3d chord = (second - first).normal();
+    const AcDbCurve* path = data.get_path_extrude();
+    if (path == nullptr || chord.isZeroLength()) return chord;
+    if (const AcDbLine* line = AcDbLine::cast(path)) {
         const AcGeVector3d along = (line->endPoint() - line->startPoint()).normal();
-        if (!along.isZeroLength() && (second - first).dotProduct(along) > 0) return along;
+        if (!along.isZeroLength() && chord.dotProduct(along) > 0) return along;
+        return chord;
     }
-    return (second - first).normal();
+    // Straight where the tangents just inside both ends lie along the chord: on an arc they part from it by half
+    // the chord over the radius.
+    const double inside = kChord / 100;
+    const AcGeVector3d head = tangentAt(*path, from + inside), tail = tangentAt(*path, from + kChord - inside);
+    constexpr double kStraight = 1e-9;
+    if (head.isZeroLength() || tail.isZeroLength() || head.angleTo(chord) > kStraight ||
+        tail.angleTo(chord) > kStraight)
+        return chord;
+    return head;
 }
 
 }  // namespace
@@ -76,14 +99,14 @@ bool chordAt(const SteelComponentData& data, double distance, double length, boo
     const double from = ahead ? distance : distance - kChord;
     AcGePoint3d first, second;
     if (!pointAt(data, from, length, first) || !pointAt(data, from + kChord, length, second)) return false;
-    axis = chordBetween(data, first, second);
+    axis = chordBetween(data, from, first, second);
     return !axis.isZeroLength();
 }
 
 bool chordToFarEnd(const SteelComponentData& data, double length, AcGeVector3d& axis) {
     AcGePoint3d before, end;
     if (length < kChord || !pointAt(data, length - kChord, length, before) || !farEnd(data, end)) return false;
-    axis = chordBetween(data, before, end);
+    axis = chordBetween(data, length - kChord, before, end);
     return !axis.isZeroLength();
 }
 
