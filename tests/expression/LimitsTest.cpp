@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "ExpressionFixture.h"
+#include "trials/Trials.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ std::wstring longSum(int terms) {
 class Limits : public ExpressionTest {
 protected:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    // The sanitizers make the engine about 25 times slower, so there the bound is four times as long.
     ~Limits() override {
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << "took too long";
+        const std::chrono::seconds limit(trials::sanitized() ? 120 : 30);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, limit) << "took too long";
     }
 };
 
