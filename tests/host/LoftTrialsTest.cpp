@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "BodyTrials.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbPolyline.h"
@@ -46,7 +47,7 @@ struct Lofted {
 
 /// Lofts the regions, along the path when there is one. A region that cannot be made is reported as such.
 trials::Verdict loftAndJudge(const std::vector<std::unique_ptr<AcDbRegion>>& regions, AcDbEntity* path, double expected,
-                             double tolerance) {
+                             double tolerance, const bodytrials::Further& further) {
     AcArray<AcDbEntity*> sections, guides;
     for (const auto& region : regions) {
         if (region == nullptr) return trials::Verdict::wrong("a section's region was refused");
@@ -67,7 +68,7 @@ trials::Verdict loftAndJudge(const std::vector<std::unique_ptr<AcDbRegion>>& reg
     const double volume = trials::kernelVolume(solid.body());
     if (trials::relative(volume, expected) > tolerance)
         return trials::Verdict::wrong("volume %.17g, expected %.17g", volume, expected);
-    return trials::Verdict::right();
+    return further ? further(solid, expected, tolerance) : trials::Verdict::right();
 }
 
 /// Of the special corner angles a third of the time, else anything up to 150 degrees.
@@ -104,233 +105,244 @@ Outline evenOutline(trials::Random& random, double size) {
 
 }  // namespace
 
+trials::Verdict bodytrials::loftLineTrial(trials::Trial& trial, const Further& further) {
+    trials::Random& random = trial.random;
+    const double size = random.uniform(1, 500);
+    const Outline outline = trials::randomOutline(random, size);
+    const AcGeVector3d along = random.direction();
+    const trials::Frame frame = trials::randomFrame(random, random.point(1000), along);
+    const double length = random.uniform(0.05, 5) * size, k = random.uniform(0.3, 1.6);
+    // The far section may stand off to the side: the loft is then an oblique frustum of the same volume.
+    const AcGeVector3d aside = (frame.x * random.uniform(-1, 1) + frame.y * random.uniform(-1, 1)) * size * 0.3;
+    const trials::Frame far{frame.origin + along * length + aside, frame.x, frame.y};
+    trial.note("%s; length %.17g, k %.17g", trials::describe(outline).c_str(), length, k);
+    trial.note(
+        "origin (%.17g, %.17g, %.17g), x (%.17g, %.17g, %.17g), y (%.17g, %.17g, %.17g), aside (%.17g, %.17g, "
+        "%.17g)",
+        frame.origin.x, frame.origin.y, frame.origin.z, frame.x.x, frame.x.y, frame.x.z, frame.y.x, frame.y.y,
+        frame.y.z, aside.x, aside.y, aside.z);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    regions.push_back(trials::makeRegion(outline, frame));
+    regions.push_back(trials::makeRegion(scaled(outline, k, k), far));
+    return loftAndJudge(regions, nullptr, outline.area() * length * (1 + k + k * k) / 3, 1e-8, further);
+}
+
+trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& further) {
+    trials::Random& random = trial.random;
+    const double size = random.uniform(1, 300);
+    const Outline outline = trials::randomOutline(random, size).centred();
+    const double radius = random.uniform(2, 20) * outline.reach();
+    const std::vector<double> special{kPi / 180, kPi / 2, kPi, 359 * kPi / 180};
+    const double sweep = random.chance(0.3) ? random.pick(special) : random.uniform(kPi / 180, 359 * kPi / 180);
+    const AcGePoint3d centre = random.point(1000);
+    const AcGeVector3d normal = random.direction();
+    const double twist = random.uniform(0, 2 * kPi);
+    // Two or three stations, the first at the arc's start and the last at its end.
+    std::vector<double> angles{0, sweep}, scales{1, random.uniform(0.3, 1.6)};
+    if (random.chance(0.5)) {
+        angles.insert(angles.begin() + 1, random.uniform(0.2, 0.8) * sweep);
+        scales.insert(scales.begin() + 1, random.uniform(0.3, 1.6));
+    }
+    trial.note("%s; radius %.17g, sweep %.17g, twist %.17g, stations %zu, scales %.17g %.17g %.17g",
+               trials::describe(outline).c_str(), radius, sweep, twist, angles.size(), scales[0], scales[1],
+               scales.back());
+    const AcGeVector3d x = normal.perpVector(), y = normal.crossProduct(x);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    double expected = 0;
+    for (size_t i = 0; i < angles.size(); ++i) {
+        const AcGeVector3d out = x * std::cos(angles[i]) + y * std::sin(angles[i]);
+        const AcGeVector3d u = out * std::cos(twist) + normal * std::sin(twist);
+        const AcGeVector3d v = normal * std::cos(twist) - out * std::sin(twist);
+        regions.push_back(trials::makeRegion(scaled(outline, scales[i], scales[i]), {centre + out * radius, u, v}));
+        if (i > 0) {
+            const double a = scales[i - 1], b = scales[i];
+            expected += outline.area() * radius * (angles[i] - angles[i - 1]) * (a * a + a * b + b * b) / 3;
+        }
+    }
+    AcDbArc arc(centre, normal, radius, 0, sweep);
+    return loftAndJudge(regions, &arc, expected, 1e-7, further);
+}
+
+trials::Verdict bodytrials::loftPolylineTrial(trials::Trial& trial, const Further& further) {
+    trials::Random& random = trial.random;
+    const double size = random.uniform(1, 300);
+    const Outline outline = evenOutline(random, size);
+    const double reach = outline.reach();
+    // A turtle's walk: straight legs meet at corners, arcs run on tangent to what they join. A straight leg
+    // is long enough that the mitres at its two ends stay apart, each reaching reach * tan(turn / 2).
+    struct Leg {
+        bool arc;
+        double length, turn;  // turn: an arc's sweep, or a corner's angle before a straight leg
+        AcGePoint2d start;
+        double heading;   // at the leg's start, past the corner before it
+        double from, to;  // the stretch of a straight leg clear of its mitres
+    };
+    const int count = random.integer(2, 5);
+    std::vector<Leg> legs;
+    for (int i = 0; i < count; ++i) {
+        const bool arc = i > 0 && !legs.back().arc && random.chance(0.35);
+        double turn = 0;
+        if (arc)
+            turn = (random.chance(0.5) ? 1 : -1) * random.uniform(10, 180) * kPi / 180;
+        else if (i > 0 && !legs.back().arc)
+            turn = cornerAngle(random);
+        legs.push_back({arc, 0, turn, {}, 0, 0, 0});
+    }
+    for (size_t i = 0; i < legs.size(); ++i) {
+        Leg& leg = legs[i];
+        if (leg.arc) {
+            leg.length = random.uniform(2, 10) * reach * std::abs(leg.turn);
+            continue;
+        }
+        const double before = reach * std::tan(std::abs(leg.turn) / 2);
+        const double after =
+            i + 1 < legs.size() && !legs[i + 1].arc ? reach * std::tan(std::abs(legs[i + 1].turn) / 2) : 0;
+        leg.from = before + 0.2 * reach;
+        leg.to = leg.from + random.uniform(1, 5) * reach;
+        leg.length = leg.to + after + 0.2 * reach;
+    }
+    AcGePoint2d at(random.uniform(-500, 500), random.uniform(-500, 500));
+    double heading = random.uniform(0, 2 * kPi);
+    for (Leg& leg : legs) {
+        if (!leg.arc) heading += leg.turn;
+        leg.start = at, leg.heading = heading;
+        if (leg.arc) {
+            const double radius = leg.length / std::abs(leg.turn);
+            const AcGeVector2d left(-std::sin(heading), std::cos(heading));
+            const AcGePoint2d centre = at + left * (leg.turn > 0 ? radius : -radius);
+            const AcGeVector2d spoke = at - centre;
+            const double c = std::cos(leg.turn), s = std::sin(leg.turn);
+            at = centre + AcGeVector2d(spoke.x * c - spoke.y * s, spoke.x * s + spoke.y * c);
+            heading += leg.turn;
+        } else {
+            at = at + AcGeVector2d(std::cos(heading), std::sin(heading)) * leg.length;
+        }
+    }
+    AcDbPolyline path;
+    for (size_t i = 0; i < legs.size(); ++i) {
+        // A leg's bulge sits on the vertex it starts from; a corner before a straight leg is its start vertex.
+        const double bulge = legs[i].arc ? std::tan(legs[i].turn / 4) : 0;
+        path.addVertexAt(static_cast<unsigned>(i), legs[i].start, bulge);
+    }
+    path.addVertexAt(static_cast<unsigned>(legs.size()), at);
+    // Stations at the ends and, half the time, one in the middle of a leg.
+    struct Station {
+        double along;
+        AcGePoint2d point;
+        double heading;
+    };
+    double total = 0;
+    for (const Leg& leg : legs) total += leg.length;
+    std::vector<Station> stations{{0, legs.front().start, legs.front().heading}, {total, at, heading}};
+    if (random.chance(0.5)) {
+        const size_t index = static_cast<size_t>(random.integer(0, static_cast<int>(legs.size()) - 1));
+        const Leg& leg = legs[index];
+        double before = 0;
+        for (size_t i = 0; i < index; ++i) before += legs[i].length;
+        const double part = leg.arc ? random.uniform(0.2, 0.8) : random.uniform(leg.from, leg.to) / leg.length;
+        Station middle{before + part * leg.length, leg.start, leg.heading};
+        if (leg.arc) {
+            const double radius = leg.length / std::abs(leg.turn);
+            const AcGeVector2d left(-std::sin(leg.heading), std::cos(leg.heading));
+            const AcGePoint2d centre = leg.start + left * (leg.turn > 0 ? radius : -radius);
+            const AcGeVector2d spoke = leg.start - centre;
+            const double angle = part * leg.turn, c = std::cos(angle), s = std::sin(angle);
+            middle.point = centre + AcGeVector2d(spoke.x * c - spoke.y * s, spoke.x * s + spoke.y * c);
+            middle.heading = leg.heading + angle;
+        } else {
+            middle.point = leg.start + AcGeVector2d(std::cos(leg.heading), std::sin(leg.heading)) * part * leg.length;
+        }
+        stations.insert(stations.begin() + 1, middle);
+    }
+    std::vector<double> scales;
+    for (size_t i = 0; i < stations.size(); ++i) scales.push_back(i == 0 ? 1.0 : random.uniform(0.3, 1.6));
+    trial.note("%s; %zu legs, stations %zu, scales %.17g %.17g %.17g", trials::describe(outline).c_str(), legs.size(),
+               stations.size(), scales[0], scales[1], scales.back());
+    for (const Leg& leg : legs)
+        trial.note("leg %s from (%.17g, %.17g) heading %.17g: length %.17g turn %.17g", leg.arc ? "arc" : "line",
+                   leg.start.x, leg.start.y, leg.heading, leg.length, leg.turn);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    double expected = 0;
+    for (size_t i = 0; i < stations.size(); ++i) {
+        const Station& station = stations[i];
+        const AcGeVector3d left(-std::sin(station.heading), std::cos(station.heading), 0);
+        regions.push_back(
+            trials::makeRegion(scaled(outline, 1, scales[i]),
+                               {AcGePoint3d(station.point.x, station.point.y, 0), left, AcGeVector3d::kZAxis}));
+        if (i > 0)
+            expected += outline.area() * (station.along - stations[i - 1].along) * (scales[i] + scales[i - 1]) / 2;
+    }
+    return loftAndJudge(regions, &path, expected, 1e-7, further);
+}
+
+// Equal sections, holes and round outlines included, centred on a 3-D polyline whose corners turn about any
+// axis: each mitre adds outside what it takes inside, so V = A L.
+trials::Verdict bodytrials::loftSpacePolylineTrial(trials::Trial& trial, const Further& further) {
+    trials::Random& random = trial.random;
+    const double size = random.uniform(1, 300);
+    const Outline outline = trials::randomOutline(random, size).centred();
+    const double reach = outline.reach();
+    const int legs = random.integer(2, 5);
+    std::vector<AcGeVector3d> directions{random.direction()};
+    std::vector<double> turns{0};
+    for (int i = 1; i < legs; ++i) {
+        const double turn = cornerAngle(random);
+        AcGeVector3d next = directions.back();
+        next.rotateBy(turn, random.squareTo(directions.back()));
+        directions.push_back(next);
+        turns.push_back(std::abs(turn));
+    }
+    turns.push_back(0);
+    AcGePoint3dArray vertices;
+    vertices.append(random.point(1000));
+    double length = 0;
+    for (int i = 0; i < legs; ++i) {
+        const double leg =
+            reach * (std::tan(turns[i] / 2) + std::tan(turns[i + 1] / 2)) + random.uniform(0.5, 5) * reach;
+        vertices.append(vertices.last() + directions[i] * leg);
+        length += leg;
+    }
+    // The far section is the first carried over the corners without twist.
+    AcGeVector3d u = random.squareTo(directions.front());
+    AcGeVector3d v = directions.front().crossProduct(u);
+    const trials::Frame first{vertices.first(), u, v};
+    for (int i = 1; i < legs; ++i) {
+        const AcGeVector3d axis = directions[i - 1].crossProduct(directions[i]);
+        if (axis.length() <= 1e-300) continue;
+        const double angle = directions[i - 1].angleTo(directions[i]);
+        u.rotateBy(angle, axis.normal());
+        v.rotateBy(angle, axis.normal());
+    }
+    trial.note("%s; %d legs, length %.17g", trials::describe(outline).c_str(), legs, length);
+    for (int i = 0; i <= legs; ++i)
+        trial.note("vertex (%.17g, %.17g, %.17g)", vertices[i].x, vertices[i].y, vertices[i].z);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    regions.push_back(trials::makeRegion(outline, first));
+    regions.push_back(trials::makeRegion(outline, {vertices.last(), u, v}));
+    AcDb3dPolyline path(AcDb::k3dSimplePoly, vertices);
+    return loftAndJudge(regions, &path, outline.area() * length, 1e-7, further);
+}
+
 TEST(LoftTrials, SimilarSectionsAlongALineMakeAFrustum) {
-    const trials::Tally tally = trials::run("loft-line", 200, 20, [](trials::Trial& trial) {
-        trials::Random& random = trial.random;
-        const double size = random.uniform(1, 500);
-        const Outline outline = trials::randomOutline(random, size);
-        const AcGeVector3d along = random.direction();
-        const trials::Frame frame = trials::randomFrame(random, random.point(1000), along);
-        const double length = random.uniform(0.05, 5) * size, k = random.uniform(0.3, 1.6);
-        // The far section may stand off to the side: the loft is then an oblique frustum of the same volume.
-        const AcGeVector3d aside = (frame.x * random.uniform(-1, 1) + frame.y * random.uniform(-1, 1)) * size * 0.3;
-        const trials::Frame far{frame.origin + along * length + aside, frame.x, frame.y};
-        trial.note("%s; length %.17g, k %.17g", trials::describe(outline).c_str(), length, k);
-        trial.note(
-            "origin (%.17g, %.17g, %.17g), x (%.17g, %.17g, %.17g), y (%.17g, %.17g, %.17g), aside (%.17g, %.17g, "
-            "%.17g)",
-            frame.origin.x, frame.origin.y, frame.origin.z, frame.x.x, frame.x.y, frame.x.z, frame.y.x, frame.y.y,
-            frame.y.z, aside.x, aside.y, aside.z);
-        std::vector<std::unique_ptr<AcDbRegion>> regions;
-        regions.push_back(trials::makeRegion(outline, frame));
-        regions.push_back(trials::makeRegion(scaled(outline, k, k), far));
-        return loftAndJudge(regions, nullptr, outline.area() * length * (1 + k + k * k) / 3, 1e-8);
-    });
+    const trials::Tally tally =
+        trials::run("loft-line", 200, 20, [](trials::Trial& trial) { return bodytrials::loftLineTrial(trial); });
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST(LoftTrials, SimilarSectionsAlongAnArcFollowIt) {
-    const trials::Tally tally = trials::run("loft-arc", 80, 30, [](trials::Trial& trial) {
-        trials::Random& random = trial.random;
-        const double size = random.uniform(1, 300);
-        const Outline outline = trials::randomOutline(random, size).centred();
-        const double radius = random.uniform(2, 20) * outline.reach();
-        const std::vector<double> special{kPi / 180, kPi / 2, kPi, 359 * kPi / 180};
-        const double sweep = random.chance(0.3) ? random.pick(special) : random.uniform(kPi / 180, 359 * kPi / 180);
-        const AcGePoint3d centre = random.point(1000);
-        const AcGeVector3d normal = random.direction();
-        const double twist = random.uniform(0, 2 * kPi);
-        // Two or three stations, the first at the arc's start and the last at its end.
-        std::vector<double> angles{0, sweep}, scales{1, random.uniform(0.3, 1.6)};
-        if (random.chance(0.5)) {
-            angles.insert(angles.begin() + 1, random.uniform(0.2, 0.8) * sweep);
-            scales.insert(scales.begin() + 1, random.uniform(0.3, 1.6));
-        }
-        trial.note("%s; radius %.17g, sweep %.17g, twist %.17g, stations %zu, scales %.17g %.17g %.17g",
-                   trials::describe(outline).c_str(), radius, sweep, twist, angles.size(), scales[0], scales[1],
-                   scales.back());
-        const AcGeVector3d x = normal.perpVector(), y = normal.crossProduct(x);
-        std::vector<std::unique_ptr<AcDbRegion>> regions;
-        double expected = 0;
-        for (size_t i = 0; i < angles.size(); ++i) {
-            const AcGeVector3d out = x * std::cos(angles[i]) + y * std::sin(angles[i]);
-            const AcGeVector3d u = out * std::cos(twist) + normal * std::sin(twist);
-            const AcGeVector3d v = normal * std::cos(twist) - out * std::sin(twist);
-            regions.push_back(trials::makeRegion(scaled(outline, scales[i], scales[i]), {centre + out * radius, u, v}));
-            if (i > 0) {
-                const double a = scales[i - 1], b = scales[i];
-                expected += outline.area() * radius * (angles[i] - angles[i - 1]) * (a * a + a * b + b * b) / 3;
-            }
-        }
-        AcDbArc arc(centre, normal, radius, 0, sweep);
-        return loftAndJudge(regions, &arc, expected, 1e-7);
-    });
+    const trials::Tally tally =
+        trials::run("loft-arc", 80, 30, [](trials::Trial& trial) { return bodytrials::loftArcTrial(trial); });
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST(LoftTrials, SectionsAlongAPolylineGoLegByLeg) {
-    const trials::Tally tally = trials::run("loft-polyline", 150, 20, [](trials::Trial& trial) {
-        trials::Random& random = trial.random;
-        const double size = random.uniform(1, 300);
-        const Outline outline = evenOutline(random, size);
-        const double reach = outline.reach();
-        // A turtle's walk: straight legs meet at corners, arcs run on tangent to what they join. A straight leg
-        // is long enough that the mitres at its two ends stay apart, each reaching reach * tan(turn / 2).
-        struct Leg {
-            bool arc;
-            double length, turn;  // turn: an arc's sweep, or a corner's angle before a straight leg
-            AcGePoint2d start;
-            double heading;   // at the leg's start, past the corner before it
-            double from, to;  // the stretch of a straight leg clear of its mitres
-        };
-        const int count = random.integer(2, 5);
-        std::vector<Leg> legs;
-        for (int i = 0; i < count; ++i) {
-            const bool arc = i > 0 && !legs.back().arc && random.chance(0.35);
-            double turn = 0;
-            if (arc)
-                turn = (random.chance(0.5) ? 1 : -1) * random.uniform(10, 180) * kPi / 180;
-            else if (i > 0 && !legs.back().arc)
-                turn = cornerAngle(random);
-            legs.push_back({arc, 0, turn, {}, 0, 0, 0});
-        }
-        for (size_t i = 0; i < legs.size(); ++i) {
-            Leg& leg = legs[i];
-            if (leg.arc) {
-                leg.length = random.uniform(2, 10) * reach * std::abs(leg.turn);
-                continue;
-            }
-            const double before = reach * std::tan(std::abs(leg.turn) / 2);
-            const double after =
-                i + 1 < legs.size() && !legs[i + 1].arc ? reach * std::tan(std::abs(legs[i + 1].turn) / 2) : 0;
-            leg.from = before + 0.2 * reach;
-            leg.to = leg.from + random.uniform(1, 5) * reach;
-            leg.length = leg.to + after + 0.2 * reach;
-        }
-        AcGePoint2d at(random.uniform(-500, 500), random.uniform(-500, 500));
-        double heading = random.uniform(0, 2 * kPi);
-        for (Leg& leg : legs) {
-            if (!leg.arc) heading += leg.turn;
-            leg.start = at, leg.heading = heading;
-            if (leg.arc) {
-                const double radius = leg.length / std::abs(leg.turn);
-                const AcGeVector2d left(-std::sin(heading), std::cos(heading));
-                const AcGePoint2d centre = at + left * (leg.turn > 0 ? radius : -radius);
-                const AcGeVector2d spoke = at - centre;
-                const double c = std::cos(leg.turn), s = std::sin(leg.turn);
-                at = centre + AcGeVector2d(spoke.x * c - spoke.y * s, spoke.x * s + spoke.y * c);
-                heading += leg.turn;
-            } else {
-                at = at + AcGeVector2d(std::cos(heading), std::sin(heading)) * leg.length;
-            }
-        }
-        AcDbPolyline path;
-        for (size_t i = 0; i < legs.size(); ++i) {
-            // A leg's bulge sits on the vertex it starts from; a corner before a straight leg is its start vertex.
-            const double bulge = legs[i].arc ? std::tan(legs[i].turn / 4) : 0;
-            path.addVertexAt(static_cast<unsigned>(i), legs[i].start, bulge);
-        }
-        path.addVertexAt(static_cast<unsigned>(legs.size()), at);
-        // Stations at the ends and, half the time, one in the middle of a leg.
-        struct Station {
-            double along;
-            AcGePoint2d point;
-            double heading;
-        };
-        double total = 0;
-        for (const Leg& leg : legs) total += leg.length;
-        std::vector<Station> stations{{0, legs.front().start, legs.front().heading}, {total, at, heading}};
-        if (random.chance(0.5)) {
-            const size_t index = static_cast<size_t>(random.integer(0, static_cast<int>(legs.size()) - 1));
-            const Leg& leg = legs[index];
-            double before = 0;
-            for (size_t i = 0; i < index; ++i) before += legs[i].length;
-            const double part = leg.arc ? random.uniform(0.2, 0.8) : random.uniform(leg.from, leg.to) / leg.length;
-            Station middle{before + part * leg.length, leg.start, leg.heading};
-            if (leg.arc) {
-                const double radius = leg.length / std::abs(leg.turn);
-                const AcGeVector2d left(-std::sin(leg.heading), std::cos(leg.heading));
-                const AcGePoint2d centre = leg.start + left * (leg.turn > 0 ? radius : -radius);
-                const AcGeVector2d spoke = leg.start - centre;
-                const double angle = part * leg.turn, c = std::cos(angle), s = std::sin(angle);
-                middle.point = centre + AcGeVector2d(spoke.x * c - spoke.y * s, spoke.x * s + spoke.y * c);
-                middle.heading = leg.heading + angle;
-            } else {
-                middle.point =
-                    leg.start + AcGeVector2d(std::cos(leg.heading), std::sin(leg.heading)) * part * leg.length;
-            }
-            stations.insert(stations.begin() + 1, middle);
-        }
-        std::vector<double> scales;
-        for (size_t i = 0; i < stations.size(); ++i) scales.push_back(i == 0 ? 1.0 : random.uniform(0.3, 1.6));
-        trial.note("%s; %zu legs, stations %zu, scales %.17g %.17g %.17g", trials::describe(outline).c_str(),
-                   legs.size(), stations.size(), scales[0], scales[1], scales.back());
-        for (const Leg& leg : legs)
-            trial.note("leg %s from (%.17g, %.17g) heading %.17g: length %.17g turn %.17g", leg.arc ? "arc" : "line",
-                       leg.start.x, leg.start.y, leg.heading, leg.length, leg.turn);
-        std::vector<std::unique_ptr<AcDbRegion>> regions;
-        double expected = 0;
-        for (size_t i = 0; i < stations.size(); ++i) {
-            const Station& station = stations[i];
-            const AcGeVector3d left(-std::sin(station.heading), std::cos(station.heading), 0);
-            regions.push_back(
-                trials::makeRegion(scaled(outline, 1, scales[i]),
-                                   {AcGePoint3d(station.point.x, station.point.y, 0), left, AcGeVector3d::kZAxis}));
-            if (i > 0)
-                expected += outline.area() * (station.along - stations[i - 1].along) * (scales[i] + scales[i - 1]) / 2;
-        }
-        return loftAndJudge(regions, &path, expected, 1e-7);
-    });
+    const trials::Tally tally = trials::run("loft-polyline", 150, 20,
+                                            [](trials::Trial& trial) { return bodytrials::loftPolylineTrial(trial); });
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST(LoftTrials, EqualSectionsAlongASpacePolylineAreMitred) {
-    // Equal sections, holes and round outlines included, centred on a 3-D polyline whose corners turn about any
-    // axis: each mitre adds outside what it takes inside, so V = A L.
-    const trials::Tally tally = trials::run("loft-space-polyline", 100, 20, [](trials::Trial& trial) {
-        trials::Random& random = trial.random;
-        const double size = random.uniform(1, 300);
-        const Outline outline = trials::randomOutline(random, size).centred();
-        const double reach = outline.reach();
-        const int legs = random.integer(2, 5);
-        std::vector<AcGeVector3d> directions{random.direction()};
-        std::vector<double> turns{0};
-        for (int i = 1; i < legs; ++i) {
-            const double turn = cornerAngle(random);
-            AcGeVector3d next = directions.back();
-            next.rotateBy(turn, random.squareTo(directions.back()));
-            directions.push_back(next);
-            turns.push_back(std::abs(turn));
-        }
-        turns.push_back(0);
-        AcGePoint3dArray vertices;
-        vertices.append(random.point(1000));
-        double length = 0;
-        for (int i = 0; i < legs; ++i) {
-            const double leg =
-                reach * (std::tan(turns[i] / 2) + std::tan(turns[i + 1] / 2)) + random.uniform(0.5, 5) * reach;
-            vertices.append(vertices.last() + directions[i] * leg);
-            length += leg;
-        }
-        // The far section is the first carried over the corners without twist.
-        AcGeVector3d u = random.squareTo(directions.front());
-        AcGeVector3d v = directions.front().crossProduct(u);
-        const trials::Frame first{vertices.first(), u, v};
-        for (int i = 1; i < legs; ++i) {
-            const AcGeVector3d axis = directions[i - 1].crossProduct(directions[i]);
-            if (axis.length() <= 1e-300) continue;
-            const double angle = directions[i - 1].angleTo(directions[i]);
-            u.rotateBy(angle, axis.normal());
-            v.rotateBy(angle, axis.normal());
-        }
-        trial.note("%s; %d legs, length %.17g", trials::describe(outline).c_str(), legs, length);
-        for (int i = 0; i <= legs; ++i)
-            trial.note("vertex (%.17g, %.17g, %.17g)", vertices[i].x, vertices[i].y, vertices[i].z);
-        std::vector<std::unique_ptr<AcDbRegion>> regions;
-        regions.push_back(trials::makeRegion(outline, first));
-        regions.push_back(trials::makeRegion(outline, {vertices.last(), u, v}));
-        AcDb3dPolyline path(AcDb::k3dSimplePoly, vertices);
-        return loftAndJudge(regions, &path, outline.area() * length, 1e-7);
-    });
+    const trials::Tally tally = trials::run(
+        "loft-space-polyline", 100, 20, [](trials::Trial& trial) { return bodytrials::loftSpacePolylineTrial(trial); });
     EXPECT_EQ(tally.refused, 0);
 }

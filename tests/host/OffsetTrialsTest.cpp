@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "BodyTrials.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
 #include "host/modeler/AcDb3dSolid.h"
@@ -186,7 +187,8 @@ void noteFrame(trials::Trial& trial, const trials::Frame& frame) {
 
 /// Offsets the solid and judges it against the expected volume: one valid solid of that volume, or a refusal
 /// that leaves the body as it was.
-trials::Verdict judgeOffset(AcDb3dSolid& solid, double distance, double expected, double precision) {
+trials::Verdict judgeOffset(AcDb3dSolid& solid, double distance, double expected, double precision,
+                            const bodytrials::Further& further) {
     if (!trials::kernelValid(solid.body()) || trials::kernelSolids(solid.body()) != 1)
         return trials::Verdict::wrong("the body to offset is not one valid solid");
     const double before = trials::kernelVolume(solid.body());
@@ -202,40 +204,47 @@ trials::Verdict judgeOffset(AcDb3dSolid& solid, double distance, double expected
     const double volume = trials::kernelVolume(solid.body());
     if (trials::relative(volume, expected) > precision)
         return trials::Verdict::wrong("volume %.17g, expected %.17g", volume, expected);
-    return trials::Verdict::right();
+    return further ? further(solid, expected, precision) : trials::Verdict::right();
+}
+
+}  // namespace
+
+trials::Verdict bodytrials::offsetPrismTrial(trials::Trial& trial, const Further& further) {
+    trials::Random& random = trial.random;
+    const double size = std::pow(10, random.uniform(0, 3));
+    double distance = random.uniform(0.005, 0.15) * size;
+    const Outline outline = steppedOutline(random, size, distance).centred();
+    if (random.chance(0.4)) distance = -distance;
+    Outline grown;
+    const double margin = 1e-3 * size;
+    // Halved until the outline stays sound; some outlines allow no inward offset at all.
+    int halvings = 0;
+    while (!offsetOutline(outline, distance, margin, grown) && ++halvings < 8) distance /= 2;
+    if (halvings == 8) distance = std::abs(distance);
+    if (!offsetOutline(outline, distance, margin, grown)) return trials::Verdict::wrong("no sound distance");
+    const trials::Frame frame = trials::randomFrame(random, random.point(1000), random.direction());
+    const double length = std::max(random.uniform(0.2, 3) * size, 2 * std::abs(distance) + margin);
+    const bool alongPath = random.chance(0.5);
+    trial.note("%s", trials::describe(outline).c_str());
+    noteFrame(trial, frame);
+    trial.note("length %.17g %s, distance %.17g", length, alongPath ? "along a line" : "extruded", distance);
+    const auto region = trials::makeRegion(outline, frame);
+    if (region == nullptr) return trials::Verdict::wrong("no region");
+    AcDb3dSolid solid;
+    const AcDbLine path(frame.origin, frame.origin + frame.normal() * length);
+    const Acad::ErrorStatus made =
+        alongPath ? solid.extrudeAlongPath(region.get(), &path) : solid.extrude(region.get(), length);
+    if (made != Acad::eOk) return trials::Verdict::wrong("the prism answered %d", static_cast<int>(made));
+    return judgeOffset(solid, distance, grown.area() * (length + 2 * distance), 1e-8, further);
 }
 
 TEST(OffsetTrials, PrismsGrowToTheirSharplyOffsetOutline) {
-    const trials::Tally tally = trials::run("offset-prism", 400, 20, [](trials::Trial& trial) {
-        trials::Random& random = trial.random;
-        const double size = std::pow(10, random.uniform(0, 3));
-        double distance = random.uniform(0.005, 0.15) * size;
-        const Outline outline = steppedOutline(random, size, distance).centred();
-        if (random.chance(0.4)) distance = -distance;
-        Outline grown;
-        const double margin = 1e-3 * size;
-        // Halved until the outline stays sound; some outlines allow no inward offset at all.
-        int halvings = 0;
-        while (!offsetOutline(outline, distance, margin, grown) && ++halvings < 8) distance /= 2;
-        if (halvings == 8) distance = std::abs(distance);
-        if (!offsetOutline(outline, distance, margin, grown)) return trials::Verdict::wrong("no sound distance");
-        const trials::Frame frame = trials::randomFrame(random, random.point(1000), random.direction());
-        const double length = std::max(random.uniform(0.2, 3) * size, 2 * std::abs(distance) + margin);
-        const bool alongPath = random.chance(0.5);
-        trial.note("%s", trials::describe(outline).c_str());
-        noteFrame(trial, frame);
-        trial.note("length %.17g %s, distance %.17g", length, alongPath ? "along a line" : "extruded", distance);
-        const auto region = trials::makeRegion(outline, frame);
-        if (region == nullptr) return trials::Verdict::wrong("no region");
-        AcDb3dSolid solid;
-        const AcDbLine path(frame.origin, frame.origin + frame.normal() * length);
-        const Acad::ErrorStatus made =
-            alongPath ? solid.extrudeAlongPath(region.get(), &path) : solid.extrude(region.get(), length);
-        if (made != Acad::eOk) return trials::Verdict::wrong("the prism answered %d", static_cast<int>(made));
-        return judgeOffset(solid, distance, grown.area() * (length + 2 * distance), 1e-8);
-    });
+    const trials::Tally tally =
+        trials::run("offset-prism", 400, 20, [](trials::Trial& trial) { return bodytrials::offsetPrismTrial(trial); });
     EXPECT_EQ(tally.refused, 0);
 }
+
+namespace {
 
 /// What one end of a round bar bent on radius `bend` gains or loses when its cap, square to the path, moves out or
 /// in by `depth` and the bar's round face runs on or stops short to meet it: at distance rho from the bend's axis the
@@ -277,9 +286,11 @@ double capWedge(double bend, double radius, double depth) {
     return sum;
 }
 
+}  // namespace
+
 /// A round bar, or a pipe with a bore, along a line or an arc: its outside grows by the distance and its bore
 /// shrinks by it, its ends move along the path.
-trials::Verdict roundTrial(trials::Trial& trial, bool bored) {
+trials::Verdict bodytrials::offsetRoundTrial(trials::Trial& trial, bool bored, const Further& further) {
     trials::Random& random = trial.random;
     const double radius = std::pow(10, random.uniform(-0.5, 2));
     const bool arc = random.chance(0.6);
@@ -336,19 +347,17 @@ trials::Verdict roundTrial(trials::Trial& trial, bool bored) {
         capWedge(bend, outside, std::abs(distance)) - (bored ? capWedge(bend, inside, std::abs(distance)) : 0);
     const double expected = arc ? area * length + std::copysign(2 * ends, distance) : area * (length + 2 * distance);
     // Where a moved end crosses a round face, their edge is a fitted curve.
-    return judgeOffset(solid, distance, expected, arc ? 1e-7 : 1e-8);
+    return judgeOffset(solid, distance, expected, arc ? 1e-7 : 1e-8, further);
 }
 
 TEST(OffsetTrials, RoundBarsGrowByTheDistance) {
-    const trials::Tally tally =
-        trials::run("offset-round", 250, 20, [](trials::Trial& trial) { return roundTrial(trial, false); });
+    const trials::Tally tally = trials::run(
+        "offset-round", 250, 20, [](trials::Trial& trial) { return bodytrials::offsetRoundTrial(trial, false); });
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST(OffsetTrials, PipesGrowOutsideAndShrinkInside) {
-    const trials::Tally tally =
-        trials::run("offset-pipe", 150, 20, [](trials::Trial& trial) { return roundTrial(trial, true); });
+    const trials::Tally tally = trials::run(
+        "offset-pipe", 150, 20, [](trials::Trial& trial) { return bodytrials::offsetRoundTrial(trial, true); });
     EXPECT_EQ(tally.refused, 0);
 }
-
-}  // namespace

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "BodyTrials.h"
 #include "SolidMeasures.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGeMatrix3d.h"
@@ -231,9 +232,24 @@ double cuttingAngle(trials::Random& random, const Body& body) {
     }
 }
 
+/// Hands on the result of a cut that its family found right; nothing is handed on where nothing should be left.
+trials::Verdict handOn(const bodytrials::Further& further, AcDb3dSolid& solid, const Expected& expected, double scale) {
+    if (!further || expected.solids == 0) return trials::Verdict::right();
+    return further(solid, expected.volume, 1e-8 * scale / expected.volume);
+}
+
+/// Hands on a copy of the body as built, before it is cut.
+trials::Verdict handOnBuilt(const bodytrials::Further& further, const AcDb3dSolid& solid, const Body& body) {
+    if (!further) return trials::Verdict::right();
+    AcDb3dSolid copy(solid);
+    return further(copy, body.volume(), 1e-8);
+}
+
+}  // namespace
+
 /// Slices by a plane through the axis, keeping the half from the angle on by a half turn, or by a plane square to
 /// it, keeping what lies above or below a level.
-trials::Verdict sliceTrial(trials::Trial& trial) {
+trials::Verdict bodytrials::revolvedSliceTrial(trials::Trial& trial, const Further& further) {
     trials::Random& random = trial.random;
     const Body body = randomBody(random);
     noteBody(trial, body);
@@ -266,6 +282,8 @@ trials::Verdict sliceTrial(trials::Trial& trial) {
     if (const Acad::ErrorStatus made = build(body, solid); made != Acad::eOk)
         return trials::Verdict::wrong("the body answered %d", static_cast<int>(made));
     if (solid.transformBy(motion) != Acad::eOk) return trials::Verdict::wrong("the body did not move");
+    if (trials::Verdict verdict = handOnBuilt(further, solid, body); verdict.kind != trials::Verdict::Kind::right)
+        return verdict;
     point.transformBy(motion);
     normal.transformBy(motion);
     AcDb3dSolid* rest = nullptr;
@@ -279,8 +297,13 @@ trials::Verdict sliceTrial(trials::Trial& trial) {
         return verdict;
     if (trials::Verdict verdict = judge("kept", &solid, kept, scale); verdict.kind != trials::Verdict::Kind::right)
         return verdict;
-    return judge("other", rest, other, scale, false);
+    if (trials::Verdict verdict = judge("other", rest, other, scale, false);
+        verdict.kind != trials::Verdict::Kind::right)
+        return verdict;
+    return handOn(further, solid, kept, scale);
 }
+
+namespace {
 
 /// A prism on the triangle from the axis out to two points at the angles `start` and `start + spread`, its far side
 /// `reach` from the axis, from z = -height to height; its volume, or -1 when it cannot be made.
@@ -296,9 +319,11 @@ double makeWedge(AcDb3dSolid& wedge, double start, double spread, double reach, 
     return far * far * std::sin(spread) / 2 * 2 * height;
 }
 
+}  // namespace
+
 /// Booleans with a wedge between two planes through the axis, with a slab between two planes square to it, or with
 /// a box that holds the whole body or lies clear of it.
-trials::Verdict booleanTrial(trials::Trial& trial) {
+trials::Verdict bodytrials::revolvedBooleanTrial(trials::Trial& trial, const Further& further) {
     trials::Random& random = trial.random;
     const Body body = randomBody(random);
     noteBody(trial, body);
@@ -359,17 +384,21 @@ trials::Verdict booleanTrial(trials::Trial& trial) {
         return trials::Verdict::wrong("the body answered %d", static_cast<int>(made));
     if (solid.transformBy(motion) != Acad::eOk || cutter.transformBy(motion) != Acad::eOk)
         return trials::Verdict::wrong("the bodies did not move");
+    if (trials::Verdict verdict = handOnBuilt(further, solid, body); verdict.kind != trials::Verdict::Kind::right)
+        return verdict;
     if (const Acad::ErrorStatus status = solid.booleanOper(operation, &cutter); status != Acad::eOk)
         return trials::Verdict::wrong("%s answered %d", name, static_cast<int>(status));
     const double scale = operation == AcDb::kBoolUnite ? v + cutterVolume : v;
     if (trials::Verdict verdict = unchanged(name, solid, body, expected); verdict.kind != trials::Verdict::Kind::right)
         return verdict;
-    return judge(name, &solid, expected, scale);
+    if (trials::Verdict verdict = judge(name, &solid, expected, scale); verdict.kind != trials::Verdict::Kind::right)
+        return verdict;
+    return handOn(further, solid, expected, scale);
 }
 
 /// A whole turn offset by a distance that keeps its section sound: a round section's radius and a rectangle's sides
 /// move out by the distance, a bore's radius in, and the centre of area stays where it was.
-trials::Verdict offsetTrial(trials::Trial& trial) {
+trials::Verdict bodytrials::revolvedOffsetTrial(trials::Trial& trial, const Further& further) {
     trials::Random& random = trial.random;
     Body body = randomBody(random);
     if (!body.whole) body.turn = kTurn, body.whole = true;
@@ -396,29 +425,36 @@ trials::Verdict offsetTrial(trials::Trial& trial) {
     if (const Acad::ErrorStatus made = build(body, solid); made != Acad::eOk)
         return trials::Verdict::wrong("the body answered %d", static_cast<int>(made));
     if (solid.transformBy(motion) != Acad::eOk) return trials::Verdict::wrong("the body did not move");
+    if (trials::Verdict verdict = handOnBuilt(further, solid, body); verdict.kind != trials::Verdict::Kind::right)
+        return verdict;
     const double before = trials::kernelVolume(solid.body());
     if (const Acad::ErrorStatus status = solid.offsetBody(distance); status != Acad::eOk) {
         if (trials::relative(trials::kernelVolume(solid.body()), before) > 1e-12)
             return trials::Verdict::wrong("refused with %d but the body changed", static_cast<int>(status));
         return trials::Verdict::refused("offset answered %d", static_cast<int>(status));
     }
-    return judge("offset", &solid, expected, std::max(expected.volume, body.volume()));
+    const double scale = std::max(expected.volume, body.volume());
+    if (trials::Verdict verdict = judge("offset", &solid, expected, scale);
+        verdict.kind != trials::Verdict::Kind::right)
+        return verdict;
+    return handOn(further, solid, expected, scale);
 }
 
-}  // namespace
-
 TEST(RevolvedCutTrials, SlicesOfTurnedBodiesKeepTheirPappusVolume) {
-    const trials::Tally tally = trials::run("revolved-slice", 100, 20, sliceTrial);
+    const trials::Tally tally = trials::run("revolved-slice", 100, 20,
+                                            [](trials::Trial& trial) { return bodytrials::revolvedSliceTrial(trial); });
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST(RevolvedCutTrials, BooleansOfTurnedBodiesKeepTheirPappusVolume) {
-    const trials::Tally tally = trials::run("revolved-boolean", 120, 20, booleanTrial);
+    const trials::Tally tally = trials::run(
+        "revolved-boolean", 120, 20, [](trials::Trial& trial) { return bodytrials::revolvedBooleanTrial(trial); });
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST(RevolvedCutTrials, OffsetsOfWholeTurnsKeepTheirPappusVolume) {
-    const trials::Tally tally = trials::run("revolved-offset", 100, 20, offsetTrial);
+    const trials::Tally tally = trials::run(
+        "revolved-offset", 100, 20, [](trials::Trial& trial) { return bodytrials::revolvedOffsetTrial(trial); });
     EXPECT_EQ(tally.refused, 0);
 }
 

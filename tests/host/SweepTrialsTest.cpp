@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "BodyTrials.h"
 #include "SolidMeasures.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
@@ -442,7 +443,9 @@ bool arcBesideAMitre(const Path& path) {
     return false;
 }
 
-trials::Verdict sweepTrial(trials::Trial& trial) {
+}  // namespace
+
+trials::Verdict bodytrials::sweepTrial(trials::Trial& trial, const Further& further) {
     trials::Random& r = trial.random;
     const trials::Outline outline = trials::randomOutline(r, r.uniform(1, 10)).centred();
     const double reach = outline.reach();
@@ -503,13 +506,12 @@ trials::Verdict sweepTrial(trials::Trial& trial) {
                                       trials::relative(measured, expected));
     if (trials::relative(reported, expected) > 1e-7)
         return trials::Verdict::wrong("reported volume %.17g, expected %.17g", reported, expected);
-    return trials::Verdict::right();
+    return further ? further(solid, expected, 1e-7) : trials::Verdict::right();
 }
 
-}  // namespace
-
 TEST(SweepTrials, SweptVolumeIsAreaTimesLengthPlusArcRunOn) {
-    const trials::Tally tally = trials::run("sweep", 400, 20.0, sweepTrial);
+    const trials::Tally tally =
+        trials::run("sweep", 400, 20.0, [](trials::Trial& trial) { return bodytrials::sweepTrial(trial); });
     // Only sweeps where an arc meets a mitre may be refused, and those seldom.
     EXPECT_LE(tally.refused, tally.total() / 40 + 1);
 }
@@ -528,7 +530,7 @@ TEST(SweepTrials, FoundCases) {
              0xf766d8f35697e19aull,
          }) {
         trials::Trial trial("sweep", seed);
-        const trials::Verdict verdict = sweepTrial(trial);
+        const trials::Verdict verdict = bodytrials::sweepTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }
@@ -540,7 +542,7 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
              0x69186b6958c4f957ull,
          }) {
         trials::Trial trial("sweep", seed);
-        const trials::Verdict verdict = sweepTrial(trial);
+        const trials::Verdict verdict = bodytrials::sweepTrial(trial);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
     }
 }

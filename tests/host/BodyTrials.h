@@ -1,0 +1,37 @@
+#pragma once
+
+// The trial families of swept, lofted, offset and turned bodies, open to other families: each trial draws its inputs,
+// builds its body and judges it by its closed form as its own family does, and a body found right is handed on to a
+// further judge, so that another family can put the same bodies through an operation of its own.
+
+#include <functional>
+
+#include "host/modeler/AcDb3dSolid.h"
+#include "trials/Trials.h"
+
+namespace bodytrials {
+
+/// Judges a body that its family found right, its volume `expected` by the family's closed form to the relative
+/// `tolerance`. None: the family's own verdict stands.
+using Further = std::function<trials::Verdict(AcDb3dSolid& solid, double expected, double tolerance)>;
+
+/// A section swept along a random line, arc, circle or polyline.
+trials::Verdict sweepTrial(trials::Trial& trial, const Further& further = {});
+
+/// Similar sections lofted along a line, along an arc, along a plane polyline and along a 3-D polyline.
+trials::Verdict loftLineTrial(trials::Trial& trial, const Further& further = {});
+trials::Verdict loftArcTrial(trials::Trial& trial, const Further& further = {});
+trials::Verdict loftPolylineTrial(trials::Trial& trial, const Further& further = {});
+trials::Verdict loftSpacePolylineTrial(trials::Trial& trial, const Further& further = {});
+
+/// A prism offset; a round bar or a pipe along a line or an arc offset.
+trials::Verdict offsetPrismTrial(trials::Trial& trial, const Further& further = {});
+trials::Verdict offsetRoundTrial(trials::Trial& trial, bool bored, const Further& further = {});
+
+/// A body turned about an axis, or swept round a whole circle: sliced, cut by a Boolean, or offset. The body as built
+/// is handed on too, before it is cut.
+trials::Verdict revolvedSliceTrial(trials::Trial& trial, const Further& further = {});
+trials::Verdict revolvedBooleanTrial(trials::Trial& trial, const Further& further = {});
+trials::Verdict revolvedOffsetTrial(trials::Trial& trial, const Further& further = {});
+
+}  // namespace bodytrials
