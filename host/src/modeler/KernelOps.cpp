@@ -1034,6 +1034,36 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
     });
 }
 
+namespace {
+
+/// The body's volume by the kernel's fixed rule, or integrated to a tight relative precision.
+double measuredVolume(const TopoDS_Shape& body, bool tight) {
+    GProp_GProps properties;
+    if (tight) {
+        BRepGProp::VolumeProperties(body, properties, 1e-10);
+    } else {
+        BRepGProp::VolumeProperties(body, properties);
+    }
+    return properties.Mass();
+}
+
+/// Whether the merged body is the body as it was: of the same kind, and for solids as many of the same volume. Where
+/// the faces that the unifier merges end in outlines that part by a hair, as a sweep's pieces sewn across a corner
+/// a hair off tangent do, it rebuilds their boundaries on the neighbours' edges and the body is out by that hair.
+/// The fixed rule is cheap, and integrates faces that the merge left as they were alike: when it finds the same
+/// volume the merge kept it; else, since it integrates a merged curved face otherwise than its parts, the volumes
+/// are integrated tightly.
+bool unifiedAlike(const TopoDS_Shape& body, const TopoDS_Shape& unified) {
+    if (unified.IsNull()) return false;
+    if (!hasSolid(body)) return TopExp_Explorer(unified, TopAbs_FACE).More();
+    if (!hasSolid(unified) || countSolids(unified) != countSolids(body)) return false;
+    const auto alike = [](double before, double after) { return std::abs(after - before) <= 5e-9 * std::abs(before); };
+    return alike(measuredVolume(body, false), measuredVolume(unified, false)) ||
+           alike(measuredVolume(body, true), measuredVolume(unified, true));
+}
+
+}  // namespace
+
 Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result) {
     if (body.IsNull()) return Acad::eInvalidInput;
     return guarded([&] {
@@ -1043,8 +1073,7 @@ Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result) {
             return Acad::eOk;
         }
         const TopoDS_Shape unified = unifyFaces(body);
-        const bool keepsKind = hasSolid(body) ? hasSolid(unified) : TopExp_Explorer(unified, TopAbs_FACE).More();
-        result = unified.IsNull() || !keepsKind ? body : unified;
+        result = unifiedAlike(body, unified) ? unified : body;
         return Acad::eOk;
     });
 }

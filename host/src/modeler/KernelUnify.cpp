@@ -1,5 +1,6 @@
 #include <Adaptor3d_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Tool.hxx>
@@ -10,6 +11,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -108,6 +110,37 @@ TopoDS_Face withSeams(const TopoDS_Face& face) {
     return bounded;
 }
 
+/// Whether the face closes on itself on a surface that is closed both ways, such as a torus: some edge of it is a
+/// seam, on both sides of which the face lies.
+bool closesOnTorus(const TopoDS_Face& face) {
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    if (!surface.IsUPeriodic() || !surface.IsVPeriodic()) return false;
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        if (BRep_Tool::IsClosed(TopoDS::Edge(edges.Current()), face)) return true;
+    }
+    return false;
+}
+
+/// The edges between two faces of which one closes on itself on a surface closed both ways. The kernel's unifier,
+/// merging such a face with another, loses the points of vertices it has taken away and throws; two halves of a
+/// torus's tube stay two faces.
+TopTools_MapOfShape edgesBesideClosedFaces(const TopoDS_Shape& body) {
+    TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge;
+    TopExp::MapShapesAndUniqueAncestors(body, TopAbs_EDGE, TopAbs_FACE, facesAtEdge);
+    TopTools_MapOfShape kept;
+    for (int i = 1; i <= facesAtEdge.Extent(); ++i) {
+        const TopTools_ListOfShape& faces = facesAtEdge(i);
+        if (faces.Extent() < 2) continue;
+        for (const TopoDS_Shape& face : faces) {
+            if (closesOnTorus(TopoDS::Face(face))) {
+                kept.Add(facesAtEdge.FindKey(i));
+                break;
+            }
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 /// The one solid of a compound that holds nothing else, as a solid: the kernel's Booleans can take a void of a
@@ -122,7 +155,12 @@ TopoDS_Shape loneSolid(const TopoDS_Shape& body) {
 }
 
 TopoDS_Shape unifyFaces(const TopoDS_Shape& body) {
-    ShapeUpgrade_UnifySameDomain unify(body, Standard_True, Standard_True, Standard_False);
+    // The unifier can rebuild the edges it keeps on the shape it is given, in place, so that this shape no longer
+    // closes up, and with it every other holder of those edges: a copy of the solid, or an operand of the Boolean
+    // that made it. It works on a copy of its own.
+    const TopoDS_Shape own = BRepBuilderAPI_Copy(body, Standard_False).Shape();
+    ShapeUpgrade_UnifySameDomain unify(own, Standard_True, Standard_True, Standard_False);
+    unify.KeepShapes(edgesBesideClosedFaces(own));
     unify.Build();
     const TopoDS_Shape unified = unify.Shape();
     if (unified.IsNull()) return loneSolid(body);

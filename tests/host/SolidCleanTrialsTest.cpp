@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "BodyTrials.h"
+#include "SolidMeasures.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "trials/KernelCheck.h"
+#include "trials/Trials.h"
+
+// The swept, lofted, offset and turned bodies of their own families, each found right by its closed form, cleaned:
+// merging faces must leave the same body, as many valid solids of the same volume, still right by the closed form.
+
+namespace {
+
+trials::Verdict cleansAlike(AcDb3dSolid& solid, double expected, double tolerance) {
+    const int solids = trials::kernelSolids(solid.body());
+    const double before = trials::kernelVolume(solid.body());
+    if (const Acad::ErrorStatus status = solid.cleanBody(); status != Acad::eOk)
+        return trials::Verdict::wrong("cleaning answered %d", static_cast<int>(status));
+    if (solid.isNull()) return trials::Verdict::wrong("cleaning emptied the body");
+    if (!trials::kernelValid(solid.body())) return trials::Verdict::wrong("the cleaned body is not valid");
+    if (trials::kernelSolids(solid.body()) != solids)
+        return trials::Verdict::wrong("%d solids cleaned into %d", solids, trials::kernelSolids(solid.body()));
+    const double after = trials::kernelVolume(solid.body());
+    if (trials::relative(after, before) > 1e-8)
+        return trials::Verdict::wrong("cleaning changed the volume from %.17g to %.17g", before, after);
+    if (trials::relative(after, expected) > tolerance)
+        return trials::Verdict::wrong("cleaned volume %.17g, expected %.17g", after, expected);
+    const double reported = volumeOf(solid);
+    if (trials::relative(reported, expected) > tolerance)
+        return trials::Verdict::wrong("the host measures the cleaned body %.17g, expected %.17g", reported, expected);
+    return trials::Verdict::right();
+}
+
+void expectAllClean(const char* family, int count, double limitSeconds,
+                    const std::function<trials::Verdict(trials::Trial&, const bodytrials::Further&)>& trial) {
+    const trials::Tally tally =
+        trials::run(family, count, limitSeconds, [&](trials::Trial& t) { return trial(t, cleansAlike); });
+    // Refusals are the building family's to judge; a body that was built is cleaned.
+    EXPECT_EQ(tally.wrong, 0);
+}
+
+}  // namespace
+
+TEST(SolidCleanTrials, SweptBodiesCleanAlike) {
+    expectAllClean("clean-sweep", 150, 20, bodytrials::sweepTrial);
+}
+
+TEST(SolidCleanTrials, LoftedBodiesCleanAlike) {
+    expectAllClean("clean-loft-line", 60, 20, bodytrials::loftLineTrial);
+    expectAllClean("clean-loft-arc", 30, 30, bodytrials::loftArcTrial);
+    expectAllClean("clean-loft-polyline", 40, 20, bodytrials::loftPolylineTrial);
+    expectAllClean("clean-loft-space-polyline", 40, 20, bodytrials::loftSpacePolylineTrial);
+}
+
+TEST(SolidCleanTrials, OffsetBodiesCleanAlike) {
+    expectAllClean("clean-offset-prism", 100, 20, bodytrials::offsetPrismTrial);
+    expectAllClean("clean-offset-round", 60, 20, [](trials::Trial& trial, const bodytrials::Further& further) {
+        return bodytrials::offsetRoundTrial(trial, false, further);
+    });
+    expectAllClean("clean-offset-pipe", 40, 20, [](trials::Trial& trial, const bodytrials::Further& further) {
+        return bodytrials::offsetRoundTrial(trial, true, further);
+    });
+}
+
+TEST(SolidCleanTrials, TurnedBodiesCleanAlike) {
+    expectAllClean("clean-revolved-slice", 40, 20, bodytrials::revolvedSliceTrial);
+    expectAllClean("clean-revolved-boolean", 40, 20, bodytrials::revolvedBooleanTrial);
+    expectAllClean("clean-revolved-offset", 40, 20, bodytrials::revolvedOffsetTrial);
+}
+
+// Inputs the trials found faults with, by family and seed: merging faces across a corner a hair off tangent, which
+// moved the body's boundary; merging with a face that closes on itself, which threw, or spoiled in place the body it
+// was given, and with it the solid that body was copied from; merging faces of an offset whole turn into a sound body
+// of another volume.
+TEST(SolidCleanTrials, FoundCases) {
+    const struct {
+        const char* family;
+        std::function<trials::Verdict(trials::Trial&, const bodytrials::Further&)> trial;
+        std::vector<uint64_t> seeds;
+    } families[] = {
+        {"clean-sweep", bodytrials::sweepTrial, {0xc3ad78fc5f9bb38eull, 0xc3ad78fc5f9bb412ull}},
+        {"clean-revolved-slice",
+         bodytrials::revolvedSliceTrial,
+         {0xf52f2531d4345a05ull, 0xf52f2531d4345a09ull, 0xf52f2531d4345a34ull, 0xf52f2531d4345a96ull,
+          0xf52f2531d4345ab1ull}},
+        {"clean-revolved-boolean",
+         bodytrials::revolvedBooleanTrial,
+         {0x4d5423ab154b4349ull, 0x4d5423ab154b4352ull, 0x4d5423ab154b4356ull, 0x4d5423ab154b4363ull,
+          0x4d5423ab154b436cull}},
+        {"clean-revolved-offset", bodytrials::revolvedOffsetTrial, {0xa4ad1b158486e40full}},
+    };
+    for (const auto& family : families) {
+        for (const uint64_t seed : family.seeds) {
+            trials::Trial trial(family.family, seed);
+            const trials::Verdict verdict = family.trial(trial, cleansAlike);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right)
+                << family.family << " " << std::hex << seed << ": " << verdict.why << "\n"
+                << trial.inputs();
+        }
+    }
+}
