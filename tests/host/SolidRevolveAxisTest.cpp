@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "SolidMeasures.h"
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbLine.h"
+#include "host/database/AcDbExtents.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbRegion.h"
+#include "trials/KernelCheck.h"
+#include "trials/Sections.h"
+
+// Sections in the xz plane on the +x side, turned about the z axis from +x toward +y. A section that meets the axis
+// along a side turns into a solid with no bore; one that reaches across the axis, or meets it at a corner or at a
+// point of a side, is refused.
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+/// The polygon through the (x, z) corners in the xz plane.
+std::unique_ptr<AcDbRegion> polygon(const std::vector<trials::Point2>& corners, double y = 0) {
+    trials::Outline outline;
+    outline.name = "polygon";
+    outline.outer.corners = corners;
+    return trials::makeRegion(outline, {{0, y, 0}, {1, 0, 0}, {0, 0, 1}});
+}
+
+/// The half of the disc of the radius about (0, 0, z) that lies at x >= 0, bounded by an arc and its diameter.
+std::unique_ptr<AcDbRegion> halfDisc(double radius, double z) {
+    const AcDbArc arc({0, 0, z}, {0, -1, 0}, radius, -kPi / 2, kPi / 2);
+    const AcDbLine diameter({0, 0, z + radius}, {0, 0, z - radius});
+    AcDbVoidPtrArray curves, made;
+    curves.append(const_cast<AcDbArc*>(&arc));
+    curves.append(const_cast<AcDbLine*>(&diameter));
+    if (AcDbRegion::createFromCurves(curves, made) != Acad::eOk || made.length() != 1) return nullptr;
+    return std::unique_ptr<AcDbRegion>(static_cast<AcDbRegion*>(made[0]));
+}
+
+std::unique_ptr<AcDbRegion> disc(double x, double z, double radius) {
+    const AcDbCircle circle({x, 0, z}, {0, 1, 0}, radius);
+    AcDbVoidPtrArray curves, made;
+    curves.append(const_cast<AcDbCircle*>(&circle));
+    if (AcDbRegion::createFromCurves(curves, made) != Acad::eOk || made.length() != 1) return nullptr;
+    return std::unique_ptr<AcDbRegion>(static_cast<AcDbRegion*>(made[0]));
+}
+
+/// Volume and the integrals of x, y, z, x², y², z², xy, yz and zx over the body.
+struct Integrals {
+    double volume = 0;
+    double first[3] = {};
+    double square[3] = {};
+    double product[3] = {};
+};
+
+/// The rectangle 0 <= x <= a, z0 <= z <= z0 + h turned by the angle: a sector of a cylinder, in polar coordinates.
+Integrals cylinderSector(double a, double z0, double h, double turn) {
+    const double top = z0 + h;
+    Integrals in;
+    in.volume = turn * a * a * h / 2;
+    in.first[0] = h * a * a * a / 3 * std::sin(turn);
+    in.first[1] = h * a * a * a / 3 * (1 - std::cos(turn));
+    in.first[2] = turn * a * a / 2 * (top * top - z0 * z0) / 2;
+    in.square[0] = h * std::pow(a, 4) / 4 * (turn / 2 + std::sin(2 * turn) / 4);
+    in.square[1] = h * std::pow(a, 4) / 4 * (turn / 2 - std::sin(2 * turn) / 4);
+    in.square[2] = turn * a * a / 2 * (std::pow(top, 3) - std::pow(z0, 3)) / 3;
+    in.product[0] = h * std::pow(a, 4) / 4 * std::pow(std::sin(turn), 2) / 2;
+    in.product[1] = a * a * a / 3 * (1 - std::cos(turn)) * (top * top - z0 * z0) / 2;
+    in.product[2] = a * a * a / 3 * std::sin(turn) * (top * top - z0 * z0) / 2;
+    return in;
+}
+
+/// The triangle (0, z0), (a, z0), (0, z0 + h) turned a whole turn: a cone of radius a(1 - t/h) at height z0 + t.
+Integrals cone(double a, double z0, double h) {
+    // The integrals over 0 <= t <= h of (1 - t/h)^2, of it times (z0 + t) and times (z0 + t)^2, and of (1 - t/h)^4.
+    const double w0 = h / 3, w1 = h * h / 12, w2 = h * h * h / 30;
+    Integrals in;
+    in.volume = kPi * a * a * w0;
+    in.first[2] = kPi * a * a * (z0 * w0 + w1);
+    in.square[0] = in.square[1] = kPi * std::pow(a, 4) * h / 20;
+    in.square[2] = kPi * a * a * (z0 * z0 * w0 + 2 * z0 * w1 + w2);
+    return in;
+}
+
+/// A ball of the radius about (0, 0, z0).
+Integrals ball(double radius, double z0) {
+    Integrals in;
+    in.volume = 4 * kPi * std::pow(radius, 3) / 3;
+    in.first[2] = in.volume * z0;
+    in.square[0] = in.square[1] = in.volume * radius * radius / 5;
+    in.square[2] = in.volume * (radius * radius / 5 + z0 * z0);
+    return in;
+}
+
+/// The area of the sector of radius a and the angle, from the x axis on, offset sharply by d: its sides move along
+/// their normals to lines that meet at p and cut the circle of radius a + d at the ends of an arc of a + d. The
+/// triangle from p to those ends and the circle's segment beyond their chord.
+double offsetSectorArea(double a, double turn, double d) {
+    const double radius = a + d, along = std::sqrt(radius * radius - d * d);
+    const trials::Point2 n1{0, -1}, n2{-std::sin(turn), std::cos(turn)};
+    const double join = 1 + n1.u * n2.u + n1.v * n2.v;
+    const trials::Point2 p{d * (n1.u + n2.u) / join, d * (n1.v + n2.v) / join};
+    const trials::Point2 first{along, -d};
+    const trials::Point2 last{d * n2.u + along * std::cos(turn), d * n2.v + along * std::sin(turn)};
+    const double triangle = ((first.u - p.u) * (last.v - p.v) - (first.v - p.v) * (last.u - p.u)) / 2;
+    const double arc = turn + 2 * std::asin(d / radius);
+    return triangle + radius * radius / 2 * (arc - std::sin(arc));
+}
+
+struct Mass {
+    double volume = -1;
+    AcGePoint3d centroid;
+    double moments[3] = {};
+    double products[3] = {};
+};
+
+Mass massOf(const AcDb3dSolid& solid) {
+    Mass mass;
+    double principal[3], radii[3];
+    AcGeVector3d axes[3];
+    AcDbExtents extents;
+    solid.getMassProp(mass.volume, mass.centroid, mass.moments, mass.products, principal, axes, radii, extents);
+    return mass;
+}
+
+struct Turned {
+    const char* name;
+    std::function<std::unique_ptr<AcDbRegion>()> section;
+    double turn;
+    Integrals expected;
+};
+
+std::vector<Turned> turnedCases() {
+    const double a = 2, z0 = 1, h = 3;
+    const auto rectangle = [=] { return polygon({{0, z0}, {a, z0}, {a, z0 + h}, {0, z0 + h}}); };
+    std::vector<Turned> cases;
+    for (const double turn : {2 * kPi, kPi / 2, kPi, 3 * kPi / 2, 1.9 * kPi})
+        cases.push_back({"cylinder", rectangle, turn, cylinderSector(a, z0, h, turn)});
+    cases.push_back({"cone", [=] { return polygon({{0, z0}, {a, z0}, {0, z0 + h}}); }, 2 * kPi, cone(a, z0, h)});
+    cases.push_back({"ball", [=] { return halfDisc(a, z0); }, 2 * kPi, ball(a, z0)});
+    return cases;
+}
+
+}  // namespace
+
+TEST(SolidRevolveAxis, SectionsAlongTheAxisTurnIntoSolidsWithNoBore) {
+    for (const Turned& c : turnedCases()) {
+        SCOPED_TRACE(testing::Message() << c.name << " turned " << c.turn);
+        const auto section = c.section();
+        ASSERT_NE(section, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.revolve(section.get(), {0, 0, 0}, {0, 0, 1}, c.turn), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+        const Integrals& in = c.expected;
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), in.volume, 1e-9 * in.volume);
+        const Mass mass = massOf(solid);
+        EXPECT_NEAR(mass.volume, in.volume, 1e-9 * in.volume);
+        const double centre[3] = {mass.centroid.x, mass.centroid.y, mass.centroid.z};
+        const double moments[3] = {in.square[1] + in.square[2], in.square[0] + in.square[2],
+                                   in.square[0] + in.square[1]};
+        const double scale = std::max({moments[0], moments[1], moments[2]});
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(centre[i], in.first[i] / in.volume, 1e-9 * 4) << "axis " << i;
+            EXPECT_NEAR(mass.moments[i], moments[i], 1e-8 * scale) << "axis " << i;
+            EXPECT_NEAR(mass.products[i], in.product[i], 1e-8 * scale) << "product " << i;
+        }
+    }
+}
+
+// Offset sharply, a solid with no bore keeps none: a cylinder, cone or ball grows or shrinks to the same shape (the
+// cone about the centre of its section's inscribed circle), and a sector of a cylinder to its sector offset in plan,
+// its ends moved along their normals, times its height grown by twice the distance.
+TEST(SolidRevolveAxis, OffsetsOfSolidsWithNoBore) {
+    const double a = 2, z0 = 1, h = 3;
+    const double inscribed = a * h / (a + std::hypot(a, h));
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<AcDbRegion>()> section;
+        double turn;
+        std::function<double(double)> volume;
+    } cases[] = {
+        {"cylinder",
+         [=] {
+             return polygon({{0, z0}, {a, z0}, {a, z0 + h}, {0, z0 + h}});
+         },
+         2 * kPi, [=](double d) { return kPi * (a + d) * (a + d) * (h + 2 * d); }},
+        {"cone",
+         [=] {
+             return polygon({{0, z0}, {a, z0}, {0, z0 + h}});
+         },
+         2 * kPi, [=](double d) { return kPi * a * a * h / 3 * std::pow((inscribed + d) / inscribed, 3); }},
+        {"ball", [=] { return halfDisc(a, z0); }, 2 * kPi, [=](double d) { return 4 * kPi * std::pow(a + d, 3) / 3; }},
+        {"quarter of a cylinder",
+         [=] {
+             return polygon({{0, z0}, {a, z0}, {a, z0 + h}, {0, z0 + h}});
+         },
+         kPi / 2, [=](double d) { return offsetSectorArea(a, kPi / 2, d) * (h + 2 * d); }},
+        {"half a cylinder",
+         [=] {
+             return polygon({{0, z0}, {a, z0}, {a, z0 + h}, {0, z0 + h}});
+         },
+         kPi, [=](double d) { return offsetSectorArea(a, kPi, d) * (h + 2 * d); }},
+        {"three quarters of a cylinder",
+         [=] {
+             return polygon({{0, z0}, {a, z0}, {a, z0 + h}, {0, z0 + h}});
+         },
+         3 * kPi / 2, [=](double d) { return offsetSectorArea(a, 3 * kPi / 2, d) * (h + 2 * d); }},
+    };
+    for (const auto& c : cases) {
+        for (const double d : {0.25, -0.25, 0.6, -0.6}) {
+            SCOPED_TRACE(testing::Message() << c.name << " offset by " << d);
+            const auto section = c.section();
+            ASSERT_NE(section, nullptr);
+            AcDb3dSolid solid;
+            ASSERT_EQ(solid.revolve(section.get(), {0, 0, 0}, {0, 0, 1}, c.turn), Acad::eOk);
+            ASSERT_EQ(solid.offsetBody(d), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(solid.body()));
+            EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+            const double expected = c.volume(d);
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-8 * expected);
+            EXPECT_NEAR(volumeOf(solid), expected, 1e-8 * expected);
+        }
+    }
+}
+
+// Turned, these sections would pass through themselves or pinch to a point on the axis: each is refused and the old
+// body stays.
+TEST(SolidRevolveAxis, SectionsThatReachAcrossOrPinchAreRefused) {
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<AcDbRegion>()> section;
+        double turn;
+    } cases[] = {
+        {"rectangle across the axis",
+         [] {
+             return polygon({{-1, 0}, {2, 0}, {2, 3}, {-1, 3}});
+         },
+         2 * kPi},
+        {"rectangle across the axis, a quarter turn",
+         [] {
+             return polygon({{-1, 0}, {2, 0}, {2, 3}, {-1, 3}});
+         },
+         kPi / 2},
+        {"triangle with a corner past the axis",
+         [] {
+             return polygon({{-1, 0}, {2, -1}, {2, 3}});
+         },
+         kPi},
+        {"rectangle beside the axis across its foot",
+         [] {
+             return polygon({{-1, 0}, {2, 0}, {2, 3}, {-1, 3}}, 1);
+         },
+         2 * kPi},
+        {"square with a corner on the axis",
+         [] {
+             return polygon({{0, 0}, {1, 1}, {2, 0}, {1, -1}});
+         },
+         2 * kPi},
+        {"triangle with a corner on the axis, half a turn",
+         [] {
+             return polygon({{0, 0}, {2, -1}, {2, 1}});
+         },
+         kPi},
+        {"disc touching the axis", [] { return disc(1, 0, 1); }, 2 * kPi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto section = c.section();
+        ASSERT_NE(section, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+        EXPECT_EQ(solid.revolve(section.get(), {0, 0, 0}, {0, 0, 1}, c.turn), Acad::eInvalidInput);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), 6, 1e-9);
+    }
+    // Square to the axis and pierced by it.
+    const auto pierced = trials::makeRegion(trials::rectangle(2, 2).centred(), {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}});
+    ASSERT_NE(pierced, nullptr);
+    AcDb3dSolid solid;
+    EXPECT_EQ(solid.revolve(pierced.get(), {0, 0, 0}, {0, 0, 1}, kPi), Acad::eInvalidInput);
+}
