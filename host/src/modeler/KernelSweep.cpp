@@ -12,12 +12,14 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakePipe.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
@@ -26,12 +28,14 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
 #include <Message_ProgressIndicator.hxx>
 #include <Message_ProgressScope.hxx>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -402,22 +406,54 @@ bool inJoint(const TopoDS_Face& face, const Joint& joint) {
     return true;
 }
 
+/// The closed shells made one solid: the shell that holds all the others, and those others as voids inside it, apart
+/// from each other, as a section with holes swept along a closed path gives them. Null when they do not lie so.
+TopoDS_Shape solidOfShells(const TopoDS_Shape& sewn) {
+    struct Part {
+        TopoDS_Shell shell;  ///< facing out of the material it encloses
+        TopoDS_Solid solid;
+        double volume;
+    };
+    std::vector<Part> parts;
+    for (TopExp_Explorer shells(sewn, TopAbs_SHELL); shells.More(); shells.Next()) {
+        BRepBuilderAPI_MakeSolid maker(TopoDS::Shell(shells.Current()));
+        if (!maker.IsDone()) return {};
+        TopoDS_Solid solid = maker.Solid();
+        if (!BRepLib::OrientClosedSolid(solid)) return {};
+        const TopoDS_Iterator shell(solid);
+        GProp_GProps properties;
+        BRepGProp::VolumeProperties(solid, properties);
+        parts.push_back({TopoDS::Shell(shell.Value()), solid, properties.Mass()});
+    }
+    if (parts.empty()) return {};
+    if (parts.size() == 1) return parts.front().solid;
+    std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.volume > b.volume; });
+    const auto inside = [](const Part& part, const Part& within) {
+        const gp_Pnt point = BRep_Tool::Pnt(TopoDS::Vertex(TopExp_Explorer(part.shell, TopAbs_VERTEX).Current()));
+        BRepClass3d_SolidClassifier where(within.solid, point, kPointTolerance);
+        return where.State() == TopAbs_IN;
+    };
+    BRep_Builder builder;
+    TopoDS_Solid solid;
+    builder.MakeSolid(solid);
+    builder.Add(solid, parts.front().shell);
+    for (size_t i = 1; i < parts.size(); ++i) {
+        if (!inside(parts[i], parts.front())) return {};
+        for (size_t j = 1; j < i; ++j) {
+            if (inside(parts[i], parts[j]) || inside(parts[j], parts[i])) return {};
+        }
+        builder.Add(solid, parts[i].shell.Reversed());
+    }
+    return solid;
+}
+
 /// The faces sewn into one solid; null when they do not close up into one.
 TopoDS_Shape sewnFaces(const std::vector<TopoDS_Face>& faces, double tolerance) {
     BRepBuilderAPI_Sewing sewing(tolerance);
     for (const TopoDS_Face& face : faces) sewing.Add(face);
     sewing.Perform();
     if (sewing.NbFreeEdges() > 0 || sewing.NbMultipleEdges() > 0) return {};
-    TopExp_Explorer shells(sewing.SewedShape(), TopAbs_SHELL);
-    if (!shells.More()) return {};
-    const TopoDS_Shell shell = TopoDS::Shell(shells.Current());
-    shells.Next();
-    if (shells.More()) return {};
-    BRepBuilderAPI_MakeSolid maker(shell);
-    if (!maker.IsDone()) return {};
-    TopoDS_Solid solid = maker.Solid();
-    if (!BRepLib::OrientClosedSolid(solid)) return {};
-    return solid;
+    return solidOfShells(sewing.SewedShape());
 }
 
 /// Appends the faces of the pieces that do not lie in any of the joints.
