@@ -111,10 +111,13 @@ profile::OwnedRegions CTaperedCircularSection::CreateRegionInAtSection(int stati
     return circleAt(*this, station, 2 * wall);
 }
 
+// A wall that closes the bore at one end but not at the other leaves three stations, which the loft takes for one
+// outer chain: the tube would come back solid.
 bool CTaperedCircularSection::createRegions(AcArray<void*>* regions) {
     if (regions == nullptr) return false;
     profile::OwnedRegions stations[4] = {CreateRegionOutAtSection(0), CreateRegionOutAtSection(1),
                                          CreateRegionInAtSection(0), CreateRegionInAtSection(1)};
+    if (stations[2].empty() != stations[3].empty()) return false;
     station::handFirst(stations, 4, regions);
     return !regions->isEmpty();
 }
