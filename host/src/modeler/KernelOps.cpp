@@ -1047,6 +1047,18 @@ double measuredVolume(const TopoDS_Shape& body, bool tight) {
     return properties.Mass();
 }
 
+int countOf(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) {
+    TopTools_IndexedMapOfShape found;
+    TopExp::MapShapes(shape, kind, found);
+    return found.Extent();
+}
+
+/// Whether the unifier merged any faces or edges; where it merged none the body stays as it is.
+bool mergedAny(const TopoDS_Shape& body, const TopoDS_Shape& unified) {
+    return unified.IsNull() || countOf(unified, TopAbs_FACE) != countOf(body, TopAbs_FACE) ||
+           countOf(unified, TopAbs_EDGE) != countOf(body, TopAbs_EDGE);
+}
+
 /// Whether the merged body is the body as it was: of the same kind, and for solids as many of the same volume. Where
 /// the faces that the unifier merges end in outlines that part by a hair, as a sweep's pieces sewn across a corner
 /// a hair off tangent do, it rebuilds their boundaries on the neighbours' edges and the body is out by that hair.
@@ -1073,7 +1085,7 @@ Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result) {
             return Acad::eOk;
         }
         const TopoDS_Shape unified = unifyFaces(body);
-        result = unifiedAlike(body, unified) ? unified : body;
+        result = mergedAny(body, unified) && unifiedAlike(body, unified) ? unified : body;
         return Acad::eOk;
     });
 }
