@@ -1,9 +1,9 @@
 // The kernel's hidden-line step keeps, for each edge, a row of the edges that cross it once on the picture plane
 // and where, in slots of eight, the crossing edges in decreasing order and free slots (-1) at the end. Its own
-// insertion into a row, in the kernel this host is built on, reads one slot past a row that it has just filled,
-// which ends the program wherever the row lies at the end of mapped memory; any busy picture fills some row.
-// The definition below is found before the kernel's own, since the host is loaded before the kernel: it does the
-// same work and reads no slot past a row's end.
+// insertion into a row, in kernel 7.6.3, reads one slot past a row that it has just filled, which ends the program
+// wherever the row lies at the end of mapped memory; any busy picture fills some row. The definition below is found
+// before the kernel's own, since the host is loaded before the kernel: it does the same work and reads no slot past
+// a row's end.
 
 #include <Standard_OutOfMemory.hxx>
 #include <Standard_Version.hxx>
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <utility>
 
+// The table's layout below is that of this version of the kernel; no other gets the replacement.
 #if OCC_VERSION_HEX == 0x070603
 
 namespace {
