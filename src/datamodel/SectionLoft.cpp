@@ -1,13 +1,11 @@
 #include <cmath>
 #include <memory>
-#include <vector>
 
 #include "SectionClassKeys.h"
 #include "SectionDataShared.h"
 #include "SectionSolidRegions.h"
-#include "host/curves/AcDbArc.h"
+#include "geometry/PathTravel.h"
 #include "host/curves/AcDbCurve.h"
-#include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
@@ -100,83 +98,6 @@ bool stationsFitOn(const SteelComponentData& data, const AcDbCurve& path) {
     return !start.isEqualTo(end);
 }
 
-/// The rotation about `about` that turns the unit direction `from` onto `to` by the smaller angle; half a turn about
-/// a perpendicular for opposite directions.
-AcGeMatrix3d turnOnto(const AcGeVector3d& from, const AcGeVector3d& to, const AcGePoint3d& about) {
-    AcGeMatrix3d turn;
-    const AcGeVector3d axis = from.crossProduct(to);
-    if (axis.length() > 1e-12)
-        turn.setToRotation(from.angleTo(to), axis.normal(), about);
-    else if (from.dotProduct(to) < 0)
-        turn.setToRotation(M_PI, from.perpVector(), about);
-    return turn;
-}
-
-bool tangentsOf(const AcDbCurve& curve, AcGeVector3d& start, AcGeVector3d& end) {
-    double first = 0, last = 0;
-    if (!ok(curve.getStartParam(first)) || !ok(curve.getEndParam(last))) return false;
-    if (!ok(curve.getFirstDeriv(first, start)) || !ok(curve.getFirstDeriv(last, end))) return false;
-    start = start.normal(), end = end.normal();
-    return !start.isZeroLength() && !end.isZeroLength();
-}
-
-/// The rigid motion that carries a section at the start of one line, arc or other curve to its end: along a line
-/// a translation, about an arc's axis by its sweep, and for other curves the turn from tangent to tangent.
-bool pieceMotion(const AcDbCurve& curve, AcGeMatrix3d& motion) {
-    AcGePoint3d start, end;
-    if (!ok(curve.getStartPoint(start)) || !ok(curve.getEndPoint(end))) return false;
-    if (AcDbLine::cast(&curve) != nullptr) {
-        motion.setToTranslation(end - start);
-        return true;
-    }
-    if (const AcDbArc* arc = AcDbArc::cast(&curve)) {
-        double sweep = arc->endAngle() - arc->startAngle();
-        while (sweep <= 0) sweep += 2 * M_PI;
-        motion.setToRotation(sweep, arc->normal(), arc->center());
-        return true;
-    }
-    AcGeVector3d in, out;
-    if (!tangentsOf(curve, in, out)) return false;
-    AcGeMatrix3d move;
-    motion = move.setToTranslation(end - start) * turnOnto(in, out, start);
-    return true;
-}
-
-/// The motion that carries a section standing square to the path at its start, without twist, to stand square to
-/// it at its end: piece by piece, turned at each corner about the corner.
-bool transportAlong(const AcDbCurve& path, AcGeMatrix3d& motion) {
-    if (AcDbLine::cast(&path) != nullptr || AcDbArc::cast(&path) != nullptr) return pieceMotion(path, motion);
-    AcDbVoidPtrArray items;
-    std::vector<std::unique_ptr<AcDbCurve>> pieces;
-    const bool exploded = ok(path.explode(items));
-    bool curves = exploded && !items.isEmpty();
-    for (void* item : items) {
-        std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(item));
-        if (AcDbCurve::cast(entity.get()) != nullptr) {
-            pieces.emplace_back(AcDbCurve::cast(entity.release()));
-        } else {
-            curves = false;
-        }
-    }
-    if (!curves) return pieceMotion(path, motion);
-    AcGeMatrix3d carried;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (i > 0) {
-            AcGeVector3d in, out, ignored;
-            AcGePoint3d joint;
-            if (!tangentsOf(*pieces[i - 1], ignored, in) || !tangentsOf(*pieces[i], out, ignored) ||
-                !ok(pieces[i]->getStartPoint(joint)))
-                return false;
-            carried.preMultBy(turnOnto(in, out, joint));
-        }
-        AcGeMatrix3d step;
-        if (!pieceMotion(*pieces[i], step)) return false;
-        carried.preMultBy(step);
-    }
-    motion = carried;
-    return true;
-}
-
 }  // namespace
 
 bool SteelComponentData::create3dSolidForTaperedHaunchWideFlangeMember(AcDb3dSolid* solid) {
@@ -267,7 +188,7 @@ bool SteelComponentData::CreateSolidTapered(AcDb3dSolid* solid, double& scale) {
     AcGeMatrix3d transform;
     first.transformBy(transform.setToScaling(scale, start));
     // The end section stands square to the path's end, carried there along the path without twist.
-    if (!transportAlong(*path, transform)) return false;
+    if (!path_travel::motionToEnd(*path, transform)) return false;
     last.transformBy(transform);
     AcDb3dSolid built;
     built.setColorIndex(colour);
