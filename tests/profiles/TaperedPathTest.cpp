@@ -222,3 +222,31 @@ TEST(TaperedPath, InATiltedPlaneTheStationsKeepTheirWidthInThePlane) {
         }
     }
 }
+
+TEST(TaperedPath, ConesThatOverlapGiveTheUnionOfThePieces) {
+    // The start cone runs to 900, past the end cone's start at 500, so the stations run 0, 900, 500, 1300: the body
+    // is the union of the cones 150 to 100 over 0 to 900 and 100 to 150 over 500 to 1300 and the tube 100 between
+    // them, whose radius is the start cone's up to where the end cone outgrows it.
+    const MemberCase c{"haunched circular",
+                       kHaunchCircular,
+                       {{L"DIA_START", 300},
+                        {L"DIA_MIDDLE", 200},
+                        {L"DIA_END", 400},
+                        {L"CONE_LENGTH_START", 900},
+                        {L"CONE_LENGTH_END", 800}},
+                       {},
+                       iArea,
+                       false};
+    const auto data = memberOn(c, new AcDbLine({0, 0, 0}, {kRun, 0, 0}), {1, 0, 0});
+    AcDb3dSolid solid;
+    ASSERT_TRUE(data->create3DSolid(&solid));
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+    const auto startCone = [](double s) { return 150 - s / 18; };
+    const auto endCone = [](double s) { return 100 + (s - 500) / 8; };
+    const double cross = 112.5 / (1.0 / 8 + 1.0 / 18);
+    const auto frustum = [](double a, double b, double h) { return kPi * h * (a * a + a * b + b * b) / 3; };
+    const double expected =
+        frustum(startCone(0), startCone(cross), cross) + frustum(endCone(cross), endCone(kRun), kRun - cross);
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-9 * expected);
+}
