@@ -211,7 +211,8 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
 trials::Verdict copeTrial(trials::Trial& trial) {
     trials::Random& r = trial.random;
     const Placed cutterKind = randomPlaced(r), copedKind = randomPlaced(r);
-    const AcGePoint3d cutterStart(r.uniform(-2000, 2000), r.uniform(-2000, 2000), r.uniform(-2000, 2000));
+    const double startZ = r.uniform(-2000, 2000), startY = r.uniform(-2000, 2000), startX = r.uniform(-2000, 2000);
+    const AcGePoint3d cutterStart(startX, startY, startZ);
     const AcGeVector3d along = r.direction();
     const double cutterLength = r.uniform(2000, 4000);
     const AcGePoint3d cutterEnd = cutterStart + along * cutterLength;
@@ -223,7 +224,8 @@ trials::Verdict copeTrial(trials::Trial& trial) {
     const AcGeVector3d side = r.squareTo(along);
     const AcGeVector3d away = along * std::cos(angle) + side * std::sin(angle);
     const AcGePoint3d joint = cutterStart + along * (cutterLength * r.uniform(0.3, 0.7));
-    const AcGeVector3d offset = r.squareTo(away) * (r.uniform(0, 1.0) * reachB);
+    const double offsetLength = r.uniform(0, 1.0) * reachB;
+    const AcGeVector3d offset = r.squareTo(away) * offsetLength;
     const AcGePoint3d joined = joint + offset + away * (r.uniform(-0.8, 1.0) * reachB);
     // Long enough that its far half lies well away from anything that the cope may cut.
     const double length = 2 * (3 * reachB + 900) / std::sin(angle) + r.uniform(500, 1500);
