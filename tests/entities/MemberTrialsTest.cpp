@@ -744,10 +744,10 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
         const Section section = r.pick(makers)(r);
         trial.note("%s", describe(section).c_str());
         const double size = section.size;
-        const double first = r.uniform(10, 60) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
-        const double second = r.uniform(10, 60) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
+        const double firstAngle = r.uniform(10, 60) * kPi / 180, first = firstAngle * (r.chance(0.5) ? 1 : -1);
+        const double secondAngle = r.uniform(10, 60) * kPi / 180, second = secondAngle * (r.chance(0.5) ? 1 : -1);
         const double radius = size * r.uniform(3, 20);
-        const double sweep = r.uniform(0.5, 2.5) * (r.chance(0.5) ? 1 : -1);
+        const double sweepAngle = r.uniform(0.5, 2.5), sweep = sweepAngle * (r.chance(0.5) ? 1 : -1);
         const double before = size * r.uniform(2, 10), after = size * r.uniform(2, 10);
         const Plane plane = randomPlane(r);
         // Laid out in the plane, turns to the left positive.
@@ -1006,7 +1006,7 @@ Path polylineClearOf(trials::Random& r, const Plane& plane, double length, doubl
     std::vector<Corner> corners;
     const int wanted = r.integer(1, 2);
     for (int attempt = 0; attempt < 40 && static_cast<int>(corners.size()) < wanted; ++attempt) {
-        const double turn = r.uniform(10, 90) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
+        const double angle = r.uniform(10, 90) * kPi / 180, turn = angle * (r.chance(0.5) ? 1 : -1);
         const double reach = width / 2 * std::tan(std::fabs(turn) / 2) + 10;
         const double at = r.uniform(0, length);
         bool clear = at > reach + 50 && at < length - reach - 50;
@@ -1125,7 +1125,8 @@ TEST_F(MemberTrials, UBoltsOnRandomPaths) {
         const double extension = d * r.uniform(0.1, 1.0);
         const int nuts = r.integer(0, 2), washers = r.integer(0, 2);
         const double stack = extension + nuts * nutHeight + washers * washerThickness;
-        const double first = stack + d * r.uniform(1, 10), second = d * r.uniform(2, 12) + (r.chance(0.5) ? 0 : first);
+        const double first = stack + d * r.uniform(1, 10), beyond = d * r.uniform(2, 12);
+        const double second = beyond + (r.chance(0.5) ? 0 : first);
         const double bend = d * r.uniform(1, 4);
         const Plane plane = randomPlane(r);
         trial.note("diameter %.17g, %d nuts %.17g x %.17g, %d washers %.17g x %.17g, extension %.17g", d, nuts,
@@ -1191,7 +1192,8 @@ TEST_F(MemberTrials, BoltsAlongRandomDirections) {
         const double bend = d * r.uniform(1, 3), leg = r.chance(0.2) ? 0 : d * r.uniform(2, 10);
         const double upturn = d * r.uniform(1, 6);
         const double headCorners = d * r.uniform(1.7, 1.9), headHeight = d * r.uniform(0.6, 0.7);
-        const AcGePoint3d groupCentre = at - r.squareTo(normal) * r.uniform(50, 500);
+        const double groupDistance = r.uniform(50, 500);
+        const AcGePoint3d groupCentre = at - r.squareTo(normal) * groupDistance;
         const int direction = r.integer(0, 1);
         const double rotation = r.uniform(0, 2 * kPi), groupRotation = r.chance(0.5) ? 0 : r.uniform(0, 2 * kPi);
         trial.note("type %d at %.17g %.17g %.17g along %.17g %.17g %.17g, rotation %.17g", type, at.x, at.y, at.z,
