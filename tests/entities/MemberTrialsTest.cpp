@@ -820,11 +820,20 @@ TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     EXPECT_GE(tally.right, tally.total() / 4);
 }
 
-// Arcs that meet their lines at corners, which the modeler's sweep refuses (ceb3, ceb6), sweeps into an invalid
-// body (ceb1, ceb4), or refuses once the member is read back from its record (cee6).
+// Arcs that meet their lines at corners, which the modeler's sweep refused (ceb6), swept into an invalid body
+// (ceb1, ceb4), or refused once the member was read back from its record (cee6).
+TEST_F(MemberTrials, ArcCornersFound) {
+    for (const uint64_t seed :
+         {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Arcs that meet their lines at corners, which the modeler's sweep still refuses.
 TEST_F(MemberTrials, DISABLED_ArcCornersStillWrong) {
-    for (const uint64_t seed : {0x8d20c7b5919eceb3ull, 0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull,
-                                0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull}) {
+    for (const uint64_t seed : {0x8d20c7b5919eceb3ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
