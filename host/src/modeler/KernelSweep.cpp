@@ -360,17 +360,19 @@ int solidCount(const TopoDS_Shape& body) {
     return count;
 }
 
+/// Whether the body has the summed volume of the pieces it was joined from: they only touch, so a sound join keeps
+/// it to the precision of the integration.
+bool keepsVolume(const TopoDS_Shape& body, double sum) {
+    return std::abs(preciseVolume(body) - sum) <= 5e-8 * sum;
+}
+
 /// The runs united. Runs that meet in different outlines share a plane where the two outlines cross at a tangent,
 /// and the kernel's Boolean can leave slivers there or fail to join them; runs of a sound sweep only touch, so the
 /// union is right only when it is one solid of their summed volume, and else the sweep fails. A sweep that crosses
 /// itself fails here too.
-TopoDS_Shape uniteRuns(const std::vector<TopoDS_Shape>& runs) {
-    if (runs.size() == 1) return runs.front();
-    double sum = 0;
-    for (const TopoDS_Shape& run : runs) sum += preciseVolume(run);
-    const TopoDS_Shape united = fuseAll(runs);
-    if (solidCount(united) != 1 || std::abs(preciseVolume(united) - sum) > 5e-8 * sum)
-        throw Standard_Failure("the pieces do not join");
+TopoDS_Shape uniteRuns(const std::vector<TopoDS_Shape>& runs, double sum) {
+    const TopoDS_Shape united = runs.size() == 1 ? runs.front() : fuseAll(runs);
+    if (solidCount(united) != 1 || !keepsVolume(united, sum)) throw Standard_Failure("the pieces do not join");
     return united;
 }
 
@@ -516,7 +518,7 @@ TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::v
     if (made.IsNull()) return {};
     double sum = 0;
     for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
-    if (std::abs(preciseVolume(made) - sum) > 5e-8 * sum || !BRepCheck_Analyzer(made).IsValid()) return {};
+    if (!keepsVolume(made, sum) || !BRepCheck_Analyzer(made).IsValid()) return {};
     return made;
 }
 
@@ -566,8 +568,14 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     if (allSame) inside.push_back(joints[count - 1]);
     finish();
     if (runs.size() == 1 && !united) return loneSolid(runs.front());
-    // A union of pieces that only touch can come out invalid though its volume adds up.
-    const TopoDS_Shape joined = unifyFaces(uniteRuns(runs));
+    double sum = 0;
+    for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
+    const TopoDS_Shape joined = uniteRuns(runs, sum);
+    // Merging the faces of a union can rebuild a boundary on a neighbour's edge that parts from it by a hair, and
+    // the body no longer closes up: then it stays as the union made it. A union of pieces that only touch can come
+    // out invalid though its volume adds up.
+    const TopoDS_Shape unified = unifyFaces(joined);
+    if (keepsVolume(unified, sum) && BRepCheck_Analyzer(unified).IsValid()) return unified;
     if (!BRepCheck_Analyzer(joined).IsValid()) throw Standard_Failure("the pieces do not join");
     return joined;
 }
