@@ -811,13 +811,12 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
     }
 }
 
-// The modeler's sweep still refuses about a quarter of these paths and gives about a third of them a body that
-// its checker finds invalid; the volume of every valid body agrees with the closed form. Those are counted as
-// refusals here and kept as cases below.
+// The modeler's sweep still refuses about a quarter of these paths; the volume of every body agrees with the closed
+// form. Those are counted as refusals here and kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
         trials::run("member-arc-corners", 60, 20.0, [&](trials::Trial& trial) { return arcCornerTrial(trial, false); });
-    EXPECT_GE(tally.right, tally.total() / 4);
+    EXPECT_GE(tally.right, tally.total() * 3 / 5);
 }
 
 // Arcs that meet their lines at corners, which the modeler's sweep refused (ceb6), swept into an invalid body
