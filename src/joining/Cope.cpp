@@ -53,6 +53,7 @@ namespace {
 bool applyHint(CopeWork& work) {
     const AcGeVector3d& d = work.direction;
     if (work.hint.isZeroLength() || work.hint.isPerpendicularTo(d, work.coarse)) return false;
+    work.meeting = Meeting::kHinted;
     const AcGeVector3d side = DbxUtils::ProjectVectorToVector(d, work.hint);
     if (side.isCodirectionalTo(d, work.coarse)) {
         work.flags.plusSide = true;
@@ -110,6 +111,16 @@ void chooseFaces(CopeWork& work, const AcGeVector3d& along) {
     const AcGeTol& tol = work.coarse;
     const bool above = work.approachVertical.isCodirectionalTo(work.vertical, tol);
     const bool plus = work.approachSide.isCodirectionalTo(work.direction, tol);
+    work.above = above;
+    if (along.isZeroLength()) {
+        work.meeting = Meeting::kAlongAxis;
+    } else if (along.isParallelTo(work.vertical, tol)) {
+        work.meeting = Meeting::kAlongV;
+    } else if (along.isParallelTo(work.direction, tol)) {
+        work.meeting = Meeting::kAlongD;
+    } else {
+        work.meeting = Meeting::kOblique;
+    }
     if (along.isParallelTo(work.vertical, tol)) {
         flags.sideCut = false;
         (above ? flags.firstFace : flags.secondFace) = true;
@@ -165,6 +176,7 @@ void analyseApproach(CopeWork& work, int& end) {
     } else {
         end = DbxUtils::ProjectVectorToVector(along, w).isCodirectionalTo(along) ? 0 : 1;
     }
+    work.end = end;
     chooseFaces(work, along);
     checkFaceCrossing(work, base, along);
 }
@@ -204,6 +216,8 @@ bool isPlate(int type) {
     return isOneOf(type, {kPlate, kBasePlate, kEndPlate});
 }
 
+}  // namespace
+
 void buildOutlines(CopeWork& work) {
     for (const OutlineStage& entry : kOutlineStages) {
         if (isOneOf(work.sectionType, entry.types)) {
@@ -212,6 +226,12 @@ void buildOutlines(CopeWork& work) {
         }
     }
 }
+
+bool usesPrismTail(int sectionType) {
+    return !isLofted(sectionType) && !isPlate(sectionType);
+}
+
+namespace {
 
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
@@ -238,7 +258,7 @@ AcArray<AcDbSurface*> DbxUtils::GetSurfaceBySectionToCope(VantrelSteelComponent*
     if (!cope::takeMeasures(work)) return {};
     cope::analyseApproach(work, end);
     if (!cope::prepareCutter(work)) return {};
-    cope::buildOutlines(work);
+    cope::chooseCuts(work);
     if (cope::isLofted(work.sectionType)) {
         cope::runLoftedTail(work);
     } else if (!cope::isPlate(work.sectionType)) {

@@ -7,6 +7,7 @@
 //  - a two-point chain is one face line of b lengthened by 2s at both ends (an outline chain of two points);
 //  - a fitted chain is built from the flange faces of a, brought onto a plane through one outline point of b.
 
+#include <cmath>
 #include <vector>
 
 #include "host/geometry/AcGePlane.h"
@@ -66,7 +67,17 @@ struct FittedRule {
     int through;  // the outline point the plane passes through
     Approach normal;
     std::vector<FittedPoint> points;
+    // For a chain inside b, between its flanges: the outline points whose levels along V bound the room that a must
+    // fit into; -1 for a chain on a face of b.
+    int roomFrom = -1, roomTo = -1;
 };
+
+/// The fitted rule for a chain between b's flanges, from o[from] to o[to] along V.
+FittedRule between(FittedRule rule, int from, int to) {
+    rule.roomFrom = from;
+    rule.roomTo = to;
+    return rule;
+}
 
 enum class When { kNever, kSetback, kColumnSetback };
 
@@ -139,9 +150,9 @@ const std::vector<SectionRules> kSectionRules = {
     {{kWideFlange},
      12,
      false,
-     {fittedOr(When::kColumnSetback, fit6(10, Approach::kVertical, D, -1),
+     {fittedOr(When::kColumnSetback, between(fit6(10, Approach::kVertical, D, -1), 9, 10),
                plain({at(0, 3), at(11), moved(10), moved(9), at(8), at(7, -3)}, kPlusGapD, kMarks)),
-      fittedOr(When::kColumnSetback, fit6(3, Approach::kVertical, D, 1),
+      fittedOr(When::kColumnSetback, between(fit6(3, Approach::kVertical, D, 1), 4, 3),
                plain({at(1, 3), at(2), moved(3), moved(4), at(5), at(6, -3)}, kMinusGapD, kMarks)),
       fittedOr(When::kSetback, fit6(0, Approach::kVertical, V, 1), plain({at(0, -2, D), at(1, 2, D)})),
       fittedOr(When::kSetback, fit6(7, Approach::kVertical, V, -1), plain({at(7, -2, D), at(6, 2, D)}))}},
@@ -149,7 +160,7 @@ const std::vector<SectionRules> kSectionRules = {
      8,
      false,
      {fittedOr(When::kSetback, fit6(1, Approach::kSide, D, -1), plain({at(0, -2), at(1, 2)})),
-      fittedOr(When::kSetback, fit6(5, Approach::kSide, D, 1),
+      fittedOr(When::kSetback, between(fit6(5, Approach::kSide, D, 1), 5, 4),
                plain({at(2, 2), at(3), at(4), at(5), at(6), at(7, -2)})),
       fittedOr(When::kSetback, fit6(1, Approach::kVertical, V, 1), plain({at(1, -2, D), at(2, 2, D)})),
       fittedOr(When::kSetback, fit6(0, Approach::kVertical, V, -1), plain({at(0, -2, D), at(7, 2, D)}))}},
@@ -301,8 +312,14 @@ bool fittedFrame(const CopeWork& work, const Outlines& loops, const FittedRule& 
     const AcGeVector3d up = AcGeVector3d(work.coped->getVVertical()).transformBy(toStart);
     const double half = work.coped->GetDepthSteel() / 2;
     const double flange = dataA->GetDoubleValueAtField(profilekey::kFlangeThickness);
-    const AcGePoint3d base = toStart * work.coped->GetBasePointToDrawFromInsertPoint();
     const AcGePlane plane(loops.first[rule.through], n);
+    // a's base point is carried along a's axis onto the plane: a member meeting the plane a little off square has its
+    // flanges there where its axis meets the plane, not where they would lie brought along the normal from its
+    // insertion point, which may be the whole member away.
+    AcGePoint3d base = toStart * work.coped->GetBasePointToDrawFromInsertPoint();
+    const AcGeVector3d axis = (work.endA - work.startA).normal();
+    const double across = axis.dotProduct(n.normal());
+    if (std::abs(across) > 1e-6) base += axis * ((plane.pointOnPlane() - base).dotProduct(n.normal()) / across);
     const auto pr = [&](const AcGePoint3d& x) { return x.project(plane, n); };
     const double g = work.gap, t = work.setback, s = work.size;
     const double gapFace = flange > g && t > g ? -g : g;
@@ -357,33 +374,76 @@ bool meetsSquare(const CopeWork& work, const FittedRule& rule) {
     return n.isParallelTo(axis, work.coarse);
 }
 
-/// The chain of the case; `fitted` tells whether it was fitted to a's flanges. An oblique a, or one whose fitted
-/// chain would stand on b's far face, gets no chain for the case: its flanges brought along the plane's normal
-/// would lie away from where it meets b, and the cut would leave a overlapping b or in pieces.
-AcGePoint3dArray chainFor(CopeWork& work, const Outlines& loops, const CaseRule& rule, bool& fitted) {
+/// Whether a fits between b's flanges, clear of them by the gap, where a chain fitted to a's flanges must lie
+/// inside b; true for a chain on a face of b. A member deeper than the room would keep its flanges inside b's.
+bool fitsBetween(const CopeWork& work, const Outlines& loops, const FittedRule& rule) {
+    if (rule.roomFrom < 0) return true;
+    SteelComponentData* dataA = work.coped->get_steel_data_for_read();
+    if (dataA == nullptr) return false;
+    const AcGeVector3d v = work.vertical.normal();
+    const AcGePoint3d& origin = loops.first[rule.through];
+    const double bound[2] = {(loops.first[rule.roomFrom] - origin).dotProduct(v),
+                             (loops.first[rule.roomTo] - origin).dotProduct(v)};
+    const double low = std::min(bound[0], bound[1]) + work.gap, high = std::max(bound[0], bound[1]) - work.gap;
+    const AcGeMatrix3d toStart = work.startToStation.inverse();
+    for (int loop = 0; loop < dataA->getNumberCollectionMesh(); ++loop) {
+        AcGePoint3dArray points;
+        if (dataA->getCollectionMeshAt(loop, points) != 1) continue;
+        for (const AcGePoint3d& point : points) {
+            const double level = (toStart * point - origin).dotProduct(v);
+            if (level < low || level > high) return false;
+        }
+    }
+    return true;
+}
+
+/// The chain of the case; `fitted` tells whether it was fitted to a's flanges. A fitted chain brings a's flanges
+/// onto its plane along the plane's normal, which puts them where a meets b only when a meets the plane square: an
+/// oblique a is cut by the case's plain chain instead, moved toward a (`towardA`) by the setback less the gap, so that
+/// its end keeps the setback off that face. A face cut beyond b (`towardA` zero), which a does not butt against, and
+/// a side cut that a hint chose are then not made.
+AcGePoint3dArray chainFor(CopeWork& work, const Outlines& loops, const CaseRule& rule, const AcGeVector3d& towardA,
+                          bool& fitted) {
     fitted = false;
     if (fittedApplies(work, rule.fittedWhen)) {
-        if (!meetsSquare(work, rule.fitted)) return {};
-        fitted = true;
-        return fittedChain(work, loops, rule.fitted);
+        if (meetsSquare(work, rule.fitted) && fitsBetween(work, loops, rule.fitted)) {
+            fitted = true;
+            return fittedChain(work, loops, rule.fitted);
+        }
+        if (towardA.isZeroLength() || work.meeting == Meeting::kHinted) return {};
+        AcGePoint3dArray chain = outlineChain(work, loops, rule.outline);
+        const AcGeVector3d shift = towardA * (work.setback - work.gap);
+        for (AcGePoint3d& point : chain) point += shift;
+        work.flags.setbackMoved = true;
+        return chain;
     }
     return outlineChain(work, loops, rule.outline);
 }
 
 void buildCases(CopeWork& work, const Outlines& loops, const SectionRules& rules) {
     const CopeFlags flags = work.flags;
+    const AcGeVector3d &d = work.direction, &v = work.vertical;
+    const bool both = flags.sideCut && flags.faceCut;
+    const auto normalOf = [&](const CaseRule& rule) {
+        return rule.fitted.normal == Approach::kVertical ? work.approachVertical : work.approachSide;
+    };
     if (flags.sideCut) {
         if (flags.minusSide) {
-            work.minusSideOutline = chainFor(work, loops, rules.cases[0], work.sideFitted);
+            work.minusSideOutline = chainFor(work, loops, rules.cases[0], -d, work.sideFitted);
+            work.sideFittedNormal = normalOf(rules.cases[0]);
         } else if (flags.plusSide) {
-            work.plusSideOutline = chainFor(work, loops, rules.cases[1], work.sideFitted);
+            work.plusSideOutline = chainFor(work, loops, rules.cases[1], d, work.sideFitted);
+            work.sideFittedNormal = normalOf(rules.cases[1]);
         }
     }
     if (flags.faceCut) {
+        const AcGeVector3d beyond;
         if (flags.firstFace) {
-            work.firstFaceOutline = chainFor(work, loops, rules.cases[2], work.faceFitted);
+            work.firstFaceOutline = chainFor(work, loops, rules.cases[2], both ? beyond : v, work.faceFitted);
+            work.faceFittedNormal = normalOf(rules.cases[2]);
         } else if (flags.secondFace) {
-            work.secondFaceOutline = chainFor(work, loops, rules.cases[3], work.faceFitted);
+            work.secondFaceOutline = chainFor(work, loops, rules.cases[3], both ? beyond : -v, work.faceFitted);
+            work.faceFittedNormal = normalOf(rules.cases[3]);
         }
     }
 }

@@ -95,7 +95,7 @@ struct TailEnds {
 /// The prism of one chain, closed across b on the side away from e; null when the chain encloses nothing or
 /// cannot be extruded.
 std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& e,
-                                     bool fitted) {
+                                     bool fitted, const AcGeVector3d& fittedNormal) {
     const VantrelSteelComponent& copy = *work.cutterCopy;
     const double depth = copy.GetDepthSteel(), width = copy.GetWidthSteel();
     // Across b and past the end of a, which may be the larger: a part of a left beyond would stand detached.
@@ -110,7 +110,11 @@ std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArra
     DbxUtils::CreateRegionsFormCurves(&outline, made);
     const std::unique_ptr<AcDbRegion> region(made);
     if (!region) return nullptr;
-    const AcGeVector3d widthA = work.coped->getDirection() * work.coped->getLength();
+    // Laid in the fitted chain's plane, so that a member a little off square has its end cut level with that plane.
+    const AcGeVector3d n = fittedNormal.normal();
+    AcGeVector3d widthWay = work.coped->getDirection();
+    if (!n.isZeroLength()) widthWay -= n * widthWay.dotProduct(n);
+    const AcGeVector3d widthA = widthWay.normal() * work.coped->getLength();
     const AcDbLine widthLine(chain.first() + widthA, chain.first() - widthA);
     const AcDbCurve* path = fitted ? static_cast<const AcDbCurve*>(&widthLine) : work.cutterPath;
     auto solid = std::make_unique<AcDb3dSolid>();
@@ -125,7 +129,8 @@ bool processChain(CopeWork& work, const AcGePoint3dArray& chain, const AcGeVecto
     const bool fitted = first ? work.sideFitted : work.faceFitted;
     if (chain.isEmpty()) return false;
     work.cutDirection = e;
-    const std::unique_ptr<AcDb3dSolid> solid = prismOf(work, chain, e, fitted);
+    const std::unique_ptr<AcDb3dSolid> solid =
+        prismOf(work, chain, e, fitted, first ? work.sideFittedNormal : work.faceFittedNormal);
     if (!solid) return false;
     if (auto grown = copyOf(solid.get())) {
         grown->offsetBody(work.gap);

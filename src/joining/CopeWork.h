@@ -31,6 +31,15 @@ struct CopeFlags {
     bool setbackMoved = false;  // the setback moved points of a profile chain: keep all faces
 };
 
+/// How a meets b, seen in b's cross-section, as the approach analysis found it.
+enum class Meeting {
+    kHinted,     // the hint chose the side
+    kAlongAxis,  // a runs along b's axis
+    kAlongV,     // a runs along b's vertical: a face cut only
+    kAlongD,     // a runs along b's direction: a side cut only
+    kOblique,    // a side cut with a face cut, or the face cut alone
+};
+
 struct CopeWork {
     // The arguments. a and b are only read.
     VantrelSteelComponent* coped = nullptr;   // a
@@ -52,6 +61,9 @@ struct CopeWork {
     AcGeVector3d approachVertical = AcGeVector3d::kZAxis;
     AcGeVector3d approachSide = AcGeVector3d::kYAxis;
     CopeFlags flags;
+    Meeting meeting = Meeting::kHinted;
+    int end = 0;         // the coped end of a that the analysis found: 0 its start, 1 its end
+    bool above = false;  // a's middle lies on the +V side of b
 
     // The cutter copy: b's clone, extended past a, and the path the cutting bodies run along. The path belongs
     // to the copy once the copy has taken it, else to `pathCopy`.
@@ -68,6 +80,8 @@ struct CopeWork {
     // Whether the side chain and the face chain were fitted to a's flanges: only a fitted chain runs along a's
     // width line. A chain that follows b's outline runs along b, whatever the other chain was.
     bool sideFitted = false, faceFitted = false;
+    // The normal of the plane that a fitted chain lies on; its prism runs along a's width line laid in that plane.
+    AcGeVector3d sideFittedNormal, faceFittedNormal;
     // Station chains of the lofted cutters, one per station along b.
     AcArray<AcGePoint3dArray> sideLists, faceLists;
     AcGeVector3d cutDirection;
@@ -88,6 +102,17 @@ bool takeMeasures(CopeWork& work);
 void analyseApproach(CopeWork& work, int& end);
 /// Makes the cutter copy and the cutter path; false when either is missing or the copy has no section data.
 bool prepareCutter(CopeWork& work);
+/// The outline chains (or station lists, or plate surface) of the flags' cases for b's section type.
+void buildOutlines(CopeWork& work);
+/// Whether b's chains go to the prism tail: the rolled, rectangular and round sections.
+bool usesPrismTail(int sectionType);
+/// Chooses the cases from a's body and builds their chains. The approach analysis's own choice stands where it takes
+/// all of b out of a and leaves a in one piece, cut from its joined end only; else, of the face cut alone, the side
+/// cut with the face cut beyond b and the side cut alone, the one that does so and cuts least far along a. Its own
+/// choice stands too where a's body cannot be judged in b's cross-section (a along b's axis, a hint, a chain fitted
+/// to a's flanges) and where no case is sound but its own keeps a whole; where its own leaves a piece of a apart or
+/// cuts a past its middle, no chain is built.
+void chooseCuts(CopeWork& work);
 /// Outline chains of the rolled and cold-formed sections 130 to 133 and 138 to 141.
 void buildRolledOutlines(CopeWork& work);
 /// Outline chains of the rectangle rule: 134, 136, 304 and 321.

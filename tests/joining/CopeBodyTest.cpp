@@ -40,22 +40,92 @@ TEST_F(CopeBody, RandomCopesThatWentWrong) {
     }
 }
 
-// Random copes found wrong and not yet mended, kept with their seeds. The cut is chosen from where the member's
-// axis crosses the cutter's section, while its body may reach further. A member that meets a pipe steeply, its end
-// far off the pipe's axis, has its face cut follow the pipe's lower or upper half while a corner of its end pokes
-// out of the pipe's far side and is left standing there apart (cfcf, d08d, d1cb). A member much deeper than its
-// cutter that comes down on it steeply without its axis crossing the cutter's narrow face is cut along its length
-// by the side cut, which reaches three times the member's size above and below the cutter (d313, d33f, d35f). A
-// member running nearly along a girder whose end reaches through the top flange into the girder's side, its axis
-// passing beyond the flange's tip, keeps the part under the flange apart (d2b8).
-TEST_F(CopeBody, DISABLED_RandomCopesStillWrong) {
-    for (const uint64_t seed :
-         {0xd4ef63d52162cfcfull, 0xd4ef63d52162d08dull, 0xd4ef63d52162d1cbull, 0xd4ef63d52162d313ull,
-          0xd4ef63d52162d33full, 0xd4ef63d52162d35full, 0xd4ef63d52162d2b8ull}) {
+// Random copes that went wrong where the cut was chosen from where the member's axis crosses the cutter's section
+// rather than from its body. A member that meets a pipe steeply, its end far off the pipe's axis, had its face cut
+// follow the pipe's lower or upper half while a corner of its end poked out of the pipe's far side and stood there
+// apart (cfcf, d08d, d1cb). A member much deeper than its cutter, coming in at a flat angle or steeply onto a narrow
+// face, was cut along its length by the face cut (d313, d33f, d35f, and a tee in fe64). A member running nearly
+// along a girder, its end reaching through the top flange into the girder's side, kept the part under the flange
+// apart (d2b8). A round bar meeting another nearly along it, cut by the face cut alone where the side cut with the
+// face cut beyond reached about as far, kept a sliver apart (5753e).
+TEST_F(CopeBody, RandomCopesCutFromTheMembersBody) {
+    for (const uint64_t seed : {0xd4ef63d52162cfcfull, 0xd4ef63d52162d08dull, 0xd4ef63d52162d1cbull,
+                                0xd4ef63d52162d313ull, 0xd4ef63d52162d33full, 0xd4ef63d52162d35full,
+                                0xd4ef63d52162d2b8ull, 0xfe6493e088266d71ull, 0x0ceecbd286d5753eull}) {
         trials::Trial trial("cope", seed);
         const trials::Verdict verdict = endcut::copeTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+// Random copes with a setback that went wrong where the cut is fitted to the coped member's flanges. Into angles,
+// whose cut at the heel or under the horizontal leg was not made for a member meeting it obliquely: the cut beyond
+// the angle alone was left, and the member overlapped the angle (9a9c to 9b24); the case's plain cut, held the
+// setback off the angle, takes its place. Into channels from their toes, fitted between the channel's flanges: a
+// round bar a little off square had its outline brought onto the channel's web from its insertion point, a whole
+// member away, and lost nothing (cf17); a tube and a wide flange deeper than the room between the flanges kept
+// their ends inside the flanges (cf7d, 9034), and are cut by the plain cut at the toes instead. A member a few
+// degrees off square had its fitted cut run along its own width line, which leaned with it, so that one edge of its
+// end came nearer the cutter than the setback (8f60 into a girder's underside, e839 into a channel's back).
+TEST_F(CopeBody, RandomSetbackCopesThatWentWrong) {
+    for (const uint64_t seed :
+         {0xaedbf5fa74299a9cull, 0xaedbf5fa74299abaull, 0xaedbf5fa74299abeull, 0xaedbf5fa74299af4ull,
+          0xaedbf5fa74299afcull, 0xaedbf5fa74299b24ull, 0x7bbbc6e441fbcf17ull, 0x7bbbc6e441fbcf7dull,
+          0x7755c0964f2d9034ull, 0x7755c0964f2d8f60ull, 0xe59c819242bbe839ull}) {
+        trials::Trial trial("cope-setback", seed);
+        const trials::Verdict verdict = endcut::setbackCopeTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// A beam meeting a channel's toes at 45 degrees with a setback of 8: the toe-side cut, fitted to the beam's flanges
+// for a beam meeting the channel square, follows the channel's toes and web held 8 off them instead, so the beam
+// keeps clear of the channel grown by 8 and stays one body cut at its joined end.
+TEST_F(CopeBody, AnObliqueBeamKeepsTheSetbackOffAChannelsToes) {
+    const endcut::Section channel{kChannel, {{L"DEPTH", 300}, {L"BF", 90}, {L"TF", 12}, {L"TW", 8}, {L"XBAR", 20}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TF", 10}, {L"TW", 6}}};
+    auto b = endcut::memberOf(channel, kCutterStart, kCutterEnd, 0, false);
+    const AcGePoint3d joined(500, -40, 0), far(1100, -640, 0);
+    auto a = endcut::memberOf(beam, joined, far, 0, false);
+    trials::Trial trial("cope-setback", 0);
+    const AcGePlane farHalf(joined + (far - joined) / 2, (far - joined).normal());
+    const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, 0, farHalf, 0, 8);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
+// Members coming steeply up at a tee through its thin stem: a wide flange 822 deep at a stem 2.6 thick (574a2), an
+// angle reaching through the whole tee (9322, with a setback). The face cut under the tee slots the member along the
+// stem and leaves a piece of its end apart, and the side cuts leave pieces too or reach past its middle. No cut
+// leaves it whole, so the cope answers with no cut and the member as it was.
+TEST_F(CopeBody, ACopeThatNoCutLeavesWholeIsNotMade) {
+    const struct {
+        const char* family;
+        uint64_t seed;
+        trials::Verdict (*trial)(trials::Trial&);
+    } cases[] = {
+        {"cope", 0x0ceecbd286d574a2ull, endcut::copeTrial},
+        {"cope-setback", 0x7755c0964f2d9322ull, endcut::setbackCopeTrial},
+    };
+    for (const auto& c : cases) {
+        trials::Trial trial(c.family, c.seed);
+        const trials::Verdict verdict = c.trial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// A wide flange 857 deep coming in at a flat angle (10 degrees in the tee's section) beside a tee 171 deep, its
+// axis crossing the tee's top face: the top face cut would take off everything of it below the tee's top, far along
+// its length. Cut at the tee's side alone it keeps its far half whole and is clear of the tee.
+TEST_F(CopeBody, ADeepBeamComingInFlatOverATeeIsCutAtTheTeesSide) {
+    const endcut::Section tee{kTee, {{L"DEPTH", 171}, {L"WIDTH", 196}, {L"TF", 18.5}, {L"TW", 14}, {L"YBAR ", 53}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 857}, {L"WIDTH", 789}, {L"TF", 59}, {L"TW", 37}}};
+    auto b = endcut::memberOf(tee, kCutterStart, kCutterEnd, 0, false);
+    const AcGePoint3d joined(500, -4, 58), far(1634, -3026, 616);
+    auto a = endcut::memberOf(beam, joined, far, 0, false);
+    trials::Trial trial("cope", 0);
+    const AcGePlane farHalf(joined + (far - joined) / 2, (far - joined).normal());
+    const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, 0, farHalf, 0);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
 // A beam that runs 300 past the axis of a flat bar 10 thick and 100 high: the cut reaches across the bar by twice

@@ -54,13 +54,10 @@ struct Allowance {
 const Allowance kAllowances[] = {{0, 0}, {5, 0}, {0, 8}, {5, 8}};
 
 /// Cases whose cut keeps some of the cutter's steel inside the beam, by the outline rules themselves.
-bool leavesSteel(const CutterCase& cutter, const Approach& approach, const Allowance& allowance) {
+bool leavesSteel(const CutterCase& cutter, const Approach& approach) {
     const std::string name = cutter.name, side = approach.name;
     // The lipped Z's side cuts stop at the inner face of the flange that carries the lip.
     if (name == "lipped Z") return side == "minus side" || side == "plus side";
-    // With a setback the channel's toe-side cut is fitted to the beam's flanges, inside the channel: a beam deeper
-    // than the channel keeps its web where it crosses the channel's flanges, and loses nothing.
-    if (name == "channel") return side == "plus side" && allowance.setback > 0;
     return false;
 }
 
@@ -83,7 +80,7 @@ TEST_F(CopeSections, EveryCutterSideLeavesAValidBodyClearOfTheCutter) {
                 ASSERT_TRUE(coped);
                 const double after = massOf(*coped).volume;
                 EXPECT_GT(after, 0.0);
-                if (leavesSteel(cutter, approach, allowance)) continue;
+                if (leavesSteel(cutter, approach)) continue;
                 EXPECT_LT(after, before - 1.0);
                 EXPECT_LT(sharedVolume(*coped, *b), 1e-3);
             }

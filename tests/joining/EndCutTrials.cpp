@@ -163,7 +163,7 @@ void notePoint(trials::Trial& trial, const char* what, const AcGePoint3d& p) {
 }  // namespace
 
 trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
-                          const AcGePlane& farHalf, int joinedEnd) {
+                          const AcGePlane& farHalf, int joinedEnd, double setback) {
     if (!trials::kernelValid(b.body()) || !trials::kernelValid(a.body())) return trials::Verdict::wrong("members");
     const double before = volume(a);
     const double overlap = common(a, b);
@@ -171,7 +171,7 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
     AcArray<AcDb3dSolid*> made;
     int end = -1;
     const AcArray<AcDbSurface*> surfaces =
-        DbxUtils::GetSurfaceBySectionToCope(&a, &b, dirs, end, gap, AcGeVector3d(), made, 0);
+        DbxUtils::GetSurfaceBySectionToCope(&a, &b, dirs, end, gap, AcGeVector3d(), made, setback);
     for (AcDbSurface* surface : surfaces) delete surface;
     std::vector<std::unique_ptr<AcDb3dSolid>> solids(made.begin(), made.end());
     trial.note("%d solids, end %d", static_cast<int>(solids.size()), end);
@@ -196,10 +196,12 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
     }
     const double left = common(coped, b);
     if (left > tolerance) return trials::Verdict::wrong("overlaps the cutter by %.17g", left);
-    if (gap > 0) {
+    const bool round = b.getSectionType() == kStructuralPipe || b.getSectionType() == kRoundBar;
+    const double clearance = setback > 0 && !round ? std::min(gap, setback) : gap;
+    if (clearance > 0) {
         AcDb3dSolid grown(b);
-        const double margin = std::min(0.25 * gap, 1.0);
-        if (grown.offsetBody(gap - margin) == Acad::eOk) {
+        const double margin = std::min(0.25 * clearance, 1.0);
+        if (grown.offsetBody(clearance - margin) == Acad::eOk) {
             const double inside = common(coped, grown);
             if (inside > tolerance) return trials::Verdict::wrong("within the gap by %.17g", inside);
         }
@@ -208,10 +210,14 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
     return trials::Verdict::right();
 }
 
-trials::Verdict copeTrial(trials::Trial& trial) {
+namespace {
+
+trials::Verdict randomCope(trials::Trial& trial, bool withSetback) {
     trials::Random& r = trial.random;
     const Placed cutterKind = randomPlaced(r), copedKind = randomPlaced(r);
-    const AcGePoint3d cutterStart(r.uniform(-2000, 2000), r.uniform(-2000, 2000), r.uniform(-2000, 2000));
+    // Each draw is a statement of its own, so that every compiler draws in one order: z, y, x.
+    const double cutterZ = r.uniform(-2000, 2000), cutterY = r.uniform(-2000, 2000), cutterX = r.uniform(-2000, 2000);
+    const AcGePoint3d cutterStart(cutterX, cutterY, cutterZ);
     const AcGeVector3d along = r.direction();
     const double cutterLength = r.uniform(2000, 4000);
     const AcGePoint3d cutterEnd = cutterStart + along * cutterLength;
@@ -223,7 +229,8 @@ trials::Verdict copeTrial(trials::Trial& trial) {
     const AcGeVector3d side = r.squareTo(along);
     const AcGeVector3d away = along * std::cos(angle) + side * std::sin(angle);
     const AcGePoint3d joint = cutterStart + along * (cutterLength * r.uniform(0.3, 0.7));
-    const AcGeVector3d offset = r.squareTo(away) * (r.uniform(0, 1.0) * reachB);
+    const double offsetShare = r.uniform(0, 1.0);
+    const AcGeVector3d offset = r.squareTo(away) * (offsetShare * reachB);
     const AcGePoint3d joined = joint + offset + away * (r.uniform(-0.8, 1.0) * reachB);
     // Long enough that its far half lies well away from anything that the cope may cut.
     const double length = 2 * (3 * reachB + 900) / std::sin(angle) + r.uniform(500, 1500);
@@ -239,8 +246,20 @@ trials::Verdict copeTrial(trials::Trial& trial) {
     notePoint(trial, "coped from", a->getStartPoint());
     notePoint(trial, "coped to", a->getEndPoint());
     trial.note("gap %.17g, angle %.17g degrees", gap, angle * 180 / kPi);
+    const double setback = withSetback ? r.uniform(1, 20) : 0.0;
+    if (withSetback) trial.note("setback %.17g", setback);
 
-    return judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1);
+    return judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1, setback);
+}
+
+}  // namespace
+
+trials::Verdict copeTrial(trials::Trial& trial) {
+    return randomCope(trial, false);
+}
+
+trials::Verdict setbackCopeTrial(trials::Trial& trial) {
+    return randomCope(trial, true);
 }
 
 namespace {

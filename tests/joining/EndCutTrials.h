@@ -28,13 +28,18 @@ std::unique_ptr<VantrelSteelComponent> memberOf(const Section& section, const Ac
                                                 const AcGePoint3d& end, double rotation, bool mirrored);
 
 /// Copes a against b as the application does (every cope solid taken out of a's body) and judges the result: one
-/// valid solid clear of b, and of b grown by the gap less a margin, changed only on the near side of `farHalf`
-/// (whose normal points to a's far end) and reported as coped at `joinedEnd`; or no cope solid at all.
+/// valid solid clear of b, and of b grown by the clearance less a margin, changed only on the near side of `farHalf`
+/// (whose normal points to a's far end) and reported as coped at `joinedEnd`; or no cope solid at all. The
+/// clearance is the gap, or the setback where that is smaller: a setback holds a's end that far off the faces of b
+/// that the cut follows, in place of the gap, and round cutters have no setback.
 trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
-                          const AcGePlane& farHalf, int joinedEnd);
+                          const AcGePlane& farHalf, int joinedEnd, double setback = 0);
 
 /// A cope of a random member into another meeting it at a random angle and offset, as the application makes it.
 trials::Verdict copeTrial(trials::Trial& trial);
+
+/// The same with a setback of 1 to 20 as well.
+trials::Verdict setbackCopeTrial(trials::Trial& trial);
 
 /// Two equal straight members of a random section meeting at a random angle, each mitered on the plane that halves
 /// the corner: one valid solid each, the two apart, each as long as its path to the joint where the section's

@@ -14,6 +14,12 @@ TEST_F(EndCutTrials, CopesLeaveOneBodyClearOfTheCutterAtTheJoinedEnd) {
     EXPECT_EQ(tally.wrong, 0);
 }
 
+TEST_F(EndCutTrials, CopesWithASetbackLeaveOneBodyClearOfTheCutterAtTheJoinedEnd) {
+    const trials::Tally tally =
+        trials::run("cope-setback", 200, 20.0, [](trials::Trial& trial) { return endcut::setbackCopeTrial(trial); });
+    EXPECT_EQ(tally.wrong, 0);
+}
+
 TEST_F(EndCutTrials, MitersExtensionsAndSquareCutsFollowTheClosedForms) {
     const struct {
         const char* family;
