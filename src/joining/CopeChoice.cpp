@@ -251,17 +251,25 @@ struct Piece {
 
 constexpr double kFree = 1e30;  // the end of a free stretch that runs on past every region
 
-/// Whether the piece holds more than a sliver thinner than `touch` anywhere across the slab; with `farFace`, on
-/// a's far end face, s = run. `c` is c(y) over the slab.
-bool hasPart(const SlabFrame& frame, const Piece& piece, Linear c, bool farFace) {
-    // The least and the greatest x of a's points on the line across the section, at s = 0.
-    const Linear least = frame.m >= 0 ? c + piece.a * frame.m : c + piece.b * frame.m;
-    const Linear most = frame.m >= 0 ? c + piece.b * frame.m : c + piece.a * frame.m;
+/// The least x of a's points on the line across the section at s = 0, over the slab; with `greatest`, the greatest.
+Linear endOf(const SlabFrame& frame, const Piece& piece, Linear c, bool greatest) {
+    return (frame.m >= 0) != greatest ? c + piece.a * frame.m : c + piece.b * frame.m;
+}
+
+/// Where across the slab (0 to 1) the piece holds more than a sliver thinner than `touch`; with `farFace`, on a's
+/// far end face, s = run. `c` is c(y) over the slab. Empty (from >= to) where it holds nothing.
+std::pair<double, double> partOf(const SlabFrame& frame, const Piece& piece, Linear c, bool farFace) {
+    const Linear least = endOf(frame, piece, c, false), most = endOf(frame, piece, c, true);
     double from = 0, to = 1;
     narrow(piece.b - piece.a, frame.touch, from, to);
     narrow(piece.r - piece.l, frame.touch, from, to);
     narrow(piece.r - (farFace ? least + frame.run : least), frame.touch, from, to);
     narrow(most + frame.run - piece.l, frame.touch, from, to);
+    return {from, to};
+}
+
+bool hasPart(const SlabFrame& frame, const Piece& piece, Linear c, bool farFace) {
+    const auto [from, to] = partOf(frame, piece, c, farFace);
     return to > from;
 }
 
@@ -359,9 +367,23 @@ int rootOf(std::vector<int>& parents, int node) {
     return node;
 }
 
-/// Whether every part of a that the regions leave hangs together with a's far end. The kept parts are taken apart
-/// exactly, slab by slab across the fibres; two hang together only where they share a face thicker than `touch`.
-bool keptHangsTogether(const Fibres& fibres, const std::vector<Polygon>& regions, double touch) {
+/// What the regions do to a, worked out exactly, slab by slab across the fibres.
+struct Cut {
+    bool hangsTogether = true;  // every kept part hangs together with a's far end, where they share a face
+    double reach = 0.0;         // how far along its fibre, in b's section, the cut takes a point of a
+};
+
+/// How far along its fibre the cut piece takes a point of a: the most of r - x at s = 0, up to the fibres' length.
+double reachOf(const SlabFrame& frame, const Piece& cut, Linear c) {
+    const auto [from, to] = partOf(frame, cut, c, false);
+    if (to <= from) return 0.0;
+    const Linear reach = cut.r - endOf(frame, cut, c, false);
+    const auto at = [&](double t) { return reach.low + (reach.high - reach.low) * t; };
+    return std::min(frame.run, std::max(at(from), at(to)));
+}
+
+/// The kept parts of a are taken apart; two hang together only where they share a face thicker than `touch`.
+Cut cutOf(const Fibres& fibres, const std::vector<Polygon>& regions, double touch) {
     const SectionOfA& section = fibres.section;
     const auto dot = [](Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; };
     SlabFrame frame;
@@ -373,7 +395,8 @@ bool keptHangsTogether(const Fibres& fibres, const std::vector<Polygon>& regions
     frame.x0 = dot(frame.f, section.origin);
     // a's section always spans across its fibres: seen along b, it stands square to them where a runs across b.
     const double lambdaLength = length(frame.lambda);
-    if (lambdaLength < 1e-12) return true;
+    Cut cut;
+    if (lambdaLength < 1e-12) return cut;
     frame.k = {-frame.lambda.y / lambdaLength, frame.lambda.x / lambdaLength};
     frame.m = dot(frame.mu, frame.k);
     frame.run = fibres.run;
@@ -394,6 +417,10 @@ bool keptHangsTogether(const Fibres& fibres, const std::vector<Polygon>& regions
         const auto free = freeStretches(frame, regions, lowY, highY);
         std::vector<Piece> pieces;
         for (const auto& [a, b] : stretchesAcross(section.loops, lowY, highY, onSection)) {
+            // Between two free stretches the fibre line lies in the regions.
+            for (size_t k = 0; k + 1 < free.size(); ++k) {
+                cut.reach = std::max(cut.reach, reachOf(frame, Piece{a, b, free[k].second, free[k + 1].first}, c));
+            }
             for (const auto& [l, r] : free) {
                 Piece piece{a, b, l, r};
                 if (!hasPart(frame, piece, c, false)) continue;
@@ -419,9 +446,9 @@ bool keptHangsTogether(const Fibres& fibres, const std::vector<Polygon>& regions
         if (reachesFarEnd[node]) held[rootOf(parents, static_cast<int>(node))] = true;
     }
     for (size_t node = 0; node < parents.size(); ++node) {
-        if (!held[rootOf(parents, static_cast<int>(node))]) return false;
+        if (!held[rootOf(parents, static_cast<int>(node))]) cut.hangsTogether = false;
     }
-    return true;
+    return cut;
 }
 
 /// Whether every stretch of the first list within [0, upTo] lies within one of the second.
@@ -446,15 +473,13 @@ Verdict judge(const Fibres& fibres, const std::vector<Polygon>& regions, const s
         const auto stretches = inside(regions, start, fibres.along, touch);
         if (!covered(inside(cutter, start, fibres.along, touch), stretches, fibres.run, 1e-6 * scale)) {
             verdict.clear = false;
-        }
-        for (const auto& stretch : stretches) {
-            const double to = stretch.second;
-            if (to <= touch) continue;
-            if (to >= fibres.run / 2) verdict.pastMiddle = true;
-            verdict.reach = std::max(verdict.reach, to / fibres.perLength);
+            break;
         }
     }
-    if (verdict.sound()) verdict.apart = !keptHangsTogether(fibres, regions, touch);
+    const Cut cut = cutOf(fibres, regions, touch);
+    verdict.pastMiddle = cut.reach >= fibres.run / 2;
+    verdict.reach = cut.reach / fibres.perLength;
+    verdict.apart = !cut.hangsTogether;
     return verdict;
 }
 

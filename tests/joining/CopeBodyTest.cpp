@@ -62,8 +62,10 @@ TEST_F(CopeBody, RandomCopesCutFromTheMembersBody) {
 // left the cut and met it again, too close to a corner of the cut for a grid over the member's section to see: a
 // flange tip's corner in the notch between a girder's web and its flange (92e6), the edge of a web straddling the
 // step of an angle's face cut (b92), a round bar under a pipe (4ed1), a channel under a girder (aae) and a channel
-// at a channel (d607). Each is cut by a case that leaves none, or not at all where every case does (b92). Then
-// seeds that went wrong when the cut was chosen from the member's axis.
+// at a channel (d607). Each is cut by a case that leaves none, or not at all where every case does (b92). A pipe 590
+// across meeting a flat bar at 30 degrees was cut past its middle by the side cut with the face cut beyond, where
+// the reach was sampled only at points of the pipe's outline (85b5): the side cut alone takes it. Then seeds that
+// went wrong when the cut was chosen from the member's axis.
 TEST_F(CopeBody, RandomCopesThatLeftSlivers) {
     using Kind = trials::Verdict::Kind;
     const struct {
@@ -75,10 +77,10 @@ TEST_F(CopeBody, RandomCopesThatLeftSlivers) {
         {0x1de17fdfb3994ed1ull, true, Kind::right},   {0xd9ded1ad5b710aaeull, false, Kind::right},
         {0xd9ded1ad5b710aaeull, true, Kind::right},   {0xd9ded1ad5b710b92ull, false, Kind::refused},
         {0xd9ded1ad5b710b92ull, true, Kind::refused}, {0x6d73024b3baad607ull, true, Kind::right},
-        {0x01309da3d10a8f5bull, false, Kind::right},  {0x01309da3d10a8fcfull, false, Kind::right},
-        {0x01309da3d10a9032ull, false, Kind::right},  {0x01309da3d10a905dull, false, Kind::right},
-        {0x01309da3d10a92caull, false, Kind::right},  {0x0ceecbd286d57702ull, false, Kind::right},
-        {0x7755c0964f2d8dbaull, true, Kind::right},
+        {0xe7c8f849eda385b5ull, true, Kind::right},   {0x01309da3d10a8f5bull, false, Kind::right},
+        {0x01309da3d10a8fcfull, false, Kind::right},  {0x01309da3d10a9032ull, false, Kind::right},
+        {0x01309da3d10a905dull, false, Kind::right},  {0x01309da3d10a92caull, false, Kind::right},
+        {0x0ceecbd286d57702ull, false, Kind::right},  {0x7755c0964f2d8dbaull, true, Kind::right},
     };
     for (const auto& c : cases) {
         trials::Trial trial(c.setback ? "cope-setback" : "cope", c.seed);
