@@ -242,8 +242,9 @@ struct SlabFrame {
     }
 };
 
-/// A part of a kept over one slab: the points whose alpha lies in [a, b] and whose x lies in the stretch [l, r] of
-/// the fibre line that the cut leaves free. It is convex, since all four move linearly across the slab.
+/// A part of a over one slab: the points whose alpha lies in [a, b] and whose x lies in the stretch [l, r] of the
+/// fibre line, one that the cut leaves free or one that it takes. It is convex, since all four move linearly across
+/// the slab.
 struct Piece {
     Linear a, b, l, r;
     int node = -1;
@@ -382,7 +383,8 @@ double reachOf(const SlabFrame& frame, const Piece& cut, Linear c) {
     return std::min(frame.run, std::max(at(from), at(to)));
 }
 
-/// The kept parts of a are taken apart; two hang together only where they share a face thicker than `touch`.
+/// What the regions do to a. Its kept parts are taken apart, and two hang together only where they share a face
+/// thicker than `touch`.
 Cut cutOf(const Fibres& fibres, const std::vector<Polygon>& regions, double touch) {
     const SectionOfA& section = fibres.section;
     const auto dot = [](Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; };
@@ -393,7 +395,8 @@ Cut cutOf(const Fibres& fibres, const std::vector<Polygon>& regions, double touc
     frame.mu = {dot(frame.f, section.across), dot(frame.f, section.up)};
     frame.y0 = dot(frame.h, section.origin);
     frame.x0 = dot(frame.f, section.origin);
-    // a's section always spans across its fibres: seen along b, it stands square to them where a runs across b.
+    // Seen along b, a's section always spans across its fibres (square to them where a runs square to b); should it
+    // not, nothing is judged.
     const double lambdaLength = length(frame.lambda);
     Cut cut;
     if (lambdaLength < 1e-12) return cut;
