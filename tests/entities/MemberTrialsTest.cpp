@@ -744,10 +744,10 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
         const Section section = r.pick(makers)(r);
         trial.note("%s", describe(section).c_str());
         const double size = section.size;
-        const double first = r.uniform(10, 60) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
-        const double second = r.uniform(10, 60) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
+        const double firstAngle = r.uniform(10, 60) * kPi / 180, first = firstAngle * (r.chance(0.5) ? 1 : -1);
+        const double secondAngle = r.uniform(10, 60) * kPi / 180, second = secondAngle * (r.chance(0.5) ? 1 : -1);
         const double radius = size * r.uniform(3, 20);
-        const double sweep = r.uniform(0.5, 2.5) * (r.chance(0.5) ? 1 : -1);
+        const double sweepAngle = r.uniform(0.5, 2.5), sweep = sweepAngle * (r.chance(0.5) ? 1 : -1);
         const double before = size * r.uniform(2, 10), after = size * r.uniform(2, 10);
         const Plane plane = randomPlane(r);
         // Laid out in the plane, turns to the left positive.
@@ -1006,7 +1006,7 @@ Path polylineClearOf(trials::Random& r, const Plane& plane, double length, doubl
     std::vector<Corner> corners;
     const int wanted = r.integer(1, 2);
     for (int attempt = 0; attempt < 40 && static_cast<int>(corners.size()) < wanted; ++attempt) {
-        const double turn = r.uniform(10, 90) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
+        const double angle = r.uniform(10, 90) * kPi / 180, turn = angle * (r.chance(0.5) ? 1 : -1);
         const double reach = width / 2 * std::tan(std::fabs(turn) / 2) + 10;
         const double at = r.uniform(0, length);
         bool clear = at > reach + 50 && at < length - reach - 50;
@@ -1049,53 +1049,69 @@ Path polylineClearOf(trials::Random& r, const Plane& plane, double length, doubl
     return path;
 }
 
-/// A random tapered or haunched member on a random level arc, or a wide flange on a random level polyline with
-/// corners clear of its stations. Every station stands square to the path with its width in the path's plane and its
-/// depth across it, centred on the path or straight above it: on an arc each slice then has its centre of area at the
-/// arc's radius, so by Pappus the volume is the integral of the area along the path, as it is on the polyline.
-TEST_F(MemberTrials, TaperedAndHaunchedOnArcsAndPolylines) {
-    const trials::Tally tally = trials::run("member-lofted-curved", 20, 30.0, [&](trials::Trial& trial) {
-        trials::Random& r = trial.random;
-        const double length = r.uniform(1000, 8000);
-        const Lofted lofted = randomLofted(r, length);
-        trial.note("%s", describe(lofted.section).c_str());
-        const bool wideFlange = lofted.section.type == kTaperedWideFlange || lofted.section.type == kHaunchWideFlange;
-        double width = 0;
-        for (const Key& key : lofted.section.keys) {
-            const std::wstring name = key.name;
-            if (name == L"BF_TOP" || name == L"BF_BOTTOM" || name == L"BF_BOT") width = std::max(width, key.value);
-        }
-        // A level plane: a station takes its frame from its own axis by the rule of the section's normal, which
-        // keeps the width in the plane of a level path only; in a tilted one the stations turn about the path.
+/// A random tapered or haunched member on a random arc, or a wide flange on a random polyline with corners clear of
+/// its stations, in a level plane or a tilted one. Every station stands square to the path with its width in the path's
+/// plane and its depth across it, centred on the path or straight above it: on an arc each slice then has its centre of
+/// area at the arc's radius, so by Pappus the volume is the integral of the area along the path, as it is on the
+/// polyline.
+trials::Verdict loftedCurvedTrial(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const double length = r.uniform(1000, 8000);
+    const Lofted lofted = randomLofted(r, length);
+    trial.note("%s", describe(lofted.section).c_str());
+    const bool wideFlange = lofted.section.type == kTaperedWideFlange || lofted.section.type == kHaunchWideFlange;
+    double width = 0;
+    for (const Key& key : lofted.section.keys) {
+        const std::wstring name = key.name;
+        if (name == L"BF_TOP" || name == L"BF_BOTTOM" || name == L"BF_BOT") width = std::max(width, key.value);
+    }
+    // A level plane, or one tilted any way.
+    Plane plane = randomPlane(r);
+    if (r.chance(0.5)) {
         const AcGeVector3d up = r.chance(0.5) ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
         const double heading = r.uniform(0, 2 * kPi);
         const AcGeVector3d across(std::cos(heading), std::sin(heading), 0);
-        const Plane plane{r.point(3000), across, up.crossProduct(across).normal()};
-        Trip trip;
-        Path path;
-        if (wideFlange && r.chance(0.5))
-            path = polylineClearOf(r, plane, length, width, stationDistances(lofted.section, length));
-        if (!path.curve) {
-            const double radius = std::max(3 * lofted.section.size, length / r.uniform(0.3, 4.0));
-            path = arcPath(plane.origin, plane.normal(), radius, r.uniform(0, 2 * kPi), length / radius, trip);
-        }
-        const bool mirror = r.chance(0.5);
-        const int pick = r.pick(std::vector<int>{1, 4, 7});
-        auto member = memberAlong(lofted.section, path, 0, mirror, pick);
-        SteelComponentData* data = member->get_steel_data_for_write();
-        if (data == nullptr) return trials::Verdict::wrong("no section data");
-        // The width square to the path in its plane.
-        const AcGeVector3d inPlane = plane.normal().crossProduct(path.tangent).normal();
-        const double rotation = data->getDirection().angleTo(inPlane, path.tangent);
-        data->set_rotate_angle(rotation);
-        if (!data->getDirection().isParallelTo(inPlane)) data->set_rotate_angle(-rotation);
-        if (!data->getDirection().isParallelTo(inPlane)) return trials::Verdict::wrong("the width leaves the plane");
-        trial.note("%s, mirror %d, pick %d, rotation %.17g", path.text.c_str(), mirror ? 1 : 0, pick,
-                   data->get_rotate_angle());
-        if (!member->updateSolid()) return trials::Verdict::refused("no body");
-        return judgeAndReadBack(r, *member, 1, lofted.volume);
-    });
+        plane = {r.point(3000), across, up.crossProduct(across).normal()};
+    }
+    trial.note("plane normal %.17g %.17g %.17g", plane.normal().x, plane.normal().y, plane.normal().z);
+    Trip trip;
+    Path path;
+    if (wideFlange && r.chance(0.5))
+        path = polylineClearOf(r, plane, length, width, stationDistances(lofted.section, length));
+    if (!path.curve) {
+        const double radius = std::max(3 * lofted.section.size, length / r.uniform(0.3, 4.0));
+        path = arcPath(plane.origin, plane.normal(), radius, r.uniform(0, 2 * kPi), length / radius, trip);
+    }
+    const bool mirror = r.chance(0.5);
+    const int pick = r.pick(std::vector<int>{1, 4, 7});
+    auto member = memberAlong(lofted.section, path, 0, mirror, pick);
+    SteelComponentData* data = member->get_steel_data_for_write();
+    if (data == nullptr) return trials::Verdict::wrong("no section data");
+    // The width square to the path in its plane.
+    const AcGeVector3d inPlane = plane.normal().crossProduct(path.tangent).normal();
+    const double rotation = data->getDirection().angleTo(inPlane, path.tangent);
+    data->set_rotate_angle(rotation);
+    if (!data->getDirection().isParallelTo(inPlane)) data->set_rotate_angle(-rotation);
+    if (!data->getDirection().isParallelTo(inPlane)) return trials::Verdict::wrong("the width leaves the plane");
+    trial.note("%s, mirror %d, pick %d, rotation %.17g", path.text.c_str(), mirror ? 1 : 0, pick,
+               data->get_rotate_angle());
+    if (!member->updateSolid()) return trials::Verdict::refused("no body");
+    return judgeAndReadBack(r, *member, 1, lofted.volume);
+}
+
+TEST_F(MemberTrials, TaperedAndHaunchedOnArcsAndPolylines) {
+    const trials::Tally tally = trials::run("member-lofted-curved", 20, 30.0, loftedCurvedTrial);
     EXPECT_EQ(tally.refused, 0);
+}
+
+// Tilted planes, where a frame taken from each station's own axis would turn the station about the path.
+TEST_F(MemberTrials, TaperedAndHaunchedInTiltedPlanes) {
+    for (const uint64_t seed : {0xf600f646de6d0718ull, 0xf600f646de6d071bull, 0xf600f646de6d071cull,
+                                0xf600f646de6d071eull, 0xf600f646de6d071full}) {
+        trials::Trial trial("member-lofted-curved", seed);
+        const trials::Verdict verdict = loftedCurvedTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
 }
 
 /// A U bolt of real proportions along the U-shaped path it is given: two legs and a half turn between them, in a
@@ -1109,7 +1125,8 @@ TEST_F(MemberTrials, UBoltsOnRandomPaths) {
         const double extension = d * r.uniform(0.1, 1.0);
         const int nuts = r.integer(0, 2), washers = r.integer(0, 2);
         const double stack = extension + nuts * nutHeight + washers * washerThickness;
-        const double first = stack + d * r.uniform(1, 10), second = d * r.uniform(2, 12) + (r.chance(0.5) ? 0 : first);
+        const double first = stack + d * r.uniform(1, 10), beyond = d * r.uniform(2, 12);
+        const double second = beyond + (r.chance(0.5) ? 0 : first);
         const double bend = d * r.uniform(1, 4);
         const Plane plane = randomPlane(r);
         trial.note("diameter %.17g, %d nuts %.17g x %.17g, %d washers %.17g x %.17g, extension %.17g", d, nuts,
@@ -1175,7 +1192,8 @@ TEST_F(MemberTrials, BoltsAlongRandomDirections) {
         const double bend = d * r.uniform(1, 3), leg = r.chance(0.2) ? 0 : d * r.uniform(2, 10);
         const double upturn = d * r.uniform(1, 6);
         const double headCorners = d * r.uniform(1.7, 1.9), headHeight = d * r.uniform(0.6, 0.7);
-        const AcGePoint3d groupCentre = at - r.squareTo(normal) * r.uniform(50, 500);
+        const double groupDistance = r.uniform(50, 500);
+        const AcGePoint3d groupCentre = at - r.squareTo(normal) * groupDistance;
         const int direction = r.integer(0, 1);
         const double rotation = r.uniform(0, 2 * kPi), groupRotation = r.chance(0.5) ? 0 : r.uniform(0, 2 * kPi);
         trial.note("type %d at %.17g %.17g %.17g along %.17g %.17g %.17g, rotation %.17g", type, at.x, at.y, at.z,

@@ -157,8 +157,10 @@ TEST_F(PowerTowerTrials, RandomTowersKeepTheirValuesAndSlopes) {
         const std::wstring text = join == L"over" ? tower + L"/" + factor.text : factor.text + join + tower;
         double x = 0, y = 0;
         do {
-            x = r.uniform(0.3, 2.5) * (r.chance(0.5) ? -1 : 1);
-            y = r.uniform(0.3, 2.5) * (r.chance(0.5) ? -1 : 1);
+            x = r.uniform(0.3, 2.5);
+            x *= r.chance(0.5) ? -1 : 1;
+            y = r.uniform(0.3, 2.5);
+            y *= r.chance(0.5) ? -1 : 1;
         } while (std::fabs(base.value(x, y)) < 0.2 || std::fabs(factor.value(x, y)) < 0.2);
         trial.note("%ls at x = %.17g, y = %.17g", text.c_str(), x, y);
 

@@ -31,15 +31,20 @@ TEST(CurveSplineTrials, AFitPassesThroughItsPointsAndKeepsALineStraight) {
         const bool straight = r.chance(0.3);
         trial.note("%d points, degree %d, size %g, on a line: %d", count, degree, size, straight);
         AcGePoint3dArray points;
-        const AcGePoint3d origin(r.uniform(-size, size), r.uniform(-size, size), r.uniform(-size, size));
+        const double z = r.uniform(-size, size), y = r.uniform(-size, size), x = r.uniform(-size, size);
+        const AcGePoint3d origin(x, y, z);
         const AcGeVector3d along = r.direction();
         double distance = 0;
         for (int k = 0; k < count; ++k) {
             // Steps from a thousandth of the size to the size, so that neighbouring spans differ widely.
             const double step = size * std::pow(10.0, r.uniform(-3, 0));
             distance += step;
-            points.append(straight ? origin + along * distance
-                                   : origin + r.direction() * (size * r.uniform(0, 3)) + along * distance);
+            if (straight) {
+                points.append(origin + along * distance);
+                continue;
+            }
+            const double aside = size * r.uniform(0, 3);
+            points.append(origin + r.direction() * aside + along * distance);
         }
         AcDbSpline spline;
         const Acad::ErrorStatus status = spline.setFitData(points, degree, 0);

@@ -83,9 +83,10 @@ Outline evenOutline(trials::Random& random, double size) {
     const double thin = size / 40;
     switch (random.integer(0, 3)) {
         case 0: return trials::rectangle(width, depth).centred();
-        case 1:
-            return trials::iSection(depth, width, random.uniform(thin, depth / 4), random.uniform(thin, width / 3))
-                .centred();
+        case 1: {
+            const double web = random.uniform(thin, width / 3), flange = random.uniform(thin, depth / 4);
+            return trials::iSection(depth, width, flange, web).centred();
+        }
         case 2: return trials::plus(width, random.uniform(thin, width / 3));
         default: {
             Outline box = trials::rectangle(width, depth).centred();
@@ -113,7 +114,8 @@ TEST(LoftTrials, SimilarSectionsAlongALineMakeAFrustum) {
         const trials::Frame frame = trials::randomFrame(random, random.point(1000), along);
         const double length = random.uniform(0.05, 5) * size, k = random.uniform(0.3, 1.6);
         // The far section may stand off to the side: the loft is then an oblique frustum of the same volume.
-        const AcGeVector3d aside = (frame.x * random.uniform(-1, 1) + frame.y * random.uniform(-1, 1)) * size * 0.3;
+        const double asideY = random.uniform(-1, 1), asideX = random.uniform(-1, 1);
+        const AcGeVector3d aside = (frame.x * asideX + frame.y * asideY) * size * 0.3;
         const trials::Frame far{frame.origin + along * length + aside, frame.x, frame.y};
         trial.note("%s; length %.17g, k %.17g", trials::describe(outline).c_str(), length, k);
         trial.note(
@@ -188,10 +190,12 @@ TEST(LoftTrials, SectionsAlongAPolylineGoLegByLeg) {
         for (int i = 0; i < count; ++i) {
             const bool arc = i > 0 && !legs.back().arc && random.chance(0.35);
             double turn = 0;
-            if (arc)
-                turn = (random.chance(0.5) ? 1 : -1) * random.uniform(10, 180) * kPi / 180;
-            else if (i > 0 && !legs.back().arc)
+            if (arc) {
+                const int side = random.chance(0.5) ? 1 : -1;
+                turn = side * random.uniform(10, 180) * kPi / 180;
+            } else if (i > 0 && !legs.back().arc) {
                 turn = cornerAngle(random);
+            }
             legs.push_back({arc, 0, turn, {}, 0, 0, 0});
         }
         for (size_t i = 0; i < legs.size(); ++i) {
@@ -207,7 +211,8 @@ TEST(LoftTrials, SectionsAlongAPolylineGoLegByLeg) {
             leg.to = leg.from + random.uniform(1, 5) * reach;
             leg.length = leg.to + after + 0.2 * reach;
         }
-        AcGePoint2d at(random.uniform(-500, 500), random.uniform(-500, 500));
+        const double atY = random.uniform(-500, 500), atX = random.uniform(-500, 500);
+        AcGePoint2d at(atX, atY);
         double heading = random.uniform(0, 2 * kPi);
         for (Leg& leg : legs) {
             if (!leg.arc) heading += leg.turn;

@@ -175,7 +175,10 @@ Outline steppedOutline(trials::Random& random, double size, double distance) {
             const double radius = random.uniform(0.2, 0.8) * size;
             return trials::ring(radius, radius * random.uniform(0.3, 0.95));
         }
-        default: return trials::withHoles(random.uniform(0.5, 1.5) * size, random.uniform(0.5, 1.5) * size);
+        default: {
+            const double height = random.uniform(0.5, 1.5) * size, width = random.uniform(0.5, 1.5) * size;
+            return trials::withHoles(width, height);
+        }
     }
 }
 
@@ -219,7 +222,8 @@ TEST(OffsetTrials, PrismsGrowToTheirSharplyOffsetOutline) {
         while (!offsetOutline(outline, distance, margin, grown) && ++halvings < 8) distance /= 2;
         if (halvings == 8) distance = std::abs(distance);
         if (!offsetOutline(outline, distance, margin, grown)) return trials::Verdict::wrong("no sound distance");
-        const trials::Frame frame = trials::randomFrame(random, random.point(1000), random.direction());
+        const AcGeVector3d normal = random.direction();
+        const trials::Frame frame = trials::randomFrame(random, random.point(1000), normal);
         const double length = std::max(random.uniform(0.2, 3) * size, 2 * std::abs(distance) + margin);
         const bool alongPath = random.chance(0.5);
         trial.note("%s", trials::describe(outline).c_str());
@@ -287,7 +291,8 @@ trials::Verdict roundTrial(trials::Trial& trial, bool bored) {
     const AcGeVector3d normal = random.direction();
     const double bend = radius * random.uniform(1.3, 20), sweep = random.uniform(1, 359) * kPi / 180;
     const double length = arc ? bend * sweep : radius * random.uniform(0.2, 20);
-    double distance = radius * random.uniform(0.01, 0.9) * (random.chance(0.4) ? -1 : 1);
+    double distance = radius * random.uniform(0.01, 0.9);
+    distance *= random.chance(0.4) ? -1 : 1;
     const double bore = bored ? radius * random.uniform(0.3, 0.9) : 0;
     // Kept to what leaves the bar sound: its wall and bore open, its inside clear of the bend's axis by more than
     // the distance, and its ends, run on, clear of each other.

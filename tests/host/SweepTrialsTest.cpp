@@ -297,14 +297,17 @@ void planarPolyline(trials::Trial& trial, double reach, Path& path) {
     const int legs = r.integer(1, 6);
     trial.note("polyline, normal (%.17g, %.17g, %.17g) elevation %.17g", normal.x, normal.y, normal.z, elevation);
     std::vector<double> corners(legs + 1, 0.0);
-    for (int i = 1; i < legs; ++i) corners[i] = cornerAngle(r) * (r.chance(0.5) ? 1 : -1);
+    for (int i = 1; i < legs; ++i) {
+        corners[i] = cornerAngle(r);
+        corners[i] *= r.chance(0.5) ? 1 : -1;
+    }
     for (int i = 0; i < legs; ++i) {
         heading += corners[i];
         const double room = legRoom(reach, std::abs(corners[i]), std::abs(corners[i + 1]));
         const double fromU = u, fromV = v;
         double bulge = 0;
         if (r.chance(0.5)) {
-            const double sweep = r.uniform(1, 270) * kPi / 180 * (r.chance(0.5) ? 1 : -1);
+            const double angle = r.uniform(1, 270) * kPi / 180, sweep = angle * (r.chance(0.5) ? 1 : -1);
             const double radius = std::max({reach * r.uniform(3, 20), room / std::abs(sweep),
                                             arcRoom(reach, std::abs(corners[i]), std::abs(corners[i + 1]))});
             const double side = sweep > 0 ? 1 : -1;
@@ -373,7 +376,8 @@ void simplePath(trials::Trial& trial, double reach, Path& path) {
     const double radius = reach * r.uniform(3, 30);
     switch (r.integer(0, 2)) {
         case 0: {
-            const Point end = centre + r.direction() * (reach * r.uniform(0.5, 40));
+            const double length = reach * r.uniform(0.5, 40);
+            const Point end = centre + r.direction() * length;
             path.pieces.push_back(line(centre, end));
             path.curve = std::make_unique<AcDbLine>(centre, end);
             trial.note("line (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g)", centre.x, centre.y, centre.z, end.x,

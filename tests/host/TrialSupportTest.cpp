@@ -60,6 +60,22 @@ TEST(TrialSupport, InputsFollowFromTheSeedAlone) {
     }
 }
 
+// A seed must give the same point and direction whichever compiler built the trials: a point draws z, y, then x; a
+// direction its height, then its angle about the z axis.
+TEST(TrialSupport, APointAndADirectionDrawTheirPartsInOneOrder) {
+    trials::Random random(11), parts(11);
+    const AcGePoint3d point = random.point(5);
+    const double z = parts.uniform(-5, 5), y = parts.uniform(-5, 5), x = parts.uniform(-5, 5);
+    EXPECT_EQ(point.x, x);
+    EXPECT_EQ(point.y, y);
+    EXPECT_EQ(point.z, z);
+    const AcGeVector3d unit = random.direction();
+    const double height = parts.uniform(-1, 1), angle = parts.uniform(0, 2 * M_PI);
+    EXPECT_EQ(unit.z, height);
+    EXPECT_NEAR(unit.x, std::sqrt(1 - height * height) * std::cos(angle), 1e-15);
+    EXPECT_NEAR(unit.y, std::sqrt(1 - height * height) * std::sin(angle), 1e-15);
+}
+
 TEST(TrialSupport, ATallyCountsEachVerdict) {
     int calls = 0;
     const trials::Tally tally = trials::run("tally", 12, 5, [&calls](trials::Trial& trial) {
@@ -77,8 +93,9 @@ TEST(PrismTrials, RandomPrismsHaveAreaTimesHeight) {
     const trials::Tally tally = trials::run("prism", 300, 20, [](trials::Trial& trial) {
         trials::Random& random = trial.random;
         const Outline outline = trials::randomOutline(random, random.uniform(1, 500));
-        const trials::Frame frame = trials::randomFrame(random, random.point(1000), random.direction());
-        const double height = random.uniform(0.01, 3) * outline.reach() * (random.chance(0.5) ? 1 : -1);
+        const AcGeVector3d normal = random.direction();
+        const trials::Frame frame = trials::randomFrame(random, random.point(1000), normal);
+        const double size = random.uniform(0.01, 3) * outline.reach(), height = size * (random.chance(0.5) ? 1 : -1);
         trial.note("%s", trials::describe(outline).c_str());
         trial.note("frame origin (%.17g, %.17g, %.17g) x (%.17g, %.17g, %.17g) y (%.17g, %.17g, %.17g) height %.17g",
                    frame.origin.x, frame.origin.y, frame.origin.z, frame.x.x, frame.x.y, frame.x.z, frame.y.x,

@@ -210,7 +210,10 @@ Outline randomOutline(Random& random, double size) {
             const double radius = random.uniform(0.2, 0.8) * size;
             return ring(radius, radius * random.uniform(0.3, 0.95));
         }
-        case 2: return withHoles(random.uniform(0.5, 1.5) * size, random.uniform(0.5, 1.5) * size);
+        case 2: {
+            const double height = random.uniform(0.5, 1.5) * size, width = random.uniform(0.5, 1.5) * size;
+            return withHoles(width, height);
+        }
         default: return randomPolygon(random, size);
     }
 }

@@ -167,7 +167,9 @@ AcGeVector3d Random::squareTo(const AcGeVector3d& unit) {
 }
 
 AcGePoint3d Random::point(double reach) {
-    return AcGePoint3d(uniform(-reach, reach), uniform(-reach, reach), uniform(-reach, reach));
+    // Drawn z, y, x: the order in which the seeds kept as found cases have always drawn them.
+    const double z = uniform(-reach, reach), y = uniform(-reach, reach), x = uniform(-reach, reach);
+    return AcGePoint3d(x, y, z);
 }
 
 Verdict Verdict::refused(const char* format, ...) {

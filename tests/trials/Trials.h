@@ -20,6 +20,8 @@
 namespace trials {
 
 /// A small, fast generator with a fixed algorithm, so that a seed means the same inputs on every machine.
+/// Draw each input in a statement or declarator of its own, never two in one call's arguments or one operator's
+/// operands: their order there is the compiler's choice, and a seed must give the same inputs in every build.
 class Random {
 public:
     explicit Random(uint64_t seed) : state_(seed) {}
