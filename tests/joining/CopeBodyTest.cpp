@@ -109,6 +109,15 @@ TEST_F(CopeBody, RandomSetbackCopesThatWentWrong) {
     }
 }
 
+// A channel 385 deep, turned a quarter, coming down nearly square onto a tee 76 deep with a setback of 19 (ae0a):
+// the cut at the tee's top, fitted to the channel's flanges, leaves 1080 cubic millimetres of the channel inside the
+// tee.
+TEST_F(CopeBody, DISABLED_FittedSetbackCopesStillWrong) {
+    trials::Trial trial("cope-setback", 0x3b8d679c53dfae0aull);
+    const trials::Verdict verdict = endcut::setbackCopeTrial(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
 // A beam meeting a channel's toes at 45 degrees with a setback of 8: the toe-side cut, fitted to the beam's flanges
 // for a beam meeting the channel square, follows the channel's toes and web held 8 off them instead, so the beam
 // keeps clear of the channel grown by 8 and stays one body cut at its joined end.
