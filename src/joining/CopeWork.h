@@ -90,6 +90,11 @@ struct CopeWork {
     std::vector<std::unique_ptr<AcDbSurface>> surfaces;
     std::vector<AcGeVector3d> directions;
     std::vector<std::unique_ptr<AcDb3dSolid>> copeSolids;
+    // A cope solid could not be grown by the gap: the cope hands out nothing rather than cut into the clearance.
+    bool clearanceLost = false;
+
+    /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.
+    void addCopeSolid(std::unique_ptr<AcDb3dSolid> solid);
 
     /// Puts the surface at index 0 (side and plate surfaces) or after the others, with its cut direction.
     void addSurface(std::unique_ptr<AcDbSurface> surface, const AcGeVector3d& cutDirection, bool first);
