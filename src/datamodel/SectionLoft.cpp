@@ -5,9 +5,8 @@
 #include "SectionClassKeys.h"
 #include "SectionDataShared.h"
 #include "SectionSolidRegions.h"
-#include "host/curves/AcDbArc.h"
+#include "geometry/PathTravel.h"
 #include "host/curves/AcDbCurve.h"
-#include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
@@ -23,15 +22,20 @@ bool ok(Acad::ErrorStatus status) {
     return status == Acad::eOk;
 }
 
-/// A ruled loft from one section to the next along the path, without guides or normal constraint.
-bool loftPair(AcDb3dSolid& solid, AcDbEntity& first, AcDbEntity& second, AcDbEntity* path) {
-    AcArray<AcDbEntity*> sections;
-    sections.append(&first);
-    sections.append(&second);
+/// A ruled loft through the sections in order along the path, without guides or normal constraint.
+bool loftThrough(AcDb3dSolid& solid, AcArray<AcDbEntity*>& sections, AcDbEntity* path) {
     AcArray<AcDbEntity*> guides;
     AcDbLoftOptions options;
     options.setNormal(AcDbLoftOptions::kNoNormal);
     return ok(solid.createLoftedSolid(sections, guides, path, options));
+}
+
+/// A ruled loft from one section to the next along the path.
+bool loftPair(AcDb3dSolid& solid, AcDbEntity& first, AcDbEntity& second, AcDbEntity* path) {
+    AcArray<AcDbEntity*> sections;
+    sections.append(&first);
+    sections.append(&second);
+    return loftThrough(solid, sections, path);
 }
 
 /// Whether two stations stand in one plane, as those on either side of a stretch of no length do: their loft fails
@@ -48,34 +52,85 @@ struct Chain {
     bool broken = false;
 };
 
-/// Lofts copies of each consecutive pair of present regions in [from, to) along the path, so that on a curved path
-/// the body follows it between the stations: the first pair into the solid itself, later ones into new solids
-/// united into it. With `colourStations` the station regions themselves are coloured too.
+/// Adds the piece to the solid: the first one becomes its body.
+bool addPiece(AcDb3dSolid& solid, AcDb3dSolid& piece) {
+    if (solid.isNull()) return ok(solid.setBody(piece.body()));
+    return ok(solid.booleanOper(AcDb::kBoolUnite, &piece));
+}
+
+/// Where along the path the region lies: the distance to the path point nearest the middle of its extents.
+bool distanceAlong(const AcDbRegion& region, const AcDbCurve& path, double& distance) {
+    AcDbExtents extents;
+    if (!ok(region.getGeomExtents(extents))) return false;
+    const AcGePoint3d middle = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
+    AcGePoint3d nearest;
+    return ok(path.getClosestPointTo(middle, nearest)) && ok(path.getDistAtPoint(nearest, distance));
+}
+
+/// Whether the regions at `run` lie one after another along the path. Stations that run back, as those of slopes
+/// that overlap do, make a body that folds back on itself when lofted at once.
+bool runsOnward(const section::Regions& regions, const std::vector<std::size_t>& run, const AcDbCurve& path) {
+    constexpr double kApart = 1e-6;
+    double last = 0;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        double distance = 0;
+        if (!distanceAlong(*regions[run[i]], path, distance) || (i > 0 && distance <= last + kApart)) return false;
+        last = distance;
+    }
+    return true;
+}
+
+/// Lofts coloured copies of the regions at `run`, each standing apart from the next, into the solid: all at once, as
+/// one piece whose faces meet at the stations, where they run onward along the path and the host can loft them so;
+/// otherwise pair by pair, each pair a piece of its own.
+void loftRun(AcDb3dSolid& solid, const section::Regions& regions, const std::vector<std::size_t>& run,
+             Adesk::UInt16 colour, AcDbCurve& path, Chain& chain) {
+    std::vector<std::unique_ptr<AcDbRegion>> copies;
+    AcArray<AcDbEntity*> sections;
+    for (const std::size_t index : run) {
+        copies.push_back(std::make_unique<AcDbRegion>(*regions[index]));
+        copies.back()->setColorIndex(colour, true);
+        sections.append(copies.back().get());
+    }
+    AcDb3dSolid whole;
+    whole.setColorIndex(colour);
+    if (runsOnward(regions, run, path) && loftThrough(whole, sections, &path) && addPiece(solid, whole)) {
+        chain.done = true;
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < copies.size(); ++i) {
+        AcDb3dSolid piece;
+        piece.setColorIndex(colour);
+        const bool lofted = loftPair(piece, *copies[i], *copies[i + 1], &path) && addPiece(solid, piece);
+        chain.done = chain.done || lofted;
+        if (!lofted) chain.broken = true;
+    }
+}
+
+/// Lofts copies of the present regions in [from, to) along the path, so that on a curved path the body follows it
+/// between the stations. A missing region, or two neighbours in one plane, part the stations into runs that are
+/// lofted apart; the pieces are united. With `colourStations` every region beside another present one is coloured
+/// too.
 Chain loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, std::size_t to, Adesk::UInt16 colour,
                 bool colourStations, AcDbCurve& path) {
     Chain chain;
-    for (std::size_t i = from; i + 1 < to; ++i) {
-        AcDbRegion* first = regions[i].get();
-        AcDbRegion* second = regions[i + 1].get();
-        if (first == nullptr || second == nullptr) continue;
-        if (colourStations) {
-            first->setColorIndex(colour, true);
-            second->setColorIndex(colour, true);
+    std::vector<std::size_t> run;
+    const auto finishRun = [&] {
+        if (run.size() > 1) loftRun(solid, regions, run, colour, path, chain);
+        run.clear();
+    };
+    for (std::size_t i = from; i < to; ++i) {
+        AcDbRegion* region = regions[i].get();
+        if (region == nullptr) {
+            finishRun();
+            continue;
         }
-        AcDbRegion firstCopy(*first), secondCopy(*second);
-        firstCopy.setColorIndex(colour, true);
-        secondCopy.setColorIndex(colour, true);
-        bool lofted = false;
-        if (i == from) {
-            lofted = loftPair(solid, firstCopy, secondCopy, &path);
-        } else {
-            AcDb3dSolid piece;
-            piece.setColorIndex(colour);
-            lofted = loftPair(piece, firstCopy, secondCopy, &path) && ok(solid.booleanOper(AcDb::kBoolUnite, &piece));
-        }
-        chain.done = chain.done || lofted;
-        if (!lofted && !samePlane(*first, *second)) chain.broken = true;
+        const bool besideAnother = (i > from && regions[i - 1]) || (i + 1 < to && regions[i + 1]);
+        if (colourStations && besideAnother) region->setColorIndex(colour, true);
+        if (!run.empty() && samePlane(*regions[run.back()], *region)) finishRun();
+        run.push_back(i);
     }
+    finishRun();
     return chain;
 }
 
@@ -98,83 +153,6 @@ bool stationsFitOn(const SteelComponentData& data, const AcDbCurve& path) {
     AcGePoint3d start, end;
     if (!ok(path.getStartPoint(start)) || !ok(path.getEndPoint(end))) return false;
     return !start.isEqualTo(end);
-}
-
-/// The rotation about `about` that turns the unit direction `from` onto `to` by the smaller angle; half a turn about
-/// a perpendicular for opposite directions.
-AcGeMatrix3d turnOnto(const AcGeVector3d& from, const AcGeVector3d& to, const AcGePoint3d& about) {
-    AcGeMatrix3d turn;
-    const AcGeVector3d axis = from.crossProduct(to);
-    if (axis.length() > 1e-12)
-        turn.setToRotation(from.angleTo(to), axis.normal(), about);
-    else if (from.dotProduct(to) < 0)
-        turn.setToRotation(M_PI, from.perpVector(), about);
-    return turn;
-}
-
-bool tangentsOf(const AcDbCurve& curve, AcGeVector3d& start, AcGeVector3d& end) {
-    double first = 0, last = 0;
-    if (!ok(curve.getStartParam(first)) || !ok(curve.getEndParam(last))) return false;
-    if (!ok(curve.getFirstDeriv(first, start)) || !ok(curve.getFirstDeriv(last, end))) return false;
-    start = start.normal(), end = end.normal();
-    return !start.isZeroLength() && !end.isZeroLength();
-}
-
-/// The rigid motion that carries a section at the start of one line, arc or other curve to its end: along a line
-/// a translation, about an arc's axis by its sweep, and for other curves the turn from tangent to tangent.
-bool pieceMotion(const AcDbCurve& curve, AcGeMatrix3d& motion) {
-    AcGePoint3d start, end;
-    if (!ok(curve.getStartPoint(start)) || !ok(curve.getEndPoint(end))) return false;
-    if (AcDbLine::cast(&curve) != nullptr) {
-        motion.setToTranslation(end - start);
-        return true;
-    }
-    if (const AcDbArc* arc = AcDbArc::cast(&curve)) {
-        double sweep = arc->endAngle() - arc->startAngle();
-        while (sweep <= 0) sweep += 2 * M_PI;
-        motion.setToRotation(sweep, arc->normal(), arc->center());
-        return true;
-    }
-    AcGeVector3d in, out;
-    if (!tangentsOf(curve, in, out)) return false;
-    AcGeMatrix3d move;
-    motion = move.setToTranslation(end - start) * turnOnto(in, out, start);
-    return true;
-}
-
-/// The motion that carries a section standing square to the path at its start, without twist, to stand square to
-/// it at its end: piece by piece, turned at each corner about the corner.
-bool transportAlong(const AcDbCurve& path, AcGeMatrix3d& motion) {
-    if (AcDbLine::cast(&path) != nullptr || AcDbArc::cast(&path) != nullptr) return pieceMotion(path, motion);
-    AcDbVoidPtrArray items;
-    std::vector<std::unique_ptr<AcDbCurve>> pieces;
-    const bool exploded = ok(path.explode(items));
-    bool curves = exploded && !items.isEmpty();
-    for (void* item : items) {
-        std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(item));
-        if (AcDbCurve::cast(entity.get()) != nullptr) {
-            pieces.emplace_back(AcDbCurve::cast(entity.release()));
-        } else {
-            curves = false;
-        }
-    }
-    if (!curves) return pieceMotion(path, motion);
-    AcGeMatrix3d carried;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (i > 0) {
-            AcGeVector3d in, out, ignored;
-            AcGePoint3d joint;
-            if (!tangentsOf(*pieces[i - 1], ignored, in) || !tangentsOf(*pieces[i], out, ignored) ||
-                !ok(pieces[i]->getStartPoint(joint)))
-                return false;
-            carried.preMultBy(turnOnto(in, out, joint));
-        }
-        AcGeMatrix3d step;
-        if (!pieceMotion(*pieces[i], step)) return false;
-        carried.preMultBy(step);
-    }
-    motion = carried;
-    return true;
 }
 
 }  // namespace
@@ -267,7 +245,7 @@ bool SteelComponentData::CreateSolidTapered(AcDb3dSolid* solid, double& scale) {
     AcGeMatrix3d transform;
     first.transformBy(transform.setToScaling(scale, start));
     // The end section stands square to the path's end, carried there along the path without twist.
-    if (!transportAlong(*path, transform)) return false;
+    if (!path_travel::motionToEnd(*path, transform)) return false;
     last.transformBy(transform);
     AcDb3dSolid built;
     built.setColorIndex(colour);

@@ -93,15 +93,16 @@ AcGePoint3d CHaunchCircularSection::getBasePointAtSectionToDrawFromInsertPoint(i
     AcGePoint3d point;
     AcGeVector3d axis;
     bool found = false;
+    double distance = length;
     if (station == 3) {
         found = station::farEnd(*this, point) && station::chordToFarEnd(*this, length, axis);
     } else {
-        const double distance = station == 1 ? getHaunchStartLength() : length - getHaunchEndLength();
+        distance = station == 1 ? getHaunchStartLength() : length - getHaunchEndLength();
         found = station::pointAt(*this, distance, length, point) &&
                 station::chordAt(*this, distance, length, distance == 0, axis);
     }
     if (!found) return AcGePoint3d::kOrigin;
-    const station::Frame frame = station::frameAbout(*this, axis);
+    const station::Frame frame = station::frameAt(*this, distance, axis);
     return getBasePointAtSectionToDrawFromInsertPoint(point, axis, frame.x, frame.y);
 }
 
@@ -119,7 +120,7 @@ AcGePoint3d CHaunchCircularSection::getInsertPointAtSectionFromBaseDrawPoint(AcG
     const double size[] = {0, getHaunchStartDiameter(), getHaunchTubeDiameter(), getHaunchEndDiameter()};
     AcGeVector3d axis;
     if (!station::chordAt(*this, distance[station], length, false, axis)) return AcGePoint3d::kOrigin;
-    const station::Frame frame = station::frameAbout(*this, axis);
+    const station::Frame frame = station::frameAt(*this, distance[station], axis);
     return getInsertPointAtSectionFromBaseDrawPoint(base, size[station], axis, frame.x, frame.y);
 }
 
@@ -149,7 +150,7 @@ bool circleOf(const CHaunchCircularSection& section, int index, Circle& circle) 
     Layout layout;
     if (!layoutOf(section, index, layout) || !layout.exists) return false;
     circle = {section.getBasePointAtSectionToDrawFromInsertPoint(index), layout.axis,
-              station::frameAbout(section, layout.axis).x, layout.diameter};
+              station::frameAt(section, layout.distance, layout.axis).x, layout.diameter};
     return true;
 }
 

@@ -91,7 +91,7 @@ AcGePoint3d CHaunchWideFlangeSection::getBasePointAtSectionToDrawFromInsertPoint
     if (!layoutOf(*this, station, false, layout) || !station::pointAt(*this, layout.distance, layout.length, point) ||
         !station::chordAt(*this, layout.distance, layout.length, layout.distance <= 0, axis))
         return AcGePoint3d::kOrigin;
-    const station::Frame frame = station::frameAbout(*this, axis);
+    const station::Frame frame = station::frameAt(*this, layout.distance, axis);
     return getBasePointAtSectionToDrawFromInsertPoint(point, layout.depth, axis, frame.x, frame.y);
 }
 
@@ -109,7 +109,7 @@ AcGePoint3d CHaunchWideFlangeSection::getInsertPointAtSectionFromBaseDrawPoint(A
     if (!layoutOf(*this, station, true, layout) ||
         !station::chordAt(*this, layout.distance, layout.length, false, axis))
         return AcGePoint3d::kOrigin;
-    const station::Frame frame = station::frameAbout(*this, axis);
+    const station::Frame frame = station::frameAt(*this, layout.distance, axis);
     return getInsertPointAtSectionFromBaseDrawPoint(base, layout.depth, axis, frame.x, frame.y);
 }
 
@@ -130,7 +130,7 @@ AcGePoint3dArray CHaunchWideFlangeSection::GetArrayPointAtSection(int station) c
         !station::chordAt(*this, layout.distance, layout.length, layout.ahead, axis))
         return {};
     const AcGePoint3d centre = getBasePointAtSectionToDrawFromInsertPoint(station);
-    return station::iOutline(centre, station::frameAbout(*this, axis), sizeOf(*this), layout.depth);
+    return station::iOutline(centre, station::frameAt(*this, layout.distance, axis), sizeOf(*this), layout.depth);
 }
 
 profile::OwnedRegions CHaunchWideFlangeSection::CreateRegionAtSection(int station) {

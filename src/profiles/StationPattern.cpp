@@ -1,8 +1,10 @@
 #include "StationPattern.h"
 
+#include "geometry/PathTravel.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbLine.h"
+#include "host/geometry/AcGeMatrix3d.h"
 
 namespace station {
 
@@ -57,6 +59,21 @@ Frame frameAbout(const SteelComponentData& data, const AcGeVector3d& axis) {
 
 Frame sectionFrame(const SteelComponentData& data) {
     return {data.getDirection(), data.getVertical()};
+}
+
+Frame frameAt(const SteelComponentData& data, double distance, const AcGeVector3d& axis) {
+    const Frame ruled = frameAbout(data, axis);
+    const AcDbCurve* path = data.get_path_extrude();
+    AcGeMatrix3d motion;
+    if (path == nullptr || !path_travel::motionTo(*path, distance, motion)) return ruled;
+    const AcGeVector3d carriedNormal = AcGeVector3d(data.get_normal()).transformBy(motion).normal();
+    const AcGeMatrix3d onto = path_travel::turnOnto(carriedNormal, axis, AcGePoint3d::kOrigin);
+    Frame carried = sectionFrame(data);
+    carried.x.transformBy(motion).transformBy(onto);
+    carried.y.transformBy(motion).transformBy(onto);
+    constexpr double kSame = 1e-9;
+    if (ruled.x.angleTo(carried.x) <= kSame && ruled.y.angleTo(carried.y) <= kSame) return ruled;
+    return carried;
 }
 
 AcGeVector3d pickOffset(const SteelComponentData& data, const Frame& frame, double width, double depth) {
@@ -115,7 +132,7 @@ bool farStation(const SteelComponentData& data, FarStation& far) {
     if (!runLength(data, length) || !pointAt(data, length, length, far.point) ||
         !chordAt(data, length, length, false, far.axis))
         return false;
-    far.frame = frameAbout(data, far.axis);
+    far.frame = frameAt(data, length, far.axis);
     return true;
 }
 

@@ -19,6 +19,10 @@ struct Frame {
 Frame frameAbout(const SteelComponentData& data, const AcGeVector3d& axis);
 /// The section's own direction and vertical.
 Frame sectionFrame(const SteelComponentData& data);
+/// The frame of a station `distance` along the path, square to its unit axis: the section's own frame carried along
+/// the path without twist, as a swept section is, then turned onto the axis by the least turn. Where the rule of
+/// `frameAbout` gives that frame, on lines and on paths in a level plane, it is that rule's frame as it stands.
+Frame frameAt(const SteelComponentData& data, double distance, const AcGeVector3d& axis);
 
 /// From the insertion point to the centre of a section `width` by `depth`, for the data's pick location (outside
 /// 0 to 8 as 0).
@@ -37,7 +41,7 @@ bool chordAt(const SteelComponentData& data, double distance, double length, boo
 /// The chord from the path point 0.01 before the far end to the far end.
 bool chordToFarEnd(const SteelComponentData& data, double length, AcGeVector3d& axis);
 
-/// Station 1 of a tapered member: the path point at the run length and the frame of the chord that ends there.
+/// Station 1 of a tapered member: the path point at the run length, the chord that ends there and its frame.
 struct FarStation {
     AcGePoint3d point;
     Frame frame;

@@ -811,20 +811,28 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
     }
 }
 
-// The modeler's sweep still refuses about a quarter of these paths and gives about a third of them a body that
-// its checker finds invalid; the volume of every valid body agrees with the closed form. Those are counted as
-// refusals here and kept as cases below.
+// The modeler's sweep still refuses about a quarter of these paths; the volume of every body agrees with the closed
+// form. Those are counted as refusals here and kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
         trials::run("member-arc-corners", 60, 20.0, [&](trials::Trial& trial) { return arcCornerTrial(trial, false); });
-    EXPECT_GE(tally.right, tally.total() / 4);
+    EXPECT_GE(tally.right, tally.total() * 3 / 5);
 }
 
-// Arcs that meet their lines at corners, which the modeler's sweep refuses (ceb3, ceb6), sweeps into an invalid
-// body (ceb1, ceb4), or refuses once the member is read back from its record (cee6).
+// Arcs that meet their lines at corners, which the modeler's sweep refused (ceb6), swept into an invalid body
+// (ceb1, ceb4), or refused once the member was read back from its record (cee6).
+TEST_F(MemberTrials, ArcCornersFound) {
+    for (const uint64_t seed :
+         {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Arcs that meet their lines at corners, which the modeler's sweep still refuses.
 TEST_F(MemberTrials, DISABLED_ArcCornersStillWrong) {
-    for (const uint64_t seed : {0x8d20c7b5919eceb3ull, 0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull,
-                                0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull}) {
+    for (const uint64_t seed : {0x8d20c7b5919eceb3ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
@@ -1049,53 +1057,69 @@ Path polylineClearOf(trials::Random& r, const Plane& plane, double length, doubl
     return path;
 }
 
-/// A random tapered or haunched member on a random level arc, or a wide flange on a random level polyline with
-/// corners clear of its stations. Every station stands square to the path with its width in the path's plane and its
-/// depth across it, centred on the path or straight above it: on an arc each slice then has its centre of area at the
-/// arc's radius, so by Pappus the volume is the integral of the area along the path, as it is on the polyline.
-TEST_F(MemberTrials, TaperedAndHaunchedOnArcsAndPolylines) {
-    const trials::Tally tally = trials::run("member-lofted-curved", 20, 30.0, [&](trials::Trial& trial) {
-        trials::Random& r = trial.random;
-        const double length = r.uniform(1000, 8000);
-        const Lofted lofted = randomLofted(r, length);
-        trial.note("%s", describe(lofted.section).c_str());
-        const bool wideFlange = lofted.section.type == kTaperedWideFlange || lofted.section.type == kHaunchWideFlange;
-        double width = 0;
-        for (const Key& key : lofted.section.keys) {
-            const std::wstring name = key.name;
-            if (name == L"BF_TOP" || name == L"BF_BOTTOM" || name == L"BF_BOT") width = std::max(width, key.value);
-        }
-        // A level plane: a station takes its frame from its own axis by the rule of the section's normal, which
-        // keeps the width in the plane of a level path only; in a tilted one the stations turn about the path.
+/// A random tapered or haunched member on a random arc, or a wide flange on a random polyline with corners clear of
+/// its stations, in a level plane or a tilted one. Every station stands square to the path with its width in the path's
+/// plane and its depth across it, centred on the path or straight above it: on an arc each slice then has its centre of
+/// area at the arc's radius, so by Pappus the volume is the integral of the area along the path, as it is on the
+/// polyline.
+trials::Verdict loftedCurvedTrial(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const double length = r.uniform(1000, 8000);
+    const Lofted lofted = randomLofted(r, length);
+    trial.note("%s", describe(lofted.section).c_str());
+    const bool wideFlange = lofted.section.type == kTaperedWideFlange || lofted.section.type == kHaunchWideFlange;
+    double width = 0;
+    for (const Key& key : lofted.section.keys) {
+        const std::wstring name = key.name;
+        if (name == L"BF_TOP" || name == L"BF_BOTTOM" || name == L"BF_BOT") width = std::max(width, key.value);
+    }
+    // A level plane, or one tilted any way.
+    Plane plane = randomPlane(r);
+    if (r.chance(0.5)) {
         const AcGeVector3d up = r.chance(0.5) ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
         const double heading = r.uniform(0, 2 * kPi);
         const AcGeVector3d across(std::cos(heading), std::sin(heading), 0);
-        const Plane plane{r.point(3000), across, up.crossProduct(across).normal()};
-        Trip trip;
-        Path path;
-        if (wideFlange && r.chance(0.5))
-            path = polylineClearOf(r, plane, length, width, stationDistances(lofted.section, length));
-        if (!path.curve) {
-            const double radius = std::max(3 * lofted.section.size, length / r.uniform(0.3, 4.0));
-            path = arcPath(plane.origin, plane.normal(), radius, r.uniform(0, 2 * kPi), length / radius, trip);
-        }
-        const bool mirror = r.chance(0.5);
-        const int pick = r.pick(std::vector<int>{1, 4, 7});
-        auto member = memberAlong(lofted.section, path, 0, mirror, pick);
-        SteelComponentData* data = member->get_steel_data_for_write();
-        if (data == nullptr) return trials::Verdict::wrong("no section data");
-        // The width square to the path in its plane.
-        const AcGeVector3d inPlane = plane.normal().crossProduct(path.tangent).normal();
-        const double rotation = data->getDirection().angleTo(inPlane, path.tangent);
-        data->set_rotate_angle(rotation);
-        if (!data->getDirection().isParallelTo(inPlane)) data->set_rotate_angle(-rotation);
-        if (!data->getDirection().isParallelTo(inPlane)) return trials::Verdict::wrong("the width leaves the plane");
-        trial.note("%s, mirror %d, pick %d, rotation %.17g", path.text.c_str(), mirror ? 1 : 0, pick,
-                   data->get_rotate_angle());
-        if (!member->updateSolid()) return trials::Verdict::refused("no body");
-        return judgeAndReadBack(r, *member, 1, lofted.volume);
-    });
+        plane = {r.point(3000), across, up.crossProduct(across).normal()};
+    }
+    trial.note("plane normal %.17g %.17g %.17g", plane.normal().x, plane.normal().y, plane.normal().z);
+    Trip trip;
+    Path path;
+    if (wideFlange && r.chance(0.5))
+        path = polylineClearOf(r, plane, length, width, stationDistances(lofted.section, length));
+    if (!path.curve) {
+        const double radius = std::max(3 * lofted.section.size, length / r.uniform(0.3, 4.0));
+        path = arcPath(plane.origin, plane.normal(), radius, r.uniform(0, 2 * kPi), length / radius, trip);
+    }
+    const bool mirror = r.chance(0.5);
+    const int pick = r.pick(std::vector<int>{1, 4, 7});
+    auto member = memberAlong(lofted.section, path, 0, mirror, pick);
+    SteelComponentData* data = member->get_steel_data_for_write();
+    if (data == nullptr) return trials::Verdict::wrong("no section data");
+    // The width square to the path in its plane.
+    const AcGeVector3d inPlane = plane.normal().crossProduct(path.tangent).normal();
+    const double rotation = data->getDirection().angleTo(inPlane, path.tangent);
+    data->set_rotate_angle(rotation);
+    if (!data->getDirection().isParallelTo(inPlane)) data->set_rotate_angle(-rotation);
+    if (!data->getDirection().isParallelTo(inPlane)) return trials::Verdict::wrong("the width leaves the plane");
+    trial.note("%s, mirror %d, pick %d, rotation %.17g", path.text.c_str(), mirror ? 1 : 0, pick,
+               data->get_rotate_angle());
+    if (!member->updateSolid()) return trials::Verdict::refused("no body");
+    return judgeAndReadBack(r, *member, 1, lofted.volume);
+}
+
+TEST_F(MemberTrials, TaperedAndHaunchedOnArcsAndPolylines) {
+    const trials::Tally tally = trials::run("member-lofted-curved", 20, 30.0, loftedCurvedTrial);
     EXPECT_EQ(tally.refused, 0);
+}
+
+// Tilted planes, where a frame taken from each station's own axis would turn the station about the path.
+TEST_F(MemberTrials, TaperedAndHaunchedInTiltedPlanes) {
+    for (const uint64_t seed : {0xf600f646de6d0718ull, 0xf600f646de6d071bull, 0xf600f646de6d071cull,
+                                0xf600f646de6d071eull, 0xf600f646de6d071full}) {
+        trials::Trial trial("member-lofted-curved", seed);
+        const trials::Verdict verdict = loftedCurvedTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
 }
 
 /// A U bolt of real proportions along the U-shaped path it is given: two legs and a half turn between them, in a

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ProfileFixture.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "trials/KernelCheck.h"
 
 // Tapered and haunched members on curved paths and polylines. Every station stands square to the path with its
@@ -161,4 +163,90 @@ TEST(TaperedPath, AStationInsideACornersMitreLeavesTheOldBodyRatherThanAGap) {
     ASSERT_EQ(solid.createBox(10, 20, 30), Acad::eOk);
     EXPECT_FALSE(data->create3DSolid(&solid));
     EXPECT_NEAR(trials::kernelVolume(solid.body()), 6000, 1e-6);
+}
+
+namespace {
+
+/// The member on the path after a rigid turn, its width turned with it: the level case's body turned.
+std::unique_ptr<SteelComponentData> turnedMember(const MemberCase& c, AcDbCurve* path, const AcGeVector3d& tangent,
+                                                 const AcGeVector3d& width, const AcGeMatrix3d& turn) {
+    path->transformBy(turn);
+    auto data = memberOn(c, path, AcGeVector3d(tangent).transformBy(turn));
+    data->set_rotate_angle(data->getDirection().angleTo(AcGeVector3d(width).transformBy(turn), data->get_normal()));
+    return data;
+}
+
+}  // namespace
+
+TEST(TaperedPath, InATiltedPlaneTheStationsKeepTheirWidthInThePlane) {
+    // The level cases turned into a vertical plane, where a frame taken from each station's own axis would turn the
+    // width about the path, and into a plane tilted every way.
+    struct Tilt {
+        const char* name;
+        AcGeMatrix3d turn;
+    };
+    AcGeMatrix3d upright, tilted;
+    upright.setToRotation(kPi / 2, {0, 1, 0});
+    tilted.setToRotation(1.1, AcGeVector3d(1, 2, 2).normal());
+    const Tilt tilts[] = {{"vertical", upright}, {"tilted", tilted}};
+    const double radius = 2 * kRun / kPi;
+    for (const Tilt& tilt : tilts) {
+        for (const MemberCase& c : memberCases()) {
+            SCOPED_TRACE(std::string(tilt.name) + " arc, " + c.name);
+            // Level, the width runs along the radius.
+            const auto data =
+                turnedMember(c, new AcDbArc({0, 0, 0}, {0, 0, 1}, radius, 0, kPi / 2), {0, 1, 0}, {1, 0, 0}, tilt.turn);
+            ASSERT_TRUE(data->getDirection().isEqualTo(AcGeVector3d(1, 0, 0).transformBy(tilt.turn)));
+            AcDb3dSolid solid;
+            ASSERT_TRUE(data->create3DSolid(&solid));
+            EXPECT_TRUE(trials::kernelValid(solid.body()));
+            EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+            const double expected = volumeOf(c.stretches, c.area);
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-6 * expected);
+        }
+        for (const MemberCase& c : memberCases()) {
+            if (!c.evenWidth) continue;
+            SCOPED_TRACE(std::string(tilt.name) + " polyline, " + c.name);
+            auto* path = new AcDbPolyline;
+            path->addVertexAt(0, {0, 0});
+            path->addVertexAt(1, {725, 0});
+            path->addVertexAt(2, {725, 575});
+            const auto data = turnedMember(c, path, {1, 0, 0}, {0, -1, 0}, tilt.turn);
+            ASSERT_TRUE(data->getDirection().isEqualTo(AcGeVector3d(0, -1, 0).transformBy(tilt.turn)));
+            AcDb3dSolid solid;
+            ASSERT_TRUE(data->create3DSolid(&solid));
+            EXPECT_TRUE(trials::kernelValid(solid.body()));
+            EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+            const double expected = volumeOf(c.stretches, c.area);
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-9 * expected);
+        }
+    }
+}
+
+TEST(TaperedPath, ConesThatOverlapGiveTheUnionOfThePieces) {
+    // The start cone runs to 900, past the end cone's start at 500, so the stations run 0, 900, 500, 1300: the body
+    // is the union of the cones 150 to 100 over 0 to 900 and 100 to 150 over 500 to 1300 and the tube 100 between
+    // them, whose radius is the start cone's up to where the end cone outgrows it.
+    const MemberCase c{"haunched circular",
+                       kHaunchCircular,
+                       {{L"DIA_START", 300},
+                        {L"DIA_MIDDLE", 200},
+                        {L"DIA_END", 400},
+                        {L"CONE_LENGTH_START", 900},
+                        {L"CONE_LENGTH_END", 800}},
+                       {},
+                       iArea,
+                       false};
+    const auto data = memberOn(c, new AcDbLine({0, 0, 0}, {kRun, 0, 0}), {1, 0, 0});
+    AcDb3dSolid solid;
+    ASSERT_TRUE(data->create3DSolid(&solid));
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+    const auto startCone = [](double s) { return 150 - s / 18; };
+    const auto endCone = [](double s) { return 100 + (s - 500) / 8; };
+    const double cross = 112.5 / (1.0 / 8 + 1.0 / 18);
+    const auto frustum = [](double a, double b, double h) { return kPi * h * (a * a + a * b + b * b) / 3; };
+    const double expected =
+        frustum(startCone(0), startCone(cross), cross) + frustum(endCone(cross), endCone(kRun), kRun - cross);
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-9 * expected);
 }

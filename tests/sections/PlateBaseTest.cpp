@@ -250,13 +250,32 @@ TEST_F(BasePlateStretch, HoleOffsetsFollowEitherHoleFlag) {
 }
 
 TEST_F(BasePlateStretch, RotatedOffsetsMoveAlongTheTurnedPlate) {
-    // A quarter turn of "BASEPLATE_ROTATION": the +d edge drag changes Y instead of X.
-    plate->setBasePlateRotion(kPi / 2);
-    plate->setBasePlateHasHole(false);
-    ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {0, 1}, {-20, 0, 0}), Acad::eOk);
-    EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 420);
-    EXPECT_NEAR(plate->getOffsetXBasePlate(), 0, 1e-12);
-    EXPECT_NEAR(plate->getOffsetYBasePlate(), -10, 1e-12);
+    // The outline turns with the member's frame; "BASEPLATE_ROTATION" turns only the axes of the holes.
+    const struct {
+        const char* name;
+        double frameTurn, plateTurn;
+        AcGeVector3d drag;
+        double offsetX, offsetY;
+        Box box;
+    } cases[] = {
+        // d = -Y, v = -X: the +d edge lies at y = -200, and the drag changes Y instead of X.
+        {"frame and plate turned", kPi / 2, kPi / 2, {0, -20, 0}, 0, -10, {-150, 150, -220, 200}},
+        {"frame turned", kPi / 2, 0, {0, -20, 0}, 0, -10, {-150, 150, -220, 200}},
+        // The outline as it stands, its +d edge at x = -200.
+        {"plate turned", 0, kPi / 2, {-20, 0, 0}, -10, 0, {-220, 200, -150, 150}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        plate->set_rotate_angle(c.frameTurn);
+        plate->setBasePlateRotion(c.plateTurn);
+        plate->setBasePlateHasHole(false);
+        ASSERT_EQ(plate->moveStretchPointsAt(member.get(), {0, 1}, c.drag), Acad::eOk);
+        EXPECT_DOUBLE_EQ(plate->getBasePlateWidth(), 420);
+        EXPECT_NEAR(plate->getOffsetXBasePlate(), c.offsetX, 1e-12);
+        EXPECT_NEAR(plate->getOffsetYBasePlate(), c.offsetY, 1e-12);
+        expectBox(boxOf(plate->getArrayPoint()), c.box);
+    }
 }
 
 TEST_F(BasePlateStretch, AllFourCornersMoveThePlate) {

@@ -163,6 +163,174 @@ TEST_F(EndPlateTrials, RandomEdgeStretchesKeepTheFarEdgeAndTheHoles) {
     EXPECT_GT(tally.right, tally.total() / 2);
 }
 
+/// The least clearance of the holes, each a slot along `slotAxis` or a circle, from an outline about `centre`.
+double holesClearance(const AcGePoint3dArray& holes, const AcGeVector3d& slotAxis, double slot, double diameter,
+                      const AcGePoint3d& centre, const AcGeVector3d& d, const AcGeVector3d& v, double width,
+                      double length) {
+    double clearance = width > 0 && length > 0 ? 1e300 : -1;
+    for (const AcGePoint3d& hole : holes) {
+        for (double end : {-slot / 2, slot / 2})
+            clearance =
+                std::min(clearance, clearanceOf(hole + slotAxis * end, diameter / 2, centre, d, v, width, length));
+    }
+    return clearance;
+}
+
+/// The stretch of a random base plate's edge by a random drag, judged as the end plates' are. The outline follows
+/// the member's frame, turned, mirrored and facing any way, while the plate rotation turns the axes the holes are
+/// laid out on; the plate and its holes stand off the insertion point by their offsets.
+trials::Verdict basePlateStretchTrial(trials::Trial& trial) {
+    const std::vector<AcGeVector3d> normals = {AcGeVector3d::kZAxis,  -AcGeVector3d::kZAxis, AcGeVector3d::kXAxis,
+                                               -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,  -AcGeVector3d::kYAxis};
+    const std::vector<std::pair<int, int>> edges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+    trials::Random& r = trial.random;
+    const AcGeVector3d n = r.chance(0.7) ? r.pick(normals) : r.direction();
+    const AcGePoint3d insertion = r.point(1000);
+    const double width = r.uniform(150, 600), length = r.uniform(150, 600), thickness = r.uniform(8, 40);
+    auto member = plateMember(kBasePlate, thickness, insertion);
+    auto& plate = sectionOf<BasePlateSection>(*member);
+    plate.set_normal(n);
+    plate.set_path_extrude(new AcDbLine(insertion, insertion + n * thickness));
+    plate.setBasePlateWidth(width);
+    plate.setBasePlateLength(length);
+    plate.setBasePlateThickness(thickness);
+    const double frameTurn = r.chance(0.3) ? 0.0 : r.uniform(0, 2 * kPi);
+    const double plateTurn = r.chance(0.3) ? 0.0 : r.chance(0.3) ? frameTurn : r.uniform(0, 2 * kPi);
+    const bool mirror = r.chance(0.3);
+    const double offsetX = r.chance(0.5) ? 0.0 : r.uniform(-200, 200);
+    const double offsetY = r.chance(0.5) ? 0.0 : r.uniform(-200, 200);
+    plate.set_rotate_angle(frameTurn);
+    plate.set_is_mirror(mirror);
+    plate.setBasePlateRotion(plateTurn);
+    plate.setOffsetXBasePlate(offsetX);
+    plate.setOffsetYBasePlate(offsetY);
+    trial.note(
+        "normal %.17g %.17g %.17g, insertion %.17g %.17g %.17g, width %.17g, length %.17g, thickness %.17g, "
+        "frame turned %.17g, mirror %d, plate rotation %.17g, offsets %.17g %.17g",
+        n.x, n.y, n.z, insertion.x, insertion.y, insertion.z, width, length, thickness, frameTurn, mirror ? 1 : 0,
+        plateTurn, offsetX, offsetY);
+    const AcGePoint3dArray before = plate.getArrayPoint();
+    const AcGePoint3d centre = before[0] + (before[2] - before[0]) / 2;
+    // The plate's own axes, from its corners: p1 - p2 runs along v, p2 - p3 along d.
+    const AcGeVector3d d = (before[1] - before[2]).normal(), v = (before[0] - before[1]).normal();
+
+    // The holes are laid out on the plate rotation's axes in the plane turned to face up.
+    const AcGeVector3d up = n.isCodirectionalTo(AcGeVector3d::kZAxis) ? n : -n;
+    const bool holes = r.chance(0.7);
+    double diameter = 0, slot = 0, holeTurn = 0;
+    AcGeVector3d slotAxis = up.perpVector();
+    if (holes) {
+        diameter = r.uniform(10, 30);
+        holeTurn = r.chance(0.5) ? 0.0 : r.chance(0.5) ? kPi / 2 : r.uniform(0, 2 * kPi);
+        if (r.chance(0.3)) slot = r.uniform(5, 30);
+        const double side = std::min(width, length);
+        int rows = r.integer(1, 3), columns = r.integer(1, 3);
+        // Spacings that keep the pattern well inside the plate however it is turned.
+        const double room = side / 2 - diameter - slot;
+        double rowSpacing = rows > 1 ? r.uniform(diameter + 5, std::max(diameter + 5, room / 2)) : 0;
+        double columnSpacing =
+            columns > 1 ? r.uniform(diameter + slot + 5, std::max(diameter + slot + 5, room / 2)) : 0;
+        const double reach =
+            std::hypot((rows - 1) * rowSpacing, (columns - 1) * columnSpacing) / 2 + diameter / 2 + slot / 2;
+        if (reach >= side / 2) rows = columns = 1, rowSpacing = columnSpacing = 0;
+        const double spare =
+            std::max(0.0, side / 2 - (rows == 1 && columns == 1 ? diameter / 2 + slot / 2 : reach) - 2);
+        const double holeX = r.uniform(-spare, spare) / std::sqrt(2.0),
+                     holeY = r.uniform(-spare, spare) / std::sqrt(2.0);
+        plate.setBasePlateHasHole(true);
+        plate.setNumberRowBasePlate(rows);
+        plate.setNumberColumnBasePlate(columns);
+        plate.setBasePlateRowSpacing(rowSpacing);
+        plate.setBasePlateColumnSpacing(columnSpacing);
+        plate.setDiameterHoleBasePlate(diameter);
+        plate.setBasePlateSlottedLength(slot);
+        plate.setOffsetXHoles(holeX);
+        plate.setOffsetYHoles(holeY);
+        plate.setHolesRotion(holeTurn);
+        slotAxis.rotateBy(plateTurn + holeTurn, up);
+        trial.note("holes %d x %d, spacing %.17g %.17g, diameter %.17g, slot %.17g, offsets %.17g %.17g, turned %.17g",
+                   rows, columns, rowSpacing, columnSpacing, diameter, slot, holeX, holeY, holeTurn);
+    }
+    if (!member->updateSolid()) return trials::Verdict::wrong("the plate has no body before the stretch");
+    const AcGePoint3dArray holesBefore = plate.getPtsHolesLocation();
+    if (holesClearance(holesBefore, slotAxis, slot, diameter, centre, d, v, width, length) <= 1e-6)
+        return trials::Verdict::wrong("the holes leave the plate before the stretch");
+    const double volumeBefore = massOf(*member).volume;
+
+    const auto [i, j] = r.pick(edges);
+    const bool reversed = r.chance(0.5);
+    const AcArray<int> indices = reversed ? AcArray<int>{j, i} : AcArray<int>{i, j};
+    const AcGeVector3d outward = (before[i] + (before[j] - before[i]) / 2 - centre).normal();
+    const AcGeVector3d alongEdge = (before[j] - before[i]).normal();
+    const bool widthChanges = i == 0 || i == 2;
+    const double size = widthChanges ? width : length;
+    const double pull = r.chance(0.5) ? r.uniform(1, 0.6 * size) : -r.uniform(1, 0.9 * size);
+    AcGeVector3d drag = outward * pull;
+    if (r.chance(0.3)) drag += alongEdge * r.uniform(-std::fabs(pull), std::fabs(pull));
+    trial.note("edge %d %d, drag %.17g %.17g %.17g", indices[0], indices[1], drag.x, drag.y, drag.z);
+
+    const double change = pull > 0 ? drag.length() : -drag.length();
+    const double newWidth = width + (widthChanges ? change : 0), newLength = length + (widthChanges ? 0 : change);
+    const AcGePoint3d newCentre = centre + outward * (change / 2);
+    const double clearance =
+        holesClearance(holesBefore, slotAxis, slot, diameter, newCentre, d, v, newWidth, newLength);
+    if (std::fabs(clearance) < 1e-6) trial.note("a hole touches the new outline");
+
+    if (plate.moveStretchPointsAt(member.get(), indices, drag) != Acad::eOk)
+        return trials::Verdict::wrong("the stretch failed");
+    const bool changed = plate.getBasePlateWidth() != width || plate.getBasePlateLength() != length;
+    if (!changed) {
+        if (clearance > 1e-6)
+            return trials::Verdict::wrong("refused, yet the holes clear the outline by %g", clearance);
+        if (!(plate.getArrayPoint() == before)) return trials::Verdict::wrong("a refusal moved the corners");
+        if (trials::relative(massOf(*member).volume, volumeBefore) > 1e-12)
+            return trials::Verdict::wrong("a refusal changed the body");
+        return trials::Verdict::refused("a hole would leave the plate (clearance %g)", clearance);
+    }
+    if (clearance < -1e-6) return trials::Verdict::wrong("accepted, yet a hole leaves the outline by %g", -clearance);
+    if (std::fabs(plate.getBasePlateWidth() - newWidth) > 1e-9 ||
+        std::fabs(plate.getBasePlateLength() - newLength) > 1e-9)
+        return trials::Verdict::wrong("sizes %.17g x %.17g, expected %.17g x %.17g", plate.getBasePlateWidth(),
+                                      plate.getBasePlateLength(), newWidth, newLength);
+    const AcGePoint3dArray after = plate.getArrayPoint();
+    for (int k = 0; k < 4; ++k) {
+        const bool picked = k == i || k == j;
+        const AcGePoint3d expected = picked ? before[k] + outward * change : before[k];
+        if (after[k].distanceTo(expected) > 1e-8)
+            return trials::Verdict::wrong("corner %d at %.17g %.17g %.17g, expected %.17g %.17g %.17g", k, after[k].x,
+                                          after[k].y, after[k].z, expected.x, expected.y, expected.z);
+    }
+    if (!member->updateSolid()) return trials::Verdict::wrong("no body after the stretch");
+    const AcGePoint3dArray holesAfter = plate.getPtsHolesLocation();
+    if (holesAfter.length() != holesBefore.length()) return trials::Verdict::wrong("the hole count changed");
+    for (int k = 0; k < holesAfter.length(); ++k) {
+        if (holesAfter[k].distanceTo(holesBefore[k]) > 1e-8)
+            return trials::Verdict::wrong("hole %d moved by %g", k, holesAfter[k].distanceTo(holesBefore[k]));
+    }
+    const double holeArea = kPi * diameter * diameter / 4 + slot * diameter;
+    const double expected = (newWidth * newLength - holesBefore.length() * holeArea) * thickness;
+    const double volume = massOf(*member).volume;
+    if (trials::relative(volume, expected) > 1e-7)
+        return trials::Verdict::wrong("volume %.17g, expected %.17g", volume, expected);
+    return trials::Verdict::right();
+}
+
+TEST_F(EndPlateTrials, RandomBasePlateStretchesKeepTheFarEdgeAndTheHoles) {
+    const trials::Tally tally = trials::run("baseplate-stretch", 300, 20.0, basePlateStretchTrial);
+    EXPECT_GT(tally.right, tally.total() / 2);
+}
+
+// Plates turned by their frame apart from the plate rotation, mirrored, or facing down or sideways, whose offsets
+// moved by the plate rotation and so moved the far edge too.
+TEST_F(EndPlateTrials, BasePlatesTurnedApartFromThePlateRotation) {
+    for (const uint64_t seed :
+         {0x9d429b399a26b664ull, 0x9d429b399a26b666ull, 0x9d429b399a26b66aull, 0x9d429b399a26b670ull}) {
+        trials::Trial trial("baseplate-stretch", seed);
+        const trials::Verdict verdict = basePlateStretchTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
 }  // namespace
 
 namespace {

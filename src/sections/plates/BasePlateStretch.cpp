@@ -1,6 +1,6 @@
 // The edge stretch of base, cap and end plates: one edge moves, the opposite edge and the holes stay.
 
-#include <cmath>
+#include <algorithm>
 
 #include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGePoint2d.h"
@@ -13,13 +13,10 @@
 
 namespace {
 
-/// Which edge a stretch moves; the code picks the offset rule.
-enum EdgeCode : int { kEdgePlusV = 13, kEdgeMinusV = 14, kEdgeCodeA = 15, kEdgeCodeB = 16 };
-
+/// Which edge a stretch moves.
 struct Edge {
-    int code;
-    bool alongD;  // the edge moves along d: the width changes
-    bool plusSide;
+    bool alongD;    // the edge moves along d: the width changes
+    bool plusSide;  // the edge on the +d or +v side of the centre
 };
 
 AcGeTol looseTolerance() {
@@ -57,10 +54,10 @@ AcGePoint3d centreOf(const Plate& p, double x, double y) {
 /// Base and cap plates: the edge between the picked corners of the outline.
 Edge edgeFromIndices(int first, int second) {
     const int low = std::min(first, second), high = std::max(first, second);
-    if (low == 0 && high == 1) return {kEdgeCodeA, true, true};
-    if (low == 1 && high == 2) return {kEdgeMinusV, false, false};
-    if (low == 2 && high == 3) return {kEdgeCodeB, true, false};
-    return {kEdgePlusV, false, true};
+    if (low == 0 && high == 1) return {true, true};
+    if (low == 1 && high == 2) return {false, false};
+    if (low == 2 && high == 3) return {true, false};
+    return {false, true};
 }
 
 /// The closed polyline through the stretch corners, at the height of its first vertex.
@@ -121,35 +118,22 @@ struct Stretched {
     double checkX, checkY, checkHoleX, checkHoleY, checkRotation, checkHoleRotation;
 };
 
-/// The sizes and offsets after the edge moved by `drag` toward `u`; false when a size would not stay above 0.
-bool resize(const Plate& p, const Edge& edge, const AcGeVector3d& u, double drag, const AcGeTol& tol, Stretched& out) {
-    const bool grows = u.isCodirectionalTo(edge.alongD ? p.d : p.v, tol) == edge.plusSide;
+/// The sizes and offsets after the edge moved by `drag` toward `u`; false when a size would not stay above 0. The
+/// outline follows the plate's frame, not the plate rotation that lays the holes out: the centre moves by half the
+/// change along the edge's own side of the frame, and the check takes the plate turned as its outline is and the
+/// holes turned as they are.
+bool resize(const Plate& p, const Edge& edge, const AcGeVector3d& u, double drag, const AcGeTol& tol,
+            const AcGePoint3dArray& outline, Stretched& out) {
+    const AcGeVector3d side = (edge.alongD ? p.d : p.v) * (edge.plusSide ? 1.0 : -1.0);
+    const bool grows = u.isCodirectionalTo(side, tol);
     out.length = p.length;
     out.width = p.width;
     (edge.alongD ? out.width : out.length) += grows ? drag : -drag;
     if (!(out.length > 0.0) || !(out.width > 0.0)) return false;
     const double half = edge.alongD ? (out.width - p.width) / 2 : (out.length - p.length) / 2;
-    const double sine = std::sin(p.rotation), cosine = std::cos(p.rotation);
-    out.x = p.x;
-    out.y = p.y;
-    switch (edge.code) {
-        case kEdgePlusV:
-            out.x -= sine * half;
-            out.y += cosine * half;
-            break;
-        case kEdgeMinusV:
-            out.x += sine * half;
-            out.y -= cosine * half;
-            break;
-        case kEdgeCodeA:
-            out.x -= cosine * half;
-            out.y -= sine * half;
-            break;
-        default:
-            out.x += cosine * half;
-            out.y += sine * half;
-            break;
-    }
+    const AcGeVector3d shift = side * half;
+    out.x = p.x + shift.dotProduct(p.a0);
+    out.y = p.y + shift.dotProduct(p.b0);
     out.holeX = 0.0;
     out.holeY = 0.0;
     if (p.holes) keepHoles(p, out.x, out.y, out.holeX, out.holeY, tol);
@@ -157,8 +141,9 @@ bool resize(const Plate& p, const Edge& edge, const AcGeVector3d& u, double drag
     out.checkY = out.y;
     out.checkHoleX = out.holeX;
     out.checkHoleY = out.holeY;
-    out.checkRotation = p.rotation;
-    out.checkHoleRotation = p.holeRotation;
+    const AcGeVector3d widthSide = outline[1] - outline[2];
+    out.checkRotation = widthSide.isZeroLength() ? p.rotation : p.a0.angleTo(widthSide, p.n);
+    out.checkHoleRotation = p.rotation + p.holeRotation - out.checkRotation;
     return true;
 }
 
@@ -266,8 +251,9 @@ Acad::ErrorStatus BasePlateSection::stretchEdges(AcDbObject* entity, const AcArr
     if (DbxUtils::getPointListFromCurve(&stretched).isEmpty()) return Acad::eOk;
 
     Stretched to{};
-    const bool resized = endPlate ? resizeEndPlate(*this, p, indices, first, second, offset, to)
-                                  : resize(p, edgeFromIndices(indices[0], indices[1]), u, offset.length(), tol, to);
+    const bool resized = endPlate
+                             ? resizeEndPlate(*this, p, indices, first, second, offset, to)
+                             : resize(p, edgeFromIndices(indices[0], indices[1]), u, offset.length(), tol, outline, to);
     if (!resized) return Acad::eOk;
     if (!DbxUtils::ValidateBasePlate(to.length, to.width, getNumberRowBasePlate(), getBasePlateRowSpacing(),
                                      getNumberColumnBasePlate(), getBasePlateColumnSpacing(),
