@@ -309,13 +309,7 @@ bool fittedFrame(const CopeWork& work, const Outlines& loops, const FittedRule& 
     if (dataA == nullptr || n.isZeroLength()) return false;
     // a is brought to the section where the outline was drawn, and the chain taken back to a afterwards.
     const AcGeMatrix3d toStart = work.startToStation.inverse();
-    // a's vertical laid in the plane: the chain's reaches along it then stay on the plane for a member meeting it a
-    // little off square, as they do for one meeting it square.
-    const AcGeVector3d unit = n.normal();
-    AcGeVector3d up = AcGeVector3d(work.coped->getVVertical()).transformBy(toStart);
-    up -= unit * up.dotProduct(unit);
-    if (up.isZeroLength()) return false;
-    up = up.normal();
+    const AcGeVector3d up = AcGeVector3d(work.coped->getVVertical()).transformBy(toStart);
     const double half = work.coped->GetDepthSteel() / 2;
     const double flange = dataA->GetDoubleValueAtField(profilekey::kFlangeThickness);
     const AcGePlane plane(loops.first[rule.through], n);

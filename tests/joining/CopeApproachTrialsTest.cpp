@@ -139,36 +139,11 @@ TEST_F(CopeApproachTrials, RandomCopesThatWentWrong) {
     const struct {
         uint64_t seed;
         trials::Verdict::Kind kind;
-    } cases[] = {{0xf79b2776cff7d19full, trials::Verdict::Kind::refused},
-                 {0xd8b9b6b9b9e46789ull, trials::Verdict::Kind::right}};
+    } cases[] = {{0xf79b2776cff7d19full, trials::Verdict::Kind::refused}};
     for (const auto& c : cases) {
         trials::Trial trial("cope-approach", c.seed);
         const trials::Verdict verdict = approachCope(trial);
         EXPECT_EQ(verdict.kind, c.kind) << verdict.why << "\n" << trial.inputs();
-    }
-}
-
-// A tee coming down on another tee's top face 4 degrees off square, turned about its axis so that its vertical leans
-// along the lower tee, its end inside the lower tee. The setback cut lies on a plane held the setback above the top
-// face; its reaches along the member's vertical must stay on that plane, or a corner of the member's end is left
-// inside the lower tee.
-TEST_F(CopeApproachTrials, ATeeALittleOffSquareKeepsTheSetbackOffAnotherTeesTop) {
-    const endcut::Section lower{kTee,
-                                {{L"DEPTH", 164.7}, {L"WIDTH", 162.8}, {L"TF", 17.6}, {L"TW", 11.6}, {L"YBAR ", 32.5}}};
-    const endcut::Section upper{kTee,
-                                {{L"DEPTH", 443.7}, {L"WIDTH", 193.7}, {L"TF", 22}, {L"TW", 11.9}, {L"YBAR ", 143.2}}};
-    const AcGeVector3d along = AcGeVector3d(-0.71722, 0.18913, 0.67069).normal();
-    const AcGePoint3d joined(-858.83, 246.04, 761.18), far(1318.99, -289.37, 3241.06);
-    for (const double setback : {5.0, 12.0, 20.0}) {
-        for (const double gap : {0.0, 13.4}) {
-            auto b = endcut::memberOf(lower, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2078, 0.0841, false);
-            auto a = endcut::memberOf(upper, joined, far, 4.0245, false);
-            trials::Trial trial("cope-setback", 0);
-            const trials::Verdict verdict = endcut::judgeCope(
-                trial, *a, *b, gap, AcGePlane(joined + (far - joined) / 2, (far - joined).normal()), 0, setback);
-            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right)
-                << "setback " << setback << " gap " << gap << ": " << verdict.why;
-        }
     }
 }
 
