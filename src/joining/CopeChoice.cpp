@@ -540,6 +540,25 @@ Regions regionsFor(CopeWork& work, const CopeFlags& flags, const SectionFrame& f
     return regions;
 }
 
+/// Whether the chains fitted to a's flanges, grown by the gap, reach from a's joined end to its middle or past it.
+/// Such a chain's prism runs along a's width line, square to a's axis, so it takes a's end off as far along the
+/// axis as the chain's farthest point.
+bool fittedReachesMiddle(const CopeWork& work) {
+    const AcGeMatrix3d toSection = work.startToStation.inverse();
+    const AcGePoint3d joined = toSection * (work.end == 0 ? work.startA : work.endA);
+    const AcGePoint3d far = toSection * (work.end == 0 ? work.endA : work.startA);
+    const double length = joined.distanceTo(far);
+    if (length <= 0.0) return false;
+    const AcGeVector3d axis = (far - joined) / length;
+    const auto reaches = [&](const AcGePoint3dArray& chain) {
+        return std::any_of(chain.begin(), chain.end(), [&](const AcGePoint3d& point) {
+            return (point - joined).dotProduct(axis) + work.gap >= length / 2;
+        });
+    };
+    return (work.sideFitted && (reaches(work.minusSideOutline) || reaches(work.plusSideOutline))) ||
+           (work.faceFitted && (reaches(work.firstFaceOutline) || reaches(work.secondFaceOutline)));
+}
+
 enum Candidate { kFaceAlone, kSideAndFarFace, kSideAlone, kCandidates };
 
 CopeFlags flagsOf(Candidate candidate, bool above, bool plus) {
@@ -600,11 +619,15 @@ void chooseCuts(CopeWork& work) {
         const CopeFlags flags = c == *own ? chosen : flagsOf(static_cast<Candidate>(c), work.above, plus);
         const Regions regions = regionsFor(work, flags, frame);
         if (regions.fitted) {
-            // The analysis's own choice stands where its chain follows a's flanges.
+            // The analysis's own choice stands where its chain follows a's flanges, unless it cuts a to its middle.
             if (c == *own) {
                 work.flags = chosen;
                 clearOutlines(work);
                 buildOutlines(work);
+                if (fittedReachesMiddle(work)) {
+                    clearOutlines(work);
+                    work.flags = chosen;
+                }
                 return;
             }
             continue;
