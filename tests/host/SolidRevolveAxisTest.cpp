@@ -16,20 +16,30 @@
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
 
-// Sections in the xz plane on the +x side, turned about the z axis from +x toward +y. A section that meets the axis
-// along a side turns into a solid with no bore; one that reaches across the axis, or meets it at a corner or at a
-// point of a side, is refused.
+// Sections on the +x side of the z axis, turned about it from +x toward +y. A section that meets the axis along a
+// side, or only at points, turns into a solid with no bore; one that reaches across the axis is refused.
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-/// The polygon through the (x, z) corners in the xz plane.
-std::unique_ptr<AcDbRegion> polygon(const std::vector<trials::Point2>& corners, double y = 0) {
+/// The polygon through the (u, v) corners of the frame.
+std::unique_ptr<AcDbRegion> polygon(const std::vector<trials::Point2>& corners, const trials::Frame& frame) {
     trials::Outline outline;
     outline.name = "polygon";
     outline.outer.corners = corners;
-    return trials::makeRegion(outline, {{0, y, 0}, {1, 0, 0}, {0, 0, 1}});
+    return trials::makeRegion(outline, frame);
+}
+
+/// The polygon through the (x, z) corners in the plane y = `y`.
+std::unique_ptr<AcDbRegion> polygon(const std::vector<trials::Point2>& corners, double y = 0) {
+    return polygon(corners, {{0, y, 0}, {1, 0, 0}, {0, 0, 1}});
+}
+
+/// The plane through the origin that holds the x axis and leans from the z axis toward +y by the angle: u along x,
+/// v along (0, sin, cos). Its lines square to the z axis run along x, and are nearest the axis at u = 0.
+trials::Frame leaning(double lean) {
+    return {{0, 0, 0}, {1, 0, 0}, {0, std::sin(lean), std::cos(lean)}};
 }
 
 /// The half of the disc of the radius about (0, 0, z) that lies at x >= 0, bounded by an arc and its diameter.
@@ -230,9 +240,71 @@ TEST(SolidRevolveAxis, OffsetsOfSolidsWithNoBore) {
     }
 }
 
-// Turned, these sections would pass through themselves or pinch to a point on the axis: each is refused and the old
-// body stays.
-TEST(SolidRevolveAxis, SectionsThatReachAcrossOrPinchAreRefused) {
+// Sections that meet the axis at points: a corner, a point of a side square to it, a circle touching it, in the plane
+// of the axis or in one that leans from it. Each turns into one valid solid of the volume that Pappus gives: the turn
+// times the integral of the distance from the axis over the section, which in a leaning plane is that of u times the
+// cosine of the lean. A section that also lies along the axis by a side, and meets it at a corner apart from that
+// side, is turned by part of a turn only: turned a whole turn it is refused, as the kernel makes no valid solid of it.
+TEST(SolidRevolveAxis, SectionsMeetingTheAxisAtPointsTurnIntoOneSolid) {
+    const double lean = 0.5;
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<AcDbRegion>()> section;
+        double moment;  // the integral of the distance from the axis over the section
+        std::vector<double> turns;
+    } cases[] = {
+        // Area 2 about x = 4/3.
+        {"triangle with a corner on the axis", [] { return polygon({{0, 0}, {2, -1}, {2, 1}}); }, 8.0 / 3,
+         {2 * kPi, kPi, -kPi / 3}},
+        // Area 2 about x = 1.
+        {"square with a corner on the axis", [] { return polygon({{0, 0}, {1, 1}, {2, 0}, {1, -1}}); }, 2,
+         {2 * kPi, 3 * kPi / 2}},
+        // A cylinder bored by a cone to the middle of its foot: area 3 about x = 4/3.
+        {"triangle with a side square to the axis", [] { return polygon({{0, 0}, {2, 0}, {2, 3}}); }, 4,
+         {2 * kPi, kPi / 2}},
+        // A cone's shell: area 3/2 about x = 1.
+        {"triangle with its apex on the axis", [] { return polygon({{0, 3}, {1, 0}, {2, 0}}); }, 1.5, {2 * kPi, kPi}},
+        // Area pi about x = 1.
+        {"disc touching the axis", [] { return disc(1, 0, 1); }, kPi, {2 * kPi, kPi}},
+        // A rectangle 2 by 4 less the triangles (0, 4), (1, 4), (0, 3) of area 1/2 and (0, 3), (1, 2), (0, 1) of
+        // area 1, both about x = 1/3; a side on the axis from 0 to 1.
+        {"corner on the axis apart from a side on it",
+         [] {
+             return polygon({{0, 0}, {2, 0}, {2, 4}, {1, 4}, {0, 3}, {1, 2}, {0, 1}});
+         },
+         8 - 1.0 / 6 - 1.0 / 3, {3 * kPi / 2, kPi / 2}},
+        // Area 1 about u = 4/3, in the leaning plane with a corner where the axis pierces it.
+        {"leaning triangle with a corner on the axis",
+         [=] {
+             return polygon({{0, 0}, {2, 0}, {2, 1}}, leaning(lean));
+         },
+         4.0 / 3 * std::cos(lean), {2 * kPi, kPi}},
+    };
+    for (const auto& c : cases) {
+        for (const double turn : c.turns) {
+            SCOPED_TRACE(testing::Message() << c.name << " turned " << turn);
+            const auto section = c.section();
+            ASSERT_NE(section, nullptr);
+            AcDb3dSolid solid;
+            ASSERT_EQ(solid.revolve(section.get(), {0, 0, 0}, {0, 0, 1}, turn), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(solid.body()));
+            EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+            const double expected = std::abs(turn) * c.moment;
+            // The kernel's own integration over a face turned from a leaning line is good to parts in a hundred million.
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-8 * expected);
+            EXPECT_NEAR(volumeOf(solid), expected, 1e-9 * expected);
+        }
+    }
+    const auto pinched = polygon({{0, 0}, {2, 0}, {2, 4}, {1, 4}, {0, 3}, {1, 2}, {0, 1}});
+    ASSERT_NE(pinched, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+    EXPECT_NE(solid.revolve(pinched.get(), {0, 0, 0}, {0, 0, 1}, 2 * kPi), Acad::eOk);
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), 6, 1e-9);
+}
+
+// Turned, these sections would pass through themselves: each is refused and the old body stays.
+TEST(SolidRevolveAxis, SectionsThatReachAcrossAreRefused) {
     const struct {
         const char* name;
         std::function<std::unique_ptr<AcDbRegion>()> section;
@@ -258,17 +330,16 @@ TEST(SolidRevolveAxis, SectionsThatReachAcrossOrPinchAreRefused) {
              return polygon({{-1, 0}, {2, 0}, {2, 3}, {-1, 3}}, 1);
          },
          2 * kPi},
-        {"square with a corner on the axis",
+        {"leaning rectangle either side of the line nearest the axis",
          [] {
-             return polygon({{0, 0}, {1, 1}, {2, 0}, {1, -1}});
+             return polygon({{-1, 2}, {2, 2}, {2, 3}, {-1, 3}}, leaning(0.5));
          },
          2 * kPi},
-        {"triangle with a corner on the axis, half a turn",
+        {"leaning rectangle either side of the line nearest the axis, a small turn",
          [] {
-             return polygon({{0, 0}, {2, -1}, {2, 1}});
+             return polygon({{-0.01, 2}, {2, 2}, {2, 3}, {-0.01, 3}}, leaning(0.5));
          },
-         kPi},
-        {"disc touching the axis", [] { return disc(1, 0, 1); }, 2 * kPi},
+         kPi / 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

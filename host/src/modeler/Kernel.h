@@ -113,16 +113,15 @@ Acad::ErrorStatus makeFrustum(double height, double xRadius, double yRadius, dou
 
 /// The profile (a face or faces) moved along the direction; a taper in radians draws the profile in.
 Acad::ErrorStatus extrude(const TopoDS_Shape& profile, const gp_Vec& direction, double taper, TopoDS_Shape& solid);
-/// The profile turned about the axis by the angle in radians. A profile that reaches across the axis, or that meets it
-/// anywhere but along straight edges lying on it, is refused with `eInvalidInput`: turned, it would pass through
-/// itself, or pinch to a point there.
+/// The profile turned about the axis by the angle in radians. A profile that reaches across the axis is refused with
+/// `eInvalidInput`: turned, it would pass through itself. One that meets the axis along a side, or only at points,
+/// turns into a solid without a bore, its faces narrowing to the axis there.
 Acad::ErrorStatus revolve(const TopoDS_Shape& profile, const gp_Ax1& axis, double angle, TopoDS_Shape& solid);
 
-/// How planar faces lie against an axis about which they are to turn: clear of it, meeting it along straight edges
-/// that lie on it, meeting it elsewhere (at a point of a side, or a corner), or reaching across it. A face whose plane
-/// the axis pierces reaches across it where it holds the point pierced.
-enum class AxisContact { clear = 0, alongEdges = 1, pinched = 2, across = 3 };
-AxisContact axisContact(const TopoDS_Shape& faces, const gp_Ax1& axis);
+/// Whether some planar face reaches across the axis about which it is to turn: holds points on either side of the
+/// line of its plane nearest the axis, which turn on the same circles, or, square to the axis, holds the point that
+/// the axis pierces.
+bool reachesAcross(const TopoDS_Shape& faces, const gp_Ax1& axis);
 /// The faces turned about the axis by the angle in radians, every face that a line turns into true to that line. The
 /// kernel turns a line within a hair of the axis's direction, or of square to it, into a cylinder or a plane through
 /// one end of the line, off the other end; such lines are turned as splines, which it turns exactly. Throws as the

@@ -20,9 +20,7 @@
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "modeler/Kernel.h"
 
@@ -85,69 +83,33 @@ TopoDS_Edge axisNear(const TopoDS_Shape& shape, const gp_Ax1& axis) {
     return BRepBuilderAPI_MakeEdge(gp_Lin(axis), -reach, reach).Edge();
 }
 
-/// Where a face in a plane along the axis meets it, when it does: along straight edges lying on the axis alone, or
-/// also elsewhere.
-AxisContact touching(const TopoDS_Face& face, const gp_Ax1& axis) {
-    const gp_Lin line(axis);
-    const auto onAxis = [&line](const gp_Pnt& point) { return line.Distance(point) <= kPointTolerance; };
-    std::vector<gp_Pnt> ends;
-    std::vector<TopoDS_Edge> others;
-    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
-        const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
-        if (BRep_Tool::Degenerated(edge)) continue;
-        const gp_Pnt first = BRep_Tool::Pnt(TopExp::FirstVertex(edge)), last = BRep_Tool::Pnt(TopExp::LastVertex(edge));
-        if (BRepAdaptor_Curve(edge).GetType() == GeomAbs_Line && onAxis(first) && onAxis(last)) {
-            ends.push_back(first);
-            ends.push_back(last);
-        } else {
-            others.push_back(edge);
-        }
-    }
-    const TopoDS_Edge axisLine = axisNear(face, axis);
-    for (const TopoDS_Edge& edge : others) {
-        BRepExtrema_DistShapeShape gap(edge, axisLine);
-        if (!gap.IsDone()) return AxisContact::pinched;
-        if (gap.Value() > kPointTolerance) continue;
-        for (int i = 1; i <= gap.NbSolution(); ++i) {
-            const gp_Pnt at = gap.PointOnShape1(i);
-            const bool atEnd = std::any_of(ends.begin(), ends.end(),
-                                           [&](const gp_Pnt& end) { return end.Distance(at) <= kPointTolerance; });
-            if (!atEnd) return AxisContact::pinched;
-        }
-    }
-    return ends.empty() ? AxisContact::pinched : AxisContact::alongEdges;
-}
-
-AxisContact faceContact(const TopoDS_Face& face, const gp_Ax1& axis) {
+bool faceReachesAcross(const TopoDS_Face& face, const gp_Ax1& axis) {
     gp_Pln plane;
-    if (!facePlane(face, plane)) return AxisContact::clear;
+    if (!facePlane(face, plane)) return false;
     const gp_Vec along(axis.Direction()), normal(plane.Axis().Direction());
-    if (std::abs(normal.Dot(along)) > 1e-9) {
+    const gp_Vec level = normal.Crossed(along);
+    if (level.Magnitude() <= 1e-9) {
+        // Square to the axis: it turns within its own plane, and across the axis where it holds the point pierced.
         BRepExtrema_DistShapeShape gap(face, axisNear(face, axis));
-        return gap.IsDone() && gap.Value() > kPointTolerance ? AxisContact::clear : AxisContact::across;
+        return !gap.IsDone() || gap.Value() <= kPointTolerance;
     }
-    // Across the axis within the plane: points on either side of its foot turn on the same circles.
-    const gp_Vec across = normal.Crossed(along);
+    // Along each line of the plane square to the axis the distance from the axis is least at one point, and these
+    // points lie on one line of the plane: points of the face on either side of it turn on the same circles.
     gp_Trsf toAxis;
-    toAxis.SetTransformation(gp_Ax3(axis.Location(), axis.Direction(), gp_Dir(across)));
+    toAxis.SetTransformation(gp_Ax3(axis.Location(), axis.Direction(), gp_Dir(level)));
     Bnd_Box box;
     BRepBndLib::AddOptimal(face.Moved(TopLoc_Location(toAxis)), box, Standard_False, Standard_False);
     double xMin, yMin, zMin, xMax, yMax, zMax;
     box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
-    if (xMin > kPointTolerance || xMax < -kPointTolerance) return AxisContact::clear;
-    if (xMin < -kPointTolerance && xMax > kPointTolerance) return AxisContact::across;
-    // Touching the foot of the axis in a plane that stands off it turns on a circle of its own.
-    if (std::abs(gp_Vec(axis.Location(), plane.Location()).Dot(normal)) > kPointTolerance) return AxisContact::clear;
-    return touching(face, axis);
+    return xMin < -kPointTolerance && xMax > kPointTolerance;
 }
 
 }  // namespace
 
-AxisContact axisContact(const TopoDS_Shape& faces, const gp_Ax1& axis) {
-    AxisContact worst = AxisContact::clear;
+bool reachesAcross(const TopoDS_Shape& faces, const gp_Ax1& axis) {
     for (TopExp_Explorer it(faces, TopAbs_FACE); it.More(); it.Next())
-        worst = std::max(worst, faceContact(TopoDS::Face(it.Current()), axis));
-    return worst;
+        if (faceReachesAcross(TopoDS::Face(it.Current()), axis)) return true;
+    return false;
 }
 
 TopoDS_Shape revolution(const TopoDS_Shape& section, const gp_Ax1& axis, double angle) {

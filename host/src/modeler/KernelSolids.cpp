@@ -145,8 +145,7 @@ Acad::ErrorStatus revolve(const TopoDS_Shape& profile, const gp_Ax1& axis, doubl
     if (profile.IsNull() || !isFinite(axis.Location()) || !std::isfinite(angle) || std::abs(angle) <= 1e-9)
         return Acad::eInvalidInput;
     return guarded([&] {
-        const AxisContact contact = axisContact(profile, axis);
-        if (contact == AxisContact::pinched || contact == AxisContact::across) return Acad::eInvalidInput;
+        if (reachesAcross(profile, axis)) return Acad::eInvalidInput;
         const double turn = std::clamp(angle, -2 * M_PI, 2 * M_PI);
         const TopoDS_Shape made = revolution(profile, axis, turn);
         if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
