@@ -111,13 +111,16 @@ profile::OwnedRegions CTaperedCircularSection::CreateRegionInAtSection(int stati
     return circleAt(*this, station, 2 * wall);
 }
 
-// A wall that closes the bore at one end but not at the other leaves three stations, which the loft takes for one
-// outer chain: the tube would come back solid.
+// A wall that closes the bore at one end but not at the other leaves a bore for one outside station only, which the
+// loft would take for a third outside station: the tube would come back solid. A wall that closes it at both ends
+// fills the cone.
 bool CTaperedCircularSection::createRegions(AcArray<void*>* regions) {
     if (regions == nullptr) return false;
     profile::OwnedRegions stations[4] = {CreateRegionOutAtSection(0), CreateRegionOutAtSection(1),
                                          CreateRegionInAtSection(0), CreateRegionInAtSection(1)};
-    if (stations[2].empty() != stations[3].empty()) return false;
+    const int outside = (stations[0].empty() ? 0 : 1) + (stations[1].empty() ? 0 : 1);
+    const int bores = (stations[2].empty() ? 0 : 1) + (stations[3].empty() ? 0 : 1);
+    if (bores != 0 && bores != outside) return false;
     station::handFirst(stations, 4, regions);
     return !regions->isEmpty();
 }
