@@ -58,3 +58,45 @@ TEST(SolidWholeCircle, SectionsWithAndWithoutABoreCloseOnThemselves) {
         }
     }
 }
+
+// Sections whose centre of area, and bores, lie off the path, swept round a whole circle and round a closed polyline
+// with a corner turning in: by Pappus the area times the length of the path that the centre of area follows. The
+// polyline runs anticlockwise round 340 with five corners turning out and one turning in; the u axis points out of
+// it, so that the centre's path is 340 + 2u(5 tan 45° - tan 45°) = 340 + 8u long.
+TEST(SolidWholeCircle, SectionsOffThePathFollowTheirCentreOfArea) {
+    const double radius = 40;
+    const AcDbCircle circle({0, 0, 0}, {0, 0, 1}, radius);
+    AcDbPolyline stepped;
+    const AcGePoint2d corners[] = {{radius, -30}, {radius, 60}, {0, 60}, {0, 10}, {-radius, 10}, {-radius, -30}};
+    for (int i = 0; i < 6; ++i) stepped.addVertexAt(i, corners[i]);
+    stepped.setClosed(true);
+    trials::Outline holed;
+    holed.name = "disc with a bore off its centre";
+    holed.outer.radius = 8;
+    trials::Loop bore;
+    bore.centre = {3, 1.5};
+    bore.radius = 2.5;
+    holed.holes.push_back(bore);
+    const trials::Outline sections[] = {trials::withHoles(14, 10), trials::ring(8, 6).moved(3, 2), holed,
+                                        holed.moved(-2, 4)};
+    for (const trials::Outline& section : sections) {
+        const double u = section.centroid().u;
+        const struct {
+            const char* name;
+            const AcDbCurve* path;
+            double length;
+        } paths[] = {{"circle", &circle, 2 * kPi * (radius + u)}, {"stepped polyline", &stepped, 340 + 8 * u}};
+        for (const auto& path : paths) {
+            SCOPED_TRACE(testing::Message() << section.name << " (centre at u " << u << ") round a " << path.name);
+            const auto region = trials::makeRegion(section, {{radius, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+            ASSERT_NE(region, nullptr);
+            AcDb3dSolid solid;
+            ASSERT_EQ(solid.extrudeAlongPath(region.get(), path.path), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(solid.body()));
+            EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+            const double expected = section.area() * path.length;
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-9 * expected);
+            EXPECT_NEAR(volumeOf(solid), expected, 1e-9 * expected);
+        }
+    }
+}
