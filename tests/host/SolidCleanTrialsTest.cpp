@@ -73,16 +73,16 @@ TEST(SolidCleanTrials, TurnedBodiesCleanAlike) {
 }
 
 // Inputs the trials found faults with, by family and seed: merging faces across a corner a hair off tangent, which
-// moved the body's boundary; merging with a face that closes on itself, which threw, or spoiled in place the body it
-// was given, and with it the solid that body was copied from; merging faces of an offset whole turn into a sound body
-// of another volume.
+// moved the body's boundary, or left a body of the same volume that the kernel's checker finds unsound; merging with
+// a face that closes on itself, which threw, or spoiled in place the body it was given, and with it the solid that
+// body was copied from; merging faces of an offset whole turn into a sound body of another volume.
 TEST(SolidCleanTrials, FoundCases) {
     const struct {
         const char* family;
         std::function<trials::Verdict(trials::Trial&, const bodytrials::Further&)> trial;
         std::vector<uint64_t> seeds;
     } families[] = {
-        {"clean-sweep", bodytrials::sweepTrial, {0xc3ad78fc5f9bb38eull, 0xc3ad78fc5f9bb412ull}},
+        {"clean-sweep", bodytrials::sweepTrial, {0xc3ad78fc5f9bb38eull, 0xc3ad78fc5f9bb412ull, 0xc4ebaa7ac4bf1883ull}},
         {"clean-revolved-slice",
          bodytrials::revolvedSliceTrial,
          {0xf52f2531d4345a05ull, 0xf52f2531d4345a09ull, 0xf52f2531d4345a34ull, 0xf52f2531d4345a96ull,

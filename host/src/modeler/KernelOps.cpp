@@ -1062,16 +1062,17 @@ bool mergedAny(const TopoDS_Shape& body, const TopoDS_Shape& unified) {
            countOf(unified, TopAbs_EDGE) != countOf(body, TopAbs_EDGE);
 }
 
-/// Whether the merged body is the body as it was: of the same kind, and for solids as many of the same volume. Where
-/// the faces that the unifier merges end in outlines that part by a hair, as a sweep's pieces sewn across a corner
-/// a hair off tangent do, it rebuilds their boundaries on the neighbours' edges and the body is out by that hair.
-/// The fixed rule is cheap, and integrates faces that the merge left as they were alike: when it finds the same
-/// volume the merge kept it; else, since it integrates a merged curved face otherwise than its parts, the volumes
-/// are integrated tightly.
+/// Whether the merged body is the body as it was: of the same kind, sound by the kernel's checker, and for solids as
+/// many of the same volume. Where the faces that the unifier merges end in outlines that part by a hair, as a sweep's
+/// pieces sewn across a corner a hair off tangent do, it rebuilds their boundaries on the neighbours' edges: the body
+/// is out by that hair, or keeps its volume but no longer closes up. The fixed rule is cheap, and integrates faces
+/// that the merge left as they were alike: when it finds the same volume the merge kept it; else, since it
+/// integrates a merged curved face otherwise than its parts, the volumes are integrated tightly.
 bool unifiedAlike(const TopoDS_Shape& body, const TopoDS_Shape& unified) {
     if (unified.IsNull()) return false;
     if (!hasSolid(body)) return TopExp_Explorer(unified, TopAbs_FACE).More();
     if (!hasSolid(unified) || countSolids(unified) != countSolids(body)) return false;
+    if (!BRepCheck_Analyzer(unified).IsValid()) return false;
     const auto alike = [](double before, double after) { return std::abs(after - before) <= 5e-9 * std::abs(before); };
     return alike(measuredVolume(body, false), measuredVolume(unified, false)) ||
            alike(measuredVolume(body, true), measuredVolume(unified, true));
