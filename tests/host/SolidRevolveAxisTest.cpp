@@ -241,7 +241,7 @@ TEST(SolidRevolveAxis, OffsetsOfSolidsWithNoBore) {
 }
 
 // Sections that meet the axis at points: a corner, a point of a side square to it, a circle touching it, in the plane
-// of the axis or in one that leans from it. Each turns into one valid solid of the volume that Pappus gives: the turn
+// of the axis or in one that leans from it, where a side can run through the axis. Each turns into one valid solid of the volume that Pappus gives: the turn
 // times the integral of the distance from the axis over the section, which in a leaning plane is that of u times the
 // cosine of the lean. A section that also lies along the axis by a side, and meets it at a corner apart from that
 // side, is turned by part of a turn only: turned a whole turn it is refused, as the kernel makes no valid solid of it.
@@ -279,6 +279,12 @@ TEST(SolidRevolveAxis, SectionsMeetingTheAxisAtPointsTurnIntoOneSolid) {
              return polygon({{0, 0}, {2, 0}, {2, 1}}, leaning(lean));
          },
          4.0 / 3 * std::cos(lean), {2 * kPi, kPi}},
+        // Area 3 about u = 2/3, its side along u = 0 running through the point where the axis pierces the plane.
+        {"leaning triangle with a side through the axis",
+         [=] {
+             return polygon({{0, -1}, {2, 0}, {0, 2}}, leaning(lean));
+         },
+         2 * std::cos(lean), {2 * kPi, kPi / 2}},
     };
     for (const auto& c : cases) {
         for (const double turn : c.turns) {

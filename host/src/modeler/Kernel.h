@@ -122,6 +122,9 @@ Acad::ErrorStatus revolve(const TopoDS_Shape& profile, const gp_Ax1& axis, doubl
 /// line of its plane nearest the axis, which turn on the same circles, or, square to the axis, holds the point that
 /// the axis pierces.
 bool reachesAcross(const TopoDS_Shape& faces, const gp_Ax1& axis);
+/// The faces with every straight edge that crosses the axis between its ends split where it crosses: the kernel
+/// turns a line through the axis into no sound surface, but the two lines that end there into cones.
+TopoDS_Shape splitOnAxis(const TopoDS_Shape& faces, const gp_Ax1& axis);
 /// The faces turned about the axis by the angle in radians, every face that a line turns into true to that line. The
 /// kernel turns a line within a hair of the axis's direction, or of square to it, into a cylinder or a plane through
 /// one end of the line, off the other end; such lines are turned as splines, which it turns exactly. Throws as the

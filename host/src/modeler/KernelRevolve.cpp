@@ -1,13 +1,16 @@
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <ElCLib.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -104,7 +107,48 @@ bool faceReachesAcross(const TopoDS_Face& face, const gp_Ax1& axis) {
     return xMin < -kPointTolerance && xMax > kPointTolerance;
 }
 
+/// Where the straight edge crosses the axis strictly between its ends: false when it runs along the axis or parallel
+/// to it, misses it, or meets it at an end or beyond.
+bool crossesAxis(const TopoDS_Edge& edge, const gp_Ax1& axis, gp_Pnt& crossing) {
+    if (BRep_Tool::Degenerated(edge)) return false;
+    const BRepAdaptor_Curve curve(edge);
+    if (curve.GetType() != GeomAbs_Line) return false;
+    const gp_Lin side = curve.Line();
+    const gp_Vec along(side.Direction()), axisAlong(axis.Direction());
+    const gp_Vec square = along.Crossed(axisAlong);
+    if (square.Magnitude() <= 1e-9) return false;
+    const gp_Vec between(side.Location(), axis.Location());
+    if (std::abs(between.Dot(square) / square.Magnitude()) > kPointTolerance) return false;
+    // side(t) = axis point + s * axis direction; crossing both sides with the axis direction leaves t.
+    const double at = between.Crossed(axisAlong).Dot(square) / square.SquareMagnitude();
+    if (at - curve.FirstParameter() <= kPointTolerance || curve.LastParameter() - at <= kPointTolerance) return false;
+    crossing = ElCLib::Value(at, side);
+    return true;
+}
+
 }  // namespace
+
+TopoDS_Shape splitOnAxis(const TopoDS_Shape& faces, const gp_Ax1& axis) {
+    TopTools_ListOfShape points;
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(faces, TopAbs_EDGE, edges);
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        gp_Pnt crossing;
+        if (crossesAxis(TopoDS::Edge(edges(i)), axis, crossing))
+            points.Append(BRepBuilderAPI_MakeVertex(crossing).Vertex());
+    }
+    if (points.IsEmpty()) return faces;
+    TopTools_ListOfShape objects;
+    objects.Append(faces);
+    BRepAlgoAPI_Splitter splitter;
+    splitter.SetArguments(objects);
+    splitter.SetTools(points);
+    splitter.Build();
+    if (!splitter.IsDone() || splitter.HasErrors()) return faces;
+    if (faces.ShapeType() != TopAbs_FACE) return splitter.Shape();
+    TopExp_Explorer split(splitter.Shape(), TopAbs_FACE);
+    return split.More() ? split.Current() : faces;
+}
 
 bool reachesAcross(const TopoDS_Shape& faces, const gp_Ax1& axis) {
     for (TopExp_Explorer it(faces, TopAbs_FACE); it.More(); it.Next())

@@ -147,7 +147,7 @@ Acad::ErrorStatus revolve(const TopoDS_Shape& profile, const gp_Ax1& axis, doubl
     return guarded([&] {
         if (reachesAcross(profile, axis)) return Acad::eInvalidInput;
         const double turn = std::clamp(angle, -2 * M_PI, 2 * M_PI);
-        const TopoDS_Shape made = revolution(profile, axis, turn);
+        const TopoDS_Shape made = revolution(splitOnAxis(profile, axis), axis, turn);
         if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
         solid = made;
         return Acad::eOk;
