@@ -135,6 +135,23 @@ TEST(Solid, SliceKeepsTheSideTheNormalPointsTo) {
         EXPECT_EQ(other, nullptr);
         expectRelative(volumeOf(*cube), 2);
     }
+    // The whole cube turned an eighth of a turn about z reaches 1 along (1, 1, 0), the corners of its box square to
+    // the world's axes sqrt 2: a plane 1.2 out along it misses the cube, facing either way.
+    for (const double facing : {1.0, -1.0}) {
+        for (const bool wantOther : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "facing " << facing << (wantOther ? ", the other side wanted" : ""));
+            auto turned = box(2, 2, 2);
+            ASSERT_EQ(turned->transformBy(AcGeMatrix3d::rotation(kPi / 4, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin)),
+                      Acad::eOk);
+            const double out = 1.2 / std::sqrt(2.0);
+            AcDb3dSolid* other = nullptr;
+            ASSERT_EQ(turned->getSlice(AcGePlane({out, out, 0}, {facing, facing, 0}), wantOther, other), Acad::eOk);
+            std::unique_ptr<AcDb3dSolid> ownedOther(other);
+            EXPECT_EQ(other, nullptr);
+            ASSERT_FALSE(turned->isNull());
+            expectRelative(volumeOf(*turned), 8);
+        }
+    }
 }
 
 TEST(Solid, SliceByABoundedSurfaceCutsOneLegOfAU) {

@@ -140,18 +140,15 @@ bool tightBounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high) {
     return true;
 }
 
-/// The signed distances of the body's box corners from the plane: lowest and highest.
+/// The lowest and highest signed distances of the body from the plane, from the body's box in the plane's own frame:
+/// the corners of a box square to the world's axes stand off a body turned to them, past a plane that misses it.
 void planeSpan(const TopoDS_Shape& body, const gp_Pln& plane, double& lowest, double& highest) {
-    gp_Pnt low, high;
     lowest = highest = 0;
-    if (!tightBounds(body, low, high)) return;
-    lowest = INFINITY, highest = -INFINITY;
-    for (int corner = 0; corner < 8; ++corner) {
-        const gp_Pnt point(corner & 1 ? high.X() : low.X(), corner & 2 ? high.Y() : low.Y(),
-                           corner & 4 ? high.Z() : low.Z());
-        const double distance = gp_Vec(plane.Location(), point).Dot(gp_Vec(plane.Axis().Direction()));
-        lowest = std::min(lowest, distance), highest = std::max(highest, distance);
-    }
+    gp_Trsf toPlane;
+    toPlane.SetTransformation(plane.Position());
+    gp_Pnt low, high;
+    if (!tightBounds(body.Moved(TopLoc_Location(toPlane)), low, high)) return;
+    lowest = low.Z(), highest = high.Z();
 }
 
 TopoDS_Shape halfSpace(const gp_Pln& plane, bool positiveSide) {
