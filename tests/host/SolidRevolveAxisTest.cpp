@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -10,11 +12,13 @@
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/database/AcDbExtents.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
+#include "trials/Trials.h"
 
 // Sections on the +x side of the z axis, turned about it from +x toward +y. A section that meets the axis along a
 // side, or only at points, turns into a solid with no bore; one that reaches across the axis is refused.
@@ -361,4 +365,90 @@ TEST(SolidRevolveAxis, SectionsThatReachAcrossAreRefused) {
     ASSERT_NE(pierced, nullptr);
     AcDb3dSolid solid;
     EXPECT_EQ(solid.revolve(pierced.get(), {0, 0, 0}, {0, 0, 1}, kPi), Acad::eInvalidInput);
+}
+
+namespace {
+
+// A fan of corners about a corner on the axis, the side to the next corner lying on the axis at times, in a plane
+// through the axis or leaning from it, about an axis anywhere, turned by a whole turn or part of one either way: one
+// valid solid of the Pappus volume, the turn times the cosine of the lean times the first moment of area about the
+// line of the plane nearest the axis; cut square to the axis, its two parts add up to it. Faces turned from leaning
+// lines are measured to parts in ten million.
+trials::Verdict cornerOnAxisTrial(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    const int fanned = random.integer(2, 5);
+    std::vector<double> angles;
+    for (int i = 0; i < fanned; ++i) {
+        const double angle = random.uniform(-1.45, 1.45);
+        angles.push_back(angle);
+    }
+    std::sort(angles.begin(), angles.end());
+    const bool alongAxis = random.chance(0.3);
+    const double height = random.uniform(-10, 10);
+    trials::Outline outline;
+    outline.name = "fan";
+    outline.outer.corners.push_back({0, height});
+    for (size_t i = 0; i < angles.size(); ++i) {
+        const double reach = random.uniform(0.5, 5);
+        const bool onAxis = alongAxis && i == 0;
+        outline.outer.corners.push_back(
+            {onAxis ? 0 : reach * std::cos(angles[i]), height + (onAxis ? -reach : reach * std::sin(angles[i]))});
+    }
+    const double lean = random.chance(0.5) ? random.uniform(-1.2, 1.2) : 0;
+    double turn = random.chance(0.4) ? 2 * kPi : random.uniform(0.05, 2 * kPi - 0.05);
+    if (random.chance(0.3)) turn = -turn;
+    const AcGePoint3d origin = random.point(100);
+    const AcGeVector3d axis = random.direction();
+    const AcGeVector3d across = random.squareTo(axis);
+    const AcGeVector3d up = axis * std::cos(lean) + axis.crossProduct(across) * std::sin(lean);
+    trial.note("%s", trials::describe(outline).c_str());
+    trial.note("lean %.17g, turn %.17g", lean, turn);
+    trial.note("axis (%.17g, %.17g, %.17g) along (%.17g, %.17g, %.17g), across (%.17g, %.17g, %.17g)", origin.x,
+               origin.y, origin.z, axis.x, axis.y, axis.z, across.x, across.y, across.z);
+    const auto region = trials::makeRegion(outline, {origin, across, up});
+    if (region == nullptr) return trials::Verdict::wrong("no region");
+    AcDb3dSolid solid;
+    if (const Acad::ErrorStatus status = solid.revolve(region.get(), origin, axis, turn); status != Acad::eOk)
+        return trials::Verdict::wrong("the revolve answered %d", static_cast<int>(status));
+    if (!trials::kernelValid(solid.body()) || trials::kernelSolids(solid.body()) != 1)
+        return trials::Verdict::wrong("not one valid solid");
+    const double expected = std::abs(turn) * std::cos(lean) * outline.area() * outline.centroid().u;
+    const double volume = volumeOf(solid);
+    if (trials::relative(volume, expected) > 1e-7)
+        return trials::Verdict::wrong("volume %.17g, expected %.17g", volume, expected);
+    AcDb3dSolid* rest = nullptr;
+    const AcGePlane cut(origin + axis * (height * std::cos(lean) + 0.3), axis);
+    if (const Acad::ErrorStatus status = solid.getSlice(cut, true, rest); status != Acad::eOk) {
+        delete rest;
+        return trials::Verdict::wrong("the slice answered %d", static_cast<int>(status));
+    }
+    const std::unique_ptr<AcDb3dSolid> other(rest);
+    double sum = 0;
+    const AcDb3dSolid* parts[] = {&solid, other.get()};
+    for (const AcDb3dSolid* part : parts) {
+        if (part == nullptr || part->isNull()) continue;
+        if (!trials::kernelValid(part->body())) return trials::Verdict::wrong("a part of the slice is not valid");
+        sum += volumeOf(*part);
+    }
+    if (trials::relative(sum, expected) > 1e-7)
+        return trials::Verdict::wrong("the slice's parts add up to %.17g, expected %.17g", sum, expected);
+    return trials::Verdict::right();
+}
+
+}  // namespace
+
+TEST(SolidRevolveAxisTrials, SectionsWithACornerOnTheAxisKeepTheirPappusVolume) {
+    const trials::Tally tally = trials::run("revolved-axis", 150, 20, cornerOnAxisTrial);
+    EXPECT_EQ(tally.refused, 0);
+}
+
+// Inputs the trials found faults with: a section with a side on an axis that runs aslant the world's axes, turned a
+// whole turn, which the kernel made inside out.
+TEST(SolidRevolveAxisTrials, FoundCases) {
+    for (const uint64_t seed : {0x7dd7a7c9fe08bfb3ull}) {
+        trials::Trial trial("revolved-axis", seed);
+        const trials::Verdict verdict = cornerOnAxisTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right)
+            << std::hex << seed << ": " << verdict.why << "\n" << trial.inputs();
+    }
 }

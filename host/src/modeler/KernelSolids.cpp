@@ -147,7 +147,13 @@ Acad::ErrorStatus revolve(const TopoDS_Shape& profile, const gp_Ax1& axis, doubl
     return guarded([&] {
         if (reachesAcross(profile, axis)) return Acad::eInvalidInput;
         const double turn = std::clamp(angle, -2 * M_PI, 2 * M_PI);
-        const TopoDS_Shape made = revolution(splitOnAxis(profile, axis), axis, turn);
+        TopoDS_Shape made = revolution(splitOnAxis(profile, axis), axis, turn);
+        // Turning a section that meets the axis, the kernel can make the solid inside out.
+        if (!made.IsNull()) {
+            GProp_GProps properties;
+            BRepGProp::VolumeProperties(made, properties);
+            if (properties.Mass() < 0) made.Reverse();
+        }
         if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
         solid = made;
         return Acad::eOk;
