@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "SectionDataShared.h"
 #include "SectionPlates.h"
@@ -85,6 +87,79 @@ bool sweepAlong(AcDb3dSolid& solid, AcDbRegion& region, AcDbCurve& path, const A
     return ok(solid.createSweptSolid(&region, &path, options));
 }
 
+/// What a swept piece weighs and where it lies: enough to tell two pieces that fill the same place.
+struct PieceMass {
+    double volume = 0;
+    AcGePoint3d centroid;
+    double moments[3] = {}, products[3] = {};
+    AcDbExtents extents;
+};
+
+bool massOf(const AcDb3dSolid& solid, PieceMass& mass) {
+    double principal[3], gyration[3];
+    AcGeVector3d axes[3];
+    return ok(solid.getMassProp(mass.volume, mass.centroid, mass.moments, mass.products, principal, axes, gyration,
+                                mass.extents));
+}
+
+/// Whether the two pieces fill the same place: the same volume, centre, moments and box, to the precision of the
+/// integration.
+bool fillSamePlace(const PieceMass& first, const PieceMass& second) {
+    constexpr double kRelative = 1e-6;
+    const double size = first.extents.minPoint().distanceTo(first.extents.maxPoint());
+    const double within = kRelative * size;
+    if (!(std::abs(first.volume - second.volume) <= kRelative * std::abs(first.volume))) return false;
+    if (!(first.centroid.distanceTo(second.centroid) <= within) ||
+        !(first.extents.minPoint().distanceTo(second.extents.minPoint()) <= within) ||
+        !(first.extents.maxPoint().distanceTo(second.extents.maxPoint()) <= within))
+        return false;
+    double largest = 0;
+    for (const double moment : first.moments) largest = std::max(largest, std::abs(moment));
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::abs(first.moments[i] - second.moments[i]) <= kRelative * largest) ||
+            !(std::abs(first.products[i] - second.products[i]) <= kRelative * largest))
+            return false;
+    }
+    return true;
+}
+
+/// The pieces of a section swept along a curve. The regions of a section lie apart, and so do their pieces unless the
+/// curve takes one through another: swept round an axis that passes between them, mirror images turn into one and
+/// the same ring. A union of such pieces weighs less than they do, and where they coincide the kernel grinds over
+/// the faces they share before it gets there.
+class SweptPieces {
+public:
+    /// Whether the piece fills the place of one taken before; else it is taken into the union.
+    bool fillsTakenPlace(const AcDb3dSolid& piece) {
+        PieceMass mass;
+        if (!massOf(piece, mass)) {
+            missed();
+            return false;
+        }
+        for (const PieceMass& other : taken_) {
+            if (fillSamePlace(mass, other)) return true;
+        }
+        taken_.push_back(mass);
+        sum_ += mass.volume;
+        return false;
+    }
+
+    /// Whether the union of the pieces taken weighs what they weigh, as pieces that only touch do.
+    bool keptApart(const AcDb3dSolid& united) const {
+        PieceMass mass;
+        if (!known_) return true;
+        return massOf(united, mass) && std::abs(mass.volume - sum_) <= 1e-6 * sum_;
+    }
+
+    /// A piece whose mass is unknown, or that stays out of the union, leaves the union unchecked.
+    void missed() { known_ = false; }
+
+private:
+    std::vector<PieceMass> taken_;
+    double sum_ = 0;
+    bool known_ = true;
+};
+
 }  // namespace
 
 bool SteelComponentData::isTransformType(const int& sectionType, const int& memberType) const {
@@ -121,6 +196,9 @@ bool SteelComponentData::drawCrossSection(AcDb3dSolid* solid, const bool& inLoca
     section::Regions regions;
     if (!section::takeRegions(*this, regions)) return false;
     const Adesk::UInt16 colour = solid->colorIndex();
+    // Along a line the regions' pieces stay apart as the regions do; along a curve they are checked.
+    const bool curved = AcDbLine::cast(path_extrude) == nullptr && regions.size() > 1;
+    SweptPieces swept;
     bool done = false;
     for (std::size_t i = 0; i < regions.size(); ++i) {
         AcDbRegion* region = regions[i].get();
@@ -135,16 +213,22 @@ bool SteelComponentData::drawCrossSection(AcDb3dSolid* solid, const bool& inLoca
             base = AcGePoint3d::kOrigin;
         }
         if (i == 0) {
-            done = createSolidExtrude(solid, region, path.get(), base, toLocal) || done;
+            const bool made = createSolidExtrude(solid, region, path.get(), base, toLocal);
+            if (made && curved && swept.fillsTakenPlace(*solid)) return false;
+            done = made || done;
             continue;
         }
         AcDb3dSolid piece;
         piece.setColorIndex(colour);
-        if (createSolidExtrude(&piece, region, path.get(), base, toLocal) &&
-            ok(solid->booleanOper(AcDb::kBoolUnite, &piece))) {
-            solid->setColorIndex(colour);
-            done = true;
+        if (!createSolidExtrude(&piece, region, path.get(), base, toLocal)) continue;
+        if (curved && swept.fillsTakenPlace(piece)) return false;
+        if (!ok(solid->booleanOper(AcDb::kBoolUnite, &piece))) {
+            swept.missed();
+            continue;
         }
+        if (curved && !swept.keptApart(*solid)) return false;
+        solid->setColorIndex(colour);
+        done = true;
     }
     return done;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -11,9 +12,11 @@
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
+#include "host/curves/AcDbPolyline.h"
 #include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
+#include "host/geometry/AcGePoint2d.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
 #include "host/modeler/AcDbRegion.h"
@@ -138,6 +141,51 @@ TEST(SolidSweep, AlongA3dPolylineWithMitredCorners) {
         AcDb3dSolid solid;
         ASSERT_EQ(solid.extrudeAlongPath(profile.get(), &path), Acad::eOk);
         expectRelative(volumeOf(solid), kProfileArea * 280);
+    }
+}
+
+// A round bar down a leg, then bent back up it, as a bolt bent the wrong way: by a quarter arc that ends there or
+// runs on into a leg, or by a line a hair aside. The legs at such a corner run back along each other and no mitre
+// lies between them; a hair off the exact reversal the sweep once built a body that passed through itself. Tilted,
+// the tangents miss the reversal by rounding.
+TEST(SolidSweep, APathThatTurnsBackOnItselfIsRefusedAndKeepsTheBody) {
+    const auto bentBack = [](bool runsOn) {
+        auto path = std::make_unique<AcDbPolyline>();
+        path->addVertexAt(0, AcGePoint2d(0, 0));
+        path->addVertexAt(1, AcGePoint2d(100, 0), std::tan(kPi / 8));
+        path->addVertexAt(2, AcGePoint2d(70, -30));
+        if (runsOn) path->addVertexAt(3, AcGePoint2d(70, -130));
+        return std::unique_ptr<AcDbCurve>(std::move(path));
+    };
+    const std::function<std::unique_ptr<AcDbCurve>()> paths[] = {
+        [&] { return bentBack(false); },
+        [&] { return bentBack(true); },
+        [] {
+            AcGePoint3dArray vertices{{0, 0, 0}, {100, 0, 0}, {0, 1e-10, 0}};
+            return std::unique_ptr<AcDbCurve>(new AcDb3dPolyline(AcDb::k3dSimplePoly, vertices, false));
+        },
+    };
+    for (const double turn : {0.0, 0.7}) {
+        const AcGeMatrix3d tilt = AcGeMatrix3d().setToRotation(turn, AcGeVector3d(1, 2, 3).normal(), {4, 5, 6});
+        for (size_t i = 0; i < std::size(paths); ++i) {
+            SCOPED_TRACE(testing::Message() << "path " << i << ", tilted " << turn);
+            const std::unique_ptr<AcDbCurve> path = paths[i]();
+            path->transformBy(tilt);
+            AcDbCircle circle({0, 0, 0}, {1, 0, 0}, 10);
+            circle.transformBy(tilt);
+            AcDbVoidPtrArray curves, made;
+            curves.append(&circle);
+            ASSERT_EQ(AcDbRegion::createFromCurves(curves, made), Acad::eOk);
+            ASSERT_EQ(made.length(), 1);
+            const std::unique_ptr<AcDbRegion> disc(static_cast<AcDbRegion*>(made[0]));
+            AcDbSweepOptions options;
+            options.setBasePoint(AcGePoint3d(0, 0, 0).transformBy(tilt));
+            AcDb3dSolid solid;
+            ASSERT_EQ(solid.createSphere(1), Acad::eOk);
+            EXPECT_NE(solid.extrudeAlongPath(disc.get(), path.get()), Acad::eOk);
+            EXPECT_NE(solid.createSweptSolid(disc.get(), path.get(), options), Acad::eOk);
+            expectRelative(volumeOf(solid), 4 * kPi / 3);
+        }
     }
 }
 

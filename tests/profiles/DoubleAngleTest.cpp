@@ -187,6 +187,33 @@ TEST(DoubleAngle, BodyOnASkewLineAnArcAndAPolyline) {
     EXPECT_NEAR(built(*onPolyline).volume, kArea * 2 * (400 + outside), 1e-6 * kArea * 1000);
 }
 
+// A whole turn of radius 500 about z. With the gap on the path the angles turn into two rings whose centroids lie
+// equally far inside and outside it. With the axis in the gap the rings would pass through each other and weigh
+// less than the pair: on the gap's middle the angles are mirror images across the axis and make one and the same
+// ring, 2 off it the rings overlap in part. Those rebuilds are refused and the first rings stay.
+TEST(DoubleAngle, AWholeTurnMakesTwoRingsThatNeverPassThroughEachOther) {
+    auto data = profileOf(kDoubleAngle, kKeys);
+    data->set_normal({0, 1, 0});
+    data->set_insertion_point({500, 0, 0});
+    data->set_pick_location(4);
+    data->set_path_extrude(new AcDbArc({0, 0, 0}, {0, 0, 1}, 500, 0, 0));
+    AcDb3dSolid solid;
+    ASSERT_TRUE(data->create3DSolid(&solid));
+    const Mass rings = massOf(solid);
+    EXPECT_NEAR(rings.volume, kArea * 2 * kPi * 500, 1e-6 * kArea * 2 * kPi * 500);
+    expectNear(rings.extents.minPoint(), {-580, -580, -50}, 1e-6);
+    expectNear(rings.extents.maxPoint(), {580, 580, 50}, 1e-6);
+
+    for (const double offAxis : {0.0, 2.0}) {
+        SCOPED_TRACE(offAxis);
+        data->set_insertion_point({offAxis, 0, 0});
+        EXPECT_FALSE(data->create3DSolid(&solid));
+        const Mass kept = massOf(solid);
+        EXPECT_DOUBLE_EQ(kept.volume, rings.volume);
+        expectNear(kept.extents.maxPoint(), rings.extents.maxPoint(), 1e-12);
+    }
+}
+
 TEST(DoubleAngle, RebuildingGivesTheSameBodyAndLeavesTheData) {
     const auto data = onSkewLine(0.7, true);
     AcDbRecordingFiler before, after;

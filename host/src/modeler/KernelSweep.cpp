@@ -864,6 +864,18 @@ bool certainlySound(const TopoDS_Shape& profile, const Segment& segment) {
     }
 }
 
+/// Whether the path turns back on itself at a corner, to within the angle below which a corner counts as tangent:
+/// the legs run back along each other, and no mitre plane lies between them.
+bool turnsBack(const Path& path) {
+    const size_t count = path.segments.size();
+    const size_t corners = path.closed ? count : count - 1;
+    for (size_t i = 0; i < corners; ++i) {
+        const gp_Vec in = path.segments[i].endTangent(), out = path.segments[(i + 1) % count].startTangent();
+        if (turningAngle(in, out) >= M_PI - kTangentAngle) return true;
+    }
+    return false;
+}
+
 bool pathWithinReach(const Path& path) {
     for (const Segment& segment : path.segments) {
         if (!withinReach(segment.start) || !withinReach(segment.end)) return false;
@@ -880,6 +892,7 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
     return guarded([&] {
         // On a path in one plane banking changes nothing; a twist along a path out of plane is not built.
         if (flags.bank && !bendsInOnePlane(path)) return Acad::eNotApplicable;
+        if (turnsBack(path)) return Acad::eInvalidInput;
         const std::vector<gp_Trsf> starts = segmentStarts(path);
         const double size = reach(profile, path.start());
         const size_t count = path.segments.size();

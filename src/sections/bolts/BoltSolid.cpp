@@ -93,6 +93,17 @@ bool hasBuildableSizes(const CBoltSection& bolt) {
     return true;
 }
 
+/// Whether the bent path runs on where the shank leaves it: a bend of negative radius turns back down the shank, an L
+/// bolt's leg or a J bolt's upturn of negative length runs back through the bend before it, and the body would pass
+/// through itself. A J bolt's leg of any length below the shortest makes its single half bend.
+bool bendsRunOn(const CBoltSection& bolt) {
+    const int type = bolt.get_section_type();
+    if (type != kLBolt && type != kJBolt) return true;
+    if (bolt.GetDoubleValueAtField(boltkey::kBendRadius) < 0) return false;
+    const CString& end = type == kLBolt ? boltkey::kLegLength : boltkey::kUpturnLength;
+    return bolt.GetDoubleValueAtField(end) >= 0;
+}
+
 /// Whether the bolt's nuts and washers fit on it: each stack no longer than the bolt, and within its ceiling.
 bool partsFit(const CBoltSection& bolt) {
     const double length = bolt.getBoltLength();
@@ -125,7 +136,7 @@ bool CBoltSection::createRegions(AcArray<void*>* regions) {
 
 bool CBoltSection::create3DSolid(AcDb3dSolid* solid) {
     const QuietCommandLine quiet;
-    if (solid == nullptr || !hasBuildableSizes(*this) || !partsFit(*this)) return false;
+    if (solid == nullptr || !hasBuildableSizes(*this) || !bendsRunOn(*this) || !partsFit(*this)) return false;
     const Adesk::UInt16 colour = solid->colorIndex();
     createExtrudePathForBolt();
     if (get_path_extrude() == nullptr) return false;
