@@ -811,7 +811,7 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
     }
 }
 
-// The modeler's sweep still refuses about a quarter of these paths; the volume of every body agrees with the closed
+// The modeler's sweep still refuses about a fifth of these paths; the volume of every body agrees with the closed
 // form. Those are counted as refusals here and kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
