@@ -811,7 +811,7 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
     }
 }
 
-// The modeler's sweep still refuses about a quarter of these paths; the volume of every body agrees with the closed
+// The modeler's sweep still refuses about a fifth of these paths; the volume of every body agrees with the closed
 // form. Those are counted as refusals here and kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
@@ -820,10 +820,15 @@ TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
 }
 
 // Arcs that meet their lines at corners, which the modeler's sweep refused (ceb6), swept into an invalid body
-// (ceb1, ceb4), or refused once the member was read back from its record (cee6).
+// (ceb1, ceb4), or refused once the member was read back from its record (cee6). The rest it refused where the
+// outlines of the arc's and the line's ends in the mitre plane came within a hair of each other, as a flat bar with
+// a corner on the path whose short side runs nearly along the line where the outlines touch (cfa3).
 TEST_F(MemberTrials, ArcCornersFound) {
     for (const uint64_t seed :
-         {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull}) {
+         {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull,
+          0x8d20c7b5919ecebaull, 0x8d20c7b5919eced1ull, 0x8d20c7b5919eced8ull, 0x8d20c7b5919eceebull,
+          0x8d20c7b5919eceefull, 0x8d20c7b5919ecf0bull, 0x8d20c7b5919ecf38ull, 0x8d20c7b5919ecf50ull,
+          0x8d20c7b5919ecf7eull, 0x8d20c7b5919ecf91ull, 0x8d20c7b5919ecfa3ull, 0x8d20c7b5919ecfd7ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();

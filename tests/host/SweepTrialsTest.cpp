@@ -538,6 +538,15 @@ TEST(SweepTrials, FoundCases) {
              0x80fb2999c2a21b94ull,
              0x80fb2999c2a21c62ull,
              0x80fb2999c2a21d94ull,
+             // Refused where the outlines of an arc's and a line's ends in their mitre plane came within a hair
+             // of each other.
+             0x12341da6c42fdb7aull,
+             0x12341da6c42fdc08ull,
+             0x12341da6c42fdc3dull,
+             0x12341da6c42fdf22ull,
+             0x12341da6c42fe145ull,
+             0x12341da6c42fe6ccull,
+             0x12341da6c42fe746ull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);

@@ -504,8 +504,9 @@ TopTools_ListOfShape facesInJoint(const TopoDS_Shape& piece, const Joint& joint)
 /// Where two pieces end in different outlines in the plane of their joint, the body's boundary there is the part
 /// of the plane that one outline covers and the other does not. Those faces are found in the plane alone, where
 /// the outlines cross, so that the kernel never has to intersect the side faces of two pieces that touch only along
-/// their ends; they are appended. False when the kernel cannot split the two ends.
-bool steppedFaces(const TopoDS_Shape& before, const TopoDS_Shape& after, const Joint& joint,
+/// their ends; they are appended. Features of the two outlines nearer than `closeness` are taken as one. False when
+/// the kernel cannot split the two ends.
+bool steppedFaces(const TopoDS_Shape& before, const TopoDS_Shape& after, const Joint& joint, double closeness,
                   std::vector<TopoDS_Face>& faces) {
     const TopTools_ListOfShape ends[2] = {facesInJoint(before, joint), facesInJoint(after, joint)};
     if (ends[0].IsEmpty() || ends[1].IsEmpty()) return false;
@@ -516,6 +517,7 @@ bool steppedFaces(const TopoDS_Shape& before, const TopoDS_Shape& after, const J
     BRepAlgoAPI_BuilderAlgo split;
     split.SetArguments(arguments);
     split.SetRunParallel(Standard_False);
+    if (closeness > 0) split.SetFuzzyValue(closeness);
     split.Build();
     if (!split.IsDone() || split.HasErrors()) return false;
     TopTools_MapOfShape covered[2];
@@ -537,39 +539,67 @@ bool steppedFaces(const TopoDS_Shape& before, const TopoDS_Shape& after, const J
     return true;
 }
 
+/// Whether the body encloses the same volume wherever it is moved, as a closed boundary does: one whose sewn edges
+/// bridge gaps between faces loses or gains their flux, which grows with the distance from the origin. The body is
+/// moved along each axis by ten times its size and its distance from the origin.
+bool closesUp(const TopoDS_Shape& body, double sum) {
+    Bnd_Box box;
+    BRepBndLib::Add(body, box);
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    const gp_Pnt low(xMin, yMin, zMin), high(xMax, yMax, zMax);
+    const double shift = 10 * (low.Distance(high) + gp_Pnt(0, 0, 0).Distance(low.Translated(gp_Vec(low, high) / 2)));
+    for (const gp_Vec& along : {gp_Vec(shift, 0, 0), gp_Vec(0, shift, 0), gp_Vec(0, 0, shift)}) {
+        gp_Trsf move;
+        move.SetTranslation(along);
+        if (!keepsVolume(body.Moved(TopLoc_Location(move)), sum)) return false;
+    }
+    return true;
+}
+
 /// The pieces of a path of lines and arcs sewn into one solid: where two end in the same outline their ends are
 /// left out, and where they end in different outlines their ends are replaced by the parts of the plane that one
-/// outline alone covers. The pieces lie on either side of each joint and only touch, so the body is right only when
-/// it is valid and its volume is their summed volume; null otherwise.
-TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints) {
+/// outline alone covers, features of the outlines nearer than `closeness` times the joint's spread taken as one.
+/// The pieces lie on either side of each joint and only touch, so the body is right only when it is valid and its
+/// volume is their summed volume; and where features were taken as one, only when it keeps that volume wherever it
+/// is moved and once its faces are merged. Null otherwise.
+TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints,
+                           double closeness) {
     std::vector<TopoDS_Face> faces;
+    double tolerance = sewingTolerance(joints);
     for (size_t i = 0; i < joints.size(); ++i) {
         if (joints[i].sameOutline) continue;
-        if (!steppedFaces(pieces[i], pieces[(i + 1) % pieces.size()], joints[i], faces)) return {};
+        const double within = closeness * joints[i].spread;
+        if (!steppedFaces(pieces[i], pieces[(i + 1) % pieces.size()], joints[i], within, faces)) return {};
+        tolerance = std::max(tolerance, 2 * within);
     }
     appendFacesOutside(pieces, joints, faces);
-    const TopoDS_Shape made = sewnFaces(faces, sewingTolerance(joints));
+    const TopoDS_Shape made = sewnFaces(faces, tolerance);
     if (made.IsNull()) return {};
     double sum = 0;
     for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
     if (!keepsVolume(made, sum) || !BRepCheck_Analyzer(made).IsValid()) return {};
-    return made;
+    if (closeness == 0) return made;
+    // Merging the faces of such a body rebuilds boundaries on edges that bridge the features taken as one, and
+    // callers clean their bodies: the body is the merged one, and right only when that closes up too.
+    const TopoDS_Shape unified = unifyFaces(made);
+    if (!closesUp(unified, sum) || !keepsVolume(unified, sum) || !BRepCheck_Analyzer(unified).IsValid()) return {};
+    return unified;
 }
+
+/// How near, relative to a joint's spread, features of two outlines that part in its plane are taken as one, in
+/// the order tried: where the outlines touch along a line their edges part from it by a hair that grows with the
+/// square of the distance, and where that hair is near the kernel's own tolerance it cannot tell on which side of
+/// an edge the other lies, and splits the plane into faces that do not close up.
+constexpr double kCloseness[] = {1e-8, 1e-7, 1e-6, 1e-5};
 
 /// The pieces, each joined to the next by the joint of the same index (the last joint closing a closed path), made
 /// one body: runs of pieces whose joints match are sewn, and the runs united. Only a body that a Boolean made is
 /// unified: the faces of a sewn run end in their own outlines, which may part within the sewing tolerance, and
 /// merging such faces rebuilds their boundaries on the neighbours' edges, so that the body no longer closes up
 /// and its volume is out by that parting times its distance from the origin.
-TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed) {
+TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed) {
     const size_t count = pieces.size();
-    if (count == 1) return pieces.front();
-    const auto stepped = [](const Joint& joint) { return joint.stepped; };
-    const auto joinable = [](const Joint& joint) { return joint.stepped || joint.sameOutline; };
-    if (std::any_of(joints.begin(), joints.end(), stepped) && std::all_of(joints.begin(), joints.end(), joinable)) {
-        const TopoDS_Shape made = sewnWithSteps(pieces, joints);
-        if (!made.IsNull()) return made;
-    }
     const bool allSame =
         closed && std::all_of(joints.begin(), joints.end(), [](const Joint& joint) { return joint.sameOutline; });
     // On a closed path the runs start after a joint that is united, so that no run wraps past one.
@@ -612,6 +642,31 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     if (keepsVolume(unified, sum) && BRepCheck_Analyzer(unified).IsValid()) return unified;
     if (!BRepCheck_Analyzer(joined).IsValid()) throw Standard_Failure("the pieces do not join");
     return joined;
+}
+
+/// The pieces made one body. Where every joint is stepped or matched, the ends are sewn with their steps exactly;
+/// else, or where that fails, the runs are sewn and united; and where that fails too, the steps are sewn again
+/// with the outlines' nearest features taken as one, nearer first.
+TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed) {
+    if (pieces.size() == 1) return pieces.front();
+    const auto stepped = [](const Joint& joint) { return joint.stepped; };
+    const auto joinable = [](const Joint& joint) { return joint.stepped || joint.sameOutline; };
+    const bool steps =
+        std::any_of(joints.begin(), joints.end(), stepped) && std::all_of(joints.begin(), joints.end(), joinable);
+    if (steps) {
+        const TopoDS_Shape made = sewnWithSteps(pieces, joints, 0);
+        if (!made.IsNull()) return made;
+    }
+    try {
+        return joinRuns(pieces, joints, closed);
+    } catch (const Standard_Failure&) {
+        if (!steps) throw;
+        for (const double closeness : kCloseness) {
+            const TopoDS_Shape made = sewnWithSteps(pieces, joints, closeness);
+            if (!made.IsNull()) return made;
+        }
+        throw;
+    }
 }
 
 /// The line where two planes meet; false when they are parallel.
