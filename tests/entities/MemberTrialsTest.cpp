@@ -819,20 +819,12 @@ TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     EXPECT_GE(tally.right, tally.total() * 3 / 5);
 }
 
-// Arcs that meet their lines at corners, which the modeler's sweep refused (ceb6), swept into an invalid body
-// (ceb1, ceb4), or refused once the member was read back from its record (cee6).
+// Arcs that meet their lines at corners, which the modeler's sweep refused (ceb6, and ceb3, where the kernel's split
+// of the mitre plane merged a crossing of the two outlines into a vertex near it), swept into an invalid body (ceb1,
+// ceb4), or refused once the member was read back from its record (cee6).
 TEST_F(MemberTrials, ArcCornersFound) {
-    for (const uint64_t seed :
-         {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull}) {
-        trials::Trial trial("member-arc-corners", seed);
-        const trials::Verdict verdict = arcCornerTrial(trial, true);
-        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
-    }
-}
-
-// Arcs that meet their lines at corners, which the modeler's sweep still refuses.
-TEST_F(MemberTrials, DISABLED_ArcCornersStillWrong) {
-    for (const uint64_t seed : {0x8d20c7b5919eceb3ull}) {
+    for (const uint64_t seed : {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull,
+                                0x8d20c7b5919ecee6ull, 0x8d20c7b5919eceb3ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();

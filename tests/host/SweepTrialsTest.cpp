@@ -536,6 +536,7 @@ TEST(SweepTrials, FoundCases) {
              0x80fb2999c2a21b94ull,
              0x80fb2999c2a21c62ull,
              0x80fb2999c2a21d94ull,
+             0x12341da6c42fda29ull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = sweepTrial(trial);

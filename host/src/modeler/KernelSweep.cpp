@@ -21,10 +21,17 @@
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <BSplCLib.hxx>
 #include <Bnd_Box.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_IntCS.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -38,6 +45,7 @@
 #include <Message_ProgressIndicator.hxx>
 #include <Message_ProgressScope.hxx>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -467,14 +475,57 @@ TopTools_ListOfShape facesInJoint(const TopoDS_Shape& piece, const Joint& joint)
     return found;
 }
 
-/// Where two pieces end in different outlines in the plane of their joint, the body's boundary there is the part
-/// of the plane that one outline covers and the other does not. Those faces are found in the plane alone, where
-/// the outlines cross, so that the kernel never has to intersect the side faces of two pieces that touch only along
-/// their ends; they are appended. False when the kernel cannot split the two ends.
-bool steppedFaces(const TopoDS_Shape& before, const TopoDS_Shape& after, const Joint& joint,
-                  std::vector<TopoDS_Face>& faces) {
-    const TopTools_ListOfShape ends[2] = {facesInJoint(before, joint), facesInJoint(after, joint)};
-    if (ends[0].IsEmpty() || ends[1].IsEmpty()) return false;
+/// A copy of the face, each edge of its boundary that is not a line given a parameter that runs with the length
+/// along it; its geometry stays exactly as it was.
+TopoDS_Face withLengthParameters(const TopoDS_Face& original) {
+    const TopoDS_Face face = TopoDS::Face(BRepBuilderAPI_Copy(original).Shape());
+    BRep_Builder builder;
+    TopoDS_Face made;
+    builder.MakeFace(made, BRep_Tool::Surface(face), BRep_Tool::Tolerance(face));
+    for (TopoDS_Iterator wires(face, Standard_False, Standard_True); wires.More(); wires.Next()) {
+        if (wires.Value().ShapeType() != TopAbs_WIRE) continue;
+        TopoDS_Wire wire;
+        builder.MakeWire(wire);
+        for (TopoDS_Iterator edges(wires.Value(), Standard_False, Standard_True); edges.More(); edges.Next()) {
+            if (edges.Value().ShapeType() != TopAbs_EDGE) continue;
+            const TopoDS_Edge& edge = TopoDS::Edge(edges.Value());
+            double first = 0, last = 0;
+            const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+            if (curve.IsNull() || GeomAdaptor_Curve(curve).GetType() == GeomAbs_Line) {
+                builder.Add(wire, edge);
+                continue;
+            }
+            const Handle(Geom_BSplineCurve) spline =
+                GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(curve, first, last));
+            const double length = GCPnts_AbscissaPoint::Length(GeomAdaptor_Curve(spline));
+            TColStd_Array1OfReal knots(1, spline->NbKnots());
+            spline->Knots(knots);
+            BSplCLib::Reparametrize(0, length, knots);
+            spline->SetKnots(knots);
+            TopoDS_Edge forward = edge;
+            forward.Orientation(TopAbs_FORWARD);
+            TopoDS_Edge rebuilt =
+                BRepBuilderAPI_MakeEdge(spline, TopExp::FirstVertex(forward), TopExp::LastVertex(forward), 0, length)
+                    .Edge();
+            rebuilt.Orientation(edge.Orientation());
+            builder.Add(wire, rebuilt);
+        }
+        wire.Closed(Standard_True);
+        wire.Orientation(wires.Value().Orientation());
+        builder.Add(made, wire);
+    }
+    made.Orientation(face.Orientation());
+    return made;
+}
+
+TopTools_ListOfShape withLengthParameters(const TopTools_ListOfShape& faces) {
+    TopTools_ListOfShape made;
+    for (const TopoDS_Shape& face : faces) made.Append(withLengthParameters(TopoDS::Face(face)));
+    return made;
+}
+
+/// Appends the parts of the plane that the faces of one end alone cover; false when the kernel cannot split them.
+bool splitEnds(const std::array<TopTools_ListOfShape, 2>& ends, std::vector<TopoDS_Face>& faces) {
     TopTools_ListOfShape arguments;
     for (const TopTools_ListOfShape& end : ends) {
         for (const TopoDS_Shape& face : end) arguments.Append(face);
@@ -503,15 +554,30 @@ bool steppedFaces(const TopoDS_Shape& before, const TopoDS_Shape& after, const J
     return true;
 }
 
-/// The pieces of a path of lines and arcs sewn into one solid: where two end in the same outline their ends are
-/// left out, and where they end in different outlines their ends are replaced by the parts of the plane that one
-/// outline alone covers. The pieces lie on either side of each joint and only touch, so the body is right only when
-/// it is valid and its volume is their summed volume; null otherwise.
-TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints) {
+/// For each joint, the faces of the piece before it and of the piece after it that lie in it.
+using JointEnds = std::vector<std::array<TopTools_ListOfShape, 2>>;
+
+/// The ends of the pieces at the joints where they end in different outlines; empty lists at the other joints.
+JointEnds endsInJoints(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints) {
+    JointEnds ends(joints.size());
+    for (size_t i = 0; i < joints.size(); ++i) {
+        if (joints[i].sameOutline) continue;
+        ends[i] = {facesInJoint(pieces[i], joints[i]), facesInJoint(pieces[(i + 1) % pieces.size()], joints[i])};
+    }
+    return ends;
+}
+
+/// The pieces sewn into one solid: where two end in the same outline their ends are left out, and where they end in
+/// different outlines the ends are replaced by the parts of the plane that one outline alone covers. Those faces
+/// are found in the plane alone, where the outlines cross, so that the kernel never has to intersect the side
+/// faces of two pieces that touch only along their ends. The pieces lie on either side of each joint and only
+/// touch, so the body is right only when it is valid and its volume is their summed volume; null otherwise.
+TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints,
+                           const JointEnds& ends) {
     std::vector<TopoDS_Face> faces;
     for (size_t i = 0; i < joints.size(); ++i) {
         if (joints[i].sameOutline) continue;
-        if (!steppedFaces(pieces[i], pieces[(i + 1) % pieces.size()], joints[i], faces)) return {};
+        if (ends[i][0].IsEmpty() || ends[i][1].IsEmpty() || !splitEnds(ends[i], faces)) return {};
     }
     appendFacesOutside(pieces, joints, faces);
     const TopoDS_Shape made = sewnFaces(faces, sewingTolerance(joints));
@@ -520,6 +586,24 @@ TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::v
     for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
     if (!keepsVolume(made, sum) || !BRepCheck_Analyzer(made).IsValid()) return {};
     return made;
+}
+
+/// The pieces of a path of lines and arcs sewn into one solid, as `sewnWithSteps` makes it; null when it cannot.
+///
+/// The kernel's split takes a crossing within a small step of parameter from an edge's end for that end. Far out
+/// on the branch of a hyperbola, as where a revolved piece ends in a mitre plane, a unit of parameter spans
+/// thousands of millimetres, and a crossing tenths of a millimetre from a vertex is merged into it, so that a
+/// sliver of the step is lost and the faces do not close up. Where the ends as they are cannot be sewn, they are
+/// split again with parameters that run with the length. The copies are made first, as a split grows the
+/// tolerances of the faces it is given, in their pieces.
+TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints) {
+    const JointEnds ends = endsInJoints(pieces, joints);
+    JointEnds remade(ends.size());
+    for (size_t i = 0; i < ends.size(); ++i) {
+        for (int side = 0; side < 2; ++side) remade[i][side] = withLengthParameters(ends[i][side]);
+    }
+    const TopoDS_Shape made = sewnWithSteps(pieces, joints, ends);
+    return made.IsNull() ? sewnWithSteps(pieces, joints, remade) : made;
 }
 
 /// The pieces, each joined to the next by the joint of the same index (the last joint closing a closed path), made
