@@ -786,7 +786,6 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
         SteelComponentData* data = member->get_steel_data_for_write();
         if (data == nullptr) return trials::Verdict::wrong("no section data");
         if (!member->updateSolid()) return trials::Verdict::refused("no body");
-        if (!strict && !trials::kernelValid(member->body())) return trials::Verdict::refused("an invalid body");
 
         // In the plane's own terms from here on.
         const AcGeVector3d n = plane.normal(), left = n.crossProduct(plane.x).normal();
@@ -811,8 +810,8 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
     }
 }
 
-// The modeler's sweep still refuses about a quarter of these paths; the volume of every body agrees with the closed
-// form. Those are counted as refusals here and kept as cases below.
+// The modeler's sweep still refuses about one in ten of these paths; every body is valid and its volume agrees with
+// the closed form. The refusals are counted here, and those found are kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
         trials::run("member-arc-corners", 60, 20.0, [&](trials::Trial& trial) { return arcCornerTrial(trial, false); });
@@ -821,10 +820,12 @@ TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
 
 // Arcs that meet their lines at corners, which the modeler's sweep refused (ceb6, and ceb3, where the kernel's split
 // of the mitre plane merged a crossing of the two outlines into a vertex near it), swept into an invalid body (ceb1,
-// ceb4), or refused once the member was read back from its record (cee6).
+// ceb4; cf03 and cfb5, whose sound body the member's cleaning of its faces spoilt), or refused once the member was
+// read back from its record (cee6).
 TEST_F(MemberTrials, ArcCornersFound) {
-    for (const uint64_t seed : {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull,
-                                0x8d20c7b5919ecee6ull, 0x8d20c7b5919eceb3ull}) {
+    for (const uint64_t seed :
+         {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull,
+          0x8d20c7b5919eceb3ull, 0x8d20c7b5919ecf03ull, 0x8d20c7b5919ecfb5ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();

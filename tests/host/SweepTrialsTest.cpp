@@ -507,6 +507,13 @@ trials::Verdict sweepTrial(trials::Trial& trial) {
                                       trials::relative(measured, expected));
     if (trials::relative(reported, expected) > 1e-7)
         return trials::Verdict::wrong("reported volume %.17g, expected %.17g", reported, expected);
+    // Members clean their bodies, merging coplanar faces: the body must stay sound.
+    if (solid.cleanBody() != Acad::eOk) return trials::Verdict::wrong("cleaning the body failed");
+    if (trials::kernelSolids(solid.body()) != 1 || !trials::kernelValid(solid.body()))
+        return trials::Verdict::wrong("the kernel finds the cleaned body invalid");
+    const double cleaned = trials::kernelVolume(solid.body());
+    if (trials::relative(cleaned, expected) > 1e-7)
+        return trials::Verdict::wrong("cleaned volume %.17g, expected %.17g", cleaned, expected);
     return trials::Verdict::right();
 }
 
@@ -537,6 +544,7 @@ TEST(SweepTrials, FoundCases) {
              0x80fb2999c2a21c62ull,
              0x80fb2999c2a21d94ull,
              0x12341da6c42fda29ull,
+             0x12341da6c42fdaf9ull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = sweepTrial(trial);

@@ -1037,6 +1037,35 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
     });
 }
 
+namespace {
+
+int countOf(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) {
+    TopTools_IndexedMapOfShape found;
+    TopExp::MapShapes(shape, kind, found);
+    return found.Extent();
+}
+
+double preciseVolume(const TopoDS_Shape& body) {
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(body, properties, 1e-10);
+    return properties.Mass();
+}
+
+/// Whether merging the faces of the sound solid spoilt it. Merging can rebuild a boundary on a neighbour's edge
+/// that parts from it by a hair, as where a sweep steps between two outlines at a mitre: the body no longer closes
+/// up, or closes up round another volume. A body in which nothing was merged is not looked at.
+bool spoils(const TopoDS_Shape& body, const TopoDS_Shape& unified) {
+    if (countOf(body, TopAbs_FACE) == countOf(unified, TopAbs_FACE) &&
+        countOf(body, TopAbs_EDGE) == countOf(unified, TopAbs_EDGE))
+        return false;
+    if (!isValid(unified)) return isValid(body);
+    if (!isValid(body)) return false;
+    const double before = preciseVolume(body);
+    return std::abs(preciseVolume(unified) - before) > 5e-8 * std::abs(before);
+}
+
+}  // namespace
+
 Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result) {
     if (body.IsNull()) return Acad::eInvalidInput;
     return guarded([&] {
@@ -1047,7 +1076,9 @@ Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result) {
         }
         const TopoDS_Shape unified = unifyFaces(body);
         const bool keepsKind = hasSolid(body) ? hasSolid(unified) : TopExp_Explorer(unified, TopAbs_FACE).More();
-        result = unified.IsNull() || !keepsKind ? body : unified;
+        const bool spoilt = keepsKind && hasSolid(body) && spoils(body, unified);
+        // A sound body that merging would spoil stays as it was.
+        result = unified.IsNull() || !keepsKind || spoilt ? body : unified;
         return Acad::eOk;
     });
 }
