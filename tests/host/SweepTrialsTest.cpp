@@ -404,11 +404,44 @@ void simplePath(trials::Trial& trial, double reach, Path& path) {
     }
 }
 
-/// The volume swept: the area times the length, and the arcs' run-on at each mitre. Fills the frame at the place
-/// along the path, a fraction of the way along the piece, where the section stands.
+/// The normal of the plane in which the piece ends where it meets the next (or starts, where it meets the one
+/// before): their bisector at a corner, the piece's own tangent where they meet tangent or there is no neighbour.
+Vector endNormal(const Path& path, size_t i, bool atEnd) {
+    const size_t count = path.pieces.size();
+    const Piece& piece = path.pieces[i];
+    const Vector own = atEnd ? piece.endTangent() : piece.startTangent();
+    const bool neighbour = atEnd ? i + 1 < count || path.closed : i > 0 || path.closed;
+    if (!neighbour) return own;
+    const Vector other =
+        atEnd ? path.pieces[(i + 1) % count].startTangent() : path.pieces[(i + count - 1) % count].endTangent();
+    return own.angleTo(other) <= 0 ? own : unit(own + other);
+}
+
+/// The volume of the piece as far as the planes square to the path at its ends, the section standing in the frame
+/// at its start. A line's fibres run along it, so it is the area times the run of the centre of area between the
+/// planes in which the piece ends; an arc's fibres turn about its axis, so by Pappus it is the area times the turn
+/// times the distance of the centre of area from the axis (the section's plane holds the axis).
+double pieceVolume(const Path& path, size_t i, const trials::Outline& outline, const Frame& frame) {
+    const Piece& piece = path.pieces[i];
+    const trials::Point2 c = outline.centroid();
+    const Point centre = frame.origin + frame.x * c.u + frame.y * c.v;
+    if (piece.arc) {
+        const Point foot = piece.centre + piece.axis * (centre - piece.centre).dotProduct(piece.axis);
+        return outline.area() * piece.sweep * (centre - foot).length();
+    }
+    const Vector along = unit(piece.end - piece.start);
+    const Vector head = endNormal(path, i, false), tail = endNormal(path, i, true);
+    const double from = head.dotProduct(piece.start - centre) / head.dotProduct(along);
+    const double to = tail.dotProduct(piece.end - centre) / tail.dotProduct(along);
+    return outline.area() * (to - from);
+}
+
+/// The volume swept: each piece between the planes in which it ends, and the arcs' run-on at each mitre. A section
+/// whose centre of area lies on the path sweeps the area times the length and the run-on. Fills the frame at the
+/// place along the path, a fraction of the way along the piece, where the section stands.
 double expectedVolume(trials::Trial& trial, const Path& path, const trials::Outline& outline, const Frame& start,
                       size_t place, double fraction, Frame& placed) {
-    double volume = outline.area() * path.length();
+    double volume = 0;
     Frame frame = start;
     const size_t count = path.pieces.size();
     std::vector<Frame> starts, ends;
@@ -416,6 +449,7 @@ double expectedVolume(trials::Trial& trial, const Path& path, const trials::Outl
         if (i > 0) frame = turnedAtCorner(frame, path.pieces[i - 1].endTangent(), path.pieces[i].startTangent());
         starts.push_back(frame);
         if (i == place) placed = carried(frame, path.pieces[i], fraction);
+        volume += pieceVolume(path, i, outline, frame);
         frame = carried(frame, path.pieces[i], 1);
         ends.push_back(frame);
     }
@@ -446,9 +480,15 @@ bool arcBesideAMitre(const Path& path) {
     return false;
 }
 
-trials::Verdict sweepTrial(trials::Trial& trial) {
+/// A sweep of a random section along a random path. Off the path, the section's centre of area is set aside from
+/// the path by up to the section's own reach, in any direction.
+trials::Verdict sweepTrial(trials::Trial& trial, bool offPath) {
     trials::Random& r = trial.random;
-    const trials::Outline outline = trials::randomOutline(r, r.uniform(1, 10)).centred();
+    trials::Outline outline = trials::randomOutline(r, r.uniform(1, 10)).centred();
+    if (offPath) {
+        const double angle = r.uniform(0, 2 * kPi), apart = outline.reach() * r.uniform(0.1, 1);
+        outline = outline.moved(apart * std::cos(angle), apart * std::sin(angle));
+    }
     const double reach = outline.reach();
     trial.note("section %s", trials::describe(outline).c_str());
     Path path;
@@ -520,8 +560,15 @@ trials::Verdict sweepTrial(trials::Trial& trial) {
 }  // namespace
 
 TEST(SweepTrials, SweptVolumeIsAreaTimesLengthPlusArcRunOn) {
-    const trials::Tally tally = trials::run("sweep", 400, 20.0, sweepTrial);
+    const trials::Tally tally =
+        trials::run("sweep", 400, 20.0, [](trials::Trial& trial) { return sweepTrial(trial, false); });
     // Only sweeps where an arc meets a mitre may be refused, and those seldom.
+    EXPECT_LE(tally.refused, tally.total() / 40 + 1);
+}
+
+TEST(SweepTrials, SectionsOffThePathSweepTheirCentreOfAreasRun) {
+    const trials::Tally tally =
+        trials::run("sweep-off-path", 200, 20.0, [](trials::Trial& trial) { return sweepTrial(trial, true); });
     EXPECT_LE(tally.refused, tally.total() / 40 + 1);
 }
 
@@ -547,7 +594,7 @@ TEST(SweepTrials, FoundCases) {
              0x12341da6c42fdaf9ull,
          }) {
         trials::Trial trial("sweep", seed);
-        const trials::Verdict verdict = sweepTrial(trial);
+        const trials::Verdict verdict = sweepTrial(trial, false);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }
@@ -559,7 +606,7 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
              0x69186b6958c4f957ull,
          }) {
         trials::Trial trial("sweep", seed);
-        const trials::Verdict verdict = sweepTrial(trial);
+        const trials::Verdict verdict = sweepTrial(trial, false);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
     }
 }
