@@ -832,6 +832,15 @@ TEST_F(MemberTrials, ArcCornersFound) {
     }
 }
 
+// A tube on an arc between two lines, whose pieces the modeler joins by a union: the union and its merged faces keep
+// the pieces' summed volume only to 1.3e-8 and 6e-9, within what the sweep accepts, so the member read back from its
+// record, whose path differs by rounding, gets a body 1.5e-8 apart in volume.
+TEST_F(MemberTrials, DISABLED_ArcCornersReadBackApart) {
+    trials::Trial trial("member-arc-corners", 0x66fca60b66f8ea24ull);
+    const trials::Verdict verdict = arcCornerTrial(trial, true);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
 /// A stretch of a lofted member between two stations, its size running linearly from `from` to `to`.
 struct Stretch {
     double start, end, from, to;
