@@ -786,7 +786,6 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
         SteelComponentData* data = member->get_steel_data_for_write();
         if (data == nullptr) return trials::Verdict::wrong("no section data");
         if (!member->updateSolid()) return trials::Verdict::refused("no body");
-        if (!strict && !trials::kernelValid(member->body())) return trials::Verdict::refused("an invalid body");
 
         // In the plane's own terms from here on.
         const AcGeVector3d n = plane.normal(), left = n.crossProduct(plane.x).normal();
@@ -811,37 +810,40 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
     }
 }
 
-// The modeler's sweep still refuses about a fifth of these paths; the volume of every body agrees with the closed
-// form. Those are counted as refusals here and kept as cases below.
+// The modeler's sweep still refuses about one in ten of these paths; every body is valid and its volume agrees with
+// the closed form. The refusals are counted here, and those found are kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
         trials::run("member-arc-corners", 60, 20.0, [&](trials::Trial& trial) { return arcCornerTrial(trial, false); });
     EXPECT_GE(tally.right, tally.total() * 3 / 5);
 }
 
-// Arcs that meet their lines at corners, which the modeler's sweep refused (ceb6), swept into an invalid body
-// (ceb1, ceb4), or refused once the member was read back from its record (cee6). The rest it refused where the
-// outlines of the arc's and the line's ends in the mitre plane came within a hair of each other, as a flat bar with
-// a corner on the path whose short side runs nearly along the line where the outlines touch (cfa3).
+// Arcs that meet their lines at corners, which the modeler's sweep refused (ceb6, and ceb3, where the kernel's split
+// of the mitre plane merged a crossing of the two outlines into a vertex near it), swept into an invalid body (ceb1,
+// ceb4; cf03 and cfb5, whose sound body the member's cleaning of its faces spoilt), or refused once the member was
+// read back from its record (cee6). The rest it refused where the outlines of the arc's and the line's ends in the
+// mitre plane came within a hair of each other, as a flat bar with a corner on the path whose short side runs
+// nearly along the line where the outlines touch (cfa3).
 TEST_F(MemberTrials, ArcCornersFound) {
     for (const uint64_t seed :
          {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull,
-          0x8d20c7b5919ecebaull, 0x8d20c7b5919eced1ull, 0x8d20c7b5919eced8ull, 0x8d20c7b5919eceebull,
-          0x8d20c7b5919eceefull, 0x8d20c7b5919ecf0bull, 0x8d20c7b5919ecf38ull, 0x8d20c7b5919ecf50ull,
-          0x8d20c7b5919ecf7eull, 0x8d20c7b5919ecf91ull, 0x8d20c7b5919ecfa3ull, 0x8d20c7b5919ecfd7ull}) {
+          0x8d20c7b5919eceb3ull, 0x8d20c7b5919ecf03ull, 0x8d20c7b5919ecfb5ull, 0x8d20c7b5919ecebaull,
+          0x8d20c7b5919eced1ull, 0x8d20c7b5919eced8ull, 0x8d20c7b5919eceebull, 0x8d20c7b5919eceefull,
+          0x8d20c7b5919ecf0bull, 0x8d20c7b5919ecf38ull, 0x8d20c7b5919ecf50ull, 0x8d20c7b5919ecf7eull,
+          0x8d20c7b5919ecf91ull, 0x8d20c7b5919ecfa3ull, 0x8d20c7b5919ecfd7ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }
 
-// Arcs that meet their lines at corners, which the modeler's sweep still refuses.
-TEST_F(MemberTrials, DISABLED_ArcCornersStillWrong) {
-    for (const uint64_t seed : {0x8d20c7b5919eceb3ull}) {
-        trials::Trial trial("member-arc-corners", seed);
-        const trials::Verdict verdict = arcCornerTrial(trial, true);
-        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
-    }
+// A tube on an arc between two lines, whose pieces the modeler joins by a union: the union and its merged faces keep
+// the pieces' summed volume only to 1.3e-8 and 6e-9, within what the sweep accepts, so the member read back from its
+// record, whose path differs by rounding, gets a body 1.5e-8 apart in volume.
+TEST_F(MemberTrials, DISABLED_ArcCornersReadBackApart) {
+    trials::Trial trial("member-arc-corners", 0x66fca60b66f8ea24ull);
+    const trials::Verdict verdict = arcCornerTrial(trial, true);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
 /// A stretch of a lofted member between two stations, its size running linearly from `from` to `to`.

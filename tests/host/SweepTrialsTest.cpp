@@ -405,11 +405,44 @@ void simplePath(trials::Trial& trial, double reach, Path& path) {
     }
 }
 
-/// The volume swept: the area times the length, and the arcs' run-on at each mitre. Fills the frame at the place
-/// along the path, a fraction of the way along the piece, where the section stands.
+/// The normal of the plane in which the piece ends where it meets the next (or starts, where it meets the one
+/// before): their bisector at a corner, the piece's own tangent where they meet tangent or there is no neighbour.
+Vector endNormal(const Path& path, size_t i, bool atEnd) {
+    const size_t count = path.pieces.size();
+    const Piece& piece = path.pieces[i];
+    const Vector own = atEnd ? piece.endTangent() : piece.startTangent();
+    const bool neighbour = atEnd ? i + 1 < count || path.closed : i > 0 || path.closed;
+    if (!neighbour) return own;
+    const Vector other =
+        atEnd ? path.pieces[(i + 1) % count].startTangent() : path.pieces[(i + count - 1) % count].endTangent();
+    return own.angleTo(other) <= 0 ? own : unit(own + other);
+}
+
+/// The volume of the piece as far as the planes square to the path at its ends, the section standing in the frame
+/// at its start. A line's fibres run along it, so it is the area times the run of the centre of area between the
+/// planes in which the piece ends; an arc's fibres turn about its axis, so by Pappus it is the area times the turn
+/// times the distance of the centre of area from the axis (the section's plane holds the axis).
+double pieceVolume(const Path& path, size_t i, const trials::Outline& outline, const Frame& frame) {
+    const Piece& piece = path.pieces[i];
+    const trials::Point2 c = outline.centroid();
+    const Point centre = frame.origin + frame.x * c.u + frame.y * c.v;
+    if (piece.arc) {
+        const Point foot = piece.centre + piece.axis * (centre - piece.centre).dotProduct(piece.axis);
+        return outline.area() * piece.sweep * (centre - foot).length();
+    }
+    const Vector along = unit(piece.end - piece.start);
+    const Vector head = endNormal(path, i, false), tail = endNormal(path, i, true);
+    const double from = head.dotProduct(piece.start - centre) / head.dotProduct(along);
+    const double to = tail.dotProduct(piece.end - centre) / tail.dotProduct(along);
+    return outline.area() * (to - from);
+}
+
+/// The volume swept: each piece between the planes in which it ends, and the arcs' run-on at each mitre. A section
+/// whose centre of area lies on the path sweeps the area times the length and the run-on. Fills the frame at the
+/// place along the path, a fraction of the way along the piece, where the section stands.
 double expectedVolume(trials::Trial& trial, const Path& path, const trials::Outline& outline, const Frame& start,
                       size_t place, double fraction, Frame& placed) {
-    double volume = outline.area() * path.length();
+    double volume = 0;
     Frame frame = start;
     const size_t count = path.pieces.size();
     std::vector<Frame> starts, ends;
@@ -417,6 +450,7 @@ double expectedVolume(trials::Trial& trial, const Path& path, const trials::Outl
         if (i > 0) frame = turnedAtCorner(frame, path.pieces[i - 1].endTangent(), path.pieces[i].startTangent());
         starts.push_back(frame);
         if (i == place) placed = carried(frame, path.pieces[i], fraction);
+        volume += pieceVolume(path, i, outline, frame);
         frame = carried(frame, path.pieces[i], 1);
         ends.push_back(frame);
     }
@@ -447,11 +481,15 @@ bool arcBesideAMitre(const Path& path) {
     return false;
 }
 
-}  // namespace
-
-trials::Verdict bodytrials::sweepTrial(trials::Trial& trial, const Further& further) {
+/// A sweep of a random section along a random path. Off the path, the section's centre of area is set aside from
+/// the path by up to the section's own reach, in any direction.
+trials::Verdict sweepOf(trials::Trial& trial, const bodytrials::Further& further, bool offPath) {
     trials::Random& r = trial.random;
-    const trials::Outline outline = trials::randomOutline(r, r.uniform(1, 10)).centred();
+    trials::Outline outline = trials::randomOutline(r, r.uniform(1, 10)).centred();
+    if (offPath) {
+        const double angle = r.uniform(0, 2 * kPi), apart = outline.reach() * r.uniform(0.1, 1);
+        outline = outline.moved(apart * std::cos(angle), apart * std::sin(angle));
+    }
     const double reach = outline.reach();
     trial.note("section %s", trials::describe(outline).c_str());
     Path path;
@@ -510,13 +548,33 @@ trials::Verdict bodytrials::sweepTrial(trials::Trial& trial, const Further& furt
                                       trials::relative(measured, expected));
     if (trials::relative(reported, expected) > 1e-7)
         return trials::Verdict::wrong("reported volume %.17g, expected %.17g", reported, expected);
-    return further ? further(solid, expected, 1e-7) : trials::Verdict::right();
+    if (further) return further(solid, expected, 1e-7);
+    // Members clean their bodies, merging coplanar faces: the body must stay sound.
+    if (solid.cleanBody() != Acad::eOk) return trials::Verdict::wrong("cleaning the body failed");
+    if (trials::kernelSolids(solid.body()) != 1 || !trials::kernelValid(solid.body()))
+        return trials::Verdict::wrong("the kernel finds the cleaned body invalid");
+    const double cleaned = trials::kernelVolume(solid.body());
+    if (trials::relative(cleaned, expected) > 1e-7)
+        return trials::Verdict::wrong("cleaned volume %.17g, expected %.17g", cleaned, expected);
+    return trials::Verdict::right();
+}
+
+}  // namespace
+
+trials::Verdict bodytrials::sweepTrial(trials::Trial& trial, const Further& further) {
+    return sweepOf(trial, further, false);
 }
 
 TEST(SweepTrials, SweptVolumeIsAreaTimesLengthPlusArcRunOn) {
     const trials::Tally tally =
         trials::run("sweep", 400, 20.0, [](trials::Trial& trial) { return bodytrials::sweepTrial(trial); });
     // Only sweeps where an arc meets a mitre may be refused, and those seldom.
+    EXPECT_LE(tally.refused, tally.total() / 40 + 1);
+}
+
+TEST(SweepTrials, SectionsOffThePathSweepTheirCentreOfAreasRun) {
+    const trials::Tally tally =
+        trials::run("sweep-off-path", 200, 20.0, [](trials::Trial& trial) { return sweepOf(trial, {}, true); });
     EXPECT_LE(tally.refused, tally.total() / 40 + 1);
 }
 
@@ -538,6 +596,8 @@ TEST(SweepTrials, FoundCases) {
              0x80fb2999c2a21b94ull,
              0x80fb2999c2a21c62ull,
              0x80fb2999c2a21d94ull,
+             0x12341da6c42fda29ull,
+             0x12341da6c42fdaf9ull,
              // Refused where the outlines of an arc's and a line's ends in their mitre plane came within a hair
              // of each other.
              0x12341da6c42fdb7aull,

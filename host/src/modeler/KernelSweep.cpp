@@ -22,10 +22,17 @@
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <BSplCLib.hxx>
 #include <Bnd_Box.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_IntCS.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -40,6 +47,7 @@
 #include <Message_ProgressScope.hxx>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -501,15 +509,58 @@ TopTools_ListOfShape facesInJoint(const TopoDS_Shape& piece, const Joint& joint)
     return found;
 }
 
-/// Where two pieces end in different outlines in the plane of their joint, the body's boundary there is the part
-/// of the plane that one outline covers and the other does not. Those faces are found in the plane alone, where
-/// the outlines cross, so that the kernel never has to intersect the side faces of two pieces that touch only along
-/// their ends; they are appended. Features of the two outlines nearer than `closeness` are taken as one. False when
-/// the kernel cannot split the two ends.
-bool steppedFaces(const TopoDS_Shape& before, const TopoDS_Shape& after, const Joint& joint, double closeness,
-                  std::vector<TopoDS_Face>& faces) {
-    const TopTools_ListOfShape ends[2] = {facesInJoint(before, joint), facesInJoint(after, joint)};
-    if (ends[0].IsEmpty() || ends[1].IsEmpty()) return false;
+/// A copy of the face, each edge of its boundary that is not a line given a parameter that runs with the length
+/// along it; its geometry stays exactly as it was.
+TopoDS_Face withLengthParameters(const TopoDS_Face& original) {
+    const TopoDS_Face face = TopoDS::Face(BRepBuilderAPI_Copy(original).Shape());
+    BRep_Builder builder;
+    TopoDS_Face made;
+    builder.MakeFace(made, BRep_Tool::Surface(face), BRep_Tool::Tolerance(face));
+    for (TopoDS_Iterator wires(face, Standard_False, Standard_True); wires.More(); wires.Next()) {
+        if (wires.Value().ShapeType() != TopAbs_WIRE) continue;
+        TopoDS_Wire wire;
+        builder.MakeWire(wire);
+        for (TopoDS_Iterator edges(wires.Value(), Standard_False, Standard_True); edges.More(); edges.Next()) {
+            if (edges.Value().ShapeType() != TopAbs_EDGE) continue;
+            const TopoDS_Edge& edge = TopoDS::Edge(edges.Value());
+            double first = 0, last = 0;
+            const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+            if (curve.IsNull() || GeomAdaptor_Curve(curve).GetType() == GeomAbs_Line) {
+                builder.Add(wire, edge);
+                continue;
+            }
+            const Handle(Geom_BSplineCurve) spline =
+                GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(curve, first, last));
+            const double length = GCPnts_AbscissaPoint::Length(GeomAdaptor_Curve(spline));
+            TColStd_Array1OfReal knots(1, spline->NbKnots());
+            spline->Knots(knots);
+            BSplCLib::Reparametrize(0, length, knots);
+            spline->SetKnots(knots);
+            TopoDS_Edge forward = edge;
+            forward.Orientation(TopAbs_FORWARD);
+            TopoDS_Edge rebuilt =
+                BRepBuilderAPI_MakeEdge(spline, TopExp::FirstVertex(forward), TopExp::LastVertex(forward), 0, length)
+                    .Edge();
+            rebuilt.Orientation(edge.Orientation());
+            builder.Add(wire, rebuilt);
+        }
+        wire.Closed(Standard_True);
+        wire.Orientation(wires.Value().Orientation());
+        builder.Add(made, wire);
+    }
+    made.Orientation(face.Orientation());
+    return made;
+}
+
+TopTools_ListOfShape withLengthParameters(const TopTools_ListOfShape& faces) {
+    TopTools_ListOfShape made;
+    for (const TopoDS_Shape& face : faces) made.Append(withLengthParameters(TopoDS::Face(face)));
+    return made;
+}
+
+/// Appends the parts of the plane that the faces of one end alone cover, features of the two ends nearer than
+/// `closeness` taken as one; false when the kernel cannot split them.
+bool splitEnds(const std::array<TopTools_ListOfShape, 2>& ends, double closeness, std::vector<TopoDS_Face>& faces) {
     TopTools_ListOfShape arguments;
     for (const TopTools_ListOfShape& end : ends) {
         for (const TopoDS_Shape& face : end) arguments.Append(face);
@@ -557,20 +608,34 @@ bool closesUp(const TopoDS_Shape& body, double sum) {
     return true;
 }
 
-/// The pieces of a path of lines and arcs sewn into one solid: where two end in the same outline their ends are
-/// left out, and where they end in different outlines their ends are replaced by the parts of the plane that one
-/// outline alone covers, features of the outlines nearer than `closeness` times the joint's spread taken as one.
-/// The pieces lie on either side of each joint and only touch, so the body is right only when it is valid and its
-/// volume is their summed volume; and where features were taken as one, only when it keeps that volume wherever it
-/// is moved and once its faces are merged. Null otherwise.
+/// For each joint, the faces of the piece before it and of the piece after it that lie in it.
+using JointEnds = std::vector<std::array<TopTools_ListOfShape, 2>>;
+
+/// The ends of the pieces at the joints where they end in different outlines; empty lists at the other joints.
+JointEnds endsInJoints(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints) {
+    JointEnds ends(joints.size());
+    for (size_t i = 0; i < joints.size(); ++i) {
+        if (joints[i].sameOutline) continue;
+        ends[i] = {facesInJoint(pieces[i], joints[i]), facesInJoint(pieces[(i + 1) % pieces.size()], joints[i])};
+    }
+    return ends;
+}
+
+/// The pieces sewn into one solid: where two end in the same outline their ends are left out, and where they end in
+/// different outlines the ends are replaced by the parts of the plane that one outline alone covers. Those faces
+/// are found in the plane alone, where the outlines cross, so that the kernel never has to intersect the side
+/// faces of two pieces that touch only along their ends. The pieces lie on either side of each joint and only
+/// touch, so the body is right only when it is valid and its volume is their summed volume. Features of the two
+/// outlines nearer than `closeness` times the joint's spread are taken as one; such a body is right only when it
+/// keeps that volume wherever it is moved and once its faces are merged. Null otherwise.
 TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints,
-                           double closeness) {
+                           const JointEnds& ends, double closeness) {
     std::vector<TopoDS_Face> faces;
     double tolerance = sewingTolerance(joints);
     for (size_t i = 0; i < joints.size(); ++i) {
         if (joints[i].sameOutline) continue;
         const double within = closeness * joints[i].spread;
-        if (!steppedFaces(pieces[i], pieces[(i + 1) % pieces.size()], joints[i], within, faces)) return {};
+        if (ends[i][0].IsEmpty() || ends[i][1].IsEmpty() || !splitEnds(ends[i], within, faces)) return {};
         tolerance = std::max(tolerance, 2 * within);
     }
     appendFacesOutside(pieces, joints, faces);
@@ -592,6 +657,22 @@ TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::v
 /// square of the distance, and where that hair is near the kernel's own tolerance it cannot tell on which side of
 /// an edge the other lies, and splits the plane into faces that do not close up.
 constexpr double kCloseness[] = {1e-8, 1e-7, 1e-6, 1e-5};
+
+/// The ends of the pieces at the joints, copied with parameters that run with the length along their curved edges.
+///
+/// The kernel's split takes a crossing within a small step of parameter from an edge's end for that end. Far out
+/// on the branch of a hyperbola, as where a revolved piece ends in a mitre plane, a unit of parameter spans
+/// thousands of millimetres, and a crossing tenths of a millimetre from a vertex is merged into it, so that a
+/// sliver of the step is lost and the faces do not close up. Split with parameters that run with the length, the
+/// crossing stays apart. The copies are made before any split, as a split grows the tolerances of the faces it is
+/// given, in their pieces.
+JointEnds withLengthParameters(const JointEnds& ends) {
+    JointEnds remade(ends.size());
+    for (size_t i = 0; i < ends.size(); ++i) {
+        for (int side = 0; side < 2; ++side) remade[i][side] = withLengthParameters(ends[i][side]);
+    }
+    return remade;
+}
 
 /// The pieces, each joined to the next by the joint of the same index (the last joint closing a closed path), made
 /// one body: runs of pieces whose joints match are sewn, and the runs united. Only a body that a Boolean made is
@@ -646,15 +727,19 @@ TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector
 
 /// The pieces made one body. Where every joint is stepped or matched, the ends are sewn with their steps exactly;
 /// else, or where that fails, the runs are sewn and united; and where that fails too, the steps are sewn again
-/// with the outlines' nearest features taken as one, nearer first.
+/// with the outlines' nearest features taken as one, nearer first, and last exactly from copies of the ends whose
+/// parameters run with the length.
 TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed) {
     if (pieces.size() == 1) return pieces.front();
     const auto stepped = [](const Joint& joint) { return joint.stepped; };
     const auto joinable = [](const Joint& joint) { return joint.stepped || joint.sameOutline; };
     const bool steps =
         std::any_of(joints.begin(), joints.end(), stepped) && std::all_of(joints.begin(), joints.end(), joinable);
+    JointEnds remade;
     if (steps) {
-        const TopoDS_Shape made = sewnWithSteps(pieces, joints, 0);
+        const JointEnds ends = endsInJoints(pieces, joints);
+        remade = withLengthParameters(ends);
+        const TopoDS_Shape made = sewnWithSteps(pieces, joints, ends, 0);
         if (!made.IsNull()) return made;
     }
     try {
@@ -662,9 +747,11 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     } catch (const Standard_Failure&) {
         if (!steps) throw;
         for (const double closeness : kCloseness) {
-            const TopoDS_Shape made = sewnWithSteps(pieces, joints, closeness);
+            const TopoDS_Shape made = sewnWithSteps(pieces, joints, endsInJoints(pieces, joints), closeness);
             if (!made.IsNull()) return made;
         }
+        const TopoDS_Shape made = sewnWithSteps(pieces, joints, remade, 0);
+        if (!made.IsNull()) return made;
         throw;
     }
 }

@@ -75,7 +75,8 @@ public:
 
     /// Moves every face outward (inward for a negative distance) with sharp corners; 0 succeeds unchanged.
     Acad::ErrorStatus offsetBody(double offsetDistance);
-    /// Merges faces that lie on one surface; never empties the body.
+    /// Merges faces that lie on one surface; never empties the body. A body that merging would leave invalid, of
+    /// another number of solids or of another volume stays as it was.
     Acad::ErrorStatus cleanBody();
 
     /// Volume, centroid, moments and products of inertia about the world axes (unit density), the principal
