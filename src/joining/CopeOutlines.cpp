@@ -404,8 +404,8 @@ bool fittedApplies(CopeWork& work, When when) {
     return false;
 }
 
-/// Whether a meets the plane of the fitted chain square. Its flanges are brought onto that plane along the plane's
-/// normal, which puts them where a meets b only when a runs along that normal.
+/// Whether a meets the plane of the fitted chain square, to within a few degrees. The chain's prism runs across a
+/// along the plane, cutting a's flanges level with it, which fits a's end to b only when a runs along its normal.
 bool meetsSquare(const CopeWork& work, const FittedRule& rule) {
     const AcGeVector3d axis = (work.endA - work.startA).normal();
     return planeNormal(work, rule).isParallelTo(axis, work.coarse);
@@ -446,11 +446,11 @@ bool fitsBetween(const CopeWork& work, const Outlines& loops, const FittedRule& 
     return true;
 }
 
-/// The chain of the case; `fitted` tells whether it was fitted to a's flanges. A fitted chain brings a's flanges
-/// onto its plane along the plane's normal, which puts them where a meets b only when a meets the plane square: an
-/// oblique a is cut by the case's plain chain instead, moved toward a (`towardA`) by the setback less the gap, so that
-/// its end keeps the setback off that face. A face cut beyond b (`towardA` zero), which a does not butt against, and
-/// a side cut that a hint chose are then not made.
+/// The chain of the case; `fitted` tells whether it was fitted to a's flanges, and `run` is then the way its prism
+/// runs. A fitted chain fits a's end to b only when a meets its plane square: an oblique a is cut by the case's plain
+/// chain instead, moved toward a (`towardA`) by the setback less the gap, so that its end keeps the setback off that
+/// face. A face cut beyond b (`towardA` zero), which a does not butt against, and a side cut that a hint chose are
+/// then not made.
 AcGePoint3dArray chainFor(CopeWork& work, const Outlines& loops, const CaseRule& rule, const AcGeVector3d& towardA,
                           bool& fitted, AcGeVector3d& run) {
     fitted = false;
