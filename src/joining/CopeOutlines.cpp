@@ -279,8 +279,9 @@ AcGePoint3d pointOf(const CopeWork& work, const Outlines& loops, const ChainPoin
     return loops.first[p.index];
 }
 
-AcGePoint3dArray outlineChain(CopeWork& work, const Outlines& loops, const OutlineRule& rule) {
-    const bool setbackForm = work.setback > rule.threshold;
+/// The rule's chain; with `setbackForm` false, its points stay where they lie without a setback.
+AcGePoint3dArray outlineChain(CopeWork& work, const Outlines& loops, const OutlineRule& rule, bool setbackForm = true) {
+    setbackForm = setbackForm && work.setback > rule.threshold;
     const double g = work.gap, t = work.setback, s = work.size;
     const AcGeVector3d shift = unitOf(work, rule.shift.axis) * (rule.shift.perGap * g + rule.shift.perSetback * t);
     AcGePoint3dArray chain;
@@ -297,19 +298,47 @@ AcGePoint3dArray outlineChain(CopeWork& work, const Outlines& loops, const Outli
     return chain;
 }
 
+/// The normal of the plane that the fitted chain lies on: w1 or w2, laid along the axis of b that the chain's setback
+/// runs along, so that the plane is the face of b that a meets. An approach component that the analysis left
+/// oblique (w itself, where it lies square to b's other axis) would tilt the plane into b; zero where it lies
+/// square to that axis.
+AcGeVector3d planeNormal(const CopeWork& work, const FittedRule& rule) {
+    const AcGeVector3d approach = rule.normal == Approach::kVertical ? work.approachVertical : work.approachSide;
+    if (rule.points.empty()) return {};
+    const AcGeVector3d face = unitOf(work, rule.points.front().axis).normal();
+    const double along = approach.dotProduct(face);
+    if (std::abs(along) < 1e-9) return {};
+    return along > 0 ? face : -face;
+}
+
 /// a's flange faces brought onto the plane through o[k] with normal w1 or w2.
 struct FittedFrame {
-    AcGeVector3d up;  // a's vertical
+    AcGeVector3d up;     // a's vertical laid in the plane
+    AcGeVector3d shift;  // b's axis that the setback runs along, turned square to a's vertical; one long along it
+    AcGeVector3d run;    // the way the prism runs: along the plane and along a's flange faces
     AcGePoint3d q1, q2, q3, q4, innerTop;
 };
 
+/// The frame of a fitted chain. For a member a little off square, its flange faces cross the plane a little farther
+/// from its axis than they lie, and lean out of it: the points are put where the faces cross the plane, and the steps
+/// between them and the prism's run kept in the faces, so that a step lies on a face and leaves no sliver of it.
 bool fittedFrame(const CopeWork& work, const Outlines& loops, const FittedRule& rule, FittedFrame& frame) {
     const SteelComponentData* dataA = work.coped->get_steel_data_for_read();
-    const AcGeVector3d n = rule.normal == Approach::kVertical ? work.approachVertical : work.approachSide;
+    const AcGeVector3d n = planeNormal(work, rule);
     if (dataA == nullptr || n.isZeroLength()) return false;
     // a is brought to the section where the outline was drawn, and the chain taken back to a afterwards.
     const AcGeMatrix3d toStart = work.startToStation.inverse();
-    const AcGeVector3d up = AcGeVector3d(work.coped->getVVertical()).transformBy(toStart);
+    const AcGeVector3d vertical = AcGeVector3d(work.coped->getVVertical()).transformBy(toStart).normal();
+    // Reaches along a's vertical laid in the plane stay on it.
+    AcGeVector3d up = vertical - n * vertical.dotProduct(n);
+    if (up.isZeroLength()) return false;
+    up = up.normal();
+    const double lean = up.dotProduct(vertical);
+    const double faceAcross = n.dotProduct(vertical);
+    AcGeVector3d run = n.crossProduct(vertical);
+    if (run.isZeroLength() || lean < 1e-3) return false;
+    run = run.normal();
+    if (run.dotProduct(AcGeVector3d(work.coped->getDirection()).transformBy(toStart)) < 0) run = -run;
     const double half = work.coped->GetDepthSteel() / 2;
     const double flange = dataA->GetDoubleValueAtField(profilekey::kFlangeThickness);
     const AcGePlane plane(loops.first[rule.through], n);
@@ -318,17 +347,25 @@ bool fittedFrame(const CopeWork& work, const Outlines& loops, const FittedRule& 
     // insertion point, which may be the whole member away.
     AcGePoint3d base = toStart * work.coped->GetBasePointToDrawFromInsertPoint();
     const AcGeVector3d axis = (work.endA - work.startA).normal();
-    const double across = axis.dotProduct(n.normal());
-    if (std::abs(across) > 1e-6) base += axis * ((plane.pointOnPlane() - base).dotProduct(n.normal()) / across);
-    const auto pr = [&](const AcGePoint3d& x) { return x.project(plane, n); };
+    const double across = axis.dotProduct(n);
+    if (std::abs(across) > 1e-6) {
+        base += axis * ((plane.pointOnPlane() - base).dotProduct(n) / across);
+    } else {
+        base = base.project(plane, n);
+    }
+    // A level of a's section, taken along its vertical, where it crosses the plane.
+    const auto level = [&](double offset) { return base + up * (offset / lean); };
     const double g = work.gap, t = work.setback, s = work.size;
     const double gapFace = flange > g && t > g ? -g : g;
     frame.up = up;
-    frame.innerTop = pr(base + up * (half - flange));
-    frame.q1 = frame.innerTop + up * gapFace;
-    frame.q2 = pr(base - up * (half - flange)) - up * gapFace;
-    frame.q3 = pr(base + up * (half + flange)) + up * (2 * s);
-    frame.q4 = pr(base - up * (half + flange)) - up * (2 * s);
+    frame.shift = (n - vertical * faceAcross) / (1 - faceAcross * faceAcross);
+    if (frame.shift.dotProduct(unitOf(work, rule.points.front().axis)) < 0) frame.shift = -frame.shift;
+    frame.run = run;
+    frame.innerTop = level(half - flange);
+    frame.q1 = level(half - flange + gapFace);
+    frame.q2 = level(-(half - flange + gapFace));
+    frame.q3 = level(half + flange) + up * (2 * s);
+    frame.q4 = level(-(half + flange)) - up * (2 * s);
     return true;
 }
 
@@ -343,16 +380,17 @@ AcGePoint3d fitBase(const FittedFrame& frame, FitBase base) {
     return frame.innerTop;
 }
 
-AcGePoint3dArray fittedChain(CopeWork& work, const Outlines& loops, const FittedRule& rule) {
+/// The fitted chain, and the way its prism runs, both where a meets b.
+AcGePoint3dArray fittedChain(CopeWork& work, const Outlines& loops, const FittedRule& rule, AcGeVector3d& run) {
     FittedFrame frame;
     if (!fittedFrame(work, loops, rule, frame)) return {};
     const double g = work.gap, t = work.setback, s = work.size;
     AcGePoint3dArray chain;
     for (const FittedPoint& p : rule.points) {
-        chain.append(work.startToStation *
-                     (fitBase(frame, p.base) + unitOf(work, p.axis) * (p.perGap * g + p.perSetback * t) +
-                      frame.up * (p.reachA * s)));
+        chain.append(work.startToStation * (fitBase(frame, p.base) + frame.shift * (p.perGap * g + p.perSetback * t) +
+                                            frame.up * (p.reachA * s)));
     }
+    run = AcGeVector3d(frame.run).transformBy(work.startToStation);
     work.flags.fitted = true;
     return chain;
 }
@@ -366,52 +404,64 @@ bool fittedApplies(CopeWork& work, When when) {
     return false;
 }
 
-/// Whether a meets the plane of the fitted chain square. Its flanges are brought onto that plane along the plane's
-/// normal, which puts them where a meets b only when a runs along that normal.
+/// Whether a meets the plane of the fitted chain square, to within a few degrees. The chain's prism runs across a
+/// along the plane, cutting a's flanges level with it, which fits a's end to b only when a runs along its normal.
 bool meetsSquare(const CopeWork& work, const FittedRule& rule) {
-    const AcGeVector3d n = rule.normal == Approach::kVertical ? work.approachVertical : work.approachSide;
     const AcGeVector3d axis = (work.endA - work.startA).normal();
-    return n.isParallelTo(axis, work.coarse);
+    return planeNormal(work, rule).isParallelTo(axis, work.coarse);
 }
 
 /// Whether a fits between b's flanges, clear of them by the gap, where a chain fitted to a's flanges must lie
-/// inside b; true for a chain on a face of b. A member deeper than the room would keep its flanges inside b's.
+/// inside b; true for a chain on a face of b. A member deeper than the room would keep its flanges inside b's. a is
+/// judged where it runs between the flanges, from the chain's plane out to b's toes: a member a little off square
+/// that fits the room where it is inserted, a whole member away, may not fit it there.
 bool fitsBetween(const CopeWork& work, const Outlines& loops, const FittedRule& rule) {
     if (rule.roomFrom < 0) return true;
     SteelComponentData* dataA = work.coped->get_steel_data_for_read();
     if (dataA == nullptr) return false;
-    const AcGeVector3d v = work.vertical.normal();
+    const AcGeVector3d v = work.vertical.normal(), n = planeNormal(work, rule).normal();
+    const AcGeVector3d axis = (work.endA - work.startA).normal();
+    const double across = axis.dotProduct(n);
+    if (std::abs(across) < 1e-6) return false;
     const AcGePoint3d& origin = loops.first[rule.through];
     const double bound[2] = {(loops.first[rule.roomFrom] - origin).dotProduct(v),
                              (loops.first[rule.roomTo] - origin).dotProduct(v)};
     const double low = std::min(bound[0], bound[1]) + work.gap, high = std::max(bound[0], bound[1]) - work.gap;
+    double toes = 0.0;
+    for (const AcGePoint3d& point : loops.first) toes = std::max(toes, (point - origin).dotProduct(n));
     const AcGeMatrix3d toStart = work.startToStation.inverse();
     for (int loop = 0; loop < dataA->getNumberCollectionMesh(); ++loop) {
         AcGePoint3dArray points;
         if (dataA->getCollectionMeshAt(loop, points) != 1) continue;
         for (const AcGePoint3d& point : points) {
-            const double level = (toStart * point - origin).dotProduct(v);
-            if (level < low || level > high) return false;
+            const AcGePoint3d inserted = toStart * point;
+            // The level changes linearly along a, so the two ends of the stretch bound it.
+            for (const double out : {0.0, toes}) {
+                const AcGePoint3d there = inserted + axis * ((origin - inserted).dotProduct(n) + out) / across;
+                const double level = (there - origin).dotProduct(v);
+                if (level < low || level > high) return false;
+            }
         }
     }
     return true;
 }
 
-/// The chain of the case; `fitted` tells whether it was fitted to a's flanges. A fitted chain brings a's flanges
-/// onto its plane along the plane's normal, which puts them where a meets b only when a meets the plane square: an
-/// oblique a is cut by the case's plain chain instead, moved toward a (`towardA`) by the setback less the gap, so that
-/// its end keeps the setback off that face. A face cut beyond b (`towardA` zero), which a does not butt against, and
-/// a side cut that a hint chose are then not made.
+/// The chain of the case; `fitted` tells whether it was fitted to a's flanges, and `run` is then the way its prism
+/// runs. A fitted chain fits a's end to b only when a meets its plane square: an oblique a is cut by the case's plain
+/// chain instead, moved toward a (`towardA`) by the setback less the gap, so that its end keeps the setback off that
+/// face. A face cut beyond b (`towardA` zero), which a does not butt against, and a side cut that a hint chose are
+/// then not made.
 AcGePoint3dArray chainFor(CopeWork& work, const Outlines& loops, const CaseRule& rule, const AcGeVector3d& towardA,
-                          bool& fitted) {
+                          bool& fitted, AcGeVector3d& run) {
     fitted = false;
     if (fittedApplies(work, rule.fittedWhen)) {
         if (meetsSquare(work, rule.fitted) && fitsBetween(work, loops, rule.fitted)) {
             fitted = true;
-            return fittedChain(work, loops, rule.fitted);
+            return fittedChain(work, loops, rule.fitted, run);
         }
         if (towardA.isZeroLength() || work.meeting == Meeting::kHinted) return {};
-        AcGePoint3dArray chain = outlineChain(work, loops, rule.outline);
+        // Its own setback form would move some points twice.
+        AcGePoint3dArray chain = outlineChain(work, loops, rule.outline, false);
         const AcGeVector3d shift = towardA * (work.setback - work.gap);
         for (AcGePoint3d& point : chain) point += shift;
         work.flags.setbackMoved = true;
@@ -424,26 +474,21 @@ void buildCases(CopeWork& work, const Outlines& loops, const SectionRules& rules
     const CopeFlags flags = work.flags;
     const AcGeVector3d &d = work.direction, &v = work.vertical;
     const bool both = flags.sideCut && flags.faceCut;
-    const auto normalOf = [&](const CaseRule& rule) {
-        return rule.fitted.normal == Approach::kVertical ? work.approachVertical : work.approachSide;
-    };
     if (flags.sideCut) {
         if (flags.minusSide) {
-            work.minusSideOutline = chainFor(work, loops, rules.cases[0], -d, work.sideFitted);
-            work.sideFittedNormal = normalOf(rules.cases[0]);
+            work.minusSideOutline = chainFor(work, loops, rules.cases[0], -d, work.sideFitted, work.sideFittedRun);
         } else if (flags.plusSide) {
-            work.plusSideOutline = chainFor(work, loops, rules.cases[1], d, work.sideFitted);
-            work.sideFittedNormal = normalOf(rules.cases[1]);
+            work.plusSideOutline = chainFor(work, loops, rules.cases[1], d, work.sideFitted, work.sideFittedRun);
         }
     }
     if (flags.faceCut) {
         const AcGeVector3d beyond;
         if (flags.firstFace) {
-            work.firstFaceOutline = chainFor(work, loops, rules.cases[2], both ? beyond : v, work.faceFitted);
-            work.faceFittedNormal = normalOf(rules.cases[2]);
+            work.firstFaceOutline =
+                chainFor(work, loops, rules.cases[2], both ? beyond : v, work.faceFitted, work.faceFittedRun);
         } else if (flags.secondFace) {
-            work.secondFaceOutline = chainFor(work, loops, rules.cases[3], both ? beyond : -v, work.faceFitted);
-            work.faceFittedNormal = normalOf(rules.cases[3]);
+            work.secondFaceOutline =
+                chainFor(work, loops, rules.cases[3], both ? beyond : -v, work.faceFitted, work.faceFittedRun);
         }
     }
 }

@@ -95,7 +95,7 @@ struct TailEnds {
 /// The prism of one chain, closed across b on the side away from e; null when the chain encloses nothing or
 /// cannot be extruded.
 std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& e,
-                                     bool fitted, const AcGeVector3d& fittedNormal) {
+                                     bool fitted, const AcGeVector3d& fittedRun) {
     const VantrelSteelComponent& copy = *work.cutterCopy;
     const double depth = copy.GetDepthSteel(), width = copy.GetWidthSteel();
     // Across b and past the end of a, which may be the larger: a part of a left beyond would stand detached.
@@ -110,11 +110,8 @@ std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArra
     DbxUtils::CreateRegionsFormCurves(&outline, made);
     const std::unique_ptr<AcDbRegion> region(made);
     if (!region) return nullptr;
-    // Laid in the fitted chain's plane, so that a member a little off square has its end cut level with that plane.
-    const AcGeVector3d n = fittedNormal.normal();
-    AcGeVector3d widthWay = work.coped->getDirection();
-    if (!n.isZeroLength()) widthWay -= n * widthWay.dotProduct(n);
-    const AcGeVector3d widthA = widthWay.normal() * work.coped->getLength();
+    // Past a's sides however short a is: a short member may be wider than it is long.
+    const AcGeVector3d widthA = fittedRun.normal() * (work.coped->getLength() + work.size);
     const AcDbLine widthLine(chain.first() + widthA, chain.first() - widthA);
     const AcDbCurve* path = fitted ? static_cast<const AcDbCurve*>(&widthLine) : work.cutterPath;
     auto solid = std::make_unique<AcDb3dSolid>();
@@ -130,7 +127,7 @@ bool processChain(CopeWork& work, const AcGePoint3dArray& chain, const AcGeVecto
     if (chain.isEmpty()) return false;
     work.cutDirection = e;
     const std::unique_ptr<AcDb3dSolid> solid =
-        prismOf(work, chain, e, fitted, first ? work.sideFittedNormal : work.faceFittedNormal);
+        prismOf(work, chain, e, fitted, first ? work.sideFittedRun : work.faceFittedRun);
     if (!solid) return false;
     work.addCopeSolid(copyOf(solid.get()));
     const bool keepAll = work.flags.fitted || work.flags.setbackMoved;

@@ -80,8 +80,8 @@ struct CopeWork {
     // Whether the side chain and the face chain were fitted to a's flanges: only a fitted chain runs along a's
     // width line. A chain that follows b's outline runs along b, whatever the other chain was.
     bool sideFitted = false, faceFitted = false;
-    // The normal of the plane that a fitted chain lies on; its prism runs along a's width line laid in that plane.
-    AcGeVector3d sideFittedNormal, faceFittedNormal;
+    // The way the prism of a fitted chain runs: across a, along its flange faces and the plane the chain lies on.
+    AcGeVector3d sideFittedRun, faceFittedRun;
     // Station chains of the lofted cutters, one per station along b.
     AcArray<AcGePoint3dArray> sideLists, faceLists;
     AcGeVector3d cutDirection;

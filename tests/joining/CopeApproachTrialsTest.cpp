@@ -126,8 +126,67 @@ trials::Verdict approachCope(trials::Trial& trial) {
                              setback);
 }
 
+/// A member coming along the cutter's vertical or its direction up to 6 degrees off, with a setback, where the cuts
+/// fitted to its flanges are made. A third of the cutters stand as columns.
+trials::Verdict tiltedCope(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const Placing cutter = randomPlacing(r);
+    const Placing coped = randomPlacing(r);
+    const bool column = r.chance(1.0 / 3);
+    const AcGeVector3d along = column ? AcGeVector3d::kZAxis : r.direction();
+    const double cutterLength = r.uniform(2000, 4000);
+    const AcGePoint3d cutterStart = AcGePoint3d::kOrigin;
+    const AcGePoint3d cutterEnd = cutterStart + along * cutterLength;
+    auto b = endcut::memberOf(cutter.section, cutterStart, cutterEnd, cutter.rotation, cutter.mirrored);
+    const double depthB = b->GetDepthSteel(), widthB = b->GetWidthSteel();
+    const double reachB = std::max(depthB, widthB) / 2;
+    const AcGeVector3d vertical = b->getVVertical().normal(), direction = b->getDirection().normal();
+    const bool alongVertical = r.chance(0.5), positive = r.chance(0.5);
+    const AcGeVector3d square = (alongVertical ? vertical : direction) * (positive ? 1 : -1);
+    const double face = alongVertical ? depthB / 2 : widthB / 2;
+    const double tilt = r.uniform(0, 6) * kPi / 180;
+    const AcGeVector3d away = square * std::cos(tilt) + r.squareTo(square) * std::sin(tilt);
+    const int where = r.integer(0, 3);  // inside, at the face, just clear of it, past b's axis
+    double endAt = 0;
+    if (where == 0) endAt = r.uniform(0, 0.9) * face;
+    if (where == 1) endAt = face;
+    if (where == 2) endAt = face + r.uniform(0, 5);
+    if (where == 3) endAt = -r.uniform(0, 0.9) * face;
+    const double shift = r.uniform(-0.5, 0.5) * reachB;
+    const AcGeVector3d aside = r.squareTo(square);
+    const AcGePoint3d joint = cutterStart + along * (cutterLength * r.uniform(0.3, 0.7));
+    const AcGePoint3d joined = joint + aside * shift + square * endAt;
+    const bool shortMember = r.chance(0.3);
+    const double length = shortMember ? r.uniform(1.5, 4) * reachB : 2 * (3 * reachB + 900) + r.uniform(500, 1500);
+    const AcGePoint3d far = joined + away * length;
+    const bool joinedAtStart = r.chance(0.5);
+    const double gap = r.chance(0.4) ? 0.0 : r.uniform(1, 15);
+    const double setback = r.uniform(1, 20);
+    auto a = joinedAtStart ? endcut::memberOf(coped.section, joined, far, coped.rotation, coped.mirrored)
+                           : endcut::memberOf(coped.section, far, joined, coped.rotation, coped.mirrored);
+    trial.note("cutter keys%s; coped keys%s", keysOf(cutter.section).c_str(), keysOf(coped.section).c_str());
+    trial.note("cutter %s (%d) rotation %.17g mirrored %d along (%.17g, %.17g, %.17g) length %.17g",
+               cutter.section.name.c_str(), cutter.section.type, cutter.rotation, cutter.mirrored ? 1 : 0, along.x,
+               along.y, along.z, cutterLength);
+    trial.note(
+        "coped %s (%d) rotation %.17g mirrored %d, along %s %s, %.17g degrees off, end at %.17g of face %.17g, "
+        "shift %.17g, length %.17g",
+        coped.section.name.c_str(), coped.section.type, coped.rotation, coped.mirrored ? 1 : 0, positive ? "+" : "-",
+        alongVertical ? "V" : "D", tilt * 180 / kPi, endAt, face, shift, length);
+    trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
+               a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
+               gap, setback);
+    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1,
+                             setback);
+}
+
 TEST_F(CopeApproachTrials, CopesAtEveryApproachLeaveOneBodyClearOfTheCutter) {
     const trials::Tally tally = trials::run("cope-approach", 300, 30.0, approachCope);
+    EXPECT_EQ(tally.wrong, 0);
+}
+
+TEST_F(CopeApproachTrials, CopesALittleOffSquareLeaveOneBodyClearOfTheCutter) {
+    const trials::Tally tally = trials::run("cope-tilted", 200, 30.0, tiltedCope);
     EXPECT_EQ(tally.wrong, 0);
 }
 
@@ -135,11 +194,19 @@ TEST_F(CopeApproachTrials, CopesAtEveryApproachLeaveOneBodyClearOfTheCutter) {
 
 namespace {
 
+// Random copes that went wrong: a tee coming down on another tee's top 4 degrees off square, turned so that its
+// vertical leans along the lower tee, whose cut at the top, fitted to its flanges, reached along that vertical into the
+// lower tee (6789); a tee coming obliquely onto a round bar (69c0), and channels meeting the underside of a wide
+// flange square and obliquely (62e6, 655e), each with a setback.
 TEST_F(CopeApproachTrials, RandomCopesThatWentWrong) {
     const struct {
         uint64_t seed;
         trials::Verdict::Kind kind;
-    } cases[] = {{0xf79b2776cff7d19full, trials::Verdict::Kind::refused}};
+    } cases[] = {{0xf79b2776cff7d19full, trials::Verdict::Kind::refused},
+                 {0xd8b9b6b9b9e46789ull, trials::Verdict::Kind::right},
+                 {0xd8b9b6b9b9e469c0ull, trials::Verdict::Kind::right},
+                 {0x72023da6c19c62e6ull, trials::Verdict::Kind::right},
+                 {0x72023da6c19c655eull, trials::Verdict::Kind::right}};
     for (const auto& c : cases) {
         trials::Trial trial("cope-approach", c.seed);
         const trials::Verdict verdict = approachCope(trial);
@@ -165,6 +232,28 @@ TEST_F(CopeApproachTrials, AMemberWhoseMiddleLiesWithinTheGapIsNotCoped) {
             trial, *a, *b, c.gap, AcGePlane(AcGePoint3d(1200, 0, 101.5), AcGeVector3d::kZAxis), 0, c.setback);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused)
             << "rotation " << c.rotation << " gap " << c.gap << " setback " << c.setback << ": " << verdict.why;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Random copes a little off square that went wrong, each fitted to the member's flanges or held the setback off the
+// cutter's face. A pipe 570 across and 159 long coming into an angle's back had its cut run along its width no
+// farther than its length, which left its sides inside the angle (efdd). A flat bar coming into a column's web a
+// little off square, cut by the plain cut held the setback off the web, had its web points moved by the setback twice
+// and came nearer the web than the setback (eeaf). A channel coming into a column's web 5 degrees off square, level
+// with its middle, had its fitted cut laid on a plane tilted as its approach was, through the web's corner, which left
+// its end inside the web (efa9). A channel coming 3 degrees off square into an angle's back, whose cut steps at its
+// lower flange's inner face: a step laid along the cutter's direction and run square to the cutter crosses that face
+// and leaves a sliver of the flange's toe apart (ed41).
+TEST_F(CopeApproachTrials, RandomTiltedCopesThatWentWrong) {
+    for (const uint64_t seed :
+         {0x454cf21d9802efddull, 0x454cf21d9802ed41ull, 0x454cf21d9802eeafull, 0x454cf21d9802efa9ull}) {
+        trials::Trial trial("cope-tilted", seed);
+        const trials::Verdict verdict = tiltedCope(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }
 

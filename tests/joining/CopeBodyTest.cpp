@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -109,13 +110,38 @@ TEST_F(CopeBody, RandomSetbackCopesThatWentWrong) {
     }
 }
 
-// A channel 385 deep, turned a quarter, coming down nearly square onto a tee 76 deep with a setback of 19 (ae0a):
-// the cut at the tee's top, fitted to the channel's flanges, leaves 1080 cubic millimetres of the channel inside the
-// tee.
-TEST_F(CopeBody, DISABLED_FittedSetbackCopesStillWrong) {
+// A channel 385 deep, turned a quarter, coming down 5.6 degrees off square onto a tee 76 deep with a setback of 19
+// (ae0a): its vertical leans along the tee, and the cut at the tee's top, fitted to the channel's flanges, reached
+// along that vertical down into the tee, leaving 1080 cubic millimetres of the channel there.
+TEST_F(CopeBody, AFittedCutKeepsTheSetbackOffAMemberALittleOffSquare) {
     trials::Trial trial("cope-setback", 0x3b8d679c53dfae0aull);
     const trials::Verdict verdict = endcut::setbackCopeTrial(trial);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
+// A tube or a beam coming into a channel's trough 1 to 1.5 degrees off square, inserted at its far end, where it fits
+// between the channel's flanges; at the channel it lies 52 to 79 lower and its lower flange reaches into the
+// channel's. Judged where it is inserted it was cut fitted between the flanges, which took nothing off it; it is cut
+// at the channel's toes instead.
+TEST_F(CopeBody, AMemberFittedBetweenAChannelsFlangesIsJudgedWhereItMeetsThem) {
+    const endcut::Section channel{kChannel, {{L"DEPTH", 300}, {L"BF", 90}, {L"TF", 12}, {L"TW", 8}, {L"XBAR", 20}}};
+    const endcut::Section tube{kStructuralTubing, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TDES", 8}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TF", 10}, {L"TW", 6}}};
+    constexpr double kDegree = 3.14159265358979323846 / 180;
+    for (const endcut::Section* section : {&tube, &beam}) {
+        for (const double tilt : {-1.5, 1.0}) {
+            auto b = endcut::memberOf(channel, kCutterStart, kCutterEnd, 0, false);
+            const AcGeVector3d away(0, -std::cos(tilt * kDegree), std::sin(tilt * kDegree));
+            // Centred between the flanges 3000 away, where it is inserted.
+            const AcGePoint3d joined(500, -20, -3000 * std::sin(tilt * kDegree)), far = joined + away * 3000;
+            auto a = endcut::memberOf(*section, far, joined, 0, false);
+            trials::Trial trial("cope-setback", 0);
+            const trials::Verdict verdict =
+                endcut::judgeCope(trial, *a, *b, 3, AcGePlane(joined + away * 1500, away), 1, 8);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right)
+                << section->type << " tilted " << tilt << ": " << verdict.why;
+        }
+    }
 }
 
 // A beam meeting a channel's toes at 45 degrees with a setback of 8: the toe-side cut, fitted to the beam's flanges
