@@ -1,3 +1,4 @@
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -11,10 +12,12 @@
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_Interpolate.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <ShapeAnalysis_Curve.hxx>
 #include <ShapeFix_Face.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -908,6 +911,78 @@ Acad::ErrorStatus buildAlongPath(const PathLoft& loft, TopoDS_Shape& result) {
     return Acad::eOk;
 }
 
+/// Which way the stations run along the path: each past the one before it, each before it, or turning back
+/// somewhere. A loft through stations that turn back folds back on itself.
+enum class Course { onward, backward, turning };
+
+Course courseOf(const std::vector<double>& along) {
+    bool rising = true, falling = true;
+    for (size_t i = 1; i < along.size(); ++i) {
+        const double step = along[i] - along[i - 1];
+        rising = rising && step > kPointTolerance;
+        falling = falling && step < -kPointTolerance;
+    }
+    return rising ? Course::onward : falling ? Course::backward : Course::turning;
+}
+
+/// The plane and the centre of area of the section's outer loop.
+bool planeAndCentre(const LoftSection& section, gp_Pln& plane, gp_Pnt& centre) {
+    TopoDS_Face face;
+    if (makeFace(section.front(), std::nullopt, face) != Acad::eOk || !facePlane(face, plane)) return false;
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(face, properties);
+    centre = properties.CentreOfMass();
+    return true;
+}
+
+/// Whether the sections run one way along the straight spine's line: each where the line crosses its plane, or, for a
+/// plane along the line, at its centre of area.
+bool runOneWayAlongLine(const std::vector<LoftSection>& sections, const Path& spine) {
+    const gp_Vec direction = spine.segments.front().startTangent();
+    std::vector<double> along;
+    for (const LoftSection& section : sections) {
+        gp_Pln plane;
+        gp_Pnt centre;
+        if (!planeAndCentre(section, plane, centre)) return false;
+        const gp_Vec normal(plane.Axis().Direction());
+        const double rise = direction.Dot(normal);
+        along.push_back(std::abs(rise) > 1e-14 ? gp_Vec(spine.start(), plane.Location()).Dot(normal) / rise
+                                               : gp_Vec(spine.start(), centre).Dot(direction));
+    }
+    return courseOf(along) != Course::turning;
+}
+
+/// The distance along the spine to its point nearest the point.
+double distanceAlong(const Path& spine, const gp_Pnt& point) {
+    double best = INFINITY, distance = 0, before = 0;
+    for (const Segment& segment : spine.segments) {
+        const TopoDS_Edge edge = segment.toEdge();
+        const BRepAdaptor_Curve curve(edge);
+        gp_Pnt nearest;
+        double parameter = 0;
+        const double gap = ShapeAnalysis_Curve().Project(curve, point, kPointTolerance, nearest, parameter);
+        if (gap < best) {
+            best = gap;
+            const double run = GCPnts_AbscissaPoint::Length(curve, curve.FirstParameter(), parameter);
+            distance = before + (edge.Orientation() == TopAbs_REVERSED ? segment.length() - run : run);
+        }
+        before += segment.length();
+    }
+    return distance;
+}
+
+/// Whether the sections' centres of area run one way along the spine, each measured at the spine's point nearest it.
+bool runOneWayAlongCurve(const std::vector<LoftSection>& sections, const Path& spine) {
+    std::vector<double> along;
+    for (const LoftSection& section : sections) {
+        gp_Pln plane;
+        gp_Pnt centre;
+        if (!planeAndCentre(section, plane, centre)) return false;
+        along.push_back(distanceAlong(spine, centre));
+    }
+    return courseOf(along) != Course::turning;
+}
+
 /// The sections placed on the path in order; the path is turned round when they run against it.
 Acad::ErrorStatus placeOnPath(const std::vector<LoftSection>& sections, const Path& spine, PathLoft& loft) {
     loft.path = spine;
@@ -924,14 +999,11 @@ Acad::ErrorStatus placeOnPath(const std::vector<LoftSection>& sections, const Pa
             if (!locate(loft.path, plane, properties.CentreOfMass(), station)) return Acad::eInvalidInput;
             loft.stations.push_back(station);
         }
-        bool rising = true, falling = true;
-        for (size_t i = 1; i < loft.stations.size(); ++i) {
-            const double step = loft.stations[i].along - loft.stations[i - 1].along;
-            rising = rising && step > kPointTolerance;
-            falling = falling && step < -kPointTolerance;
-        }
-        if (rising) return Acad::eOk;
-        if (!falling || attempt > 0) return Acad::eInvalidInput;
+        std::vector<double> along;
+        for (const Station& station : loft.stations) along.push_back(station.along);
+        const Course course = courseOf(along);
+        if (course == Course::onward) return Acad::eOk;
+        if (course == Course::turning || attempt > 0) return Acad::eInvalidInput;
         loft.path = reversed(spine);
     }
     return Acad::eInvalidInput;
@@ -979,14 +1051,19 @@ Acad::ErrorStatus loftAlongPath(const std::vector<LoftSection>& sections, const 
                gp_Vec(spine.start(), spine.end()).Crossed(gp_Vec(segment.start, segment.end)).Magnitude() <=
                    kPointTolerance * segment.length();
     });
-    if (straight) return loft(sections, result);
     if (!validSections(sections)) return Acad::eInvalidInput;
+    if (straight) {
+        const Acad::ErrorStatus placed =
+            guarded([&] { return runOneWayAlongLine(sections, spine) ? Acad::eOk : Acad::eInvalidInput; });
+        return placed == Acad::eOk ? loft(sections, result) : placed;
+    }
     const bool curves = std::any_of(spine.segments.begin(), spine.segments.end(),
                                     [](const Segment& segment) { return segment.kind == Segment::Kind::other; });
     return guarded([&] {
         if (curves) {
             // A path of other curves: the kernel carries outlines without holes along it.
             if (sections.front().size() != 1) return Acad::eNotApplicable;
+            if (!runOneWayAlongCurve(sections, spine)) return Acad::eInvalidInput;
             BRepOffsetAPI_MakePipeShell pipe(spine.toWire());
             pipe.SetMode(Standard_False);
             pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
