@@ -58,31 +58,10 @@ bool addPiece(AcDb3dSolid& solid, AcDb3dSolid& piece) {
     return ok(solid.booleanOper(AcDb::kBoolUnite, &piece));
 }
 
-/// Where along the path the region lies: the distance to the path point nearest the middle of its extents.
-bool distanceAlong(const AcDbRegion& region, const AcDbCurve& path, double& distance) {
-    AcDbExtents extents;
-    if (!ok(region.getGeomExtents(extents))) return false;
-    const AcGePoint3d middle = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
-    AcGePoint3d nearest;
-    return ok(path.getClosestPointTo(middle, nearest)) && ok(path.getDistAtPoint(nearest, distance));
-}
-
-/// Whether the regions at `run` lie one after another along the path. Stations that run back, as those of slopes
-/// that overlap do, make a body that folds back on itself when lofted at once.
-bool runsOnward(const section::Regions& regions, const std::vector<std::size_t>& run, const AcDbCurve& path) {
-    constexpr double kApart = 1e-6;
-    double last = 0;
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        double distance = 0;
-        if (!distanceAlong(*regions[run[i]], path, distance) || (i > 0 && distance <= last + kApart)) return false;
-        last = distance;
-    }
-    return true;
-}
-
 /// Lofts coloured copies of the regions at `run`, each standing apart from the next, into the solid: all at once, as
-/// one piece whose faces meet at the stations, where they run onward along the path and the host can loft them so;
-/// otherwise pair by pair, each pair a piece of its own.
+/// one piece whose faces meet at the stations, where the host can loft them so; otherwise pair by pair, each pair a
+/// piece of its own. Stations that run back along the path, as those of slopes that overlap do, are lofted pair by
+/// pair: the host refuses to loft them at once, which would fold the body back on itself.
 void loftRun(AcDb3dSolid& solid, const section::Regions& regions, const std::vector<std::size_t>& run,
              Adesk::UInt16 colour, AcDbCurve& path, Chain& chain) {
     std::vector<std::unique_ptr<AcDbRegion>> copies;
@@ -94,7 +73,7 @@ void loftRun(AcDb3dSolid& solid, const section::Regions& regions, const std::vec
     }
     AcDb3dSolid whole;
     whole.setColorIndex(colour);
-    if (runsOnward(regions, run, path) && loftThrough(whole, sections, &path) && addPiece(solid, whole)) {
+    if (loftThrough(whole, sections, &path) && addPiece(solid, whole)) {
         chain.done = true;
         return;
     }
