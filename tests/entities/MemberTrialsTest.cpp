@@ -811,20 +811,28 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
     }
 }
 
-// The modeler's sweep still refuses about a quarter of these paths and gives about a third of them a body that
-// its checker finds invalid; the volume of every valid body agrees with the closed form. Those are counted as
-// refusals here and kept as cases below.
+// The modeler's sweep still refuses about a quarter of these paths; the volume of every body agrees with the closed
+// form. Those are counted as refusals here and kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
         trials::run("member-arc-corners", 60, 20.0, [&](trials::Trial& trial) { return arcCornerTrial(trial, false); });
-    EXPECT_GE(tally.right, tally.total() / 4);
+    EXPECT_GE(tally.right, tally.total() * 3 / 5);
 }
 
-// Arcs that meet their lines at corners, which the modeler's sweep refuses (ceb3, ceb6), sweeps into an invalid
-// body (ceb1, ceb4), or refuses once the member is read back from its record (cee6).
+// Arcs that meet their lines at corners, which the modeler's sweep refused (ceb6), swept into an invalid body
+// (ceb1, ceb4), or refused once the member was read back from its record (cee6).
+TEST_F(MemberTrials, ArcCornersFound) {
+    for (const uint64_t seed :
+         {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Arcs that meet their lines at corners, which the modeler's sweep still refuses.
 TEST_F(MemberTrials, DISABLED_ArcCornersStillWrong) {
-    for (const uint64_t seed : {0x8d20c7b5919eceb3ull, 0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull,
-                                0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull}) {
+    for (const uint64_t seed : {0x8d20c7b5919eceb3ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();

@@ -530,6 +530,12 @@ TEST(SweepTrials, FoundCases) {
              0x12341da6c42fda5dull,
              0xf766d8f35697db78ull,
              0xf766d8f35697e19aull,
+             0x12341da6c42fda04ull,
+             0x12341da6c42fdabcull,
+             0x12341da6c42fdae7ull,
+             0x80fb2999c2a21b94ull,
+             0x80fb2999c2a21c62ull,
+             0x80fb2999c2a21d94ull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = sweepTrial(trial);

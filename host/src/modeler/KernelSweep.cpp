@@ -8,6 +8,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
@@ -18,14 +19,19 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <GeomAPI_IntCS.hxx>
+#include <Geom_Plane.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
@@ -354,17 +360,19 @@ int solidCount(const TopoDS_Shape& body) {
     return count;
 }
 
+/// Whether the body has the summed volume of the pieces it was joined from: they only touch, so a sound join keeps
+/// it to the precision of the integration.
+bool keepsVolume(const TopoDS_Shape& body, double sum) {
+    return std::abs(preciseVolume(body) - sum) <= 5e-8 * sum;
+}
+
 /// The runs united. Runs that meet in different outlines share a plane where the two outlines cross at a tangent,
 /// and the kernel's Boolean can leave slivers there or fail to join them; runs of a sound sweep only touch, so the
 /// union is right only when it is one solid of their summed volume, and else the sweep fails. A sweep that crosses
 /// itself fails here too.
-TopoDS_Shape uniteRuns(const std::vector<TopoDS_Shape>& runs) {
-    if (runs.size() == 1) return runs.front();
-    double sum = 0;
-    for (const TopoDS_Shape& run : runs) sum += preciseVolume(run);
-    const TopoDS_Shape united = fuseAll(runs);
-    if (solidCount(united) != 1 || std::abs(preciseVolume(united) - sum) > 5e-8 * sum)
-        throw Standard_Failure("the pieces do not join");
+TopoDS_Shape uniteRuns(const std::vector<TopoDS_Shape>& runs, double sum) {
+    const TopoDS_Shape united = runs.size() == 1 ? runs.front() : fuseAll(runs);
+    if (solidCount(united) != 1 || !keepsVolume(united, sum)) throw Standard_Failure("the pieces do not join");
     return united;
 }
 
@@ -510,7 +518,7 @@ TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::v
     if (made.IsNull()) return {};
     double sum = 0;
     for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
-    if (std::abs(preciseVolume(made) - sum) > 5e-8 * sum || !BRepCheck_Analyzer(made).IsValid()) return {};
+    if (!keepsVolume(made, sum) || !BRepCheck_Analyzer(made).IsValid()) return {};
     return made;
 }
 
@@ -560,10 +568,126 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     if (allSame) inside.push_back(joints[count - 1]);
     finish();
     if (runs.size() == 1 && !united) return loneSolid(runs.front());
-    // A union of pieces that only touch can come out invalid though its volume adds up.
-    const TopoDS_Shape joined = unifyFaces(uniteRuns(runs));
+    double sum = 0;
+    for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
+    const TopoDS_Shape joined = uniteRuns(runs, sum);
+    // Merging the faces of a union can rebuild a boundary on a neighbour's edge that parts from it by a hair, and
+    // the body no longer closes up: then it stays as the union made it. A union of pieces that only touch can come
+    // out invalid though its volume adds up.
+    const TopoDS_Shape unified = unifyFaces(joined);
+    if (keepsVolume(unified, sum) && BRepCheck_Analyzer(unified).IsValid()) return unified;
     if (!BRepCheck_Analyzer(joined).IsValid()) throw Standard_Failure("the pieces do not join");
     return joined;
+}
+
+/// The line where two planes meet; false when they are parallel.
+bool planesMeet(const gp_Pln& first, const gp_Pln& second, gp_Lin& line) {
+    const gp_Vec n1(first.Axis().Direction()), n2(second.Axis().Direction());
+    const gp_Vec along = n1.Crossed(n2);
+    if (along.Magnitude() <= 1e-9) return false;
+    const double d1 = n1.Dot(gp_Vec(first.Location().XYZ())), d2 = n2.Dot(gp_Vec(second.Location().XYZ()));
+    const double cosine = n1.Dot(n2), det = 1 - cosine * cosine;
+    const gp_Vec point = n1 * ((d1 - d2 * cosine) / det) + n2 * ((d2 - d1 * cosine) / det);
+    line = gp_Lin(gp_Pnt(point.XYZ()), gp_Dir(along));
+    return true;
+}
+
+/// The edge cut where it crosses the planes, as edges running its way; the edge itself where it crosses none.
+std::vector<TopoDS_Edge> cutEdge(const TopoDS_Edge& edge, const std::vector<gp_Pln>& cuts) {
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    if (curve.IsNull()) return {edge};
+    std::vector<double> at;
+    for (const gp_Pln& cut : cuts) {
+        GeomAPI_IntCS crossing(curve, new Geom_Plane(cut));
+        if (!crossing.IsDone()) continue;
+        for (int i = 1; i <= crossing.NbPoints(); ++i) {
+            double u = 0, v = 0, w = 0;
+            crossing.Parameters(i, u, v, w);
+            const gp_Pnt point = curve->Value(w);
+            if (w > first && w < last && point.Distance(curve->Value(first)) > kPointTolerance &&
+                point.Distance(curve->Value(last)) > kPointTolerance)
+                at.push_back(w);
+        }
+    }
+    if (at.empty()) return {edge};
+    std::sort(at.begin(), at.end());
+    TopoDS_Edge forward = edge;
+    forward.Orientation(TopAbs_FORWARD);
+    std::vector<TopoDS_Edge> parts;
+    double from = first;
+    TopoDS_Vertex start = TopExp::FirstVertex(forward);
+    for (const double to : at) {
+        if (curve->Value(to).Distance(curve->Value(from)) <= kPointTolerance) continue;
+        const TopoDS_Vertex end = BRepBuilderAPI_MakeVertex(curve->Value(to)).Vertex();
+        parts.push_back(BRepBuilderAPI_MakeEdge(curve, start, end, from, to).Edge());
+        from = to, start = end;
+    }
+    parts.push_back(BRepBuilderAPI_MakeEdge(curve, start, TopExp::LastVertex(forward), from, last).Edge());
+    if (edge.Orientation() == TopAbs_REVERSED) {
+        std::reverse(parts.begin(), parts.end());
+        for (TopoDS_Edge& part : parts) part.Reverse();
+    }
+    return parts;
+}
+
+/// The profile with its edges cut where they cross the planes; its faces cover what they covered.
+TopoDS_Shape cutProfile(const TopoDS_Shape& profile, const std::vector<gp_Pln>& cuts) {
+    if (cuts.empty()) return profile;
+    BRep_Builder builder;
+    TopoDS_Compound result;
+    builder.MakeCompound(result);
+    std::vector<TopoDS_Face> made;
+    for (TopExp_Explorer explorer(profile, TopAbs_FACE); explorer.More(); explorer.Next()) {
+        const TopoDS_Face face = TopoDS::Face(explorer.Current());
+        TopoDS_Face cut;
+        builder.MakeFace(cut, BRep_Tool::Surface(face), BRep_Tool::Tolerance(face));
+        for (TopoDS_Iterator wires(face, Standard_False, Standard_True); wires.More(); wires.Next()) {
+            if (wires.Value().ShapeType() != TopAbs_WIRE) continue;
+            TopoDS_Wire wire;
+            builder.MakeWire(wire);
+            for (TopoDS_Iterator edges(wires.Value(), Standard_False, Standard_True); edges.More(); edges.Next()) {
+                if (edges.Value().ShapeType() != TopAbs_EDGE) continue;
+                for (const TopoDS_Edge& part : cutEdge(TopoDS::Edge(edges.Value()), cuts)) builder.Add(wire, part);
+            }
+            wire.Closed(Standard_True);
+            wire.Orientation(wires.Value().Orientation());
+            builder.Add(cut, wire);
+        }
+        cut.Orientation(face.Orientation());
+        made.push_back(cut);
+        builder.Add(result, cut);
+    }
+    if (made.size() == 1 && profile.ShapeType() == TopAbs_FACE) return made.front();
+    return result;
+}
+
+/// Where an arc meets a corner, the two pieces' outlines in the mitre plane part by an amount that grows with the
+/// square of the distance from the line where the profile's plane, standing at the corner, meets the mitre plane,
+/// and they touch on that line. Each piece's edges are cut there, as the planes through those lines square to the
+/// profile, so that the outlines touch at vertices of both: the kernel, splitting the mitre plane, would otherwise
+/// have to find where two curves meet tangentially. The planes are those of the profile at the path's start.
+std::vector<gp_Pln> touchingLines(const TopoDS_Shape& profile, const Path& path, const std::vector<gp_Trsf>& starts,
+                                  const std::vector<Joint>& joints) {
+    std::vector<gp_Pln> cuts;
+    gp_Pln plane;
+    if (!facePlane(TopoDS::Face(TopExp_Explorer(profile, TopAbs_FACE).Current()), plane)) return cuts;
+    for (size_t i = 0; i < joints.size(); ++i) {
+        if (!joints[i].stepped) continue;
+        const gp_Trsf toCorner = path.segments[i].transport() * starts[i];
+        gp_Lin line;
+        if (!planesMeet(plane.Transformed(toCorner), gp_Pln(joints[i].at, joints[i].normal), line)) continue;
+        line.Transform(toCorner.Inverted());
+        const gp_Vec across = gp_Vec(plane.Axis().Direction()).Crossed(gp_Vec(line.Direction()));
+        if (across.Magnitude() <= 1e-9) continue;
+        const gp_Pln cut(line.Location(), gp_Dir(across));
+        const bool known = std::any_of(cuts.begin(), cuts.end(), [&](const gp_Pln& other) {
+            return other.Axis().Direction().IsParallel(cut.Axis().Direction(), 1e-12) &&
+                   other.Distance(cut.Location()) <= kPointTolerance / 10;
+        });
+        if (!known) cuts.push_back(cut);
+    }
+    return cuts;
 }
 
 /// Whether the motion brings the profile back onto itself.
@@ -725,11 +849,13 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
         const std::vector<gp_Trsf> starts = segmentStarts(path);
         const double size = reach(profile, path.start());
         const size_t count = path.segments.size();
+        const std::vector<Joint> found = joints(path, starts, size);
+        const TopoDS_Shape cut = cutProfile(profile, touchingLines(profile, path, starts, found));
         std::vector<TopoDS_Shape> pieces;
         for (size_t i = 0; i < count; ++i) {
             const bool hasBefore = i > 0 || path.closed, hasAfter = i + 1 < count || path.closed;
             const Segment& segment = path.segments[i];
-            const TopoDS_Shape placed = movedBy(profile, starts[i]);
+            const TopoDS_Shape placed = movedBy(cut, starts[i]);
             if (segment.kind == Segment::Kind::arc && !clearOfAxis(placed, segment)) return Acad::eInvalidInput;
             const Corner head =
                 hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
@@ -738,7 +864,7 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
                 return Acad::eInvalidInput;
             pieces.push_back(piece(segment, placed, size, head, tail));
         }
-        const TopoDS_Shape joined = joinAll(pieces, joints(path, starts, size), path.closed);
+        const TopoDS_Shape joined = joinAll(pieces, found, path.closed);
         if (joined.IsNull()) return Acad::eGeneralModelingFailure;
         if (count > 1 || path.closed || !certainlySound(profile, path.segments.front())) {
             // A single prism of a valid face is valid; a revolution can cross its axis, and joined or piped
