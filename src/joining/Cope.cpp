@@ -23,6 +23,12 @@ void CopeWork::addSurface(std::unique_ptr<AcDbSurface> surface, const AcGeVector
     }
 }
 
+void CopeWork::addCopeSolid(std::unique_ptr<AcDb3dSolid> solid) {
+    if (!solid) return;
+    if (solid->offsetBody(gap) != Acad::eOk) clearanceLost = true;
+    copeSolids.push_back(std::move(solid));
+}
+
 bool takeMeasures(CopeWork& work) {
     VantrelSteelComponent* a = work.coped;
     VantrelSteelComponent* b = work.cutter;
@@ -233,8 +239,10 @@ bool usesPrismTail(int sectionType) {
 
 namespace {
 
+/// What the cope made, handed to the caller; nothing where a cope solid lost its clearance.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
+    if (work.clearanceLost) return result;
     for (auto& surface : work.surfaces) result.append(surface.release());
     for (const AcGeVector3d& direction : work.directions) dirs.append(direction);
     for (auto& solid : work.copeSolids) solids.append(solid.release());

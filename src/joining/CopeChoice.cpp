@@ -3,10 +3,9 @@
 // Every cope solid is a prism along b, so whether a point of a is cut depends only on where it lies in b's
 // cross-section. A fibre of a (a line along its axis from a point of its joined end face) crosses that section
 // along a straight line. A case is sound when its cut takes in every stretch of every fibre that lies in b, no fibre
-// is cut past a's middle, and what is left hangs together: at once when every fibre loses at most one stretch,
-// starting at the end face; else as a grid over a's section, stepped along a, finds it. A fibre that leaves the cut
-// and meets it again may leave a piece of a standing apart, a corner poking out of b's far side, or the part of a
-// slotted under a flange that it reached through.
+// is cut past a's middle, and what is left hangs together. A fibre that leaves the cut and meets it again may leave a
+// piece of a standing apart, a corner poking out of b's far side, the part of a slotted under a flange that it
+// reached through, or a sliver where it crosses a notch of the cut's corner.
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +133,6 @@ struct Fibres {
     Point2 along;
     double run = 0.0;
     double perLength = 0.0;
-    double step = 0.0;
 };
 
 /// The fibres of a, from the loops of its section data carried to the joined end; none when a runs along b's axis
@@ -162,7 +160,7 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
     section.across = frame.of(AcGeVector3d(across).transformBy(toSection));
     section.up = frame.of(AcGeVector3d(up).transformBy(toSection));
     // Close enough that no fibre passes a corner of the cut unseen between two neighbours.
-    fibres.step = std::max(work.size / 64, 1e-3);
+    const double step = std::max(work.size / 64, 1e-3);
     const int loops = data->getNumberCollectionMesh();
     for (int loop = 0; loop < loops; ++loop) {
         AcGePoint3dArray points;
@@ -174,7 +172,7 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
         }
         for (size_t i = 0; i < own.size(); ++i) {
             const Point2 a = section.imageOf(own[i]), b = section.imageOf(own[(i + 1) % own.size()]);
-            const int pieces = std::min(256, std::max(1, static_cast<int>(std::ceil(length(b - a) / fibres.step))));
+            const int pieces = std::min(256, std::max(1, static_cast<int>(std::ceil(length(b - a) / step))));
             for (int k = 0; k < pieces; ++k) fibres.starts.push_back(a + (b - a) * (static_cast<double>(k) / pieces));
         }
         section.loops.push_back(std::move(own));
@@ -193,178 +191,267 @@ struct Verdict {
     bool sound() const { return clear && !pastMiddle && !apart; }
 };
 
-bool insideLoops(const std::vector<Polygon>& loops, Point2 p) {
-    bool in = false;
-    for (const Polygon& loop : loops) {
-        for (size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
-            if ((loop[i].y > p.y) != (loop[j].y > p.y) &&
-                p.x < loop[j].x + (loop[i].x - loop[j].x) * (p.y - loop[j].y) / (loop[i].y - loop[j].y)) {
-                in = !in;
-            }
-        }
-    }
-    return in;
+/// A quantity that runs linearly across a slab: its values on the slab's lower and upper line.
+struct Linear {
+    double low = 0.0, high = 0.0;
+};
+
+Linear operator+(Linear a, Linear b) {
+    return {a.low + b.low, a.high + b.high};
+}
+Linear operator-(Linear a, Linear b) {
+    return {a.low - b.low, a.high - b.high};
+}
+Linear operator*(Linear a, double k) {
+    return {a.low * k, a.high * k};
+}
+Linear operator+(Linear a, double k) {
+    return {a.low + k, a.high + k};
 }
 
-/// Cell walls along one axis of a's section: at every outline coordinate, so that thin walls have cells of their
-/// own, and no further apart than the step.
-std::vector<double> cellWalls(const std::vector<Polygon>& loops, bool alongX, double step) {
-    std::vector<double> marks;
-    for (const Polygon& loop : loops) {
-        for (const Point2& p : loop) marks.push_back(alongX ? p.x : p.y);
+/// Narrows the range (from, to) of the slab's parameter, 0 on its lower line and 1 on its upper, to where the
+/// quantity exceeds `least`.
+void narrow(Linear quantity, double least, double& from, double& to) {
+    const double low = quantity.low - least, high = quantity.high - least;
+    if (low > 0 && high > 0) return;
+    if (low <= 0 && high <= 0) {
+        to = from;
+        return;
     }
-    std::sort(marks.begin(), marks.end());
-    std::vector<double> walls;
-    for (const double mark : marks) {
-        if (!walls.empty() && mark - walls.back() < 1e-9 * (1 + std::abs(mark))) continue;
-        if (!walls.empty()) {
-            const int pieces = static_cast<int>(std::ceil((mark - walls.back()) / step));
-            const double from = walls.back();
-            for (int k = 1; k < pieces; ++k) walls.push_back(from + (mark - from) * k / pieces);
-        }
-        walls.push_back(mark);
-    }
-    return walls;
-}
-
-/// The stretch of distances along f over which the segment from p to q, carried along the unit vector f, crosses
-/// the edge from e1 to e2; false when it never does.
-bool sweptCrossing(Point2 p, Point2 q, Point2 f, Point2 e1, Point2 e2, std::pair<double, double>& stretch) {
-    // p + s (q - p) + t f = e1 + r (e2 - e1) for s, r in [0, 1]: across f this fixes a line in (s, r), along f it
-    // gives t.
-    const Point2 w = q - p, e = e2 - e1, base = e1 - p;
-    const Point2 n{-f.y, f.x};
-    const double a = n.x * w.x + n.y * w.y, b = n.x * e.x + n.y * e.y, c = n.x * base.x + n.y * base.y;
-    const auto along = [&](double s, double r) {
-        return f.x * (base.x - s * w.x + r * e.x) + f.y * (base.y - s * w.y + r * e.y);
-    };
-    double s0 = 0, s1 = 0, r0 = 0, r1 = 0;
-    if (std::abs(a) >= std::abs(b)) {
-        if (a == 0.0) return false;
-        // s = (c + b r) / a within [0, 1].
-        double low = 0, high = 1;
-        if (b != 0.0) {
-            const double first = -c / b, second = (a - c) / b;
-            low = std::max(low, std::min(first, second));
-            high = std::min(high, std::max(first, second));
-        } else if (c / a < 0 || c / a > 1) {
-            return false;
-        }
-        if (low > high) return false;
-        r0 = low, r1 = high, s0 = (c + b * r0) / a, s1 = (c + b * r1) / a;
+    const double t = low / (low - high);
+    if (low > 0) {
+        to = std::min(to, t);
     } else {
-        // r = (a s - c) / b within [0, 1].
-        const double first = c / a, second = (b + c) / a;
-        double low = 0, high = 1;
-        if (a != 0.0) {
-            low = std::max(low, std::min(first, second));
-            high = std::min(high, std::max(first, second));
-        } else if (-c / b < 0 || -c / b > 1) {
-            return false;
-        }
-        if (low > high) return false;
-        s0 = low, s1 = high, r0 = (a * s0 - c) / b, r1 = (a * s1 - c) / b;
+        from = std::max(from, t);
     }
-    const double t0 = along(s0, r0), t1 = along(s1, r1);
-    stretch = {std::min(t0, t1), std::max(t0, t1)};
-    return true;
 }
 
-/// Whether every part of a that the regions leave, up to `upTo` along a, hangs together with its far part: a grid
-/// over a's section, stepped along a, flooded from its far layer. Two neighbouring cells that are both kept hang
-/// together unless the cut passes between their centres, however thin it is there.
-bool keptHangsTogether(const Fibres& fibres, const std::vector<Polygon>& regions, double upTo, double touch) {
-    const std::vector<double> xs = cellWalls(fibres.section.loops, true, fibres.step);
-    const std::vector<double> ys = cellWalls(fibres.section.loops, false, fibres.step);
-    if (xs.size() < 2 || ys.size() < 2) return true;
-    const int nx = static_cast<int>(xs.size()) - 1, ny = static_cast<int>(ys.size()) - 1;
-    constexpr long kMostCells = 2000000;
-    double stepAlong = fibres.step;
-    int nz = static_cast<int>(std::ceil(upTo / stepAlong)) + 2;
-    if (static_cast<long>(nx) * ny * nz > kMostCells) {
-        nz = std::max(3L, kMostCells / (static_cast<long>(nx) * ny));
-        stepAlong = upTo / (nz - 2);
+/// The slabs' frame. Across the fibres, at y, a point of a's section q lies on a line of a's section along k, at
+/// alpha = k . q; at its distance s along its fibre it lies in b's section at x = c(y) + m alpha + s along them.
+struct SlabFrame {
+    Point2 f, h;       // along and across the fibres in b's section
+    Point2 lambda, k;  // y = y0 + lambda . q, and the unit vector square to lambda
+    Point2 mu;         // x = x0 + mu . q + s
+    double y0 = 0.0, x0 = 0.0, m = 0.0;
+    double run = 0.0;    // the fibres' length
+    double touch = 0.0;  // parts thinner than this do not count
+
+    double yOf(Point2 q) const { return y0 + lambda.x * q.x + lambda.y * q.y; }
+    double c(double y) const {
+        return x0 + (mu.x * lambda.x + mu.y * lambda.y) * (y - y0) / (lambda.x * lambda.x + lambda.y * lambda.y);
     }
-    const auto level = [&](int k) { return (k + 0.5) * stepAlong * fibres.perLength; };
-    constexpr unsigned char kKept = 1, kReached = 2, kOpenAlong = 4, kOpenAcross = 8, kOpenUp = 16;
-    std::vector<unsigned char> cells(static_cast<size_t>(nx) * ny * nz, 0);
-    const auto index = [&](int i, int j, int k) { return (static_cast<size_t>(k) * ny + j) * nx + i; };
-    std::vector<Point2> centres(static_cast<size_t>(nx) * ny);
-    std::vector<bool> material(centres.size());
-    for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) {
-            const Point2 centre{(xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2};
-            const size_t at = static_cast<size_t>(j) * nx + i;
-            centres[at] = fibres.section.imageOf(centre);
-            material[at] = insideLoops(fibres.section.loops, centre);
-            if (!material[at]) continue;
-            const auto stretches = inside(regions, centres[at], fibres.along, touch);
-            const auto cutAt = [&](double from, double to) {
-                return std::any_of(stretches.begin(), stretches.end(),
-                                   [&](const auto& stretch) { return stretch.first <= to && stretch.second >= from; });
+};
+
+/// A part of a over one slab: the points whose alpha lies in [a, b] and whose x lies in the stretch [l, r] of the
+/// fibre line, one that the cut leaves free or one that it takes. It is convex, since all four move linearly across
+/// the slab.
+struct Piece {
+    Linear a, b, l, r;
+    int node = -1;
+};
+
+constexpr double kFree = 1e30;  // the end of a free stretch that runs on past every region
+
+/// The least x of a's points on the line across the section at s = 0, over the slab; with `greatest`, the greatest.
+Linear endOf(const SlabFrame& frame, const Piece& piece, Linear c, bool greatest) {
+    return (frame.m >= 0) != greatest ? c + piece.a * frame.m : c + piece.b * frame.m;
+}
+
+/// Where across the slab (0 to 1) the piece holds more than a sliver thinner than `touch`; with `farFace`, on a's
+/// far end face, s = run. `c` is c(y) over the slab. Empty (from >= to) where it holds nothing.
+std::pair<double, double> partOf(const SlabFrame& frame, const Piece& piece, Linear c, bool farFace) {
+    const Linear least = endOf(frame, piece, c, false), most = endOf(frame, piece, c, true);
+    double from = 0, to = 1;
+    narrow(piece.b - piece.a, frame.touch, from, to);
+    narrow(piece.r - piece.l, frame.touch, from, to);
+    narrow(piece.r - (farFace ? least + frame.run : least), frame.touch, from, to);
+    narrow(most + frame.run - piece.l, frame.touch, from, to);
+    return {from, to};
+}
+
+bool hasPart(const SlabFrame& frame, const Piece& piece, Linear c, bool farFace) {
+    const auto [from, to] = partOf(frame, piece, c, farFace);
+    return to > from;
+}
+
+/// The stretches of the slab's middle line inside the loops (even-odd), in order along it, each end carried to the
+/// slab's two lines along the edge it lies on. `measure` gives a point's place along the line and across it.
+template <typename Measure>
+std::vector<std::pair<Linear, Linear>> stretchesAcross(const std::vector<Polygon>& loops, double lowY, double highY,
+                                                       const Measure& measure) {
+    const double middle = (lowY + highY) / 2;
+    std::vector<std::pair<double, Linear>> ends;
+    for (const Polygon& loop : loops) {
+        for (size_t i = 0; i < loop.size(); ++i) {
+            const std::pair<double, double> from = measure(loop[i]), to = measure(loop[(i + 1) % loop.size()]);
+            if ((from.second > middle) == (to.second > middle)) continue;
+            const auto at = [&](double y) {
+                return from.first + (to.first - from.first) * ((y - from.second) / (to.second - from.second));
             };
-            for (int k = 0; k < nz; ++k) {
-                if (cutAt(level(k), level(k))) continue;
-                cells[index(i, j, k)] |= kKept;
-                if (k + 1 < nz && !cutAt(level(k), level(k + 1))) cells[index(i, j, k)] |= kOpenAlong;
-            }
+            ends.emplace_back(at(middle), Linear{at(lowY), at(highY)});
         }
     }
-    // The links to the next cell across (i + 1) and up (j + 1), closed at the levels where the cut passes between.
-    std::vector<std::pair<double, double>> closed;
-    for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) {
-            const size_t at = static_cast<size_t>(j) * nx + i;
-            if (!material[at]) continue;
-            for (const int direction : {0, 1}) {
-                const int ni = i + (direction == 0), nj = j + (direction == 1);
-                if (ni >= nx || nj >= ny || !material[static_cast<size_t>(nj) * nx + ni]) continue;
-                const Point2 p = centres[at], q = centres[static_cast<size_t>(nj) * nx + ni];
-                closed.clear();
-                for (const Polygon& region : regions) {
-                    for (size_t e = 0; e < region.size(); ++e) {
-                        std::pair<double, double> stretch;
-                        if (sweptCrossing(p, q, fibres.along, region[e], region[(e + 1) % region.size()], stretch)) {
-                            closed.push_back(stretch);
-                        }
-                    }
-                }
-                const unsigned char open = direction == 0 ? kOpenAcross : kOpenUp;
-                for (int k = 0; k < nz; ++k) {
-                    const double t = level(k);
-                    const bool shut = std::any_of(closed.begin(), closed.end(), [&](const auto& stretch) {
-                        return stretch.first <= t + touch && stretch.second >= t - touch;
-                    });
-                    if (!shut) cells[index(i, j, k)] |= open;
-                }
-            }
-        }
-    }
-    std::vector<size_t> queue;
-    const auto reach = [&](int i, int j, int k) {
-        unsigned char& cell = cells[index(i, j, k)];
-        if ((cell & kKept) != 0 && (cell & kReached) == 0) {
-            cell |= kReached;
-            queue.push_back(index(i, j, k));
-        }
+    std::sort(ends.begin(), ends.end(), [](const auto& e1, const auto& e2) { return e1.first < e2.first; });
+    std::vector<std::pair<Linear, Linear>> stretches;
+    for (size_t i = 0; i + 1 < ends.size(); i += 2) stretches.emplace_back(ends[i].second, ends[i + 1].second);
+    return stretches;
+}
+
+/// The fibre line's stretches outside every region over the slab, in order, from -kFree to kFree.
+std::vector<std::pair<Linear, Linear>> freeStretches(const SlabFrame& frame, const std::vector<Polygon>& regions,
+                                                     double lowY, double highY) {
+    const auto measure = [&](Point2 u) {
+        return std::pair<double, double>{u.x * frame.f.x + u.y * frame.f.y, u.x * frame.h.x + u.y * frame.h.y};
     };
-    for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) reach(i, j, nz - 1);
+    std::vector<std::pair<Linear, Linear>> inside;
+    for (const Polygon& region : regions) {
+        const auto stretches = stretchesAcross({region}, lowY, highY, measure);
+        inside.insert(inside.end(), stretches.begin(), stretches.end());
     }
-    while (!queue.empty()) {
-        const size_t at = queue.back();
-        queue.pop_back();
-        const int i = static_cast<int>(at % nx), j = static_cast<int>(at / nx % ny), k = static_cast<int>(at / nx / ny);
-        const unsigned char cell = cells[at];
-        if ((cell & kOpenAcross) != 0) reach(i + 1, j, k);
-        if ((cell & kOpenUp) != 0) reach(i, j + 1, k);
-        if ((cell & kOpenAlong) != 0) reach(i, j, k + 1);
-        if (i > 0 && (cells[index(i - 1, j, k)] & kOpenAcross) != 0) reach(i - 1, j, k);
-        if (j > 0 && (cells[index(i, j - 1, k)] & kOpenUp) != 0) reach(i, j - 1, k);
-        if (k > 0 && (cells[index(i, j, k - 1)] & kOpenAlong) != 0) reach(i, j, k - 1);
+    // No two edges cross inside a slab, so the order on the middle line holds across it.
+    const auto middle = [](Linear v) { return (v.low + v.high) / 2; };
+    std::sort(inside.begin(), inside.end(),
+              [&](const auto& s1, const auto& s2) { return middle(s1.first) < middle(s2.first); });
+    std::vector<std::pair<Linear, Linear>> free;
+    Linear from{-kFree, -kFree};
+    for (size_t i = 0; i < inside.size();) {
+        free.emplace_back(from, inside[i].first);
+        Linear to = inside[i].second;
+        for (++i; i < inside.size() && middle(inside[i].first) <= middle(to); ++i) {
+            if (middle(inside[i].second) > middle(to)) to = inside[i].second;
+        }
+        from = to;
     }
-    return std::none_of(cells.begin(), cells.end(),
-                        [&](unsigned char cell) { return (cell & kKept) != 0 && (cell & kReached) == 0; });
+    free.emplace_back(from, Linear{kFree, kFree});
+    return free;
+}
+
+/// Where one slab meets the next, across a's reach: the lines through the corners of a's section and of the
+/// regions, and through the points where edges of two regions cross.
+std::vector<double> slabLines(const SlabFrame& frame, const SectionOfA& section, const std::vector<Polygon>& regions) {
+    std::vector<double> lines;
+    for (const Polygon& loop : section.loops) {
+        for (const Point2& q : loop) lines.push_back(frame.yOf(q));
+    }
+    if (lines.empty()) return lines;
+    const auto [lowest, highest] = std::minmax_element(lines.begin(), lines.end());
+    const double bottom = *lowest, top = *highest;
+    const auto across = [&](Point2 u) { return u.x * frame.h.x + u.y * frame.h.y; };
+    for (size_t i = 0; i < regions.size(); ++i) {
+        const Polygon& first = regions[i];
+        for (const Point2& u : first) lines.push_back(across(u));
+        for (size_t j = i + 1; j < regions.size(); ++j) {
+            const Polygon& second = regions[j];
+            for (size_t e = 0; e < first.size(); ++e) {
+                const Point2 p = first[e], r = first[(e + 1) % first.size()] - p;
+                for (size_t g = 0; g < second.size(); ++g) {
+                    const Point2 q = second[g], s = second[(g + 1) % second.size()] - q;
+                    const double denominator = cross(r, s);
+                    if (denominator == 0.0) continue;
+                    const double t = cross(q - p, s) / denominator, u = cross(q - p, r) / denominator;
+                    if (t >= 0 && t <= 1 && u >= 0 && u <= 1) lines.push_back(across(p + r * t));
+                }
+            }
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    std::vector<double> kept;
+    for (const double y : lines) {
+        if (y < bottom || y > top) continue;
+        if (kept.empty() || y - kept.back() > 1e-3 * frame.touch) kept.push_back(y);
+    }
+    return kept;
+}
+
+int rootOf(std::vector<int>& parents, int node) {
+    while (parents[node] != node) node = parents[node] = parents[parents[node]];
+    return node;
+}
+
+/// What the regions do to a, worked out exactly, slab by slab across the fibres.
+struct Cut {
+    bool hangsTogether = true;  // every kept part hangs together with a's far end, where they share a face
+    double reach = 0.0;         // how far along its fibre, in b's section, the cut takes a point of a
+};
+
+/// How far along its fibre the cut piece takes a point of a: the most of r - x at s = 0, up to the fibres' length.
+double reachOf(const SlabFrame& frame, const Piece& cut, Linear c) {
+    const auto [from, to] = partOf(frame, cut, c, false);
+    if (to <= from) return 0.0;
+    const Linear reach = cut.r - endOf(frame, cut, c, false);
+    const auto at = [&](double t) { return reach.low + (reach.high - reach.low) * t; };
+    return std::min(frame.run, std::max(at(from), at(to)));
+}
+
+/// What the regions do to a. Its kept parts are taken apart, and two hang together only where they share a face
+/// thicker than `touch`.
+Cut cutOf(const Fibres& fibres, const std::vector<Polygon>& regions, double touch) {
+    const SectionOfA& section = fibres.section;
+    const auto dot = [](Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; };
+    SlabFrame frame;
+    frame.f = fibres.along;
+    frame.h = {-fibres.along.y, fibres.along.x};
+    frame.lambda = {dot(frame.h, section.across), dot(frame.h, section.up)};
+    frame.mu = {dot(frame.f, section.across), dot(frame.f, section.up)};
+    frame.y0 = dot(frame.h, section.origin);
+    frame.x0 = dot(frame.f, section.origin);
+    // Seen along b, a's section always spans across its fibres (square to them where a runs square to b); should it
+    // not, nothing is judged.
+    const double lambdaLength = length(frame.lambda);
+    Cut cut;
+    if (lambdaLength < 1e-12) return cut;
+    frame.k = {-frame.lambda.y / lambdaLength, frame.lambda.x / lambdaLength};
+    frame.m = dot(frame.mu, frame.k);
+    frame.run = fibres.run;
+    frame.touch = touch;
+    const auto onSection = [&](Point2 q) { return std::pair<double, double>{dot(frame.k, q), frame.yOf(q)}; };
+    // Two pieces either side of a slab line meet where both hold the same part of it.
+    const auto shared = [](Linear below, Linear above, bool larger) {
+        const double value = larger ? std::max(below.high, above.low) : std::min(below.high, above.low);
+        return Linear{value, value};
+    };
+    const std::vector<double> lines = slabLines(frame, section, regions);
+    std::vector<int> parents;
+    std::vector<bool> reachesFarEnd;
+    std::vector<Piece> previous;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const double lowY = lines[i], highY = lines[i + 1];
+        const Linear c{frame.c(lowY), frame.c(highY)};
+        const auto free = freeStretches(frame, regions, lowY, highY);
+        std::vector<Piece> pieces;
+        for (const auto& [a, b] : stretchesAcross(section.loops, lowY, highY, onSection)) {
+            // Between two free stretches the fibre line lies in the regions.
+            for (size_t k = 0; k + 1 < free.size(); ++k) {
+                cut.reach = std::max(cut.reach, reachOf(frame, Piece{a, b, free[k].second, free[k + 1].first}, c));
+            }
+            for (const auto& [l, r] : free) {
+                Piece piece{a, b, l, r};
+                if (!hasPart(frame, piece, c, false)) continue;
+                piece.node = static_cast<int>(parents.size());
+                parents.push_back(piece.node);
+                reachesFarEnd.push_back(hasPart(frame, piece, c, true));
+                pieces.push_back(piece);
+            }
+        }
+        const Linear onLine{c.low, c.low};
+        for (const Piece& below : previous) {
+            for (const Piece& above : pieces) {
+                const Piece both{shared(below.a, above.a, true), shared(below.b, above.b, false),
+                                 shared(below.l, above.l, true), shared(below.r, above.r, false)};
+                if (hasPart(frame, both, onLine, false))
+                    parents[rootOf(parents, below.node)] = rootOf(parents, above.node);
+            }
+        }
+        previous = std::move(pieces);
+    }
+    std::vector<bool> held(parents.size(), false);
+    for (size_t node = 0; node < parents.size(); ++node) {
+        if (reachesFarEnd[node]) held[rootOf(parents, static_cast<int>(node))] = true;
+    }
+    for (size_t node = 0; node < parents.size(); ++node) {
+        if (!held[rootOf(parents, static_cast<int>(node))]) cut.hangsTogether = false;
+    }
+    return cut;
 }
 
 /// Whether every stretch of the first list within [0, upTo] lies within one of the second.
@@ -385,23 +472,17 @@ Verdict judge(const Fibres& fibres, const std::vector<Polygon>& regions, const s
               double scale) {
     const double touch = 1e-9 * scale;
     Verdict verdict{true, false, false, 0.0};
-    bool fromTheEnd = true;  // every fibre loses one stretch at most, starting at the end face
     for (const Point2& start : fibres.starts) {
         const auto stretches = inside(regions, start, fibres.along, touch);
         if (!covered(inside(cutter, start, fibres.along, touch), stretches, fibres.run, 1e-6 * scale)) {
             verdict.clear = false;
-        }
-        int ahead = 0;
-        for (const auto& [from, to] : stretches) {
-            if (to <= touch) continue;
-            if (to >= fibres.run / 2) verdict.pastMiddle = true;
-            if (++ahead > 1 || from > touch) fromTheEnd = false;
-            verdict.reach = std::max(verdict.reach, to / fibres.perLength);
+            break;
         }
     }
-    if (verdict.sound() && !fromTheEnd) {
-        verdict.apart = !keptHangsTogether(fibres, regions, verdict.reach + 2 * fibres.step, touch);
-    }
+    const Cut cut = cutOf(fibres, regions, touch);
+    verdict.pastMiddle = cut.reach >= fibres.run / 2;
+    verdict.reach = cut.reach / fibres.perLength;
+    verdict.apart = !cut.hangsTogether;
     return verdict;
 }
 
@@ -457,6 +538,25 @@ Regions regionsFor(CopeWork& work, const CopeFlags& flags, const SectionFrame& f
         add(work.secondFaceOutline, both ? v : -v);
     }
     return regions;
+}
+
+/// Whether the chains fitted to a's flanges, grown by the gap, reach from a's joined end to its middle or past it.
+/// Such a chain's prism runs along a's width line, square to a's axis, so it takes a's end off as far along the
+/// axis as the chain's farthest point.
+bool fittedReachesMiddle(const CopeWork& work) {
+    const AcGeMatrix3d toSection = work.startToStation.inverse();
+    const AcGePoint3d joined = toSection * (work.end == 0 ? work.startA : work.endA);
+    const AcGePoint3d far = toSection * (work.end == 0 ? work.endA : work.startA);
+    const double length = joined.distanceTo(far);
+    if (length <= 0.0) return false;
+    const AcGeVector3d axis = (far - joined) / length;
+    const auto reaches = [&](const AcGePoint3dArray& chain) {
+        return std::any_of(chain.begin(), chain.end(), [&](const AcGePoint3d& point) {
+            return (point - joined).dotProduct(axis) + work.gap >= length / 2;
+        });
+    };
+    return (work.sideFitted && (reaches(work.minusSideOutline) || reaches(work.plusSideOutline))) ||
+           (work.faceFitted && (reaches(work.firstFaceOutline) || reaches(work.secondFaceOutline)));
 }
 
 enum Candidate { kFaceAlone, kSideAndFarFace, kSideAlone, kCandidates };
@@ -519,11 +619,15 @@ void chooseCuts(CopeWork& work) {
         const CopeFlags flags = c == *own ? chosen : flagsOf(static_cast<Candidate>(c), work.above, plus);
         const Regions regions = regionsFor(work, flags, frame);
         if (regions.fitted) {
-            // The analysis's own choice stands where its chain follows a's flanges.
+            // The analysis's own choice stands where its chain follows a's flanges, unless it cuts a to its middle.
             if (c == *own) {
                 work.flags = chosen;
                 clearOutlines(work);
                 buildOutlines(work);
+                if (fittedReachesMiddle(work)) {
+                    clearOutlines(work);
+                    work.flags = chosen;
+                }
                 return;
             }
             continue;

@@ -131,17 +131,35 @@ void circumscribe(AcGePoint3dArray& chain) {
 /// the loft makes reaches the caller only when it gave both surfaces and solids.
 void loftStations(CopeWork& work, AcArray<AcGePoint3dArray> stations, const AcGeVector3d& e) {
     // Past the end of a as well, as the prisms reach: a part of a left beyond would stand detached.
-    const AcGeVector3d across = e * (2 * std::max(work.cutterCopy->GetWidthSteel(), work.size));
+    const double across = 2 * std::max(work.cutterCopy->GetWidthSteel(), work.size);
+    const AcGeVector3d unit = e.normal();
+    // Every station closes on one plane square to e, `across` beyond the farthest point of any station: where a
+    // station's first and last points lie at different depths along e (flanges of two widths), closing each by the
+    // same distance would twist the loft's back face, and the modeler cannot grow a twisted face by the gap.
+    double back = 0.0;
+    bool any = false;
+    for (AcGePoint3dArray& station : stations) {
+        if (isCircular(work.sectionType)) circumscribe(station);
+        for (const AcGePoint3d& point : station) {
+            const double depth = point.asVector().dotProduct(unit);
+            back = any ? std::min(back, depth) : depth;
+            any = true;
+        }
+    }
+    back -= across;
     for (AcGePoint3dArray& station : stations) {
         if (station.isEmpty()) continue;
-        if (isCircular(work.sectionType)) circumscribe(station);
-        const AcGePoint3d first = station.first() - across, last = station.last() - across;
+        const auto closing = [&](const AcGePoint3d& point) {
+            return point + unit * (back - point.asVector().dotProduct(unit));
+        };
+        const AcGePoint3d first = closing(station.first()), last = closing(station.last());
         station.insertAt(0, first);
         station.append(last);
     }
     AcArray<AcDb3dSolid*> made;
+    // The lofts come back as they are and are grown here, where a refused growth can stop the cope.
     const AcArray<AcDbSurface*> surfaces =
-        DbxUtils::GetLoftedSurfaceForSteelComponent(stations, work.cutterPath, work.gap, made);
+        DbxUtils::GetLoftedSurfaceForSteelComponent(stations, work.cutterPath, 0.0, made);
     std::vector<std::unique_ptr<AcDbSurface>> ownedSurfaces;
     std::vector<std::unique_ptr<AcDb3dSolid>> ownedSolids;
     for (AcDbSurface* surface : surfaces) ownedSurfaces.emplace_back(surface);
@@ -149,7 +167,7 @@ void loftStations(CopeWork& work, AcArray<AcGePoint3dArray> stations, const AcGe
     if (ownedSurfaces.empty() || ownedSolids.empty()) return;
     work.cutDirection = e;
     for (auto& surface : ownedSurfaces) work.addSurface(std::move(surface), e, false);
-    for (auto& solid : ownedSolids) work.copeSolids.push_back(std::move(solid));
+    for (auto& solid : ownedSolids) work.addCopeSolid(std::move(solid));
 }
 
 /// Whether the lists hold a station outline: a tapered member whose end outlines do not fit gives empty chains.

@@ -132,10 +132,7 @@ bool processChain(CopeWork& work, const AcGePoint3dArray& chain, const AcGeVecto
     const std::unique_ptr<AcDb3dSolid> solid =
         prismOf(work, chain, e, fitted, first ? work.sideFittedNormal : work.faceFittedNormal);
     if (!solid) return false;
-    if (auto grown = copyOf(solid.get())) {
-        grown->offsetBody(work.gap);
-        work.copeSolids.push_back(std::move(grown));
-    }
+    work.addCopeSolid(copyOf(solid.get()));
     const bool keepAll = work.flags.fitted || work.flags.setbackMoved;
     std::unique_ptr<AcDbSurface> surface(
         DbxUtils::GetSurfaceFromSolid(solid.get(), chain, ends.start, ends.end, keepAll));

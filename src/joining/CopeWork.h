@@ -90,6 +90,11 @@ struct CopeWork {
     std::vector<std::unique_ptr<AcDbSurface>> surfaces;
     std::vector<AcGeVector3d> directions;
     std::vector<std::unique_ptr<AcDb3dSolid>> copeSolids;
+    // A cope solid could not be grown by the gap: the cope hands out nothing rather than cut into the clearance.
+    bool clearanceLost = false;
+
+    /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.
+    void addCopeSolid(std::unique_ptr<AcDb3dSolid> solid);
 
     /// Puts the surface at index 0 (side and plate surfaces) or after the others, with its cut direction.
     void addSurface(std::unique_ptr<AcDbSurface> surface, const AcGeVector3d& cutDirection, bool first);
@@ -111,7 +116,7 @@ bool usesPrismTail(int sectionType);
 /// cut with the face cut beyond b and the side cut alone, the one that does so and cuts least far along a. Its own
 /// choice stands too where a's body cannot be judged in b's cross-section (a along b's axis, a hint, a chain fitted
 /// to a's flanges) and where no case is sound but its own keeps a whole; where its own leaves a piece of a apart or
-/// cuts a past its middle, no chain is built.
+/// cuts a past its middle (a fitted chain included), no chain is built.
 void chooseCuts(CopeWork& work);
 /// Outline chains of the rolled and cold-formed sections 130 to 133 and 138 to 141.
 void buildRolledOutlines(CopeWork& work);

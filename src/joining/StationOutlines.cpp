@@ -221,9 +221,10 @@ AcArray<AcDbSurface*> DbxUtils::GetLoftedSurfaceForSteelComponent(AcArray<AcGePo
         if (!loft) continue;
         const PathEnds ends{getDirVectorAtStartCurve(path), getDirVectorAtEndCurve(path)};
         std::unique_ptr<AcDb3dSolid> grown = copyOf(loft.get());
-        if (grown) grown->offsetBody(gap);
+        // A copy that cannot be grown by the gap would cut into the clearance: the pair gives nothing.
+        if (!grown || grown->offsetBody(gap) != Acad::eOk) continue;
         std::unique_ptr<AcDbSurface> surface = cuttingFaces(*loft, first, ends);
-        if (!surface || !grown) continue;
+        if (!surface) continue;
         result.append(surface.release());
         solids.append(grown.release());
     }

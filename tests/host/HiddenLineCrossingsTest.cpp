@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 // The hidden-line step records, for each edge, the edges that cross it once and where: rows of slots, the crossing
@@ -100,5 +102,93 @@ TEST(HiddenLineCrossings, AFullRowGrowsByEightFreeSlots) {
     for (int row = 0; row < 2; ++row) {
         std::free(edges[row]);
         std::free(parameters[row]);
+    }
+}
+
+namespace {
+
+/// The kernel's own recording routine, found in the loaded library that defines it other than the host; null when
+/// only the host defines it.
+Record kernelsOwnRecord() {
+    struct Search {
+        Record host, own;
+    } search{recordCrossing(), nullptr};
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto& found = *static_cast<Search*>(data);
+            if (info->dlpi_name == nullptr || info->dlpi_name[0] == '\0' || found.own != nullptr) return 0;
+            void* library = ::dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD);
+            if (library == nullptr) return 0;
+            const auto record = reinterpret_cast<Record>(::dlsym(library, "_ZN16TableauRejection3SetEiid"));
+            if (record != nullptr && record != found.host) found.own = record;
+            ::dlclose(library);
+            return 0;
+        },
+        &search);
+    return search.own;
+}
+
+/// A table of rows as the kernel makes them, each of its own length, its slots filled to a given count with
+/// decreasing edges and their parameters.
+struct Table {
+    std::vector<double*> parameters;
+    std::vector<int*> edges;
+    std::vector<int> lengths;
+
+    Table(const std::vector<int>& rowLengths, const std::vector<int>& filled) : lengths(rowLengths) {
+        for (size_t row = 0; row < rowLengths.size(); ++row) {
+            // One slot more than the row holds, which the kernel's own routine may read.
+            parameters.push_back(static_cast<double*>(std::malloc(sizeof(double) * (rowLengths[row] + 1))));
+            edges.push_back(static_cast<int*>(std::malloc(sizeof(int) * (rowLengths[row] + 1))));
+            for (int slot = 0; slot <= rowLengths[row]; ++slot) {
+                edges[row][slot] = slot < filled[row] ? 1000 - 7 * slot : -1;
+                parameters[row][slot] = slot < filled[row] ? slot / 3.0 : 0.0;
+            }
+        }
+    }
+    ~Table() {
+        for (size_t row = 0; row < lengths.size(); ++row) {
+            std::free(parameters[row]);
+            std::free(edges[row]);
+        }
+    }
+    CrossingTable head() { return {parameters.data(), edges.data(), lengths.data()}; }
+    std::vector<std::vector<std::pair<int, double>>> rows() const {
+        std::vector<std::vector<std::pair<int, double>>> result(lengths.size());
+        for (size_t row = 0; row < lengths.size(); ++row) {
+            for (int slot = 0; slot < lengths[row]; ++slot) {
+                result[row].emplace_back(edges[row][slot], edges[row][slot] == -1 ? 0.0 : parameters[row][slot]);
+            }
+        }
+        return result;
+    }
+};
+
+}  // namespace
+
+// The host's routine against the kernel's own on the same tables: empty, partly filled and full rows of 0, 8 and 16
+// slots, rows that grow, one edge recorded again and again, and crossings recorded in rising, falling and mixed order.
+TEST(HiddenLineCrossings, RecordsAsTheKernelsOwnRoutineDoes) {
+    const Record host = recordCrossing(), own = kernelsOwnRecord();
+    ASSERT_NE(host, nullptr);
+    if (own == nullptr) GTEST_SKIP() << "the kernel's own routine is not loaded apart";
+    const std::vector<int> lengths = {0, 8, 8, 8, 16, 16};
+    const std::vector<int> filled = {0, 0, 3, 8, 9, 16};
+    const std::vector<std::vector<int>> orders = {
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+        {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+        {500, 2000, 1, 994, 993, 1000, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 600, 3},
+        {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+    };
+    for (size_t o = 0; o < orders.size(); ++o) {
+        Table mine(lengths, filled), theirs(lengths, filled);
+        CrossingTable mineHead = mine.head(), theirsHead = theirs.head();
+        for (size_t k = 0; k < orders[o].size(); ++k) {
+            const int row = static_cast<int>(k % lengths.size()) + 1;
+            const double parameter = 0.125 * static_cast<double>(k) + 0.01 * static_cast<double>(o);
+            host(&mineHead, row, orders[o][k], parameter);
+            own(&theirsHead, row, orders[o][k], parameter);
+            ASSERT_EQ(mine.rows(), theirs.rows()) << "order " << o << ", insertion " << k;
+        }
     }
 }

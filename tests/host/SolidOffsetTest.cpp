@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "trials/KernelCheck.h"
@@ -101,6 +102,46 @@ TEST(SolidOffset, RoundBarsOnArcsGrowByTheDistance) {
         EXPECT_TRUE(trials::kernelValid(solid.body()));
         EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
         EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-7 * expected);
+    }
+}
+
+// A section centred on a polyline, swept with mitred corners: every face of a leg moves out by the distance and
+// meets the next leg's on the same mitre plane, so the body is the sharply offset section swept along the same
+// corners, its ends moved out by the distance: area times (length + 2d). These were refused: the kernel's join
+// answered with no body.
+TEST(SolidOffset, PolylineSweepsGrowToTheirSharplyOffsetSection) {
+    const AcGePoint3d start(10, 20, 30);
+    const struct {
+        const char* name;
+        trials::Outline outline;
+        AcGeVector3d second;  // the second leg; the first runs 1500 along y
+        double distance, area;
+    } cases[] = {
+        // 106 x 56.
+        {"rectangle, a 45 degree turn", trials::rectangle(100, 50), {-1500, 1500, 0}, 3, 106 * 56},
+        // 96 x 46.
+        {"rectangle drawn in", trials::rectangle(100, 50), {-1500, 1500, 0}, -2, 96 * 46},
+        // Flanges 156 x 16, the web 12 thick between them: 2 * 156 * 16 + (306 - 32) * 12.
+        {"I, a turn out of the plane", trials::iSection(300, 150, 10, 6), {0, 1500, 500}, 3, 2 * 156 * 16 + 274 * 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AcGePoint3d corner = start + AcGeVector3d(0, 1500, 0);
+        AcGePoint3dArray points;
+        points.append(start);
+        points.append(corner);
+        points.append(corner + c.second);
+        const AcDb3dPolyline path(AcDb::k3dSimplePoly, points, false);
+        const auto region =
+            trials::makeRegion(c.outline.centred(), {start, AcGeVector3d::kXAxis, AcGeVector3d::kZAxis});
+        ASSERT_NE(region, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrudeAlongPath(region.get(), &path), Acad::eOk);
+        ASSERT_EQ(solid.offsetBody(c.distance), Acad::eOk);
+        const double length = 1500 + c.second.length() + 2 * c.distance;
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), c.area * length, 1e-9 * c.area * length);
     }
 }
 

@@ -274,13 +274,13 @@ TEST(SolidSweep, OffsetWhereAFaceVanishes) {
     ASSERT_EQ(solid.offsetBody(-0.2), Acad::eOk);
     expectRelative(volumeOf(solid), 3.6 * 3.6 * 9.6);
 
-    // Cut on a slant it is no longer a prism, and the kernel keeps the vanishing face in the wrong place: the
-    // offset fails and the body stays as it was, rather than a wrong body.
+    // Cut on a slant, below z = 8 + 0.3 x, it is no longer a prism. Shrunk by 0.2 it is the square from 0.2 to 3.8
+    // under the slant moved down by 0.2 along its normal, 0.2 sqrt(1.09) in z, and above z = 0.2:
+    // 3.6 (3.6 (8 - 0.2 sqrt(1.09) - 0.2) + 0.3 (3.8^2 - 0.2^2) / 2).
     AcDb3dSolid* rest = nullptr;
     ASSERT_EQ(sliced.getSlice(AcGePlane({0, 0, 8}, AcGeVector3d(0.3, 0, -1)), false, rest), Acad::eOk);
-    const double before = volumeOf(sliced);
-    EXPECT_EQ(sliced.offsetBody(-0.2), Acad::eGeneralModelingFailure);
-    expectRelative(volumeOf(sliced), before);
+    ASSERT_EQ(sliced.offsetBody(-0.2), Acad::eOk);
+    expectRelative(volumeOf(sliced), 3.6 * (3.6 * (7.8 - 0.2 * std::sqrt(1.09)) + 0.3 * (3.8 * 3.8 - 0.2 * 0.2) / 2));
 }
 
 TEST(SolidSweep, DegenerateInputToABuilderGivesAStatusAndKeepsTheBody) {

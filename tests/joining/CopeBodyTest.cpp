@@ -58,6 +58,37 @@ TEST_F(CopeBody, RandomCopesCutFromTheMembersBody) {
     }
 }
 
+// Random copes that left a sliver of the member apart, a few to a thousand cubic millimetres, where a fibre of it
+// left the cut and met it again, too close to a corner of the cut for a grid over the member's section to see: a
+// flange tip's corner in the notch between a girder's web and its flange (92e6), the edge of a web straddling the
+// step of an angle's face cut (b92), a round bar under a pipe (4ed1), a channel under a girder (aae) and a channel
+// at a channel (d607). Each is cut by a case that leaves none, or not at all where every case does (b92). A pipe 590
+// across meeting a flat bar at 30 degrees was cut past its middle by the side cut with the face cut beyond, where
+// the reach was sampled only at points of the pipe's outline (85b5): the side cut alone takes it. Then seeds that
+// went wrong when the cut was chosen from the member's axis.
+TEST_F(CopeBody, RandomCopesThatLeftSlivers) {
+    using Kind = trials::Verdict::Kind;
+    const struct {
+        uint64_t seed;
+        bool setback;
+        Kind kind;
+    } cases[] = {
+        {0x01309da3d10a92e6ull, false, Kind::right},  {0x1de17fdfb3994ed1ull, false, Kind::right},
+        {0x1de17fdfb3994ed1ull, true, Kind::right},   {0xd9ded1ad5b710aaeull, false, Kind::right},
+        {0xd9ded1ad5b710aaeull, true, Kind::right},   {0xd9ded1ad5b710b92ull, false, Kind::refused},
+        {0xd9ded1ad5b710b92ull, true, Kind::refused}, {0x6d73024b3baad607ull, true, Kind::right},
+        {0xe7c8f849eda385b5ull, true, Kind::right},   {0x01309da3d10a8f5bull, false, Kind::right},
+        {0x01309da3d10a8fcfull, false, Kind::right},  {0x01309da3d10a9032ull, false, Kind::right},
+        {0x01309da3d10a905dull, false, Kind::right},  {0x01309da3d10a92caull, false, Kind::right},
+        {0x0ceecbd286d57702ull, false, Kind::right},  {0x7755c0964f2d8dbaull, true, Kind::right},
+    };
+    for (const auto& c : cases) {
+        trials::Trial trial(c.setback ? "cope-setback" : "cope", c.seed);
+        const trials::Verdict verdict = c.setback ? endcut::setbackCopeTrial(trial) : endcut::copeTrial(trial);
+        EXPECT_EQ(verdict.kind, c.kind) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
 // Random copes with a setback that went wrong where the cut is fitted to the coped member's flanges. Into angles,
 // whose cut at the heel or under the horizontal leg was not made for a member meeting it obliquely: the cut beyond
 // the angle alone was left, and the member overlapped the angle (9a9c to 9b24); the case's plain cut, held the
@@ -76,6 +107,15 @@ TEST_F(CopeBody, RandomSetbackCopesThatWentWrong) {
         const trials::Verdict verdict = endcut::setbackCopeTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+// A channel 385 deep, turned a quarter, coming down nearly square onto a tee 76 deep with a setback of 19 (ae0a):
+// the cut at the tee's top, fitted to the channel's flanges, leaves 1080 cubic millimetres of the channel inside the
+// tee.
+TEST_F(CopeBody, DISABLED_FittedSetbackCopesStillWrong) {
+    trials::Trial trial("cope-setback", 0x3b8d679c53dfae0aull);
+    const trials::Verdict verdict = endcut::setbackCopeTrial(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
 // A beam meeting a channel's toes at 45 degrees with a setback of 8: the toe-side cut, fitted to the beam's flanges

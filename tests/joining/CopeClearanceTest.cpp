@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "CopeFixture.h"
+#include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGeMatrix3d.h"
 
 // A cope with a gap keeps that gap between the cut member and the cutter, where the cope solid's sharp offset has
@@ -68,6 +70,97 @@ TEST_F(CopeClearance, ToRoundCuttersTheGapIsKept) {
         const double nearest = c.radius + gap;
         EXPECT_LT(sharedVolume(*coped, roundBar(nearest - 0.05)), 1e-9);
         EXPECT_GT(sharedVolume(*coped, roundBar(nearest + 0.05)), 0.1);
+    }
+}
+
+/// A girder whose path runs 1500 along +y to (2000, 0, 0), then on as the curve gives it.
+std::unique_ptr<VantrelSteelComponent> girderOn(AcDbCurve* path) {
+    std::unique_ptr<SteelComponentData> data(SteelComponentData::CreateDataFromType(kWideFlange));
+    for (const auto& [key, value] : kBeamKeys) data->SetDoubleValueAtField(key, value);
+    data->set_normal({0, 1, 0});
+    data->set_insertion_point({2000, -1500, 0});
+    data->set_pick_location(4);
+    data->set_path_extrude(path);
+    auto girder = std::make_unique<VantrelSteelComponent>(data.release());
+    girder->updateSolid();
+    return girder;
+}
+
+// A cope solid is the cutting body grown by the gap: a beam meets a girder's straight leg, and the girder's path
+// runs on round a mitred corner or into a tangent arc. Where the arc meets the leg at a corner the modeler cannot
+// grow the body, and the cope then hands out nothing rather than cut the beam right up to the girder.
+TEST_F(CopeClearance, ACopeSolidIsGrownByTheGapOrNotHandedOut) {
+    const struct {
+        const char* name;
+        bool grown;  // the modeler grows this body
+        AcDbCurve* (*path)();
+    } cases[] = {
+        {"a corner", true,
+         [] {
+             AcGePoint3dArray points;
+             points.append({2000, -1500, 0});
+             points.append({2000, 0, 0});
+             points.append({500, 1500, 0});
+             return static_cast<AcDbCurve*>(new AcDb3dPolyline(AcDb::k3dSimplePoly, points, false));
+         }},
+        {"a tangent arc", true,
+         [] {
+             auto* path = new AcDbPolyline;
+             path->addVertexAt(0, AcGePoint2d(2000, -1500));
+             path->addVertexAt(1, AcGePoint2d(2000, 0), std::tan(std::numbers::pi / 8));
+             path->addVertexAt(2, AcGePoint2d(500, 1500));
+             return static_cast<AcDbCurve*>(path);
+         }},
+        {"an arc at a corner", false,
+         [] {
+             auto* path = new AcDbPolyline;
+             path->addVertexAt(0, AcGePoint2d(2000, -1500));
+             path->addVertexAt(1, AcGePoint2d(2000, 0), 0.2);
+             path->addVertexAt(2, AcGePoint2d(1000, 1500));
+             return static_cast<AcDbCurve*>(path);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto girder = girderOn(c.path());
+        auto beam = memberOf(kWideFlange, kBeamKeys, {2800, -700, 0}, {2000, -700, 0});
+        const CopeResult tight = cope(*beam, *girder, 0, 0);
+        ASSERT_EQ(tight.solids.size(), 1u);
+        const CopeResult clear = cope(*beam, *girder, 5, 0);
+        EXPECT_EQ(clear.surfaces.size(), clear.dirs.length());
+        if (!c.grown) {
+            EXPECT_TRUE(clear.solids.empty());
+            EXPECT_TRUE(clear.surfaces.empty());
+            continue;
+        }
+        ASSERT_EQ(clear.solids.size(), 1u);
+        EXPECT_GT(massOf(*clear.solids[0]).volume, massOf(*tight.solids[0]).volume + 1);
+    }
+}
+
+// A tapered girder, 400 deep at its start and 200 at its end, its top flange 200 wide and its bottom flange 150:
+// the lofts that cut a beam coming in from its side close on one plane beyond both flanges' tips, so that the
+// modeler can grow them by the gap.
+TEST_F(CopeClearance, LoftedCopeSolidsAreGrownByTheGap) {
+    auto girder = memberOf(kTaperedWideFlange,
+                           {{L"DEPTHST", 400},
+                            {L"DEPTHEND", 200},
+                            {L"BF_TOP", 200},
+                            {L"TF_TOP", 20},
+                            {L"BF_BOTTOM", 150},
+                            {L"TF_BOTOM", 15},
+                            {L"TW", 10}},
+                           kCutterStart, kCutterEnd);
+    for (const double side : {1.0, -1.0}) {
+        SCOPED_TRACE(side);
+        auto beam = memberOf(kWideFlange, kBeamKeys, {500, 600 * side, 0}, {500, 0, 0});
+        const CopeResult tight = cope(*beam, *girder, 0, 0);
+        const CopeResult clear = cope(*beam, *girder, 5, 0);
+        ASSERT_FALSE(tight.solids.empty());
+        ASSERT_EQ(clear.solids.size(), tight.solids.size());
+        for (size_t i = 0; i < clear.solids.size(); ++i) {
+            EXPECT_GT(massOf(*clear.solids[i]).volume, massOf(*tight.solids[i]).volume + 1);
+        }
     }
 }
 

@@ -1016,19 +1016,22 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
             }
             return {};
         };
-        TopoDS_Shape made = rebuilt();
-        if (!rightBody(made)) {
-            made.Nullify();
+        const auto joined = [&](bool intersect) -> TopoDS_Shape {
             try {
                 BRepOffsetAPI_MakeOffsetShape offsetter;
-                offsetter.PerformByJoin(body, distance, 1e-7, BRepOffset_Skin, Standard_False, Standard_False,
+                offsetter.PerformByJoin(body, distance, 1e-7, BRepOffset_Skin, intersect, Standard_False,
                                         GeomAbs_Intersection);
-                if (offsetter.IsDone()) made = solidsOf(offsetter.Shape());
+                if (offsetter.IsDone()) return solidsOf(offsetter.Shape());
             } catch (const Standard_Failure&) {
-                made.Nullify();
             }
-            if (!rightBody(made)) return Acad::eGeneralModelingFailure;
-        }
+            return {};
+        };
+        TopoDS_Shape made = rebuilt();
+        // The kernel's join answers "done" with no shape for a sweep along a polyline, whose legs meet at mitres,
+        // unless it intersects every moved face with every other; it is asked to only where the plain join fails.
+        if (!rightBody(made)) made = joined(false);
+        if (!rightBody(made)) made = joined(true);
+        if (!rightBody(made)) return Acad::eGeneralModelingFailure;
         result = made;
         return Acad::eOk;
     });

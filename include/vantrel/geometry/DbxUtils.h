@@ -586,8 +586,8 @@ public:
                                                                         AcGeVector3d d, int caseCode, double s);
     /// For each pair of neighbouring chains of one length, a ruled loft between them closed as polylines; hands
     /// out the loft's side faces through chain i less its first and last points as one surface, and appends a
-    /// copy of the loft grown by gap to solids. A pair that gives no surface adds nothing. Surfaces and solids
-    /// belong to the caller.
+    /// copy of the loft grown by gap to solids. A pair that gives no surface, or whose copy cannot be grown, adds
+    /// nothing. Surfaces and solids belong to the caller.
     static AcArray<AcDbSurface*> GetLoftedSurfaceForSteelComponent(AcArray<AcGePoint3dArray> chains, AcDbCurve* path,
                                                                    double gap, AcArray<AcDb3dSolid*>& solids);
 
@@ -620,7 +620,7 @@ public:
     /// written only when the approach is worked out from the geometry, that is when hint is zero or
     /// perpendicular to b's direction. A setback above 0 moves the cut back from b's flanges. On a curved b the
     /// sides are judged at b's section nearest a. Null members or a b without a path give nothing and touch no
-    /// argument.
+    /// argument; where a cutting body cannot be grown by gap, no surface, direction or solid is handed out.
     static AcArray<AcDbSurface*> GetSurfaceBySectionToCope(VantrelSteelComponent* a, VantrelSteelComponent* b,
                                                            AcArray<AcGeVector3d>& dirs, int& end, double gap,
                                                            const AcGeVector3d& hint, AcArray<AcDb3dSolid*>& solids,

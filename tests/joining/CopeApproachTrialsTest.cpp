@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "CopeFixture.h"
+#include "EndCutTrials.h"
+#include "trials/Trials.h"
+
+// Copes at the approaches and ends that the general cope trials reach seldom: square along the cutter's vertical or
+// across its direction, members whose end lies inside, at or past the cutter's face, short members, setbacks.
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class CopeApproachTrials : public MemberTest {};
+
+enum class Approach { kAlongVertical, kAlongDirection, kSquare, kOblique };
+
+std::string keysOf(const endcut::Section& section) {
+    std::string keys;
+    char buffer[64];
+    for (const auto& [key, value] : section.keys) {
+        std::snprintf(buffer, sizeof buffer, " %ls=%.17g", key, value);
+        keys += buffer;
+    }
+    return keys;
+}
+
+const char* nameOf(Approach approach) {
+    switch (approach) {
+        case Approach::kAlongVertical: return "along V";
+        case Approach::kAlongDirection: return "along D";
+        case Approach::kSquare: return "square";
+        default: return "oblique";
+    }
+}
+
+struct Placing {
+    endcut::Section section;
+    double rotation = 0;
+    bool mirrored = false;
+};
+
+Placing randomPlacing(trials::Random& r) {
+    Placing p;
+    p.section = endcut::randomSection(r);
+    const int turn = r.integer(0, 2);
+    if (turn == 1) p.rotation = kPi / 2 * r.integer(1, 3);
+    if (turn == 2) p.rotation = r.uniform(0, 2 * kPi);
+    p.mirrored = r.chance(0.3);
+    return p;
+}
+
+trials::Verdict approachCope(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const Placing cutter = randomPlacing(r);
+    const Placing coped = randomPlacing(r);
+    const AcGeVector3d along = r.direction();
+    const double cutterLength = r.uniform(2000, 4000);
+    const AcGePoint3d cutterStart = AcGePoint3d::kOrigin;
+    const AcGePoint3d cutterEnd = cutterStart + along * cutterLength;
+    auto b = endcut::memberOf(cutter.section, cutterStart, cutterEnd, cutter.rotation, cutter.mirrored);
+    const double depthB = b->GetDepthSteel(), widthB = b->GetWidthSteel();
+    const double reachB = std::max(depthB, widthB) / 2;
+    const AcGeVector3d vertical = b->getVVertical().normal(), direction = b->getDirection().normal();
+
+    const auto approach = static_cast<Approach>(r.integer(0, 3));
+    AcGeVector3d away;
+    double face = reachB;  // how far b's outline reaches from its axis toward a
+    switch (approach) {
+        case Approach::kAlongVertical: {
+            const bool up = r.chance(0.5);
+            away = vertical * (up ? 1 : -1);
+            face = depthB / 2;
+            break;
+        }
+        case Approach::kAlongDirection: {
+            const bool plus = r.chance(0.5);
+            away = direction * (plus ? 1 : -1);
+            face = widthB / 2;
+            break;
+        }
+        case Approach::kSquare: away = r.squareTo(along); break;
+        default: {
+            const double angle = r.uniform(10, 170) * kPi / 180;
+            const AcGeVector3d side = r.squareTo(along);
+            away = along * std::cos(angle) + side * std::sin(angle);
+            break;
+        }
+    }
+    const double sine = std::sqrt(std::max(0.0, 1 - std::pow(away.dotProduct(along), 2)));
+    const int where = r.integer(0, 3);  // inside, at the face, just clear of it, past b's axis
+    double endAt = 0;
+    if (where == 0) endAt = r.uniform(0, 0.9) * face;
+    if (where == 1) endAt = face;
+    if (where == 2) endAt = face + r.uniform(0, 5);
+    if (where == 3) endAt = -r.uniform(0, 0.9) * face;
+    const double shift = approach == Approach::kOblique ? 0 : r.uniform(-0.5, 0.5) * reachB;
+    const AcGeVector3d aside = r.squareTo(away);
+    const AcGePoint3d joint = cutterStart + along * (cutterLength * r.uniform(0.3, 0.7));
+    const AcGePoint3d joined = joint + aside * shift + away * endAt;
+    const bool shortMember = r.chance(0.3);
+    const double length = shortMember ? r.uniform(1.5, 4) * reachB / std::max(sine, 0.2)
+                                      : 2 * (3 * reachB + 900) / std::max(sine, 0.2) + r.uniform(500, 1500);
+    const AcGePoint3d far = joined + away * length;
+    const bool joinedAtStart = r.chance(0.5);
+    const double gap = r.chance(0.4) ? 0.0 : r.uniform(1, 15);
+    const double setback = r.chance(0.5) ? 0.0 : r.uniform(1, 20);
+    auto a = joinedAtStart ? endcut::memberOf(coped.section, joined, far, coped.rotation, coped.mirrored)
+                           : endcut::memberOf(coped.section, far, joined, coped.rotation, coped.mirrored);
+    trial.note("cutter keys%s; coped keys%s", keysOf(cutter.section).c_str(), keysOf(coped.section).c_str());
+    trial.note("cutter %s (%d) rotation %.17g mirrored %d along (%.17g, %.17g, %.17g) length %.17g",
+               cutter.section.name.c_str(), cutter.section.type, cutter.rotation, cutter.mirrored ? 1 : 0, along.x,
+               along.y, along.z, cutterLength);
+    trial.note("coped %s (%d) rotation %.17g mirrored %d, %s, end at %.17g of face %.17g, shift %.17g, length %.17g",
+               coped.section.name.c_str(), coped.section.type, coped.rotation, coped.mirrored ? 1 : 0, nameOf(approach),
+               endAt, face, shift, length);
+    trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
+               a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
+               gap, setback);
+    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1,
+                             setback);
+}
+
+TEST_F(CopeApproachTrials, CopesAtEveryApproachLeaveOneBodyClearOfTheCutter) {
+    const trials::Tally tally = trials::run("cope-approach", 300, 30.0, approachCope);
+    EXPECT_EQ(tally.wrong, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CopeApproachTrials, RandomCopesThatWentWrong) {
+    const struct {
+        uint64_t seed;
+        trials::Verdict::Kind kind;
+    } cases[] = {{0xf79b2776cff7d19full, trials::Verdict::Kind::refused}};
+    for (const auto& c : cases) {
+        trials::Trial trial("cope-approach", c.seed);
+        const trials::Verdict verdict = approachCope(trial);
+        EXPECT_EQ(verdict.kind, c.kind) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// A tee standing on a channel's back, its end inside the channel below the channel's axis, so short that b grown by
+// the gap reaches past its middle: no cut can leave its far half whole, with or without a setback.
+TEST_F(CopeApproachTrials, AMemberWhoseMiddleLiesWithinTheGapIsNotCoped) {
+    const endcut::Section channel{kChannel,
+                                  {{L"DEPTH", 345}, {L"BF", 124}, {L"TF", 18.4}, {L"TW", 12.5}, {L"XBAR", 30}}};
+    const endcut::Section tee{kTee, {{L"DEPTH", 332}, {L"WIDTH", 333}, {L"TF", 31.5}, {L"TW", 21.7}, {L"YBAR ", 111}}};
+    const struct {
+        double rotation, gap, setback;
+    } cases[] = {{0, 12, 0}, {0, 12, 3.5}, {kPi, 12, 3.5}, {kPi / 2, 12, 3.5}, {0, 0, 3.5}};
+    for (const auto& c : cases) {
+        auto b = endcut::memberOf(channel, AcGePoint3d(0, 0, 0), AcGePoint3d(2500, 0, 0), 0, false);
+        const AcGePoint3d joined(1200, 0, -75), far(1200, 0, 278);
+        auto a = endcut::memberOf(tee, joined, far, c.rotation, false);
+        trials::Trial trial("cope", 0);
+        const trials::Verdict verdict = endcut::judgeCope(
+            trial, *a, *b, c.gap, AcGePlane(AcGePoint3d(1200, 0, 101.5), AcGeVector3d::kZAxis), 0, c.setback);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused)
+            << "rotation " << c.rotation << " gap " << c.gap << " setback " << c.setback << ": " << verdict.why;
+    }
+}
+
+}  // namespace
