@@ -168,3 +168,44 @@ TEST(SolidLoftFold, StationsThatRunOneWayAlongAStraightPathStillLoft) {
         }
     }
 }
+
+TEST(SolidLoftFold, ALoftAlongASplineRunsFromItsFirstSectionToItsLastAndIsRuled) {
+    // Circles square to a spline through 17 points of an arc of radius 2000, each lofted only between its first and
+    // last section, and ruled, its radius linear in the distance between sections: by Pappus on each slice, a
+    // frustum on the arc's length. The spline runs within a few parts in 10^8 of the arc.
+    const double radius = 2000;
+    AcGePoint3dArray fit;
+    for (int i = 0; i <= 16; ++i) {
+        const double angle = 1300 / radius * i / 16;
+        fit.append(kOrigin + AcGeVector3d(std::cos(angle), std::sin(angle), 0) * radius);
+    }
+    AcDbSpline spline(fit);
+    const Placing onArc = [&](double distance) {
+        const double angle = distance / radius;
+        return Place{kOrigin + AcGeVector3d(std::cos(angle), std::sin(angle), 0) * radius,
+                     AcGeVector3d(-std::sin(angle), std::cos(angle), 0)};
+    };
+    struct Case {
+        std::vector<double> stations, radii;
+        double expected;
+    };
+    const Case cases[] = {
+        {{0, 1300}, {100, 60}, frustum(1300, 100, 60)},
+        {{0, 900}, {100, 60}, frustum(900, 100, 60)},
+        {{500, 1300}, {60, 100}, frustum(800, 60, 100)},
+        {{900, 500}, {60, 70}, frustum(400, 60, 70)},
+        {{200, 650, 1100}, {60, 100, 80}, frustum(450, 60, 100) + frustum(450, 100, 80)},
+        {{1300, 850, 600, 100, 0},
+         {100, 100, 60, 60, 100},
+         frustum(450, 100, 100) + frustum(250, 100, 60) + frustum(500, 60, 60) + frustum(100, 60, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.stations.front() << " to " << c.stations.back());
+        Lofted lofted;
+        loftCircles(lofted, c.stations, c.radii, onArc, &spline);
+        ASSERT_EQ(lofted.status, Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(lofted.solid.body()));
+        EXPECT_EQ(trials::kernelSolids(lofted.solid.body()), 1);
+        EXPECT_NEAR(trials::kernelVolume(lofted.solid.body()), c.expected, 1e-6 * c.expected);
+    }
+}

@@ -12,11 +12,15 @@
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_Interpolate.hxx>
+#include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeFix_Face.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -971,9 +975,9 @@ double distanceAlong(const Path& spine, const gp_Pnt& point) {
     return distance;
 }
 
-/// Whether the sections' centres of area run one way along the spine, each measured at the spine's point nearest it.
-bool runOneWayAlongCurve(const std::vector<LoftSection>& sections, const Path& spine) {
-    std::vector<double> along;
+/// Where the sections' centres of area lie along the spine, each at the spine's point nearest it: false when they do
+/// not run one way along it.
+bool runOneWayAlongCurve(const std::vector<LoftSection>& sections, const Path& spine, std::vector<double>& along) {
     for (const LoftSection& section : sections) {
         gp_Pln plane;
         gp_Pnt centre;
@@ -981,6 +985,46 @@ bool runOneWayAlongCurve(const std::vector<LoftSection>& sections, const Path& s
         along.push_back(distanceAlong(spine, centre));
     }
     return courseOf(along) != Course::turning;
+}
+
+/// The piece of the edge from `from` to `to` along it, both measured the way the edge runs.
+TopoDS_Edge edgeBetween(const TopoDS_Edge& edge, double length, double from, double to) {
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    const BRepAdaptor_Curve adaptor(edge);
+    const bool reversed = edge.Orientation() == TopAbs_REVERSED;
+    const auto parameterAt = [&](double distance) {
+        const double run = reversed ? length - distance : distance;
+        if (run <= 0) return first;
+        if (run >= length) return last;
+        return GCPnts_AbscissaPoint(1e-10, adaptor, run, first).Parameter();
+    };
+    const double one = parameterAt(from), other = parameterAt(to);
+    // A curve of its own: the kernel's pipe along an edge that bounds only part of its curve may not close.
+    const Handle(Geom_Curve) part =
+        GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(curve, std::min(one, other), std::max(one, other)));
+    TopoDS_Edge piece = BRepBuilderAPI_MakeEdge(part).Edge();
+    piece.Orientation(edge.Orientation());
+    return piece;
+}
+
+/// The spine from `from` to `to` along it. A pipe spans its whole spine, wherever along it its sections lie.
+Path spineBetween(const Path& spine, double from, double to) {
+    Path part;
+    double before = 0;
+    for (const Segment& segment : spine.segments) {
+        const double length = segment.length();
+        const double start = std::max(from, before), end = std::min(to, before + length);
+        if (end - start > kPointTolerance) {
+            if (start - before <= kPointTolerance && before + length - end <= kPointTolerance)
+                part.segments.push_back(segment);
+            else
+                part.segments.push_back(
+                    Segment::curve(edgeBetween(segment.toEdge(), length, start - before, end - before)));
+        }
+        before += length;
+    }
+    return part;
 }
 
 /// The sections placed on the path in order; the path is turned round when they run against it.
@@ -1007,6 +1051,67 @@ Acad::ErrorStatus placeOnPath(const std::vector<LoftSection>& sections, const Pa
         loft.path = reversed(spine);
     }
     return Acad::eInvalidInput;
+}
+
+/// The kernel's pipe along the stretch from one section to the next, without its caps.
+bool pipeFaces(const Path& stretch, const TopoDS_Wire& first, const TopoDS_Wire& second,
+               std::vector<TopoDS_Face>& faces) {
+    BRepOffsetAPI_MakePipeShell pipe(stretch.toWire());
+    pipe.SetMode(Standard_False);
+    pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
+    pipe.Add(first, Standard_False, Standard_False);
+    pipe.Add(second, Standard_False, Standard_False);
+    pipe.Build();
+    if (!pipe.IsDone()) return false;
+    for (TopExp_Explorer face(pipe.Shape(), TopAbs_FACE); face.More(); face.Next())
+        faces.push_back(TopoDS::Face(face.Current()));
+    return true;
+}
+
+/// A loft along a path of other curves: the kernel carries outlines without holes along it. Two sections make one
+/// pipe along the stretch between them. Through more, the kernel's pipe would blend them smoothly, so each pair
+/// makes a pipe of its own and the pipes are sewn at the sections between them, as a ruled loft is.
+Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& sections, const Path& spine, TopoDS_Shape& result) {
+    if (!std::all_of(sections.begin(), sections.end(), [](const LoftSection& section) { return section.size() == 1; }))
+        return Acad::eNotApplicable;
+    std::vector<double> along;
+    if (!runOneWayAlongCurve(sections, spine, along)) return Acad::eInvalidInput;
+    const auto [from, to] = std::minmax_element(along.begin(), along.end());
+    const double start = *from, end = *to;
+    const bool whole = start <= kPointTolerance && end >= spine.length() - kPointTolerance;
+    // The kernel's pipe takes its sections in the order they stand along the spine.
+    std::vector<TopoDS_Wire> wires;
+    for (const LoftSection& section : sections) wires.push_back(section.front().toWire());
+    if (along.front() > along.back()) {
+        std::reverse(wires.begin(), wires.end());
+        std::reverse(along.begin(), along.end());
+    }
+    TopoDS_Shape made;
+    if (whole && wires.size() == 2) {
+        BRepOffsetAPI_MakePipeShell pipe(spine.toWire());
+        pipe.SetMode(Standard_False);
+        pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
+        for (const TopoDS_Wire& wire : wires) pipe.Add(wire, Standard_False, Standard_False);
+        pipe.Build();
+        if (!pipe.IsDone() || !pipe.MakeSolid()) return Acad::eGeneralModelingFailure;
+        made = pipe.Shape();
+    } else {
+        std::vector<TopoDS_Face> faces;
+        for (size_t i = 0; i + 1 < wires.size(); ++i) {
+            const Path stretch = spineBetween(spine, along[i], along[i + 1]);
+            if (stretch.segments.empty()) return Acad::eInvalidInput;
+            if (!pipeFaces(stretch, wires[i], wires[i + 1], faces)) return Acad::eGeneralModelingFailure;
+        }
+        for (const TopoDS_Wire& cap : {wires.front(), wires.back()}) {
+            BRepBuilderAPI_MakeFace face(cap, Standard_True);
+            if (!face.IsDone()) return Acad::eGeneralModelingFailure;
+            faces.push_back(face.Face());
+        }
+        made = closeFaces(faces);
+    }
+    if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
+    result = made;
+    return Acad::eOk;
 }
 
 }  // namespace
@@ -1060,22 +1165,7 @@ Acad::ErrorStatus loftAlongPath(const std::vector<LoftSection>& sections, const 
     const bool curves = std::any_of(spine.segments.begin(), spine.segments.end(),
                                     [](const Segment& segment) { return segment.kind == Segment::Kind::other; });
     return guarded([&] {
-        if (curves) {
-            // A path of other curves: the kernel carries outlines without holes along it.
-            if (sections.front().size() != 1) return Acad::eNotApplicable;
-            if (!runOneWayAlongCurve(sections, spine)) return Acad::eInvalidInput;
-            BRepOffsetAPI_MakePipeShell pipe(spine.toWire());
-            pipe.SetMode(Standard_False);
-            pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
-            for (const LoftSection& section : sections)
-                pipe.Add(section.front().toWire(), Standard_False, Standard_False);
-            pipe.Build();
-            if (!pipe.IsDone() || !pipe.MakeSolid()) return Acad::eGeneralModelingFailure;
-            const TopoDS_Shape made = pipe.Shape();
-            if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
-            result = made;
-            return Acad::eOk;
-        }
+        if (curves) return pipeAlong(sections, spine, result);
         PathLoft loft;
         if (const Acad::ErrorStatus placed = placeOnPath(sections, spine, loft); placed != Acad::eOk) return placed;
         loft.travel = travelOf(loft.path);
