@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -38,11 +39,35 @@ bool loftPair(AcDb3dSolid& solid, AcDbEntity& first, AcDbEntity& second, AcDbEnt
     return loftThrough(solid, sections, path);
 }
 
-/// Whether two stations stand in one plane, as those on either side of a stretch of no length do: their loft fails
-/// and leaves nothing out.
-bool samePlane(const AcDbRegion& first, const AcDbRegion& second) {
+/// The region's extents: their middle, brought into its plane, and the length of their diagonal.
+bool extentsOf(const AcDbRegion& region, const AcGePlane& plane, AcGePoint3d& middle, double& size) {
+    AcDbExtents extents;
+    if (!ok(region.getGeomExtents(extents))) return false;
+    const AcGePoint3d box = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
+    const AcGeVector3d normal = plane.normal().normal();
+    middle = box - normal * normal.dotProduct(box - plane.pointOnPlane());
+    size = extents.minPoint().distanceTo(extents.maxPoint());
+    return true;
+}
+
+/// Whether two stations stand at one place along the path, as those on either side of a stretch of no length do:
+/// in one plane, or, on a curved path, where one station's axis is the chord ahead and the other's the chord behind,
+/// in planes a chord's turn apart that cross within the sections. Their loft fails and leaves nothing out.
+bool atOnePlace(const AcDbRegion& first, const AcDbRegion& second) {
     AcGePlane one, other;
-    return ok(first.getPlane(one)) && ok(second.getPlane(other)) && one.isCoplanarTo(other);
+    if (!ok(first.getPlane(one)) || !ok(second.getPlane(other))) return false;
+    if (one.isCoplanarTo(other)) return true;
+    const AcGeVector3d normal = one.normal().normal();
+    const double turn = normal.angleTo(other.normal().normal());
+    constexpr double kChordTurn = 1e-3;
+    if (std::min(turn, M_PI - turn) > kChordTurn) return false;
+    AcGePoint3d here, there;
+    double size = 0, otherSize = 0;
+    if (!extentsOf(first, one, here, size) || !extentsOf(second, other, there, otherSize)) return false;
+    // Planes that cross within the sections part there by no more than the turn makes of the sections' size; a
+    // stretch of path between the stations sets them apart by its length, which is the turn times the path's radius.
+    constexpr double kApart = 1e-6;
+    return std::fabs(normal.dotProduct(there - here)) <= kApart + std::sin(turn) * std::max(size, otherSize);
 }
 
 /// What a chain of lofts made: whether any pair was lofted, and whether a pair of stations apart from each other
@@ -87,7 +112,7 @@ void loftRun(AcDb3dSolid& solid, const section::Regions& regions, const std::vec
 }
 
 /// Lofts copies of the present regions in [from, to) along the path, so that on a curved path the body follows it
-/// between the stations. A missing region, or two neighbours in one plane, part the stations into runs that are
+/// between the stations. A missing region, or two neighbours at one place, part the stations into runs that are
 /// lofted apart; the pieces are united. With `colourStations` every region beside another present one is coloured
 /// too.
 Chain loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, std::size_t to, Adesk::UInt16 colour,
@@ -106,7 +131,7 @@ Chain loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from,
         }
         const bool besideAnother = (i > from && regions[i - 1]) || (i + 1 < to && regions[i + 1]);
         if (colourStations && besideAnother) region->setColorIndex(colour, true);
-        if (!run.empty() && samePlane(*regions[run.back()], *region)) finishRun();
+        if (!run.empty() && atOnePlace(*regions[run.back()], *region)) finishRun();
         run.push_back(i);
     }
     finishRun();

@@ -9,6 +9,7 @@
 #include "ProfileFixture.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "trials/KernelCheck.h"
 
@@ -125,6 +126,39 @@ TEST(TaperedPath, OnAnArcTheBodyFollowsTheArc) {
         // The far end stands square to the arc's end, in the plane x = 0.
         const Mass mass = massOf(solid);
         EXPECT_NEAR(mass.extents.minPoint().x, 0, 1e-2);
+    }
+}
+
+TEST(TaperedPath, OnASplineTheBodyFollowsItFromStationToStation) {
+    // A spline through 17 points of the quarter circle, within a few parts in 10^8 of it: the body is ruled from
+    // each station to the next, as on the arc. The last case's slopes meet at one station, which parts its stations
+    // into two runs lofted apart, each of which ends at its own stations, on the spline and on the arc alike.
+    const double radius = 2 * kRun / kPi;
+    std::vector<MemberCase> cases = memberCases();
+    MemberCase meeting = cases[2];
+    meeting.name = "haunched wide flange, slopes meeting";
+    for (auto& [key, value] : meeting.keys)
+        if (std::wstring(key) == L"GRADST") value = 500;
+    meeting.stretches = {{0, 100, 400, 400}, {100, 600, 400, 300}, {600, 850, 300, 500}, {850, 1300, 500, 500}};
+    cases.push_back(meeting);
+    AcGePoint3dArray fit;
+    for (int i = 0; i <= 16; ++i) {
+        const double angle = kPi / 2 * i / 16;
+        fit.append({radius * std::cos(angle), radius * std::sin(angle), 0});
+    }
+    std::vector<std::pair<const MemberCase*, AcDbCurve*>> members;
+    for (const MemberCase& c : cases) members.emplace_back(&c, new AcDbSpline(fit));
+    members.emplace_back(&meeting, new AcDbArc({0, 0, 0}, {0, 0, 1}, radius, 0, kPi / 2));
+    for (const auto& [member, path] : members) {
+        const MemberCase& c = *member;
+        SCOPED_TRACE(std::string(c.name) + (AcDbArc::cast(path) ? " on the arc" : " on the spline"));
+        const auto data = memberOn(c, path, {0, 1, 0});
+        AcDb3dSolid solid;
+        ASSERT_TRUE(data->create3DSolid(&solid));
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+        const double expected = volumeOf(c.stretches, c.area);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-6 * expected);
     }
 }
 
