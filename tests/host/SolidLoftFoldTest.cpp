@@ -209,3 +209,25 @@ TEST(SolidLoftFold, ALoftAlongASplineRunsFromItsFirstSectionToItsLastAndIsRuled)
         EXPECT_NEAR(trials::kernelVolume(lofted.solid.body()), c.expected, 1e-6 * c.expected);
     }
 }
+
+TEST(SolidLoftFold, ALoftAlongAStraightSplineIsRuledAsAlongALine) {
+    AcDbSpline spline(pointsAlong({0, 325, 650, 975, 1300}, 0));
+    struct Case {
+        std::vector<double> stations, radii;
+        double expected;
+    };
+    const Case cases[] = {
+        {{0, 1300}, {100, 60}, frustum(1300, 100, 60)},
+        {{500, 900}, {60, 70}, frustum(400, 60, 70)},
+        {{900, 500}, {60, 60}, frustum(400, 60, 60)},
+        {{200, 650, 1100}, {60, 100, 80}, frustum(450, 60, 100) + frustum(450, 100, 80)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.stations.front() << " to " << c.stations.back());
+        Lofted lofted;
+        loftCircles(lofted, c.stations, c.radii, onLine, &spline);
+        ASSERT_EQ(lofted.status, Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(lofted.solid.body()));
+        EXPECT_NEAR(trials::kernelVolume(lofted.solid.body()), c.expected, 1e-9 * c.expected);
+    }
+}

@@ -1114,6 +1114,21 @@ Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& sections, const Path
     return Acad::eOk;
 }
 
+/// Whether the curve runs along the line from `from` to `to`. The kernel's pipe along a stretch of a straight spline
+/// turns its sections about the spine, which loses volume; such a spine is lofted as a line is.
+bool runsStraight(const Segment& segment, const gp_Pnt& from, const gp_Pnt& to) {
+    if (from.Distance(to) <= kPointTolerance) return false;
+    const gp_Lin line(from, gp_Dir(gp_Vec(from, to)));
+    const BRepAdaptor_Curve curve(segment.edge);
+    constexpr int kSamples = 32;
+    for (int i = 0; i <= kSamples; ++i) {
+        const double parameter =
+            curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * i / kSamples;
+        if (line.Distance(curve.Value(parameter)) > kPointTolerance) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Acad::ErrorStatus loft(const std::vector<LoftSection>& sections, TopoDS_Shape& result) {
@@ -1151,11 +1166,17 @@ Acad::ErrorStatus loft(const std::vector<LoftSection>& sections, TopoDS_Shape& r
 
 Acad::ErrorStatus loftAlongPath(const std::vector<LoftSection>& sections, const Path& spine, TopoDS_Shape& result) {
     if (spine.segments.empty()) return Acad::eInvalidInput;
-    const bool straight = std::all_of(spine.segments.begin(), spine.segments.end(), [&](const Segment& segment) {
-        return segment.kind == Segment::Kind::line &&
-               gp_Vec(spine.start(), spine.end()).Crossed(gp_Vec(segment.start, segment.end)).Magnitude() <=
-                   kPointTolerance * segment.length();
+    bool straight = false;
+    const Acad::ErrorStatus judged = guarded([&] {
+        straight = std::all_of(spine.segments.begin(), spine.segments.end(), [&](const Segment& segment) {
+            if (segment.kind == Segment::Kind::other) return runsStraight(segment, spine.start(), spine.end());
+            return segment.kind == Segment::Kind::line &&
+                   gp_Vec(spine.start(), spine.end()).Crossed(gp_Vec(segment.start, segment.end)).Magnitude() <=
+                       kPointTolerance * segment.length();
+        });
+        return Acad::eOk;
     });
+    if (judged != Acad::eOk) return judged;
     if (!validSections(sections)) return Acad::eInvalidInput;
     if (straight) {
         const Acad::ErrorStatus placed =
