@@ -456,9 +456,7 @@ TEST(LoftTrials, SectionsThatTurnBackAlongThePathAreRefused) {
     EXPECT_EQ(tally.refused, 0);
 }
 
-// Disabled: the kernel's pipe along a spline gives U, T, L and plus outlines bodies up to 29% short, or refuses
-// them, even with one section at each end of the spline; rectangles and I outlines come out right.
-TEST(LoftTrials, DISABLED_SectionsAlongASplineStillWrong) {
+TEST(LoftTrials, SectionsAlongASplineRunFromTheFirstToTheLastRuled) {
     // Splines through points of an arc, in any plane, or of a helix. Along the arc's spline similar sections scaled
     // from one station to the next make, by Pappus on each slice, the arc's frustums; along the helix's equal
     // sections make V = A L with the helix's length. Stations lie anywhere along the spline, in either order; the
@@ -490,7 +488,7 @@ TEST(LoftTrials, DISABLED_SectionsAlongASplineStillWrong) {
             return normal * std::cos(turn) + binormal * std::sin(turn);
         };
         AcGePoint3dArray fit;
-        const int points = 8 + static_cast<int>(std::ceil(sweep / (kPi / 16)));
+        const int points = 8 + static_cast<int>(std::ceil(sweep / (kPi / 48)));
         for (int i = 0; i <= points; ++i) fit.append(pointAt(sweep * i / points));
         AcDbSpline path(fit);
         const int count = random.integer(2, 4);

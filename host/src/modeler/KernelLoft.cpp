@@ -16,11 +16,9 @@
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_Interpolate.hxx>
-#include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Curve.hxx>
-#include <Geom_TrimmedCurve.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeFix_Face.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -1000,10 +998,7 @@ TopoDS_Edge edgeBetween(const TopoDS_Edge& edge, double length, double from, dou
         return GCPnts_AbscissaPoint(1e-10, adaptor, run, first).Parameter();
     };
     const double one = parameterAt(from), other = parameterAt(to);
-    // A curve of its own: the kernel's pipe along an edge that bounds only part of its curve may not close.
-    const Handle(Geom_Curve) part =
-        GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(curve, std::min(one, other), std::max(one, other)));
-    TopoDS_Edge piece = BRepBuilderAPI_MakeEdge(part).Edge();
+    TopoDS_Edge piece = BRepBuilderAPI_MakeEdge(curve, std::min(one, other), std::max(one, other)).Edge();
     piece.Orientation(edge.Orientation());
     return piece;
 }
@@ -1057,7 +1052,7 @@ Acad::ErrorStatus placeOnPath(const std::vector<LoftSection>& sections, const Pa
 bool pipeFaces(const Path& stretch, const TopoDS_Wire& first, const TopoDS_Wire& second,
                std::vector<TopoDS_Face>& faces) {
     BRepOffsetAPI_MakePipeShell pipe(stretch.toWire());
-    pipe.SetMode(Standard_False);
+    pipe.SetDiscreteMode();
     pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
     pipe.Add(first, Standard_False, Standard_False);
     pipe.Add(second, Standard_False, Standard_False);
@@ -1068,8 +1063,10 @@ bool pipeFaces(const Path& stretch, const TopoDS_Wire& first, const TopoDS_Wire&
     return true;
 }
 
-/// A loft along a path of other curves: the kernel carries outlines without holes along it. Two sections make one
-/// pipe along the stretch between them. Through more, the kernel's pipe would blend them smoothly, so each pair
+/// A loft along a path of other curves: the kernel carries outlines without holes along it, in its discrete frame,
+/// which turns as little about the spine as the sections placed along it without twist; in its corrected Frenet frame
+/// an outline that is not round loses volume where the spine twists out of a plane. Two sections make one pipe along
+/// the stretch between them. Through more, the kernel's pipe would blend them smoothly, so each pair
 /// makes a pipe of its own and the pipes are sewn at the sections between them, as a ruled loft is.
 Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& sections, const Path& spine, TopoDS_Shape& result) {
     if (!std::all_of(sections.begin(), sections.end(), [](const LoftSection& section) { return section.size() == 1; }))
@@ -1089,7 +1086,7 @@ Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& sections, const Path
     TopoDS_Shape made;
     if (whole && wires.size() == 2) {
         BRepOffsetAPI_MakePipeShell pipe(spine.toWire());
-        pipe.SetMode(Standard_False);
+        pipe.SetDiscreteMode();
         pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
         for (const TopoDS_Wire& wire : wires) pipe.Add(wire, Standard_False, Standard_False);
         pipe.Build();
