@@ -523,3 +523,44 @@ TEST(LoftTrials, SectionsAlongASplineRunFromTheFirstToTheLastRuled) {
     });
     EXPECT_EQ(tally.refused, 0);
 }
+
+TEST(LoftTrials, FixedCasesAlongSplines) {
+    // A U, equal at both ends of a spline through points of an arc or a helix, its width carried without twist: V = A
+    // L. The first was refused while the spline was fitted through points along it with a hook near its start; the
+    // second, after the trial of seed 0x751ad4473c6044ad, came out 1.5e-5 short in the kernel's corrected Frenet frame.
+    struct Case {
+        const char* name;
+        double radius, sweep, rise, twist;
+        int points;
+    };
+    const Case cases[] = {
+        {"arc of one radian", 1000, 1, 0, 0, 24},
+        {"steep helix", 1238.2704505545216, 3.7928951545290248, -1035.545858022143, 2.9306730149397482, 66},
+    };
+    const Outline outline = trials::channel(236.17, 259.19, 16.86, 40.52).centred();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double perRadian = c.rise / c.sweep, spread = std::hypot(c.radius, perRadian);
+        const auto pointAt = [&](double angle) {
+            return AcGePoint3d(c.radius * std::cos(angle), c.radius * std::sin(angle), perRadian * angle);
+        };
+        const auto tangentAt = [&](double angle) {
+            return AcGeVector3d(-c.radius * std::sin(angle), c.radius * std::cos(angle), perRadian).normal();
+        };
+        const auto widthAt = [&](double angle) {
+            const AcGeVector3d normal(-std::cos(angle), -std::sin(angle), 0);
+            const double turn = c.twist - perRadian * angle / spread;
+            return normal * std::cos(turn) + tangentAt(angle).crossProduct(normal) * std::sin(turn);
+        };
+        AcGePoint3dArray fit;
+        for (int i = 0; i <= c.points; ++i) fit.append(pointAt(c.sweep * i / c.points));
+        AcDbSpline path(fit);
+        std::vector<std::unique_ptr<AcDbRegion>> regions;
+        for (const double angle : {0.0, c.sweep}) {
+            const AcGeVector3d u = widthAt(angle);
+            regions.push_back(trials::makeRegion(outline, {pointAt(angle), u, tangentAt(angle).crossProduct(u)}));
+        }
+        const trials::Verdict verdict = loftAndJudge(regions, &path, outline.area() * spread * c.sweep, 1e-7);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
