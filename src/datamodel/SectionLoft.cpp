@@ -138,16 +138,35 @@ Chain loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from,
     return chain;
 }
 
-/// A bore cut from a body can leave nothing of it; such a body is not the member. Every loft the host makes has
-/// volume, and so has any union of them, so a chain of lofts alone needs no such check, which on curved bodies
-/// costs as much as a loft.
-bool hasVolume(const AcDb3dSolid& solid) {
-    double volume = 0, moments[3], products[3], principal[3], radii[3];
-    AcGePoint3d centroid;
-    AcGeVector3d axes[3];
-    AcDbExtents extents;
-    if (!ok(solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents))) return false;
-    return std::isfinite(volume) && volume > 0;
+/// The hollow member's body lofted at once through rings, each outer station less its inner one, where every station
+/// has both, no two stand at one place, and the host lofts them in one piece: the outer body less its bore, without
+/// the cut, which on curved paths costs many times the lofts. False, leaving the solid, otherwise.
+bool loftRings(AcDb3dSolid& solid, const section::Regions& regions, std::size_t outer, Adesk::UInt16 colour,
+               AcDbCurve& path) {
+    if (outer == 0 || regions.size() != 2 * outer) return false;
+    std::vector<std::unique_ptr<AcDbRegion>> rings;
+    AcArray<AcDbEntity*> sections;
+    for (std::size_t i = 0; i < outer; ++i) {
+        const AcDbRegion* out = regions[i].get();
+        const AcDbRegion* in = regions[outer + i].get();
+        if (out == nullptr || in == nullptr) return false;
+        if (i > 0 && atOnePlace(*regions[i - 1], *out)) return false;
+        auto ring = std::make_unique<AcDbRegion>(*out);
+        AcDbRegion bore(*in);
+        double whole = 0, hole = 0, left = 0;
+        if (!ok(ring->getArea(whole)) || !ok(bore.getArea(hole)) ||
+            !ok(ring->booleanOper(AcDb::kBoolSubtract, &bore)) || !ok(ring->getArea(left)))
+            return false;
+        // Only a bore inside its station leaves a ring of the difference of the areas.
+        if (!(left > 0) || std::fabs(whole - hole - left) > 1e-9 * whole) return false;
+        ring->setColorIndex(colour, true);
+        sections.append(ring.get());
+        rings.push_back(std::move(ring));
+    }
+    AcDb3dSolid built;
+    built.setColorIndex(colour);
+    if (!loftThrough(built, sections, &path) || built.isNull()) return false;
+    return ok(solid.setBody(built.body()));
 }
 
 /// Tapered and haunched members lay their stations out along the path from its start: on a path that ends where it
@@ -203,17 +222,25 @@ bool SteelComponentData::create3dSolidForTaperedHaunchCircularMember(AcDb3dSolid
 
     AcDb3dSolid built;
     built.setColorIndex(colour);
+    std::size_t inner = 0;
+    for (std::size_t i = outer; i < count; ++i) inner += regions[i] ? 1 : 0;
+    if (inner > 0 && loftRings(built, regions, outer, colour, *path)) {
+        if (!ok(solid->setBody(built.body()))) return false;
+        solid->setColorIndex(colour);
+        return true;
+    }
     // A hollow member whose outer chain gives no body, or whose bore cannot be cut, is not the member.
     const Chain outside = loftChain(built, regions, 0, outer, colour, false, *path);
     if (!outside.done || outside.broken) return false;
-    std::size_t inner = 0;
-    for (std::size_t i = outer; i < count; ++i) inner += regions[i] ? 1 : 0;
     if (inner > 0) {
         AcDb3dSolid bore;
         bore.setColorIndex(colour);
         if (loftChain(bore, regions, outer, count, colour, false, *path).broken) return false;
-        if (!ok(built.booleanOper(AcDb::kBoolSubtract, &bore)) || !hasVolume(built)) return false;
+        if (!ok(built.booleanOper(AcDb::kBoolSubtract, &bore))) return false;
     }
+    // A bore cut from a body can leave nothing of it; such a body is not the member. Every loft the host makes has
+    // volume, and so has any union of them or a body that a cut leaves something of, so the body's mass, which on
+    // curved bodies costs more than the cut, need not be worked out.
     if (built.isNull()) return false;
     if (!ok(solid->setBody(built.body()))) return false;
     solid->setColorIndex(colour);
