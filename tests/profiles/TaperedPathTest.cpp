@@ -162,6 +162,41 @@ TEST(TaperedPath, OnASplineTheBodyFollowsItFromStationToStation) {
     }
 }
 
+TEST(TaperedPath, OnAHelixTheFarStationIsCarriedWithoutTwist) {
+    // A spline through 65 points of a quarter turn of a helix of radius r rising c a radian. Carried without twist,
+    // the width turns against the principal normal N (towards the axis) and the binormal B = T x N by the torsion
+    // c / (r^2 + c^2) times the distance, which is c times the angle over sqrt(r^2 + c^2).
+    const double radius = 2 * kRun / kPi, rise = 600 / (kPi / 2), spread = std::hypot(radius, rise);
+    const auto frameAt = [&](double angle, AcGeVector3d& normal, AcGeVector3d& binormal) {
+        normal = {-std::cos(angle), -std::sin(angle), 0};
+        const AcGeVector3d tangent = AcGeVector3d(-radius * std::sin(angle), radius * std::cos(angle), rise).normal();
+        binormal = tangent.crossProduct(normal);
+    };
+    AcGePoint3dArray fit;
+    for (int i = 0; i <= 64; ++i) {
+        const double angle = kPi / 2 * i / 64;
+        fit.append({radius * std::cos(angle), radius * std::sin(angle), rise * angle});
+    }
+    const MemberCase c = memberCases()[0];
+    const auto data = memberOn(c, new AcDbSpline(fit), AcGeVector3d(0, radius, rise).normal());
+    AcGePoint3dArray first, last;
+    ASSERT_EQ(data->getCollectionMeshAt(0, first), 1);
+    ASSERT_EQ(data->getCollectionMeshAt(1, last), 1);
+    AcGeVector3d normal, binormal;
+    frameAt(0, normal, binormal);
+    const AcGeVector3d width = (first[1] - first[0]).normal();
+    const double start = std::atan2(width.dotProduct(binormal), width.dotProduct(normal));
+    frameAt(kPi / 2, normal, binormal);
+    const double turn = start - rise * (kPi / 2) / spread;
+    const AcGeVector3d expected = normal * std::cos(turn) + binormal * std::sin(turn);
+    // The far station stands square to the chord that ends there, a few millionths of a radian off the tangent:
+    // the twist about the tangent is what is compared.
+    const AcGeVector3d tangent = normal.crossProduct(binormal);
+    AcGeVector3d far = (last[1] - last[0]).normal();
+    far = (far - tangent * far.dotProduct(tangent)).normal();
+    EXPECT_LT(far.angleTo(expected), 1e-7);
+}
+
 TEST(TaperedPath, OnAPolylineWithACornerTheMemberHasItsBody) {
     // Legs of 725 and 575 meeting square; the corner's mitre, 100 either side of it, stays clear of every station.
     for (const MemberCase& c : memberCases()) {
