@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -38,11 +39,35 @@ bool loftPair(AcDb3dSolid& solid, AcDbEntity& first, AcDbEntity& second, AcDbEnt
     return loftThrough(solid, sections, path);
 }
 
-/// Whether two stations stand in one plane, as those on either side of a stretch of no length do: their loft fails
-/// and leaves nothing out.
-bool samePlane(const AcDbRegion& first, const AcDbRegion& second) {
+/// The region's extents: their middle, brought into its plane, and the length of their diagonal.
+bool extentsOf(const AcDbRegion& region, const AcGePlane& plane, AcGePoint3d& middle, double& size) {
+    AcDbExtents extents;
+    if (!ok(region.getGeomExtents(extents))) return false;
+    const AcGePoint3d box = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
+    const AcGeVector3d normal = plane.normal().normal();
+    middle = box - normal * normal.dotProduct(box - plane.pointOnPlane());
+    size = extents.minPoint().distanceTo(extents.maxPoint());
+    return true;
+}
+
+/// Whether two stations stand at one place along the path, as those on either side of a stretch of no length do:
+/// in one plane, or, on a curved path, where one station's axis is the chord ahead and the other's the chord behind,
+/// in planes a chord's turn apart that cross within the sections. Their loft fails and leaves nothing out.
+bool atOnePlace(const AcDbRegion& first, const AcDbRegion& second) {
     AcGePlane one, other;
-    return ok(first.getPlane(one)) && ok(second.getPlane(other)) && one.isCoplanarTo(other);
+    if (!ok(first.getPlane(one)) || !ok(second.getPlane(other))) return false;
+    if (one.isCoplanarTo(other)) return true;
+    const AcGeVector3d normal = one.normal().normal();
+    const double turn = normal.angleTo(other.normal().normal());
+    constexpr double kChordTurn = 1e-3;
+    if (std::min(turn, M_PI - turn) > kChordTurn) return false;
+    AcGePoint3d here, there;
+    double size = 0, otherSize = 0;
+    if (!extentsOf(first, one, here, size) || !extentsOf(second, other, there, otherSize)) return false;
+    // Planes that cross within the sections part there by no more than the turn makes of the sections' size; a
+    // stretch of path between the stations sets them apart by its length, which is the turn times the path's radius.
+    constexpr double kApart = 1e-6;
+    return std::fabs(normal.dotProduct(there - here)) <= kApart + std::sin(turn) * std::max(size, otherSize);
 }
 
 /// What a chain of lofts made: whether any pair was lofted, and whether a pair of stations apart from each other
@@ -58,31 +83,10 @@ bool addPiece(AcDb3dSolid& solid, AcDb3dSolid& piece) {
     return ok(solid.booleanOper(AcDb::kBoolUnite, &piece));
 }
 
-/// Where along the path the region lies: the distance to the path point nearest the middle of its extents.
-bool distanceAlong(const AcDbRegion& region, const AcDbCurve& path, double& distance) {
-    AcDbExtents extents;
-    if (!ok(region.getGeomExtents(extents))) return false;
-    const AcGePoint3d middle = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
-    AcGePoint3d nearest;
-    return ok(path.getClosestPointTo(middle, nearest)) && ok(path.getDistAtPoint(nearest, distance));
-}
-
-/// Whether the regions at `run` lie one after another along the path. Stations that run back, as those of slopes
-/// that overlap do, make a body that folds back on itself when lofted at once.
-bool runsOnward(const section::Regions& regions, const std::vector<std::size_t>& run, const AcDbCurve& path) {
-    constexpr double kApart = 1e-6;
-    double last = 0;
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        double distance = 0;
-        if (!distanceAlong(*regions[run[i]], path, distance) || (i > 0 && distance <= last + kApart)) return false;
-        last = distance;
-    }
-    return true;
-}
-
 /// Lofts coloured copies of the regions at `run`, each standing apart from the next, into the solid: all at once, as
-/// one piece whose faces meet at the stations, where they run onward along the path and the host can loft them so;
-/// otherwise pair by pair, each pair a piece of its own.
+/// one piece whose faces meet at the stations, where the host can loft them so; otherwise pair by pair, each pair a
+/// piece of its own. Stations that run back along the path, as those of slopes that overlap do, are lofted pair by
+/// pair: the host refuses to loft them at once, which would fold the body back on itself.
 void loftRun(AcDb3dSolid& solid, const section::Regions& regions, const std::vector<std::size_t>& run,
              Adesk::UInt16 colour, AcDbCurve& path, Chain& chain) {
     std::vector<std::unique_ptr<AcDbRegion>> copies;
@@ -94,7 +98,7 @@ void loftRun(AcDb3dSolid& solid, const section::Regions& regions, const std::vec
     }
     AcDb3dSolid whole;
     whole.setColorIndex(colour);
-    if (runsOnward(regions, run, path) && loftThrough(whole, sections, &path) && addPiece(solid, whole)) {
+    if (loftThrough(whole, sections, &path) && addPiece(solid, whole)) {
         chain.done = true;
         return;
     }
@@ -108,7 +112,7 @@ void loftRun(AcDb3dSolid& solid, const section::Regions& regions, const std::vec
 }
 
 /// Lofts copies of the present regions in [from, to) along the path, so that on a curved path the body follows it
-/// between the stations. A missing region, or two neighbours in one plane, part the stations into runs that are
+/// between the stations. A missing region, or two neighbours at one place, part the stations into runs that are
 /// lofted apart; the pieces are united. With `colourStations` every region beside another present one is coloured
 /// too.
 Chain loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from, std::size_t to, Adesk::UInt16 colour,
@@ -127,23 +131,42 @@ Chain loftChain(AcDb3dSolid& solid, section::Regions& regions, std::size_t from,
         }
         const bool besideAnother = (i > from && regions[i - 1]) || (i + 1 < to && regions[i + 1]);
         if (colourStations && besideAnother) region->setColorIndex(colour, true);
-        if (!run.empty() && samePlane(*regions[run.back()], *region)) finishRun();
+        if (!run.empty() && atOnePlace(*regions[run.back()], *region)) finishRun();
         run.push_back(i);
     }
     finishRun();
     return chain;
 }
 
-/// A bore cut from a body can leave nothing of it; such a body is not the member. Every loft the host makes has
-/// volume, and so has any union of them, so a chain of lofts alone needs no such check, which on curved bodies
-/// costs as much as a loft.
-bool hasVolume(const AcDb3dSolid& solid) {
-    double volume = 0, moments[3], products[3], principal[3], radii[3];
-    AcGePoint3d centroid;
-    AcGeVector3d axes[3];
-    AcDbExtents extents;
-    if (!ok(solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents))) return false;
-    return std::isfinite(volume) && volume > 0;
+/// The hollow member's body lofted at once through rings, each outer station less its inner one, where every station
+/// has both, no two stand at one place, and the host lofts them in one piece: the outer body less its bore, without
+/// the cut, which on curved paths costs many times the lofts. False, leaving the solid, otherwise.
+bool loftRings(AcDb3dSolid& solid, const section::Regions& regions, std::size_t outer, Adesk::UInt16 colour,
+               AcDbCurve& path) {
+    if (outer == 0 || regions.size() != 2 * outer) return false;
+    std::vector<std::unique_ptr<AcDbRegion>> rings;
+    AcArray<AcDbEntity*> sections;
+    for (std::size_t i = 0; i < outer; ++i) {
+        const AcDbRegion* out = regions[i].get();
+        const AcDbRegion* in = regions[outer + i].get();
+        if (out == nullptr || in == nullptr) return false;
+        if (i > 0 && atOnePlace(*regions[i - 1], *out)) return false;
+        auto ring = std::make_unique<AcDbRegion>(*out);
+        AcDbRegion bore(*in);
+        double whole = 0, hole = 0, left = 0;
+        if (!ok(ring->getArea(whole)) || !ok(bore.getArea(hole)) ||
+            !ok(ring->booleanOper(AcDb::kBoolSubtract, &bore)) || !ok(ring->getArea(left)))
+            return false;
+        // Only a bore inside its station leaves a ring of the difference of the areas.
+        if (!(left > 0) || std::fabs(whole - hole - left) > 1e-9 * whole) return false;
+        ring->setColorIndex(colour, true);
+        sections.append(ring.get());
+        rings.push_back(std::move(ring));
+    }
+    AcDb3dSolid built;
+    built.setColorIndex(colour);
+    if (!loftThrough(built, sections, &path) || built.isNull()) return false;
+    return ok(solid.setBody(built.body()));
 }
 
 /// Tapered and haunched members lay their stations out along the path from its start: on a path that ends where it
@@ -199,17 +222,25 @@ bool SteelComponentData::create3dSolidForTaperedHaunchCircularMember(AcDb3dSolid
 
     AcDb3dSolid built;
     built.setColorIndex(colour);
+    std::size_t inner = 0;
+    for (std::size_t i = outer; i < count; ++i) inner += regions[i] ? 1 : 0;
+    if (inner > 0 && loftRings(built, regions, outer, colour, *path)) {
+        if (!ok(solid->setBody(built.body()))) return false;
+        solid->setColorIndex(colour);
+        return true;
+    }
     // A hollow member whose outer chain gives no body, or whose bore cannot be cut, is not the member.
     const Chain outside = loftChain(built, regions, 0, outer, colour, false, *path);
     if (!outside.done || outside.broken) return false;
-    std::size_t inner = 0;
-    for (std::size_t i = outer; i < count; ++i) inner += regions[i] ? 1 : 0;
     if (inner > 0) {
         AcDb3dSolid bore;
         bore.setColorIndex(colour);
         if (loftChain(bore, regions, outer, count, colour, false, *path).broken) return false;
-        if (!ok(built.booleanOper(AcDb::kBoolSubtract, &bore)) || !hasVolume(built)) return false;
+        if (!ok(built.booleanOper(AcDb::kBoolSubtract, &bore))) return false;
     }
+    // A bore cut from a body can leave nothing of it; such a body is not the member. Every loft the host makes has
+    // volume, and so has any union of them or a body that a cut leaves something of, so the body's mass, which on
+    // curved bodies costs more than the cut, need not be worked out.
     if (built.isNull()) return false;
     if (!ok(solid->setBody(built.body()))) return false;
     solid->setColorIndex(colour);

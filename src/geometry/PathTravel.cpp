@@ -8,6 +8,7 @@
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbLine.h"
+#include "host/geometry/AcGePlane.h"
 
 namespace path_travel {
 
@@ -49,23 +50,34 @@ bool pieceMotion(const AcDbCurve& curve, double distance, bool whole, AcGeMatrix
         motion.setToRotation(sweep, arc->normal(), arc->center());
         return true;
     }
-    // Least turns a small step apart follow the curve's own turning; a single one from end to end would not, where
-    // the tangent turns by half a turn or leaves a plane.
+    // Two reflections a small step apart, the first carrying each point onto the next and the second its tangent
+    // onto the next, follow the curve's own turning without twist, to the fourth power of the step; a single least
+    // turn from end to end would not, where the tangent turns by half a turn or leaves a plane.
     constexpr int kSteps = 64;
     double length = 0;
     if (!lengthOf(curve, length)) return false;
     const double to = whole ? length : std::clamp(distance, 0.0, length);
-    AcGeVector3d from;
-    if (!tangentAtDist(curve, 0, from)) return false;
-    AcGeMatrix3d turn;
+    AcGePoint3d from = start;
+    AcGeVector3d tangent;
+    if (!tangentAtDist(curve, 0, tangent)) return false;
+    AcGeMatrix3d carried;
     for (int step = 1; step <= kSteps; ++step) {
+        AcGePoint3d point = end;
+        if (step < kSteps && !ok(curve.getPointAtDist(to * step / kSteps, point))) return false;
         AcGeVector3d next;
         if (!tangentAtDist(curve, to * step / kSteps, next)) return false;
-        turn.preMultBy(turnOnto(from, next, start));
-        from = next;
+        const AcGeVector3d chord = point - from;
+        const double chordSquare = chord.dotProduct(chord);
+        if (chordSquare > 0) {
+            const AcGeVector3d reflected = tangent - chord * (2 * chord.dotProduct(tangent) / chordSquare);
+            carried.preMultBy(AcGeMatrix3d::mirroring(AcGePlane(from + chord / 2, chord)));
+            const AcGeVector3d turn = next - reflected;
+            if (turn.length() > 1e-15) carried.preMultBy(AcGeMatrix3d::mirroring(AcGePlane(point, turn)));
+        }
+        from = point;
+        tangent = next;
     }
-    AcGeMatrix3d move;
-    motion = move.setToTranslation(end - start) * turn;
+    motion = carried;
     return true;
 }
 

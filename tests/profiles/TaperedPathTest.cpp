@@ -9,6 +9,7 @@
 #include "ProfileFixture.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "trials/KernelCheck.h"
 
@@ -126,6 +127,74 @@ TEST(TaperedPath, OnAnArcTheBodyFollowsTheArc) {
         const Mass mass = massOf(solid);
         EXPECT_NEAR(mass.extents.minPoint().x, 0, 1e-2);
     }
+}
+
+TEST(TaperedPath, OnASplineTheBodyFollowsItFromStationToStation) {
+    // A spline through 17 points of the quarter circle, within a few parts in 10^8 of it: the body is ruled from
+    // each station to the next, as on the arc. The last case's slopes meet at one station, which parts its stations
+    // into two runs lofted apart, each of which ends at its own stations, on the spline and on the arc alike.
+    const double radius = 2 * kRun / kPi;
+    std::vector<MemberCase> cases = memberCases();
+    MemberCase meeting = cases[2];
+    meeting.name = "haunched wide flange, slopes meeting";
+    for (auto& [key, value] : meeting.keys)
+        if (std::wstring(key) == L"GRADST") value = 500;
+    meeting.stretches = {{0, 100, 400, 400}, {100, 600, 400, 300}, {600, 850, 300, 500}, {850, 1300, 500, 500}};
+    cases.push_back(meeting);
+    AcGePoint3dArray fit;
+    for (int i = 0; i <= 16; ++i) {
+        const double angle = kPi / 2 * i / 16;
+        fit.append({radius * std::cos(angle), radius * std::sin(angle), 0});
+    }
+    std::vector<std::pair<const MemberCase*, AcDbCurve*>> members;
+    for (const MemberCase& c : cases) members.emplace_back(&c, new AcDbSpline(fit));
+    members.emplace_back(&meeting, new AcDbArc({0, 0, 0}, {0, 0, 1}, radius, 0, kPi / 2));
+    for (const auto& [member, path] : members) {
+        const MemberCase& c = *member;
+        SCOPED_TRACE(std::string(c.name) + (AcDbArc::cast(path) ? " on the arc" : " on the spline"));
+        const auto data = memberOn(c, path, {0, 1, 0});
+        AcDb3dSolid solid;
+        ASSERT_TRUE(data->create3DSolid(&solid));
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+        const double expected = volumeOf(c.stretches, c.area);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-6 * expected);
+    }
+}
+
+TEST(TaperedPath, OnAHelixTheFarStationIsCarriedWithoutTwist) {
+    // A spline through 65 points of a quarter turn of a helix of radius r rising c a radian. Carried without twist,
+    // the width turns against the principal normal N (towards the axis) and the binormal B = T x N by the torsion
+    // c / (r^2 + c^2) times the distance, which is c times the angle over sqrt(r^2 + c^2).
+    const double radius = 2 * kRun / kPi, rise = 600 / (kPi / 2), spread = std::hypot(radius, rise);
+    const auto frameAt = [&](double angle, AcGeVector3d& normal, AcGeVector3d& binormal) {
+        normal = {-std::cos(angle), -std::sin(angle), 0};
+        const AcGeVector3d tangent = AcGeVector3d(-radius * std::sin(angle), radius * std::cos(angle), rise).normal();
+        binormal = tangent.crossProduct(normal);
+    };
+    AcGePoint3dArray fit;
+    for (int i = 0; i <= 64; ++i) {
+        const double angle = kPi / 2 * i / 64;
+        fit.append({radius * std::cos(angle), radius * std::sin(angle), rise * angle});
+    }
+    const MemberCase c = memberCases()[0];
+    const auto data = memberOn(c, new AcDbSpline(fit), AcGeVector3d(0, radius, rise).normal());
+    AcGePoint3dArray first, last;
+    ASSERT_EQ(data->getCollectionMeshAt(0, first), 1);
+    ASSERT_EQ(data->getCollectionMeshAt(1, last), 1);
+    AcGeVector3d normal, binormal;
+    frameAt(0, normal, binormal);
+    const AcGeVector3d width = (first[1] - first[0]).normal();
+    const double start = std::atan2(width.dotProduct(binormal), width.dotProduct(normal));
+    frameAt(kPi / 2, normal, binormal);
+    const double turn = start - rise * (kPi / 2) / spread;
+    const AcGeVector3d expected = normal * std::cos(turn) + binormal * std::sin(turn);
+    // The far station stands square to the chord that ends there, a few millionths of a radian off the tangent:
+    // the twist about the tangent is what is compared.
+    const AcGeVector3d tangent = normal.crossProduct(binormal);
+    AcGeVector3d far = (last[1] - last[0]).normal();
+    far = (far - tangent * far.dotProduct(tangent)).normal();
+    EXPECT_LT(far.angleTo(expected), 1e-7);
 }
 
 TEST(TaperedPath, OnAPolylineWithACornerTheMemberHasItsBody) {

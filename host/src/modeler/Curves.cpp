@@ -2,11 +2,14 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <gp_Elips.hxx>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "host/database/AcDbEntity.h"
 #include "modeler/Shape.h"
@@ -17,6 +20,7 @@
 #include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 
 namespace modeler {
 
@@ -65,6 +69,50 @@ Acad::ErrorStatus sampledSegment(const AcDbCurve& curve, Segment& segment) {
         GeomAPI_PointsToBSpline fit(points, 3, 8, GeomAbs_C2, 1e-7);
         if (!fit.IsDone()) return Acad::eInvalidInput;
         segment = Segment::curve(BRepBuilderAPI_MakeEdge(fit.Curve()).Edge());
+        return Acad::eOk;
+    });
+}
+
+/// A spline as the kernel's own curve, from its control points, knots and weights. Followed through points along
+/// it, a spline is fitted with wiggles near its ends, millimetres off the curve between the points.
+Acad::ErrorStatus splineSegment(const AcDbSpline& spline, Segment& segment) {
+    int degree = 0;
+    bool rational = false, closed = false, periodic = false;
+    AcGePoint3dArray controlPoints;
+    AcGeDoubleArray knots, weights;
+    double pointTolerance = 0, knotTolerance = 0;
+    if (spline.getNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights, pointTolerance,
+                            knotTolerance) != Acad::eOk)
+        return Acad::eInvalidInput;
+    const int count = controlPoints.length();
+    if (degree < 1 || count < degree + 1 || knots.length() != count + degree + 1) return Acad::eInvalidInput;
+    if (rational && weights.length() != count) return Acad::eInvalidInput;
+    return guarded([&] {
+        TColgp_Array1OfPnt poles(1, count);
+        TColStd_Array1OfReal poleWeights(1, count);
+        for (int i = 0; i < count; ++i) {
+            poles.SetValue(i + 1, toPnt(controlPoints[i]));
+            poleWeights.SetValue(i + 1, rational ? weights[i] : 1.0);
+        }
+        std::vector<double> distinct;
+        std::vector<int> repeats;
+        for (int i = 0; i < knots.length(); ++i) {
+            if (!distinct.empty() && knots[i] - distinct.back() <= 0) {
+                ++repeats.back();
+                continue;
+            }
+            distinct.push_back(knots[i]);
+            repeats.push_back(1);
+        }
+        TColStd_Array1OfReal knotValues(1, static_cast<int>(distinct.size()));
+        TColStd_Array1OfInteger multiplicities(1, static_cast<int>(distinct.size()));
+        for (size_t i = 0; i < distinct.size(); ++i) {
+            knotValues.SetValue(static_cast<int>(i) + 1, distinct[i]);
+            multiplicities.SetValue(static_cast<int>(i) + 1, repeats[i]);
+        }
+        const Handle(Geom_BSplineCurve) curve =
+            new Geom_BSplineCurve(poles, poleWeights, knotValues, multiplicities, degree);
+        segment = Segment::curve(BRepBuilderAPI_MakeEdge(curve).Edge());
         return Acad::eOk;
     });
 }
@@ -118,6 +166,11 @@ Acad::ErrorStatus curvePieces(const AcDbEntity* entity, std::vector<Segment>& pi
         return Acad::eOk;
     }
     Segment sampled;
+    if (const AcDbSpline* spline = AcDbSpline::cast(entity);
+        spline != nullptr && splineSegment(*spline, sampled) == Acad::eOk) {
+        pieces.push_back(sampled);
+        return Acad::eOk;
+    }
     const Acad::ErrorStatus status = sampledSegment(*curve, sampled);
     if (status == Acad::eOk) pieces.push_back(sampled);
     return status;

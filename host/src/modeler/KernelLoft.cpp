@@ -1,3 +1,4 @@
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -11,10 +12,14 @@
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_Interpolate.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Curve.hxx>
+#include <ShapeAnalysis_Curve.hxx>
 #include <ShapeFix_Face.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -908,6 +913,115 @@ Acad::ErrorStatus buildAlongPath(const PathLoft& loft, TopoDS_Shape& result) {
     return Acad::eOk;
 }
 
+/// Which way the stations run along the path: each past the one before it, each before it, or turning back
+/// somewhere. A loft through stations that turn back folds back on itself.
+enum class Course { onward, backward, turning };
+
+Course courseOf(const std::vector<double>& along) {
+    bool rising = true, falling = true;
+    for (size_t i = 1; i < along.size(); ++i) {
+        const double step = along[i] - along[i - 1];
+        rising = rising && step > kPointTolerance;
+        falling = falling && step < -kPointTolerance;
+    }
+    return rising ? Course::onward : falling ? Course::backward : Course::turning;
+}
+
+/// The plane and the centre of area of the section's outer loop.
+bool planeAndCentre(const LoftSection& section, gp_Pln& plane, gp_Pnt& centre) {
+    TopoDS_Face face;
+    if (makeFace(section.front(), std::nullopt, face) != Acad::eOk || !facePlane(face, plane)) return false;
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(face, properties);
+    centre = properties.CentreOfMass();
+    return true;
+}
+
+/// Whether the sections run one way along the straight spine's line: each where the line crosses its plane, or, for a
+/// plane along the line, at its centre of area.
+bool runOneWayAlongLine(const std::vector<LoftSection>& sections, const Path& spine) {
+    const gp_Vec direction = spine.segments.front().startTangent();
+    std::vector<double> along;
+    for (const LoftSection& section : sections) {
+        gp_Pln plane;
+        gp_Pnt centre;
+        if (!planeAndCentre(section, plane, centre)) return false;
+        const gp_Vec normal(plane.Axis().Direction());
+        const double rise = direction.Dot(normal);
+        along.push_back(std::abs(rise) > 1e-14 ? gp_Vec(spine.start(), plane.Location()).Dot(normal) / rise
+                                               : gp_Vec(spine.start(), centre).Dot(direction));
+    }
+    return courseOf(along) != Course::turning;
+}
+
+/// The distance along the spine to its point nearest the point.
+double distanceAlong(const Path& spine, const gp_Pnt& point) {
+    double best = INFINITY, distance = 0, before = 0;
+    for (const Segment& segment : spine.segments) {
+        const TopoDS_Edge edge = segment.toEdge();
+        const BRepAdaptor_Curve curve(edge);
+        gp_Pnt nearest;
+        double parameter = 0;
+        const double gap = ShapeAnalysis_Curve().Project(curve, point, kPointTolerance, nearest, parameter);
+        if (gap < best) {
+            best = gap;
+            const double run = GCPnts_AbscissaPoint::Length(curve, curve.FirstParameter(), parameter);
+            distance = before + (edge.Orientation() == TopAbs_REVERSED ? segment.length() - run : run);
+        }
+        before += segment.length();
+    }
+    return distance;
+}
+
+/// Where the sections' centres of area lie along the spine, each at the spine's point nearest it: false when they do
+/// not run one way along it.
+bool runOneWayAlongCurve(const std::vector<LoftSection>& sections, const Path& spine, std::vector<double>& along) {
+    for (const LoftSection& section : sections) {
+        gp_Pln plane;
+        gp_Pnt centre;
+        if (!planeAndCentre(section, plane, centre)) return false;
+        along.push_back(distanceAlong(spine, centre));
+    }
+    return courseOf(along) != Course::turning;
+}
+
+/// The piece of the edge from `from` to `to` along it, both measured the way the edge runs.
+TopoDS_Edge edgeBetween(const TopoDS_Edge& edge, double length, double from, double to) {
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    const BRepAdaptor_Curve adaptor(edge);
+    const bool reversed = edge.Orientation() == TopAbs_REVERSED;
+    const auto parameterAt = [&](double distance) {
+        const double run = reversed ? length - distance : distance;
+        if (run <= 0) return first;
+        if (run >= length) return last;
+        return GCPnts_AbscissaPoint(1e-10, adaptor, run, first).Parameter();
+    };
+    const double one = parameterAt(from), other = parameterAt(to);
+    TopoDS_Edge piece = BRepBuilderAPI_MakeEdge(curve, std::min(one, other), std::max(one, other)).Edge();
+    piece.Orientation(edge.Orientation());
+    return piece;
+}
+
+/// The spine from `from` to `to` along it. A pipe spans its whole spine, wherever along it its sections lie.
+Path spineBetween(const Path& spine, double from, double to) {
+    Path part;
+    double before = 0;
+    for (const Segment& segment : spine.segments) {
+        const double length = segment.length();
+        const double start = std::max(from, before), end = std::min(to, before + length);
+        if (end - start > kPointTolerance) {
+            if (start - before <= kPointTolerance && before + length - end <= kPointTolerance)
+                part.segments.push_back(segment);
+            else
+                part.segments.push_back(
+                    Segment::curve(edgeBetween(segment.toEdge(), length, start - before, end - before)));
+        }
+        before += length;
+    }
+    return part;
+}
+
 /// The sections placed on the path in order; the path is turned round when they run against it.
 Acad::ErrorStatus placeOnPath(const std::vector<LoftSection>& sections, const Path& spine, PathLoft& loft) {
     loft.path = spine;
@@ -924,17 +1038,92 @@ Acad::ErrorStatus placeOnPath(const std::vector<LoftSection>& sections, const Pa
             if (!locate(loft.path, plane, properties.CentreOfMass(), station)) return Acad::eInvalidInput;
             loft.stations.push_back(station);
         }
-        bool rising = true, falling = true;
-        for (size_t i = 1; i < loft.stations.size(); ++i) {
-            const double step = loft.stations[i].along - loft.stations[i - 1].along;
-            rising = rising && step > kPointTolerance;
-            falling = falling && step < -kPointTolerance;
-        }
-        if (rising) return Acad::eOk;
-        if (!falling || attempt > 0) return Acad::eInvalidInput;
+        std::vector<double> along;
+        for (const Station& station : loft.stations) along.push_back(station.along);
+        const Course course = courseOf(along);
+        if (course == Course::onward) return Acad::eOk;
+        if (course == Course::turning || attempt > 0) return Acad::eInvalidInput;
         loft.path = reversed(spine);
     }
     return Acad::eInvalidInput;
+}
+
+/// The kernel's pipe along the stretch from one section to the next, without its caps.
+bool pipeFaces(const Path& stretch, const TopoDS_Wire& first, const TopoDS_Wire& second,
+               std::vector<TopoDS_Face>& faces) {
+    BRepOffsetAPI_MakePipeShell pipe(stretch.toWire());
+    pipe.SetDiscreteMode();
+    pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
+    pipe.Add(first, Standard_False, Standard_False);
+    pipe.Add(second, Standard_False, Standard_False);
+    pipe.Build();
+    if (!pipe.IsDone()) return false;
+    for (TopExp_Explorer face(pipe.Shape(), TopAbs_FACE); face.More(); face.Next())
+        faces.push_back(TopoDS::Face(face.Current()));
+    return true;
+}
+
+/// A loft along a path of other curves: the kernel carries outlines without holes along it, in its discrete frame,
+/// which turns as little about the spine as the sections placed along it without twist; in its corrected Frenet frame
+/// an outline that is not round loses volume where the spine twists out of a plane. Two sections make one pipe along
+/// the stretch between them. Through more, the kernel's pipe would blend them smoothly, so each pair
+/// makes a pipe of its own and the pipes are sewn at the sections between them, as a ruled loft is.
+Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& sections, const Path& spine, TopoDS_Shape& result) {
+    if (!std::all_of(sections.begin(), sections.end(), [](const LoftSection& section) { return section.size() == 1; }))
+        return Acad::eNotApplicable;
+    std::vector<double> along;
+    if (!runOneWayAlongCurve(sections, spine, along)) return Acad::eInvalidInput;
+    const auto [from, to] = std::minmax_element(along.begin(), along.end());
+    const double start = *from, end = *to;
+    const bool whole = start <= kPointTolerance && end >= spine.length() - kPointTolerance;
+    // The kernel's pipe takes its sections in the order they stand along the spine.
+    std::vector<TopoDS_Wire> wires;
+    for (const LoftSection& section : sections) wires.push_back(section.front().toWire());
+    if (along.front() > along.back()) {
+        std::reverse(wires.begin(), wires.end());
+        std::reverse(along.begin(), along.end());
+    }
+    TopoDS_Shape made;
+    if (whole && wires.size() == 2) {
+        BRepOffsetAPI_MakePipeShell pipe(spine.toWire());
+        pipe.SetDiscreteMode();
+        pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
+        for (const TopoDS_Wire& wire : wires) pipe.Add(wire, Standard_False, Standard_False);
+        pipe.Build();
+        if (!pipe.IsDone() || !pipe.MakeSolid()) return Acad::eGeneralModelingFailure;
+        made = pipe.Shape();
+    } else {
+        std::vector<TopoDS_Face> faces;
+        for (size_t i = 0; i + 1 < wires.size(); ++i) {
+            const Path stretch = spineBetween(spine, along[i], along[i + 1]);
+            if (stretch.segments.empty()) return Acad::eInvalidInput;
+            if (!pipeFaces(stretch, wires[i], wires[i + 1], faces)) return Acad::eGeneralModelingFailure;
+        }
+        for (const TopoDS_Wire& cap : {wires.front(), wires.back()}) {
+            BRepBuilderAPI_MakeFace face(cap, Standard_True);
+            if (!face.IsDone()) return Acad::eGeneralModelingFailure;
+            faces.push_back(face.Face());
+        }
+        made = closeFaces(faces);
+    }
+    if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
+    result = made;
+    return Acad::eOk;
+}
+
+/// Whether the curve runs along the line from `from` to `to`. The kernel's pipe along a stretch of a straight spline
+/// turns its sections about the spine, which loses volume; such a spine is lofted as a line is.
+bool runsStraight(const Segment& segment, const gp_Pnt& from, const gp_Pnt& to) {
+    if (from.Distance(to) <= kPointTolerance) return false;
+    const gp_Lin line(from, gp_Dir(gp_Vec(from, to)));
+    const BRepAdaptor_Curve curve(segment.edge);
+    constexpr int kSamples = 32;
+    for (int i = 0; i <= kSamples; ++i) {
+        const double parameter =
+            curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * i / kSamples;
+        if (line.Distance(curve.Value(parameter)) > kPointTolerance) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -974,31 +1163,27 @@ Acad::ErrorStatus loft(const std::vector<LoftSection>& sections, TopoDS_Shape& r
 
 Acad::ErrorStatus loftAlongPath(const std::vector<LoftSection>& sections, const Path& spine, TopoDS_Shape& result) {
     if (spine.segments.empty()) return Acad::eInvalidInput;
-    const bool straight = std::all_of(spine.segments.begin(), spine.segments.end(), [&](const Segment& segment) {
-        return segment.kind == Segment::Kind::line &&
-               gp_Vec(spine.start(), spine.end()).Crossed(gp_Vec(segment.start, segment.end)).Magnitude() <=
-                   kPointTolerance * segment.length();
+    bool straight = false;
+    const Acad::ErrorStatus judged = guarded([&] {
+        straight = std::all_of(spine.segments.begin(), spine.segments.end(), [&](const Segment& segment) {
+            if (segment.kind == Segment::Kind::other) return runsStraight(segment, spine.start(), spine.end());
+            return segment.kind == Segment::Kind::line &&
+                   gp_Vec(spine.start(), spine.end()).Crossed(gp_Vec(segment.start, segment.end)).Magnitude() <=
+                       kPointTolerance * segment.length();
+        });
+        return Acad::eOk;
     });
-    if (straight) return loft(sections, result);
+    if (judged != Acad::eOk) return judged;
     if (!validSections(sections)) return Acad::eInvalidInput;
+    if (straight) {
+        const Acad::ErrorStatus placed =
+            guarded([&] { return runOneWayAlongLine(sections, spine) ? Acad::eOk : Acad::eInvalidInput; });
+        return placed == Acad::eOk ? loft(sections, result) : placed;
+    }
     const bool curves = std::any_of(spine.segments.begin(), spine.segments.end(),
                                     [](const Segment& segment) { return segment.kind == Segment::Kind::other; });
     return guarded([&] {
-        if (curves) {
-            // A path of other curves: the kernel carries outlines without holes along it.
-            if (sections.front().size() != 1) return Acad::eNotApplicable;
-            BRepOffsetAPI_MakePipeShell pipe(spine.toWire());
-            pipe.SetMode(Standard_False);
-            pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
-            for (const LoftSection& section : sections)
-                pipe.Add(section.front().toWire(), Standard_False, Standard_False);
-            pipe.Build();
-            if (!pipe.IsDone() || !pipe.MakeSolid()) return Acad::eGeneralModelingFailure;
-            const TopoDS_Shape made = pipe.Shape();
-            if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
-            result = made;
-            return Acad::eOk;
-        }
+        if (curves) return pipeAlong(sections, spine, result);
         PathLoft loft;
         if (const Acad::ErrorStatus placed = placeOnPath(sections, spine, loft); placed != Acad::eOk) return placed;
         loft.travel = travelOf(loft.path);
