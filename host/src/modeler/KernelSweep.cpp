@@ -270,7 +270,9 @@ Corner cornerBetween(const Segment& before, const Segment& after, double size) {
     corner.angle = angle;
     corner.turnAxis = in.Crossed(out);
     corner.bisector = gp_Dir(in + out);
-    corner.extension = size * (1.5 * std::tan(std::min(angle, 3.0) / 2) + 0.1);
+    // The outer side of a leg runs on past the corner by the size times the tangent of half the angle, however sharp
+    // the hairpin; a path that turns back on itself is refused before this.
+    corner.extension = size * (1.5 * std::tan(angle / 2) + 0.1);
     return corner;
 }
 
@@ -824,7 +826,7 @@ std::vector<Joint> joints(const Path& path, const std::vector<gp_Trsf>& starts, 
         Joint joint;
         joint.at = before.end;
         joint.normal = angle <= kTangentAngle ? gp_Dir(in) : gp_Dir(in + out);
-        joint.spread = 2 * size / std::cos(std::min(angle, 3.0) / 2);
+        joint.spread = 2 * size / std::cos(angle / 2);
         if (before.kind == Segment::Kind::other || after.kind == Segment::Kind::other) {
             joint.sameOutline = false;
         } else if (angle <= kTangentAngle) {
