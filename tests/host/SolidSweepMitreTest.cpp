@@ -128,3 +128,39 @@ TEST(SolidSweepMitre, PiecesSewnAtAHairOfAMitreKeepTheirVolume) {
     EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
     EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
 }
+
+// A ring of radii 0.65 and 0.55 on legs of 60 and 2 along x, the second turned by a corner a hair off straight, and
+// so mitred a hair off square. However little the mitre leans, at a corner between straight legs the wedges it
+// adds and takes away cancel, and the body is the ring's area times the path's length, 62.
+TEST(SolidSweepMitre, ATubeMitredAHairOffSquareKeepsItsVolume) {
+    for (const double corner : {1e-6, 4e-7, 2e-6}) {
+        SCOPED_TRACE(corner);
+        auto path = polyline({{0, 0, 0}, {60, 0, 0}, {60 + 2 * std::cos(corner), 2 * std::sin(corner), 0}});
+        auto profile = trials::makeRegion(trials::ring(0.65, 0.55), {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        AcDbSweepOptions options;
+        ASSERT_EQ(solid.createSweptSolid(profile.get(), path.get(), options), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        const double expected = kPi * (0.65 * 0.65 - 0.55 * 0.55) * 62;
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
+    }
+}
+
+// A hairpin: legs of 600 along x and back at the corner angle, a 4 by 2 rectangle standing with its long side in the
+// plane of the turn. The mitre reaches 2 tan(corner / 2) along each leg from the corner, at most 229 for 179 degrees,
+// within the legs, so each leg keeps the wedges it gains and loses about the corner, which cancel: 8 times 1200.
+TEST(SolidSweepMitre, AHairpinWithLongLegsIsMitredWhole) {
+    for (const double degrees : {150.0, 170.0, 175.0, 179.0}) {
+        SCOPED_TRACE(degrees);
+        const double corner = degrees * kPi / 180;
+        auto path = polyline({{0, 0, 0}, {600, 0, 0}, {600 + 600 * std::cos(corner), 600 * std::sin(corner), 0}});
+        auto profile = trials::makeRegion(trials::rectangle(4, 2).centred(), {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        AcDbSweepOptions options;
+        ASSERT_EQ(solid.createSweptSolid(profile.get(), path.get(), options), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), 9600, 9600 * 1e-8);
+    }
+}

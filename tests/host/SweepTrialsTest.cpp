@@ -607,6 +607,9 @@ TEST(SweepTrials, FoundCases) {
              0x12341da6c42fe145ull,
              0x12341da6c42fe6ccull,
              0x12341da6c42fe746ull,
+             // A ring on legs mitred a millionth of a radian off straight: the prisms' inner faces ended in circles
+             // off the mitre plane, and the body came out a part in ten million over its volume.
+             0x3f20a8fb5c3ddcc7ull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);

@@ -242,6 +242,25 @@ TopoDS_Shape trimBeyond(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir
     return cut.Shape();
 }
 
+/// The body scaled by the factor about the point, its geometry kept exact: a uniform scale maps lines, planes,
+/// circles and cylinders onto their own kinds, and the edges' tolerances with them.
+TopoDS_Shape scaledAbout(const TopoDS_Shape& body, const gp_Pnt& about, double factor) {
+    gp_Trsf scale;
+    scale.SetScale(about, factor);
+    return BRepBuilderAPI_Transform(body, scale, Standard_True).Shape();
+}
+
+/// A straight piece trimmed as `trimBeyond` does, the cut made with the piece enlarged 1024 times. The kernel takes a
+/// plane a hair off square to a prism's side faces as square to those whose radius times the tilt lies within its
+/// tolerance, and ends them in circles off the plane; the piece then no longer closes up, and its volume is out by
+/// that gap times its distance from the point its volume is worked out about. Enlarged, the tilt is seen; scaled
+/// back, the edges lie in the plane to a thousandth of that tolerance.
+TopoDS_Shape trimStraightBeyond(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& beyond, double reach) {
+    constexpr double kEnlargement = 1024;
+    return scaledAbout(trimBeyond(scaledAbout(body, at, kEnlargement), at, beyond, kEnlargement * reach), at,
+                       1 / kEnlargement);
+}
+
 struct Corner {
     bool mitred = false;
     double angle = 0;
@@ -259,7 +278,9 @@ Corner cornerBetween(const Segment& before, const Segment& after, double size) {
     corner.angle = angle;
     corner.turnAxis = in.Crossed(out);
     corner.bisector = gp_Dir(in + out);
-    corner.extension = size * (1.5 * std::tan(std::min(angle, 3.0) / 2) + 0.1);
+    // The outer side of a leg runs on past the corner by the size times the tangent of half the angle, however sharp
+    // the hairpin; a path that turns back on itself is refused before this.
+    corner.extension = size * (1.5 * std::tan(angle / 2) + 0.1);
     return corner;
 }
 
@@ -308,10 +329,11 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double s
         built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
     }
     // Every point that a mitre trims lies within the profile's size of the path, and within the extension along it.
+    const auto trim = segment.kind == Segment::Kind::line ? trimStraightBeyond : trimBeyond;
     if (head.mitred && segment.kind != Segment::Kind::other)
-        built = trimBeyond(built, segment.start, head.bisector.Reversed(), head.extension + size);
+        built = trim(built, segment.start, head.bisector.Reversed(), head.extension + size);
     if (tail.mitred && segment.kind != Segment::Kind::other)
-        built = trimBeyond(built, segment.end, tail.bisector, tail.extension + size);
+        built = trim(built, segment.end, tail.bisector, tail.extension + size);
     return built;
 }
 
@@ -891,7 +913,7 @@ std::vector<Joint> joints(const Path& path, const std::vector<gp_Trsf>& starts, 
         Joint joint;
         joint.at = before.end;
         joint.normal = angle <= kTangentAngle ? gp_Dir(in) : gp_Dir(in + out);
-        joint.spread = 2 * size / std::cos(std::min(angle, 3.0) / 2);
+        joint.spread = 2 * size / std::cos(angle / 2);
         if (before.kind == Segment::Kind::other || after.kind == Segment::Kind::other) {
             joint.sameOutline = false;
         } else if (angle <= kTangentAngle) {
