@@ -605,7 +605,6 @@ TEST(SweepTrials, FoundCases) {
              0x12341da6c42fdc3dull,
              0x12341da6c42fdf22ull,
              0x12341da6c42fe145ull,
-             0x12341da6c42fe6ccull,
              0x12341da6c42fe746ull,
              // A ring on legs mitred a millionth of a radian off straight: the prisms' inner faces ended in circles
              // off the mitre plane, and the body came out a part in ten million over its volume.
@@ -622,6 +621,9 @@ TEST(SweepTrials, FoundCases) {
 TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
     for (const uint64_t seed : {
              0x69186b6958c4f957ull,
+             // Joined only with the two outlines' nearest features taken as one, into a body that does not quite
+             // close up.
+             0x12341da6c42fe6ccull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);

@@ -612,20 +612,27 @@ bool splitEnds(const std::array<TopTools_ListOfShape, 2>& ends, double closeness
     return true;
 }
 
-/// Whether the body encloses the same volume wherever it is moved, as a closed boundary does: one whose sewn edges
-/// bridge gaps between faces loses or gains their flux, which grows with the distance from the origin. The body is
-/// moved along each axis by ten times its size and its distance from the origin.
+/// Whether the body encloses the same volume about a point far from it as about its own points, as a closed
+/// boundary does: one whose sewn edges bridge gaps between faces loses or gains their flux, which grows with the
+/// distance of the point the volume is worked out about. The kernel works it out about the mean of the shape's
+/// vertices, so the body is measured together with a small cube far off along each axis in turn, by ten times
+/// the body's size and its distance from the origin, and the cube's own volume taken away.
 bool closesUp(const TopoDS_Shape& body, double sum) {
     Bnd_Box box;
     BRepBndLib::Add(body, box);
     double xMin, yMin, zMin, xMax, yMax, zMax;
     box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
     const gp_Pnt low(xMin, yMin, zMin), high(xMax, yMax, zMax);
-    const double shift = 10 * (low.Distance(high) + gp_Pnt(0, 0, 0).Distance(low.Translated(gp_Vec(low, high) / 2)));
+    const gp_Pnt middle = low.Translated(gp_Vec(low, high) / 2);
+    const double size = low.Distance(high), shift = 10 * (size + gp_Pnt(0, 0, 0).Distance(middle));
+    const double side = size / 10;
     for (const gp_Vec& along : {gp_Vec(shift, 0, 0), gp_Vec(0, shift, 0), gp_Vec(0, 0, shift)}) {
-        gp_Trsf move;
-        move.SetTranslation(along);
-        if (!keepsVolume(body.Moved(TopLoc_Location(move)), sum)) return false;
+        TopoDS_Compound both;
+        BRep_Builder builder;
+        builder.MakeCompound(both);
+        builder.Add(both, body);
+        builder.Add(both, BRepPrimAPI_MakeBox(middle.Translated(along), side, side, side).Shape());
+        if (!keepsVolume(both, sum + side * side * side)) return false;
     }
     return true;
 }
