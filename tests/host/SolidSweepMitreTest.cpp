@@ -125,12 +125,12 @@ TEST(SolidSweepMitre, ALegShorterThanItsMitresIsRefused) {
         std::vector<double> legs;
         bool made;
     } cases[] = {
-        {kPi / 2, {5}, true},                          // reach 5 tan 45° = 5
+        {kPi / 2, {5}, true},  // reach 5 tan 45° = 5
         {kPi / 2, {4.9}, false},
         {kPi / 2, {0.001}, false},
-        {kPi * 2 / 3, {5 * std::sqrt(3.0)}, true},     // reach 5 tan 60°
+        {kPi * 2 / 3, {5 * std::sqrt(3.0)}, true},  // reach 5 tan 60°
         {kPi * 2 / 3, {5 * std::sqrt(3.0) - 0.01}, false},
-        {kPi / 2, {10, 100}, true},                    // 5 from each corner
+        {kPi / 2, {10, 100}, true},  // 5 from each corner
         {kPi / 2, {9.9, 100}, false},
         {kPi / 2, {0.001, 100}, false},
     };

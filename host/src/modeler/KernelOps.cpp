@@ -151,6 +151,30 @@ void planeSpan(const TopoDS_Shape& body, const gp_Pln& plane, double& lowest, do
     lowest = low.Z(), highest = high.Z();
 }
 
+/// Whether the two sides of a cut are sound and weigh what the body weighs. Cutting through a point where a turned
+/// body's surface closes on its axis, the kernel can hand out sides that pass through themselves, lack a part, or
+/// are empty. The fixed rule is cheap; over curved faces it can be off, so the volumes are then integrated tightly.
+bool sidesAddUp(const TopoDS_Shape& body, const TopoDS_Shape& above, const TopoDS_Shape& below) {
+    for (const TopoDS_Shape* side : {&above, &below}) {
+        if (hasSolid(*side) && !BRepCheck_Analyzer(*side).IsValid()) return false;
+    }
+    const auto volume = [](const TopoDS_Shape& shape, bool tight) {
+        if (!hasSolid(shape)) return 0.0;
+        GProp_GProps properties;
+        if (tight) {
+            BRepGProp::VolumeProperties(shape, properties, 1e-10);
+        } else {
+            BRepGProp::VolumeProperties(shape, properties);
+        }
+        return properties.Mass();
+    };
+    const auto addsUp = [&](bool tight) {
+        const double whole = volume(body, tight);
+        return std::abs(volume(above, tight) + volume(below, tight) - whole) <= 1e-6 * std::abs(whole);
+    };
+    return addsUp(true);
+}
+
 TopoDS_Shape halfSpace(const gp_Pln& plane, bool positiveSide) {
     const gp_Dir normal = plane.Axis().Direction();
     const TopoDS_Face face = BRepBuilderAPI_MakeFace(plane).Face();
@@ -197,14 +221,18 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         }
         BRepAlgoAPI_Common above(body, halfSpace(plane, true));
         if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
-        TopoDS_Shape rest;
-        if (wantOther) {
-            BRepAlgoAPI_Common below(body, halfSpace(plane, false));
-            if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
-            rest = solidsOf(withVoidsInside(below.Shape()));
+        BRepAlgoAPI_Common below(body, halfSpace(plane, false));
+        if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
+        const TopoDS_Shape keptSide = solidsOf(withVoidsInside(above.Shape()));
+        const TopoDS_Shape rest = solidsOf(withVoidsInside(below.Shape()));
+        if (!sidesAddUp(body, keptSide, rest)) return Acad::eGeneralModelingFailure;
+        // The box can stand off the body where the plane misses it: then one side holds it all.
+        if (!hasSolid(keptSide) || !hasSolid(rest)) {
+            kept = body, other = TopoDS_Shape();
+            return Acad::eOk;
         }
-        kept = solidsOf(withVoidsInside(above.Shape()));
-        other = rest;
+        kept = keptSide;
+        other = wantOther ? rest : TopoDS_Shape();
         return Acad::eOk;
     });
 }
