@@ -153,26 +153,21 @@ void planeSpan(const TopoDS_Shape& body, const gp_Pln& plane, double& lowest, do
 
 /// Whether the two sides of a cut are sound and weigh what the body weighs. Cutting through a point where a turned
 /// body's surface closes on its axis, the kernel can hand out sides that pass through themselves, lack a part, or
-/// are empty. The fixed rule is cheap; over curved faces it can be off, so the volumes are then integrated tightly.
+/// are empty. The kernel's fixed rule can be off by more than that over curved faces, so the volumes are integrated
+/// to a tight precision; faces turned from leaning lines are fitted, and the sides of such a body add up to parts in
+/// a million.
 bool sidesAddUp(const TopoDS_Shape& body, const TopoDS_Shape& above, const TopoDS_Shape& below) {
     for (const TopoDS_Shape* side : {&above, &below}) {
         if (hasSolid(*side) && !BRepCheck_Analyzer(*side).IsValid()) return false;
     }
-    const auto volume = [](const TopoDS_Shape& shape, bool tight) {
+    const auto volume = [](const TopoDS_Shape& shape) {
         if (!hasSolid(shape)) return 0.0;
         GProp_GProps properties;
-        if (tight) {
-            BRepGProp::VolumeProperties(shape, properties, 1e-10);
-        } else {
-            BRepGProp::VolumeProperties(shape, properties);
-        }
+        BRepGProp::VolumeProperties(shape, properties, 1e-10);
         return properties.Mass();
     };
-    const auto addsUp = [&](bool tight) {
-        const double whole = volume(body, tight);
-        return std::abs(volume(above, tight) + volume(below, tight) - whole) <= 1e-6 * std::abs(whole);
-    };
-    return addsUp(true);
+    const double whole = volume(body);
+    return std::abs(volume(above) + volume(below) - whole) <= 1e-6 * std::abs(whole);
 }
 
 TopoDS_Shape halfSpace(const gp_Pln& plane, bool positiveSide) {
