@@ -476,3 +476,55 @@ TEST(SolidRevolveAxisTrials, FoundCases) {
                                                               << trial.inputs();
     }
 }
+
+namespace {
+
+/// The disc of radius 2 touching the axis at the origin's height, turned a whole turn about the axis: a torus
+/// whose surface closes on the axis, of volume 2π · 4π · 2. The frame's axis runs along `axis` from `origin`.
+trials::Verdict hornTorusCutThroughItsAxis(uint64_t seed) {
+    trials::Random random(seed);
+    const AcGePoint3d origin = random.point(50);
+    const AcGeVector3d axis = random.direction();
+    const AcGeVector3d across = random.squareTo(axis);
+    const auto region = trials::makeRegion(trials::circle(2).moved(2, 0), {origin, across, axis});
+    if (region == nullptr) return trials::Verdict::wrong("no region");
+    AcDb3dSolid solid;
+    if (solid.revolve(region.get(), origin, axis, 2 * kPi) != Acad::eOk) return trials::Verdict::wrong("no torus");
+    const double whole = 16 * kPi * kPi;
+    const AcGePoint3d at = origin + axis * random.uniform(-1, 4);
+    const AcGeVector3d normal = random.squareTo(axis);
+    AcDb3dSolid* rest = nullptr;
+    const Acad::ErrorStatus status = solid.getSlice(AcGePlane(at, normal), true, rest);
+    const std::unique_ptr<AcDb3dSolid> other(rest);
+    if (status != Acad::eOk) {
+        // Refused: the torus stays whole.
+        if (other != nullptr) return trials::Verdict::wrong("a refused cut handed out a side");
+        if (trials::relative(volumeOf(solid), whole) > 1e-9)
+            return trials::Verdict::wrong("a refused cut changed the body");
+        return trials::Verdict::right();
+    }
+    double sum = 0;
+    for (const AcDb3dSolid* part :
+         {static_cast<const AcDb3dSolid*>(&solid), static_cast<const AcDb3dSolid*>(other.get())}) {
+        if (part == nullptr || part->isNull()) continue;
+        if (!trials::kernelValid(part->body())) return trials::Verdict::wrong("a side is not valid");
+        sum += volumeOf(*part);
+    }
+    if (trials::relative(sum, whole) > 1e-6)
+        return trials::Verdict::wrong("the sides add up to %.17g of %.17g", sum, whole);
+    return trials::Verdict::right();
+}
+
+}  // namespace
+
+// A plane through the axis of a torus that closes on it runs through the point where its surface meets itself: the
+// kernel handed out sides that passed through themselves, missed a part or were empty. Such a cut gives two sound
+// halves of the whole, or is refused with the torus as it was.
+TEST(SolidRevolveAxis, ACutThroughTheAxisOfATorusClosedOnItIsSoundOrRefused) {
+    for (const uint64_t seed : {0x3a1f0c5bull, 882694191ull, 4072781969ull, 46457589ull, 2229964272ull, 1ull, 2ull,
+                                3ull, 4ull, 5ull, 6ull, 7ull, 8ull}) {
+        SCOPED_TRACE(seed);
+        const trials::Verdict verdict = hornTorusCutThroughItsAxis(seed);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}

@@ -105,6 +105,55 @@ TEST(SolidSweepMitre, AMitreThatMissesPartOfTheSectionIsRefused) {
     EXPECT_NEAR(volumeOf(solid), 6, 1e-9);
 }
 
+// A square 10 across swept along x, then turned by the corner onto a leg: the mitre reaches along the leg the
+// section's half times the tangent of half the turn. A leg at least that long gives the area times the length; a
+// shorter one, at the path's end or between two corners turning the same way (where the section would run back into
+// the first leg), is refused and the old body stays.
+TEST(SolidSweepMitre, ALegShorterThanItsMitresIsRefused) {
+    const auto turnedPath = [](double turn, const std::vector<double>& legs) {
+        std::vector<std::array<double, 3>> vertices = {{0, 0, 0}, {100, 0, 0}};
+        double x = 100, y = 0, heading = 0;
+        for (const double leg : legs) {
+            heading += turn;
+            x += leg * std::cos(heading), y += leg * std::sin(heading);
+            vertices.push_back({x, y, 0});
+        }
+        return polyline(vertices);
+    };
+    const struct {
+        double turn;
+        std::vector<double> legs;
+        bool made;
+    } cases[] = {
+        {kPi / 2, {5}, true},  // reach 5 tan 45° = 5
+        {kPi / 2, {4.9}, false},
+        {kPi / 2, {0.001}, false},
+        {kPi * 2 / 3, {5 * std::sqrt(3.0)}, true},  // reach 5 tan 60°
+        {kPi * 2 / 3, {5 * std::sqrt(3.0) - 0.01}, false},
+        {kPi / 2, {10, 100}, true},  // 5 from each corner
+        {kPi / 2, {9.9, 100}, false},
+        {kPi / 2, {0.001, 100}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.turn << " " << c.legs.front() << " " << c.legs.size());
+        auto path = turnedPath(c.turn, c.legs);
+        auto square = trials::makeRegion(trials::rectangle(10, 10).centred(), {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+        ASSERT_NE(square, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+        if (!c.made) {
+            EXPECT_NE(solid.extrudeAlongPath(square.get(), path.get()), Acad::eOk);
+            EXPECT_NEAR(volumeOf(solid), 6, 1e-9);
+            continue;
+        }
+        ASSERT_EQ(solid.extrudeAlongPath(square.get(), path.get()), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        double length = 100;
+        for (const double leg : c.legs) length += leg;
+        EXPECT_NEAR(volumeOf(solid), 100 * length, 100 * length * 1e-9);
+    }
+}
+
 // Round an arc of radius 12.7 through 2.7375 rad anticlockwise from (60, 60), heading along x, then 1e-3 rad further
 // anticlockwise onto a straight run of 50 drawn as two legs in line. The section, a rectangle 4 by 2, is tilted about
 // the path, so that the arc's faces are cones and the outlines of the arc and the leg in the mitre plane part by a

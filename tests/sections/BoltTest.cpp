@@ -163,6 +163,51 @@ TEST_F(Bolt, AJBoltWithoutLegBendsInOneHalfCircle) {
     expectNear(end, kAt + AcGeVector3d(2 * kBend, 0, kLength - 40), 1e-9);
 }
 
+// Bends of no radius are sharp corners, mitred: the body is the shank's area times the path's length while each leg
+// is at least as long as its mitres reach along it, the shank's radius 10 at each quarter turn. A shorter leg, a
+// negative bend radius, leg or upturn is refused, and the body built before stays.
+TEST_F(Bolt, BendsOfNoRadiusAreSharpCornersAndLegsTooShortForThemAreRefused) {
+    const struct {
+        const char* name;
+        int type;
+        double bend, leg, upturn;
+        double length;  ///< of the path, 0 where the bolt is refused
+    } cases[] = {
+        {"L, a leg of the radius", kLBolt, 0, 10, 40, kLength + 10},
+        {"L, a long leg", kLBolt, 0, 100, 40, kLength + 100},
+        {"L, a leg shorter than the radius", kLBolt, 0, 9, 40, 0},
+        {"L, a leg of a thousandth", kLBolt, 0, 0.001, 40, 0},
+        {"L, no leg", kLBolt, 0, 0, 40, kLength},
+        {"L, a negative bend radius", kLBolt, -30, 100, 40, 0},
+        {"L, a negative leg", kLBolt, 30, -1, 40, 0},
+        {"J, a leg of the diameter and an upturn of the radius", kJBolt, 0, 20, 10, kLength + 30},
+        {"J, a leg shorter than the diameter", kJBolt, 0, 15, 40, 0},
+        {"J, an upturn shorter than the radius", kJBolt, 0, 100, 9, 0},
+        {"J, an upturn of a thousandth", kJBolt, 0, 100, 0.001, 0},
+        {"J, a negative bend radius", kJBolt, -30, 100, 40, 0},
+        {"J, a negative upturn", kJBolt, 30, 100, -1, 0},
+    };
+    for (const AcGeVector3d& normal : {AcGeVector3d::kZAxis, kInclined}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " along " << normal.x << "," << normal.y << "," << normal.z);
+            auto member = bolt(c.type, normal, 0, 0);
+            ASSERT_TRUE(member->updateSolid());
+            const double before = volumeOf(*member);
+            auto* data = member->get_steel_data_for_write();
+            data->SetDoubleValueAtField(boltkey::kBendRadius, c.bend);
+            data->SetDoubleValueAtField(boltkey::kLegLength, c.leg);
+            data->SetDoubleValueAtField(boltkey::kUpturnLength, c.upturn);
+            if (c.length == 0) {
+                EXPECT_FALSE(member->updateSolid());
+                EXPECT_DOUBLE_EQ(volumeOf(*member), before);
+                continue;
+            }
+            ASSERT_TRUE(member->updateSolid());
+            EXPECT_NEAR(volumeOf(*member), kShank * c.length, 1e-6 * kShank * c.length);
+        }
+    }
+}
+
 /// Where the bent path ends: it lies in the plane of the normal and the bend, whatever the bolt's tilt.
 TEST_F(Bolt, BentPathsLieInThePlaneOfTheNormalAndTheBend) {
     const AcGeVector3d inclined = kInclined.normal();

@@ -151,6 +151,25 @@ void planeSpan(const TopoDS_Shape& body, const gp_Pln& plane, double& lowest, do
     lowest = low.Z(), highest = high.Z();
 }
 
+/// Whether the two sides of a cut are sound and weigh what the body weighs. Cutting through a point where a turned
+/// body's surface closes on its axis, the kernel can hand out sides that pass through themselves, lack a part, or
+/// are empty. The kernel's fixed rule can be off by more than that over curved faces, so the volumes are integrated
+/// to a tight precision; faces turned from leaning lines are fitted, and the sides of such a body add up to parts in
+/// a million.
+bool sidesAddUp(const TopoDS_Shape& body, const TopoDS_Shape& above, const TopoDS_Shape& below) {
+    for (const TopoDS_Shape* side : {&above, &below}) {
+        if (hasSolid(*side) && !BRepCheck_Analyzer(*side).IsValid()) return false;
+    }
+    const auto volume = [](const TopoDS_Shape& shape) {
+        if (!hasSolid(shape)) return 0.0;
+        GProp_GProps properties;
+        BRepGProp::VolumeProperties(shape, properties, 1e-10);
+        return properties.Mass();
+    };
+    const double whole = volume(body);
+    return std::abs(volume(above) + volume(below) - whole) <= 1e-6 * std::abs(whole);
+}
+
 TopoDS_Shape halfSpace(const gp_Pln& plane, bool positiveSide) {
     const gp_Dir normal = plane.Axis().Direction();
     const TopoDS_Face face = BRepBuilderAPI_MakeFace(plane).Face();
@@ -197,14 +216,18 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         }
         BRepAlgoAPI_Common above(body, halfSpace(plane, true));
         if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
-        TopoDS_Shape rest;
-        if (wantOther) {
-            BRepAlgoAPI_Common below(body, halfSpace(plane, false));
-            if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
-            rest = solidsOf(withVoidsInside(below.Shape()));
+        BRepAlgoAPI_Common below(body, halfSpace(plane, false));
+        if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
+        const TopoDS_Shape keptSide = solidsOf(withVoidsInside(above.Shape()));
+        const TopoDS_Shape rest = solidsOf(withVoidsInside(below.Shape()));
+        if (!sidesAddUp(body, keptSide, rest)) return Acad::eGeneralModelingFailure;
+        // The box can stand off the body where the plane misses it: then one side holds it all.
+        if (!hasSolid(keptSide) || !hasSolid(rest)) {
+            kept = body, other = TopoDS_Shape();
+            return Acad::eOk;
         }
-        kept = solidsOf(withVoidsInside(above.Shape()));
-        other = rest;
+        kept = keptSide;
+        other = wantOther ? rest : TopoDS_Shape();
         return Acad::eOk;
     });
 }

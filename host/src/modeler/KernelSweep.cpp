@@ -284,6 +284,33 @@ Corner cornerBetween(const Segment& before, const Segment& after, double size) {
     return corner;
 }
 
+/// How far from the corner the mitre between the line and the other leg reaches along the line: the line's piece
+/// starts or ends on the bisector plane, which meets the profile's points on the inside of the turn, those off the
+/// path toward the other leg, that far from the corner, the farthest of them by the tangent of half the turn.
+double mitreReach(const TopoDS_Shape& profile, const Segment& line, const gp_Vec& towardOther, const Corner& corner) {
+    if (!corner.mitred) return 0;
+    const gp_Dir along(line.startTangent());
+    const gp_Vec inside = towardOther - gp_Vec(along) * towardOther.Dot(gp_Vec(along));
+    if (inside.Magnitude() <= 1e-12) return 0;
+    gp_Trsf toLine;
+    toLine.SetTransformation(gp_Ax3(line.start, along, gp_Dir(inside)));
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(profile.Moved(TopLoc_Location(toLine)), box, Standard_False, Standard_False);
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    return std::max(0.0, xMax) * std::tan(corner.angle / 2);
+}
+
+/// Whether the mitres at the line's ends leave every point of its profile a piece of its own: a leg shorter than its
+/// mitres reach along it, as a sharp bend into a leg shorter than the section's half, would make a body whose pieces
+/// run back past each other or past the path's end.
+bool mitresFit(const TopoDS_Shape& profile, const Segment& line, const Segment* before, const Corner& head,
+               const Segment* after, const Corner& tail) {
+    const double fromHead = before == nullptr ? 0 : mitreReach(profile, line, -before->endTangent(), head);
+    const double fromTail = after == nullptr ? 0 : mitreReach(profile, line, after->startTangent(), tail);
+    return fromHead + fromTail <= line.length() + kPointTolerance;
+}
+
 /// Whether every point of the profile, turning about the arc's axis, meets the mitre planes at the arc's ends. A
 /// mitre turning about the arc's own axis by twice b misses the circles nearer the axis than the path's radius times
 /// sin b, and there is no mitre to build.
@@ -1079,6 +1106,10 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
                 hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
             const Corner tail = hasAfter ? cornerBetween(segment, path.segments[(i + 1) % count], size) : Corner{};
             if (segment.kind == Segment::Kind::arc && !meetsMitres(placed, segment, head, tail))
+                return Acad::eInvalidInput;
+            if (segment.kind == Segment::Kind::line &&
+                !mitresFit(placed, segment, hasBefore ? &path.segments[(i + count - 1) % count] : nullptr, head,
+                           hasAfter ? &path.segments[(i + 1) % count] : nullptr, tail))
                 return Acad::eInvalidInput;
             pieces.push_back(piece(segment, placed, size, head, tail));
         }
