@@ -29,11 +29,6 @@ bool tangentAtParam(const AcDbCurve& curve, double param, AcGeVector3d& tangent)
     return !tangent.isZeroLength();
 }
 
-bool tangentAtDist(const AcDbCurve& curve, double distance, AcGeVector3d& tangent) {
-    double param = 0;
-    return ok(curve.getParamAtDist(distance, param)) && tangentAtParam(curve, param, tangent);
-}
-
 /// The motion along one line, arc or other curve from its start to `distance` along it, or to its end with `whole`.
 bool pieceMotion(const AcDbCurve& curve, double distance, bool whole, AcGeMatrix3d& motion) {
     AcGePoint3d start, end;
@@ -53,19 +48,23 @@ bool pieceMotion(const AcDbCurve& curve, double distance, bool whole, AcGeMatrix
     // Two reflections a small step apart, the first carrying each point onto the next and the second its tangent
     // onto the next, follow the curve's own turning without twist, to the fourth power of the step; a single least
     // turn from end to end would not, where the tangent turns by half a turn or leaves a plane.
+    // The steps are equal in the curve's parameter: finding a point by its distance along a free-form curve
+    // integrates the length up to it, and would do so twice a step.
     constexpr int kSteps = 64;
-    double length = 0;
-    if (!lengthOf(curve, length)) return false;
-    const double to = whole ? length : std::clamp(distance, 0.0, length);
+    double length = 0, first = 0, last = 0;
+    if (!lengthOf(curve, length) || !ok(curve.getStartParam(first))) return false;
+    if (whole ? !ok(curve.getEndParam(last)) : !ok(curve.getParamAtDist(std::clamp(distance, 0.0, length), last)))
+        return false;
     AcGePoint3d from = start;
     AcGeVector3d tangent;
-    if (!tangentAtDist(curve, 0, tangent)) return false;
+    if (!tangentAtParam(curve, first, tangent)) return false;
     AcGeMatrix3d carried;
     for (int step = 1; step <= kSteps; ++step) {
+        const double param = step < kSteps ? first + (last - first) * step / kSteps : last;
         AcGePoint3d point = end;
-        if (step < kSteps && !ok(curve.getPointAtDist(to * step / kSteps, point))) return false;
+        if (step < kSteps && !ok(curve.getPointAtParam(param, point))) return false;
         AcGeVector3d next;
-        if (!tangentAtDist(curve, to * step / kSteps, next)) return false;
+        if (!tangentAtParam(curve, param, next)) return false;
         const AcGeVector3d chord = point - from;
         const double chordSquare = chord.dotProduct(chord);
         if (chordSquare > 0) {
