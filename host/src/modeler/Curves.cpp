@@ -6,7 +6,9 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <gp_Elips.hxx>
+#include <gp_Lin.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -73,9 +75,26 @@ Acad::ErrorStatus sampledSegment(const AcDbCurve& curve, Segment& segment) {
     });
 }
 
-/// A spline as the kernel's own curve, from its control points, knots and weights. Followed through points along
-/// it, a spline is fitted with wiggles near its ends, millimetres off the curve between the points.
-Acad::ErrorStatus splineSegment(const AcDbSpline& spline, Segment& segment) {
+/// Whether the spline runs straight from its start to its end: its control points lie on the chord, in order.
+bool straight(const Geom_BSplineCurve& curve) {
+    const gp_Pnt start = curve.StartPoint(), end = curve.EndPoint();
+    const double length = start.Distance(end);
+    if (length <= kPointTolerance) return false;
+    const gp_Lin chord(start, gp_Dir(gp_Vec(start, end)));
+    double reached = 0;
+    for (int i = 1; i <= curve.NbPoles(); ++i) {
+        const gp_Pnt pole = curve.Pole(i);
+        const double along = gp_Vec(start, pole).Dot(gp_Vec(chord.Direction()));
+        if (chord.Distance(pole) > kPointTolerance || along < reached - kPointTolerance) return false;
+        reached = std::max(reached, along);
+    }
+    return true;
+}
+
+/// A spline as the kernel's own curve, from its control points, knots and weights, in pieces between the knots where
+/// it turns a corner, as a polyline's segments meet at its vertices. Followed through points along it, a spline is
+/// fitted with wiggles near its ends, millimetres off the curve between the points.
+Acad::ErrorStatus splineSegments(const AcDbSpline& spline, std::vector<Segment>& segments) {
     int degree = 0;
     bool rational = false, closed = false, periodic = false;
     AcGePoint3dArray controlPoints;
@@ -112,7 +131,30 @@ Acad::ErrorStatus splineSegment(const AcDbSpline& spline, Segment& segment) {
         }
         const Handle(Geom_BSplineCurve) curve =
             new Geom_BSplineCurve(poles, poleWeights, knotValues, multiplicities, degree);
-        segment = Segment::curve(BRepBuilderAPI_MakeEdge(curve).Edge());
+        // A knot repeated as often as the degree may join spans whose tangents part: a corner, which a sweep mitres
+        // only between segments.
+        std::vector<double> corners{curve->FirstParameter()};
+        for (int k = 2; k < curve->NbKnots(); ++k) {
+            if (curve->Multiplicity(k) < degree) continue;
+            gp_Pnt point;
+            gp_Vec before, after;
+            curve->LocalD1(curve->Knot(k), k - 1, k, point, before);
+            curve->LocalD1(curve->Knot(k), k, k + 1, point, after);
+            if (before.Magnitude() > 0 && after.Magnitude() > 0 && before.Angle(after) > 1e-9)
+                corners.push_back(curve->Knot(k));
+        }
+        corners.push_back(curve->LastParameter());
+        std::vector<Segment> made;
+        for (size_t i = 0; i + 1 < corners.size(); ++i) {
+            Handle(Geom_BSplineCurve) piece = curve;
+            if (corners.size() > 2) {
+                piece = Handle(Geom_BSplineCurve)::DownCast(curve->Copy());
+                piece->Segment(corners[i], corners[i + 1]);
+            }
+            made.push_back(straight(*piece) ? Segment::line(piece->StartPoint(), piece->EndPoint())
+                                            : Segment::curve(BRepBuilderAPI_MakeEdge(piece).Edge()));
+        }
+        segments.insert(segments.end(), made.begin(), made.end());
         return Acad::eOk;
     });
 }
@@ -167,10 +209,8 @@ Acad::ErrorStatus curvePieces(const AcDbEntity* entity, std::vector<Segment>& pi
     }
     Segment sampled;
     if (const AcDbSpline* spline = AcDbSpline::cast(entity);
-        spline != nullptr && splineSegment(*spline, sampled) == Acad::eOk) {
-        pieces.push_back(sampled);
+        spline != nullptr && splineSegments(*spline, pieces) == Acad::eOk)
         return Acad::eOk;
-    }
     const Acad::ErrorStatus status = sampledSegment(*curve, sampled);
     if (status == Acad::eOk) pieces.push_back(sampled);
     return status;

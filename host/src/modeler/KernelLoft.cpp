@@ -1,3 +1,4 @@
+#include <Approx_CurvilinearParameter.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -1063,14 +1064,33 @@ bool pipeFaces(const Path& stretch, const TopoDS_Wire& first, const TopoDS_Wire&
     return true;
 }
 
+/// The path with its other curves remade to run with their length. The kernel's pipe blends its two sections by the
+/// spine's parameter, and a ruled loft's section runs with the distance along the spine: along a rational spline, or
+/// one whose knots do not follow its length, the sections would grow at the pace of the parameter instead.
+Path byLength(const Path& path) {
+    Path remade = path;
+    for (Segment& segment : remade.segments) {
+        if (segment.kind != Segment::Kind::other) continue;
+        const Handle(BRepAdaptor_Curve) curve = new BRepAdaptor_Curve(segment.edge);
+        const Approx_CurvilinearParameter approximation(curve, 1e-7, GeomAbs_C2, 14, 1000);
+        if (!approximation.IsDone() || !approximation.HasResult())
+            throw Standard_Failure("a curve of the path cannot be made to run with its length");
+        TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(approximation.Curve3d()).Edge();
+        edge.Orientation(segment.edge.Orientation());
+        segment = Segment::curve(edge);
+    }
+    return remade;
+}
+
 /// A loft along a path of other curves: the kernel carries outlines without holes along it, in its discrete frame,
 /// which turns as little about the spine as the sections placed along it without twist; in its corrected Frenet frame
 /// an outline that is not round loses volume where the spine twists out of a plane. Two sections make one pipe along
 /// the stretch between them. Through more, the kernel's pipe would blend them smoothly, so each pair
 /// makes a pipe of its own and the pipes are sewn at the sections between them, as a ruled loft is.
-Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& sections, const Path& spine, TopoDS_Shape& result) {
+Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& sections, const Path& path, TopoDS_Shape& result) {
     if (!std::all_of(sections.begin(), sections.end(), [](const LoftSection& section) { return section.size() == 1; }))
         return Acad::eNotApplicable;
+    const Path spine = byLength(path);
     std::vector<double> along;
     if (!runOneWayAlongCurve(sections, spine, along)) return Acad::eInvalidInput;
     const auto [from, to] = std::minmax_element(along.begin(), along.end());
