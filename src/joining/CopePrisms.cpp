@@ -98,9 +98,10 @@ std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArra
                                      bool fitted, const AcGeVector3d& fittedRun) {
     const VantrelSteelComponent& copy = *work.cutterCopy;
     const double depth = copy.GetDepthSteel(), width = copy.GetWidthSteel();
-    // Across b and past the end of a, which may be the larger: a part of a left beyond would stand detached.
+    // Across b and past the end of a, which may be the larger: a part of a left beyond would stand detached. A
+    // setback holds the chain up to that far off b's face, so the closure goes that much farther back.
     const double reach = std::max(depth > width ? depth : width, work.size);
-    const AcGeVector3d across = e * (2 * reach);
+    const AcGeVector3d across = e * (2 * reach + std::max(work.setback, 0.0));
     AcGePoint3dArray closed;
     closed.append(chain.first() - across);
     closed.append(chain);

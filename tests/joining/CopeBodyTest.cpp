@@ -144,6 +144,31 @@ TEST_F(CopeBody, AMemberFittedBetweenAChannelsFlangesIsJudgedWhereItMeetsThem) {
     }
 }
 
+// A beam coming down onto a small tee's top with a setback larger than twice the tee's size and the beam's: the cut
+// held that far off the tee was closed back across the tee by twice their size only, which stopped short of the
+// tee's face and left the beam's end there apart where the cut was fitted to its flanges, square. 10 degrees off,
+// the tee's top is followed held off by the setback instead.
+TEST_F(CopeBody, ASetbackLargerThanBothMembersLeavesNoPieceOfTheEndApart) {
+    const endcut::Section tee{kTee, {{L"DEPTH", 60}, {L"WIDTH", 60}, {L"TF", 5}, {L"TW", 4}, {L"YBAR ", 15}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 100}, {L"WIDTH", 50}, {L"TF", 5}, {L"TW", 4}}};
+    constexpr double kDegree = 3.14159265358979323846 / 180;
+    for (const double tilt : {0.0, 10.0}) {
+        for (const double gap : {0.0, 4.0}) {
+            auto b = endcut::memberOf(tee, kCutterStart, kCutterEnd, 0, false);
+            const double top = b->GetDepthSteel() / 2;
+            const AcGeVector3d away(0, std::sin(tilt * kDegree), std::cos(tilt * kDegree));
+            // Its end at the tee's top, in the middle of the tee's length.
+            const AcGePoint3d joined(500, 0, top), far = joined + away * 2000;
+            auto a = endcut::memberOf(beam, joined, far, 0, false);
+            trials::Trial trial("cope-setback", 0);
+            const trials::Verdict verdict =
+                endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * 1000, away), 0, 300);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right)
+                << "tilted " << tilt << ", gap " << gap << ": " << verdict.why;
+        }
+    }
+}
+
 // A beam meeting a channel's toes at 45 degrees with a setback of 8: the toe-side cut, fitted to the beam's flanges
 // for a beam meeting the channel square, follows the channel's toes and web held 8 off them instead, so the beam
 // keeps clear of the channel grown by 8 and stays one body cut at its joined end.
