@@ -214,6 +214,14 @@ TEST_F(CopeApproachTrials, RandomCopesThatWentWrong) {
     }
 }
 
+// A pipe coped obliquely into a wider pipe, its end at the cutter's face, whose cut still takes about 9 mm3 from the
+// member's far half.
+TEST_F(CopeApproachTrials, DISABLED_RandomCopesStillWrong) {
+    trials::Trial trial("cope-approach", 0x8242663d38fdd209ull);
+    const trials::Verdict verdict = approachCope(trial);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+}
+
 // A tee standing on a channel's back, its end inside the channel below the channel's axis, so short that b grown by
 // the gap reaches past its middle: no cut can leave its far half whole, with or without a setback.
 TEST_F(CopeApproachTrials, AMemberWhoseMiddleLiesWithinTheGapIsNotCoped) {
