@@ -50,6 +50,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "modeler/Kernel.h"
 
@@ -558,10 +559,10 @@ TopTools_ListOfShape facesInJoint(const TopoDS_Shape& piece, const Joint& joint)
     return found;
 }
 
-/// A copy of the face, each edge of its boundary that is not a line given a parameter that runs with the length
-/// along it; its geometry stays exactly as it was.
-TopoDS_Face withLengthParameters(const TopoDS_Face& original) {
-    const TopoDS_Face face = TopoDS::Face(BRepBuilderAPI_Copy(original).Shape());
+/// The face rebuilt on its own surface, each edge of its boundary replaced by the edges, running its way, that
+/// `replace` makes of it.
+TopoDS_Face withEdgesReplaced(const TopoDS_Face& face,
+                              const std::function<std::vector<TopoDS_Edge>(const TopoDS_Edge&)>& replace) {
     BRep_Builder builder;
     TopoDS_Face made;
     builder.MakeFace(made, BRep_Tool::Surface(face), BRep_Tool::Tolerance(face));
@@ -571,27 +572,7 @@ TopoDS_Face withLengthParameters(const TopoDS_Face& original) {
         builder.MakeWire(wire);
         for (TopoDS_Iterator edges(wires.Value(), Standard_False, Standard_True); edges.More(); edges.Next()) {
             if (edges.Value().ShapeType() != TopAbs_EDGE) continue;
-            const TopoDS_Edge& edge = TopoDS::Edge(edges.Value());
-            double first = 0, last = 0;
-            const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
-            if (curve.IsNull() || GeomAdaptor_Curve(curve).GetType() == GeomAbs_Line) {
-                builder.Add(wire, edge);
-                continue;
-            }
-            const Handle(Geom_BSplineCurve) spline =
-                GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(curve, first, last));
-            const double length = GCPnts_AbscissaPoint::Length(GeomAdaptor_Curve(spline));
-            TColStd_Array1OfReal knots(1, spline->NbKnots());
-            spline->Knots(knots);
-            BSplCLib::Reparametrize(0, length, knots);
-            spline->SetKnots(knots);
-            TopoDS_Edge forward = edge;
-            forward.Orientation(TopAbs_FORWARD);
-            TopoDS_Edge rebuilt =
-                BRepBuilderAPI_MakeEdge(spline, TopExp::FirstVertex(forward), TopExp::LastVertex(forward), 0, length)
-                    .Edge();
-            rebuilt.Orientation(edge.Orientation());
-            builder.Add(wire, rebuilt);
+            for (const TopoDS_Edge& part : replace(TopoDS::Edge(edges.Value()))) builder.Add(wire, part);
         }
         wire.Closed(Standard_True);
         wire.Orientation(wires.Value().Orientation());
@@ -599,6 +580,35 @@ TopoDS_Face withLengthParameters(const TopoDS_Face& original) {
     }
     made.Orientation(face.Orientation());
     return made;
+}
+
+/// The edge with a parameter that runs with the length along it, where it is not a line; its geometry stays
+/// exactly as it was.
+TopoDS_Edge withLengthParameter(const TopoDS_Edge& edge) {
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    if (curve.IsNull() || GeomAdaptor_Curve(curve).GetType() == GeomAbs_Line) return edge;
+    const Handle(Geom_BSplineCurve) spline =
+        GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(curve, first, last));
+    const double length = GCPnts_AbscissaPoint::Length(GeomAdaptor_Curve(spline));
+    TColStd_Array1OfReal knots(1, spline->NbKnots());
+    spline->Knots(knots);
+    BSplCLib::Reparametrize(0, length, knots);
+    spline->SetKnots(knots);
+    TopoDS_Edge forward = edge;
+    forward.Orientation(TopAbs_FORWARD);
+    TopoDS_Edge rebuilt =
+        BRepBuilderAPI_MakeEdge(spline, TopExp::FirstVertex(forward), TopExp::LastVertex(forward), 0, length).Edge();
+    rebuilt.Orientation(edge.Orientation());
+    return rebuilt;
+}
+
+/// A copy of the face, each edge of its boundary that is not a line given a parameter that runs with the length
+/// along it; its geometry stays exactly as it was.
+TopoDS_Face withLengthParameters(const TopoDS_Face& original) {
+    return withEdgesReplaced(TopoDS::Face(BRepBuilderAPI_Copy(original).Shape()), [](const TopoDS_Edge& edge) {
+        return std::vector<TopoDS_Edge>{withLengthParameter(edge)};
+    });
 }
 
 TopTools_ListOfShape withLengthParameters(const TopTools_ListOfShape& faces) {
@@ -871,22 +881,8 @@ TopoDS_Shape cutProfile(const TopoDS_Shape& profile, const std::vector<gp_Pln>& 
     builder.MakeCompound(result);
     std::vector<TopoDS_Face> made;
     for (TopExp_Explorer explorer(profile, TopAbs_FACE); explorer.More(); explorer.Next()) {
-        const TopoDS_Face face = TopoDS::Face(explorer.Current());
-        TopoDS_Face cut;
-        builder.MakeFace(cut, BRep_Tool::Surface(face), BRep_Tool::Tolerance(face));
-        for (TopoDS_Iterator wires(face, Standard_False, Standard_True); wires.More(); wires.Next()) {
-            if (wires.Value().ShapeType() != TopAbs_WIRE) continue;
-            TopoDS_Wire wire;
-            builder.MakeWire(wire);
-            for (TopoDS_Iterator edges(wires.Value(), Standard_False, Standard_True); edges.More(); edges.Next()) {
-                if (edges.Value().ShapeType() != TopAbs_EDGE) continue;
-                for (const TopoDS_Edge& part : cutEdge(TopoDS::Edge(edges.Value()), cuts)) builder.Add(wire, part);
-            }
-            wire.Closed(Standard_True);
-            wire.Orientation(wires.Value().Orientation());
-            builder.Add(cut, wire);
-        }
-        cut.Orientation(face.Orientation());
+        const TopoDS_Face cut = withEdgesReplaced(TopoDS::Face(explorer.Current()),
+                                                  [&cuts](const TopoDS_Edge& edge) { return cutEdge(edge, cuts); });
         made.push_back(cut);
         builder.Add(result, cut);
     }
