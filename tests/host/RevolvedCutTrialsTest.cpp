@@ -446,6 +446,14 @@ TEST(RevolvedCutTrials, SlicesOfTurnedBodiesKeepTheirPappusVolume) {
     EXPECT_EQ(tally.refused, 0);
 }
 
+// A ring turned 0.198 rad and cut by a plane through its axis that crosses it: the kernel hands back the whole ring
+// as the kept side and nothing as the other, and the slice answers success with the body unchanged.
+TEST(RevolvedCutTrials, DISABLED_SlicesStillWrong) {
+    trials::Trial trial("revolved-slice", 0xc623a5e5899e02b3ull);
+    const trials::Verdict verdict = bodytrials::revolvedSliceTrial(trial);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+}
+
 TEST(RevolvedCutTrials, BooleansOfTurnedBodiesKeepTheirPappusVolume) {
     const trials::Tally tally = trials::run(
         "revolved-boolean", 120, 20, [](trials::Trial& trial) { return bodytrials::revolvedBooleanTrial(trial); });
