@@ -155,8 +155,15 @@ void planeSpan(const TopoDS_Shape& body, const gp_Pln& plane, double& lowest, do
 /// body's surface closes on its axis, the kernel can hand out sides that pass through themselves, lack a part, or
 /// are empty. The kernel's fixed rule can be off by more than that over curved faces, so the volumes are integrated
 /// to a tight precision; faces turned from leaning lines are fitted, and the sides of such a body add up to parts in
-/// a million.
+/// a million. A body of planes, cylinders and extrusions alone has no such point, and its sides are not measured,
+/// which would double the time of a member's mitre.
 bool sidesAddUp(const TopoDS_Shape& body, const TopoDS_Shape& above, const TopoDS_Shape& below) {
+    bool closing = false;
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More() && !closing; faces.Next()) {
+        const GeomAbs_SurfaceType type = BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType();
+        closing = type != GeomAbs_Plane && type != GeomAbs_Cylinder && type != GeomAbs_SurfaceOfExtrusion;
+    }
+    if (!closing) return true;
     for (const TopoDS_Shape* side : {&above, &below}) {
         if (hasSolid(*side) && !BRepCheck_Analyzer(*side).IsValid()) return false;
     }
