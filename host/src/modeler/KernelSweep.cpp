@@ -48,8 +48,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <functional>
 
 #include "modeler/Kernel.h"
@@ -378,17 +378,21 @@ constexpr double kSlowdown = 1;
 constexpr double kSlowdown = 1;
 #endif
 
-/// Breaks off the kernel's work once the time has passed.
+/// Breaks off the kernel's work once this thread has spent the time on it. The time is the thread's own processor
+/// time, not the clock's, so that a loaded machine refuses no more than an idle one.
 class Deadline : public Message_ProgressIndicator {
 public:
-    explicit Deadline(double seconds)
-        : end_(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                      std::chrono::duration<double>(seconds))) {}
-    Standard_Boolean UserBreak() override { return std::chrono::steady_clock::now() > end_; }
+    explicit Deadline(double seconds) : end_(spent() + seconds) {}
+    Standard_Boolean UserBreak() override { return spent() > end_; }
     void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
 
 private:
-    std::chrono::steady_clock::time_point end_;
+    static double spent() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+    }
+    double end_;
 };
 
 /// The pieces united. Where two of them meet in outlines that cross at a tangent the kernel can grind for minutes;
