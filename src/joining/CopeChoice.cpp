@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "joining/CopeWork.h"
+#include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 
 namespace cope {
@@ -135,8 +136,39 @@ struct Fibres {
     double perLength = 0.0;
 };
 
+bool isRound(int type) {
+    return type == kRoundBar || type == kStructuralPipe || type == kConcreteCircular || type == kTaperedCircular ||
+           type == kHaunchCircular;
+}
+
+/// The polygon about the circle through the loop's corners. A round section's outline is a polygon inside its
+/// circle, and its body is the circle itself, which bulges past the outline's edges by about 2 percent of its radius.
+Polygon aboutCircle(const Polygon& loop) {
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr int kCorners = 48;
+    // The outline closes on a repeat of its first corner, which would pull the middle toward it.
+    std::vector<Point2> corners;
+    for (const Point2& q : loop) {
+        const bool repeated = std::any_of(corners.begin(), corners.end(),
+                                          [&](Point2 kept) { return length(q - kept) <= 1e-9 * (1 + length(q)); });
+        if (!repeated) corners.push_back(q);
+    }
+    Point2 centre;
+    for (const Point2& q : corners) centre = centre + q * (1.0 / corners.size());
+    double radius = 0.0;
+    for (const Point2& q : corners) radius = std::max(radius, length(q - centre));
+    const double reach = radius / std::cos(kPi / kCorners);
+    Polygon about;
+    for (int k = 0; k < kCorners; ++k) {
+        const double angle = 2 * kPi * k / kCorners;
+        about.push_back(centre + Point2{std::cos(angle), std::sin(angle)} * reach);
+    }
+    return about;
+}
+
 /// The fibres of a, from the loops of its section data carried to the joined end; none when a runs along b's axis
-/// or has no outline.
+/// or has no outline. A round a is judged by the polygon about its circle, so that every fibre of its body lies
+/// within the outline judged.
 std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, int end) {
     SteelComponentData* data = work.coped->get_steel_data_for_read();
     if (data == nullptr) return std::nullopt;
@@ -162,6 +194,7 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
     // Close enough that no fibre passes a corner of the cut unseen between two neighbours.
     const double step = std::max(work.size / 64, 1e-3);
     const int loops = data->getNumberCollectionMesh();
+    const bool round = isRound(work.coped->getSectionType());
     for (int loop = 0; loop < loops; ++loop) {
         AcGePoint3dArray points;
         if (data->getCollectionMeshAt(loop, points) != 1 || points.length() < 3) continue;
@@ -170,6 +203,7 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
             const AcGeVector3d offset = point + shift - joined;
             own.push_back({offset.dotProduct(across), offset.dotProduct(up)});
         }
+        if (round) own = aboutCircle(own);
         for (size_t i = 0; i < own.size(); ++i) {
             const Point2 a = section.imageOf(own[i]), b = section.imageOf(own[(i + 1) % own.size()]);
             const int pieces = std::min(256, std::max(1, static_cast<int>(std::ceil(length(b - a) / step))));

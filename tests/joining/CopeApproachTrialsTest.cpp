@@ -214,12 +214,41 @@ TEST_F(CopeApproachTrials, RandomCopesThatWentWrong) {
     }
 }
 
-// A pipe coped obliquely into a wider pipe, its end at the cutter's face, whose cut still takes about 9 mm3 from the
-// member's far half.
-TEST_F(CopeApproachTrials, DISABLED_RandomCopesStillWrong) {
+// A pipe coped obliquely into a wider pipe, its end at the cutter's face, rising slowly off the cutter's axis: the face
+// cut beyond the cutter, grown by the gap, runs under the pipe's lowest line up to about its middle. The pipe's
+// outline is a polygon inside its circle, and judged by that polygon the cut fell a few millimetres short of the
+// middle while the round body was cut about 9 mm3 past it.
+TEST_F(CopeApproachTrials, APipeCopedObliquelyIntoAWiderPipeKeepsItsFarHalf) {
     trials::Trial trial("cope-approach", 0x8242663d38fdd209ull);
     const trials::Verdict verdict = approachCope(trial);
-    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
+// The same, reduced. A pipe 126 across comes along (25, 10, 2) / 27 out of a pipe 320 across that runs along X, from
+// (1300, 60, z), 1400 long, with a gap of 5. The face cut beyond the cutter takes everything below z = 5 within its
+// reach along Y, so it cuts the pipe's lowest line, which rises 2/27 per length from z - 63 * sqrt(1 - (2/27)^2), as
+// far as s = (5 + 62.827 - z) * 27/2 along it. At z = 15.75 that is 703.0, past the middle at 700: the side cut goes
+// alone. At z = 16.5 it is 692.9, short of the middle by more than the outline's bulge: the side and face cuts stand.
+TEST_F(CopeApproachTrials, AFaceCutBeyondTheCutterStopsShortOfARoundMembersMiddle) {
+    const endcut::Section cutter{kStructuralPipe, {{L"DEPTH", 320}, {L"TDES", 18}}};
+    const endcut::Section pipe{kStructuralPipe, {{L"DEPTH", 126}, {L"TDES", 8}}};
+    const AcGeVector3d away = AcGeVector3d(25, 10, 2) / 27;
+    const double length = 1400;
+    const struct {
+        double z;
+        int solids;
+    } cases[] = {{15.75, 1}, {16.5, 2}};
+    for (const auto& c : cases) {
+        auto b = endcut::memberOf(cutter, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGePoint3d joined(1300, 60, c.z);
+        auto a = endcut::memberOf(pipe, joined, joined + away * length, 0, false);
+        trials::Trial trial("cope", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 5, AcGePlane(joined + away * (length / 2), away), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << "z " << c.z << ": " << verdict.why;
+        const CopeResult result = cope(*a, *b, 5, 0);
+        EXPECT_EQ(static_cast<int>(result.solids.size()), c.solids) << "z " << c.z;
+    }
 }
 
 // A tee standing on a channel's back, its end inside the channel below the channel's axis, so short that b grown by
