@@ -528,12 +528,9 @@ struct Regions {
     bool any = false;
 };
 
-Polygon regionOf(const AcGePoint3dArray& chain, const AcGeVector3d& e, double across, const SectionFrame& frame,
-                 double gap) {
+Polygon regionOf(const AcGePoint3dArray& closed, const SectionFrame& frame, double gap) {
     Polygon polygon;
-    polygon.push_back(frame.of(chain.first() - e * across));
-    for (const AcGePoint3d& point : chain) polygon.push_back(frame.of(point));
-    polygon.push_back(frame.of(chain.last() - e * across));
+    for (const AcGePoint3d& point : closed) polygon.push_back(frame.of(point));
     return grown(std::move(polygon), gap);
 }
 
@@ -552,31 +549,20 @@ Regions regionsFor(CopeWork& work, const CopeFlags& flags, const SectionFrame& f
     buildOutlines(work);
     Regions regions;
     regions.fitted = work.flags.fitted;
-    const double depth = work.cutterCopy->GetDepthSteel(), width = work.cutterCopy->GetWidthSteel();
-    const double across = 2 * std::max(depth > width ? depth : width, work.size);
-    const AcGeVector3d &d = work.direction, &v = work.vertical;
     const auto add = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e) {
         if (chain.isEmpty()) return;
         regions.any = true;
-        regions.polygons.push_back(regionOf(chain, e, across, frame, work.gap));
+        regions.polygons.push_back(regionOf(closedChain(work, chain, e), frame, work.gap));
     };
-    if (!work.minusSideOutline.isEmpty()) {
-        add(work.minusSideOutline, -d);
-    } else {
-        add(work.plusSideOutline, d);
-    }
-    const bool both = work.flags.faceCut && work.flags.sideCut;
-    if (!work.firstFaceOutline.isEmpty()) {
-        add(work.firstFaceOutline, both ? -v : v);
-    } else {
-        add(work.secondFaceOutline, both ? v : -v);
-    }
+    add(work.minusSideOutline.isEmpty() ? work.plusSideOutline : work.minusSideOutline, sideCutDirection(work));
+    add(work.firstFaceOutline.isEmpty() ? work.secondFaceOutline : work.firstFaceOutline, faceCutDirection(work));
     return regions;
 }
 
-/// Whether the chains fitted to a's flanges, grown by the gap, reach from a's joined end to its middle or past it.
-/// Such a chain's prism runs along a's width line, square to a's axis, so it takes a's end off as far along the
-/// axis as the chain's farthest point.
+/// Whether the prisms of the chains fitted to a's flanges, grown by the gap, reach from a's joined end to its middle
+/// or past it. Such a prism runs along a's width line, square to a's axis, so it takes a's end off as far along the
+/// axis as the farthest point of its outline: of the chain itself where it closes away from a, of the closure where
+/// a reaches back across b and the prism closes toward a's far end.
 bool fittedReachesMiddle(const CopeWork& work) {
     const AcGeMatrix3d toSection = work.startToStation.inverse();
     const AcGePoint3d joined = toSection * (work.end == 0 ? work.startA : work.endA);
@@ -584,13 +570,16 @@ bool fittedReachesMiddle(const CopeWork& work) {
     const double length = joined.distanceTo(far);
     if (length <= 0.0) return false;
     const AcGeVector3d axis = (far - joined) / length;
-    const auto reaches = [&](const AcGePoint3dArray& chain) {
-        return std::any_of(chain.begin(), chain.end(), [&](const AcGePoint3d& point) {
+    const auto reaches = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e) {
+        const AcGePoint3dArray closed = closedChain(work, chain, e);
+        return std::any_of(closed.begin(), closed.end(), [&](const AcGePoint3d& point) {
             return (point - joined).dotProduct(axis) + work.gap >= length / 2;
         });
     };
-    return (work.sideFitted && (reaches(work.minusSideOutline) || reaches(work.plusSideOutline))) ||
-           (work.faceFitted && (reaches(work.firstFaceOutline) || reaches(work.secondFaceOutline)));
+    const AcGePoint3dArray& side = work.minusSideOutline.isEmpty() ? work.plusSideOutline : work.minusSideOutline;
+    const AcGePoint3dArray& face = work.firstFaceOutline.isEmpty() ? work.secondFaceOutline : work.firstFaceOutline;
+    return (work.sideFitted && reaches(side, sideCutDirection(work))) ||
+           (work.faceFitted && reaches(face, faceCutDirection(work)));
 }
 
 enum Candidate { kFaceAlone, kSideAndFarFace, kSideAlone, kCandidates };

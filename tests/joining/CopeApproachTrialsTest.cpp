@@ -272,6 +272,28 @@ TEST_F(CopeApproachTrials, AMemberWhoseMiddleLiesWithinTheGapIsNotCoped) {
     }
 }
 
+// A flat bar 190 wide and 29 long standing through an angle along its vertical, its end 3.6 below the angle's bottom
+// and its middle just below the angle's axis, with a setback. Seen from its middle the bar lies below the angle, so
+// its cut is fitted at the angle's bottom face, the setback below it, and closed up through the angle: toward the
+// bar's far end, all of which it took. The bar's far half crosses the angle's upright leg, so no cut can leave it
+// whole.
+TEST_F(CopeApproachTrials, AMemberReachingBackAcrossTheCutterIsNotCutToItsFarEnd) {
+    const endcut::Section angle{kAngle, {{L"DEPTH", 36}, {L"WIDTH", 24}, {L"TF", 2.5}, {L"XBAR", 6.6}, {L"YBAR ", 11}}};
+    const endcut::Section bar{kFlatBar, {{L"WIDTH", 190}, {L"TDES", 19}}};
+    for (const double rotation : {0.0, 0.67, kPi / 2, 2.4}) {
+        for (const double setback : {11.0, 3.0}) {
+            auto b = endcut::memberOf(angle, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+            const AcGePoint3d joined(1200, 1, -14.6), far(1200, 2, 14.54);
+            auto a = endcut::memberOf(bar, far, joined, rotation, false);
+            trials::Trial trial("cope-tilted", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, 0, AcGePlane(AcGePoint3d(1200, 1.5, -0.03), (far - joined).normal()), 1, setback);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused)
+                << "rotation " << rotation << " setback " << setback << ": " << verdict.why;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -292,6 +314,15 @@ TEST_F(CopeApproachTrials, RandomTiltedCopesThatWentWrong) {
         const trials::Verdict verdict = tiltedCope(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+// A flat bar 29 long coming 1.3 degrees off the vertical of an angle, its end below the angle, its middle level with
+// the angle's axis, its far half crossing the angle's upright leg: its cut, fitted at the angle's bottom face, took the
+// whole bar (87f2).
+TEST_F(CopeApproachTrials, RandomTiltedCopesThatAreNotMade) {
+    trials::Trial trial("cope-tilted", 0x16e4fde9a57c87f2ull);
+    const trials::Verdict verdict = tiltedCope(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << trial.inputs();
 }
 
 }  // namespace
