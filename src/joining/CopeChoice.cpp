@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "joining/CopeWork.h"
+#include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 
 namespace cope {
@@ -135,8 +136,39 @@ struct Fibres {
     double perLength = 0.0;
 };
 
+bool isRound(int type) {
+    return type == kRoundBar || type == kStructuralPipe || type == kConcreteCircular || type == kTaperedCircular ||
+           type == kHaunchCircular;
+}
+
+/// The polygon about the circle through the loop's corners. A round section's outline is a polygon inside its
+/// circle, and its body is the circle itself, which bulges past the outline's edges by about 2 percent of its radius.
+Polygon aboutCircle(const Polygon& loop) {
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr int kCorners = 48;
+    // The outline closes on a repeat of its first corner, which would pull the middle toward it.
+    std::vector<Point2> corners;
+    for (const Point2& q : loop) {
+        const bool repeated = std::any_of(corners.begin(), corners.end(),
+                                          [&](Point2 kept) { return length(q - kept) <= 1e-9 * (1 + length(q)); });
+        if (!repeated) corners.push_back(q);
+    }
+    Point2 centre;
+    for (const Point2& q : corners) centre = centre + q * (1.0 / corners.size());
+    double radius = 0.0;
+    for (const Point2& q : corners) radius = std::max(radius, length(q - centre));
+    const double reach = radius / std::cos(kPi / kCorners);
+    Polygon about;
+    for (int k = 0; k < kCorners; ++k) {
+        const double angle = 2 * kPi * k / kCorners;
+        about.push_back(centre + Point2{std::cos(angle), std::sin(angle)} * reach);
+    }
+    return about;
+}
+
 /// The fibres of a, from the loops of its section data carried to the joined end; none when a runs along b's axis
-/// or has no outline.
+/// or has no outline. A round a is judged by the polygon about its circle, so that every fibre of its body lies
+/// within the outline judged.
 std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, int end) {
     SteelComponentData* data = work.coped->get_steel_data_for_read();
     if (data == nullptr) return std::nullopt;
@@ -162,6 +194,7 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
     // Close enough that no fibre passes a corner of the cut unseen between two neighbours.
     const double step = std::max(work.size / 64, 1e-3);
     const int loops = data->getNumberCollectionMesh();
+    const bool round = isRound(work.coped->getSectionType());
     for (int loop = 0; loop < loops; ++loop) {
         AcGePoint3dArray points;
         if (data->getCollectionMeshAt(loop, points) != 1 || points.length() < 3) continue;
@@ -170,6 +203,7 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
             const AcGeVector3d offset = point + shift - joined;
             own.push_back({offset.dotProduct(across), offset.dotProduct(up)});
         }
+        if (round) own = aboutCircle(own);
         for (size_t i = 0; i < own.size(); ++i) {
             const Point2 a = section.imageOf(own[i]), b = section.imageOf(own[(i + 1) % own.size()]);
             const int pieces = std::min(256, std::max(1, static_cast<int>(std::ceil(length(b - a) / step))));
@@ -494,12 +528,9 @@ struct Regions {
     bool any = false;
 };
 
-Polygon regionOf(const AcGePoint3dArray& chain, const AcGeVector3d& e, double across, const SectionFrame& frame,
-                 double gap) {
+Polygon regionOf(const AcGePoint3dArray& closed, const SectionFrame& frame, double gap) {
     Polygon polygon;
-    polygon.push_back(frame.of(chain.first() - e * across));
-    for (const AcGePoint3d& point : chain) polygon.push_back(frame.of(point));
-    polygon.push_back(frame.of(chain.last() - e * across));
+    for (const AcGePoint3d& point : closed) polygon.push_back(frame.of(point));
     return grown(std::move(polygon), gap);
 }
 
@@ -518,31 +549,20 @@ Regions regionsFor(CopeWork& work, const CopeFlags& flags, const SectionFrame& f
     buildOutlines(work);
     Regions regions;
     regions.fitted = work.flags.fitted;
-    const double depth = work.cutterCopy->GetDepthSteel(), width = work.cutterCopy->GetWidthSteel();
-    const double across = 2 * std::max(depth > width ? depth : width, work.size);
-    const AcGeVector3d &d = work.direction, &v = work.vertical;
     const auto add = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e) {
         if (chain.isEmpty()) return;
         regions.any = true;
-        regions.polygons.push_back(regionOf(chain, e, across, frame, work.gap));
+        regions.polygons.push_back(regionOf(closedChain(work, chain, e), frame, work.gap));
     };
-    if (!work.minusSideOutline.isEmpty()) {
-        add(work.minusSideOutline, -d);
-    } else {
-        add(work.plusSideOutline, d);
-    }
-    const bool both = work.flags.faceCut && work.flags.sideCut;
-    if (!work.firstFaceOutline.isEmpty()) {
-        add(work.firstFaceOutline, both ? -v : v);
-    } else {
-        add(work.secondFaceOutline, both ? v : -v);
-    }
+    add(work.minusSideOutline.isEmpty() ? work.plusSideOutline : work.minusSideOutline, sideCutDirection(work));
+    add(work.firstFaceOutline.isEmpty() ? work.secondFaceOutline : work.firstFaceOutline, faceCutDirection(work));
     return regions;
 }
 
-/// Whether the chains fitted to a's flanges, grown by the gap, reach from a's joined end to its middle or past it.
-/// Such a chain's prism runs along a's width line, square to a's axis, so it takes a's end off as far along the
-/// axis as the chain's farthest point.
+/// Whether the prisms of the chains fitted to a's flanges, grown by the gap, reach from a's joined end to its middle
+/// or past it. Such a prism runs along a's width line, square to a's axis, so it takes a's end off as far along the
+/// axis as the farthest point of its outline: of the chain itself where it closes away from a, of the closure where
+/// a reaches back across b and the prism closes toward a's far end.
 bool fittedReachesMiddle(const CopeWork& work) {
     const AcGeMatrix3d toSection = work.startToStation.inverse();
     const AcGePoint3d joined = toSection * (work.end == 0 ? work.startA : work.endA);
@@ -550,13 +570,16 @@ bool fittedReachesMiddle(const CopeWork& work) {
     const double length = joined.distanceTo(far);
     if (length <= 0.0) return false;
     const AcGeVector3d axis = (far - joined) / length;
-    const auto reaches = [&](const AcGePoint3dArray& chain) {
-        return std::any_of(chain.begin(), chain.end(), [&](const AcGePoint3d& point) {
+    const auto reaches = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e) {
+        const AcGePoint3dArray closed = closedChain(work, chain, e);
+        return std::any_of(closed.begin(), closed.end(), [&](const AcGePoint3d& point) {
             return (point - joined).dotProduct(axis) + work.gap >= length / 2;
         });
     };
-    return (work.sideFitted && (reaches(work.minusSideOutline) || reaches(work.plusSideOutline))) ||
-           (work.faceFitted && (reaches(work.firstFaceOutline) || reaches(work.secondFaceOutline)));
+    const AcGePoint3dArray& side = work.minusSideOutline.isEmpty() ? work.plusSideOutline : work.minusSideOutline;
+    const AcGePoint3dArray& face = work.firstFaceOutline.isEmpty() ? work.secondFaceOutline : work.firstFaceOutline;
+    return (work.sideFitted && reaches(side, sideCutDirection(work))) ||
+           (work.faceFitted && reaches(face, faceCutDirection(work)));
 }
 
 enum Candidate { kFaceAlone, kSideAndFarFace, kSideAlone, kCandidates };

@@ -96,17 +96,7 @@ struct TailEnds {
 /// cannot be extruded.
 std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& e,
                                      bool fitted, const AcGeVector3d& fittedRun) {
-    const VantrelSteelComponent& copy = *work.cutterCopy;
-    const double depth = copy.GetDepthSteel(), width = copy.GetWidthSteel();
-    // Across b and past the end of a, which may be the larger: a part of a left beyond would stand detached. A
-    // setback holds the chain up to that far off b's face, so the closure goes that much farther back.
-    const double reach = std::max(depth > width ? depth : width, work.size);
-    const AcGeVector3d across = e * (2 * reach + std::max(work.setback, 0.0));
-    AcGePoint3dArray closed;
-    closed.append(chain.first() - across);
-    closed.append(chain);
-    closed.append(chain.last() - across);
-    AcDb3dPolyline outline(AcDb::k3dSimplePoly, closed, true);
+    AcDb3dPolyline outline(AcDb::k3dSimplePoly, closedChain(work, chain, e), true);
     AcDbRegion* made = nullptr;
     DbxUtils::CreateRegionsFormCurves(&outline, made);
     const std::unique_ptr<AcDbRegion> region(made);
@@ -141,22 +131,44 @@ bool processChain(CopeWork& work, const AcGePoint3dArray& chain, const AcGeVecto
 
 }  // namespace
 
+AcGeVector3d sideCutDirection(const CopeWork& work) {
+    return work.minusSideOutline.isEmpty() ? work.direction : -work.direction;
+}
+
+AcGeVector3d faceCutDirection(const CopeWork& work) {
+    // With a side cut as well, the face cut lies on the far side of the face.
+    const bool both = work.flags.faceCut && work.flags.sideCut;
+    const bool first = !work.firstFaceOutline.isEmpty();
+    return first != both ? work.vertical : -work.vertical;
+}
+
+AcGePoint3dArray closedChain(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& cutDirection) {
+    const VantrelSteelComponent& copy = *work.cutterCopy;
+    const double depth = copy.GetDepthSteel(), width = copy.GetWidthSteel();
+    // Across b and past the end of a, which may be the larger: a part of a left beyond would stand detached. A
+    // setback holds the chain up to that far off b's face, so the closure goes that much farther back.
+    const double reach = std::max(depth > width ? depth : width, work.size);
+    const AcGeVector3d across = cutDirection * (2 * reach + std::max(work.setback, 0.0));
+    AcGePoint3dArray closed;
+    if (chain.isEmpty()) return closed;
+    closed.append(chain.first() - across);
+    closed.append(chain);
+    closed.append(chain.last() - across);
+    return closed;
+}
+
 void runPrismTail(CopeWork& work) {
     const TailEnds ends{DbxUtils::getDirVectorAtStartCurve(work.cutterPath),
                         DbxUtils::getDirVectorAtEndCurve(work.cutterPath)};
-    const AcGeVector3d& d = work.direction;
-    const AcGeVector3d& v = work.vertical;
     if (!work.minusSideOutline.isEmpty()) {
-        processChain(work, work.minusSideOutline, -d, ends, true);
+        processChain(work, work.minusSideOutline, sideCutDirection(work), ends, true);
     } else if (!work.plusSideOutline.isEmpty()) {
-        processChain(work, work.plusSideOutline, d, ends, true);
+        processChain(work, work.plusSideOutline, sideCutDirection(work), ends, true);
     }
-    // With a side cut as well, the face cut lies on the far side of the face.
-    const bool both = work.flags.faceCut && work.flags.sideCut;
     if (!work.firstFaceOutline.isEmpty()) {
-        processChain(work, work.firstFaceOutline, both ? -v : v, ends, false);
+        processChain(work, work.firstFaceOutline, faceCutDirection(work), ends, false);
     } else if (!work.secondFaceOutline.isEmpty()) {
-        processChain(work, work.secondFaceOutline, both ? v : -v, ends, false);
+        processChain(work, work.secondFaceOutline, faceCutDirection(work), ends, false);
     }
 }
 

@@ -124,6 +124,12 @@ void buildRolledOutlines(CopeWork& work);
 void buildRectangleOutlines(CopeWork& work);
 /// Turns the side chain and the face chain into prisms, cope solids and surfaces.
 void runPrismTail(CopeWork& work);
+/// The cut direction of the side chain built, and of the face chain built: the side of b that a lies on, or for a
+/// face chain beside a side chain the face beyond b.
+AcGeVector3d sideCutDirection(const CopeWork& work);
+AcGeVector3d faceCutDirection(const CopeWork& work);
+/// The outline of a chain's prism: the chain closed across b and past a's end, away from the cut direction.
+AcGePoint3dArray closedChain(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& cutDirection);
 
 // Stages of the round, tapered, haunched, wall and plate cutters.
 

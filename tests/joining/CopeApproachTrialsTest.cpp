@@ -214,12 +214,41 @@ TEST_F(CopeApproachTrials, RandomCopesThatWentWrong) {
     }
 }
 
-// A pipe coped obliquely into a wider pipe, its end at the cutter's face, whose cut still takes about 9 mm3 from the
-// member's far half.
-TEST_F(CopeApproachTrials, DISABLED_RandomCopesStillWrong) {
+// A pipe coped obliquely into a wider pipe, its end at the cutter's face, rising slowly off the cutter's axis: the face
+// cut beyond the cutter, grown by the gap, runs under the pipe's lowest line up to about its middle. The pipe's
+// outline is a polygon inside its circle, and judged by that polygon the cut fell a few millimetres short of the
+// middle while the round body was cut about 9 mm3 past it.
+TEST_F(CopeApproachTrials, APipeCopedObliquelyIntoAWiderPipeKeepsItsFarHalf) {
     trials::Trial trial("cope-approach", 0x8242663d38fdd209ull);
     const trials::Verdict verdict = approachCope(trial);
-    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
+// The same, reduced. A pipe 126 across comes along (25, 10, 2) / 27 out of a pipe 320 across that runs along X, from
+// (1300, 60, z), 1400 long, with a gap of 5. The face cut beyond the cutter takes everything below z = 5 within its
+// reach along Y, so it cuts the pipe's lowest line, which rises 2/27 per length from z - 63 * sqrt(1 - (2/27)^2), as
+// far as s = (5 + 62.827 - z) * 27/2 along it. At z = 15.75 that is 703.0, past the middle at 700: the side cut goes
+// alone. At z = 16.5 it is 692.9, short of the middle by more than the outline's bulge: the side and face cuts stand.
+TEST_F(CopeApproachTrials, AFaceCutBeyondTheCutterStopsShortOfARoundMembersMiddle) {
+    const endcut::Section cutter{kStructuralPipe, {{L"DEPTH", 320}, {L"TDES", 18}}};
+    const endcut::Section pipe{kStructuralPipe, {{L"DEPTH", 126}, {L"TDES", 8}}};
+    const AcGeVector3d away = AcGeVector3d(25, 10, 2) / 27;
+    const double length = 1400;
+    const struct {
+        double z;
+        int solids;
+    } cases[] = {{15.75, 1}, {16.5, 2}};
+    for (const auto& c : cases) {
+        auto b = endcut::memberOf(cutter, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGePoint3d joined(1300, 60, c.z);
+        auto a = endcut::memberOf(pipe, joined, joined + away * length, 0, false);
+        trials::Trial trial("cope", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 5, AcGePlane(joined + away * (length / 2), away), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << "z " << c.z << ": " << verdict.why;
+        const CopeResult result = cope(*a, *b, 5, 0);
+        EXPECT_EQ(static_cast<int>(result.solids.size()), c.solids) << "z " << c.z;
+    }
 }
 
 // A tee standing on a channel's back, its end inside the channel below the channel's axis, so short that b grown by
@@ -243,6 +272,28 @@ TEST_F(CopeApproachTrials, AMemberWhoseMiddleLiesWithinTheGapIsNotCoped) {
     }
 }
 
+// A flat bar 190 wide and 29 long standing through an angle along its vertical, its end 3.6 below the angle's bottom
+// and its middle just below the angle's axis, with a setback. Seen from its middle the bar lies below the angle, so
+// its cut is fitted at the angle's bottom face, the setback below it, and closed up through the angle: toward the
+// bar's far end, all of which it took. The bar's far half crosses the angle's upright leg, so no cut can leave it
+// whole.
+TEST_F(CopeApproachTrials, AMemberReachingBackAcrossTheCutterIsNotCutToItsFarEnd) {
+    const endcut::Section angle{kAngle, {{L"DEPTH", 36}, {L"WIDTH", 24}, {L"TF", 2.5}, {L"XBAR", 6.6}, {L"YBAR ", 11}}};
+    const endcut::Section bar{kFlatBar, {{L"WIDTH", 190}, {L"TDES", 19}}};
+    for (const double rotation : {0.0, 0.67, kPi / 2, 2.4}) {
+        for (const double setback : {11.0, 3.0}) {
+            auto b = endcut::memberOf(angle, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+            const AcGePoint3d joined(1200, 1, -14.6), far(1200, 2, 14.54);
+            auto a = endcut::memberOf(bar, far, joined, rotation, false);
+            trials::Trial trial("cope-tilted", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, 0, AcGePlane(AcGePoint3d(1200, 1.5, -0.03), (far - joined).normal()), 1, setback);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused)
+                << "rotation " << rotation << " setback " << setback << ": " << verdict.why;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -263,6 +314,15 @@ TEST_F(CopeApproachTrials, RandomTiltedCopesThatWentWrong) {
         const trials::Verdict verdict = tiltedCope(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+// A flat bar 29 long coming 1.3 degrees off the vertical of an angle, its end below the angle, its middle level with
+// the angle's axis, its far half crossing the angle's upright leg: its cut, fitted at the angle's bottom face, took the
+// whole bar (87f2).
+TEST_F(CopeApproachTrials, RandomTiltedCopesThatAreNotMade) {
+    trials::Trial trial("cope-tilted", 0x16e4fde9a57c87f2ull);
+    const trials::Verdict verdict = tiltedCope(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << trial.inputs();
 }
 
 }  // namespace
