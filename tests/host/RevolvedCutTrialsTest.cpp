@@ -448,9 +448,11 @@ TEST(RevolvedCutTrials, SlicesOfTurnedBodiesKeepTheirPappusVolume) {
 }
 
 // Inputs the trials found: a disc turned 0.198 rad, moved aslant and cut by a plane through its axis that crosses
-// it, which the kernel met nowhere, handing back the whole body as the kept side and nothing as the other.
+// it, which the kernel met nowhere, handing back the whole body as the kept side and nothing as the other; discs
+// turned a thousandth of a radian short of a whole turn and cut by the plane through the axis that holds one end,
+// which the kernel could not cut soundly by an unbounded plane either.
 TEST(RevolvedCutTrials, FoundSlices) {
-    for (const uint64_t seed : {0xc623a5e5899e02b3ull}) {
+    for (const uint64_t seed : {0xc623a5e5899e02b3ull, 0xb2cf45e370008251ull, 0xb2cf45e3700083a8ull}) {
         trials::Trial trial("revolved-slice", seed);
         const trials::Verdict verdict = bodytrials::revolvedSliceTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << std::hex << seed << ": " << verdict.why << "\n"

@@ -21,7 +21,6 @@
 #include <BRepLProp_SLProps.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
 #include <BRepOffsetAPI_MakeOffsetShape.hxx>
-#include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepTools.hxx>
@@ -142,24 +141,28 @@ bool tightBounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high) {
     return true;
 }
 
-/// The lowest and highest signed distances of the body from the plane, from the body's box in the plane's own frame:
-/// the corners of a box square to the world's axes stand off a body turned to them, past a plane that misses it. The
-/// foot of the box's middle on the plane is handed out where asked for.
-void planeSpan(const TopoDS_Shape& body, const gp_Pln& plane, double& lowest, double& highest,
-               gp_Pnt* foot = nullptr) {
-    lowest = highest = 0;
-    if (foot != nullptr) *foot = plane.Location();
+/// Where a body lies from a plane, from its box in the plane's own frame: the corners of a box square to the world's
+/// axes stand off a body turned to them, past a plane that misses it.
+struct PlaneSpan {
+    double lowest = 0, highest = 0;  // the lowest and highest signed distances from the plane
+    gp_Pnt foot;                     // the foot of the box's middle on the plane
+    double size = 0;                 // the box's diagonal
+};
+
+PlaneSpan planeSpan(const TopoDS_Shape& body, const gp_Pln& plane) {
+    PlaneSpan span;
+    span.foot = plane.Location();
     gp_Trsf toPlane;
     toPlane.SetTransformation(plane.Position());
     gp_Pnt low, high;
-    if (!tightBounds(body.Moved(TopLoc_Location(toPlane)), low, high)) return;
-    lowest = low.Z(), highest = high.Z();
-    if (foot != nullptr) {
-        const gp_Ax3& frame = plane.Position();
-        *foot = plane.Location()
+    if (!tightBounds(body.Moved(TopLoc_Location(toPlane)), low, high)) return span;
+    span.lowest = low.Z(), span.highest = high.Z();
+    const gp_Ax3& frame = plane.Position();
+    span.foot = plane.Location()
                     .Translated(gp_Vec(frame.XDirection()) * ((low.X() + high.X()) / 2))
                     .Translated(gp_Vec(frame.YDirection()) * ((low.Y() + high.Y()) / 2));
-    }
+    span.size = low.Distance(high);
+    return span;
 }
 
 /// Whether the two sides of a cut are sound and weigh what the body weighs. Cutting through a point where a turned
@@ -231,11 +234,14 @@ bool reachesSide(const TopoDS_Shape& body, const gp_Pln& plane, bool positiveSid
     return false;
 }
 
-TopoDS_Shape halfSpace(const gp_Pln& plane, bool positiveSide) {
-    const gp_Dir normal = plane.Axis().Direction();
-    const TopoDS_Face face = BRepBuilderAPI_MakeFace(plane).Face();
-    const gp_Pnt inside = plane.Location().Translated(gp_Vec(normal) * (positiveSide ? 1.0 : -1.0));
-    return BRepPrimAPI_MakeHalfSpace(face, inside).Solid();
+/// A box on one side of the plane that holds all of the body on that side: a square of the plane round the foot of
+/// the body's middle, reaching past the body's box, pushed out along the normal as far.
+TopoDS_Shape sideBox(const gp_Pln& plane, const PlaneSpan& span, bool positiveSide) {
+    const double reach = span.size + 1;
+    gp_Ax3 frame = plane.Position();
+    frame.SetLocation(span.foot);
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(frame), -reach, reach, -reach, reach).Face();
+    return BRepPrimAPI_MakePrism(face, gp_Vec(plane.Axis().Direction()) * (positiveSide ? reach : -reach)).Shape();
 }
 
 }  // namespace
@@ -268,23 +274,18 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
                         bool wantOther) {
     if (body.IsNull() || !isFinite(plane.Location())) return Acad::eInvalidInput;
     return guarded([&] {
-        double lowest, highest;
-        gp_Pnt foot;
-        planeSpan(body, plane, lowest, highest, &foot);
+        const PlaneSpan span = planeSpan(body, plane);
         // A plane that misses the body, or only touches it, cuts nothing off: the body stays whole on either side.
-        if (lowest >= -kPointTolerance || highest <= kPointTolerance) {
+        if (span.lowest >= -kPointTolerance || span.highest <= kPointTolerance) {
             kept = body, other = TopoDS_Shape();
             return Acad::eOk;
         }
-        // Whether the kernel finds where a turned face crosses the unbounded plane hangs on how the plane is
-        // parametrised: with the plane's origin away from the body (on a ring's axis, say) it can miss the crossing
-        // altogether. The half-spaces stand on the same plane with its origin under the middle of the body.
-        gp_Ax3 frame = plane.Position();
-        frame.SetLocation(foot);
-        const gp_Pln under(frame);
-        BRepAlgoAPI_Common above(body, halfSpace(under, true));
+        // The kernel can miss where a turned face crosses an unbounded plane altogether, and hand back the whole
+        // body on one side and nothing on the other, by how the plane's parameters fall on the body: each side is
+        // taken by a box of the plane's bounded square instead.
+        BRepAlgoAPI_Common above(body, sideBox(plane, span, true));
         if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
-        BRepAlgoAPI_Common below(body, halfSpace(under, false));
+        BRepAlgoAPI_Common below(body, sideBox(plane, span, false));
         if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape keptSide = solidsOf(withVoidsInside(above.Shape()));
         const TopoDS_Shape rest = solidsOf(withVoidsInside(below.Shape()));
@@ -394,10 +395,9 @@ Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& s
 Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& faces) {
     if (body.IsNull() || !isFinite(plane.Location())) return Acad::eInvalidInput;
     return guarded([&] {
-        double lowest, highest;
-        planeSpan(body, plane, lowest, highest);
+        const PlaneSpan span = planeSpan(body, plane);
         faces = TopoDS_Shape();
-        if (lowest > kPointTolerance || highest < -kPointTolerance) return Acad::eOk;
+        if (span.lowest > kPointTolerance || span.highest < -kPointTolerance) return Acad::eOk;
         gp_Pnt low, high;
         tightBounds(body, low, high);
         const double size = low.Distance(high) + 1;
