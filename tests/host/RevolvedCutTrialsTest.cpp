@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "BodyTrials.h"
@@ -446,12 +447,46 @@ TEST(RevolvedCutTrials, SlicesOfTurnedBodiesKeepTheirPappusVolume) {
     EXPECT_EQ(tally.refused, 0);
 }
 
-// A ring turned 0.198 rad and cut by a plane through its axis that crosses it: the kernel hands back the whole ring
-// as the kept side and nothing as the other, and the slice answers success with the body unchanged.
-TEST(RevolvedCutTrials, DISABLED_SlicesStillWrong) {
-    trials::Trial trial("revolved-slice", 0xc623a5e5899e02b3ull);
-    const trials::Verdict verdict = bodytrials::revolvedSliceTrial(trial);
-    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+// Inputs the trials found: a disc turned 0.198 rad, moved aslant and cut by a plane through its axis that crosses
+// it, which the kernel met nowhere, handing back the whole body as the kept side and nothing as the other; discs
+// turned a thousandth of a radian short of a whole turn and cut by the plane through the axis that holds one end,
+// which the kernel could not cut soundly by an unbounded plane either.
+TEST(RevolvedCutTrials, FoundSlices) {
+    for (const uint64_t seed : {0xc623a5e5899e02b3ull, 0xb2cf45e370008251ull, 0xb2cf45e3700083a8ull}) {
+        trials::Trial trial("revolved-slice", seed);
+        const trials::Verdict verdict = bodytrials::revolvedSliceTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << std::hex << seed << ": " << verdict.why << "\n"
+                                                              << trial.inputs();
+    }
+}
+
+// A disc of radius 4, its centre 33 from the axis and 10.004 along it, turned 0.2 rad and moved aslant; the plane
+// through the axis at 3.28 rad crosses the sector 3.28 - pi from its start, and the plane's origin, the moved origin,
+// lies on the axis. The kernel met that plane with the torus nowhere and left the whole sector on the kept side. By
+// Pappus the kept part is pi 4^2 33 (3.28 - pi) and the rest pi 4^2 33 (0.2 - (3.28 - pi)).
+TEST(RevolvedCuts, APlaneThroughASectorsAxisCutsIt) {
+    Body body;
+    body.section = {Section::Kind::bar, 33, 10.004, 4};
+    body.turn = 0.2;
+    const double angle = 3.28, crossed = angle - kPi, area = kPi * 4 * 4;
+    const Expected kept{area * 33 * crossed, 1}, other{area * 33 * (0.2 - crossed), 1};
+    const AcGeMatrix3d motion = AcGeMatrix3d::translation({159, 219, 252}) *
+                                AcGeMatrix3d::rotation(3.86, {0.2, -0.468, -0.85}, {0, 0, 0});
+    AcDb3dSolid solid;
+    ASSERT_EQ(build(body, solid), Acad::eOk);
+    ASSERT_EQ(solid.transformBy(motion), Acad::eOk);
+    AcGePoint3d point(0, 0, 0);
+    AcGeVector3d normal(-std::sin(angle), std::cos(angle), 0);
+    point.transformBy(motion);
+    normal.transformBy(motion);
+    AcDb3dSolid* rest = nullptr;
+    ASSERT_EQ(solid.getSlice(AcGePlane(point, normal), true, rest), Acad::eOk);
+    const std::unique_ptr<AcDb3dSolid> owned(rest);
+    const double scale = body.volume();
+    for (const auto& [what, result, expected] : {std::tuple{"kept", &solid, kept}, std::tuple{"other", rest, other}}) {
+        const trials::Verdict verdict = judge(what, result, expected, scale);
+        EXPECT_TRUE(verdict.kind == trials::Verdict::Kind::right) << verdict.why;
+    }
 }
 
 TEST(RevolvedCutTrials, BooleansOfTurnedBodiesKeepTheirPappusVolume) {

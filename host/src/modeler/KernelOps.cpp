@@ -21,7 +21,6 @@
 #include <BRepLProp_SLProps.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
 #include <BRepOffsetAPI_MakeOffsetShape.hxx>
-#include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepTools.hxx>
@@ -37,6 +36,7 @@
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomLProp_SLProps.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
+#include <Precision.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -46,6 +46,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Solid.hxx>
 #include <gp_Lin.hxx>
+#include <gp_Pnt2d.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -140,15 +141,28 @@ bool tightBounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high) {
     return true;
 }
 
-/// The lowest and highest signed distances of the body from the plane, from the body's box in the plane's own frame:
-/// the corners of a box square to the world's axes stand off a body turned to them, past a plane that misses it.
-void planeSpan(const TopoDS_Shape& body, const gp_Pln& plane, double& lowest, double& highest) {
-    lowest = highest = 0;
+/// Where a body lies from a plane, from its box in the plane's own frame: the corners of a box square to the world's
+/// axes stand off a body turned to them, past a plane that misses it.
+struct PlaneSpan {
+    double lowest = 0, highest = 0;  // the lowest and highest signed distances from the plane
+    gp_Pnt foot;                     // the foot of the box's middle on the plane
+    double size = 0;                 // the box's diagonal
+};
+
+PlaneSpan planeSpan(const TopoDS_Shape& body, const gp_Pln& plane) {
+    PlaneSpan span;
+    span.foot = plane.Location();
     gp_Trsf toPlane;
     toPlane.SetTransformation(plane.Position());
     gp_Pnt low, high;
-    if (!tightBounds(body.Moved(TopLoc_Location(toPlane)), low, high)) return;
-    lowest = low.Z(), highest = high.Z();
+    if (!tightBounds(body.Moved(TopLoc_Location(toPlane)), low, high)) return span;
+    span.lowest = low.Z(), span.highest = high.Z();
+    const gp_Ax3& frame = plane.Position();
+    span.foot = plane.Location()
+                    .Translated(gp_Vec(frame.XDirection()) * ((low.X() + high.X()) / 2))
+                    .Translated(gp_Vec(frame.YDirection()) * ((low.Y() + high.Y()) / 2));
+    span.size = low.Distance(high);
+    return span;
 }
 
 /// Whether the two sides of a cut are sound and weigh what the body weighs. Cutting through a point where a turned
@@ -177,11 +191,57 @@ bool sidesAddUp(const TopoDS_Shape& body, const TopoDS_Shape& above, const TopoD
     return std::abs(volume(above) + volume(below) - whole) <= 1e-6 * std::abs(whole);
 }
 
-TopoDS_Shape halfSpace(const gp_Pln& plane, bool positiveSide) {
-    const gp_Dir normal = plane.Axis().Direction();
-    const TopoDS_Face face = BRepBuilderAPI_MakeFace(plane).Face();
-    const gp_Pnt inside = plane.Location().Translated(gp_Vec(normal) * (positiveSide ? 1.0 : -1.0));
-    return BRepPrimAPI_MakeHalfSpace(face, inside).Solid();
+/// Whether some point of the body lies beyond the point tolerance on the given side of the plane: a vertex, a point
+/// along an edge, or a point of a face's own area on a grid over its parameters. A point found proves that the body
+/// reaches there; none found proves nothing.
+bool reachesSide(const TopoDS_Shape& body, const gp_Pln& plane, bool positiveSide) {
+    const gp_Vec normal(plane.Axis().Direction());
+    const gp_Pnt origin = plane.Location();
+    const auto beyond = [&](const gp_Pnt& point) {
+        const double distance = gp_Vec(origin, point).Dot(normal);
+        return positiveSide ? distance > kPointTolerance : distance < -kPointTolerance;
+    };
+    constexpr int kSteps = 16;
+    for (TopExp_Explorer it(body, TopAbs_VERTEX); it.More(); it.Next()) {
+        if (beyond(BRep_Tool::Pnt(TopoDS::Vertex(it.Current())))) return true;
+    }
+    for (TopExp_Explorer it(body, TopAbs_EDGE); it.More(); it.Next()) {
+        const TopoDS_Edge edge = TopoDS::Edge(it.Current());
+        if (BRep_Tool::Degenerated(edge)) continue;
+        const BRepAdaptor_Curve curve(edge);
+        const double first = curve.FirstParameter(), last = curve.LastParameter();
+        if (Precision::IsInfinite(first) || Precision::IsInfinite(last)) continue;
+        for (int i = 0; i <= kSteps; ++i) {
+            if (beyond(curve.Value(first + (last - first) * i / kSteps))) return true;
+        }
+    }
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        double u0, u1, v0, v1;
+        BRepTools::UVBounds(face, u0, u1, v0, v1);
+        if (Precision::IsInfinite(u0) || Precision::IsInfinite(u1) || Precision::IsInfinite(v0) ||
+            Precision::IsInfinite(v1))
+            continue;
+        const BRepAdaptor_Surface surface(face);
+        for (int i = 1; i < kSteps; ++i) {
+            for (int j = 1; j < kSteps; ++j) {
+                const gp_Pnt2d uv(u0 + (u1 - u0) * i / kSteps, v0 + (v1 - v0) * j / kSteps);
+                if (!beyond(surface.Value(uv.X(), uv.Y()))) continue;
+                if (BRepClass_FaceClassifier(face, uv, 1e-9).State() == TopAbs_IN) return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// A box on one side of the plane that holds all of the body on that side: a square of the plane round the foot of
+/// the body's middle, reaching past the body's box, pushed out along the normal as far.
+TopoDS_Shape sideBox(const gp_Pln& plane, const PlaneSpan& span, bool positiveSide) {
+    const double reach = span.size + 1;
+    gp_Ax3 frame = plane.Position();
+    frame.SetLocation(span.foot);
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(frame), -reach, reach, -reach, reach).Face();
+    return BRepPrimAPI_MakePrism(face, gp_Vec(plane.Axis().Direction()) * (positiveSide ? reach : -reach)).Shape();
 }
 
 }  // namespace
@@ -214,22 +274,28 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
                         bool wantOther) {
     if (body.IsNull() || !isFinite(plane.Location())) return Acad::eInvalidInput;
     return guarded([&] {
-        double lowest, highest;
-        planeSpan(body, plane, lowest, highest);
+        const PlaneSpan span = planeSpan(body, plane);
         // A plane that misses the body, or only touches it, cuts nothing off: the body stays whole on either side.
-        if (lowest >= -kPointTolerance || highest <= kPointTolerance) {
+        if (span.lowest >= -kPointTolerance || span.highest <= kPointTolerance) {
             kept = body, other = TopoDS_Shape();
             return Acad::eOk;
         }
-        BRepAlgoAPI_Common above(body, halfSpace(plane, true));
+        // The kernel can miss where a turned face crosses an unbounded plane altogether, and hand back the whole
+        // body on one side and nothing on the other, by how the plane's parameters fall on the body: each side is
+        // taken by a box of the plane's bounded square instead.
+        BRepAlgoAPI_Common above(body, sideBox(plane, span, true));
         if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
-        BRepAlgoAPI_Common below(body, halfSpace(plane, false));
+        BRepAlgoAPI_Common below(body, sideBox(plane, span, false));
         if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape keptSide = solidsOf(withVoidsInside(above.Shape()));
         const TopoDS_Shape rest = solidsOf(withVoidsInside(below.Shape()));
         if (!sidesAddUp(body, keptSide, rest)) return Acad::eGeneralModelingFailure;
-        // The box can stand off the body where the plane misses it: then one side holds it all.
+        // The box can stand off the body where the plane misses it: then one side holds it all. Where the body
+        // still reaches the empty side, the kernel missed the crossing and the whole body is no answer.
         if (!hasSolid(keptSide) || !hasSolid(rest)) {
+            const bool lost = hasSolid(keptSide) == hasSolid(rest) ? hasSolid(body)
+                                                                   : reachesSide(body, plane, !hasSolid(keptSide));
+            if (lost) return Acad::eGeneralModelingFailure;
             kept = body, other = TopoDS_Shape();
             return Acad::eOk;
         }
@@ -329,10 +395,9 @@ Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& s
 Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& faces) {
     if (body.IsNull() || !isFinite(plane.Location())) return Acad::eInvalidInput;
     return guarded([&] {
-        double lowest, highest;
-        planeSpan(body, plane, lowest, highest);
+        const PlaneSpan span = planeSpan(body, plane);
         faces = TopoDS_Shape();
-        if (lowest > kPointTolerance || highest < -kPointTolerance) return Acad::eOk;
+        if (span.lowest > kPointTolerance || span.highest < -kPointTolerance) return Acad::eOk;
         gp_Pnt low, high;
         tightBounds(body, low, high);
         const double size = low.Distance(high) + 1;
