@@ -609,6 +609,10 @@ TEST(SweepTrials, FoundCases) {
              // A ring on legs mitred a millionth of a radian off straight: the prisms' inner faces ended in circles
              // off the mitre plane, and the body came out a part in ten million over its volume.
              0x3f20a8fb5c3ddcc7ull,
+             // A ring on a line, two arcs and a line, mitred a millionth of a radian off straight: the arcs' pieces
+             // ended in curves that strayed from the mitre planes by five times the kernel's tolerance, and the body
+             // sewn from them came out 1.4e-7 over its volume.
+             0x1560cae72df2715aull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
