@@ -243,6 +243,20 @@ TopoDS_Shape trimBeyond(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir
     return cut.Shape();
 }
 
+/// Whether no vertex of the trimmed body lies beyond the plane through the point and well within `reach` of it, as
+/// none does once `trimBeyond` has taken away a piece's end, which runs on past the plane inside that reach. An arc
+/// that comes back round can keep a vertex on the bound of what is cut.
+bool trimmedAway(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& beyond, double reach) {
+    const double within = reach * (1 - 1e-3);
+    for (TopExp_Explorer vertices(body, TopAbs_VERTEX); vertices.More(); vertices.Next()) {
+        const gp_Vec from(at, BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current())));
+        const double ahead = from.Dot(gp_Vec(beyond));
+        if (ahead > kPointTolerance && ahead < within && (from - gp_Vec(beyond) * ahead).Magnitude() < within)
+            return false;
+    }
+    return true;
+}
+
 /// The body scaled by the factor about the point, its geometry kept exact: a uniform scale maps lines, planes,
 /// circles and cylinders onto their own kinds, and the edges' tolerances with them.
 TopoDS_Shape scaledAbout(const TopoDS_Shape& body, const gp_Pnt& about, double factor) {
@@ -251,16 +265,21 @@ TopoDS_Shape scaledAbout(const TopoDS_Shape& body, const gp_Pnt& about, double f
     return BRepBuilderAPI_Transform(body, scale, Standard_True).Shape();
 }
 
-/// A piece trimmed as `trimBeyond` does, the cut made with the piece enlarged 1024 times. The kernel takes a plane a
+/// A piece trimmed as `trimBeyond` does, the cut made with the piece enlarged 128 times. The kernel takes a plane a
 /// hair off square to a prism's side faces as square to those whose radius times the tilt lies within its tolerance,
 /// and ends them in circles off the plane; it ends a turned piece's faces in curves that stray from the plane by up
 /// to five times its tolerance. The piece then no longer closes up, and its volume is out by that gap times its
 /// distance from the point its volume is worked out about. Enlarged, the tilt is seen and the curves are fitted
-/// closer; scaled back, the edges lie in the plane to a thousandth of that tolerance.
+/// closer; scaled back, the edges lie in the plane to a hundredth of that tolerance. Enlarged a thousand times, the
+/// kernel handed pieces back uncut, or cut short by parts in a million; where a cut leaves the end, it is made
+/// again enlarged less, and failing that the sweep fails.
 TopoDS_Shape trimEnlargedBeyond(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& beyond, double reach) {
-    constexpr double kEnlargement = 1024;
-    return scaledAbout(trimBeyond(scaledAbout(body, at, kEnlargement), at, beyond, kEnlargement * reach), at,
-                       1 / kEnlargement);
+    for (const double enlargement : {128.0, 16.0}) {
+        const TopoDS_Shape trimmed = scaledAbout(
+            trimBeyond(scaledAbout(body, at, enlargement), at, beyond, enlargement * reach), at, 1 / enlargement);
+        if (trimmedAway(trimmed, at, beyond, reach)) return trimmed;
+    }
+    throw Standard_Failure("mitre cut failed");
 }
 
 struct Corner {
