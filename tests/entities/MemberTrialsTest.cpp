@@ -555,17 +555,21 @@ trials::Verdict judgeBody(const VantrelSteelComponent& member, int pieces, doubl
 
 constexpr const char* kNoBodyReadBack = "the member read back has no body";
 
-/// The member's record read into a new member, which must build the same body. Right when it does.
-trials::Verdict readsBackTheSame(const VantrelSteelComponent& member) {
+/// The member's record read into a new member, which must build a body that passes the checks the first passed,
+/// in the same place. Its path differs from the first by rounding, and a body the modeler joins from pieces is closed
+/// only to the kernel's tolerances on the edges where the pieces' ends meet, so that the volume worked out from its
+/// faces can move by parts in 1e8 when the path does: the body read back is judged against the expected volume, as
+/// the first was, not against the first body's.
+trials::Verdict readsBackTheSame(const VantrelSteelComponent& member, int pieces, double expected) {
     AcDbRecordingFiler filer(AcDb::kFileFiler);
     if (member.dwgOutFields(&filer) != Acad::eOk) return trials::Verdict::wrong("the record was not written");
     filer.rewind();
     VantrelSteelComponent read;
     if (read.dwgInFields(&filer) != Acad::eOk) return trials::Verdict::wrong("the record was not read back");
     if (!read.updateSolid()) return trials::Verdict::wrong("%s", kNoBodyReadBack);
+    if (const trials::Verdict judged = judgeBody(read, pieces, expected); judged.kind != trials::Verdict::Kind::right)
+        return trials::Verdict::wrong("read back, %s", judged.why.c_str());
     const Mass before = massOf(member), after = massOf(read);
-    if (trials::relative(after.volume, before.volume) > 1e-9)
-        return trials::Verdict::wrong("read back, volume %.17g, was %.17g", after.volume, before.volume);
     const double size = before.extents.minPoint().distanceTo(before.extents.maxPoint());
     if (after.extents.minPoint().distanceTo(before.extents.minPoint()) > 1e-9 * size ||
         after.extents.maxPoint().distanceTo(before.extents.maxPoint()) > 1e-9 * size)
@@ -577,7 +581,7 @@ trials::Verdict readsBackTheSame(const VantrelSteelComponent& member) {
 trials::Verdict judgeAndReadBack(trials::Random& r, const VantrelSteelComponent& member, int pieces, double expected) {
     trials::Verdict verdict = judgeBody(member, pieces, expected);
     if (verdict.kind != trials::Verdict::Kind::right || !r.chance(0.25)) return verdict;
-    return readsBackTheSame(member);
+    return readsBackTheSame(member, pieces, expected);
 }
 
 /// One member trial: a random section of the family on a random path, at a random pick location, turned and
@@ -837,9 +841,6 @@ TEST_F(MemberTrials, ArcCornersFound) {
     }
 }
 
-// A tube on an arc between two lines, whose pieces the modeler joins by a union: the union and its merged faces keep
-// the pieces' summed volume only to 1.3e-8 and 6e-9, within what the sweep accepts, so the member read back from its
-// record, whose path differs by rounding, gets a body 1.5e-8 apart in volume.
 // An arc meeting its lines at corners whose sound body the member's cleaning of its faces spoilt (cf03), and which
 // the modeler can join only with the two outlines' nearest features taken as one, where the body it makes does not
 // quite close up: it is refused, and keeps the old body.
@@ -851,7 +852,12 @@ TEST_F(MemberTrials, ArcCornersRefusedRatherThanWrong) {
     }
 }
 
-TEST_F(MemberTrials, DISABLED_ArcCornersReadBackApart) {
+// A tube on an arc between two lines, whose pieces the modeler joins by a union. The union leaves the faces where
+// the pieces' ends meet short of closing by thousandths of a square millimetre, bridged by edges whose tolerance
+// reaches 3 microns, so that its volume, worked out from its faces about a point away from them, is off the pieces'
+// summed volume by 6e-9 as first built and by 9e-9 as read back, whose path differs by rounding: 1.5e-8 apart, and
+// both right.
+TEST_F(MemberTrials, ArcCornersReadBackApart) {
     trials::Trial trial("member-arc-corners", 0x66fca60b66f8ea24ull);
     const trials::Verdict verdict = arcCornerTrial(trial, true);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();

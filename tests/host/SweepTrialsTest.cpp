@@ -609,6 +609,14 @@ TEST(SweepTrials, FoundCases) {
              // A ring on legs mitred a millionth of a radian off straight: the prisms' inner faces ended in circles
              // off the mitre plane, and the body came out a part in ten million over its volume.
              0x3f20a8fb5c3ddcc7ull,
+             // A ring on a line, two arcs and a line, mitred a millionth of a radian off straight: the arcs' pieces
+             // ended in curves that strayed from the mitre planes by five times the kernel's tolerance, and the body
+             // sewn from them came out 1.4e-7 over its volume.
+             0x1560cae72df2715aull,
+             // A ring and a disc on 3-D polylines of lines whose corners a mitre cut enlarged a thousand times left
+             // uncut, or cut a millionth short: refused, or, once the uncut end was cut again, 3.7e-5 short.
+             0xa0d120d1655eee26ull,
+             0xa0d120d1655eeabeull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);

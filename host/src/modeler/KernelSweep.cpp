@@ -243,6 +243,20 @@ TopoDS_Shape trimBeyond(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir
     return cut.Shape();
 }
 
+/// Whether no vertex of the trimmed body lies beyond the plane through the point and well within `reach` of it, as
+/// none does once `trimBeyond` has taken away a piece's end, which runs on past the plane inside that reach. An arc
+/// that comes back round can keep a vertex on the bound of what is cut.
+bool trimmedAway(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& beyond, double reach) {
+    const double within = reach * (1 - 1e-3);
+    for (TopExp_Explorer vertices(body, TopAbs_VERTEX); vertices.More(); vertices.Next()) {
+        const gp_Vec from(at, BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current())));
+        const double ahead = from.Dot(gp_Vec(beyond));
+        if (ahead > kPointTolerance && ahead < within && (from - gp_Vec(beyond) * ahead).Magnitude() < within)
+            return false;
+    }
+    return true;
+}
+
 /// The body scaled by the factor about the point, its geometry kept exact: a uniform scale maps lines, planes,
 /// circles and cylinders onto their own kinds, and the edges' tolerances with them.
 TopoDS_Shape scaledAbout(const TopoDS_Shape& body, const gp_Pnt& about, double factor) {
@@ -251,15 +265,21 @@ TopoDS_Shape scaledAbout(const TopoDS_Shape& body, const gp_Pnt& about, double f
     return BRepBuilderAPI_Transform(body, scale, Standard_True).Shape();
 }
 
-/// A straight piece trimmed as `trimBeyond` does, the cut made with the piece enlarged 1024 times. The kernel takes a
-/// plane a hair off square to a prism's side faces as square to those whose radius times the tilt lies within its
-/// tolerance, and ends them in circles off the plane; the piece then no longer closes up, and its volume is out by
-/// that gap times its distance from the point its volume is worked out about. Enlarged, the tilt is seen; scaled
-/// back, the edges lie in the plane to a thousandth of that tolerance.
-TopoDS_Shape trimStraightBeyond(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& beyond, double reach) {
-    constexpr double kEnlargement = 1024;
-    return scaledAbout(trimBeyond(scaledAbout(body, at, kEnlargement), at, beyond, kEnlargement * reach), at,
-                       1 / kEnlargement);
+/// A piece trimmed as `trimBeyond` does, the cut made with the piece enlarged 128 times. The kernel takes a plane a
+/// hair off square to a prism's side faces as square to those whose radius times the tilt lies within its tolerance,
+/// and ends them in circles off the plane; it ends a turned piece's faces in curves that stray from the plane by up
+/// to five times its tolerance. The piece then no longer closes up, and its volume is out by that gap times its
+/// distance from the point its volume is worked out about. Enlarged, the tilt is seen and the curves are fitted
+/// closer; scaled back, the edges lie in the plane to a hundredth of that tolerance. Enlarged a thousand times, the
+/// kernel handed pieces back uncut, or cut short by parts in a million; where a cut leaves the end, it is made
+/// again enlarged less, and failing that the sweep fails.
+TopoDS_Shape trimEnlargedBeyond(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& beyond, double reach) {
+    for (const double enlargement : {128.0, 16.0}) {
+        const TopoDS_Shape trimmed = scaledAbout(
+            trimBeyond(scaledAbout(body, at, enlargement), at, beyond, enlargement * reach), at, 1 / enlargement);
+        if (trimmedAway(trimmed, at, beyond, reach)) return trimmed;
+    }
+    throw Standard_Failure("mitre cut failed");
 }
 
 struct Corner {
@@ -268,6 +288,9 @@ struct Corner {
     gp_Vec turnAxis;
     gp_Dir bisector;  ///< points along the path
     double extension = 0;
+    /// Whether both pieces end in the mitre in the same outline, so that they are sewn along it with their edges as
+    /// they stand.
+    bool sewn = false;
 };
 
 Corner cornerBetween(const Segment& before, const Segment& after, double size) {
@@ -357,11 +380,15 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double s
         built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
     }
     // Every point that a mitre trims lies within the profile's size of the path, and within the extension along it.
-    const auto trim = segment.kind == Segment::Kind::line ? trimStraightBeyond : trimBeyond;
+    // A turned piece is trimmed enlarged only where it is sewn: where the outlines differ, the ends are split in the
+    // mitre plane and rebuilt.
+    const auto trim = [&](const Corner& corner) {
+        return segment.kind == Segment::Kind::line || corner.sewn ? trimEnlargedBeyond : trimBeyond;
+    };
     if (head.mitred && segment.kind != Segment::Kind::other)
-        built = trim(built, segment.start, head.bisector.Reversed(), head.extension + size);
+        built = trim(head)(built, segment.start, head.bisector.Reversed(), head.extension + size);
     if (tail.mitred && segment.kind != Segment::Kind::other)
-        built = trim(built, segment.end, tail.bisector, tail.extension + size);
+        built = trim(tail)(built, segment.end, tail.bisector, tail.extension + size);
     return built;
 }
 
@@ -1102,9 +1129,10 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
             const Segment& segment = path.segments[i];
             const TopoDS_Shape placed = movedBy(cut, starts[i]);
             if (segment.kind == Segment::Kind::arc && !clearOfAxis(placed, segment)) return Acad::eInvalidInput;
-            const Corner head =
-                hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
-            const Corner tail = hasAfter ? cornerBetween(segment, path.segments[(i + 1) % count], size) : Corner{};
+            Corner head = hasBefore ? cornerBetween(path.segments[(i + count - 1) % count], segment, size) : Corner{};
+            Corner tail = hasAfter ? cornerBetween(segment, path.segments[(i + 1) % count], size) : Corner{};
+            head.sewn = hasBefore && found[(i + count - 1) % count].sameOutline;
+            tail.sewn = hasAfter && found[i].sameOutline;
             if (segment.kind == Segment::Kind::arc && !meetsMitres(placed, segment, head, tail))
                 return Acad::eInvalidInput;
             if (segment.kind == Segment::Kind::line &&
