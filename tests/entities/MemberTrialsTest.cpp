@@ -823,14 +823,17 @@ TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
 // ceb4; cfb5, whose sound body the member's cleaning of its faces spoilt), or refused once the member was
 // read back from its record (cee6). The rest it refused where the outlines of the arc's and the line's ends in the
 // mitre plane came within a hair of each other, as a flat bar with a corner on the path whose short side runs
-// nearly along the line where the outlines touch (cfa3).
+// nearly along the line where the outlines touch (cfa3). The last six it refused where the kernel's split of the
+// mitre plane took a line of one outline and the curve of the other, which part from a shared vertex by a few
+// thousandths over tens of millimetres, for one edge and lost the sliver between them.
 TEST_F(MemberTrials, ArcCornersFound) {
     for (const uint64_t seed :
          {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull,
           0x8d20c7b5919eceb3ull, 0x8d20c7b5919ecfb5ull, 0x8d20c7b5919ecebaull, 0x8d20c7b5919eced1ull,
           0x8d20c7b5919eced8ull, 0x8d20c7b5919eceebull, 0x8d20c7b5919eceefull, 0x8d20c7b5919ecf0bull,
           0x8d20c7b5919ecf38ull, 0x8d20c7b5919ecf50ull, 0x8d20c7b5919ecf7eull, 0x8d20c7b5919ecf91ull,
-          0x8d20c7b5919ecfa3ull, 0x8d20c7b5919ecfd7ull}) {
+          0x8d20c7b5919ecfa3ull, 0x8d20c7b5919ecfd7ull, 0x8d20c7b5919eceb8ull, 0x8d20c7b5919eced5ull,
+          0x18c00fb970bc6912ull, 0x1db20ef71426b4e7ull, 0x18c00fb970bc674eull, 0x1db20ef71426b2b0ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();

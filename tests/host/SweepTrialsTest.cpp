@@ -609,6 +609,12 @@ TEST(SweepTrials, FoundCases) {
              // A ring on legs mitred a millionth of a radian off straight: the prisms' inner faces ended in circles
              // off the mitre plane, and the body came out a part in ten million over its volume.
              0x3f20a8fb5c3ddcc7ull,
+             // Refused where an arc meets a line at a corner and no join the kernel made of their mitre plane held.
+             0x086bf37fd1d72e9bull,
+             0x086bf37fd1d72f87ull,
+             0x086bf37fd1d7384full,
+             0x086bf37fd1d73a56ull,
+             0x086bf37fd1d73eacull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
@@ -629,4 +635,12 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+// A ring on a 3-D polyline of lines whose second corner turns 1.0000001e-9 rad, just past what counts as tangent:
+// the two pieces mitred there do not sew, and their union loses most of the volume, so the sweep is refused.
+TEST(SweepTrials, DISABLED_RingOnACornerJustPastTangent) {
+    trials::Trial trial("sweep", 0x086bf37fd1d73862ull);
+    const trials::Verdict verdict = bodytrials::sweepTrial(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
