@@ -810,8 +810,8 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
     }
 }
 
-// The modeler's sweep still refuses about one in ten of these paths; every body is valid and its volume agrees with
-// the closed form. The refusals are counted here, and those found are kept as cases below.
+// The modeler's sweep still refuses about one in a hundred of these paths; every body is valid and its volume agrees
+// with the closed form. The refusals are counted here, and those found are kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
         trials::run("member-arc-corners", 60, 20.0, [&](trials::Trial& trial) { return arcCornerTrial(trial, false); });
@@ -823,9 +823,11 @@ TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
 // ceb4; cfb5, whose sound body the member's cleaning of its faces spoilt), or refused once the member was
 // read back from its record (cee6). The rest it refused where the outlines of the arc's and the line's ends in the
 // mitre plane came within a hair of each other, as a flat bar with a corner on the path whose short side runs
-// nearly along the line where the outlines touch (cfa3). The last six it refused where the kernel's split of the
-// mitre plane took a line of one outline and the curve of the other, which part from a shared vertex by a few
-// thousandths over tens of millimetres, for one edge and lost the sliver between them.
+// nearly along the line where the outlines touch (cfa3). The rest it refused where the kernel's split of the mitre
+// plane took a line of one outline and the curve of the other, which part from a shared vertex by a few thousandths
+// over tens of millimetres, for one edge and lost the sliver between them (ceb8, ced5); where its earlier splits had
+// grown the tolerances of the pieces' own edges and vertices (cee8); and where sewing the lenses between the
+// outlines cut an edge a hair from its end into a piece the kernel could not bound (ceda, 66ad).
 TEST_F(MemberTrials, ArcCornersFound) {
     for (const uint64_t seed :
          {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull,
@@ -833,7 +835,9 @@ TEST_F(MemberTrials, ArcCornersFound) {
           0x8d20c7b5919eced8ull, 0x8d20c7b5919eceebull, 0x8d20c7b5919eceefull, 0x8d20c7b5919ecf0bull,
           0x8d20c7b5919ecf38ull, 0x8d20c7b5919ecf50ull, 0x8d20c7b5919ecf7eull, 0x8d20c7b5919ecf91ull,
           0x8d20c7b5919ecfa3ull, 0x8d20c7b5919ecfd7ull, 0x8d20c7b5919eceb8ull, 0x8d20c7b5919eced5ull,
-          0x18c00fb970bc6912ull, 0x1db20ef71426b4e7ull, 0x18c00fb970bc674eull, 0x1db20ef71426b2b0ull}) {
+          0x18c00fb970bc6912ull, 0x1db20ef71426b4e7ull, 0x18c00fb970bc674eull, 0x1db20ef71426b2b0ull,
+          0x8d20c7b5919ecee8ull, 0x8d20c7b5919ecedaull, 0x18c00fb970bc66adull, 0x18c00fb970bc68d1ull,
+          0x18c00fb970bc66e9ull, 0x1db20ef71426b2b6ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();

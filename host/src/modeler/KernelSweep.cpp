@@ -24,10 +24,16 @@
 #include <BRep_Tool.hxx>
 #include <BSplCLib.hxx>
 #include <Bnd_Box.hxx>
+#include <Bnd_Box2d.hxx>
+#include <BndLib_Add2dCurve.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Curve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <GeomAPI.hxx>
 #include <GeomAPI_IntCS.hxx>
 #include <GeomAdaptor_Curve.hxx>
@@ -514,13 +520,63 @@ TopoDS_Shape solidOfShells(const TopoDS_Shape& sewn) {
     return solid;
 }
 
+/// Whether the kernel can bound the pcurve over the range, either way along it, as it must to integrate over its face.
+bool boundable(const Handle(Geom2d_Curve)& pcurve, double first, double last) {
+    try {
+        Bnd_Box2d box;
+        BndLib_Add2dCurve::Add(Geom2dAdaptor_Curve(pcurve, first, last), 1e-7, box);
+        const Handle(Geom2d_Curve) reversed = pcurve->Reversed();
+        BndLib_Add2dCurve::Add(
+            Geom2dAdaptor_Curve(reversed, reversed->ReversedParameter(last), reversed->ReversedParameter(first)), 1e-7,
+            box);
+        return true;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+/// Gives each edge shorter than `shortest` on a curved face of the body whose pcurve there the kernel cannot bound
+/// the straight pcurve between the same ends, over the same parameters. Sewing cuts an edge a hair from its end into
+/// a piece whose pcurve is a spline trimmed to a range too short for the kernel; along so short a piece the straight
+/// pcurve lies on the old one to far below the tolerance.
+void straightenShortPcurves(const TopoDS_Shape& body, double shortest) {
+    BRep_Builder builder;
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face face = TopoDS::Face(faces.Current());
+        if (BRepAdaptor_Surface(face, Standard_False).GetType() == GeomAbs_Plane) continue;
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+            const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
+            if (BRep_Tool::IsClosed(edge, face)) continue;
+            const TopoDS_Vertex start = TopExp::FirstVertex(edge), end = TopExp::LastVertex(edge);
+            if (start.IsNull() || end.IsNull() || BRep_Tool::Pnt(start).Distance(BRep_Tool::Pnt(end)) >= shortest)
+                continue;
+            double first = 0, last = 0;
+            const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+            if (pcurve.IsNull() || !(last > first) || boundable(pcurve, first, last)) continue;
+            TColgp_Array1OfPnt2d poles(1, 2);
+            poles(1) = pcurve->Value(first);
+            poles(2) = pcurve->Value(last);
+            TColStd_Array1OfReal knots(1, 2);
+            knots(1) = first;
+            knots(2) = last;
+            TColStd_Array1OfInteger multiplicities(1, 2);
+            multiplicities.Init(2);
+            builder.UpdateEdge(edge, new Geom2d_BSplineCurve(poles, knots, multiplicities, 1), face,
+                               BRep_Tool::Tolerance(edge));
+            builder.Range(edge, face, first, last);
+        }
+    }
+}
+
 /// The faces sewn into one solid; null when they do not close up into one.
 TopoDS_Shape sewnFaces(const std::vector<TopoDS_Face>& faces, double tolerance) {
     BRepBuilderAPI_Sewing sewing(tolerance);
     for (const TopoDS_Face& face : faces) sewing.Add(face);
     sewing.Perform();
     if (sewing.NbFreeEdges() > 0 || sewing.NbMultipleEdges() > 0) return {};
-    return solidOfShells(sewing.SewedShape());
+    const TopoDS_Shape shells = sewing.SewedShape();
+    straightenShortPcurves(shells, 1e-3);
+    return solidOfShells(shells);
 }
 
 /// Appends the faces of the pieces that do not lie in any of the joints.
@@ -886,12 +942,19 @@ bool lensesBetween(const std::array<TopTools_ListOfShape, 2>& ends, const Joint&
                 for (const TopoDS_Edge& edge : there) builder.Add(wire, edge);
                 for (auto edge = back.rbegin(); edge != back.rend(); ++edge) builder.Add(wire, edge->Reversed());
                 wire.Closed(Standard_True);
-                BRepBuilderAPI_MakeFace lens(plane, wire, Standard_True);
+                // Oriented by its own area: the kernel's choice of inside misjudges a lens a hair across.
+                BRepBuilderAPI_MakeFace lens(plane, wire, Standard_False);
                 if (!lens.IsDone()) return false;
                 GProp_GProps properties;
                 BRepGProp::SurfaceProperties(lens.Face(), properties);
                 if (std::abs(properties.Mass()) <= tolerance * length / 4) continue;
-                faces.push_back(lens.Face());
+                if (properties.Mass() > 0) {
+                    faces.push_back(lens.Face());
+                    continue;
+                }
+                BRepBuilderAPI_MakeFace turned(plane, TopoDS::Wire(wire.Reversed()), Standard_False);
+                if (!turned.IsDone()) return false;
+                faces.push_back(turned.Face());
             }
         }
         if (!found) return false;
@@ -1056,7 +1119,7 @@ TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector
 TopoDS_Shape attempted(const std::function<TopoDS_Shape()>& join) {
     try {
         return join();
-    } catch (const Standard_Failure& failure) {
+    } catch (const Standard_Failure&) {
         return {};
     }
 }
@@ -1072,7 +1135,11 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     const bool steps =
         std::any_of(joints.begin(), joints.end(), stepped) && std::all_of(joints.begin(), joints.end(), joinable);
     JointEnds remade;
+    // The kernel's splits grow the tolerances of the edges and vertices they are given, in the pieces themselves:
+    // the lenses are found on copies made before any split.
+    std::vector<TopoDS_Shape> pristine;
     if (steps) {
+        for (const TopoDS_Shape& piece : pieces) pristine.push_back(BRepBuilderAPI_Copy(piece).Shape());
         const JointEnds ends = endsInJoints(pieces, joints);
         remade = withLengthParameters(ends);
         const TopoDS_Shape made = attempted([&] { return sewnWithSteps(pieces, joints, ends, 0, Split::kernel); });
@@ -1090,7 +1157,7 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
         const TopoDS_Shape made = attempted([&] { return sewnWithSteps(pieces, joints, remade, 0, Split::kernel); });
         if (!made.IsNull()) return made;
         const TopoDS_Shape lenses =
-            attempted([&] { return sewnWithSteps(pieces, joints, endsInJoints(pieces, joints), 0, Split::lenses); });
+            attempted([&] { return sewnWithSteps(pristine, joints, endsInJoints(pristine, joints), 0, Split::lenses); });
         if (!lenses.IsNull()) return lenses;
         throw;
     }
