@@ -858,10 +858,14 @@ TEST_F(MemberTrials, ArcCornersRefusedRatherThanWrong) {
     }
 }
 
+// A tube (66fc) and a Z on an arc of radius 815 (dcdc) between two lines, whose bodies read back from their records
+// come out 1.5e-8 and 3.9e-8 apart in volume.
 TEST_F(MemberTrials, DISABLED_ArcCornersReadBackApart) {
-    trials::Trial trial("member-arc-corners", 0x66fca60b66f8ea24ull);
-    const trials::Verdict verdict = arcCornerTrial(trial, true);
-    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    for (const uint64_t seed : {0x66fca60b66f8ea24ull, 0xdcdc258725232775ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
 }
 
 /// A stretch of a lofted member between two stations, its size running linearly from `from` to `to`.

@@ -637,10 +637,13 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
     }
 }
 
-// A ring on a 3-D polyline of lines whose second corner turns 1.0000001e-9 rad, just past what counts as tangent:
-// the two pieces mitred there do not sew, and their union loses most of the volume, so the sweep is refused.
-TEST(SweepTrials, DISABLED_RingOnACornerJustPastTangent) {
-    trials::Trial trial("sweep", 0x086bf37fd1d73862ull);
-    const trials::Verdict verdict = bodytrials::sweepTrial(trial);
-    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+// Round sections on 3-D polylines of lines, refused: a ring whose second corner turns 1.0000001e-9 rad, just past
+// what counts as tangent, where the two pieces mitred there do not sew and their union loses most of the volume;
+// and a bar whose corners turn 1e-6 rad and 9.999999989e-10 rad, just short of it.
+TEST(SweepTrials, DISABLED_RoundSectionsOnCornersNearlyTangent) {
+    for (const uint64_t seed : {0x086bf37fd1d73862ull, 0x2f0b375bebe8e603ull}) {
+        trials::Trial trial("sweep", seed);
+        const trials::Verdict verdict = bodytrials::sweepTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
 }

@@ -23,17 +23,15 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BSplCLib.hxx>
+#include <BndLib_Add2dCurve.hxx>
 #include <Bnd_Box.hxx>
 #include <Bnd_Box2d.hxx>
-#include <BndLib_Add2dCurve.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
-#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColgp_Array1OfPnt2d.hxx>
 #include <GeomAPI.hxx>
 #include <GeomAPI_IntCS.hxx>
 #include <GeomAdaptor_Curve.hxx>
@@ -41,7 +39,9 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -521,7 +521,7 @@ TopoDS_Shape solidOfShells(const TopoDS_Shape& sewn) {
 }
 
 /// Whether the kernel can bound the pcurve over the range, either way along it, as it must to integrate over its face.
-bool boundable(const Handle(Geom2d_Curve)& pcurve, double first, double last) {
+bool boundable(const Handle(Geom2d_Curve) & pcurve, double first, double last) {
     try {
         Bnd_Box2d box;
         BndLib_Add2dCurve::Add(Geom2dAdaptor_Curve(pcurve, first, last), 1e-7, box);
@@ -689,7 +689,6 @@ bool splitEnds(const std::array<TopTools_ListOfShape, 2>& ends, double closeness
     if (closeness > 0) split.SetFuzzyValue(closeness);
     split.Build();
     if (!split.IsDone() || split.HasErrors()) return false;
-
     TopTools_MapOfShape covered[2];
     for (int side = 0; side < 2; ++side) {
         for (const TopoDS_Shape& end : ends[side]) {
@@ -773,7 +772,8 @@ struct Crossing {
 double loopArea(const Loop& loop, const gp_Ax3& frame) {
     std::vector<gp_Pnt> points;
     for (const LoopEdge& part : loop) {
-        for (int step = 0; step < 16; ++step) points.push_back(part.curve->Value(part.from + (part.to - part.from) * step / 16));
+        for (int step = 0; step < 16; ++step)
+            points.push_back(part.curve->Value(part.from + (part.to - part.from) * step / 16));
     }
     double twice = 0;
     const gp_Vec normal(frame.Direction());
@@ -841,7 +841,7 @@ bool crossingsOf(const Loop& first, const Loop& second, const gp_Pln& plane, dou
 }
 
 /// The edge along the curve between the parameters, from one vertex to the other.
-TopoDS_Edge edgeBetween(const Handle(Geom_Curve)& curve, double from, double to, const TopoDS_Vertex& start,
+TopoDS_Edge edgeBetween(const Handle(Geom_Curve) & curve, double from, double to, const TopoDS_Vertex& start,
                         const TopoDS_Vertex& end) {
     BRep_Builder builder;
     TopoDS_Edge edge;
@@ -851,7 +851,8 @@ TopoDS_Edge edgeBetween(const Handle(Geom_Curve)& curve, double from, double to,
     builder.Add(edge, (forward ? end : start).Oriented(TopAbs_REVERSED));
     builder.Range(edge, std::min(from, to), std::max(from, to));
     for (const auto& [vertex, at] : {std::pair{start, from}, std::pair{end, to}})
-        builder.UpdateVertex(vertex, std::max(BRep_Tool::Tolerance(vertex), 2 * BRep_Tool::Pnt(vertex).Distance(curve->Value(at))));
+        builder.UpdateVertex(
+            vertex, std::max(BRep_Tool::Tolerance(vertex), 2 * BRep_Tool::Pnt(vertex).Distance(curve->Value(at))));
     if (!forward) edge.Reverse();
     return edge;
 }
@@ -913,7 +914,8 @@ bool lensesBetween(const std::array<TopTools_ListOfShape, 2>& ends, const Joint&
         for (size_t k = 0; k < loops[1].size() && !found; ++k) {
             std::vector<Crossing> crossings;
             Loop second = loops[1][k];
-            if (loopArea(first, plane.Position()) * loopArea(second, plane.Position()) < 0) second = reversedLoop(second);
+            if (loopArea(first, plane.Position()) * loopArea(second, plane.Position()) < 0)
+                second = reversedLoop(second);
             if (!crossingsOf(first, second, plane, 1e-4 * joint.spread, crossings)) return false;
             if (crossings.empty()) continue;
             if (paired[k]) return false;
@@ -1126,8 +1128,8 @@ TopoDS_Shape attempted(const std::function<TopoDS_Shape()>& join) {
 
 /// The pieces made one body. Where every joint is stepped or matched, the ends are sewn with their steps exactly;
 /// else, or where that fails, the runs are sewn and united; and where that fails too, the steps are sewn again
-/// with the outlines' nearest features taken as one, nearer first, and last exactly from copies of the ends whose
-/// parameters run with the length.
+/// with the outlines' nearest features taken as one, nearer first, then exactly from copies of the ends whose
+/// parameters run with the length, and last from the lenses between the crossings of the outlines.
 TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed) {
     if (pieces.size() == 1) return pieces.front();
     const auto stepped = [](const Joint& joint) { return joint.stepped; };
@@ -1156,8 +1158,8 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
         }
         const TopoDS_Shape made = attempted([&] { return sewnWithSteps(pieces, joints, remade, 0, Split::kernel); });
         if (!made.IsNull()) return made;
-        const TopoDS_Shape lenses =
-            attempted([&] { return sewnWithSteps(pristine, joints, endsInJoints(pristine, joints), 0, Split::lenses); });
+        const TopoDS_Shape lenses = attempted(
+            [&] { return sewnWithSteps(pristine, joints, endsInJoints(pristine, joints), 0, Split::lenses); });
         if (!lenses.IsNull()) return lenses;
         throw;
     }
