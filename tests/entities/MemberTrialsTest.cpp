@@ -814,8 +814,8 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
     }
 }
 
-// The modeler's sweep still refuses about one in ten of these paths; every body is valid and its volume agrees with
-// the closed form. The refusals are counted here, and those found are kept as cases below.
+// The modeler's sweep still refuses about one in a hundred of these paths; every body is valid and its volume agrees
+// with the closed form. The refusals are counted here, and those found are kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
         trials::run("member-arc-corners", 60, 20.0, [&](trials::Trial& trial) { return arcCornerTrial(trial, false); });
@@ -827,14 +827,21 @@ TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
 // ceb4; cfb5, whose sound body the member's cleaning of its faces spoilt), or refused once the member was
 // read back from its record (cee6). The rest it refused where the outlines of the arc's and the line's ends in the
 // mitre plane came within a hair of each other, as a flat bar with a corner on the path whose short side runs
-// nearly along the line where the outlines touch (cfa3).
+// nearly along the line where the outlines touch (cfa3). The rest it refused where the kernel's split of the mitre
+// plane took a line of one outline and the curve of the other, which part from a shared vertex by a few thousandths
+// over tens of millimetres, for one edge and lost the sliver between them (ceb8, ced5); where its earlier splits had
+// grown the tolerances of the pieces' own edges and vertices (cee8); and where sewing the lenses between the
+// outlines cut an edge a hair from its end into a piece the kernel could not bound (ceda, 66ad).
 TEST_F(MemberTrials, ArcCornersFound) {
     for (const uint64_t seed :
          {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull,
           0x8d20c7b5919eceb3ull, 0x8d20c7b5919ecfb5ull, 0x8d20c7b5919ecebaull, 0x8d20c7b5919eced1ull,
           0x8d20c7b5919eced8ull, 0x8d20c7b5919eceebull, 0x8d20c7b5919eceefull, 0x8d20c7b5919ecf0bull,
           0x8d20c7b5919ecf38ull, 0x8d20c7b5919ecf50ull, 0x8d20c7b5919ecf7eull, 0x8d20c7b5919ecf91ull,
-          0x8d20c7b5919ecfa3ull, 0x8d20c7b5919ecfd7ull}) {
+          0x8d20c7b5919ecfa3ull, 0x8d20c7b5919ecfd7ull, 0x8d20c7b5919eceb8ull, 0x8d20c7b5919eced5ull,
+          0x18c00fb970bc6912ull, 0x1db20ef71426b4e7ull, 0x18c00fb970bc674eull, 0x1db20ef71426b2b0ull,
+          0x8d20c7b5919ecee8ull, 0x8d20c7b5919ecedaull, 0x18c00fb970bc66adull, 0x18c00fb970bc68d1ull,
+          0x18c00fb970bc66e9ull, 0x1db20ef71426b2b6ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
@@ -852,15 +859,17 @@ TEST_F(MemberTrials, ArcCornersRefusedRatherThanWrong) {
     }
 }
 
-// A tube on an arc between two lines, whose pieces the modeler joins by a union. The union leaves the faces where
-// the pieces' ends meet short of closing by thousandths of a square millimetre, bridged by edges whose tolerance
-// reaches 3 microns, so that its volume, worked out from its faces about a point away from them, is off the pieces'
-// summed volume by 6e-9 as first built and by 9e-9 as read back, whose path differs by rounding: 1.5e-8 apart, and
-// both right.
+// A tube (66fc) and a Z on an arc of radius 815 (dcdc) between two lines, whose pieces the modeler joins by a union.
+// The union leaves the faces where the pieces' ends meet short of closing by thousandths of a square millimetre,
+// bridged by edges whose tolerance reaches 3 microns, so that its volume, worked out from its faces about a point away
+// from them, is off the pieces' summed volume by some 1e-8 as first built and as read back, whose path differs by
+// rounding: 1.5e-8 and 3.9e-8 apart, and all right.
 TEST_F(MemberTrials, ArcCornersReadBackApart) {
-    trials::Trial trial("member-arc-corners", 0x66fca60b66f8ea24ull);
-    const trials::Verdict verdict = arcCornerTrial(trial, true);
-    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    for (const uint64_t seed : {0x66fca60b66f8ea24ull, 0xdcdc258725232775ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
 }
 
 /// A stretch of a lofted member between two stations, its size running linearly from `from` to `to`.

@@ -617,6 +617,12 @@ TEST(SweepTrials, FoundCases) {
              // uncut, or cut a millionth short: refused, or, once the uncut end was cut again, 3.7e-5 short.
              0xa0d120d1655eee26ull,
              0xa0d120d1655eeabeull,
+             // Refused where an arc meets a line at a corner and no join the kernel made of their mitre plane held.
+             0x086bf37fd1d72e9bull,
+             0x086bf37fd1d72f87ull,
+             0x086bf37fd1d7384full,
+             0x086bf37fd1d73a56ull,
+             0x086bf37fd1d73eacull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
@@ -636,5 +642,16 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Round sections on 3-D polylines of lines, refused: a ring whose second corner turns 1.0000001e-9 rad, just past
+// what counts as tangent, where the two pieces mitred there do not sew and their union loses most of the volume;
+// and a bar whose corners turn 1e-6 rad and 9.999999989e-10 rad, just short of it.
+TEST(SweepTrials, DISABLED_RoundSectionsOnCornersNearlyTangent) {
+    for (const uint64_t seed : {0x086bf37fd1d73862ull, 0x2f0b375bebe8e603ull}) {
+        trials::Trial trial("sweep", seed);
+        const trials::Verdict verdict = bodytrials::sweepTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }

@@ -23,16 +23,25 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BSplCLib.hxx>
+#include <BndLib_Add2dCurve.hxx>
 #include <Bnd_Box.hxx>
+#include <Bnd_Box2d.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2dAPI_InterCurveCurve.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Curve.hxx>
+#include <GeomAPI.hxx>
 #include <GeomAPI_IntCS.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -542,13 +551,63 @@ TopoDS_Shape solidOfShells(const TopoDS_Shape& sewn) {
     return solid;
 }
 
+/// Whether the kernel can bound the pcurve over the range, either way along it, as it must to integrate over its face.
+bool boundable(const Handle(Geom2d_Curve) & pcurve, double first, double last) {
+    try {
+        Bnd_Box2d box;
+        BndLib_Add2dCurve::Add(Geom2dAdaptor_Curve(pcurve, first, last), 1e-7, box);
+        const Handle(Geom2d_Curve) reversed = pcurve->Reversed();
+        BndLib_Add2dCurve::Add(
+            Geom2dAdaptor_Curve(reversed, reversed->ReversedParameter(last), reversed->ReversedParameter(first)), 1e-7,
+            box);
+        return true;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+/// Gives each edge shorter than `shortest` on a curved face of the body whose pcurve there the kernel cannot bound
+/// the straight pcurve between the same ends, over the same parameters. Sewing cuts an edge a hair from its end into
+/// a piece whose pcurve is a spline trimmed to a range too short for the kernel; along so short a piece the straight
+/// pcurve lies on the old one to far below the tolerance.
+void straightenShortPcurves(const TopoDS_Shape& body, double shortest) {
+    BRep_Builder builder;
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face face = TopoDS::Face(faces.Current());
+        if (BRepAdaptor_Surface(face, Standard_False).GetType() == GeomAbs_Plane) continue;
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+            const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
+            if (BRep_Tool::IsClosed(edge, face)) continue;
+            const TopoDS_Vertex start = TopExp::FirstVertex(edge), end = TopExp::LastVertex(edge);
+            if (start.IsNull() || end.IsNull() || BRep_Tool::Pnt(start).Distance(BRep_Tool::Pnt(end)) >= shortest)
+                continue;
+            double first = 0, last = 0;
+            const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+            if (pcurve.IsNull() || !(last > first) || boundable(pcurve, first, last)) continue;
+            TColgp_Array1OfPnt2d poles(1, 2);
+            poles(1) = pcurve->Value(first);
+            poles(2) = pcurve->Value(last);
+            TColStd_Array1OfReal knots(1, 2);
+            knots(1) = first;
+            knots(2) = last;
+            TColStd_Array1OfInteger multiplicities(1, 2);
+            multiplicities.Init(2);
+            builder.UpdateEdge(edge, new Geom2d_BSplineCurve(poles, knots, multiplicities, 1), face,
+                               BRep_Tool::Tolerance(edge));
+            builder.Range(edge, face, first, last);
+        }
+    }
+}
+
 /// The faces sewn into one solid; null when they do not close up into one.
 TopoDS_Shape sewnFaces(const std::vector<TopoDS_Face>& faces, double tolerance) {
     BRepBuilderAPI_Sewing sewing(tolerance);
     for (const TopoDS_Face& face : faces) sewing.Add(face);
     sewing.Perform();
     if (sewing.NbFreeEdges() > 0 || sewing.NbMultipleEdges() > 0) return {};
-    return solidOfShells(sewing.SewedShape());
+    const TopoDS_Shape shells = sewing.SewedShape();
+    straightenShortPcurves(shells, 1e-3);
+    return solidOfShells(shells);
 }
 
 /// Appends the faces of the pieces that do not lie in any of the joints.
@@ -680,6 +739,262 @@ bool splitEnds(const std::array<TopTools_ListOfShape, 2>& ends, double closeness
     return true;
 }
 
+/// An edge of an end face's loop, with the parameters at which the loop enters and leaves it and the vertices there.
+struct LoopEdge {
+    Handle(Geom_Curve) curve;
+    double from = 0, to = 0;
+    TopoDS_Vertex start, end;
+};
+
+using Loop = std::vector<LoopEdge>;
+
+/// The loops of the faces, each edge running the way its loop runs; false where an edge has no curve.
+bool loopsOf(const TopTools_ListOfShape& faces, std::vector<Loop>& loops) {
+    for (const TopoDS_Shape& shape : faces) {
+        const TopoDS_Face face = TopoDS::Face(shape);
+        for (TopExp_Explorer wires(face, TopAbs_WIRE); wires.More(); wires.Next()) {
+            Loop loop;
+            for (BRepTools_WireExplorer edges(TopoDS::Wire(wires.Current()), face); edges.More(); edges.Next()) {
+                const TopoDS_Edge& edge = edges.Current();
+                LoopEdge part;
+                double first = 0, last = 0;
+                part.curve = BRep_Tool::Curve(edge, first, last);
+                if (part.curve.IsNull()) return false;
+                const bool forward = edge.Orientation() != TopAbs_REVERSED;
+                part.from = forward ? first : last;
+                part.to = forward ? last : first;
+                part.start = TopExp::FirstVertex(edge, Standard_True);
+                part.end = TopExp::LastVertex(edge, Standard_True);
+                loop.push_back(part);
+            }
+            if (loop.empty()) return false;
+            loops.push_back(loop);
+        }
+    }
+    return true;
+}
+
+/// The loop run the other way.
+Loop reversedLoop(const Loop& loop) {
+    Loop reversed(loop.rbegin(), loop.rend());
+    for (LoopEdge& part : reversed) std::swap(part.from, part.to), std::swap(part.start, part.end);
+    return reversed;
+}
+
+/// A place on a loop: an edge and a parameter on its curve.
+struct Station {
+    size_t edge = 0;
+    double parameter = 0;
+};
+
+/// How far along the loop the station lies, in edges.
+double along(const Loop& loop, const Station& station) {
+    const LoopEdge& part = loop[station.edge];
+    return station.edge + (part.to == part.from ? 0 : (station.parameter - part.from) / (part.to - part.from));
+}
+
+/// A point where the outlines of two ends meet, as a vertex of both, and where it lies on each.
+struct Crossing {
+    TopoDS_Vertex vertex;
+    Station first, second;
+};
+
+/// Signed twice the area of the loop about the plane's normal, from points along its edges.
+double loopArea(const Loop& loop, const gp_Ax3& frame) {
+    std::vector<gp_Pnt> points;
+    for (const LoopEdge& part : loop) {
+        for (int step = 0; step < 16; ++step)
+            points.push_back(part.curve->Value(part.from + (part.to - part.from) * step / 16));
+    }
+    double twice = 0;
+    const gp_Vec normal(frame.Direction());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const gp_Vec a(frame.Location(), points[i]), b(frame.Location(), points[(i + 1) % points.size()]);
+        twice += a.Crossed(b).Dot(normal);
+    }
+    return twice;
+}
+
+TopoDS_Vertex vertexAt(const gp_Pnt& point, double tolerance) {
+    TopoDS_Vertex vertex;
+    BRep_Builder().MakeVertex(vertex, point, tolerance);
+    return vertex;
+}
+
+/// Where the outlines of the two loops meet: at vertices of both within the point tolerance, where they touch, and
+/// where an edge of one crosses an edge of the other away from those. False where the kernel finds them running
+/// together or a crossing it finds lies off either curve.
+bool crossingsOf(const Loop& first, const Loop& second, const gp_Pln& plane, double clearance,
+                 std::vector<Crossing>& crossings) {
+    for (size_t i = 0; i < first.size(); ++i) {
+        const gp_Pnt a = BRep_Tool::Pnt(first[i].start);
+        for (size_t j = 0; j < second.size(); ++j) {
+            const double apart = a.Distance(BRep_Tool::Pnt(second[j].start));
+            if (apart > kPointTolerance) continue;
+            crossings.push_back({vertexAt(a, std::max(2 * apart, 1e-7)), {i, first[i].from}, {j, second[j].from}});
+        }
+    }
+    const size_t touching = crossings.size();
+    const auto nearKnown = [&](const gp_Pnt& point, size_t upTo, double within) {
+        for (size_t k = 0; k < upTo; ++k) {
+            if (BRep_Tool::Pnt(crossings[k].vertex).Distance(point) <= within) return true;
+        }
+        return false;
+    };
+    for (size_t i = 0; i < first.size(); ++i) {
+        const LoopEdge& p = first[i];
+        const Handle(Geom2d_Curve) a =
+            GeomAPI::To2d(new Geom_TrimmedCurve(p.curve, std::min(p.from, p.to), std::max(p.from, p.to)), plane);
+        for (size_t j = 0; j < second.size(); ++j) {
+            const LoopEdge& q = second[j];
+            const Handle(Geom2d_Curve) b =
+                GeomAPI::To2d(new Geom_TrimmedCurve(q.curve, std::min(q.from, q.to), std::max(q.from, q.to)), plane);
+            Geom2dAPI_InterCurveCurve meeting(a, b, 1e-9);
+            for (int k = 1; k <= meeting.NbSegments(); ++k) {
+                // Where the outlines touch the kernel may find them running together for a hair on either side.
+                const IntRes2d_IntersectionSegment& together = meeting.Intersector().Segment(k);
+                if (!together.HasFirstPoint() || !together.HasLastPoint()) return false;
+                for (const IntRes2d_IntersectionPoint* end : {&together.FirstPoint(), &together.LastPoint()}) {
+                    if (!nearKnown(p.curve->Value(end->ParamOnFirst()), touching, clearance)) return false;
+                }
+            }
+            for (int k = 1; k <= meeting.NbPoints(); ++k) {
+                const IntRes2d_IntersectionPoint& found = meeting.Intersector().Point(k);
+                const double u = found.ParamOnFirst(), v = found.ParamOnSecond();
+                const gp_Pnt onFirst = p.curve->Value(u), onSecond = q.curve->Value(v);
+                if (onFirst.Distance(onSecond) > 1e-7) return false;
+                if (nearKnown(onFirst, touching, clearance) || nearKnown(onFirst, crossings.size(), 1e-7)) continue;
+                crossings.push_back({vertexAt(onFirst, 1e-7), {i, u}, {j, v}});
+            }
+        }
+    }
+    return true;
+}
+
+/// The edge along the curve between the parameters, from one vertex to the other.
+TopoDS_Edge edgeBetween(const Handle(Geom_Curve) & curve, double from, double to, const TopoDS_Vertex& start,
+                        const TopoDS_Vertex& end) {
+    BRep_Builder builder;
+    TopoDS_Edge edge;
+    builder.MakeEdge(edge, curve, 1e-7);
+    const bool forward = from <= to;
+    builder.Add(edge, (forward ? start : end).Oriented(TopAbs_FORWARD));
+    builder.Add(edge, (forward ? end : start).Oriented(TopAbs_REVERSED));
+    builder.Range(edge, std::min(from, to), std::max(from, to));
+    for (const auto& [vertex, at] : {std::pair{start, from}, std::pair{end, to}})
+        builder.UpdateVertex(
+            vertex, std::max(BRep_Tool::Tolerance(vertex), 2 * BRep_Tool::Pnt(vertex).Distance(curve->Value(at))));
+    if (!forward) edge.Reverse();
+    return edge;
+}
+
+/// The station moved onto the next edge where it lies at the end of its own, or onto the one before where it lies
+/// at the start of its own, so that a run that starts or ends there has no piece of no length.
+Station onNext(const Loop& loop, Station station) {
+    const LoopEdge& part = loop[station.edge];
+    if (station.parameter != part.to) return station;
+    station.edge = (station.edge + 1) % loop.size();
+    station.parameter = loop[station.edge].from;
+    return station;
+}
+
+Station onPrevious(const Loop& loop, Station station) {
+    if (station.parameter != loop[station.edge].from) return station;
+    station.edge = (station.edge + loop.size() - 1) % loop.size();
+    station.parameter = loop[station.edge].to;
+    return station;
+}
+
+/// The edges of the loop from one crossing on to the next, running its way; `first` says which station of theirs
+/// lies on this loop.
+void appendRun(const Loop& loop, const Crossing& from, const Crossing& to, bool first, std::vector<TopoDS_Edge>& run) {
+    const Station begin = onNext(loop, first ? from.first : from.second);
+    const Station end = onPrevious(loop, first ? to.first : to.second);
+    TopoDS_Vertex at = from.vertex;
+    size_t edge = begin.edge;
+    double parameter = begin.parameter;
+    const bool aheadOnOneEdge = begin.edge == end.edge && along(loop, end) > along(loop, begin);
+    for (size_t steps = 0; steps <= loop.size(); ++steps) {
+        const LoopEdge& part = loop[edge];
+        const bool last = edge == end.edge && (steps > 0 || aheadOnOneEdge);
+        const double stop = last ? end.parameter : part.to;
+        const TopoDS_Vertex next = last ? to.vertex : part.end;
+        run.push_back(edgeBetween(part.curve, parameter, stop, at, next));
+        at = next;
+        if (last) return;
+        edge = (edge + 1) % loop.size();
+        parameter = loop[edge].from;
+    }
+}
+
+/// The faces between two ends at a joint that only one of them covers, found from the ends' own curves: each pair
+/// of loops that the two ends make of one loop of the profile meets at crossings, in the same order along both, and
+/// between each crossing and the next the two runs of outline bound a lens that one end covers and the other does
+/// not. Runs that lie together within the tolerance bound no lens. False where the loops do not lie so.
+bool lensesBetween(const std::array<TopTools_ListOfShape, 2>& ends, const Joint& joint, double tolerance,
+                   std::vector<TopoDS_Face>& faces) {
+    std::array<std::vector<Loop>, 2> loops;
+    for (int side = 0; side < 2; ++side) {
+        if (!loopsOf(ends[side], loops[side])) return false;
+    }
+    if (loops[0].size() != loops[1].size()) return false;
+    const gp_Pln plane(joint.at, joint.normal);
+    std::vector<bool> paired(loops[1].size(), false);
+    for (const Loop& first : loops[0]) {
+        bool found = false;
+        for (size_t k = 0; k < loops[1].size() && !found; ++k) {
+            std::vector<Crossing> crossings;
+            Loop second = loops[1][k];
+            if (loopArea(first, plane.Position()) * loopArea(second, plane.Position()) < 0)
+                second = reversedLoop(second);
+            if (!crossingsOf(first, second, plane, 1e-4 * joint.spread, crossings)) return false;
+            if (crossings.empty()) continue;
+            if (paired[k]) return false;
+            paired[k] = found = true;
+            std::sort(crossings.begin(), crossings.end(), [&](const Crossing& a, const Crossing& b) {
+                return along(first, a.first) < along(first, b.first);
+            });
+            // Along the other loop the crossings must come in the same order, once round.
+            int descents = 0;
+            for (size_t c = 0; c < crossings.size(); ++c) {
+                if (along(second, crossings[(c + 1) % crossings.size()].second) < along(second, crossings[c].second))
+                    ++descents;
+            }
+            if (descents != 1 && crossings.size() > 1) return false;
+            for (size_t c = 0; c < crossings.size(); ++c) {
+                const Crossing& from = crossings[c];
+                const Crossing& to = crossings[(c + 1) % crossings.size()];
+                std::vector<TopoDS_Edge> there, back;
+                appendRun(first, from, to, true, there);
+                appendRun(second, from, to, false, back);
+                double length = 0;
+                for (const TopoDS_Edge& edge : there) length += GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge));
+                BRep_Builder builder;
+                TopoDS_Wire wire;
+                builder.MakeWire(wire);
+                for (const TopoDS_Edge& edge : there) builder.Add(wire, edge);
+                for (auto edge = back.rbegin(); edge != back.rend(); ++edge) builder.Add(wire, edge->Reversed());
+                wire.Closed(Standard_True);
+                // Oriented by its own area: the kernel's choice of inside misjudges a lens a hair across.
+                BRepBuilderAPI_MakeFace lens(plane, wire, Standard_False);
+                if (!lens.IsDone()) return false;
+                GProp_GProps properties;
+                BRepGProp::SurfaceProperties(lens.Face(), properties);
+                if (std::abs(properties.Mass()) <= tolerance * length / 4) continue;
+                if (properties.Mass() > 0) {
+                    faces.push_back(lens.Face());
+                    continue;
+                }
+                BRepBuilderAPI_MakeFace turned(plane, TopoDS::Wire(wire.Reversed()), Standard_False);
+                if (!turned.IsDone()) return false;
+                faces.push_back(turned.Face());
+            }
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
 /// Whether the body encloses the same volume about a point far from it as about its own points, as a closed
 /// boundary does: one whose sewn edges bridge gaps between faces loses or gains their flux, which grows with the
 /// distance of the point the volume is worked out about. The kernel works it out about the mean of the shape's
@@ -705,6 +1020,10 @@ bool closesUp(const TopoDS_Shape& body, double sum) {
     return true;
 }
 
+/// How the plane of a joint is split into the parts that one end alone covers: by the kernel, or into the lenses
+/// between the crossings of the two ends' outlines.
+enum class Split { kernel, lenses };
+
 /// For each joint, the faces of the piece before it and of the piece after it that lie in it.
 using JointEnds = std::vector<std::array<TopTools_ListOfShape, 2>>;
 
@@ -726,11 +1045,16 @@ JointEnds endsInJoints(const std::vector<TopoDS_Shape>& pieces, const std::vecto
 /// outlines nearer than `closeness` times the joint's spread are taken as one; such a body is right only when it
 /// keeps that volume wherever it is moved and once its faces are merged. Null otherwise.
 TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints,
-                           const JointEnds& ends, double closeness) {
+                           const JointEnds& ends, double closeness, Split split) {
     std::vector<TopoDS_Face> faces;
     double tolerance = sewingTolerance(joints);
     for (size_t i = 0; i < joints.size(); ++i) {
         if (joints[i].sameOutline) continue;
+        if (split == Split::lenses) {
+            if (ends[i][0].IsEmpty() || ends[i][1].IsEmpty() || !lensesBetween(ends[i], joints[i], tolerance, faces))
+                return {};
+            continue;
+        }
         const double within = closeness * joints[i].spread;
         if (ends[i][0].IsEmpty() || ends[i][1].IsEmpty() || !splitEnds(ends[i], within, faces)) return {};
         tolerance = std::max(tolerance, 2 * within);
@@ -741,6 +1065,7 @@ TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::v
     double sum = 0;
     for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
     if (!keepsVolume(made, sum) || !BRepCheck_Analyzer(made).IsValid()) return {};
+    if (split == Split::lenses) return closesUp(made, sum) ? made : TopoDS_Shape();
     if (closeness == 0) return made;
     // Merging the faces of such a body rebuilds boundaries on edges that bridge the features taken as one, and
     // callers clean their bodies: the body is the merged one, and right only when that closes up too.
@@ -822,10 +1147,20 @@ TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector
     return joined;
 }
 
+/// The body that one way of joining the pieces makes; null where the kernel fails in it, so that the next way is
+/// tried.
+TopoDS_Shape attempted(const std::function<TopoDS_Shape()>& join) {
+    try {
+        return join();
+    } catch (const Standard_Failure&) {
+        return {};
+    }
+}
+
 /// The pieces made one body. Where every joint is stepped or matched, the ends are sewn with their steps exactly;
 /// else, or where that fails, the runs are sewn and united; and where that fails too, the steps are sewn again
-/// with the outlines' nearest features taken as one, nearer first, and last exactly from copies of the ends whose
-/// parameters run with the length.
+/// with the outlines' nearest features taken as one, nearer first, then exactly from copies of the ends whose
+/// parameters run with the length, and last from the lenses between the crossings of the outlines.
 TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed) {
     if (pieces.size() == 1) return pieces.front();
     const auto stepped = [](const Joint& joint) { return joint.stepped; };
@@ -833,10 +1168,14 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     const bool steps =
         std::any_of(joints.begin(), joints.end(), stepped) && std::all_of(joints.begin(), joints.end(), joinable);
     JointEnds remade;
+    // The kernel's splits grow the tolerances of the edges and vertices they are given, in the pieces themselves:
+    // the lenses are found on copies made before any split.
+    std::vector<TopoDS_Shape> pristine;
     if (steps) {
+        for (const TopoDS_Shape& piece : pieces) pristine.push_back(BRepBuilderAPI_Copy(piece).Shape());
         const JointEnds ends = endsInJoints(pieces, joints);
         remade = withLengthParameters(ends);
-        const TopoDS_Shape made = sewnWithSteps(pieces, joints, ends, 0);
+        const TopoDS_Shape made = attempted([&] { return sewnWithSteps(pieces, joints, ends, 0, Split::kernel); });
         if (!made.IsNull()) return made;
     }
     try {
@@ -844,11 +1183,15 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     } catch (const Standard_Failure&) {
         if (!steps) throw;
         for (const double closeness : kCloseness) {
-            const TopoDS_Shape made = sewnWithSteps(pieces, joints, endsInJoints(pieces, joints), closeness);
+            const TopoDS_Shape made = attempted(
+                [&] { return sewnWithSteps(pieces, joints, endsInJoints(pieces, joints), closeness, Split::kernel); });
             if (!made.IsNull()) return made;
         }
-        const TopoDS_Shape made = sewnWithSteps(pieces, joints, remade, 0);
+        const TopoDS_Shape made = attempted([&] { return sewnWithSteps(pieces, joints, remade, 0, Split::kernel); });
         if (!made.IsNull()) return made;
+        const TopoDS_Shape lenses = attempted(
+            [&] { return sewnWithSteps(pristine, joints, endsInJoints(pristine, joints), 0, Split::lenses); });
+        if (!lenses.IsNull()) return lenses;
         throw;
     }
 }
