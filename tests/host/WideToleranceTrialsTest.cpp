@@ -415,23 +415,30 @@ struct Built {
     bool wide = false;
 };
 
+/// A sweep that the host refuses is drawn again from another seed, up to three times: refusals are the sweep
+/// family's to judge.
 const Built& builtFor(uint64_t seed) {
     static std::optional<Built> last;
     if (last && last->seed == seed) return *last;
     last.emplace();
     last->seed = seed;
-    trials::Trial sweep("wide-tolerance sweep", seed);
-    last->verdict = bodytrials::cornerSweepTrial(
-        sweep,
-        [](AcDb3dSolid& solid, const bodytrials::Swept& swept) {
-            last->solid.emplace(solid);
-            last->swept = swept;
-            // The kernel's default tolerance is a ten-millionth; the sewn and split edges of these bodies carry more.
-            last->wide = trials::kernelLargestTolerance(solid.body()) > 1e-6;
-            return trials::Verdict::right();
-        },
-        arcStaysOnItsSide);
-    last->inputs = sweep.inputs();
+    for (uint64_t attempt = 0; attempt < 3; ++attempt) {
+        trials::Trial sweep("wide-tolerance sweep", seed ^ (attempt << 56));
+        last->verdict = bodytrials::cornerSweepTrial(
+            sweep,
+            [](AcDb3dSolid& solid, const bodytrials::Swept& swept) {
+                last->solid.emplace(solid);
+                last->swept = swept;
+                // The kernel's default tolerance is a ten-millionth; the sewn and split edges of these bodies
+                // carry more.
+                last->wide = trials::kernelLargestTolerance(solid.body()) > 1e-6;
+                return trials::Verdict::right();
+            },
+            arcStaysOnItsSide);
+        last->inputs += sweep.inputs();
+        if (last->verdict.kind != trials::Verdict::Kind::refused) break;
+        last->inputs += "  (refused: " + last->verdict.why + ", drawn again)\n";
+    }
     return *last;
 }
 
@@ -468,7 +475,7 @@ TEST(WideToleranceTrials, SlicesAndBooleansOfBodiesSewnAtACorner) {
     });
     std::printf("%d of %d bodies worked on carry edge tolerances above the default\n", counts.wide, counts.worked);
     EXPECT_GE(counts.wide, counts.worked / 2);
-    EXPECT_LE(tally.refused, tally.total() / 10 + 1);
+    EXPECT_LE(tally.refused, tally.total() / 20 + 1);
 }
 
 // The kernel's offset of such a body can grind past any bound in the intersection of its moved faces, where the
@@ -503,4 +510,15 @@ void expectRight(const std::vector<Found>& cases) {
 TEST(WideToleranceTrials, DISABLED_FoundOffsetCases) {
     expectRight({{0x113386a3afd1ef28ull, 0x113386a3afd1ef2aull, {offset}},
                  {0x113386a3afd1ef28ull, 0x113386a3afd1ef2full, {offset}}});
+}
+
+// Inputs the trials found refused: a thin cross swept along a line into an arc and sliced in the mitre plane, where
+// both sides come out a few parts in a million short of the body and the slice is refused, the body kept.
+TEST(WideToleranceTrials, FoundCasesRefusedRatherThanWrong) {
+    for (const Found& found : std::vector<Found>{{0x3b3a169af6457150ull, 0x3b3a169af645715dull, kCuts}}) {
+        trials::Trial trial("wide-tolerance", found.trial);
+        Counts counts;
+        const trials::Verdict verdict = furtherWork(trial, counts, found.operations, found.sweep);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    }
 }
