@@ -62,10 +62,10 @@ struct Corner {
     double reach = 0;   ///< the section's
     Vector x, y;        ///< the section's frame along the line, square to it
 
-    /// How far from the corner along the line a cut must stand to miss the mitre and the arc's side of it by half
-    /// the section's reach: the line's piece ends on the mitre plane, its farthest point off the path by √2 times
-    /// the reach (a tool's corner) reaching the plane that far along.
-    double clear() const { return 2 * reach * std::tan(angle / 2) + reach / 2; }
+    /// How far from the corner along the line a cut must stand to lie wholly on the line's side of the mitre plane,
+    /// by half the section's reach: a point off the path by w meets the plane w tan(half the angle) along, and a
+    /// tool round the line reaches at most 1.6 √2 times the reach off it.
+    double clear() const { return 2.3 * reach * std::tan(angle / 2) + reach / 2; }
 };
 
 Corner cornerOf(const bodytrials::Swept& swept) {
