@@ -522,3 +522,16 @@ TEST(WideToleranceTrials, FoundCasesRefusedRatherThanWrong) {
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
     }
 }
+
+// Inputs the trials found faults with, not yet mended: a box or cylinder across the corner subtracted from one copy
+// of the body and intersected with another, where the two parts do not make up the body. The kernel's Boolean
+// answers success with parts that come out a few parts in ten thousand over the body, or with an empty part where
+// the other part is far from the whole body.
+TEST(WideToleranceTrials, DISABLED_FoundCutCases) {
+    std::vector<Found> cases;
+    for (const uint64_t seed : {0x31f920e4acfa3641ull, 0x31f920e4acfa375cull, 0x31f920e4acfa39cbull,
+                                0x3c833f1047831809ull, 0x3c833f10478318d7ull, 0x3c833f1047831a37ull,
+                                0xba774c140a867035ull})
+        cases.push_back({seed & ~uint64_t(15), seed, kCuts});
+    expectRight(cases);
+}
