@@ -5,8 +5,10 @@
 // further judge, so that another family can put the same bodies through an operation of its own.
 
 #include <functional>
+#include <vector>
 
 #include "host/modeler/AcDb3dSolid.h"
+#include "trials/Sections.h"
 #include "trials/Trials.h"
 
 namespace bodytrials {
@@ -17,6 +19,33 @@ using Further = std::function<trials::Verdict(AcDb3dSolid& solid, double expecte
 
 /// A section swept along a random line, arc, circle or polyline.
 trials::Verdict sweepTrial(trials::Trial& trial, const Further& further = {});
+
+/// A leg of a swept body's path: a line, or an arc turning anticlockwise about `axis` through `sweep` (positive),
+/// with the section's frame where the leg starts, its x and y square to the path there.
+struct SweptLeg {
+    bool arc = false;
+    AcGePoint3d start, end, centre;
+    AcGeVector3d axis;
+    double sweep = 0;
+    trials::Frame frame;
+};
+
+/// A swept body as its family drew it: the section, its centre of area on the path, the path's legs, and the
+/// volume by the family's closed form.
+struct Swept {
+    trials::Outline outline;
+    std::vector<SweptLeg> legs;
+    double volume = 0;
+};
+
+/// Judges a swept body that its family found right.
+using SweptFurther = std::function<trials::Verdict(AcDb3dSolid& solid, const Swept& swept)>;
+
+/// A section swept along a plane path of a line and an arc that meet at a sharp corner, in either order, where the
+/// two pieces end in different outlines. A path is drawn again until `fits` (where given) takes it; the frames are
+/// not yet filled in when it is asked.
+trials::Verdict cornerSweepTrial(trials::Trial& trial, const SweptFurther& further,
+                                 const std::function<bool(const Swept&)>& fits = {});
 
 /// Similar sections lofted along a line, along an arc, along a plane polyline and along a 3-D polyline.
 trials::Verdict loftLineTrial(trials::Trial& trial, const Further& further = {});

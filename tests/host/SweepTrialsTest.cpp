@@ -369,6 +369,53 @@ void spacePolyline(trials::Trial& trial, double reach, Path& path) {
     path.curve = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, vertices, path.closed);
 }
 
+/// A plane polyline of a line and an arc, in either order, that meet at a sharp corner: the joint where the two
+/// pieces end in different outlines. The line is long enough for cuts well away from the corner.
+void cornerPolyline(trials::Trial& trial, double reach, Path& path) {
+    trials::Random& r = trial.random;
+    const Vector normal = r.direction();
+    const Vector x = ownX(normal), y = normal.crossProduct(x);
+    const double elevation = r.uniform(-50, 50);
+    const auto world = [&](double u, double v) { return Point(0, 0, 0) + x * u + y * v + normal * elevation; };
+    auto polyline = std::make_unique<AcDbPolyline>();
+    polyline->setNormal(normal);
+    polyline->setElevation(elevation);
+    double u = r.uniform(-50, 50), v = r.uniform(-50, 50), heading = r.uniform(0, 2 * kPi);
+    const bool arcFirst = r.chance(0.5);
+    double corner = r.uniform(0.1, 2.4);
+    corner *= r.chance(0.5) ? 1 : -1;
+    double sweep = r.uniform(20, 270) * kPi / 180;
+    sweep *= r.chance(0.5) ? 1 : -1;
+    trial.note("corner polyline, normal (%.17g, %.17g, %.17g) elevation %.17g", normal.x, normal.y, normal.z,
+               elevation);
+    for (int leg = 0; leg < 2; ++leg) {
+        if (leg == 1) heading += corner;
+        const double fromU = u, fromV = v;
+        double bulge = 0;
+        if ((leg == 0) == arcFirst) {
+            const double room = legRoom(reach, std::abs(corner), 0);
+            const double radius =
+                std::max({reach * r.uniform(3, 20), room / std::abs(sweep), arcRoom(reach, std::abs(corner), 0)});
+            const double side = sweep > 0 ? 1 : -1;
+            const double cu = u - side * radius * std::sin(heading), cv = v + side * radius * std::cos(heading);
+            const double start = std::atan2(v - cv, u - cu);
+            u = cu + radius * std::cos(start + sweep), v = cv + radius * std::sin(start + sweep);
+            bulge = std::tan(sweep / 4);
+            path.pieces.push_back(arc(world(cu, cv), normal * side, world(fromU, fromV), std::abs(sweep)));
+            heading += sweep;
+        } else {
+            const double length = legRoom(reach, std::abs(corner), 0) + reach * r.uniform(4, 30);
+            u += length * std::cos(heading), v += length * std::sin(heading);
+            path.pieces.push_back(line(world(fromU, fromV), world(u, v)));
+        }
+        polyline->addVertexAt(leg, {fromU, fromV}, bulge);
+        trial.note("vertex (%.17g, %.17g) bulge %.17g", fromU, fromV, bulge);
+    }
+    polyline->addVertexAt(2, {u, v});
+    trial.note("vertex (%.17g, %.17g)", u, v);
+    path.curve = std::move(polyline);
+}
+
 /// A line in any direction, an arc of 1° to 359° in any plane, or a circle.
 void simplePath(trials::Trial& trial, double reach, Path& path) {
     trials::Random& r = trial.random;
@@ -441,7 +488,7 @@ double pieceVolume(const Path& path, size_t i, const trials::Outline& outline, c
 /// whose centre of area lies on the path sweeps the area times the length and the run-on. Fills the frame at the
 /// place along the path, a fraction of the way along the piece, where the section stands.
 double expectedVolume(trials::Trial& trial, const Path& path, const trials::Outline& outline, const Frame& start,
-                      size_t place, double fraction, Frame& placed) {
+                      size_t place, double fraction, Frame& placed, std::vector<Frame>* legStarts = nullptr) {
     double volume = 0;
     Frame frame = start;
     const size_t count = path.pieces.size();
@@ -454,6 +501,7 @@ double expectedVolume(trials::Trial& trial, const Path& path, const trials::Outl
         frame = carried(frame, path.pieces[i], 1);
         ends.push_back(frame);
     }
+    if (legStarts != nullptr) *legStarts = starts;
     for (size_t i = 0; i + 1 < count || (path.closed && i < count); ++i) {
         const Piece& before = path.pieces[i];
         const Piece& after = path.pieces[(i + 1) % count];
@@ -480,6 +528,10 @@ bool arcBesideAMitre(const Path& path) {
     }
     return false;
 }
+
+trials::Verdict sweptAndJudged(trials::Trial& trial, const Path& path, const trials::Outline& outline,
+                               const Frame& start, const Frame& at, double expected,
+                               const std::function<trials::Verdict(AcDb3dSolid&)>& further);
 
 /// A sweep of a random section along a random path. Off the path, the section's centre of area is set aside from
 /// the path by up to the section's own reach, in any direction.
@@ -512,6 +564,18 @@ trials::Verdict sweepOf(trials::Trial& trial, const bodytrials::Further& further
     const double expected = expectedVolume(trial, path, outline, start, place, fraction, at);
     trial.note("section on piece %zu at %.17g, x (%.17g, %.17g, %.17g); expected %.17g", place, fraction, at.x.x,
                at.x.y, at.x.z, expected);
+    std::function<trials::Verdict(AcDb3dSolid&)> next;
+    if (further) next = [&further, expected](AcDb3dSolid& solid) { return further(solid, expected, 1e-7); };
+    return sweptAndJudged(trial, path, outline, start, at, expected, next);
+}
+
+/// Sweeps the outline, standing in the frame `at`, along the path, and judges the body by the expected volume and
+/// the kernel's checks; a body found right is handed to `further` where there is one, else cleaned and judged
+/// again. `start` is the section's frame at the path's start. A refusal must leave the old body.
+trials::Verdict sweptAndJudged(trials::Trial& trial, const Path& path, const trials::Outline& outline,
+                               const Frame& start, const Frame& at, double expected,
+                               const std::function<trials::Verdict(AcDb3dSolid&)>& further) {
+    trials::Random& r = trial.random;
     const auto region = trials::makeRegion(outline, {at.origin, at.x, at.y});
     if (region == nullptr) return trials::Verdict::wrong("the section's region was refused");
 
@@ -548,7 +612,7 @@ trials::Verdict sweepOf(trials::Trial& trial, const bodytrials::Further& further
                                       trials::relative(measured, expected));
     if (trials::relative(reported, expected) > 1e-7)
         return trials::Verdict::wrong("reported volume %.17g, expected %.17g", reported, expected);
-    if (further) return further(solid, expected, 1e-7);
+    if (further) return further(solid);
     // Members clean their bodies, merging coplanar faces: the body must stay sound.
     if (solid.cleanBody() != Acad::eOk) return trials::Verdict::wrong("cleaning the body failed");
     if (trials::kernelSolids(solid.body()) != 1 || !trials::kernelValid(solid.body()))
@@ -563,6 +627,62 @@ trials::Verdict sweepOf(trials::Trial& trial, const bodytrials::Further& further
 
 trials::Verdict bodytrials::sweepTrial(trials::Trial& trial, const Further& further) {
     return sweepOf(trial, further, false);
+}
+
+trials::Verdict bodytrials::cornerSweepTrial(trials::Trial& trial, const SweptFurther& further,
+                                             const std::function<bool(const Swept&)>& fits) {
+    trials::Random& r = trial.random;
+    // Mostly a thin web, turned near the line where the section's plane meets the mitre plane: there the two
+    // outlines part by a hair that grows with the square of the distance from it.
+    const bool webbed = r.chance(2.0 / 3);
+    trials::Outline outline;
+    if (webbed) {
+        const double size = r.uniform(1, 10);
+        const double web = size * r.uniform(0.002, 0.05);
+        if (r.chance(0.5)) {
+            outline = trials::plus(size, web).centred();
+        } else {
+            const double width = size * r.uniform(0.4, 1);
+            const double flange = size * r.uniform(0.03, 0.2);
+            outline = trials::iSection(size, width, flange, web).centred();
+        }
+    } else {
+        outline = trials::randomOutline(r, r.uniform(1, 10)).centred();
+    }
+    const double reach = outline.reach();
+    trial.note("section %s", trials::describe(outline).c_str());
+    Path path;
+    Swept swept;
+    swept.outline = outline;
+    for (int attempt = 0;; ++attempt) {
+        path = Path();
+        cornerPolyline(trial, reach, path);
+        swept.legs.clear();
+        for (const Piece& piece : path.pieces)
+            swept.legs.push_back({piece.arc, piece.start, piece.end, piece.centre, piece.axis, piece.sweep, {}});
+        if (sound(path, reach) && (!fits || fits(swept))) break;
+        if (attempt == 50) return trials::Verdict::right();
+        trial.note("(unsound, drawn again)");
+    }
+    const Vector tangent = path.pieces.front().startTangent();
+    Vector x = r.squareTo(tangent);
+    if (webbed) {
+        const Vector turn = unit(path.pieces.front().endTangent().crossProduct(path.pieces.back().startTangent()));
+        const Vector across = unit(turn.crossProduct(tangent));
+        const double turning = r.uniform(-0.3, 0.3);
+        x = across * std::cos(turning) + turn * std::sin(turning);
+    }
+    const Frame start{path.pieces.front().start, x, tangent.crossProduct(x)};
+    const size_t place = static_cast<size_t>(r.integer(0, 1));
+    const double fraction = r.chance(0.3) ? 0 : r.chance(0.2) ? 1 : r.uniform(0, 1);
+    Frame at;
+    std::vector<Frame> starts;
+    swept.volume = expectedVolume(trial, path, outline, start, place, fraction, at, &starts);
+    trial.note("section on piece %zu at %.17g, x (%.17g, %.17g, %.17g); expected %.17g", place, fraction, at.x.x,
+               at.x.y, at.x.z, swept.volume);
+    for (size_t i = 0; i < starts.size(); ++i) swept.legs[i].frame = {starts[i].origin, starts[i].x, starts[i].y};
+    return sweptAndJudged(trial, path, outline, start, at, swept.volume,
+                          [&further, &swept](AcDb3dSolid& solid) { return further(solid, swept); });
 }
 
 TEST(SweepTrials, SweptVolumeIsAreaTimesLengthPlusArcRunOn) {

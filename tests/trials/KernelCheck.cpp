@@ -2,9 +2,13 @@
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
 
 #include "modeler/Shape.h"
 
@@ -35,6 +39,17 @@ double kernelVolume(const ModelerBody& body) {
     } catch (const Standard_Failure&) {
         return -1;
     }
+}
+
+double kernelLargestTolerance(const ModelerBody& body) {
+    if (body.isNull()) return 0;
+    double largest = 0;
+    const TopoDS_Shape& shape = modeler::shapeOf(body);
+    for (TopExp_Explorer edges(shape, TopAbs_EDGE); edges.More(); edges.Next())
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Edge(edges.Current())));
+    for (TopExp_Explorer vertices(shape, TopAbs_VERTEX); vertices.More(); vertices.Next())
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Vertex(vertices.Current())));
+    return largest;
 }
 
 }  // namespace trials

@@ -13,5 +13,7 @@ bool kernelValid(const ModelerBody& body);
 int kernelSolids(const ModelerBody& body);
 /// The body's volume, integrated to a relative precision of 1e-10; -1 for no body.
 double kernelVolume(const ModelerBody& body);
+/// The largest tolerance that the body's edges and vertices carry; 0 for no body.
+double kernelLargestTolerance(const ModelerBody& body);
 
 }  // namespace trials
