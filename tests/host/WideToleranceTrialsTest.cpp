@@ -523,15 +523,17 @@ TEST(WideToleranceTrials, FoundCasesRefusedRatherThanWrong) {
     }
 }
 
-// Inputs the trials found faults with, not yet mended: a box or cylinder across the corner subtracted from one copy
-// of the body and intersected with another, where the two parts do not make up the body. The kernel's Boolean
-// answers success with parts that come out a few parts in ten thousand over the body, or with an empty part where
-// the other part is far from the whole body.
-TEST(WideToleranceTrials, DISABLED_FoundCutCases) {
-    std::vector<Found> cases;
+// A box or cylinder across the corner subtracted from one copy of the body and intersected with another, where the
+// kernel's Boolean answered success with parts that came out a few parts in ten thousand over the body, or with an
+// empty part where the other part was far from the whole body: the two parts are worked out together and must make
+// up the body, or the Boolean is refused and the body kept.
+TEST(WideToleranceTrials, FoundCutCasesRefusedRatherThanWrong) {
     for (const uint64_t seed : {0x31f920e4acfa3641ull, 0x31f920e4acfa375cull, 0x31f920e4acfa39cbull,
                                 0x3c833f1047831809ull, 0x3c833f10478318d7ull, 0x3c833f1047831a37ull,
-                                0xba774c140a867035ull})
-        cases.push_back({seed & ~uint64_t(15), seed, kCuts});
-    expectRight(cases);
+                                0xba774c140a867035ull}) {
+        trials::Trial trial("wide-tolerance", seed);
+        Counts counts;
+        const trials::Verdict verdict = furtherWork(trial, counts, kCuts, seed & ~uint64_t(15));
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    }
 }

@@ -165,30 +165,40 @@ PlaneSpan planeSpan(const TopoDS_Shape& body, const gp_Pln& plane) {
     return span;
 }
 
-/// Whether the two sides of a cut are sound and weigh what the body weighs. Cutting through a point where a turned
-/// body's surface closes on its axis, the kernel can hand out sides that pass through themselves, lack a part, or
-/// are empty. The kernel's fixed rule can be off by more than that over curved faces, so the volumes are integrated
-/// to a tight precision; faces turned from leaning lines are fitted, and the sides of such a body add up to parts in
-/// a million. A body of planes, cylinders and extrusions alone has no such point, and its sides are not measured,
-/// which would double the time of a member's mitre.
-bool sidesAddUp(const TopoDS_Shape& body, const TopoDS_Shape& above, const TopoDS_Shape& below) {
-    bool closing = false;
-    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More() && !closing; faces.Next()) {
+/// Whether the body has a face that can close on an axis: anything but a plane, a cylinder or an extrusion. Cutting
+/// through a point where a turned body's surface closes on its axis, or across a joint sewn with a widened
+/// tolerance, the kernel can hand out parts that pass through themselves, lack a part, or are empty. A body of
+/// planes, cylinders and extrusions alone has no such point, and its parts are not measured, which would double the
+/// time of a member's mitre.
+bool hasClosingFaces(const TopoDS_Shape& body) {
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
         const GeomAbs_SurfaceType type = BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType();
-        closing = type != GeomAbs_Plane && type != GeomAbs_Cylinder && type != GeomAbs_SurfaceOfExtrusion;
+        if (type != GeomAbs_Plane && type != GeomAbs_Cylinder && type != GeomAbs_SurfaceOfExtrusion) return true;
     }
-    if (!closing) return true;
-    for (const TopoDS_Shape* side : {&above, &below}) {
-        if (hasSolid(*side) && !BRepCheck_Analyzer(*side).IsValid()) return false;
+    return false;
+}
+
+/// The volume of the solids of a shape, integrated to a tight precision: the kernel's fixed rule can be off by more
+/// than the parts' tolerance over curved faces.
+double tightVolume(const TopoDS_Shape& shape) {
+    if (!hasSolid(shape)) return 0.0;
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties, 1e-10);
+    return properties.Mass();
+}
+
+/// Whether two parts that together make up a whole are sound and weigh what the whole weighs; faces turned from
+/// leaning lines are fitted, and such parts add up to parts in a million.
+bool partsAddUp(double whole, const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    for (const TopoDS_Shape* part : {&first, &second}) {
+        if (hasSolid(*part) && !BRepCheck_Analyzer(*part).IsValid()) return false;
     }
-    const auto volume = [](const TopoDS_Shape& shape) {
-        if (!hasSolid(shape)) return 0.0;
-        GProp_GProps properties;
-        BRepGProp::VolumeProperties(shape, properties, 1e-10);
-        return properties.Mass();
-    };
-    const double whole = volume(body);
-    return std::abs(volume(above) + volume(below) - whole) <= 1e-6 * std::abs(whole);
+    return std::abs(tightVolume(first) + tightVolume(second) - whole) <= 1e-6 * std::abs(whole);
+}
+
+/// Whether the two sides of a cut are sound and weigh what the body weighs.
+bool sidesAddUp(const TopoDS_Shape& body, const TopoDS_Shape& above, const TopoDS_Shape& below) {
+    return !hasClosingFaces(body) || partsAddUp(tightVolume(body), above, below);
 }
 
 /// Whether some point of the body lies beyond the point tolerance on the given side of the plane: a vertex, a point
@@ -265,7 +275,25 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
         }
         if (failed) return Acad::eGeneralModelingFailure;
         const bool solids = hasSolid(first) || hasSolid(second);
-        result = solids ? solidsOf(withVoidsInside(made)) : facesOf(made);
+        const TopoDS_Shape answer = solids ? solidsOf(withVoidsInside(made)) : facesOf(made);
+        // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
+        // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
+        // worked out too and the two must add up.
+        if (operation != BoolOp::unite && hasSolid(first) && hasSolid(second) &&
+            (hasClosingFaces(first) || hasClosingFaces(second))) {
+            TopoDS_Shape rest;
+            failed = true;
+            const auto other = [&](BRepAlgoAPI_BooleanOperation&& algorithm) {
+                failed = !algorithm.IsDone() || algorithm.HasErrors();
+                if (!failed) rest = solidsOf(withVoidsInside(algorithm.Shape()));
+            };
+            if (operation == BoolOp::subtract)
+                other(BRepAlgoAPI_Common(first, second));
+            else
+                other(BRepAlgoAPI_Cut(first, second));
+            if (failed || !partsAddUp(tightVolume(first), answer, rest)) return Acad::eGeneralModelingFailure;
+        }
+        result = answer;
         return Acad::eOk;
     });
 }
