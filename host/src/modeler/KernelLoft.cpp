@@ -91,8 +91,9 @@ gp_Pnt axisFoot(const gp_Pnt& centre, const gp_Dir& axis, const gp_Pnt& at) {
     return centre.Translated(along * gp_Vec(centre, at).Dot(along));
 }
 
-Piece arcPiece(const gp_Pnt& centre, const gp_Dir& axis, const gp_Pnt& start, double sweep) {
-    const int spans = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (M_PI / 2) - 1e-9)));
+/// An arc in spans of at most a quarter turn divided by `split`.
+Piece arcPiece(const gp_Pnt& centre, const gp_Dir& axis, const gp_Pnt& start, double sweep, int split) {
+    const int spans = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (M_PI / 2 / split) - 1e-9)));
     const double step = sweep / spans;
     const gp_Ax1 turnAxis(axisFoot(centre, axis, start), axis);
     const auto turned = [&](const gp_Pnt& point, double angle) {
@@ -118,22 +119,81 @@ bool isFullCircle(const Path& loop) {
 }
 
 /// A circle as two half turns from the seam, turning about the axis.
-Loop circleLoop(const gp_Pnt& centre, const gp_Dir& axis, double radius, const gp_Dir& seam) {
+Loop circleLoop(const gp_Pnt& centre, const gp_Dir& axis, double radius, const gp_Dir& seam, int split) {
     const gp_Pnt start = centre.Translated(gp_Vec(seam) * radius);
     gp_Trsf half;
     half.SetRotation(gp_Ax1(centre, axis), M_PI);
-    return {arcPiece(centre, axis, start, M_PI), arcPiece(centre, axis, start.Transformed(half), M_PI)};
+    return {arcPiece(centre, axis, start, M_PI, split), arcPiece(centre, axis, start.Transformed(half), M_PI, split)};
 }
 
 /// The loop's pieces; false for curves that are neither lines nor arcs.
-bool loopPieces(const Path& loop, Loop& pieces) {
+bool loopPieces(const Path& loop, int split, Loop& pieces) {
     for (const Segment& segment : loop.segments) {
         if (segment.kind == Segment::Kind::other) return false;
         pieces.push_back(segment.kind == Segment::Kind::line
                              ? linePiece(segment.start, segment.end)
-                             : arcPiece(segment.centre, segment.axis, segment.start, segment.sweep));
+                             : arcPiece(segment.centre, segment.axis, segment.start, segment.sweep, split));
     }
     return !pieces.empty();
+}
+
+/// The distance from the point to the line or arc; 0 for other curves, which are never spanned here.
+double distanceTo(const Segment& segment, const gp_Pnt& point) {
+    if (segment.kind == Segment::Kind::line) {
+        const gp_Vec run(segment.start, segment.end), to(segment.start, point);
+        const double length = run.SquareMagnitude();
+        const double t = length > 0 ? std::clamp(to.Dot(run) / length, 0.0, 1.0) : 0.0;
+        return point.Distance(segment.start.Translated(run * t));
+    }
+    if (segment.kind != Segment::Kind::arc) return 0;
+    const gp_Vec axis(segment.axis);
+    const gp_Pnt foot = axisFoot(segment.centre, segment.axis, segment.start);
+    const gp_Vec from(foot, point);
+    const double height = from.Dot(axis);
+    const gp_Vec radial = from - axis * height;
+    const gp_Vec x(foot, segment.start);
+    const double radius = x.Magnitude();
+    if (radial.Magnitude() <= kPointTolerance || radius <= kPointTolerance) return std::hypot(height, radius);
+    double angle = x.AngleWithRef(radial, axis * (segment.sweep < 0 ? -1.0 : 1.0));
+    if (angle < 0) angle += 2 * M_PI;
+    if (angle <= std::abs(segment.sweep)) return std::hypot(height, radial.Magnitude() - radius);
+    return std::min(point.Distance(segment.start), point.Distance(segment.end));
+}
+
+/// How many times finer than a quarter turn the sections' arcs are spanned. The kernel's curve intersector samples
+/// each span at a few points, and two loops of a section that come closer than the sag of that polygon cross for it:
+/// its checker rejects the cap between them (a ring whose wall was 3.7e-4 of its diameter, in quarter spans). The sag
+/// falls with the square of the span, so each arc is spanned finely enough that it stays well below the arc's least
+/// clearance from the section's other loops, relative to its radius.
+int spanSplit(const std::vector<LoftSection>& sections) {
+    constexpr double kSagShare = 4e-3;  // clearance / radius times split squared: five times the most that failed
+    constexpr int kMostSplit = 64;
+    constexpr int kSamplesPerTurn = 720;
+    int split = 1;
+    for (const LoftSection& section : sections) {
+        for (size_t l = 0; section.size() > 1 && l < section.size(); ++l) {
+            for (const Segment& arc : section[l].segments) {
+                if (arc.kind != Segment::Kind::arc) continue;
+                const double radius = axisFoot(arc.centre, arc.axis, arc.start).Distance(arc.start);
+                const int samples =
+                    std::max(8, static_cast<int>(std::ceil(std::abs(arc.sweep) / (2 * M_PI) * kSamplesPerTurn)));
+                double clearance = INFINITY;
+                for (int k = 0; k <= samples; ++k) {
+                    const gp_Pnt point = arc.pointAt(arc.length() * k / samples);
+                    for (size_t other = 0; other < section.size(); ++other) {
+                        if (other == l) continue;
+                        for (const Segment& segment : section[other].segments)
+                            clearance = std::min(clearance, distanceTo(segment, point));
+                    }
+                }
+                if (!(radius > 0) || !(clearance < INFINITY)) continue;
+                const double ratio = clearance / radius;
+                const int wanted = ratio > 0 ? static_cast<int>(std::ceil(std::sqrt(kSagShare / ratio))) : kMostSplit;
+                split = std::max(split, std::min(wanted, kMostSplit));
+            }
+        }
+    }
+    return split;
 }
 
 struct Circle {
@@ -262,6 +322,7 @@ std::vector<LoftSection> matchedHoles(std::vector<LoftSection> sections) {
 bool outlinesOf(const std::vector<LoftSection>& given, const std::function<gp_Vec(size_t)>& along,
                 std::vector<Outline>& outlines) {
     const std::vector<LoftSection> sections = matchedHoles(given);
+    const int split = spanSplit(sections);
     std::vector<std::vector<std::optional<Circle>>> circles(sections.size());
     for (size_t s = 0; s < sections.size(); ++s) {
         Outline outline;
@@ -272,10 +333,10 @@ bool outlinesOf(const std::vector<LoftSection>& given, const std::function<gp_Ve
                 circle = circleOf(loop.segments.front());
                 if (s > 0 && l < circles[s - 1].size() && circles[s - 1][l])
                     circle = alignedTo(*circle, *circles[s - 1][l], along(s));
-                outline.push_back(circleLoop(circle->centre, circle->axis, circle->radius, circle->seam));
+                outline.push_back(circleLoop(circle->centre, circle->axis, circle->radius, circle->seam, split));
             } else {
                 Loop pieces;
-                if (!loopPieces(loop, pieces)) return false;
+                if (!loopPieces(loop, split, pieces)) return false;
                 outline.push_back(pieces);
             }
             circles[s].push_back(circle);
