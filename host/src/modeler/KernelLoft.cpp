@@ -1143,14 +1143,26 @@ Path byLength(const Path& path) {
     return remade;
 }
 
-/// A loft along a path of other curves: the kernel carries outlines without holes along it, in its discrete frame,
+/// The flat face of a section's wires, the outer one first, the holes after it; null when it cannot be made.
+TopoDS_Face capOfWires(const std::vector<TopoDS_Wire>& wires) {
+    BRepBuilderAPI_MakeFace maker(wires.front(), Standard_True);
+    if (!maker.IsDone()) return {};
+    for (size_t w = 1; w < wires.size(); ++w) maker.Add(wires[w]);
+    if (wires.size() == 1) return maker.Face();
+    ShapeFix_Face fix(maker.Face());
+    fix.FixOrientation();
+    return fix.Face();
+}
+
+/// A loft along a path of other curves: the kernel carries each loop of the sections along it, in its discrete frame,
 /// which turns as little about the spine as the sections placed along it without twist; in its corrected Frenet frame
-/// an outline that is not round loses volume where the spine twists out of a plane. Two sections make one pipe along
-/// the stretch between them. Through more, the kernel's pipe would blend them smoothly, so each pair
-/// makes a pipe of its own and the pipes are sewn at the sections between them, as a ruled loft is.
-Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& sections, const Path& path, TopoDS_Shape& result) {
-    if (!std::all_of(sections.begin(), sections.end(), [](const LoftSection& section) { return section.size() == 1; }))
-        return Acad::eNotApplicable;
+/// an outline that is not round loses volume where the spine twists out of a plane. Two sections without holes make
+/// one pipe along the stretch between them. Through more, the kernel's pipe would blend them smoothly, so each pair
+/// makes a pipe of its own and the pipes are sewn at the sections between them, as a ruled loft is. A section's holes
+/// are piped as its outer loop is and sewn to the same caps, so that the bore needs no cut: a cut between the pipes of
+/// a thin wall takes seconds.
+Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& given, const Path& path, TopoDS_Shape& result) {
+    const std::vector<LoftSection> sections = matchedHoles(given);
     const Path spine = byLength(path);
     std::vector<double> along;
     if (!runOneWayAlongCurve(sections, spine, along)) return Acad::eInvalidInput;
@@ -1158,18 +1170,22 @@ Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& sections, const Path
     const double start = *from, end = *to;
     const bool whole = start <= kPointTolerance && end >= spine.length() - kPointTolerance;
     // The kernel's pipe takes its sections in the order they stand along the spine.
-    std::vector<TopoDS_Wire> wires;
-    for (const LoftSection& section : sections) wires.push_back(section.front().toWire());
+    std::vector<std::vector<TopoDS_Wire>> wires;
+    for (const LoftSection& section : sections) {
+        wires.emplace_back();
+        for (const Path& loop : section) wires.back().push_back(loop.toWire());
+    }
     if (along.front() > along.back()) {
         std::reverse(wires.begin(), wires.end());
         std::reverse(along.begin(), along.end());
     }
+    const size_t loops = wires.front().size();
     TopoDS_Shape made;
-    if (whole && wires.size() == 2) {
+    if (whole && wires.size() == 2 && loops == 1) {
         BRepOffsetAPI_MakePipeShell pipe(spine.toWire());
         pipe.SetDiscreteMode();
         pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
-        for (const TopoDS_Wire& wire : wires) pipe.Add(wire, Standard_False, Standard_False);
+        for (const std::vector<TopoDS_Wire>& section : wires) pipe.Add(section.front(), Standard_False, Standard_False);
         pipe.Build();
         if (!pipe.IsDone() || !pipe.MakeSolid()) return Acad::eGeneralModelingFailure;
         made = pipe.Shape();
@@ -1178,12 +1194,14 @@ Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& sections, const Path
         for (size_t i = 0; i + 1 < wires.size(); ++i) {
             const Path stretch = spineBetween(spine, along[i], along[i + 1]);
             if (stretch.segments.empty()) return Acad::eInvalidInput;
-            if (!pipeFaces(stretch, wires[i], wires[i + 1], faces)) return Acad::eGeneralModelingFailure;
+            for (size_t l = 0; l < loops; ++l) {
+                if (!pipeFaces(stretch, wires[i][l], wires[i + 1][l], faces)) return Acad::eGeneralModelingFailure;
+            }
         }
-        for (const TopoDS_Wire& cap : {wires.front(), wires.back()}) {
-            BRepBuilderAPI_MakeFace face(cap, Standard_True);
-            if (!face.IsDone()) return Acad::eGeneralModelingFailure;
-            faces.push_back(face.Face());
+        for (const std::vector<TopoDS_Wire>* cap : {&wires.front(), &wires.back()}) {
+            const TopoDS_Face face = capOfWires(*cap);
+            if (face.IsNull()) return Acad::eGeneralModelingFailure;
+            faces.push_back(face);
         }
         made = closeFaces(faces);
     }
