@@ -243,7 +243,7 @@ TEST(SolidLoft, ObliqueFrustumOfASmallRingFoundBySeed0xc06d9855bbc42acc) {
 TEST(SolidLoft, ThinRingsKeepTheirCapsApartFoundBySeed0x23cd26451d4ca593) {
     // Rings of one wall, their tops in line, so that the bore runs off the axis: each slice is a ring whose radius
     // runs linearly, so Simpson's rule is exact. The kernel's checker read caps whose circles lay closer than about
-    // 7.5e-4 of their radius as crossing, and the loft was refused; the first wall is the one that found it.
+    // 7.5e-4 of their radius as crossing, and the loft was refused; the second wall is the one that found it.
     const AcGePoint3d origin(-2524.3751992047637, -2292.1639904408912, -2748.7093118040157);
     const AcGeVector3d along(-0.53770865346282759, 0.34374929224055228, 0.76987390400981393);
     const AcGeVector3d x = along.perpVector().normal(), y = along.crossProduct(x).normal();
