@@ -1126,7 +1126,7 @@ std::unique_ptr<AcDbSpline> periodicSpline(const Plane& plane, double radius) {
 /// area at the arc's radius, so by Pappus the volume is the integral of the area along the path, as it is on the
 /// polyline.
 /// `asFound` replays a seed kept as a fixed case with only the inputs drawn when it was found.
-trials::Verdict loftedCurvedTrial(trials::Trial& trial, bool haunchesOnSplines = false, bool asFound = false) {
+trials::Verdict loftedCurvedTrial(trials::Trial& trial, bool asFound = false) {
     trials::Random& r = trial.random;
     bool onSpline = false;
     const double length = r.uniform(1000, 8000);
@@ -1156,10 +1156,11 @@ trials::Verdict loftedCurvedTrial(trials::Trial& trial, bool haunchesOnSplines =
     if (!path.curve) {
         const double radius = std::max(3 * lofted.section.size, length / r.uniform(0.3, 4.0));
         path = arcPath(plane.origin, plane.normal(), radius, r.uniform(0, 2 * kPi), length / radius, trip);
-        // Haunched sections on splines come out short (see the disabled cases below) and are drawn only there.
-        const bool round =
-            lofted.section.type == kTaperedCircular || (haunchesOnSplines && lofted.section.type == kHaunchCircular);
-        if (round && drawLater != nullptr && later.chance(0.4)) onSpline = alongSplineOfArc(path, trip);
+        // A haunch on a spline is piped in three stretches, each several times a tapered member's time.
+        const double splines = lofted.section.type == kTaperedCircular  ? 0.25
+                               : lofted.section.type == kHaunchCircular ? 0.1
+                                                                        : 0;
+        if (drawLater != nullptr && later.chance(splines)) onSpline = alongSplineOfArc(path, trip);
     }
     const bool mirror = r.chance(0.5);
     const int pick = r.pick(std::vector<int>{1, 4, 7});
@@ -1209,17 +1210,17 @@ TEST_F(MemberTrials, TaperedAndHaunchedInTiltedPlanes) {
     for (const uint64_t seed : {0xf600f646de6d0718ull, 0xf600f646de6d071bull, 0xf600f646de6d071cull,
                                 0xf600f646de6d071eull, 0xf600f646de6d071full}) {
         trials::Trial trial("member-lofted-curved", seed);
-        const trials::Verdict verdict = loftedCurvedTrial(trial, false, true);
+        const trials::Verdict verdict = loftedCurvedTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }
 
-// A haunched round section on a spline fitted to an arc is lofted pair by pair along stretches of the spline, and
-// comes out short: solid by 1.7e-5, hollow by 0.36% and 1.2% (and by the same where the bore is cut).
-TEST_F(MemberTrials, DISABLED_HaunchedRoundSectionsOnSplinesKeepTheirVolume) {
-    for (const uint64_t seed : {0xf600f646de6d0713ull, 0xf600f646de6d0719ull, 0xf600f646de6d071bull}) {
+// Round sections on splines fitted to arcs, their circles started apart: the kernel's pipe joined them from their
+// starts and twisted, 1.7e-5 (solid haunch), 0.36% and 1.2% (hollow haunches) and 3.6% (a thin tapered ring) short.
+TEST_F(MemberTrials, RoundSectionsOnSplinesKeepTheirVolume) {
+    for (const uint64_t seed : {0xf600f646de6d0713ull, 0xfe17a016d0ea7474ull}) {
         trials::Trial trial("member-lofted-curved", seed);
-        const trials::Verdict verdict = loftedCurvedTrial(trial, true);
+        const trials::Verdict verdict = loftedCurvedTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }

@@ -595,9 +595,11 @@ TEST(LoftTrials, RingsAlongASplineKeepTheirBore) {
         std::vector<std::unique_ptr<AcDbRegion>> regions;
         for (const double angle : {0.0, sweep}) {
             const double scale = angle > 0 ? k : 1;
-            const AcGeVector3d out(std::cos(angle), std::sin(angle), 0), tangent(-std::sin(angle), std::cos(angle), 0);
+            const AcGeVector3d tangent(-std::sin(angle), std::cos(angle), 0);
+            const AcGeVector3d start =
+                angle > 0 ? AcGeVector3d::kZAxis : AcGeVector3d(std::cos(angle), std::sin(angle), 0);
             regions.push_back(trials::makeRegion(scaled(trials::ring(outer, inner), scale, scale),
-                                                 {pointAt(angle), out, tangent.crossProduct(out)}));
+                                                 {pointAt(angle), start, tangent.crossProduct(start)}));
         }
         const double area = kPi * (outer * outer - inner * inner);
         const trials::Verdict verdict =

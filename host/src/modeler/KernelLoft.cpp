@@ -1143,6 +1143,75 @@ Path byLength(const Path& path) {
     return remade;
 }
 
+/// The point at a distance along the path, clamped to it.
+gp_Pnt pointAlong(const Path& path, double distance) {
+    double before = 0;
+    for (size_t i = 0; i < path.segments.size(); ++i) {
+        const double length = path.segments[i].length();
+        if (distance <= before + length || i + 1 == path.segments.size())
+            return path.segments[i].pointAt(distance - before);
+        before += length;
+    }
+    return path.end();
+}
+
+/// The direction carried without twist along the path, from the section square to the path at `from` with the normal
+/// `fromNormal` to the one at `to` with `toNormal`: turned at each of many short chords by the least rotation that
+/// takes the chord before onto the chord after.
+gp_Vec carriedAlong(const Path& path, double from, double to, const gp_Dir& fromNormal, const gp_Dir& toNormal,
+                    gp_Vec direction) {
+    constexpr int kSteps = 256;
+    gp_Dir heading = fromNormal;
+    gp_Pnt point = pointAlong(path, from);
+    for (int k = 1; k <= kSteps; ++k) {
+        const gp_Pnt next = pointAlong(path, from + (to - from) * k / kSteps);
+        const gp_Vec chord(point, next);
+        if (chord.Magnitude() <= kPointTolerance * 1e-3) continue;
+        const gp_Dir ahead(to >= from ? chord : chord.Reversed());
+        direction.Transform(turnOnto(heading, ahead));
+        heading = ahead, point = next;
+    }
+    direction.Transform(turnOnto(heading, toNormal));
+    return direction;
+}
+
+/// The sections' circles started where the circle before them starts, carried along the spine without twist, and
+/// turned the same way about it: the kernel's pipe joins the two circles point by point from their starts, and
+/// circles started a quarter turn apart lose about a third of the volume between them.
+std::vector<LoftSection> seamsAlong(std::vector<LoftSection> sections, const std::vector<double>& along,
+                                    const Path& spine) {
+    for (size_t s = 1; s < sections.size(); ++s) {
+        for (size_t l = 0; l < sections[s].size() && l < sections[s - 1].size(); ++l) {
+            const Path& before = sections[s - 1][l];
+            Path& here = sections[s][l];
+            if (!isFullCircle(before) || !isFullCircle(here)) continue;
+            const Circle previous = circleOf(before.segments.front());
+            Circle circle = circleOf(here.segments.front());
+            gp_Pln planeBefore, planeHere;
+            gp_Pnt centreBefore, centreHere;
+            if (!planeAndCentre(sections[s - 1], planeBefore, centreBefore) ||
+                !planeAndCentre(sections[s], planeHere, centreHere))
+                continue;
+            gp_Dir normalBefore = planeBefore.Axis().Direction(), normalHere = planeHere.Axis().Direction();
+            const double step = along[s] - along[s - 1];
+            const gp_Vec onward(pointAlong(spine, along[s - 1]), pointAlong(spine, along[s - 1] + 1e-3 * step));
+            const gp_Vec arriving(pointAlong(spine, along[s] - 1e-3 * step), pointAlong(spine, along[s]));
+            if (gp_Vec(normalBefore).Dot(onward) * (step >= 0 ? 1 : -1) < 0) normalBefore.Reverse();
+            if (gp_Vec(normalHere).Dot(arriving) * (step >= 0 ? 1 : -1) < 0) normalHere.Reverse();
+            const gp_Vec seam =
+                carriedAlong(spine, along[s - 1], along[s], normalBefore, normalHere, gp_Vec(previous.seam));
+            const gp_Vec turning =
+                carriedAlong(spine, along[s - 1], along[s], normalBefore, normalHere, gp_Vec(previous.axis));
+            if (turning.Dot(gp_Vec(circle.axis)) < 0) circle.axis.Reverse();
+            const gp_Vec inPlane = seam - gp_Vec(circle.axis) * seam.Dot(gp_Vec(circle.axis));
+            if (inPlane.Magnitude() <= 1e-9) continue;
+            const gp_Pnt start = circle.centre.Translated(inPlane.Normalized() * circle.radius);
+            here.segments.front() = Segment::arc(circle.centre, circle.axis, start, 2 * M_PI);
+        }
+    }
+    return sections;
+}
+
 /// The flat face of a section's wires, the outer one first, the holes after it; null when it cannot be made.
 TopoDS_Face capOfWires(const std::vector<TopoDS_Wire>& wires) {
     BRepBuilderAPI_MakeFace maker(wires.front(), Standard_True);
@@ -1162,10 +1231,10 @@ TopoDS_Face capOfWires(const std::vector<TopoDS_Wire>& wires) {
 /// are piped as its outer loop is and sewn to the same caps, so that the bore needs no cut: a cut between the pipes of
 /// a thin wall takes seconds.
 Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& given, const Path& path, TopoDS_Shape& result) {
-    const std::vector<LoftSection> sections = matchedHoles(given);
     const Path spine = byLength(path);
     std::vector<double> along;
-    if (!runOneWayAlongCurve(sections, spine, along)) return Acad::eInvalidInput;
+    if (!runOneWayAlongCurve(given, spine, along)) return Acad::eInvalidInput;
+    const std::vector<LoftSection> sections = seamsAlong(matchedHoles(given), along, spine);
     const auto [from, to] = std::minmax_element(along.begin(), along.end());
     const double start = *from, end = *to;
     const bool whole = start <= kPointTolerance && end >= spine.length() - kPointTolerance;
