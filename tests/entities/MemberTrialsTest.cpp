@@ -12,6 +12,7 @@
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbRecordingFiler.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint2d.h"
@@ -540,15 +541,15 @@ bool sameExtents(const AcDbExtents& a, const AcDbExtents& b) {
 
 /// The checks every built member must pass: one valid solid (two for a double angle), the host's volume the
 /// kernel's, and the expected volume.
-trials::Verdict judgeBody(const VantrelSteelComponent& member, int pieces, double expected) {
+trials::Verdict judgeBody(const VantrelSteelComponent& member, int pieces, double expected, double tolerance = 1e-7) {
     const Mass mass = massOf(member);
     if (!trials::kernelValid(member.body())) return trials::Verdict::wrong("the body is not valid");
     if (const int solids = trials::kernelSolids(member.body()); solids != pieces)
         return trials::Verdict::wrong("%d solids", solids);
     const double kernel = trials::kernelVolume(member.body());
-    if (trials::relative(mass.volume, kernel) > 1e-7)
+    if (trials::relative(mass.volume, kernel) > tolerance)
         return trials::Verdict::wrong("host volume %.17g, kernel volume %.17g", mass.volume, kernel);
-    if (trials::relative(mass.volume, expected) > 1e-7)
+    if (trials::relative(mass.volume, expected) > tolerance)
         return trials::Verdict::wrong("volume %.17g, expected %.17g", mass.volume, expected);
     return trials::Verdict::right();
 }
@@ -906,8 +907,23 @@ struct Lofted {
     double volume = 0;
 };
 
+/// The generator for what the lofted trials draw beyond their first inputs. It stands apart from the trial's own, so
+/// that the seeds kept as fixed cases still replay the inputs that found them.
+trials::Random laterDraws(const trials::Trial& trial) {
+    return trials::Random(trial.seed() ^ 0x9e3779b97f4a7c15ull);
+}
+
+/// A hollow section's wall as a share of its least diameter: as rolled, or a fifth of the time as thin as 1e-4, drawn
+/// evenly on a log scale, where the circles of a station lie closer than the kernel's polygons of them sag.
+double wallShare(trials::Random& r, trials::Random* later) {
+    const double rolled = r.uniform(1.0 / 60, 1.0 / 10);
+    if (later == nullptr || !later->chance(0.2)) return rolled;
+    const double exponent = later->uniform(-4, -2);
+    return std::pow(10.0, exponent);
+}
+
 /// A random tapered or haunched member of the length, its volume from its stations.
-Lofted randomLofted(trials::Random& r, double length) {
+Lofted randomLofted(trials::Random& r, trials::Random* later, double length) {
     Lofted lofted;
     Section& s = lofted.section;
     const int kind = r.integer(0, 3);
@@ -966,14 +982,14 @@ Lofted randomLofted(trials::Random& r, double length) {
     }
     if (kind == 1) {
         const double start = r.uniform(100, 1200), end = r.uniform(100, 1200);
-        const double wall = r.chance(0.2) ? 0 : std::min(start, end) * r.uniform(1.0 / 60, 1.0 / 10);
+        const double wall = r.chance(0.2) ? 0 : std::min(start, end) * wallShare(r, later);
         s = {"tapered circular", kTaperedCircular, {{L"DIAS", start}, {L"DIAE", end}}, 0, std::max(start, end)};
         if (wall > 0) s.keys.push_back({L"THK_CONE", wall});
         lofted.volume = loftVolume({{0, length, start / 2, end / 2}}, ringArea, {wall});
         return lofted;
     }
     const double start = r.uniform(100, 1200), middle = r.uniform(100, 1200), end = r.uniform(100, 1200);
-    const double wall = r.chance(0.2) ? 0 : std::min(start, std::min(middle, end)) * r.uniform(1.0 / 60, 1.0 / 10);
+    const double wall = r.chance(0.2) ? 0 : std::min(start, std::min(middle, end)) * wallShare(r, later);
     const double coneStart = length * r.uniform(0.05, 0.45), coneEnd = length * r.uniform(0.05, 0.45);
     s = {"haunched circular",
          kHaunchCircular,
@@ -996,7 +1012,8 @@ TEST_F(MemberTrials, TaperedAndHaunchedOnRandomLines) {
     const trials::Tally tally = trials::run("member-lofted", 30, 20.0, [&](trials::Trial& trial) {
         trials::Random& r = trial.random;
         const double length = r.uniform(1000, 12000);
-        const Lofted lofted = randomLofted(r, length);
+        trials::Random later = laterDraws(trial);
+        const Lofted lofted = randomLofted(r, &later, length);
         trial.note("%s", describe(lofted.section).c_str());
         const Plane plane = randomPlane(r);
         Path path;
@@ -1090,15 +1107,47 @@ Path polylineClearOf(trials::Random& r, const Plane& plane, double length, doubl
     return path;
 }
 
+/// The arc's path replaced by a spline fitted through points of it every 1.875 degrees, which strays from the arc by
+/// parts in 10^9 of its radius: the arc's closed forms hold for it.
+bool alongSplineOfArc(Path& path, const Trip& trip) {
+    const int points = 8 + static_cast<int>(std::ceil(trip.sweep / (kPi / 96)));
+    AcGePoint3dArray fit;
+    for (int i = 0; i <= points; ++i)
+        fit.append(AcGePoint3d(path.start).rotateBy(trip.sweep * i / points, trip.arcNormal, trip.centre));
+    path.curve = std::make_unique<AcDbSpline>(fit);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, ", as a spline through %d of its points", points + 1);
+    path.text += buffer;
+    return true;
+}
+
+/// A periodic cubic spline, closed and smooth all round, about the plane's origin in the plane, near a circle of the
+/// radius. The caller owns it.
+std::unique_ptr<AcDbSpline> periodicSpline(const Plane& plane, double radius) {
+    constexpr int kCorners = 12, kDegree = 3;
+    AcGePoint3dArray controls;
+    for (int i = 0; i < kCorners + kDegree; ++i) {
+        const double angle = 2 * kPi * (i % kCorners) / kCorners;
+        controls.append(plane.origin + (plane.x * std::cos(angle) + plane.y * std::sin(angle)) * radius);
+    }
+    AcGeDoubleArray knots;
+    for (int i = 0; i < controls.length() + kDegree + 1; ++i) knots.append(i);
+    return std::make_unique<AcDbSpline>(kDegree, false, true, true, controls, knots, AcGeDoubleArray());
+}
+
 /// A random tapered or haunched member on a random arc, or a wide flange on a random polyline with corners clear of
 /// its stations, in a level plane or a tilted one. Every station stands square to the path with its width in the path's
 /// plane and its depth across it, centred on the path or straight above it: on an arc each slice then has its centre of
 /// area at the arc's radius, so by Pappus the volume is the integral of the area along the path, as it is on the
 /// polyline.
-trials::Verdict loftedCurvedTrial(trials::Trial& trial) {
+/// `asFound` replays a seed kept as a fixed case with only the inputs drawn when it was found.
+trials::Verdict loftedCurvedTrial(trials::Trial& trial, bool asFound = false) {
     trials::Random& r = trial.random;
+    bool onSpline = false;
     const double length = r.uniform(1000, 8000);
-    const Lofted lofted = randomLofted(r, length);
+    trials::Random later = laterDraws(trial);
+    trials::Random* const drawLater = asFound ? nullptr : &later;
+    const Lofted lofted = randomLofted(r, drawLater, length);
     trial.note("%s", describe(lofted.section).c_str());
     const bool wideFlange = lofted.section.type == kTaperedWideFlange || lofted.section.type == kHaunchWideFlange;
     double width = 0;
@@ -1122,6 +1171,11 @@ trials::Verdict loftedCurvedTrial(trials::Trial& trial) {
     if (!path.curve) {
         const double radius = std::max(3 * lofted.section.size, length / r.uniform(0.3, 4.0));
         path = arcPath(plane.origin, plane.normal(), radius, r.uniform(0, 2 * kPi), length / radius, trip);
+        // A haunch on a spline is piped in three stretches, each several times a tapered member's time.
+        const double splines = lofted.section.type == kTaperedCircular  ? 0.25
+                               : lofted.section.type == kHaunchCircular ? 0.1
+                                                                        : 0;
+        if (drawLater != nullptr && later.chance(splines)) onSpline = alongSplineOfArc(path, trip);
     }
     const bool mirror = r.chance(0.5);
     const int pick = r.pick(std::vector<int>{1, 4, 7});
@@ -1137,11 +1191,32 @@ trials::Verdict loftedCurvedTrial(trials::Trial& trial) {
     trial.note("%s, mirror %d, pick %d, rotation %.17g", path.text.c_str(), mirror ? 1 : 0, pick,
                data->get_rotate_angle());
     if (!member->updateSolid()) return trials::Verdict::refused("no body");
-    return judgeAndReadBack(r, *member, 1, lofted.volume);
+    // A member's record files no spline path (see the disabled case below), so one on a spline is not read back. The
+    // kernel's pipe along a spline places its faces within the sewing tolerance of 1e-7, which on both faces of a
+    // wall w is 2e-7 / w of its volume.
+    double wall = 0;
+    for (const Key& key : lofted.section.keys) {
+        if (std::wstring(key.name) == L"THK_CONE" || std::wstring(key.name) == L"THK") wall = key.value;
+    }
+    const double tolerance = wall > 0 ? 1e-7 + 2e-7 / wall : 1e-7;
+    const trials::Verdict verdict =
+        onSpline ? judgeBody(*member, 1, lofted.volume, tolerance) : judgeAndReadBack(r, *member, 1, lofted.volume);
+    if (verdict.kind != trials::Verdict::Kind::right || drawLater == nullptr || !later.chance(0.15)) return verdict;
+    // Stations laid out from a closed path's start stand on one another at its end: a rebuild on a periodic spline
+    // is refused, and the member keeps its body.
+    const Mass before = massOf(*member);
+    data->set_path_extrude(periodicSpline(plane, trip.radius > 0 ? trip.radius : length / (2 * kPi)).release());
+    trial.note("rebuilt on a periodic spline");
+    if (member->updateSolid()) return trials::Verdict::wrong("a lofted member on a closed spline was built");
+    const Mass after = massOf(*member);
+    if (trials::relative(after.volume, before.volume) > 1e-12 || !sameExtents(after.extents, before.extents))
+        return trials::Verdict::wrong("a refused rebuild changed the old body");
+    return verdict;
 }
 
 TEST_F(MemberTrials, TaperedAndHaunchedOnArcsAndPolylines) {
-    const trials::Tally tally = trials::run("member-lofted-curved", 20, 30.0, loftedCurvedTrial);
+    const trials::Tally tally =
+        trials::run("member-lofted-curved", 20, 30.0, [](trials::Trial& trial) { return loftedCurvedTrial(trial); });
     EXPECT_EQ(tally.refused, 0);
 }
 
@@ -1150,9 +1225,40 @@ TEST_F(MemberTrials, TaperedAndHaunchedInTiltedPlanes) {
     for (const uint64_t seed : {0xf600f646de6d0718ull, 0xf600f646de6d071bull, 0xf600f646de6d071cull,
                                 0xf600f646de6d071eull, 0xf600f646de6d071full}) {
         trials::Trial trial("member-lofted-curved", seed);
+        const trials::Verdict verdict = loftedCurvedTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Round sections on splines fitted to arcs, their circles started apart: the kernel's pipe joined them from their
+// starts and twisted, 1.7e-5 (solid haunch), 0.36% and 1.2% (hollow haunches) and 3.6% (a thin tapered ring) short.
+TEST_F(MemberTrials, RoundSectionsOnSplinesKeepTheirVolume) {
+    for (const uint64_t seed : {0xf600f646de6d0713ull, 0xfe17a016d0ea7474ull}) {
+        trials::Trial trial("member-lofted-curved", seed);
         const trials::Verdict verdict = loftedCurvedTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+// The member's record files its path by a kind tag that names no spline: a member on a spline is read back without
+// its path, and builds no body.
+TEST_F(MemberTrials, DISABLED_ATaperedMemberOnASplineReadsBackItsPath) {
+    const Lofted lofted = [] {
+        trials::Trial again("member-lofted-curved", 0xf600f646de6d0739ull);
+        trials::Random later = laterDraws(again);
+        const double length = again.random.uniform(1000, 8000);
+        return randomLofted(again.random, &later, length);
+    }();
+    AcGePoint3dArray fit;
+    for (int i = 0; i <= 16; ++i) fit.append(AcGePoint3d(4000 * std::cos(i / 16.0), 4000 * std::sin(i / 16.0), 0));
+    Path path;
+    path.start = fit[0];
+    path.tangent = AcGeVector3d::kYAxis;
+    path.curve = std::make_unique<AcDbSpline>(fit);
+    auto member = memberAlong(lofted.section, path, 0, false, 4);
+    ASSERT_TRUE(member->updateSolid());
+    const trials::Verdict verdict = readsBackTheSame(*member);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
 /// A U bolt of real proportions along the U-shaped path it is given: two legs and a half turn between them, in a

@@ -576,3 +576,34 @@ TEST(LoftTrials, FixedCasesAlongSplines) {
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
     }
 }
+
+TEST(LoftTrials, RingsAlongASplineKeepTheirBore) {
+    // Rings scaled by k from one end of a spline through points of an arc to the other, centred on it: by Pappus on
+    // each slice V = A0 R sweep (1 + k + k^2) / 3, holes included. The bore had been cut from the outer loft, which
+    // for a wall 2e-4 of the diameter took seconds. The kernel's pipe places each face within the sewing tolerance,
+    // 2e-7 / wall of the volume.
+    const double radius = 1000, sweep = 1, k = 0.6;
+    const auto pointAt = [&](double angle) {
+        return AcGePoint3d(radius * std::cos(angle), radius * std::sin(angle), 0);
+    };
+    AcGePoint3dArray fit;
+    for (int i = 0; i <= 24; ++i) fit.append(pointAt(sweep * i / 24));
+    AcDbSpline path(fit);
+    for (const double wall : {10.0, 0.02}) {
+        SCOPED_TRACE(wall);
+        const double outer = 50, inner = outer - wall;
+        std::vector<std::unique_ptr<AcDbRegion>> regions;
+        for (const double angle : {0.0, sweep}) {
+            const double scale = angle > 0 ? k : 1;
+            const AcGeVector3d tangent(-std::sin(angle), std::cos(angle), 0);
+            const AcGeVector3d start =
+                angle > 0 ? AcGeVector3d::kZAxis : AcGeVector3d(std::cos(angle), std::sin(angle), 0);
+            regions.push_back(trials::makeRegion(scaled(trials::ring(outer, inner), scale, scale),
+                                                 {pointAt(angle), start, tangent.crossProduct(start)}));
+        }
+        const double area = kPi * (outer * outer - inner * inner);
+        const trials::Verdict verdict =
+            loftAndJudge(regions, &path, area * radius * sweep * (1 + k + k * k) / 3, 1e-7 + 2e-7 / (wall * k), {});
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}

@@ -239,3 +239,26 @@ TEST(SolidLoft, ObliqueFrustumOfASmallRingFoundBySeed0xc06d9855bbc42acc) {
     ASSERT_EQ(loftOf(solid, {near.get(), far.get()}), Acad::eOk);
     expectSoundVolume(solid, kPi * (outer * outer - inner * inner) * length * (1 + k + k * k) / 3, 1e-9);
 }
+
+TEST(SolidLoft, ThinRingsKeepTheirCapsApartFoundBySeed0x23cd26451d4ca593) {
+    // Rings of one wall, their tops in line, so that the bore runs off the axis: each slice is a ring whose radius
+    // runs linearly, so Simpson's rule is exact. The kernel's checker read caps whose circles lay closer than about
+    // 7.5e-4 of their radius as crossing, and the loft was refused; the second wall is the one that found it.
+    const AcGePoint3d origin(-2524.3751992047637, -2292.1639904408912, -2748.7093118040157);
+    const AcGeVector3d along(-0.53770865346282759, 0.34374929224055228, 0.76987390400981393);
+    const AcGeVector3d x = along.perpVector().normal(), y = along.crossProduct(x).normal();
+    const double small = 58.155369353398965, large = 271.84024097781804, length = 1345.2790224849828;
+    for (const double share : {3.7435e-4, 1e-4}) {
+        const double wall = 2 * small * share;
+        SCOPED_TRACE(wall);
+        auto near = trials::makeRegion(trials::ring(small, small - wall).moved(0, -small), {origin, x, y});
+        auto far =
+            trials::makeRegion(trials::ring(large, large - wall).moved(0, -large), {origin + along * length, x, y});
+        ASSERT_TRUE(near && far);
+        AcDbLine path(origin, origin + along * length);
+        AcDb3dSolid solid;
+        ASSERT_EQ(loftOf(solid, {near.get(), far.get()}, &path), Acad::eOk);
+        const auto area = [wall](double r) { return kPi * (r * r - (r - wall) * (r - wall)); };
+        expectSoundVolume(solid, length / 6 * (area(small) + 4 * area((small + large) / 2) + area(large)), 1e-7);
+    }
+}

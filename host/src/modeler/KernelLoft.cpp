@@ -91,8 +91,9 @@ gp_Pnt axisFoot(const gp_Pnt& centre, const gp_Dir& axis, const gp_Pnt& at) {
     return centre.Translated(along * gp_Vec(centre, at).Dot(along));
 }
 
-Piece arcPiece(const gp_Pnt& centre, const gp_Dir& axis, const gp_Pnt& start, double sweep) {
-    const int spans = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (M_PI / 2) - 1e-9)));
+/// An arc in spans of at most a quarter turn divided by `split`.
+Piece arcPiece(const gp_Pnt& centre, const gp_Dir& axis, const gp_Pnt& start, double sweep, int split) {
+    const int spans = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (M_PI / 2 / split) - 1e-9)));
     const double step = sweep / spans;
     const gp_Ax1 turnAxis(axisFoot(centre, axis, start), axis);
     const auto turned = [&](const gp_Pnt& point, double angle) {
@@ -118,22 +119,81 @@ bool isFullCircle(const Path& loop) {
 }
 
 /// A circle as two half turns from the seam, turning about the axis.
-Loop circleLoop(const gp_Pnt& centre, const gp_Dir& axis, double radius, const gp_Dir& seam) {
+Loop circleLoop(const gp_Pnt& centre, const gp_Dir& axis, double radius, const gp_Dir& seam, int split) {
     const gp_Pnt start = centre.Translated(gp_Vec(seam) * radius);
     gp_Trsf half;
     half.SetRotation(gp_Ax1(centre, axis), M_PI);
-    return {arcPiece(centre, axis, start, M_PI), arcPiece(centre, axis, start.Transformed(half), M_PI)};
+    return {arcPiece(centre, axis, start, M_PI, split), arcPiece(centre, axis, start.Transformed(half), M_PI, split)};
 }
 
 /// The loop's pieces; false for curves that are neither lines nor arcs.
-bool loopPieces(const Path& loop, Loop& pieces) {
+bool loopPieces(const Path& loop, int split, Loop& pieces) {
     for (const Segment& segment : loop.segments) {
         if (segment.kind == Segment::Kind::other) return false;
         pieces.push_back(segment.kind == Segment::Kind::line
                              ? linePiece(segment.start, segment.end)
-                             : arcPiece(segment.centre, segment.axis, segment.start, segment.sweep));
+                             : arcPiece(segment.centre, segment.axis, segment.start, segment.sweep, split));
     }
     return !pieces.empty();
+}
+
+/// The distance from the point to the line or arc; 0 for other curves, which are never spanned here.
+double distanceTo(const Segment& segment, const gp_Pnt& point) {
+    if (segment.kind == Segment::Kind::line) {
+        const gp_Vec run(segment.start, segment.end), to(segment.start, point);
+        const double length = run.SquareMagnitude();
+        const double t = length > 0 ? std::clamp(to.Dot(run) / length, 0.0, 1.0) : 0.0;
+        return point.Distance(segment.start.Translated(run * t));
+    }
+    if (segment.kind != Segment::Kind::arc) return 0;
+    const gp_Vec axis(segment.axis);
+    const gp_Pnt foot = axisFoot(segment.centre, segment.axis, segment.start);
+    const gp_Vec from(foot, point);
+    const double height = from.Dot(axis);
+    const gp_Vec radial = from - axis * height;
+    const gp_Vec x(foot, segment.start);
+    const double radius = x.Magnitude();
+    if (radial.Magnitude() <= kPointTolerance || radius <= kPointTolerance) return std::hypot(height, radius);
+    double angle = x.AngleWithRef(radial, axis * (segment.sweep < 0 ? -1.0 : 1.0));
+    if (angle < 0) angle += 2 * M_PI;
+    if (angle <= std::abs(segment.sweep)) return std::hypot(height, radial.Magnitude() - radius);
+    return std::min(point.Distance(segment.start), point.Distance(segment.end));
+}
+
+/// How many times finer than a quarter turn the sections' arcs are spanned. The kernel's curve intersector samples
+/// each span at a few points, and two loops of a section that come closer than the sag of that polygon cross for it:
+/// its checker rejects the cap between them (a ring whose wall was 3.7e-4 of its diameter, in quarter spans). The sag
+/// falls with the square of the span, so each arc is spanned finely enough that it stays well below the arc's least
+/// clearance from the section's other loops, relative to its radius.
+int spanSplit(const std::vector<LoftSection>& sections) {
+    constexpr double kSagShare = 4e-3;  // clearance / radius times split squared: five times the most that failed
+    constexpr int kMostSplit = 64;
+    constexpr int kSamplesPerTurn = 720;
+    int split = 1;
+    for (const LoftSection& section : sections) {
+        for (size_t l = 0; section.size() > 1 && l < section.size(); ++l) {
+            for (const Segment& arc : section[l].segments) {
+                if (arc.kind != Segment::Kind::arc) continue;
+                const double radius = axisFoot(arc.centre, arc.axis, arc.start).Distance(arc.start);
+                const int samples =
+                    std::max(8, static_cast<int>(std::ceil(std::abs(arc.sweep) / (2 * M_PI) * kSamplesPerTurn)));
+                double clearance = INFINITY;
+                for (int k = 0; k <= samples; ++k) {
+                    const gp_Pnt point = arc.pointAt(arc.length() * k / samples);
+                    for (size_t other = 0; other < section.size(); ++other) {
+                        if (other == l) continue;
+                        for (const Segment& segment : section[other].segments)
+                            clearance = std::min(clearance, distanceTo(segment, point));
+                    }
+                }
+                if (!(radius > 0) || !(clearance < INFINITY)) continue;
+                const double ratio = clearance / radius;
+                const int wanted = ratio > 0 ? static_cast<int>(std::ceil(std::sqrt(kSagShare / ratio))) : kMostSplit;
+                split = std::max(split, std::min(wanted, kMostSplit));
+            }
+        }
+    }
+    return split;
 }
 
 struct Circle {
@@ -262,6 +322,7 @@ std::vector<LoftSection> matchedHoles(std::vector<LoftSection> sections) {
 bool outlinesOf(const std::vector<LoftSection>& given, const std::function<gp_Vec(size_t)>& along,
                 std::vector<Outline>& outlines) {
     const std::vector<LoftSection> sections = matchedHoles(given);
+    const int split = spanSplit(sections);
     std::vector<std::vector<std::optional<Circle>>> circles(sections.size());
     for (size_t s = 0; s < sections.size(); ++s) {
         Outline outline;
@@ -272,10 +333,10 @@ bool outlinesOf(const std::vector<LoftSection>& given, const std::function<gp_Ve
                 circle = circleOf(loop.segments.front());
                 if (s > 0 && l < circles[s - 1].size() && circles[s - 1][l])
                     circle = alignedTo(*circle, *circles[s - 1][l], along(s));
-                outline.push_back(circleLoop(circle->centre, circle->axis, circle->radius, circle->seam));
+                outline.push_back(circleLoop(circle->centre, circle->axis, circle->radius, circle->seam, split));
             } else {
                 Loop pieces;
-                if (!loopPieces(loop, pieces)) return false;
+                if (!loopPieces(loop, split, pieces)) return false;
                 outline.push_back(pieces);
             }
             circles[s].push_back(circle);
@@ -1082,33 +1143,118 @@ Path byLength(const Path& path) {
     return remade;
 }
 
-/// A loft along a path of other curves: the kernel carries outlines without holes along it, in its discrete frame,
+/// The point at a distance along the path, clamped to it.
+gp_Pnt pointAlong(const Path& path, double distance) {
+    double before = 0;
+    for (size_t i = 0; i < path.segments.size(); ++i) {
+        const double length = path.segments[i].length();
+        if (distance <= before + length || i + 1 == path.segments.size())
+            return path.segments[i].pointAt(distance - before);
+        before += length;
+    }
+    return path.end();
+}
+
+/// The direction carried without twist along the path, from the section square to the path at `from` with the normal
+/// `fromNormal` to the one at `to` with `toNormal`: turned at each of many short chords by the least rotation that
+/// takes the chord before onto the chord after.
+gp_Vec carriedAlong(const Path& path, double from, double to, const gp_Dir& fromNormal, const gp_Dir& toNormal,
+                    gp_Vec direction) {
+    constexpr int kSteps = 256;
+    gp_Dir heading = fromNormal;
+    gp_Pnt point = pointAlong(path, from);
+    for (int k = 1; k <= kSteps; ++k) {
+        const gp_Pnt next = pointAlong(path, from + (to - from) * k / kSteps);
+        const gp_Vec chord(point, next);
+        if (chord.Magnitude() <= kPointTolerance * 1e-3) continue;
+        const gp_Dir ahead(to >= from ? chord : chord.Reversed());
+        direction.Transform(turnOnto(heading, ahead));
+        heading = ahead, point = next;
+    }
+    direction.Transform(turnOnto(heading, toNormal));
+    return direction;
+}
+
+/// The sections' circles started where the circle before them starts, carried along the spine without twist, and
+/// turned the same way about it: the kernel's pipe joins the two circles point by point from their starts, and
+/// circles started a quarter turn apart lose about a third of the volume between them.
+std::vector<LoftSection> seamsAlong(std::vector<LoftSection> sections, const std::vector<double>& along,
+                                    const Path& spine) {
+    for (size_t s = 1; s < sections.size(); ++s) {
+        for (size_t l = 0; l < sections[s].size() && l < sections[s - 1].size(); ++l) {
+            const Path& before = sections[s - 1][l];
+            Path& here = sections[s][l];
+            if (!isFullCircle(before) || !isFullCircle(here)) continue;
+            const Circle previous = circleOf(before.segments.front());
+            Circle circle = circleOf(here.segments.front());
+            gp_Pln planeBefore, planeHere;
+            gp_Pnt centreBefore, centreHere;
+            if (!planeAndCentre(sections[s - 1], planeBefore, centreBefore) ||
+                !planeAndCentre(sections[s], planeHere, centreHere))
+                continue;
+            gp_Dir normalBefore = planeBefore.Axis().Direction(), normalHere = planeHere.Axis().Direction();
+            const double step = along[s] - along[s - 1];
+            const gp_Vec onward(pointAlong(spine, along[s - 1]), pointAlong(spine, along[s - 1] + 1e-3 * step));
+            const gp_Vec arriving(pointAlong(spine, along[s] - 1e-3 * step), pointAlong(spine, along[s]));
+            if (gp_Vec(normalBefore).Dot(onward) * (step >= 0 ? 1 : -1) < 0) normalBefore.Reverse();
+            if (gp_Vec(normalHere).Dot(arriving) * (step >= 0 ? 1 : -1) < 0) normalHere.Reverse();
+            const gp_Vec seam =
+                carriedAlong(spine, along[s - 1], along[s], normalBefore, normalHere, gp_Vec(previous.seam));
+            const gp_Vec turning =
+                carriedAlong(spine, along[s - 1], along[s], normalBefore, normalHere, gp_Vec(previous.axis));
+            if (turning.Dot(gp_Vec(circle.axis)) < 0) circle.axis.Reverse();
+            const gp_Vec inPlane = seam - gp_Vec(circle.axis) * seam.Dot(gp_Vec(circle.axis));
+            if (inPlane.Magnitude() <= 1e-9) continue;
+            const gp_Pnt start = circle.centre.Translated(inPlane.Normalized() * circle.radius);
+            here.segments.front() = Segment::arc(circle.centre, circle.axis, start, 2 * M_PI);
+        }
+    }
+    return sections;
+}
+
+/// The flat face of a section's wires, the outer one first, the holes after it; null when it cannot be made.
+TopoDS_Face capOfWires(const std::vector<TopoDS_Wire>& wires) {
+    BRepBuilderAPI_MakeFace maker(wires.front(), Standard_True);
+    if (!maker.IsDone()) return {};
+    for (size_t w = 1; w < wires.size(); ++w) maker.Add(wires[w]);
+    if (wires.size() == 1) return maker.Face();
+    ShapeFix_Face fix(maker.Face());
+    fix.FixOrientation();
+    return fix.Face();
+}
+
+/// A loft along a path of other curves: the kernel carries each loop of the sections along it, in its discrete frame,
 /// which turns as little about the spine as the sections placed along it without twist; in its corrected Frenet frame
-/// an outline that is not round loses volume where the spine twists out of a plane. Two sections make one pipe along
-/// the stretch between them. Through more, the kernel's pipe would blend them smoothly, so each pair
-/// makes a pipe of its own and the pipes are sewn at the sections between them, as a ruled loft is.
-Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& sections, const Path& path, TopoDS_Shape& result) {
-    if (!std::all_of(sections.begin(), sections.end(), [](const LoftSection& section) { return section.size() == 1; }))
-        return Acad::eNotApplicable;
+/// an outline that is not round loses volume where the spine twists out of a plane. Two sections without holes make
+/// one pipe along the stretch between them. Through more, the kernel's pipe would blend them smoothly, so each pair
+/// makes a pipe of its own and the pipes are sewn at the sections between them, as a ruled loft is. A section's holes
+/// are piped as its outer loop is and sewn to the same caps, so that the bore needs no cut: a cut between the pipes of
+/// a thin wall takes seconds.
+Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& given, const Path& path, TopoDS_Shape& result) {
     const Path spine = byLength(path);
     std::vector<double> along;
-    if (!runOneWayAlongCurve(sections, spine, along)) return Acad::eInvalidInput;
+    if (!runOneWayAlongCurve(given, spine, along)) return Acad::eInvalidInput;
+    const std::vector<LoftSection> sections = seamsAlong(matchedHoles(given), along, spine);
     const auto [from, to] = std::minmax_element(along.begin(), along.end());
     const double start = *from, end = *to;
     const bool whole = start <= kPointTolerance && end >= spine.length() - kPointTolerance;
     // The kernel's pipe takes its sections in the order they stand along the spine.
-    std::vector<TopoDS_Wire> wires;
-    for (const LoftSection& section : sections) wires.push_back(section.front().toWire());
+    std::vector<std::vector<TopoDS_Wire>> wires;
+    for (const LoftSection& section : sections) {
+        wires.emplace_back();
+        for (const Path& loop : section) wires.back().push_back(loop.toWire());
+    }
     if (along.front() > along.back()) {
         std::reverse(wires.begin(), wires.end());
         std::reverse(along.begin(), along.end());
     }
+    const size_t loops = wires.front().size();
     TopoDS_Shape made;
-    if (whole && wires.size() == 2) {
+    if (whole && wires.size() == 2 && loops == 1) {
         BRepOffsetAPI_MakePipeShell pipe(spine.toWire());
         pipe.SetDiscreteMode();
         pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
-        for (const TopoDS_Wire& wire : wires) pipe.Add(wire, Standard_False, Standard_False);
+        for (const std::vector<TopoDS_Wire>& section : wires) pipe.Add(section.front(), Standard_False, Standard_False);
         pipe.Build();
         if (!pipe.IsDone() || !pipe.MakeSolid()) return Acad::eGeneralModelingFailure;
         made = pipe.Shape();
@@ -1117,12 +1263,14 @@ Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& sections, const Path
         for (size_t i = 0; i + 1 < wires.size(); ++i) {
             const Path stretch = spineBetween(spine, along[i], along[i + 1]);
             if (stretch.segments.empty()) return Acad::eInvalidInput;
-            if (!pipeFaces(stretch, wires[i], wires[i + 1], faces)) return Acad::eGeneralModelingFailure;
+            for (size_t l = 0; l < loops; ++l) {
+                if (!pipeFaces(stretch, wires[i][l], wires[i + 1][l], faces)) return Acad::eGeneralModelingFailure;
+            }
         }
-        for (const TopoDS_Wire& cap : {wires.front(), wires.back()}) {
-            BRepBuilderAPI_MakeFace face(cap, Standard_True);
-            if (!face.IsDone()) return Acad::eGeneralModelingFailure;
-            faces.push_back(face.Face());
+        for (const std::vector<TopoDS_Wire>* cap : {&wires.front(), &wires.back()}) {
+            const TopoDS_Face face = capOfWires(*cap);
+            if (face.IsNull()) return Acad::eGeneralModelingFailure;
+            faces.push_back(face);
         }
         made = closeFaces(faces);
     }
