@@ -1257,7 +1257,8 @@ TEST_F(MemberTrials, DISABLED_ATaperedMemberOnASplineReadsBackItsPath) {
     path.curve = std::make_unique<AcDbSpline>(fit);
     auto member = memberAlong(lofted.section, path, 0, false, 4);
     ASSERT_TRUE(member->updateSolid());
-    const trials::Verdict verdict = readsBackTheSame(*member);
+    // Only the path is in question here: the body read back is held to the one first built.
+    const trials::Verdict verdict = readsBackTheSame(*member, 1, massOf(*member).volume);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
