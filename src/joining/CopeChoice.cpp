@@ -166,9 +166,29 @@ Polygon aboutCircle(const Polygon& loop) {
     return about;
 }
 
+/// The convex hull of the points, anticlockwise, without points that lie on its edges.
+Polygon convexHull(Polygon points) {
+    std::sort(points.begin(), points.end(), [](Point2 a, Point2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return points;
+    Polygon hull(2 * points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
 /// The fibres of a, from the loops of its section data carried to the joined end; none when a runs along b's axis
 /// or has no outline. A round a is judged by the polygon about its circle, so that every fibre of its body lies
-/// within the outline judged.
+/// within the outline judged. The loops of a tapered or haunched round member are its stations, not a ring and its
+/// bore: its body, lofted from circle to circle, lies within the hull of their circles, which is judged in their
+/// place.
 std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, int end) {
     SteelComponentData* data = work.coped->get_steel_data_for_read();
     if (data == nullptr) return std::nullopt;
@@ -195,6 +215,7 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
     const double step = std::max(work.size / 64, 1e-3);
     const int loops = data->getNumberCollectionMesh();
     const bool round = isRound(work.coped->getSectionType());
+    std::vector<Polygon> owns;
     for (int loop = 0; loop < loops; ++loop) {
         AcGePoint3dArray points;
         if (data->getCollectionMeshAt(loop, points) != 1 || points.length() < 3) continue;
@@ -203,7 +224,14 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
             const AcGeVector3d offset = point + shift - joined;
             own.push_back({offset.dotProduct(across), offset.dotProduct(up)});
         }
-        if (round) own = aboutCircle(own);
+        owns.push_back(round ? aboutCircle(own) : std::move(own));
+    }
+    if (round && !owns.empty()) {
+        Polygon corners;
+        for (const Polygon& own : owns) corners.insert(corners.end(), own.begin(), own.end());
+        owns.assign(1, convexHull(std::move(corners)));
+    }
+    for (Polygon& own : owns) {
         for (size_t i = 0; i < own.size(); ++i) {
             const Point2 a = section.imageOf(own[i]), b = section.imageOf(own[(i + 1) % own.size()]);
             const int pieces = std::min(256, std::max(1, static_cast<int>(std::ceil(length(b - a) / step))));

@@ -251,6 +251,67 @@ TEST_F(CopeApproachTrials, AFaceCutBeyondTheCutterStopsShortOfARoundMembersMiddl
     }
 }
 
+// The same with round members whose loops are stations along them, of one diameter throughout: their bodies are the
+// cylinder of the pipe, so they are cut alike. Their two or four station circles, taken for a ring and its bore,
+// cancelled out, and the face cut beyond the cutter took from their far half at z = 15.75. A cone narrowing from 126
+// to 100 along its run lies within that cylinder, and keeps its far half too.
+TEST_F(CopeApproachTrials, ARoundMemberWithStationsIsJudgedByTheirCirclesTogether) {
+    const endcut::Section cutter{kStructuralPipe, {{L"DEPTH", 320}, {L"TDES", 18}}};
+    const AcGeVector3d away = AcGeVector3d(25, 10, 2) / 27;
+    const double length = 1400;
+    const struct {
+        endcut::Section member;
+        double z;
+        int solids;  // -1 where only the verdict is known
+    } cases[] = {
+        {{kTaperedCircular, {{L"DIAS", 126}, {L"DIAE", 126}}, 0, "cone of one diameter"}, 15.75, 1},
+        {{kTaperedCircular, {{L"DIAS", 126}, {L"DIAE", 126}}, 0, "cone of one diameter"}, 16.5, 2},
+        {{kHaunchCircular,
+          {{L"DIA_START", 126},
+           {L"DIA_MIDDLE", 126},
+           {L"DIA_END", 126},
+           {L"CONE_LENGTH_START", 200},
+           {L"CONE_LENGTH_END", 300}},
+          0,
+          "haunched of one diameter"},
+         15.75,
+         1},
+        {{kTaperedCircular, {{L"DIAS", 126}, {L"DIAE", 100}, {L"THK_CONE", 8}}, 0, "narrowing cone"}, 15.75, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member.name + " z " + std::to_string(c.z));
+        auto b = endcut::memberOf(cutter, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGePoint3d joined(1300, 60, c.z);
+        auto a = endcut::memberOf(c.member, joined, joined + away * length, 0, false);
+        trials::Trial trial("cope", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 5, AcGePlane(joined + away * (length / 2), away), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        if (c.solids >= 0) {
+            EXPECT_EQ(static_cast<int>(cope(*a, *b, 5, 0).solids.size()), c.solids);
+        }
+    }
+}
+
+// A cone coped at its wide end, 96 across there and 50 at its far end 3400 away, coming straight up into a tee's stem
+// (8 thick, its tip 250 below the tee's axis) with its axis 42 off the stem's middle: it reaches 6 past the stem's
+// middle at the joint, 2 past the stem's far face, and its radius 48 - 23 u / 3400 falls to the 46 that reaches that
+// face at u = 295.7, short of the stem's tip at u = 314. The cut around the stem leaves that 2 mm sliver beyond it
+// standing apart. Judged as a prism of its widest circle, the sliver runs on past the stem's tip and holds.
+TEST_F(CopeApproachTrials, DISABLED_AConeSlottedAroundAThinStemKeepsNoPieceApart) {
+    const endcut::Section tee{kTee, {{L"DEPTH", 340}, {L"WIDTH", 190}, {L"TF", 15}, {L"TW", 8}, {L"YBAR ", 90}}};
+    const endcut::Section cone{kTaperedCircular, {{L"DIAS", 50}, {L"DIAE", 96}}};
+    auto b = endcut::memberOf(tee, AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0, false);
+    const AcGePoint3d joined(1500, 42, 64);
+    const AcGeVector3d away(0, 0, -1);
+    const double length = 3400;
+    auto a = endcut::memberOf(cone, joined + away * length, joined, 0, false);
+    trials::Trial trial("cope", 0);
+    const trials::Verdict verdict =
+        endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joined + away * (length / 2), away), 1);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why;
+}
+
 // A tee standing on a channel's back, its end inside the channel below the channel's axis, so short that b grown by
 // the gap reaches past its middle: no cut can leave its far half whole, with or without a setback.
 TEST_F(CopeApproachTrials, AMemberWhoseMiddleLiesWithinTheGapIsNotCoped) {
