@@ -698,6 +698,15 @@ TEST(SweepTrials, SectionsOffThePathSweepTheirCentreOfAreasRun) {
     EXPECT_LE(tally.refused, tally.total() / 40 + 1);
 }
 
+// A ring set off its path, its bore round the path, on a lightweight polyline of three arcs and a line, where two
+// arcs meet at a corner of 149 degrees and the last arc runs into the line a hair past tangent: the body comes out
+// 9.9% short, with success.
+TEST(SweepTrials, DISABLED_ARingOffItsPathPastASharpArcCorner) {
+    trials::Trial trial("sweep-off-path", 0x38944f5b637f0562ull);
+    const trials::Verdict verdict = sweepOf(trial, {}, true);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+}
+
 // Inputs the trials found faults with, by seed.
 TEST(SweepTrials, FoundCases) {
     for (const uint64_t seed : {
