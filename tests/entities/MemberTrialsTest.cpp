@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "MemberFixture.h"
@@ -556,6 +557,47 @@ trials::Verdict judgeBody(const VantrelSteelComponent& member, int pieces, doubl
 
 constexpr const char* kNoBodyReadBack = "the member read back has no body";
 
+std::string narrow(const std::wstring& text) {
+    std::string made;
+    for (const wchar_t c : text) made += c < 128 ? static_cast<char>(c) : '?';
+    return made;
+}
+
+/// Whether two record items agree: numbers to a few units in the last place, as a direction read back is made unit
+/// again, and all else exactly.
+bool sameItem(const AcDbFilerItem& first, const AcDbFilerItem& second) {
+    if (first.kind != second.kind) return false;
+    const auto near = [](double a, double b) {
+        return std::abs(a - b) <= 1e-13 * std::max({1.0, std::abs(a), std::abs(b)});
+    };
+    if (const auto* a = std::get_if<double>(&first.value)) {
+        const auto* b = std::get_if<double>(&second.value);
+        return b != nullptr && near(*a, *b);
+    }
+    if (const auto* a = std::get_if<AcDbFilerItem::Coordinates>(&first.value)) {
+        const auto* b = std::get_if<AcDbFilerItem::Coordinates>(&second.value);
+        return b != nullptr && near(a->x, b->x) && near(a->y, b->y) && near(a->z, b->z);
+    }
+    return first == second;
+}
+
+/// Where the record the member read back writes differs from the record it was read from; empty when they agree item
+/// by item. The body alone would not show a field lost or rounded that moves it by less than the checks allow.
+std::string recordsApart(const AcDbRecordingFiler& written, const VantrelSteelComponent& read) {
+    AcDbRecordingFiler again(AcDb::kFileFiler);
+    if (read.dwgOutFields(&again) != Acad::eOk) return "the record read back was not written";
+    const std::vector<AcDbFilerItem>& first = written.items();
+    const std::vector<AcDbFilerItem>& second = again.items();
+    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i) {
+        if (!sameItem(first[i], second[i]))
+            return "record item " + std::to_string(i) + " was " + narrow(first[i].text()) + ", is " +
+                   narrow(second[i].text());
+    }
+    if (first.size() != second.size())
+        return "the record had " + std::to_string(first.size()) + " items, has " + std::to_string(second.size());
+    return {};
+}
+
 /// The member's record read into a new member, which must build a body that passes the checks the first passed,
 /// in the same place. Its path differs from the first by rounding, and a body the modeler joins from pieces is closed
 /// only to the kernel's tolerances on the edges where the pieces' ends meet, so that the volume worked out from its
@@ -567,6 +609,8 @@ trials::Verdict readsBackTheSame(const VantrelSteelComponent& member, int pieces
     filer.rewind();
     VantrelSteelComponent read;
     if (read.dwgInFields(&filer) != Acad::eOk) return trials::Verdict::wrong("the record was not read back");
+    if (const std::string apart = recordsApart(filer, read); !apart.empty())
+        return trials::Verdict::wrong("read back, %s", apart.c_str());
     if (!read.updateSolid()) return trials::Verdict::wrong("%s", kNoBodyReadBack);
     if (const trials::Verdict judged = judgeBody(read, pieces, expected); judged.kind != trials::Verdict::Kind::right)
         return trials::Verdict::wrong("read back, %s", judged.why.c_str());

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "SolidMeasures.h"
+#include "host/curves/AcDbPolyline.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbRegion.h"
+#include "host/modeler/AcDbSweepOptions.h"
+#include "trials/KernelCheck.h"
+#include "trials/Sections.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+/// The length of the line u = const inside the loop.
+double chord(const trials::Loop& loop, double u) {
+    if (loop.isCircle()) {
+        const double d = u - loop.centre.u, r = loop.radius;
+        return d * d < r * r ? 2 * std::sqrt(r * r - d * d) : 0;
+    }
+    std::vector<double> crossings;
+    const size_t n = loop.corners.size();
+    for (size_t i = 0; i < n; ++i) {
+        const trials::Point2 a = loop.corners[i], b = loop.corners[(i + 1) % n];
+        if ((a.u <= u) == (b.u <= u)) continue;
+        crossings.push_back(a.v + (b.v - a.v) * (u - a.u) / (b.u - a.u));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    double length = 0;
+    for (size_t i = 0; i + 1 < crossings.size(); i += 2) length += crossings[i + 1] - crossings[i];
+    return length;
+}
+
+double chord(const trials::Outline& outline, double u) {
+    double length = chord(outline.outer, u);
+    for (const trials::Loop& hole : outline.holes) length -= chord(hole, u);
+    return length;
+}
+
+/// The places along u where the outline's chord is not smooth.
+std::vector<double> breaks(const trials::Outline& outline) {
+    std::vector<double> at;
+    const auto add = [&at](const trials::Loop& loop) {
+        if (loop.isCircle()) {
+            at.push_back(loop.centre.u - loop.radius);
+            at.push_back(loop.centre.u + loop.radius);
+        }
+        for (const trials::Point2& corner : loop.corners) at.push_back(corner.u);
+    };
+    add(outline.outer);
+    for (const trials::Loop& hole : outline.holes) add(hole);
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    return at;
+}
+
+/// ∫ f(u) chord(u) du over the outline: Gauss–Legendre on each smooth stretch, with u = mid + half·sin t so that the
+/// square-root ends of a circle's chord become smooth.
+template <typename F>
+double integrate(const trials::Outline& outline, F f) {
+    static const double nodes[] = {-0.9739065285171717, -0.8650633666889845, -0.6794095682990244, -0.4333953941292472,
+                                   -0.1488743389816312, 0.1488743389816312,  0.4333953941292472,  0.6794095682990244,
+                                   0.8650633666889845,  0.9739065285171717};
+    static const double weights[] = {0.0666713443086881, 0.1494513491505806, 0.2190863625159820, 0.2692667193099963,
+                                     0.2955242247147529, 0.2955242247147529, 0.2692667193099963, 0.2190863625159820,
+                                     0.1494513491505806, 0.0666713443086881};
+    const std::vector<double> at = breaks(outline);
+    double total = 0;
+    for (size_t k = 0; k + 1 < at.size(); ++k) {
+        const double mid = (at[k] + at[k + 1]) / 2, half = (at[k + 1] - at[k]) / 2;
+        constexpr int panels = 200;
+        for (int p = 0; p < panels; ++p) {
+            const double t0 = -kPi / 2 + kPi * p / panels, t1 = t0 + kPi / panels;
+            for (int i = 0; i < 10; ++i) {
+                const double t = (t0 + t1) / 2 + (t1 - t0) / 2 * nodes[i];
+                const double u = mid + half * std::sin(t);
+                total += weights[i] * (t1 - t0) / 2 * half * std::cos(t) * f(u) * chord(outline, u);
+            }
+        }
+    }
+    return total;
+}
+
+/// The volume an arc's piece runs on past its end's radial plane to the mitre plane, for a corner turning by the
+/// angle away from (+1) or toward (-1) the arc's centre. A point at distance ρ from the axis meets the mitre plane
+/// where ρ sin(φ + θ/2) = R sin(θ/2), φ past the radial plane, so the run-on is ∫ ρ φ dA, ρ = R - u.
+double runOn(const trials::Outline& outline, double radius, double angle, int away) {
+    if (angle == 0) return 0;
+    return integrate(outline, [&](double u) {
+        const double rho = radius - u;
+        return rho * away * (std::asin(radius * std::sin(angle / 2) / rho) - angle / 2);
+    });
+}
+
+struct ArcCase {
+    std::string name;
+    trials::Outline outline;
+    double radius, sweep, before, after;  ///< corners at the arc's start and end, anticlockwise positive
+    double scale;
+    double offset;
+};
+
+std::string describe(const ArcCase& c) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%s R=%.17g sweep=%.17g before=%.17g after=%.17g scale=%g offset=%g",
+                  c.name.c_str(), c.radius, c.sweep, c.before, c.after, c.scale, c.offset);
+    return text;
+}
+
+/// Sweeps each case and judges the body, or the refusal and the old body kept.
+void sweepsToItsRunOn(const std::vector<ArcCase>& cases) {
+    int built = 0, refused = 0;
+    for (const ArcCase& c : cases) {
+        SCOPED_TRACE(describe(c));
+        const double s = c.scale;
+        const double d = c.offset;
+        const double arcHeading = c.before, endHeading = c.before + c.sweep, lastHeading = endHeading + c.after;
+        const double bx = 30, by = 0;
+        const double cx = bx - c.radius * std::sin(arcHeading), cy = by + c.radius * std::cos(arcHeading);
+        const double ex = cx + c.radius * std::sin(endHeading), ey = cy - c.radius * std::cos(endHeading);
+        const double fx = ex + 40 * std::cos(lastHeading), fy = ey + 40 * std::sin(lastHeading);
+        auto path = std::make_unique<AcDbPolyline>();
+        path->addVertexAt(0, {d + 0 * s, d + 0 * s}, 0);
+        path->addVertexAt(1, {d + bx * s, d + by * s}, std::tan(c.sweep / 4));
+        path->addVertexAt(2, {d + ex * s, d + ey * s}, 0);
+        path->addVertexAt(3, {d + fx * s, d + fy * s}, 0);
+        path->setElevation(d);
+        trials::Outline outline = c.outline;
+        for (auto* loop : {&outline.outer}) {
+            for (auto& p : loop->corners) p = {p.u * s, p.v * s};
+            loop->centre = {loop->centre.u * s, loop->centre.v * s};
+            loop->radius *= s;
+        }
+        for (auto& hole : outline.holes) {
+            for (auto& p : hole.corners) p = {p.u * s, p.v * s};
+            hole.centre = {hole.centre.u * s, hole.centre.v * s};
+            hole.radius *= s;
+        }
+        auto profile = trials::makeRegion(outline, {{d, d, d}, {0, 1, 0}, {0, 0, 1}});
+        ASSERT_NE(profile, nullptr);
+        const double area = outline.area();
+        const double radius = c.radius * s;
+        // An anticlockwise corner turns toward the arc's centre at its end, and, seen along the path reversed, at its
+        // start too.
+        const double expected = area * 70 * s + area * radius * c.sweep +
+                                runOn(outline, radius, std::abs(c.before), c.before > 0 ? -1 : 1) +
+                                runOn(outline, radius, std::abs(c.after), c.after > 0 ? -1 : 1);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+        AcDbSweepOptions options;
+        const Acad::ErrorStatus status = solid.createSweptSolid(profile.get(), path.get(), options);
+        if (status != Acad::eOk) {
+            ++refused;
+            EXPECT_NEAR(volumeOf(solid), 6, 1e-9) << "refused, the old body lost";
+            continue;
+        }
+        ++built;
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-7);
+        EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-7);
+    }
+    EXPECT_GT(built, refused);
+}
+
+constexpr double kCorners[] = {1e-9, -1e-9, 1e-6, -1e-6, 1e-3, -1e-3, 0.3, -0.3, 150 * kPi / 180};
+
+}  // namespace
+
+// A line of 30 along x, an arc of the radius anticlockwise through the sweep, and a line of 40, turned at the arc's
+// start and end by the corners. The section stands square to the first line, its u axis to the left of travel, so
+// the arc's axis runs along its v. Each line loses and gains the same wedge at its mitre, the section's centre being
+// on the path; the arc's piece is Pappus plus its run-on to each mitre plane. All lengths are scaled, and the whole
+// is moved by the offset along (1, 1, 1). The sweep gives that body, valid, or refuses and keeps the old one.
+TEST(SolidSweepArcCorner, ARingBetweenLinesIsMitredToItsRunOn) {
+    std::vector<ArcCase> cases;
+    const struct { double scale, offset; } places[] = {{1, 0}, {1e-2, 1e6}, {1e3, 1e6}};
+    for (const auto& [scale, offset] : places) {
+        for (const double corner : kCorners)
+            cases.push_back({"ring", trials::ring(5, 4), 50, 1.2, corner, corner, scale, offset});
+    }
+    sweepsToItsRunOn(cases);
+}
+
+TEST(SolidSweepArcCorner, SectionsBetweenLinesAreMitredToTheirRunOn) {
+    std::vector<ArcCase> cases;
+    for (const double corner : kCorners) {
+        cases.push_back({"rect", trials::rectangle(6, 3).centred(), 50, 2.0, corner, -corner, 1, 0});
+        cases.push_back({"I", trials::iSection(8, 5, 1, 0.6).centred(), 60, 0.7, 0, corner, 1, 0});
+        cases.push_back({"U", trials::channel(7, 4, 0.8, 0.6).centred(), 40, 1.0, corner, 0, 1, 0});
+    }
+    sweepsToItsRunOn(cases);
+}
