@@ -213,3 +213,20 @@ TEST(SolidSweepMitre, AHairpinWithLongLegsIsMitredWhole) {
         EXPECT_NEAR(trials::kernelVolume(solid.body()), 9600, 9600 * 1e-8);
     }
 }
+
+// A ring 400 m across, outer radius 2e5 and inner 1.6e5, round a quarter circle of radius 1e7 and on along a leg of
+// 1e7 that turns 1e-5 rad away from the arc's centre. The run-on at so small a turn is of the third order in it and
+// far below a part in a million, so the volume is the area 1.44e10 pi times the length 1e7 (pi / 2 + 1). The arc
+// swept alone has its volume, but the arc's piece run on to the mitre plane comes out a part in a thousand over, and
+// the sewn body 0.35% under: a valid body of the wrong volume, kept.
+TEST(SolidSweepMitre, DISABLED_AHugeRingOnAHairOfACornerKeepsItsVolume) {
+    const double r = 1e7, turn = 1e-5, heading = kPi - turn;
+    auto path = polyline({{r, 0, std::tan(kPi / 8)}, {0, r, 0}, {r * std::cos(heading), r + r * std::sin(heading), 0}});
+    auto profile = trials::makeRegion(trials::ring(2e5, 1.6e5).centred(), {{r, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    ASSERT_NE(profile, nullptr);
+    const double expected = 1.44e10 * kPi * r * (kPi / 2 + 1);
+    AcDb3dSolid solid;
+    if (solid.extrudeAlongPath(profile.get(), path.get()) != Acad::eOk) return;  // a refusal is sound
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-6);
+}
