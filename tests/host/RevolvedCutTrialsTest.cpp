@@ -470,8 +470,8 @@ TEST(RevolvedCuts, APlaneThroughASectorsAxisCutsIt) {
     body.turn = 0.2;
     const double angle = 3.28, crossed = angle - kPi, area = kPi * 4 * 4;
     const Expected kept{area * 33 * crossed, 1}, other{area * 33 * (0.2 - crossed), 1};
-    const AcGeMatrix3d motion = AcGeMatrix3d::translation({159, 219, 252}) *
-                                AcGeMatrix3d::rotation(3.86, {0.2, -0.468, -0.85}, {0, 0, 0});
+    const AcGeMatrix3d motion =
+        AcGeMatrix3d::translation({159, 219, 252}) * AcGeMatrix3d::rotation(3.86, {0.2, -0.468, -0.85}, {0, 0, 0});
     AcDb3dSolid solid;
     ASSERT_EQ(build(body, solid), Acad::eOk);
     ASSERT_EQ(solid.transformBy(motion), Acad::eOk);

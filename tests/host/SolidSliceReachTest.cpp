@@ -87,16 +87,6 @@ AcGeVector3d across(const AcGeVector3d& n) {
     return n.perpVector().normal();
 }
 
-AcGePoint3d centroidOf(const AcDb3dSolid& solid) {
-    double volume = 0;
-    AcGePoint3d centroid;
-    double moments[3], products[3], principal[3], radii[3];
-    AcGeVector3d axes[3];
-    AcDbExtents extents;
-    solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents);
-    return centroid;
-}
-
 }  // namespace
 
 TEST(SolidSliceReach, APlaneThroughTheMiddleHalvesACentredBodyOfAnySizeAnywhere) {
@@ -162,8 +152,8 @@ TEST(SolidSliceReach, APlaneThatTouchesOrJustMissesLeavesTheBodyWhole) {
     };
     std::vector<Case> cases;
     for (const AcGeVector3d& n : normals()) {
-        const double boxReach =
-            std::abs(n.dotProduct(axes[0])) * 1 + std::abs(n.dotProduct(axes[1])) * 1.5 + std::abs(n.dotProduct(axes[2])) * 2.5;
+        const double boxReach = std::abs(n.dotProduct(axes[0])) * 1 + std::abs(n.dotProduct(axes[1])) * 1.5 +
+                                std::abs(n.dotProduct(axes[2])) * 2.5;
         cases.push_back({0, true, n, boxReach});
         cases.push_back({2, false, n, 2});
     }
@@ -191,8 +181,8 @@ TEST(SolidSliceReach, APlaneThatTouchesOrJustMissesLeavesTheBodyWhole) {
                         ASSERT_EQ(body->transformBy(AcGeMatrix3d::translation(offset)), Acad::eOk);
                         // The gap is absolute, below the point tolerance, or a part of the body's size.
                         const double distance = c.reach * scale + (gap <= 1e-7 ? gap : gap * scale);
-                        const AcGePoint3d origin = AcGePoint3d::kOrigin + offset + c.normal * distance +
-                                                   across(c.normal) * (3 * scale);
+                        const AcGePoint3d origin =
+                            AcGePoint3d::kOrigin + offset + c.normal * distance + across(c.normal) * (3 * scale);
                         AcDb3dSolid* other = nullptr;
                         ASSERT_EQ(body->getSlice(AcGePlane(origin, c.normal * facing), true, other), Acad::eOk);
                         std::unique_ptr<AcDb3dSolid> owned(other);
@@ -222,8 +212,8 @@ TEST(SolidSliceReach, ALongMemberOnADiagonalIsCutNearEitherEnd) {
                 SCOPED_TRACE(testing::Message() << "t " << t << ", lean " << lean << ", facing " << facing);
                 auto bar = boxAt(10000, 10, 10);
                 ASSERT_EQ(bar->transformBy(AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis,
-                                                                        AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
-                                                                        middle, axis, side, up)),
+                                                                       AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                                                                       middle, axis, side, up)),
                           Acad::eOk);
                 const AcGeVector3d normal = (axis * std::cos(lean) + side * std::sin(lean)) * facing;
                 const AcGePoint3d origin = middle + axis * t + normal.perpVector().normal() * 2e4;

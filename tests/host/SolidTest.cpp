@@ -25,16 +25,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-AcGePoint3d centroidOf(const AcDb3dSolid& solid) {
-    double volume = 0;
-    AcGePoint3d centroid;
-    double moments[3], products[3], principal[3], radii[3];
-    AcGeVector3d axes[3];
-    AcDbExtents extents;
-    solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents);
-    return centroid;
-}
-
 std::unique_ptr<AcDb3dSolid> box(double x, double y, double z, const AcGeVector3d& at = {0, 0, 0}) {
     auto solid = std::make_unique<AcDb3dSolid>();
     EXPECT_EQ(solid->createBox(x, y, z), Acad::eOk);

@@ -36,12 +36,6 @@ Vector unit(const Vector& v) {
     return v / v.length();
 }
 
-/// Turned right-handedly about the unit axis.
-Vector turned(const Vector& v, const Vector& axis, double angle) {
-    return v * std::cos(angle) + axis.crossProduct(v) * std::sin(angle) +
-           axis * (axis.dotProduct(v) * (1 - std::cos(angle)));
-}
-
 /// The x axis of the own frame of an arc, circle or lightweight polyline with the unit normal.
 Vector ownX(const Vector& n) {
     if (std::abs(n.x) < 1.0 / 64 && std::abs(n.y) < 1.0 / 64) return unit(Vector(0, 1, 0).crossProduct(n));

@@ -36,11 +36,6 @@ Vector unit(const Vector& v) {
     return v / v.length();
 }
 
-Vector turned(const Vector& v, const Vector& axis, double angle) {
-    return v * std::cos(angle) + axis.crossProduct(v) * std::sin(angle) +
-           axis * (axis.dotProduct(v) * (1 - std::cos(angle)));
-}
-
 Point arcPoint(const bodytrials::SweptLeg& arc, double fraction) {
     return arc.centre + turned(arc.start - arc.centre, arc.axis, arc.sweep * fraction);
 }
@@ -176,8 +171,8 @@ Tool toolAlong(const Corner& corner, bool cylinder, double from, double to, doub
 
 std::optional<AcDb3dSolid> made(trials::Trial& trial, const Tool& tool) {
     trial.note("%s %.17g x %.17g x %.17g at (%.17g, %.17g, %.17g), z (%.17g, %.17g, %.17g), x (%.17g, %.17g, %.17g)",
-               tool.cylinder ? "cylinder" : "box", tool.x, tool.y, tool.z, tool.centre.x, tool.centre.y,
-               tool.centre.z, tool.zAxis.x, tool.zAxis.y, tool.zAxis.z, tool.xAxis.x, tool.xAxis.y, tool.xAxis.z);
+               tool.cylinder ? "cylinder" : "box", tool.x, tool.y, tool.z, tool.centre.x, tool.centre.y, tool.centre.z,
+               tool.zAxis.x, tool.zAxis.y, tool.zAxis.z, tool.xAxis.x, tool.xAxis.y, tool.xAxis.z);
     std::optional<AcDb3dSolid> solid(std::in_place);
     const Acad::ErrorStatus status =
         tool.cylinder ? solid->createFrustum(tool.z, tool.x, tool.x, tool.x) : solid->createBox(tool.x, tool.y, tool.z);
@@ -273,8 +268,7 @@ trials::Verdict sliceSquareToLine(Work& work) {
                       towardEnd ? area * c.length : work.volume - area * c.length, 1);
     }
     const double beyond = area * (c.length - at);
-    return sliced(work, c.at + c.away * at, towardEnd ? c.away : -c.away,
-                  towardEnd ? beyond : work.volume - beyond, 1);
+    return sliced(work, c.at + c.away * at, towardEnd ? c.away : -c.away, towardEnd ? beyond : work.volume - beyond, 1);
 }
 
 trials::Verdict sliceInMitre(Work& work) {
@@ -392,8 +386,6 @@ trials::Verdict offset(Work& work) {
 }
 
 using Operation = trials::Verdict (*)(Work&);
-constexpr Operation kOperations[] = {sliceSquareToLine, sliceInMitre,     sliceAcrossCorner,
-                                     toolOnLine,        toolHoldingCorner, toolAcrossCorner};
 
 /// Cleans the body, which must keep it as it was, then works on it.
 trials::Verdict cleanedThen(Work& work, Operation then) {
@@ -454,7 +446,12 @@ trials::Verdict furtherWork(trials::Trial& trial, Counts& counts, const std::vec
     trial.note("sweep of seed 0x%016llx:\n%s", static_cast<unsigned long long>(built.seed), built.inputs.c_str());
     if (built.verdict.kind != trials::Verdict::Kind::right || !built.solid) return built.verdict;
     AcDb3dSolid solid(*built.solid);
-    Work work{trial,      solid, built.swept, cornerOf(built.swept), built.swept.volume, 1e-6 * built.swept.volume,
+    Work work{trial,
+              solid,
+              built.swept,
+              cornerOf(built.swept),
+              built.swept.volume,
+              1e-6 * built.swept.volume,
               trials::kernelVolume(solid.body())};
     ++counts.worked;
     if (built.wide) ++counts.wide;
@@ -528,9 +525,9 @@ TEST(WideToleranceTrials, FoundCasesRefusedRatherThanWrong) {
 // empty part where the other part was far from the whole body: the two parts are worked out together and must make
 // up the body, or the Boolean is refused and the body kept.
 TEST(WideToleranceTrials, FoundCutCasesRefusedRatherThanWrong) {
-    for (const uint64_t seed : {0x31f920e4acfa3641ull, 0x31f920e4acfa375cull, 0x31f920e4acfa39cbull,
-                                0x3c833f1047831809ull, 0x3c833f10478318d7ull, 0x3c833f1047831a37ull,
-                                0xba774c140a867035ull}) {
+    for (const uint64_t seed :
+         {0x31f920e4acfa3641ull, 0x31f920e4acfa375cull, 0x31f920e4acfa39cbull, 0x3c833f1047831809ull,
+          0x3c833f10478318d7ull, 0x3c833f1047831a37ull, 0xba774c140a867035ull}) {
         trials::Trial trial("wide-tolerance", seed);
         Counts counts;
         const trials::Verdict verdict = furtherWork(trial, counts, kCuts, seed & ~uint64_t(15));

@@ -321,8 +321,8 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         // The box can stand off the body where the plane misses it: then one side holds it all. Where the body
         // still reaches the empty side, the kernel missed the crossing and the whole body is no answer.
         if (!hasSolid(keptSide) || !hasSolid(rest)) {
-            const bool lost = hasSolid(keptSide) == hasSolid(rest) ? hasSolid(body)
-                                                                   : reachesSide(body, plane, !hasSolid(keptSide));
+            const bool lost =
+                hasSolid(keptSide) == hasSolid(rest) ? hasSolid(body) : reachesSide(body, plane, !hasSolid(keptSide));
             if (lost) return Acad::eGeneralModelingFailure;
             kept = body, other = TopoDS_Shape();
             return Acad::eOk;
