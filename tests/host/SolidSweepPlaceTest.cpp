@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "SolidMeasures.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
@@ -131,4 +132,23 @@ TEST(SolidSweepPlace, ASectionAtTheStartOrAtACornerIsSweptFromThere) {
             EXPECT_NEAR(extents.minPoint().y, c.lowY, 1e-7);
         }
     }
+}
+
+// A ring square to the first leg of a 150-degree bend, its centre 0.5 off the path toward the inside of the turn
+// and 1 before the corner: the second leg passes through its bore too, 0.077 from its centre against the first
+// leg's 0.5, but 30 degrees off square. The ring stands on the leg it is square to. Each leg's prism runs from its
+// end to the bisector plane, which meets the centre of area, 0.5 inside the turn, 0.5 tan 75 from the corner.
+TEST(SolidSweepPlace, ASectionThatBothLegsOfASharpBendPassThroughStandsOnTheLegItIsSquareTo) {
+    const double pi = std::acos(-1.0), turn = 150 * pi / 180;
+    const AcGePoint3d corner(10, 0, 0);
+    const AcDb3dPolyline path(
+        AcDb::k3dSimplePoly,
+        AcGePoint3dArray{{0, 0, 0}, corner, corner + AcGeVector3d(std::cos(turn), std::sin(turn), 0) * 10});
+    const auto region =
+        trials::makeRegion(trials::ring(1, 0.8).moved(0.5, 0), {{9, 0, 0}, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis});
+    ASSERT_NE(region, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrudeAlongPath(region.get(), &path), Acad::eOk);
+    const double area = pi * (1 - 0.64), expected = 2 * area * (10 - 0.5 * std::tan(turn / 2));
+    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-7);
 }

@@ -693,12 +693,12 @@ TEST(SweepTrials, SectionsOffThePathSweepTheirCentreOfAreasRun) {
 }
 
 // A ring set off its path, its bore round the path, on a lightweight polyline of three arcs and a line, where two
-// arcs meet at a corner of 149 degrees and the last arc runs into the line a hair past tangent: the body comes out
-// 9.9% short, with success.
-TEST(SweepTrials, DISABLED_ARingOffItsPathPastASharpArcCorner) {
+// arcs meet at a corner of 149 degrees: the leg after the corner passes through the bore too, nearer the ring's
+// centre and 30 degrees off square to it, and the ring was swept tilted from there, into a body 9.9% short.
+TEST(SweepTrials, ARingOffItsPathPastASharpArcCorner) {
     trials::Trial trial("sweep-off-path", 0x38944f5b637f0562ull);
     const trials::Verdict verdict = sweepOf(trial, {}, true);
-    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
 // Inputs the trials found faults with, by seed.

@@ -160,8 +160,11 @@ double signedDistance(const gp_Pln& plane, const gp_Pnt& point) {
 
 /// Where the path meets the profile's plane nearest the profile's centre, else where it comes nearest. A point of the
 /// path within the point tolerance of the plane meets it there, so that a profile standing at the path's start
-/// starts there, however the rounding falls.
-Place locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre) {
+/// starts there, however the rounding falls. Where the path passes through the profile's plane more than once
+/// within `extent` of its centre, as both legs of a sharp bend can pass through the bore of a ring set off the
+/// path, the profile stands where the path is squarest to it, and of places as square, the nearest: a section
+/// drawn square to one leg would else be swept tilted from the other, into a body of another volume.
+Place locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre, double extent) {
     Place best;
     double bestGap = INFINITY;
     Place nearest;
@@ -171,6 +174,10 @@ Place locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre) {
     const auto meets = [&](size_t segment, double at) {
         const double gap = path.segments[segment].pointAt(at).Distance(centre);
         const double squareness = std::abs(tangentAt(path.segments[segment], at).Dot(gp_Vec(plane.Axis().Direction())));
+        if (gap <= extent && bestGap <= extent && std::abs(squareness - bestSquareness) > 1e-9) {
+            if (squareness > bestSquareness) bestGap = gap, best = {segment, at}, bestSquareness = squareness;
+            return;
+        }
         const bool tied = std::abs(gap - bestGap) <= kPointTolerance;
         if (tied ? squareness > bestSquareness : gap < bestGap)
             bestGap = std::min(gap, bestGap), best = {segment, at}, bestSquareness = squareness;
@@ -1508,7 +1515,8 @@ Acad::ErrorStatus sweep(const TopoDS_Shape& profile, const Path& path, TopoDS_Sh
         const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(profile, TopAbs_FACE).Current());
         gp_Pln plane;
         if (!facePlane(face, plane)) return Acad::eNonPlanarEntity;
-        const Place place = locate(path, plane, profileCentre(profile, face, plane));
+        const gp_Pnt centre = profileCentre(profile, face, plane);
+        const Place place = locate(path, plane, centre, reach(profile, centre));
         const gp_Trsf there =
             partialTransport(path.segments[place.segment], place.distance) * segmentStarts(path)[place.segment];
         atStart = movedBy(profile, there.Inverted());
