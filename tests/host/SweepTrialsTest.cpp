@@ -257,18 +257,52 @@ bool sound(const Path& path, double reach) {
     return clearOfItself(path, reach, legRoom(reach, sharpest, sharpest) * 1.5);
 }
 
+/// The plane of a lightweight polyline drawn at random, with its pen: where it stands and which way it heads.
+struct PlaneDrawing {
+    Vector normal, x, y;
+    double elevation;
+    std::unique_ptr<AcDbPolyline> polyline = std::make_unique<AcDbPolyline>();
+    double u = 0, v = 0, heading = 0;
+
+    explicit PlaneDrawing(trials::Random& r)
+        : normal(r.direction()), x(ownX(normal)), y(normal.crossProduct(x)), elevation(r.uniform(-50, 50)) {
+        polyline->setNormal(normal);
+        polyline->setElevation(elevation);
+        u = r.uniform(-50, 50), v = r.uniform(-50, 50), heading = r.uniform(0, 2 * kPi);
+    }
+
+    Point world(double pu, double pv) const { return Point(0, 0, 0) + x * pu + y * pv + normal * elevation; }
+
+    /// Draws an arc leg turning by `sweep` (its sign the side it bends to) on a radius of at least `room` over the
+    /// sweep and `least`, adds it to the path and answers its bulge.
+    double arcLeg(trials::Random& r, double reach, double sweep, double room, double least, Path& path) {
+        const double fromU = u, fromV = v;
+        const double radius = std::max({reach * r.uniform(3, 20), room / std::abs(sweep), least});
+        const double side = sweep > 0 ? 1 : -1;
+        const double cu = u - side * radius * std::sin(heading), cv = v + side * radius * std::cos(heading);
+        const double start = std::atan2(v - cv, u - cu);
+        u = cu + radius * std::cos(start + sweep), v = cv + radius * std::sin(start + sweep);
+        path.pieces.push_back(arc(world(cu, cv), normal * side, world(fromU, fromV), std::abs(sweep)));
+        heading += sweep;
+        return std::tan(sweep / 4);
+    }
+
+    /// Draws a straight leg of `length` along the heading and adds it to the path.
+    void lineLeg(double length, Path& path) {
+        const double fromU = u, fromV = v;
+        u += length * std::cos(heading), v += length * std::sin(heading);
+        path.pieces.push_back(line(world(fromU, fromV), world(u, v)));
+    }
+};
+
 /// A lightweight polyline of up to six legs, straight and bulged, in a random plane; or a closed one of straight
 /// legs round a random ellipse.
 void planarPolyline(trials::Trial& trial, double reach, Path& path) {
     trials::Random& r = trial.random;
-    const Vector normal = r.direction();
-    const Vector x = ownX(normal), y = normal.crossProduct(x);
-    const double elevation = r.uniform(-50, 50);
-    const auto world = [&](double u, double v) { return Point(0, 0, 0) + x * u + y * v + normal * elevation; };
-    auto polyline = std::make_unique<AcDbPolyline>();
-    polyline->setNormal(normal);
-    polyline->setElevation(elevation);
-    double u = r.uniform(-50, 50), v = r.uniform(-50, 50), heading = r.uniform(0, 2 * kPi);
+    PlaneDrawing pen(r);
+    const Vector& normal = pen.normal;
+    const double elevation = pen.elevation, u = pen.u, v = pen.v;
+    auto& polyline = pen.polyline;
     if (r.chance(0.25)) {
         const int sides = r.integer(3, 6);
         const double across = reach * r.uniform(10, 40), along = across * r.uniform(0.6, 1.6);
@@ -278,7 +312,7 @@ void planarPolyline(trials::Trial& trial, double reach, Path& path) {
         for (int i = 0; i < sides; ++i) {
             const double cu = u + along * std::cos(at[i]), cv = v + across * std::sin(at[i]);
             polyline->addVertexAt(i, {cu, cv});
-            corners.push_back(world(cu, cv));
+            corners.push_back(pen.world(cu, cv));
             trial.note("vertex (%.17g, %.17g)", cu, cv);
         }
         polyline->setClosed(true);
@@ -297,31 +331,22 @@ void planarPolyline(trials::Trial& trial, double reach, Path& path) {
         corners[i] *= r.chance(0.5) ? 1 : -1;
     }
     for (int i = 0; i < legs; ++i) {
-        heading += corners[i];
+        pen.heading += corners[i];
         const double room = legRoom(reach, std::abs(corners[i]), std::abs(corners[i + 1]));
-        const double fromU = u, fromV = v;
+        const double fromU = pen.u, fromV = pen.v;
         double bulge = 0;
         if (r.chance(0.5)) {
             const double angle = r.uniform(1, 270) * kPi / 180, sweep = angle * (r.chance(0.5) ? 1 : -1);
-            const double radius = std::max({reach * r.uniform(3, 20), room / std::abs(sweep),
-                                            arcRoom(reach, std::abs(corners[i]), std::abs(corners[i + 1]))});
-            const double side = sweep > 0 ? 1 : -1;
-            const double cu = u - side * radius * std::sin(heading), cv = v + side * radius * std::cos(heading);
-            const double start = std::atan2(v - cv, u - cu);
-            u = cu + radius * std::cos(start + sweep), v = cv + radius * std::sin(start + sweep);
-            bulge = std::tan(sweep / 4);
-            path.pieces.push_back(arc(world(cu, cv), normal * side, world(fromU, fromV), std::abs(sweep)));
-            heading += sweep;
+            bulge =
+                pen.arcLeg(r, reach, sweep, room, arcRoom(reach, std::abs(corners[i]), std::abs(corners[i + 1])), path);
         } else {
-            const double length = room + reach * r.uniform(0, 30);
-            u += length * std::cos(heading), v += length * std::sin(heading);
-            path.pieces.push_back(line(world(fromU, fromV), world(u, v)));
+            pen.lineLeg(room + reach * r.uniform(0, 30), path);
         }
         polyline->addVertexAt(i, {fromU, fromV}, bulge);
         trial.note("vertex (%.17g, %.17g) bulge %.17g", fromU, fromV, bulge);
     }
-    polyline->addVertexAt(legs, {u, v});
-    trial.note("vertex (%.17g, %.17g)", u, v);
+    polyline->addVertexAt(legs, {pen.u, pen.v});
+    trial.note("vertex (%.17g, %.17g)", pen.u, pen.v);
     path.curve = std::move(polyline);
 }
 
@@ -367,14 +392,9 @@ void spacePolyline(trials::Trial& trial, double reach, Path& path) {
 /// pieces end in different outlines. The line is long enough for cuts well away from the corner.
 void cornerPolyline(trials::Trial& trial, double reach, Path& path) {
     trials::Random& r = trial.random;
-    const Vector normal = r.direction();
-    const Vector x = ownX(normal), y = normal.crossProduct(x);
-    const double elevation = r.uniform(-50, 50);
-    const auto world = [&](double u, double v) { return Point(0, 0, 0) + x * u + y * v + normal * elevation; };
-    auto polyline = std::make_unique<AcDbPolyline>();
-    polyline->setNormal(normal);
-    polyline->setElevation(elevation);
-    double u = r.uniform(-50, 50), v = r.uniform(-50, 50), heading = r.uniform(0, 2 * kPi);
+    PlaneDrawing pen(r);
+    const Vector& normal = pen.normal;
+    const double elevation = pen.elevation;
     const bool arcFirst = r.chance(0.5);
     double corner = r.uniform(0.1, 2.4);
     corner *= r.chance(0.5) ? 1 : -1;
@@ -383,31 +403,21 @@ void cornerPolyline(trials::Trial& trial, double reach, Path& path) {
     trial.note("corner polyline, normal (%.17g, %.17g, %.17g) elevation %.17g", normal.x, normal.y, normal.z,
                elevation);
     for (int leg = 0; leg < 2; ++leg) {
-        if (leg == 1) heading += corner;
-        const double fromU = u, fromV = v;
+        if (leg == 1) pen.heading += corner;
+        const double fromU = pen.u, fromV = pen.v;
+        const double room = legRoom(reach, std::abs(corner), 0);
         double bulge = 0;
         if ((leg == 0) == arcFirst) {
-            const double room = legRoom(reach, std::abs(corner), 0);
-            const double radius =
-                std::max({reach * r.uniform(3, 20), room / std::abs(sweep), arcRoom(reach, std::abs(corner), 0)});
-            const double side = sweep > 0 ? 1 : -1;
-            const double cu = u - side * radius * std::sin(heading), cv = v + side * radius * std::cos(heading);
-            const double start = std::atan2(v - cv, u - cu);
-            u = cu + radius * std::cos(start + sweep), v = cv + radius * std::sin(start + sweep);
-            bulge = std::tan(sweep / 4);
-            path.pieces.push_back(arc(world(cu, cv), normal * side, world(fromU, fromV), std::abs(sweep)));
-            heading += sweep;
+            bulge = pen.arcLeg(r, reach, sweep, room, arcRoom(reach, std::abs(corner), 0), path);
         } else {
-            const double length = legRoom(reach, std::abs(corner), 0) + reach * r.uniform(4, 30);
-            u += length * std::cos(heading), v += length * std::sin(heading);
-            path.pieces.push_back(line(world(fromU, fromV), world(u, v)));
+            pen.lineLeg(room + reach * r.uniform(4, 30), path);
         }
-        polyline->addVertexAt(leg, {fromU, fromV}, bulge);
+        pen.polyline->addVertexAt(leg, {fromU, fromV}, bulge);
         trial.note("vertex (%.17g, %.17g) bulge %.17g", fromU, fromV, bulge);
     }
-    polyline->addVertexAt(2, {u, v});
-    trial.note("vertex (%.17g, %.17g)", u, v);
-    path.curve = std::move(polyline);
+    pen.polyline->addVertexAt(2, {pen.u, pen.v});
+    trial.note("vertex (%.17g, %.17g)", pen.u, pen.v);
+    path.curve = std::move(pen.polyline);
 }
 
 /// A line in any direction, an arc of 1° to 359° in any plane, or a circle.
