@@ -13,7 +13,6 @@
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
-#include "trials/Trials.h"
 
 // Slices of bodies of every size, far from the origin or at it, by planes of any normal whose origin lies anywhere in
 // them, judged by closed forms: a plane through the centre of a body symmetric about that centre halves it, a plane
@@ -91,9 +90,6 @@ AcGeVector3d across(const AcGeVector3d& n) {
 }  // namespace
 
 TEST(SolidSliceReach, APlaneThroughTheMiddleHalvesACentredBodyOfAnySizeAnywhere) {
-    // The leak checker finds memory that the kernel allocated left unfreed after some of these slices, not yet
-    // traced to one; the volumes are checked in the release build.
-    if (trials::sanitized()) GTEST_SKIP() << "memory left unfreed after some of these slices";
     int cut = 0, refused = 0;
     for (const Shape& shape : centredShapes()) {
         for (const double scale : {1e-3, 1.0, 1e6}) {
@@ -113,14 +109,14 @@ TEST(SolidSliceReach, APlaneThroughTheMiddleHalvesACentredBodyOfAnySizeAnywhere)
                         const double whole = shape.volume * scale * scale * scale;
                         AcDb3dSolid* other = nullptr;
                         // The kernel may refuse a cut; then the body must stay as it was. It refuses a plane that
-                        // passes a hair (a part in ten million of its radius) off a sphere's poles, and some cuts of
-                        // bodies a thousandth of a millimetre across; any other refusal is a fault.
+                        // passes a hair (a part in ten million of its radius) off a sphere's poles; any other refusal
+                        // is a fault.
                         if (body->getSlice(AcGePlane(origin, normal), true, other) != Acad::eOk) {
                             EXPECT_EQ(other, nullptr);
                             EXPECT_NEAR(volumeOf(*body), whole, 1e-6 * whole);
                             const bool nearPole = std::string(shape.name) == "sphere" && std::abs(normal.z) > 0 &&
                                                   std::abs(normal.z) < 1e-6;
-                            EXPECT_TRUE(nearPole || scale < 1) << "refused";
+                            EXPECT_TRUE(nearPole) << "refused";
                             ++refused;
                             continue;
                         }
@@ -140,6 +136,25 @@ TEST(SolidSliceReach, APlaneThroughTheMiddleHalvesACentredBodyOfAnySizeAnywhere)
         }
     }
     std::printf("%d cuts, %d refused\n", cut, refused);
+}
+
+TEST(SolidSliceReach, ATinyCylinderAMillionOutIsHalvedByALeaningPlane) {
+    // A cylinder of radius 0.0015 and height 0.004 along z, a million out along y, cut through its middle by a plane
+    // of normal (3, 0, -1): each side holds half of pi r^2 h. Cut a million out, such a body came back whole on one
+    // side and empty on the other.
+    auto body = std::make_unique<AcDb3dSolid>();
+    ASSERT_EQ(body->createFrustum(4e-3, 1.5e-3, 1.5e-3, 1.5e-3), Acad::eOk);
+    const AcGePoint3d middle(0, 1e6, 0);
+    ASSERT_EQ(body->transformBy(AcGeMatrix3d::translation(middle - AcGePoint3d::kOrigin)), Acad::eOk);
+    const AcGeVector3d normal = AcGeVector3d(3, 0, -1).normal();
+    AcDb3dSolid* other = nullptr;
+    ASSERT_EQ(body->getSlice(AcGePlane(middle, normal), true, other), Acad::eOk);
+    std::unique_ptr<AcDb3dSolid> owned(other);
+    ASSERT_NE(other, nullptr);
+    const double half = kPi * 1.5e-3 * 1.5e-3 * 4e-3 / 2;
+    EXPECT_NEAR(volumeOf(*body), half, 1e-6 * half);
+    EXPECT_NEAR(volumeOf(*other), half, 1e-6 * half);
+    EXPECT_GT((centroidOf(*body) - middle).dotProduct(normal), 0);
 }
 
 TEST(SolidSliceReach, APlaneThatTouchesOrJustMissesLeavesTheBodyWhole) {

@@ -394,6 +394,8 @@ trials::Verdict cleanedThen(Work& work, Operation then) {
     if (const auto verdict = judged("cleaned body", work.solid, work.volume, work.slack, 1);
         verdict.kind != trials::Verdict::Kind::right)
         return verdict;
+    // Cleaning may move the volume within the slack; a refusal after it must leave the cleaned body.
+    work.measured = trials::kernelVolume(work.solid.body());
     return then(work);
 }
 

@@ -45,6 +45,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Solid.hxx>
+#include <gp.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pnt2d.hxx>
 
@@ -308,27 +309,39 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
             kept = body, other = TopoDS_Shape();
             return Acad::eOk;
         }
+        // Far from the origin the kernel's intersections lose digits: a body a few thousandths across a million out
+        // came back whole on one side, split with a face left inside a solid on both of its sides, and the kernel's
+        // solid classifier never frees what it builds for such a face. The body is cut with the foot of its middle
+        // on the plane moved to the origin, and the sides are moved back.
+        const gp_Vec shift(span.foot.XYZ());
+        gp_Trsf toOrigin, back;
+        toOrigin.SetTranslation(shift.Reversed());
+        back.SetTranslation(shift);
+        const TopoDS_Shape near = body.Moved(TopLoc_Location(toOrigin));
+        const gp_Pln nearPlane = plane.Translated(shift.Reversed());
+        PlaneSpan nearSpan = span;
+        nearSpan.foot = gp::Origin();
         // The kernel can miss where a turned face crosses an unbounded plane altogether, and hand back the whole
         // body on one side and nothing on the other, by how the plane's parameters fall on the body: each side is
         // taken by a box of the plane's bounded square instead.
-        BRepAlgoAPI_Common above(body, sideBox(plane, span, true));
+        BRepAlgoAPI_Common above(near, sideBox(nearPlane, nearSpan, true));
         if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
-        BRepAlgoAPI_Common below(body, sideBox(plane, span, false));
+        BRepAlgoAPI_Common below(near, sideBox(nearPlane, nearSpan, false));
         if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape keptSide = solidsOf(withVoidsInside(above.Shape()));
         const TopoDS_Shape rest = solidsOf(withVoidsInside(below.Shape()));
-        if (!sidesAddUp(body, keptSide, rest)) return Acad::eGeneralModelingFailure;
+        if (!sidesAddUp(near, keptSide, rest)) return Acad::eGeneralModelingFailure;
         // The box can stand off the body where the plane misses it: then one side holds it all. Where the body
         // still reaches the empty side, the kernel missed the crossing and the whole body is no answer.
         if (!hasSolid(keptSide) || !hasSolid(rest)) {
-            const bool lost =
-                hasSolid(keptSide) == hasSolid(rest) ? hasSolid(body) : reachesSide(body, plane, !hasSolid(keptSide));
+            const bool lost = hasSolid(keptSide) == hasSolid(rest) ? hasSolid(body)
+                                                                   : reachesSide(near, nearPlane, !hasSolid(keptSide));
             if (lost) return Acad::eGeneralModelingFailure;
             kept = body, other = TopoDS_Shape();
             return Acad::eOk;
         }
-        kept = keptSide;
-        other = wantOther ? rest : TopoDS_Shape();
+        kept = keptSide.Moved(TopLoc_Location(back));
+        other = wantOther ? rest.Moved(TopLoc_Location(back)) : TopoDS_Shape();
         return Acad::eOk;
     });
 }
