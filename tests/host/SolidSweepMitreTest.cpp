@@ -216,17 +216,18 @@ TEST(SolidSweepMitre, AHairpinWithLongLegsIsMitredWhole) {
 
 // A ring 400 m across, outer radius 2e5 and inner 1.6e5, round a quarter circle of radius 1e7 and on along a leg of
 // 1e7 that turns 1e-5 rad away from the arc's centre. The run-on at so small a turn is of the third order in it and
-// far below a part in a million, so the volume is the area 1.44e10 pi times the length 1e7 (pi / 2 + 1). The arc
-// swept alone has its volume, but the arc's piece run on to the mitre plane comes out a part in a thousand over, and
-// the sewn body 0.35% under: a valid body of the wrong volume, kept.
-TEST(SolidSweepMitre, DISABLED_AHugeRingOnAHairOfACornerKeepsItsVolume) {
+// far below a part in a hundred million, so the volume is the area 1.44e10 pi times the length 1e7 (pi / 2 + 1). The
+// arc's piece, enlarged 128 times to be cut at the mitre, lay nearly 2e9 from the origin, where the kernel cut it into
+// a valid piece that kept most of its run past the mitre plane, and the sewn body came out 0.35% short.
+TEST(SolidSweepMitre, AHugeRingOnAHairOfACornerKeepsItsVolume) {
     const double r = 1e7, turn = 1e-5, heading = kPi - turn;
     auto path = polyline({{r, 0, std::tan(kPi / 8)}, {0, r, 0}, {r * std::cos(heading), r + r * std::sin(heading), 0}});
     auto profile = trials::makeRegion(trials::ring(2e5, 1.6e5).centred(), {{r, 0, 0}, {1, 0, 0}, {0, 0, 1}});
     ASSERT_NE(profile, nullptr);
     const double expected = 1.44e10 * kPi * r * (kPi / 2 + 1);
     AcDb3dSolid solid;
-    if (solid.extrudeAlongPath(profile.get(), path.get()) != Acad::eOk) return;  // a refusal is sound
+    ASSERT_EQ(solid.extrudeAlongPath(profile.get(), path.get()), Acad::eOk);
     EXPECT_TRUE(trials::kernelValid(solid.body()));
-    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-6);
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
+    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
 }

@@ -281,6 +281,20 @@ TopoDS_Shape scaledAbout(const TopoDS_Shape& body, const gp_Pnt& about, double f
     return BRepBuilderAPI_Transform(body, scale, Standard_True).Shape();
 }
 
+/// How far from the origin a piece may be enlarged to: doubles there are spaced at a seventh of the kernel's
+/// tolerance. Enlarged past a thousand million, a turned piece 1e7 across was cut into a valid body with no vertex
+/// beyond the plane that kept most of its run past it.
+constexpr double kEnlargedReach = 67108864.0;
+
+/// The largest power of two up to `wanted` by which the body, enlarged about the point, stays within
+/// `kEnlargedReach` of the origin; 1 where no enlargement does.
+double enlargementWithin(const TopoDS_Shape& body, const gp_Pnt& at, double wanted) {
+    const double from = gp_Pnt(0, 0, 0).Distance(at), extent = reach(body, at);
+    double enlargement = wanted;
+    while (enlargement > 1 && from + enlargement * extent > kEnlargedReach) enlargement /= 2;
+    return enlargement;
+}
+
 /// A piece trimmed as `trimBeyond` does, the cut made with the piece enlarged 128 times. The kernel takes a plane a
 /// hair off square to a prism's side faces as square to those whose radius times the tilt lies within its tolerance,
 /// and ends them in circles off the plane; it ends a turned piece's faces in curves that stray from the plane by up
@@ -288,9 +302,14 @@ TopoDS_Shape scaledAbout(const TopoDS_Shape& body, const gp_Pnt& about, double f
 /// distance from the point its volume is worked out about. Enlarged, the tilt is seen and the curves are fitted
 /// closer; scaled back, the edges lie in the plane to a hundredth of that tolerance. Enlarged a thousand times, the
 /// kernel handed pieces back uncut, or cut short by parts in a million; where a cut leaves the end, it is made
-/// again enlarged less, and failing that the sweep fails.
+/// again enlarged less, and failing that the sweep fails. A piece that would be enlarged past `kEnlargedReach` is
+/// enlarged less, or not at all: the kernel's cut out there cannot be trusted.
 TopoDS_Shape trimEnlargedBeyond(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& beyond, double reach) {
-    for (const double enlargement : {128.0, 16.0}) {
+    double tried = 0;
+    for (const double wanted : {128.0, 16.0}) {
+        const double enlargement = enlargementWithin(body, at, wanted);
+        if (enlargement == tried) continue;
+        tried = enlargement;
         const TopoDS_Shape trimmed = scaledAbout(
             trimBeyond(scaledAbout(body, at, enlargement), at, beyond, enlargement * reach), at, 1 / enlargement);
         if (trimmedAway(trimmed, at, beyond, reach)) return trimmed;
