@@ -1122,11 +1122,17 @@ JointEnds withLengthParameters(const JointEnds& ends) {
     return remade;
 }
 
+/// How far, relative to the summed volume of its pieces, a sewn run's volume may stray: its faces end in their own
+/// outlines, which may part within the sewing tolerance, and its volume is out by their flux through those gaps.
+/// The bound is the part in ten million that a sweep's volume is held to.
+constexpr double kSewnVolume = 1e-7;
+
 /// The pieces, each joined to the next by the joint of the same index (the last joint closing a closed path), made
-/// one body: runs of pieces whose joints match are sewn, and the runs united. Only a body that a Boolean made is
-/// unified: the faces of a sewn run end in their own outlines, which may part within the sewing tolerance, and
-/// merging such faces rebuilds their boundaries on the neighbours' edges, so that the body no longer closes up
-/// and its volume is out by that parting times its distance from the origin.
+/// one body: runs of pieces whose joints match are sewn, and the runs united. A sewn run that does not keep the
+/// summed volume of its pieces is united instead. Only a body that a Boolean made is unified: the faces of a sewn
+/// run end in their own outlines, which may part within the sewing tolerance, and merging such faces rebuilds their
+/// boundaries on the neighbours' edges, so that the body no longer closes up and its volume is out by that parting
+/// times its distance from the origin.
 TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed) {
     const size_t count = pieces.size();
     const bool allSame =
@@ -1136,17 +1142,22 @@ TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector
     for (size_t i = 0; closed && !allSame && i < count; ++i) {
         if (!joints[i].sameOutline) first = (i + 1) % count;
     }
+    std::vector<double> volumes;
+    for (const TopoDS_Shape& piece : pieces) volumes.push_back(preciseVolume(piece));
     std::vector<TopoDS_Shape> runs, run{pieces[first]};
+    double runVolume = volumes[first];
     std::vector<Joint> inside;
     bool united = false;
     const auto finish = [&] {
         TopoDS_Shape made = inside.empty() ? TopoDS_Shape() : sewn(run, inside);
+        if (!made.IsNull() && std::abs(preciseVolume(made) - runVolume) > kSewnVolume * runVolume) made.Nullify();
         if (made.IsNull()) {
             made = fuseAll(run);
             united = united || run.size() > 1;
         }
         runs.push_back(made);
         run.clear();
+        runVolume = 0;
         inside.clear();
     };
     for (size_t k = 1; k < count; ++k) {
@@ -1157,12 +1168,13 @@ TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector
         else
             finish();
         run.push_back(pieces[i]);
+        runVolume += volumes[i];
     }
     if (allSame) inside.push_back(joints[count - 1]);
     finish();
     if (runs.size() == 1 && !united) return loneSolid(runs.front());
     double sum = 0;
-    for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
+    for (const double volume : volumes) sum += volume;
     const TopoDS_Shape joined = uniteRuns(runs, sum);
     // Merging the faces of a union can rebuild a boundary on a neighbour's edge that parts from it by a hair, and
     // the body no longer closes up: then it stays as the union made it. A union of pieces that only touch can come
