@@ -196,6 +196,28 @@ TEST(SolidSweepMitre, ATubeMitredAHairOffSquareKeepsItsVolume) {
     }
 }
 
+// The same ring and legs 1e8 along x and y from the origin, straight on, a hair off and a radian off: the mitres'
+// wedges cancel, and the body is 62 times the ring's area. Out there the kernel's classifier turned the sewn shell
+// to face into the ring, and the body came out valid with the volume negated. Doubles there lie 1.5e-8 apart, a
+// seventh of a millionth of the ring's wall, which bounds how near the volume comes.
+TEST(SolidSweepMitre, ATubeFarFromTheOriginFacesOut) {
+    const double far = 1e8;
+    for (const double corner : {0.0, 1e-6, 1.0}) {
+        SCOPED_TRACE(corner);
+        auto path = polyline(
+            {{far, far, 0}, {far + 60, far, 0}, {far + 60 + 2 * std::cos(corner), far + 2 * std::sin(corner), 0}});
+        auto profile = trials::makeRegion(trials::ring(0.65, 0.55), {{far, far, 0}, {0, 1, 0}, {0, 0, 1}});
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        AcDbSweepOptions options;
+        ASSERT_EQ(solid.createSweptSolid(profile.get(), path.get(), options), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        const double expected = kPi * (0.65 * 0.65 - 0.55 * 0.55) * 62;
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-6);
+        EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-6);
+    }
+}
+
 // A hairpin: legs of 600 along x and back at the corner angle, a 4 by 2 rectangle standing with its long side in the
 // plane of the turn. The mitre reaches 2 tan(corner / 2) along each leg from the corner, at most 229 for 179 degrees,
 // within the legs, so each leg keeps the wedges it gains and loses about the corner, which cancel: 8 times 1200.

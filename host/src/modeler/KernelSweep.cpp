@@ -287,11 +287,13 @@ TopoDS_Shape scaledAbout(const TopoDS_Shape& body, const gp_Pnt& about, double f
 constexpr double kEnlargedReach = 67108864.0;
 
 /// The largest power of two up to `wanted` by which the body, enlarged about the point, stays within
-/// `kEnlargedReach` of the origin; 1 where no enlargement does.
+/// `kEnlargedReach` of the origin, or, where it lies farther out already, within twice its own reach, so that the
+/// doubles on it are spaced at most twice as wide as they were; 1 where no enlargement does.
 double enlargementWithin(const TopoDS_Shape& body, const gp_Pnt& at, double wanted) {
     const double from = gp_Pnt(0, 0, 0).Distance(at), extent = reach(body, at);
+    const double limit = std::max(kEnlargedReach, 2 * (from + extent));
     double enlargement = wanted;
-    while (enlargement > 1 && from + enlargement * extent > kEnlargedReach) enlargement /= 2;
+    while (enlargement > 1 && from + enlargement * extent > limit) enlargement /= 2;
     return enlargement;
 }
 
@@ -550,10 +552,20 @@ TopoDS_Shape solidOfShells(const TopoDS_Shape& sewn) {
         if (!maker.IsDone()) return {};
         TopoDS_Solid solid = maker.Solid();
         if (!BRepLib::OrientClosedSolid(solid)) return {};
-        const TopoDS_Iterator shell(solid);
+        TopoDS_Shell shell = TopoDS::Shell(TopoDS_Iterator(solid).Value());
         GProp_GProps properties;
         BRepGProp::VolumeProperties(solid, properties);
-        parts.push_back({TopoDS::Shell(shell.Value()), solid, properties.Mass()});
+        double volume = properties.Mass();
+        // Far from the origin the kernel's classifier can take the outside for the inside and turn the shell to
+        // face into its material, which the sign of the volume it encloses shows.
+        if (volume < 0) {
+            shell.Reverse();
+            BRep_Builder builder;
+            builder.MakeSolid(solid);
+            builder.Add(solid, shell);
+            volume = -volume;
+        }
+        parts.push_back({shell, solid, volume});
     }
     if (parts.empty()) return {};
     if (parts.size() == 1) return parts.front().solid;
