@@ -771,6 +771,10 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
              // Joined only with the two outlines' nearest features taken as one, into a body that does not quite
              // close up.
              0x12341da6c42fe6ccull,
+             // A rectangle with a rectangular and a round hole on a line and four arcs, stepped at three corners where
+             // the ends do not sew and their union loses three quarters of the volume: refused after some 9 s of
+             // the thread's time, so that on a loaded machine it ran past the trial's bound.
+             0x3a9173a8bc2cec3cull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
