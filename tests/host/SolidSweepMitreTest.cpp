@@ -196,6 +196,28 @@ TEST(SolidSweepMitre, ATubeMitredAHairOffSquareKeepsItsVolume) {
     }
 }
 
+// The same ring and legs 1e8 along x and y from the origin, straight on, a hair off and a radian off: the mitres'
+// wedges cancel, and the body is 62 times the ring's area. Out there the kernel's classifier turned the sewn shell
+// to face into the ring, and the body came out valid with the volume negated. Doubles there lie 1.5e-8 apart, a
+// seventh of a millionth of the ring's wall, which bounds how near the volume comes.
+TEST(SolidSweepMitre, ATubeFarFromTheOriginFacesOut) {
+    const double far = 1e8;
+    for (const double corner : {0.0, 1e-6, 1.0}) {
+        SCOPED_TRACE(corner);
+        auto path = polyline(
+            {{far, far, 0}, {far + 60, far, 0}, {far + 60 + 2 * std::cos(corner), far + 2 * std::sin(corner), 0}});
+        auto profile = trials::makeRegion(trials::ring(0.65, 0.55), {{far, far, 0}, {0, 1, 0}, {0, 0, 1}});
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        AcDbSweepOptions options;
+        ASSERT_EQ(solid.createSweptSolid(profile.get(), path.get(), options), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        const double expected = kPi * (0.65 * 0.65 - 0.55 * 0.55) * 62;
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-6);
+        EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-6);
+    }
+}
+
 // A hairpin: legs of 600 along x and back at the corner angle, a 4 by 2 rectangle standing with its long side in the
 // plane of the turn. The mitre reaches 2 tan(corner / 2) along each leg from the corner, at most 229 for 179 degrees,
 // within the legs, so each leg keeps the wedges it gains and loses about the corner, which cancel: 8 times 1200.
@@ -216,17 +238,18 @@ TEST(SolidSweepMitre, AHairpinWithLongLegsIsMitredWhole) {
 
 // A ring 400 m across, outer radius 2e5 and inner 1.6e5, round a quarter circle of radius 1e7 and on along a leg of
 // 1e7 that turns 1e-5 rad away from the arc's centre. The run-on at so small a turn is of the third order in it and
-// far below a part in a million, so the volume is the area 1.44e10 pi times the length 1e7 (pi / 2 + 1). The arc
-// swept alone has its volume, but the arc's piece run on to the mitre plane comes out a part in a thousand over, and
-// the sewn body 0.35% under: a valid body of the wrong volume, kept.
-TEST(SolidSweepMitre, DISABLED_AHugeRingOnAHairOfACornerKeepsItsVolume) {
+// far below a part in a hundred million, so the volume is the area 1.44e10 pi times the length 1e7 (pi / 2 + 1). The
+// arc's piece, enlarged 128 times to be cut at the mitre, lay nearly 2e9 from the origin, where the kernel cut it into
+// a valid piece that kept most of its run past the mitre plane, and the sewn body came out 0.35% short.
+TEST(SolidSweepMitre, AHugeRingOnAHairOfACornerKeepsItsVolume) {
     const double r = 1e7, turn = 1e-5, heading = kPi - turn;
     auto path = polyline({{r, 0, std::tan(kPi / 8)}, {0, r, 0}, {r * std::cos(heading), r + r * std::sin(heading), 0}});
     auto profile = trials::makeRegion(trials::ring(2e5, 1.6e5).centred(), {{r, 0, 0}, {1, 0, 0}, {0, 0, 1}});
     ASSERT_NE(profile, nullptr);
     const double expected = 1.44e10 * kPi * r * (kPi / 2 + 1);
     AcDb3dSolid solid;
-    if (solid.extrudeAlongPath(profile.get(), path.get()) != Acad::eOk) return;  // a refusal is sound
+    ASSERT_EQ(solid.extrudeAlongPath(profile.get(), path.get()), Acad::eOk);
     EXPECT_TRUE(trials::kernelValid(solid.body()));
-    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-6);
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
+    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
 }

@@ -771,6 +771,10 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
              // Joined only with the two outlines' nearest features taken as one, into a body that does not quite
              // close up.
              0x12341da6c42fe6ccull,
+             // A rectangle with a rectangular and a round hole on a line and four arcs, stepped at three corners where
+             // the ends do not sew and their union loses three quarters of the volume: refused after some 9 s of
+             // the thread's time, so that on a loaded machine it ran past the trial's bound.
+             0x3a9173a8bc2cec3cull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
@@ -778,10 +782,11 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
     }
 }
 
-// Round sections on 3-D polylines of lines, refused: a ring whose second corner turns 1.0000001e-9 rad, just past
-// what counts as tangent, where the two pieces mitred there do not sew and their union loses most of the volume;
-// and a bar whose corners turn 1e-6 rad and 9.999999989e-10 rad, just short of it.
-TEST(SweepTrials, DISABLED_RoundSectionsOnCornersNearlyTangent) {
+// Round sections on 3-D polylines of lines whose corners turn a hair from what counts as tangent: a ring whose
+// second corner turns 1.0000001e-9 rad, just past it, and a bar whose corners turn 1e-6 rad and 9.999999989e-10
+// rad, just short of it. With the mitres cut on the pieces enlarged a thousand times, the ring's two pieces there did
+// not sew, their union lost most of the volume, and both were refused.
+TEST(SweepTrials, RoundSectionsOnCornersNearlyTangentKeepTheirVolume) {
     for (const uint64_t seed : {0x086bf37fd1d73862ull, 0x2f0b375bebe8e603ull}) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);

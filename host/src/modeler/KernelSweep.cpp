@@ -281,6 +281,22 @@ TopoDS_Shape scaledAbout(const TopoDS_Shape& body, const gp_Pnt& about, double f
     return BRepBuilderAPI_Transform(body, scale, Standard_True).Shape();
 }
 
+/// How far from the origin a piece may be enlarged to: doubles there are spaced at a seventh of the kernel's
+/// tolerance. Enlarged past a thousand million, a turned piece 1e7 across was cut into a valid body with no vertex
+/// beyond the plane that kept most of its run past it.
+constexpr double kEnlargedReach = 67108864.0;
+
+/// The largest power of two up to `wanted` by which the body, enlarged about the point, stays within
+/// `kEnlargedReach` of the origin, or, where it lies farther out already, within twice its own reach, so that the
+/// doubles on it are spaced at most twice as wide as they were; 1 where no enlargement does.
+double enlargementWithin(const TopoDS_Shape& body, const gp_Pnt& at, double wanted) {
+    const double from = gp_Pnt(0, 0, 0).Distance(at), extent = reach(body, at);
+    const double limit = std::max(kEnlargedReach, 2 * (from + extent));
+    double enlargement = wanted;
+    while (enlargement > 1 && from + enlargement * extent > limit) enlargement /= 2;
+    return enlargement;
+}
+
 /// A piece trimmed as `trimBeyond` does, the cut made with the piece enlarged 128 times. The kernel takes a plane a
 /// hair off square to a prism's side faces as square to those whose radius times the tilt lies within its tolerance,
 /// and ends them in circles off the plane; it ends a turned piece's faces in curves that stray from the plane by up
@@ -288,9 +304,14 @@ TopoDS_Shape scaledAbout(const TopoDS_Shape& body, const gp_Pnt& about, double f
 /// distance from the point its volume is worked out about. Enlarged, the tilt is seen and the curves are fitted
 /// closer; scaled back, the edges lie in the plane to a hundredth of that tolerance. Enlarged a thousand times, the
 /// kernel handed pieces back uncut, or cut short by parts in a million; where a cut leaves the end, it is made
-/// again enlarged less, and failing that the sweep fails.
+/// again enlarged less, and failing that the sweep fails. A piece that would be enlarged past `kEnlargedReach` is
+/// enlarged less, or not at all: the kernel's cut out there cannot be trusted.
 TopoDS_Shape trimEnlargedBeyond(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& beyond, double reach) {
-    for (const double enlargement : {128.0, 16.0}) {
+    double tried = 0;
+    for (const double wanted : {128.0, 16.0}) {
+        const double enlargement = enlargementWithin(body, at, wanted);
+        if (enlargement == tried) continue;
+        tried = enlargement;
         const TopoDS_Shape trimmed = scaledAbout(
             trimBeyond(scaledAbout(body, at, enlargement), at, beyond, enlargement * reach), at, 1 / enlargement);
         if (trimmedAway(trimmed, at, beyond, reach)) return trimmed;
@@ -531,10 +552,20 @@ TopoDS_Shape solidOfShells(const TopoDS_Shape& sewn) {
         if (!maker.IsDone()) return {};
         TopoDS_Solid solid = maker.Solid();
         if (!BRepLib::OrientClosedSolid(solid)) return {};
-        const TopoDS_Iterator shell(solid);
+        TopoDS_Shell shell = TopoDS::Shell(TopoDS_Iterator(solid).Value());
         GProp_GProps properties;
         BRepGProp::VolumeProperties(solid, properties);
-        parts.push_back({TopoDS::Shell(shell.Value()), solid, properties.Mass()});
+        double volume = properties.Mass();
+        // Far from the origin the kernel's classifier can take the outside for the inside and turn the shell to
+        // face into its material, which the sign of the volume it encloses shows.
+        if (volume < 0) {
+            shell.Reverse();
+            BRep_Builder builder;
+            builder.MakeSolid(solid);
+            builder.Add(solid, shell);
+            volume = -volume;
+        }
+        parts.push_back({shell, solid, volume});
     }
     if (parts.empty()) return {};
     if (parts.size() == 1) return parts.front().solid;
@@ -1103,11 +1134,17 @@ JointEnds withLengthParameters(const JointEnds& ends) {
     return remade;
 }
 
+/// How far, relative to the summed volume of its pieces, a sewn run's volume may stray: its faces end in their own
+/// outlines, which may part within the sewing tolerance, and its volume is out by their flux through those gaps.
+/// The bound is the part in ten million that a sweep's volume is held to.
+constexpr double kSewnVolume = 1e-7;
+
 /// The pieces, each joined to the next by the joint of the same index (the last joint closing a closed path), made
-/// one body: runs of pieces whose joints match are sewn, and the runs united. Only a body that a Boolean made is
-/// unified: the faces of a sewn run end in their own outlines, which may part within the sewing tolerance, and
-/// merging such faces rebuilds their boundaries on the neighbours' edges, so that the body no longer closes up
-/// and its volume is out by that parting times its distance from the origin.
+/// one body: runs of pieces whose joints match are sewn, and the runs united. A sewn run that does not keep the
+/// summed volume of its pieces is united instead. Only a body that a Boolean made is unified: the faces of a sewn
+/// run end in their own outlines, which may part within the sewing tolerance, and merging such faces rebuilds their
+/// boundaries on the neighbours' edges, so that the body no longer closes up and its volume is out by that parting
+/// times its distance from the origin.
 TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed) {
     const size_t count = pieces.size();
     const bool allSame =
@@ -1117,17 +1154,22 @@ TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector
     for (size_t i = 0; closed && !allSame && i < count; ++i) {
         if (!joints[i].sameOutline) first = (i + 1) % count;
     }
+    std::vector<double> volumes;
+    for (const TopoDS_Shape& piece : pieces) volumes.push_back(preciseVolume(piece));
     std::vector<TopoDS_Shape> runs, run{pieces[first]};
+    double runVolume = volumes[first];
     std::vector<Joint> inside;
     bool united = false;
     const auto finish = [&] {
         TopoDS_Shape made = inside.empty() ? TopoDS_Shape() : sewn(run, inside);
+        if (!made.IsNull() && std::abs(preciseVolume(made) - runVolume) > kSewnVolume * runVolume) made.Nullify();
         if (made.IsNull()) {
             made = fuseAll(run);
             united = united || run.size() > 1;
         }
         runs.push_back(made);
         run.clear();
+        runVolume = 0;
         inside.clear();
     };
     for (size_t k = 1; k < count; ++k) {
@@ -1138,12 +1180,13 @@ TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector
         else
             finish();
         run.push_back(pieces[i]);
+        runVolume += volumes[i];
     }
     if (allSame) inside.push_back(joints[count - 1]);
     finish();
     if (runs.size() == 1 && !united) return loneSolid(runs.front());
     double sum = 0;
-    for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
+    for (const double volume : volumes) sum += volume;
     const TopoDS_Shape joined = uniteRuns(runs, sum);
     // Merging the faces of a union can rebuild a boundary on a neighbour's edge that parts from it by a hair, and
     // the body no longer closes up: then it stays as the union made it. A union of pieces that only touch can come
