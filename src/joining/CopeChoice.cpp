@@ -5,56 +5,21 @@
 // along a straight line. A case is sound when its cut takes in every stretch of every fibre that lies in b, no fibre
 // is cut past a's middle, and what is left hangs together. A fibre that leaves the cut and meets it again may leave a
 // piece of a standing apart, a corner poking out of b's far side, the part of a slotted under a flange that it
-// reached through, or a sliver where it crosses a notch of the cut's corner.
+// reached through, or a sliver where it crosses a notch of the cut's corner. A tapered or haunched round member is no
+// prism: its cuts are judged on its stations instead (CopeStations.cpp).
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
+#include "joining/CopeSection.h"
 #include "joining/CopeWork.h"
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 
 namespace cope {
 namespace {
-
-struct Point2 {
-    double x = 0.0, y = 0.0;
-};
-
-Point2 operator-(Point2 a, Point2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Point2 operator+(Point2 a, Point2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Point2 operator*(Point2 a, double k) {
-    return {a.x * k, a.y * k};
-}
-double cross(Point2 a, Point2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-double length(Point2 a) {
-    return std::hypot(a.x, a.y);
-}
-
-using Polygon = std::vector<Point2>;
-
-/// Coordinates along b's direction and vertical, in the section where the chains are drawn.
-struct SectionFrame {
-    AcGePoint3d origin;
-    AcGeVector3d d, v;
-
-    Point2 of(const AcGePoint3d& p) const { return {(p - origin).dotProduct(d), (p - origin).dotProduct(v)}; }
-    Point2 of(const AcGeVector3d& u) const { return {u.dotProduct(d), u.dotProduct(v)}; }
-};
-
-double signedArea(const Polygon& polygon) {
-    double twice = 0.0;
-    for (size_t i = 0; i < polygon.size(); ++i) twice += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
-    return twice / 2;
-}
 
 /// The polygon with every edge moved outward by the distance and the corners mitred, as a cope solid grows its
 /// prism. Edges that run on in one line keep their vertex where it was, moved out square.
@@ -81,43 +46,6 @@ Polygon grown(Polygon polygon, double distance) {
     return result;
 }
 
-/// Where the line from p along the unit vector f crosses the polygon's edges, as distances along it.
-void crossings(const Polygon& polygon, Point2 p, Point2 f, std::vector<double>& hits) {
-    const size_t n = polygon.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Point2 a = polygon[i] - p, b = polygon[(i + 1) % n] - p;
-        // Half-open at the vertices, so that a line through a vertex counts it once.
-        const bool aLeft = cross(f, a) > 0, bLeft = cross(f, b) > 0;
-        if (aLeft == bLeft) continue;
-        const Point2 edge = b - a;
-        const double denominator = cross(f, edge);
-        if (denominator == 0.0) continue;
-        hits.push_back(cross(a, edge) / denominator);
-    }
-}
-
-/// The stretches of the line inside the union of the regions, in order, those that touch merged.
-std::vector<std::pair<double, double>> inside(const std::vector<Polygon>& regions, Point2 p, Point2 f, double touch) {
-    std::vector<std::pair<double, double>> stretches;
-    std::vector<double> hits;
-    for (const Polygon& region : regions) {
-        hits.clear();
-        crossings(region, p, f, hits);
-        std::sort(hits.begin(), hits.end());
-        for (size_t i = 0; i + 1 < hits.size(); i += 2) stretches.emplace_back(hits[i], hits[i + 1]);
-    }
-    std::sort(stretches.begin(), stretches.end());
-    std::vector<std::pair<double, double>> merged;
-    for (const auto& stretch : stretches) {
-        if (!merged.empty() && stretch.first <= merged.back().second + touch) {
-            merged.back().second = std::max(merged.back().second, stretch.second);
-        } else {
-            merged.push_back(stretch);
-        }
-    }
-    return merged;
-}
-
 /// a's section in its own plane, and where its points lie in b's section at the joined end: the image of (x, y) is
 /// origin + x * across + y * up.
 struct SectionOfA {
@@ -136,16 +64,10 @@ struct Fibres {
     double perLength = 0.0;
 };
 
-bool isRound(int type) {
-    return type == kRoundBar || type == kStructuralPipe || type == kConcreteCircular || type == kTaperedCircular ||
-           type == kHaunchCircular;
-}
-
 /// The polygon about the circle through the loop's corners. A round section's outline is a polygon inside its
 /// circle, and its body is the circle itself, which bulges past the outline's edges by about 2 percent of its radius.
 Polygon aboutCircle(const Polygon& loop) {
     constexpr double kPi = 3.14159265358979323846;
-    constexpr int kCorners = 48;
     // The outline closes on a repeat of its first corner, which would pull the middle toward it.
     std::vector<Point2> corners;
     for (const Point2& q : loop) {
@@ -157,31 +79,13 @@ Polygon aboutCircle(const Polygon& loop) {
     for (const Point2& q : corners) centre = centre + q * (1.0 / corners.size());
     double radius = 0.0;
     for (const Point2& q : corners) radius = std::max(radius, length(q - centre));
-    const double reach = radius / std::cos(kPi / kCorners);
+    const double reach = radius / std::cos(kPi / kRoundCorners);
     Polygon about;
-    for (int k = 0; k < kCorners; ++k) {
-        const double angle = 2 * kPi * k / kCorners;
+    for (int k = 0; k < kRoundCorners; ++k) {
+        const double angle = 2 * kPi * k / kRoundCorners;
         about.push_back(centre + Point2{std::cos(angle), std::sin(angle)} * reach);
     }
     return about;
-}
-
-/// The convex hull of the points, anticlockwise, without points that lie on its edges.
-Polygon convexHull(Polygon points) {
-    std::sort(points.begin(), points.end(), [](Point2 a, Point2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    if (points.size() < 3) return points;
-    Polygon hull(2 * points.size());
-    size_t k = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        while (k >= 2 && cross(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 0) --k;
-        hull[k++] = points[i];
-    }
-    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && cross(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 0) --k;
-        hull[k++] = points[i];
-    }
-    hull.resize(k - 1);
-    return hull;
 }
 
 /// The fibres of a, from the loops of its section data carried to the joined end; none when a runs along b's axis
@@ -214,7 +118,7 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
     // Close enough that no fibre passes a corner of the cut unseen between two neighbours.
     const double step = std::max(work.size / 64, 1e-3);
     const int loops = data->getNumberCollectionMesh();
-    const bool round = isRound(work.coped->getSectionType());
+    const bool round = isRoundSection(work.coped->getSectionType());
     std::vector<Polygon> owns;
     for (int loop = 0; loop < loops; ++loop) {
         AcGePoint3dArray points;
@@ -242,16 +146,6 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
     if (fibres.starts.empty()) return std::nullopt;
     return fibres;
 }
-
-/// How a set of cases leaves a: whether in one piece cut from its joined end only, and how far along a it cuts.
-struct Verdict {
-    bool clear = false;       // the cut takes all of b out of a
-    bool pastMiddle = false;  // it cuts a fibre of a past a's middle
-    bool apart = false;       // it leaves a piece of a apart
-    double reach = 0.0;       // how far along a from its joined end it cuts
-
-    bool sound() const { return clear && !pastMiddle && !apart; }
-};
 
 /// A quantity that runs linearly across a slab: its values on the slab's lower and upper line.
 struct Linear {
@@ -610,6 +504,31 @@ bool fittedReachesMiddle(const CopeWork& work) {
            (work.faceFitted && reaches(face, faceCutDirection(work)));
 }
 
+/// Whether the chain fitted to the flanges of a member of stations takes all of b out of it, leaves it in one piece
+/// and stops short of its middle. The fitted rules take the member's depth at its start, where its body may be
+/// wider. Its prism runs across a, so a is judged in the section square to that run; a chain that runs along b
+/// beside it cannot be judged with it, and the pair is not sound.
+bool fittedHoldsOnStations(const CopeWork& work, const SectionFrame& frame, const std::vector<Polygon>& cutter,
+                           double scale) {
+    const AcGePoint3dArray& side = work.minusSideOutline.isEmpty() ? work.plusSideOutline : work.minusSideOutline;
+    const AcGePoint3dArray& face = work.firstFaceOutline.isEmpty() ? work.secondFaceOutline : work.firstFaceOutline;
+    if (!side.isEmpty() && !face.isEmpty()) return false;
+    const bool onSide = !side.isEmpty();
+    if (onSide ? !work.sideFitted : !work.faceFitted) return false;
+    const AcGeVector3d run = (onSide ? work.sideFittedRun : work.faceFittedRun).normal();
+    if (run.isZeroLength()) return false;
+    const AcGeVector3d first = run.perpVector().normal();
+    const SectionFrame across{frame.origin, first, run.crossProduct(first).normal()};
+    const std::optional<StationBody> inB = stationBodyOf(work, frame, work.end);
+    const std::optional<StationBody> inRun = stationBodyOf(work, across, work.end);
+    if (!inB || !inRun || inB->at.size() != inRun->at.size()) return false;
+    const AcGePoint3dArray& chain = onSide ? side : face;
+    const std::vector<Polygon> regions{
+        regionOf(closedChain(work, chain, onSide ? sideCutDirection(work) : faceCutDirection(work)), across, work.gap)};
+    if (!judgeStations(*inRun, regions, {}, scale).sound()) return false;
+    return coversCutter(*inB, *inRun, cutter, regions, std::max(work.size / 64, 1e-3), scale);
+}
+
 enum Candidate { kFaceAlone, kSideAndFarFace, kSideAlone, kCandidates };
 
 CopeFlags flagsOf(Candidate candidate, bool above, bool plus) {
@@ -644,6 +563,8 @@ void chooseCuts(CopeWork& work) {
     const SectionFrame frame{work.baseB, work.direction.normal(), work.vertical.normal()};
     const std::optional<Fibres> fibres = fibresOf(work, frame, work.end);
     const std::optional<Candidate> own = candidateOf(chosen);
+    // A tapered or haunched round member narrows along its length, so a prism of one outline misjudges it.
+    const std::optional<StationBody> stations = fibres ? stationBodyOf(work, frame, work.end) : std::nullopt;
     if (!fibres || !own) {
         work.flags = chosen;
         buildOutlines(work);
@@ -675,7 +596,7 @@ void chooseCuts(CopeWork& work) {
                 work.flags = chosen;
                 clearOutlines(work);
                 buildOutlines(work);
-                if (fittedReachesMiddle(work)) {
+                if (fittedReachesMiddle(work) || (stations && !fittedHoldsOnStations(work, frame, cutter, scale))) {
                     clearOutlines(work);
                     work.flags = chosen;
                 }
@@ -685,7 +606,8 @@ void chooseCuts(CopeWork& work) {
         }
         if (!regions.any) continue;
         judged[c] = true;
-        verdicts[c] = judge(*fibres, regions.polygons, cutter, scale);
+        verdicts[c] = stations ? judgeStations(*stations, regions.polygons, cutter, scale)
+                               : judge(*fibres, regions.polygons, cutter, scale);
     }
     const auto sound = [&](int c) { return judged[c] && verdicts[c].sound(); };
     // The analysis's own choice stands where it is sound: a sound cope stays as it was.

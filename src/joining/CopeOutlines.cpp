@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/geometry/AcGePlane.h"
+#include "joining/CopeSection.h"
 #include "joining/CopeWork.h"
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
@@ -430,9 +431,26 @@ bool fitsBetween(const CopeWork& work, const Outlines& loops, const FittedRule& 
     double toes = 0.0;
     for (const AcGePoint3d& point : loops.first) toes = std::max(toes, (point - origin).dotProduct(n));
     const AcGeMatrix3d toStart = work.startToStation.inverse();
+    // A point's level, carried along a's axis onto the plane and `out` beyond it, runs linearly with the point: along
+    // `slope`, and that much farther per length out.
+    const AcGeVector3d slope = v - n * (axis.dotProduct(v) / across);
+    const double perOut = axis.dotProduct(v) / across;
+    const bool round = isRoundSection(work.coped->getSectionType());
     for (int loop = 0; loop < dataA->getNumberCollectionMesh(); ++loop) {
         AcGePoint3dArray points;
         if (dataA->getCollectionMeshAt(loop, points) != 1) continue;
+        // A round loop is a polygon inside a's circle, whose body bulges past it toward b's flanges.
+        LoopCircle circle;
+        if (round && circleOf(points, circle)) {
+            const AcGePoint3d centre = toStart * circle.centre;
+            const AcGeVector3d normal = AcGeVector3d(circle.normal).transformBy(toStart);
+            const double reach = circle.radius * (slope - normal * slope.dotProduct(normal)).length();
+            for (const double out : {0.0, toes}) {
+                const double level = (centre - origin).dotProduct(slope) + out * perOut;
+                if (level - reach < low || level + reach > high) return false;
+            }
+            continue;
+        }
         for (const AcGePoint3d& point : points) {
             const AcGePoint3d inserted = toStart * point;
             // The level changes linearly along a, so the two ends of the stretch bound it.

@@ -116,7 +116,8 @@ bool usesPrismTail(int sectionType);
 /// cut with the face cut beyond b and the side cut alone, the one that does so and cuts least far along a. Its own
 /// choice stands too where a's body cannot be judged in b's cross-section (a along b's axis, a hint, a chain fitted
 /// to a's flanges) and where no case is sound but its own keeps a whole; where its own leaves a piece of a apart or
-/// cuts a past its middle (a fitted chain included), no chain is built.
+/// cuts a past its middle (a fitted chain included), no chain is built. A tapered or haunched round a is judged on its
+/// stations, a chain fitted to its flanges too.
 void chooseCuts(CopeWork& work);
 /// Outline chains of the rolled and cold-formed sections 130 to 133 and 138 to 141.
 void buildRolledOutlines(CopeWork& work);

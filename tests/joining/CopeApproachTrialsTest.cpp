@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "CopeFixture.h"
 #include "EndCutTrials.h"
@@ -180,6 +181,116 @@ trials::Verdict tiltedCope(trials::Trial& trial) {
                              setback);
 }
 
+/// A tapered or haunched round member, narrowing or widening toward either end, perhaps hollow, on a run of the length.
+endcut::Section randomStationedSection(trials::Random& r, double length) {
+    endcut::Section s;
+    const double wall = r.chance(0.5) ? 0.0 : r.uniform(2, 8);
+    if (r.chance(0.5)) {
+        const double start = r.uniform(30, 300);
+        const double end = r.uniform(30, 300);
+        s.type = kTaperedCircular;
+        s.keys = {{L"DIAS", start}, {L"DIAE", end}, {L"THK_CONE", wall}};
+        s.name = "tapered circular";
+    } else {
+        const double start = r.uniform(30, 300);
+        const double middle = r.uniform(30, 300);
+        const double end = r.uniform(30, 300);
+        const double startCone = r.uniform(0, 0.45) * length;
+        const double endCone = r.uniform(0, 0.45) * length;
+        s.type = kHaunchCircular;
+        s.keys = {{L"DIA_START", start},
+                  {L"DIA_MIDDLE", middle},
+                  {L"DIA_END", end},
+                  {L"CONE_LENGTH_START", startCone},
+                  {L"CONE_LENGTH_END", endCone},
+                  {L"THK", wall}};
+        s.name = "haunched circular";
+    }
+    return s;
+}
+
+/// A tapered or haunched round member coming along the cutter's vertical, along its direction or obliquely, the edge
+/// of its joined end within a few millimetres of a corner of the cutter's outline, so that its slanted sides pass
+/// the cutter's thin plates (a stem, a leg, a web, a toe) close by.
+trials::Verdict stationedCope(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    static const std::vector<int> kCutters = {kTee, kAngle, kFlatBar, kChannel, kWideFlange};
+    Placing cutter;
+    cutter.section = endcut::randomSection(r, r.pick(kCutters));
+    const int turn = r.integer(0, 2);
+    if (turn == 1) cutter.rotation = kPi / 2 * r.integer(1, 3);
+    if (turn == 2) cutter.rotation = r.uniform(0, 2 * kPi);
+    cutter.mirrored = r.chance(0.3);
+    const AcGeVector3d along = r.direction();
+    const double cutterLength = r.uniform(2000, 4000);
+    const AcGePoint3d cutterStart = AcGePoint3d::kOrigin;
+    auto b = endcut::memberOf(cutter.section, cutterStart, cutterStart + along * cutterLength, cutter.rotation,
+                              cutter.mirrored);
+    const double depthB = b->GetDepthSteel(), widthB = b->GetWidthSteel();
+    const double reachB = std::max(depthB, widthB) / 2;
+    const AcGeVector3d vertical = b->getVVertical().normal(), direction = b->getDirection().normal();
+    AcGePoint3dArray outline;
+    b->get_steel_data_for_read()->getCollectionMeshAt(0, outline);
+    if (outline.isEmpty()) return trials::Verdict::wrong("the cutter has no outline");
+    const AcGePoint3d corner = outline[r.integer(0, outline.length() - 1)];
+
+    const int approachDrawn = r.integer(0, 2);
+    const Approach approach = approachDrawn == 2 ? Approach::kOblique : static_cast<Approach>(approachDrawn);
+    AcGeVector3d away, aside;
+    double face = reachB;
+    if (approach == Approach::kAlongVertical) {
+        away = vertical * (r.chance(0.5) ? 1 : -1);
+        aside = direction;
+        face = depthB / 2;
+    } else if (approach == Approach::kAlongDirection) {
+        away = direction * (r.chance(0.5) ? 1 : -1);
+        aside = vertical;
+        face = widthB / 2;
+    } else {
+        const double angle = r.uniform(10, 170) * kPi / 180;
+        const AcGeVector3d side = r.squareTo(along);
+        away = along * std::cos(angle) + side * std::sin(angle);
+        aside = along.crossProduct(side).normal();
+    }
+    const double sine = std::sqrt(std::max(0.0, 1 - std::pow(away.dotProduct(along), 2)));
+    const int where = r.integer(0, 3);  // inside, at the face, just clear of it, past b's axis
+    double endAt = 0;
+    if (where == 0) endAt = r.uniform(0, 0.9) * face;
+    if (where == 1) endAt = face;
+    if (where == 2) endAt = face + r.uniform(0, 5);
+    if (where == 3) endAt = -r.uniform(0, 0.9) * face;
+    const bool shortMember = r.chance(0.3);
+    const double length = shortMember ? r.uniform(1.5, 4) * reachB / std::max(sine, 0.2)
+                                      : 2 * (3 * reachB + 900) / std::max(sine, 0.2) + r.uniform(500, 1500);
+    const endcut::Section coped = randomStationedSection(r, length);
+    const bool joinedAtStart = r.chance(0.5);
+    const double joinedDiameter = coped.type == kTaperedCircular ? coped.keys[joinedAtStart ? 0 : 1].second
+                                                                 : coped.keys[joinedAtStart ? 0 : 2].second;
+    // The edge of the joined end, on the side the draw picks, a few millimetres off the corner.
+    const double edgeSide = r.chance(0.5) ? 1 : -1;
+    const double offCorner = r.uniform(-5, 5);
+    const double shift = (corner - cutterStart).dotProduct(aside) + edgeSide * joinedDiameter / 2 + offCorner;
+    const double rotation = r.uniform(0, 2 * kPi);
+    const double gap = r.chance(0.4) ? 0.0 : r.uniform(1, 15);
+    const double setback = r.chance(0.5) ? 0.0 : r.uniform(1, 20);
+    const AcGePoint3d joint = cutterStart + along * (cutterLength * r.uniform(0.3, 0.7));
+    const AcGePoint3d joined = joint + aside * shift + away * endAt;
+    const AcGePoint3d far = joined + away * length;
+    auto a = joinedAtStart ? endcut::memberOf(coped, joined, far, rotation, false)
+                           : endcut::memberOf(coped, far, joined, rotation, false);
+    trial.note("cutter keys%s; coped keys%s", keysOf(cutter.section).c_str(), keysOf(coped).c_str());
+    trial.note("cutter %s (%d) rotation %.17g mirrored %d along (%.17g, %.17g, %.17g) length %.17g",
+               cutter.section.name.c_str(), cutter.section.type, cutter.rotation, cutter.mirrored ? 1 : 0, along.x,
+               along.y, along.z, cutterLength);
+    trial.note("coped %s (%d) rotation %.17g, %s, end at %.17g of face %.17g, shift %.17g, length %.17g",
+               coped.name.c_str(), coped.type, rotation, nameOf(approach), endAt, face, shift, length);
+    trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
+               a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
+               gap, setback);
+    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1,
+                             setback);
+}
+
 TEST_F(CopeApproachTrials, CopesAtEveryApproachLeaveOneBodyClearOfTheCutter) {
     const trials::Tally tally = trials::run("cope-approach", 300, 30.0, approachCope);
     EXPECT_EQ(tally.wrong, 0);
@@ -187,6 +298,11 @@ TEST_F(CopeApproachTrials, CopesAtEveryApproachLeaveOneBodyClearOfTheCutter) {
 
 TEST_F(CopeApproachTrials, CopesALittleOffSquareLeaveOneBodyClearOfTheCutter) {
     const trials::Tally tally = trials::run("cope-tilted", 200, 30.0, tiltedCope);
+    EXPECT_EQ(tally.wrong, 0);
+}
+
+TEST_F(CopeApproachTrials, CopesOfTaperedAndHaunchedRoundMembersLeaveOneBodyClearOfTheCutter) {
+    const trials::Tally tally = trials::run("cope-stationed", 60, 30.0, stationedCope);
     EXPECT_EQ(tally.wrong, 0);
 }
 
@@ -293,12 +409,36 @@ TEST_F(CopeApproachTrials, ARoundMemberWithStationsIsJudgedByTheirCirclesTogethe
     }
 }
 
+// Random copes of tapered and haunched round members that went wrong. Haunched members coming obliquely into an angle
+// (b624) and into a flat bar (53eb), each of whose cuts was judged on the prism of the hull of its station circles,
+// which reached past the pieces that the cut left apart of its narrowing cones. A haunched member coming down onto a
+// tee (b676) and a short cone coming along a channel's vertical (b69b), each joined at its wide end with a setback,
+// whose chains fitted to the member's start depth left the cutter inside its wider end. A haunched member coming
+// along a channel's direction into the room between its flanges (5499), which fitted between them by its outline and
+// not by its circles, and was cut to fit there within the gap of a flange.
+TEST_F(CopeApproachTrials, RandomStationedCopesThatWentWrong) {
+    const struct {
+        uint64_t seed;
+        trials::Verdict::Kind kind;
+    } cases[] = {{0x7562f32192f0b624ull, trials::Verdict::Kind::right},
+                 {0x7db68426f00453ebull, trials::Verdict::Kind::right},
+                 {0x7562f32192f0b676ull, trials::Verdict::Kind::refused},
+                 {0x7562f32192f0b69bull, trials::Verdict::Kind::refused},
+                 {0x7db68426f0045499ull, trials::Verdict::Kind::right}};
+    for (const auto& c : cases) {
+        trials::Trial trial("cope-stationed", c.seed);
+        const trials::Verdict verdict = stationedCope(trial);
+        EXPECT_EQ(verdict.kind, c.kind) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
 // A cone coped at its wide end, 96 across there and 50 at its far end 3400 away, coming straight up into a tee's stem
 // (8 thick, its tip 250 below the tee's axis) with its axis 42 off the stem's middle: it reaches 6 past the stem's
 // middle at the joint, 2 past the stem's far face, and its radius 48 - 23 u / 3400 falls to the 46 that reaches that
-// face at u = 295.7, short of the stem's tip at u = 314. The cut around the stem leaves that 2 mm sliver beyond it
-// standing apart. Judged as a prism of its widest circle, the sliver runs on past the stem's tip and holds.
-TEST_F(CopeApproachTrials, DISABLED_AConeSlottedAroundAThinStemKeepsNoPieceApart) {
+// face at u = 295.7, short of the stem's tip at u = 314. A slot around the stem would leave that 2 mm sliver beyond it
+// standing apart (judged as a prism of its widest circle, the sliver ran on past the stem's tip and held). Cut on the
+// +D side of the stem, where its axis lies, and trimmed at the tee's top face, the cone keeps one body.
+TEST_F(CopeApproachTrials, AConeWhoseTaperWouldLeaveASliverBesideAStemIsCutFromTheStemsSide) {
     const endcut::Section tee{kTee, {{L"DEPTH", 340}, {L"WIDTH", 190}, {L"TF", 15}, {L"TW", 8}, {L"YBAR ", 90}}};
     const endcut::Section cone{kTaperedCircular, {{L"DIAS", 50}, {L"DIAE", 96}}};
     auto b = endcut::memberOf(tee, AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0, false);
@@ -309,7 +449,55 @@ TEST_F(CopeApproachTrials, DISABLED_AConeSlottedAroundAThinStemKeepsNoPieceApart
     trials::Trial trial("cope", 0);
     const trials::Verdict verdict =
         endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joined + away * (length / 2), away), 1);
-    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why;
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    const CopeResult result = cope(*a, *b, 0, 0);
+    ASSERT_EQ(result.dirs.length(), 2);
+    EXPECT_TRUE(result.dirs[0].isEqualTo(AcGeVector3d::kYAxis)) << result.dirs[0].y;
+    EXPECT_EQ(result.solids.size(), 2u);
+}
+
+// A cone 30 across at its start and 200 at its end, coming straight down onto a tee's flange, joined at its wide end 10
+// deep in the flange. With a setback its end is cut by the chain fitted to a member's flanges, which spans the
+// member's depth at its start grown by twice its size, 30 / 2 + 2 * 30 = 75 either side of its axis, while the cone's
+// end reaches 100 from it: the flange would be left inside the cone beyond 75, so that cut is not made. Without a
+// setback the cut follows the flange and is made.
+TEST_F(CopeApproachTrials, AChainFittedToAConesNarrowEndIsNotMadeAtItsWideEnd) {
+    const endcut::Section tee{kTee, {{L"DEPTH", 340}, {L"WIDTH", 190}, {L"TF", 15}, {L"TW", 8}, {L"YBAR ", 90}}};
+    const endcut::Section cone{kTaperedCircular, {{L"DIAS", 30}, {L"DIAE", 200}}};
+    const struct {
+        double setback;
+        trials::Verdict::Kind kind;
+    } cases[] = {{10, trials::Verdict::Kind::refused}, {0, trials::Verdict::Kind::right}};
+    for (const auto& c : cases) {
+        auto b = endcut::memberOf(tee, AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0, false);
+        const AcGePoint3d joined(1500, 0, 80);
+        const AcGeVector3d away(0, 0, 1);
+        const double length = 3400;
+        auto a = endcut::memberOf(cone, joined + away * length, joined, 0, false);
+        trials::Trial trial("cope", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joined + away * (length / 2), away), 1, c.setback);
+        EXPECT_EQ(verdict.kind, c.kind) << "setback " << c.setback << ": " << verdict.why;
+    }
+}
+
+// A round bar 150 across coming along a channel's direction into the room between its flanges (174 between their
+// inner faces), its axis 8.4 above the room's middle, with a gap of 5 and a setback of 10. Its outline is a polygon of
+// 15 sides inside its circle, turned so that an edge's middle is its top: 75 cos 12 = 73.36 up, which leaves
+// 87 - 81.76 = 5.24 to the upper flange, room for the gap. Its round body reaches 83.4, within 3.6 of the flange: it
+// does not fit between the flanges with the gap, so its end is not cut to fit between them, and it keeps the gap.
+TEST_F(CopeApproachTrials, ARoundBarTooWideForTheRoomWithItsGapIsNotFittedBetweenFlanges) {
+    const endcut::Section channel{kChannel, {{L"DEPTH", 190}, {L"BF", 70}, {L"TF", 8}, {L"TW", 6}, {L"XBAR", 20}}};
+    const endcut::Section bar{kRoundBar, {{L"DEPTH", 150}}};
+    auto b = endcut::memberOf(channel, AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0, false);
+    const AcGePoint3d joined(1500, -40, 8.4);
+    const AcGeVector3d away(0, -1, 0);
+    const double length = 3000;
+    auto a = endcut::memberOf(bar, joined, joined + away * length, kPi / 10, false);
+    trials::Trial trial("cope", 0);
+    const trials::Verdict verdict =
+        endcut::judgeCope(trial, *a, *b, 5, AcGePlane(joined + away * (length / 2), away), 0, 10);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
 // A tee standing on a channel's back, its end inside the channel below the channel's axis, so short that b grown by
