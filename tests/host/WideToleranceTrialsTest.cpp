@@ -492,32 +492,30 @@ struct Found {
     std::vector<Operation> operations;
 };
 
-void expectRight(const std::vector<Found>& cases) {
+/// Each case right, or refused with the body as it was.
+void expectNotWrong(const std::vector<Found>& cases) {
     for (const Found& found : cases) {
-        trials::Trial trial("wide-tolerance", found.trial);
-        Counts counts;
-        const trials::Verdict verdict = furtherWork(trial, counts, found.operations, found.sweep);
-        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
-    }
-}
-
-// Inputs the trials found faults with. A thin cross swept along a line into an arc, its body cleaned and offset:
-// outward, the kernel's offset grinds on past any bound; inward, a box across the line's far part leaves an
-// invalid body.
-TEST(WideToleranceTrials, DISABLED_FoundOffsetCases) {
-    expectRight({{0x113386a3afd1ef28ull, 0x113386a3afd1ef2aull, {offset}},
-                 {0x113386a3afd1ef28ull, 0x113386a3afd1ef2full, {offset}}});
-}
-
-// Inputs the trials found refused: a thin cross swept along a line into an arc and sliced in the mitre plane, where
-// both sides come out a few parts in a million short of the body and the slice is refused, the body kept.
-TEST(WideToleranceTrials, FoundCasesRefusedRatherThanWrong) {
-    for (const Found& found : std::vector<Found>{{0x3b3a169af6457150ull, 0x3b3a169af645715dull, kCuts}}) {
         trials::Trial trial("wide-tolerance", found.trial);
         Counts counts;
         const trials::Verdict verdict = furtherWork(trial, counts, found.operations, found.sweep);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+// Inputs the trials found faults with. A thin cross swept along a line into an arc, its body cleaned and offset:
+// outward, the kernel's offset ground on for minutes; inward, it answered a fragment of two faces, each bounded by
+// one short edge, of a billionth of the body's volume, which the kernel's checker passes, and a box across the
+// line's far part then left an invalid body. The offset is now given up past its bound, and the fragment refused;
+// either way the body stays as it was.
+TEST(WideToleranceTrials, FoundOffsetCasesRefusedWithTheBodyKept) {
+    expectNotWrong({{0x113386a3afd1ef28ull, 0x113386a3afd1ef2aull, {offset}},
+                    {0x113386a3afd1ef28ull, 0x113386a3afd1ef2full, {offset}}});
+}
+
+// Inputs the trials found refused: a thin cross swept along a line into an arc and sliced in the mitre plane, where
+// both sides come out a few parts in a million short of the body and the slice is refused, the body kept.
+TEST(WideToleranceTrials, FoundCasesRefusedRatherThanWrong) {
+    expectNotWrong({{0x3b3a169af6457150ull, 0x3b3a169af645715dull, kCuts}});
 }
 
 // A box or cylinder across the corner subtracted from one copy of the body and intersected with another, where the
