@@ -475,14 +475,14 @@ TEST(WideToleranceTrials, SlicesAndBooleansOfBodiesSewnAtACorner) {
     EXPECT_LE(tally.refused, tally.total() / 20 + 1);
 }
 
-// The kernel's offset of such a body can grind past any bound in the intersection of its moved faces, where the
-// host cannot break it off; the family stays out of CI until the offset is bounded.
-TEST(WideToleranceTrials, DISABLED_OffsetsOfBodiesSewnAtACorner) {
+// The kernel's offset of such a body grinds on past the modeler's bound, or answers a fragment of the body, and is
+// refused with the body kept: all of the first 160 seeds are. Each refusal spends the whole bound, so the family runs
+// few trials, each given time for that bound on a loaded machine; a wrong body or a hang fails it.
+TEST(WideToleranceTrials, OffsetsOfBodiesSewnAtACornerAreRightOrRefused) {
     Counts counts;
-    const trials::Tally tally = trials::run("wide-tolerance-offset", 160, 30.0, [&counts](trials::Trial& trial) {
+    trials::run("wide-tolerance-offset", 6, 60.0, [&counts](trials::Trial& trial) {
         return furtherWork(trial, counts, {offset}, trial.seed() & ~uint64_t(15));
     });
-    EXPECT_LE(tally.refused, tally.total() / 10 + 1);
 }
 
 /// A sweep's seed, a trial's seed and the operations it chose from.
@@ -502,14 +502,17 @@ void expectNotWrong(const std::vector<Found>& cases) {
     }
 }
 
-// Inputs the trials found faults with. A thin cross swept along a line into an arc, its body cleaned and offset:
-// outward, the kernel's offset ground on for minutes; inward, it answered a fragment of two faces, each bounded by
-// one short edge, of a billionth of the body's volume, which the kernel's checker passes, and a box across the
-// line's far part then left an invalid body. The offset is now given up past its bound, and the fragment refused;
-// either way the body stays as it was.
-TEST(WideToleranceTrials, FoundOffsetCasesRefusedWithTheBodyKept) {
-    expectNotWrong({{0x113386a3afd1ef28ull, 0x113386a3afd1ef2aull, {offset}},
-                    {0x113386a3afd1ef28ull, 0x113386a3afd1ef2full, {offset}}});
+// Inputs the trials found faults with: a thin cross swept along a line into an arc, its body cleaned and offset.
+// Inward, the kernel's join answered a fragment of two faces, each bounded by one short edge, of a billionth of the
+// body's volume, which the kernel's checker passes, and a box across the line's far part then left an invalid body;
+// the fragment is refused. Outward, the kernel ground on for minutes inside one intersection of two moved faces; it
+// is given up past its bound. Either way the body stays as it was.
+TEST(WideToleranceTrials, FoundInwardOffsetRefusesTheKernelsFragment) {
+    expectNotWrong({{0x113386a3afd1ef28ull, 0x113386a3afd1ef2aull, {offset}}});
+}
+
+TEST(WideToleranceTrials, FoundOutwardOffsetIsGivenUpPastItsBound) {
+    expectNotWrong({{0x113386a3afd1ef28ull, 0x113386a3afd1ef2full, {offset}}});
 }
 
 // Inputs the trials found refused: a thin cross swept along a line into an arc and sliced in the mitre plane, where

@@ -615,7 +615,14 @@ struct ResultFace {
     TopoDS_Face face;
     Handle(Geom_Surface) surface;
     Bnd_Box box;
+    gp_Pnt2d middle;  // of its parameters' range
 };
+
+/// The parameter moved by whole periods to lie nearest the middle of the face's range: a projection onto a closed
+/// surface answers its first period, where the face may lie in another.
+double intoPeriod(double parameter, bool periodic, double period, double middle) {
+    return periodic ? parameter + period * std::round((middle - parameter) / period) : parameter;
+}
 
 /// Whether the point lies on one of the faces, within the tolerance.
 bool onSomeFace(const std::vector<ResultFace>& faces, const gp_Pnt& point, double tolerance) {
@@ -627,6 +634,10 @@ bool onSomeFace(const std::vector<ResultFace>& faces, const gp_Pnt& point, doubl
         if (!projection.IsDone() || projection.NbPoints() == 0 || projection.LowerDistance() > tolerance) continue;
         double u = 0, v = 0;
         projection.LowerDistanceParameters(u, v);
+        u = intoPeriod(u, face.surface->IsUPeriodic(), face.surface->IsUPeriodic() ? face.surface->UPeriod() : 0,
+                       face.middle.X());
+        v = intoPeriod(v, face.surface->IsVPeriodic(), face.surface->IsVPeriodic() ? face.surface->VPeriod() : 0,
+                       face.middle.Y());
         if (BRepClass_FaceClassifier(face.face, gp_Pnt2d(u, v), 1e-9).State() != TopAbs_OUT) return true;
     }
     return false;
@@ -648,8 +659,11 @@ bool holdsEveryFace(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original
     }
     std::vector<ResultFace> results;
     for (TopExp_Explorer it(offsetBody, TopAbs_FACE); it.More(); it.Next()) {
-        ResultFace result{TopoDS::Face(it.Current()), BRep_Tool::Surface(TopoDS::Face(it.Current())), {}};
+        ResultFace result{TopoDS::Face(it.Current()), BRep_Tool::Surface(TopoDS::Face(it.Current())), {}, {}};
         if (result.surface.IsNull()) return false;
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        BRepTools::UVBounds(result.face, u0, u1, v0, v1);
+        result.middle = gp_Pnt2d((u0 + u1) / 2, (v0 + v1) / 2);
         BRepBndLib::AddOptimal(result.face, result.box, Standard_False, Standard_False);
         results.push_back(result);
     }
@@ -662,11 +676,14 @@ bool holdsEveryFace(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original
             const gp_Vec normal = outwardNormalAt(originals[i].face, originals[i].surface, at.uv);
             if (normal.Magnitude() <= 0) continue;
             const gp_Pnt moved = at.point.Translated(normal * distance);
+            Bnd_Box movedBox;
+            movedBox.Add(moved);
             bool clear = true;
             // A face that curves back nearer than the distance to the moved point keeps no face there.
             for (size_t j = 0; j < originals.size() && clear; ++j) {
                 const double keep = j == i ? std::abs(distance) - tolerance : clearance;
-                clear = !nearerThan(originals[j], footOn(originals[j], moved), moved, keep);
+                clear = originals[j].box.Distance(movedBox) >= keep ||
+                        !nearerThan(originals[j], footOn(originals[j], moved), moved, keep);
             }
             if (clear && !onSomeFace(results, moved, tolerance)) return false;
         }
