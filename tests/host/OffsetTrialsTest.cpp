@@ -366,3 +366,12 @@ TEST(OffsetTrials, PipesGrowOutsideAndShrinkInside) {
         "offset-pipe", 150, 20, [](trials::Trial& trial) { return bodytrials::offsetRoundTrial(trial, true); });
     EXPECT_EQ(tally.refused, 0);
 }
+
+// A seed a soak found: a round bar 0.74 across on an arc of radius 6.1 through 24 degrees, shrunk by 0.16, which is
+// 44% of its radius. Its ends, moved in along their normals, cut the bend's round face in fitted curves, and the
+// body comes out 1.2e-7 of its volume short of the closed form, past the 1e-7 that the family allows.
+TEST(OffsetTrials, DISABLED_ARoundBarShrunkFarOnAShortArcKeepsItsVolume) {
+    trials::Trial trial("offset-round", 0x0e2673f66924974dull);
+    const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, false);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}

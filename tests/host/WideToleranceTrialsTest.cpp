@@ -477,14 +477,14 @@ TEST(WideToleranceTrials, SlicesAndBooleansOfBodiesSewnAtACorner) {
     EXPECT_LE(tally.refused, tally.total() / 20 + 1);
 }
 
-// The kernel's offset of such a body can grind past any bound in the intersection of its moved faces, where the
-// host cannot break it off; the family stays out of CI until the offset is bounded.
-TEST(WideToleranceTrials, DISABLED_OffsetsOfBodiesSewnAtACorner) {
+// The kernel's offset of such a body grinds on past the modeler's bound, or answers a fragment of the body, and is
+// refused with the body kept: all of the first 160 seeds are. Each refusal spends the whole bound, so the family runs
+// few trials, each given time for that bound on a loaded machine; a wrong body or a hang fails it.
+TEST(WideToleranceTrials, OffsetsOfBodiesSewnAtACornerAreRightOrRefused) {
     Counts counts;
-    const trials::Tally tally = trials::run("wide-tolerance-offset", 160, 30.0, [&counts](trials::Trial& trial) {
+    trials::run("wide-tolerance-offset", 6, 60.0, [&counts](trials::Trial& trial) {
         return furtherWork(trial, counts, {offset}, trial.seed() & ~uint64_t(15));
     });
-    EXPECT_LE(tally.refused, tally.total() / 10 + 1);
 }
 
 /// A sweep's seed, a trial's seed and the operations it chose from.
@@ -494,32 +494,33 @@ struct Found {
     std::vector<Operation> operations;
 };
 
-void expectRight(const std::vector<Found>& cases) {
+/// Each case right, or refused with the body as it was.
+void expectNotWrong(const std::vector<Found>& cases) {
     for (const Found& found : cases) {
-        trials::Trial trial("wide-tolerance", found.trial);
-        Counts counts;
-        const trials::Verdict verdict = furtherWork(trial, counts, found.operations, found.sweep);
-        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
-    }
-}
-
-// Inputs the trials found faults with. A thin cross swept along a line into an arc, its body cleaned and offset:
-// outward, the kernel's offset grinds on past any bound; inward, a box across the line's far part leaves an
-// invalid body.
-TEST(WideToleranceTrials, DISABLED_FoundOffsetCases) {
-    expectRight({{0x113386a3afd1ef28ull, 0x113386a3afd1ef2aull, {offset}},
-                 {0x113386a3afd1ef28ull, 0x113386a3afd1ef2full, {offset}}});
-}
-
-// Inputs the trials found refused: a thin cross swept along a line into an arc and sliced in the mitre plane, where
-// both sides come out a few parts in a million short of the body and the slice is refused, the body kept.
-TEST(WideToleranceTrials, FoundCasesRefusedRatherThanWrong) {
-    for (const Found& found : std::vector<Found>{{0x3b3a169af6457150ull, 0x3b3a169af645715dull, kCuts}}) {
         trials::Trial trial("wide-tolerance", found.trial);
         Counts counts;
         const trials::Verdict verdict = furtherWork(trial, counts, found.operations, found.sweep);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+// Inputs the trials found faults with: a thin cross swept along a line into an arc, its body cleaned and offset.
+// Inward, the kernel's join answered a fragment of two faces, each bounded by one short edge, of a billionth of the
+// body's volume, which the kernel's checker passes, and a box across the line's far part then left an invalid body;
+// the fragment is refused. Outward, the kernel ground on for minutes inside one intersection of two moved faces; it
+// is given up past its bound. Either way the body stays as it was.
+TEST(WideToleranceTrials, FoundInwardOffsetRefusesTheKernelsFragment) {
+    expectNotWrong({{0x113386a3afd1ef28ull, 0x113386a3afd1ef2aull, {offset}}});
+}
+
+TEST(WideToleranceTrials, FoundOutwardOffsetIsGivenUpPastItsBound) {
+    expectNotWrong({{0x113386a3afd1ef28ull, 0x113386a3afd1ef2full, {offset}}});
+}
+
+// Inputs the trials found refused: a thin cross swept along a line into an arc and sliced in the mitre plane, where
+// both sides come out a few parts in a million short of the body and the slice is refused, the body kept.
+TEST(WideToleranceTrials, FoundCasesRefusedRatherThanWrong) {
+    expectNotWrong({{0x3b3a169af6457150ull, 0x3b3a169af645715dull, kCuts}});
 }
 
 // A box or cylinder across the corner subtracted from one copy of the body and intersected with another, where the

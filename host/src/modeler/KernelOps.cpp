@@ -54,6 +54,7 @@
 #include <sstream>
 #include <vector>
 
+#include "modeler/Deadline.h"
 #include "modeler/Kernel.h"
 
 namespace modeler {
@@ -617,6 +618,92 @@ bool isSharpOffset(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original,
     return true;
 }
 
+/// How far, in offset distances, a point of a moved face keeps from every other face of the original where a sharp
+/// offset must keep it on its surface. Only the mitres of edges and corners reach past the distance, 1 / sin(a / 2)
+/// distances from an edge where the faces meet at a; three clears every edge sharper than 39 degrees.
+constexpr double kMitreReach = 3;
+
+/// A face of an offset body, as the offset check finds points on it.
+struct ResultFace {
+    TopoDS_Face face;
+    Handle(Geom_Surface) surface;
+    Bnd_Box box;
+    gp_Pnt2d middle;  // of its parameters' range
+};
+
+/// The parameter moved by whole periods to lie nearest the middle of the face's range: a projection onto a closed
+/// surface answers its first period, where the face may lie in another.
+double intoPeriod(double parameter, bool periodic, double period, double middle) {
+    return periodic ? parameter + period * std::round((middle - parameter) / period) : parameter;
+}
+
+/// Whether the point lies on one of the faces, within the tolerance.
+bool onSomeFace(const std::vector<ResultFace>& faces, const gp_Pnt& point, double tolerance) {
+    Bnd_Box at;
+    at.Add(point);
+    for (const ResultFace& face : faces) {
+        if (face.box.Distance(at) > tolerance) continue;
+        GeomAPI_ProjectPointOnSurf projection(point, face.surface);
+        if (!projection.IsDone() || projection.NbPoints() == 0 || projection.LowerDistance() > tolerance) continue;
+        double u = 0, v = 0;
+        projection.LowerDistanceParameters(u, v);
+        u = intoPeriod(u, face.surface->IsUPeriodic(), face.surface->IsUPeriodic() ? face.surface->UPeriod() : 0,
+                       face.middle.X());
+        v = intoPeriod(v, face.surface->IsVPeriodic(), face.surface->IsVPeriodic() ? face.surface->VPeriod() : 0,
+                       face.middle.Y());
+        if (BRepClass_FaceClassifier(face.face, gp_Pnt2d(u, v), 1e-9).State() != TopAbs_OUT) return true;
+    }
+    return false;
+}
+
+/// Whether the offset body is all of a sharp offset by the signed distance, not a fragment of one: where a point of
+/// an original face, moved along its normal by the distance, keeps clear of the mitres of every other face, it lies
+/// on a face of the result. The faces of a fragment lie on moved faces too, and keep clear of the original.
+bool holdsEveryFace(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original, double distance) {
+    std::vector<OriginalFace> originals;
+    for (TopExp_Explorer it(original, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+        if (surface.IsNull()) return false;
+        originals.push_back(originalFace(face, surface));
+        // The plain box of a patch of a torus can fall short of the patch.
+        originals.back().box = Bnd_Box();
+        BRepBndLib::AddOptimal(face, originals.back().box, Standard_False, Standard_False);
+    }
+    std::vector<ResultFace> results;
+    for (TopExp_Explorer it(offsetBody, TopAbs_FACE); it.More(); it.Next()) {
+        ResultFace result{TopoDS::Face(it.Current()), BRep_Tool::Surface(TopoDS::Face(it.Current())), {}, {}};
+        if (result.surface.IsNull()) return false;
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        BRepTools::UVBounds(result.face, u0, u1, v0, v1);
+        result.middle = gp_Pnt2d((u0 + u1) / 2, (v0 + v1) / 2);
+        BRepBndLib::AddOptimal(result.face, result.box, Standard_False, Standard_False);
+        results.push_back(result);
+    }
+    gp_Pnt low, high;
+    if (results.empty() || !tightBounds(offsetBody, low, high)) return false;
+    const double tolerance = 1e-6 * std::max(1.0, std::abs(distance)) + 1e-9 * low.Distance(high);
+    const double clearance = kMitreReach * std::abs(distance);
+    for (size_t i = 0; i < originals.size(); ++i) {
+        for (const FacePoint& at : pointsOnFace(originals[i].face)) {
+            const gp_Vec normal = outwardNormalAt(originals[i].face, originals[i].surface, at.uv);
+            if (normal.Magnitude() <= 0) continue;
+            const gp_Pnt moved = at.point.Translated(normal * distance);
+            Bnd_Box movedBox;
+            movedBox.Add(moved);
+            bool clear = true;
+            // A face that curves back nearer than the distance to the moved point keeps no face there.
+            for (size_t j = 0; j < originals.size() && clear; ++j) {
+                const double keep = j == i ? std::abs(distance) - tolerance : clearance;
+                clear = originals[j].box.Distance(movedBox) >= keep ||
+                        !nearerThan(originals[j], footOn(originals[j], moved), moved, keep);
+            }
+            if (clear && !onSomeFace(results, moved, tolerance)) return false;
+        }
+    }
+    return true;
+}
+
 /// A body that is one planar face moved along a straight line, as that face and that move; false otherwise.
 bool asPrism(const TopoDS_Shape& body, TopoDS_Face& base, gp_Vec& along) {
     if (TopExp_Explorer(body, TopAbs_SOLID).More() == false) return false;
@@ -1119,6 +1206,10 @@ TopoDS_Shape offsetWholeTurn(const Revolved& revolved, double distance) {
     return turnedSolid(section, revolved.axis, 0, 2 * M_PI);
 }
 
+/// How much processor time the kernel's offset may spend on a body, both of its joins together, before it is given
+/// up and the offset refused. The slowest sound join in the trials takes half a second.
+constexpr double kJoinSeconds = 10;
+
 }  // namespace
 
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result) {
@@ -1133,7 +1224,7 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
             if (shape.IsNull() || !hasSolid(shape) || !BRepCheck_Analyzer(shape).IsValid()) return false;
             const double after = volumeOf(shape);
             const bool grew = distance > 0 ? after > before : (after < before && after > 0);
-            return grew && isSharpOffset(shape, body, distance);
+            return grew && isSharpOffset(shape, body, distance) && holdsEveryFace(shape, body, distance);
         };
         // A prism or a turned body is rebuilt from its outline offset in its plane: exact, and it survives faces
         // that vanish, where the kernel's offset can answer a wrong body without an error or none at all.
@@ -1149,22 +1240,34 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
             }
             return {};
         };
+        // The kernel's join runs apart, within what is left of the bound: on a body sewn with a widened tolerance it
+        // can grind for minutes inside one intersection of two moved faces, where no break reaches it.
+        double left = kJoinSeconds * kSlowdown;
         const auto joined = [&](bool intersect) -> TopoDS_Shape {
-            try {
-                BRepOffsetAPI_MakeOffsetShape offsetter;
-                offsetter.PerformByJoin(body, distance, 1e-7, BRepOffset_Skin, intersect, Standard_False,
-                                        GeomAbs_Intersection);
-                if (offsetter.IsDone()) return solidsOf(offsetter.Shape());
-            } catch (const Standard_Failure&) {
-            }
-            return {};
+            if (left <= 0) return {};
+            const double bound = left;
+            double spent = 0;
+            const TopoDS_Shape made = madeWithin(
+                bound,
+                [&]() -> TopoDS_Shape {
+                    const Handle(Deadline) deadline = new Deadline(bound);
+                    BRepOffsetAPI_MakeOffsetShape offsetter;
+                    offsetter.PerformByJoin(body, distance, 1e-7, BRepOffset_Skin, intersect, Standard_False,
+                                            GeomAbs_Intersection, Standard_False, deadline->Start());
+                    if (!offsetter.IsDone() || deadline->expired()) return {};
+                    return solidsOf(offsetter.Shape());
+                },
+                spent);
+            left -= spent;
+            return made;
         };
         TopoDS_Shape made = rebuilt();
         // The kernel's join answers "done" with no shape for a sweep along a polyline, whose legs meet at mitres,
         // unless it intersects every moved face with every other; it is asked to only where the plain join fails.
-        if (!rightBody(made)) made = joined(false);
-        if (!rightBody(made)) made = joined(true);
-        if (!rightBody(made)) return Acad::eGeneralModelingFailure;
+        bool right = rightBody(made);
+        if (!right) right = rightBody(made = joined(false));
+        if (!right) right = rightBody(made = joined(true));
+        if (!right) return Acad::eGeneralModelingFailure;
         result = made;
         return Acad::eOk;
     });

@@ -52,15 +52,12 @@
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
-#include <Message_ProgressIndicator.hxx>
-#include <Message_ProgressScope.hxx>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ctime>
 #include <functional>
 
+#include "modeler/Deadline.h"
 #include "modeler/Kernel.h"
 
 namespace modeler {
@@ -428,36 +425,6 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double s
         built = trim(tail)(built, segment.end, tail.bisector, tail.extension + size);
     return built;
 }
-
-/// Under the sanitizers the kernel runs several times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kSlowdown = 6;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr double kSlowdown = 6;
-#else
-constexpr double kSlowdown = 1;
-#endif
-#else
-constexpr double kSlowdown = 1;
-#endif
-
-/// Breaks off the kernel's work once this thread has spent the time on it. The time is the thread's own processor
-/// time, not the clock's, so that a loaded machine refuses no more than an idle one.
-class Deadline : public Message_ProgressIndicator {
-public:
-    explicit Deadline(double seconds) : end_(spent() + seconds) {}
-    Standard_Boolean UserBreak() override { return spent() > end_; }
-    void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
-
-private:
-    static double spent() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-    }
-    double end_;
-};
 
 /// The pieces united. Where two of them meet in outlines that cross at a tangent the kernel can grind for minutes;
 /// past a few seconds the union is given up and the sweep fails.
