@@ -197,12 +197,14 @@ trials::Verdict judged(const char* what, const AcDb3dSolid& solid, double volume
     return trials::Verdict::right();
 }
 
-/// A refusal, right only when it left the body as it was.
+/// A refusal, right only when it left the body as it was: of its volume, and sound.
 trials::Verdict refusal(const char* what, Acad::ErrorStatus status, const AcDb3dSolid& solid, double volume) {
     const double now = trials::kernelVolume(solid.body());
     if (trials::relative(now, volume) > 1e-9)
         return trials::Verdict::wrong("%s refused (%d) and the body became %.17g from %.17g", what, status, now,
                                       volume);
+    if (!trials::kernelValid(solid.body()))
+        return trials::Verdict::wrong("%s refused (%d) and the kernel finds the body left invalid", what, status);
     return trials::Verdict::refused("%s refused (%d)", what, status);
 }
 
@@ -474,7 +476,9 @@ TEST(WideToleranceTrials, SlicesAndBooleansOfBodiesSewnAtACorner) {
     });
     std::printf("%d of %d bodies worked on carry edge tolerances above the default\n", counts.wide, counts.worked);
     EXPECT_GE(counts.wide, counts.worked / 2);
-    EXPECT_LE(tally.refused, tally.total() / 20 + 1);
+    // Refusals come in clusters, since the sixteen trials of a group share one body: on fresh seeds about one trial
+    // in thirty is refused, in one sweep of five, and up to five of one sweep's sixteen.
+    EXPECT_LE(tally.refused, tally.total() / 20 + 8);
 }
 
 // The kernel's offset of such a body grinds on past the modeler's bound, or answers a fragment of the body, and is
@@ -493,6 +497,16 @@ struct Found {
     uint64_t trial;
     std::vector<Operation> operations;
 };
+
+/// Each case right.
+void expectRight(const std::vector<Found>& cases) {
+    for (const Found& found : cases) {
+        trials::Trial trial("wide-tolerance", found.trial);
+        Counts counts;
+        const trials::Verdict verdict = furtherWork(trial, counts, found.operations, found.sweep);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
 
 /// Each case right, or refused with the body as it was.
 void expectNotWrong(const std::vector<Found>& cases) {
@@ -521,6 +535,34 @@ TEST(WideToleranceTrials, FoundOutwardOffsetIsGivenUpPastItsBound) {
 // both sides come out a few parts in a million short of the body and the slice is refused, the body kept.
 TEST(WideToleranceTrials, FoundCasesRefusedRatherThanWrong) {
     expectNotWrong({{0x3b3a169af6457150ull, 0x3b3a169af645715dull, kCuts}});
+}
+
+// Inputs the trials found refused, on two bodies: a section with a rectangular and a round hole, and a thin plus,
+// each swept along a line into an arc. Sliced in the mitre plane, where its sewn edges carry tolerances of a fifth
+// of a unit, the holed body comes apart into nothing on either side, however the cut is made. The plus sliced in the
+// mitre plane, and the holed body sliced across the corner, come apart into sound parts that add up to the body
+// when measured about a point of the cut, but that the kernel's own volume integration makes a part or a few in a
+// million more or less than the body, and so would every caller's mass properties. Each slice is refused and leaves
+// the body as it was, and with it the solid it was copied from, which the kernel's Booleans had spoiled in place.
+TEST(WideToleranceTrials, FoundSlicesRefusedLeaveTheBodySound) {
+    for (const uint64_t seed :
+         {0x41b2a8c29367c5b1ull, 0x41b2a8c29367c5b7ull, 0x41b2a8c29367c5b9ull, 0x41b2a8c29367c5bfull,
+          0x41b2a8c29367c5d2ull, 0x41b2a8c29367c5d3ull, 0x41b2a8c29367c5daull}) {
+        trials::Trial trial("wide-tolerance", seed);
+        Counts counts;
+        const trials::Verdict verdict = furtherWork(trial, counts, kCuts, seed & ~uint64_t(15));
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+        const Built& built = builtFor(seed & ~uint64_t(15));
+        ASSERT_TRUE(built.solid);
+        EXPECT_TRUE(trials::kernelValid(built.solid->body())) << "the sweep's body, after\n" << trial.inputs();
+    }
+}
+
+// Thin pluses sliced across the corner, which come apart right only where the kernel cuts a copy of the body's own
+// edges and vertices: its mode that copies whatever it widens hands back the whole body on one side.
+TEST(WideToleranceTrials, FoundSlicesAcrossTheCorner) {
+    expectRight(
+        {{0x3b3a169af6457210ull, 0x3b3a169af6457213ull, kCuts}, {0x3b3a169af6457360ull, 0x3b3a169af645736full, kCuts}});
 }
 
 // A box or cylinder across the corner subtracted from one copy of the body and intersected with another, where the

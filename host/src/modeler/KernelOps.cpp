@@ -6,6 +6,7 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -256,6 +257,14 @@ TopoDS_Shape sideBox(const gp_Pln& plane, const PlaneSpan& span, bool positiveSi
     return BRepPrimAPI_MakePrism(face, gp_Vec(plane.Axis().Direction()) * (positiveSide ? reach : -reach)).Shape();
 }
 
+/// A copy of the body's own edges and vertices for the kernel's Booleans to work on: they change their arguments'
+/// edges and vertices in place, widening tolerances, and those are shared with the caller's body, with every copy of
+/// it and with the parts of an earlier cut, which the kernel can then find invalid. The kernel's mode that changes
+/// copies of its own accord misses crossings that it finds on the body itself.
+TopoDS_Shape ownCopy(const TopoDS_Shape& body) {
+    return BRepBuilderAPI_Copy(body, Standard_False).Shape();
+}
+
 }  // namespace
 
 Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
@@ -325,9 +334,9 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         // The kernel can miss where a turned face crosses an unbounded plane altogether, and hand back the whole
         // body on one side and nothing on the other, by how the plane's parameters fall on the body: each side is
         // taken by a box of the plane's bounded square instead.
-        BRepAlgoAPI_Common above(near, sideBox(nearPlane, nearSpan, true));
+        BRepAlgoAPI_Common above(ownCopy(near), sideBox(nearPlane, nearSpan, true));
         if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
-        BRepAlgoAPI_Common below(near, sideBox(nearPlane, nearSpan, false));
+        BRepAlgoAPI_Common below(ownCopy(near), sideBox(nearPlane, nearSpan, false));
         if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape keptSide = solidsOf(withVoidsInside(above.Shape()));
         const TopoDS_Shape rest = solidsOf(withVoidsInside(below.Shape()));
@@ -393,7 +402,7 @@ bool onPositiveSide(const TopoDS_Shape& piece, const TopTools_IndexedMapOfShape&
 bool splitBySurface(const TopoDS_Shape& body, const TopoDS_Shape& surface, TopoDS_Compound& positive,
                     TopoDS_Compound& negative, int& pieces) {
     TopTools_ListOfShape objects, tools;
-    objects.Append(body);
+    objects.Append(ownCopy(body));
     tools.Append(surface);
     BRepAlgoAPI_Splitter splitter;
     splitter.SetArguments(objects);
