@@ -587,10 +587,30 @@ Regions regionsFor(CopeWork& work, const CopeFlags& flags, const SectionFrame& f
     return regions;
 }
 
+/// Whether the prism of a chain fitted to a's flanges, closed and grown by the gap, cuts a fibre of a past a's middle.
+/// The prism runs along `run`, so whether a point of a is cut depends only on where it lies in the plane square to
+/// `run`, where a's fibres are judged as they are in b's section for the prisms along b. A member a little off
+/// square crosses the prism's faces aslant: a fibre far out to its side is cut farther along a than its axis.
+bool fittedCutsPastMiddle(const CopeWork& work, const AcGePoint3dArray& closed, const AcGeVector3d& run) {
+    const AcGeMatrix3d toSection = work.startToStation.inverse();
+    const AcGeVector3d along = AcGeVector3d(run).transformBy(toSection).normal();
+    if (along.isZeroLength() || closed.length() < 3) return false;
+    const AcGeVector3d d = along.perpVector().normal();
+    const SectionFrame frame{toSection * closed.first(), d, along.crossProduct(d).normal()};
+    const std::optional<Fibres> fibres = fibresOf(work, frame, work.end);
+    if (!fibres) return false;
+    Polygon outline;
+    for (const AcGePoint3d& point : closed) outline.push_back(frame.of(toSection * point));
+    const std::vector<Polygon> regions{grown(std::move(outline), work.gap)};
+    const double touch = 1e-9 * (work.size + work.depthB + work.widthB);
+    return cutOf(*fibres, regions, touch).reach >= fibres->run / 2;
+}
+
 /// Whether the prisms of the chains fitted to a's flanges, grown by the gap, reach from a's joined end to its middle
-/// or past it. Such a prism runs along a's width line, square to a's axis, so it takes a's end off as far along the
-/// axis as the farthest point of its outline: of the chain itself where it closes away from a, of the closure where
-/// a reaches back across b and the prism closes toward a's far end.
+/// or past it. Such a prism runs along a's width line, nearly square to a's axis, so it takes a's end off about as far
+/// along the axis as the farthest point of its outline: of the chain itself where it closes away from a, of the
+/// closure where a reaches back across b and the prism closes toward a's far end. Where a comes a little off square,
+/// its fibres are followed through the prism.
 bool fittedReachesMiddle(const CopeWork& work) {
     const AcGeMatrix3d toSection = work.startToStation.inverse();
     const AcGePoint3d joined = toSection * (work.end == 0 ? work.startA : work.endA);
@@ -598,16 +618,18 @@ bool fittedReachesMiddle(const CopeWork& work) {
     const double length = joined.distanceTo(far);
     if (length <= 0.0) return false;
     const AcGeVector3d axis = (far - joined) / length;
-    const auto reaches = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e) {
+    const auto reaches = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e, const AcGeVector3d& run) {
         const AcGePoint3dArray closed = closedChain(work, chain, e);
-        return std::any_of(closed.begin(), closed.end(), [&](const AcGePoint3d& point) {
-            return (point - joined).dotProduct(axis) + work.gap >= length / 2;
-        });
+        return std::any_of(closed.begin(), closed.end(),
+                           [&](const AcGePoint3d& point) {
+                               return (point - joined).dotProduct(axis) + work.gap >= length / 2;
+                           }) ||
+               fittedCutsPastMiddle(work, closed, run);
     };
     const AcGePoint3dArray& side = work.minusSideOutline.isEmpty() ? work.plusSideOutline : work.minusSideOutline;
     const AcGePoint3dArray& face = work.firstFaceOutline.isEmpty() ? work.secondFaceOutline : work.firstFaceOutline;
-    return (work.sideFitted && reaches(side, sideCutDirection(work))) ||
-           (work.faceFitted && reaches(face, faceCutDirection(work)));
+    return (work.sideFitted && reaches(side, sideCutDirection(work), work.sideFittedRun)) ||
+           (work.faceFitted && reaches(face, faceCutDirection(work), work.faceFittedRun));
 }
 
 enum Candidate { kFaceAlone, kSideAndFarFace, kSideAlone, kCandidates };

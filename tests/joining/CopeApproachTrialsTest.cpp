@@ -379,11 +379,47 @@ TEST_F(CopeApproachTrials, RandomTiltedCopesThatWentWrong) {
 
 // A flat bar 29 long coming 1.3 degrees off the vertical of an angle, its end below the angle, its middle level with
 // the angle's axis, its far half crossing the angle's upright leg: its cut, fitted at the angle's bottom face, took the
-// whole bar (87f2).
+// whole bar (87f2). A channel 32 long coming up 3 degrees off square under an angle, its flanges' toes tilted up
+// toward the angle, with a gap of 12 and a setback of 10: its cut fitted at the angle's bottom face, grown by the gap,
+// reached 12 along its axis and 16 along its toes, into its far half (7518).
 TEST_F(CopeApproachTrials, RandomTiltedCopesThatAreNotMade) {
-    trials::Trial trial("cope-tilted", 0x16e4fde9a57c87f2ull);
-    const trials::Verdict verdict = tiltedCope(trial);
-    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << trial.inputs();
+    for (const uint64_t seed : {0x16e4fde9a57c87f2ull, 0x23d1a7583c1e7518ull}) {
+        trials::Trial trial("cope-tilted", seed);
+        const trials::Verdict verdict = tiltedCope(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// The same, reduced. A channel 300 deep, its flanges 100 x 10, its web 8 thick and its back 20 behind its axis, hangs
+// from (1200, 0, -13) along (0, sin 3, -cos 3) degrees, 2 below the bottom face of an angle running along X, its
+// vertical along X. The cut fitted at that face with a setback of 8, grown by a gap of 6, takes all of the channel
+// above z = -25 where it lies more than 128 below its axis along its vertical: its lower flange, whose toes lie 80
+// out along its width. Turned so that its width rises toward the angle, a toe's fibre is cut as far as
+// (12 + 80 sin 3) / cos 3 = 16.21 along it, past the middle of a channel 30 or 32 long, short of that of one 33 long;
+// its axis only as far as 12.02. Turned the other way, its back, 20 out, rises most: (12 + 20 sin 3) / cos 3 = 13.06.
+TEST_F(CopeApproachTrials, AFittedCutOfAMemberALittleOffSquareStopsShortOfTheMiddleAlongItsSides) {
+    const endcut::Section angle{kAngle, {{L"DEPTH", 36}, {L"WIDTH", 24}, {L"TF", 2.5}, {L"XBAR", 6.6}, {L"YBAR ", 11}}};
+    const endcut::Section channel{kChannel, {{L"DEPTH", 300}, {L"BF", 100}, {L"TF", 10}, {L"TW", 8}, {L"XBAR", 20}}};
+    const double tilt = 3 * kPi / 180;
+    const AcGeVector3d away(0, std::sin(tilt), -std::cos(tilt));
+    using Kind = trials::Verdict::Kind;
+    const struct {
+        double rotation, length;
+        Kind kind;
+    } cases[] = {{3 * kPi / 2, 30, Kind::refused},
+                 {3 * kPi / 2, 32, Kind::refused},
+                 {3 * kPi / 2, 33, Kind::right},
+                 {kPi / 2, 30, Kind::right}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("rotation " + std::to_string(c.rotation) + " length " + std::to_string(c.length));
+        auto b = endcut::memberOf(angle, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGePoint3d joined(1200, 0, -13);
+        auto a = endcut::memberOf(channel, joined, joined + away * c.length, c.rotation, false);
+        trials::Trial trial("cope-tilted", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 6, AcGePlane(joined + away * (c.length / 2), away), 0, 8);
+        EXPECT_EQ(verdict.kind, c.kind) << verdict.why;
+    }
 }
 
 }  // namespace
