@@ -381,9 +381,12 @@ TEST_F(CopeApproachTrials, RandomTiltedCopesThatWentWrong) {
 // the angle's axis, its far half crossing the angle's upright leg: its cut, fitted at the angle's bottom face, took the
 // whole bar (87f2). A channel 32 long coming up 3 degrees off square under an angle, its flanges' toes tilted up
 // toward the angle, with a gap of 12 and a setback of 10: its cut fitted at the angle's bottom face, grown by the gap,
-// reached 12 along its axis and 16 along its toes, into its far half (7518).
+// reached 12 along its axis and 16 along its toes, into its far half (7518). A round bar 11 across coming down 5
+// degrees off square through a girder's top flange, its end 140 below the girder's axis: its cut, fitted at the top
+// face, reaches out to the bar's sides only as far as two bar sizes past them, and the bar, drifting sideways on its
+// way down, ran out of it and kept its end apart (a5a0).
 TEST_F(CopeApproachTrials, RandomTiltedCopesThatAreNotMade) {
-    for (const uint64_t seed : {0x16e4fde9a57c87f2ull, 0x23d1a7583c1e7518ull}) {
+    for (const uint64_t seed : {0x16e4fde9a57c87f2ull, 0x23d1a7583c1e7518ull, 0x47353fc749e7a5a0ull}) {
         trials::Trial trial("cope-tilted", seed);
         const trials::Verdict verdict = tiltedCope(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << trial.inputs();
@@ -418,6 +421,34 @@ TEST_F(CopeApproachTrials, AFittedCutOfAMemberALittleOffSquareStopsShortOfTheMid
         trials::Trial trial("cope-tilted", 0);
         const trials::Verdict verdict =
             endcut::judgeCope(trial, *a, *b, 6, AcGePlane(joined + away * (c.length / 2), away), 0, 8);
+        EXPECT_EQ(verdict.kind, c.kind) << verdict.why;
+    }
+}
+
+// The second, reduced. A round bar 6 across comes down through the top flange of a beam 300 deep running along X, 40
+// off its web, leaning 5 degrees along the beam: from the top face at z = 150 its axis runs (sin 5, 0, -cos 5) down to
+// its end, h below. Its cut, fitted at the top face with a setback of 5 and grown by a gap of 2, takes all of it below
+// the face out to 3 / cos 5 + 2 * 6 + 2 = 17.01 from the axis there, along X, less 5 tan 5 = 0.44 where the cut's side
+// rises to the setback along the bar's leaning side: 16.57. The bar's end reaches h tan 5 + 3 cos 5 along X, which
+// passes that at h = 155.28: at h = 150 and 154 the bar is cut through, at 156.5 and 250 its end would stand apart.
+TEST_F(CopeApproachTrials, AFittedCutOfAMemberALittleOffSquareLeavesNoPieceOfItDeepInTheCutter) {
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}};
+    const endcut::Section bar{kRoundBar, {{L"DEPTH", 6}}};
+    const double tilt = 5 * kPi / 180, length = 2000;
+    const AcGeVector3d down(std::sin(tilt), 0, -std::cos(tilt));
+    using Kind = trials::Verdict::Kind;
+    const struct {
+        double depth;
+        Kind kind;
+    } cases[] = {{150, Kind::right}, {154, Kind::right}, {156.5, Kind::refused}, {250, Kind::refused}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("end " + std::to_string(c.depth) + " below the top face");
+        auto b = endcut::memberOf(beam, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGePoint3d joined = AcGePoint3d(1200, 40, 150) + down * (c.depth / std::cos(tilt));
+        auto a = endcut::memberOf(bar, joined, joined - down * length, 0, false);
+        trials::Trial trial("cope-tilted", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 2, AcGePlane(joined - down * (length / 2), -down), 0, 5);
         EXPECT_EQ(verdict.kind, c.kind) << verdict.why;
     }
 }
