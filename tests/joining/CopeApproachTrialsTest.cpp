@@ -377,6 +377,15 @@ TEST_F(CopeApproachTrials, RandomTiltedCopesThatWentWrong) {
     }
 }
 
+// A pipe 403 across coming square onto a girder's flange toes, its end at the toes, cut around the top flange: the
+// kernel finds no meeting of the pipe and the cutting body at all, answers the subtraction as if they lay apart, and
+// the pipe keeps its end inside the clearance (0f16). With a fuzzy value of a millionth the kernel finds it.
+TEST_F(CopeApproachTrials, DISABLED_APipeOnAGirdersFlangeToesIsCutAroundTheFlange) {
+    trials::Trial trial("cope-tilted", 0xb3d1e4fba56a0f16ull);
+    const trials::Verdict verdict = tiltedCope(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
 // A flat bar 29 long coming 1.3 degrees off the vertical of an angle, its end below the angle, its middle level with
 // the angle's axis, its far half crossing the angle's upright leg: its cut, fitted at the angle's bottom face, took the
 // whole bar (87f2). A channel 32 long coming up 3 degrees off square under an angle, its flanges' toes tilted up
