@@ -481,10 +481,45 @@ Regions regionsFor(CopeWork& work, const CopeFlags& flags, const SectionFrame& f
     return regions;
 }
 
+/// What a prism fitted to a's flanges does to a, and the length of a's fibres seen square to the prism.
+struct FittedCut {
+    Cut cut;
+    double run = 0.0;
+};
+
+/// What the prism of a chain fitted to a's flanges, closed and grown by the gap, does to a; nothing where a's fibres
+/// cannot be followed through it. The prism runs along `run`, so whether a point of a is cut depends only on where it
+/// lies in the plane square to `run`, where a's fibres are judged as they are in b's section for the prisms along b.
+/// A member a little off square crosses the prism's faces aslant: a fibre far out to its side is cut farther along a
+/// than its axis, and one that runs on deep into b drifts out of the prism's side.
+std::optional<FittedCut> fittedCutOf(const CopeWork& work, const AcGePoint3dArray& closed, const AcGeVector3d& run) {
+    const AcGeMatrix3d toSection = work.startToStation.inverse();
+    const AcGeVector3d along = AcGeVector3d(run).transformBy(toSection).normal();
+    if (along.isZeroLength() || closed.length() < 3) return std::nullopt;
+    const AcGeVector3d d = along.perpVector().normal();
+    const SectionFrame frame{toSection * closed.first(), d, along.crossProduct(d).normal()};
+    const std::optional<Fibres> fibres = fibresOf(work, frame, work.end);
+    if (!fibres) return std::nullopt;
+    Polygon outline;
+    for (const AcGePoint3d& point : closed) outline.push_back(frame.of(toSection * point));
+    const std::vector<Polygon> regions{grown(std::move(outline), work.gap)};
+    const double touch = 1e-9 * (work.size + work.depthB + work.widthB);
+    return FittedCut{cutOf(*fibres, regions, touch), fibres->run};
+}
+
+const AcGePoint3dArray& sideChain(const CopeWork& work) {
+    return work.minusSideOutline.isEmpty() ? work.plusSideOutline : work.minusSideOutline;
+}
+
+const AcGePoint3dArray& faceChain(const CopeWork& work) {
+    return work.firstFaceOutline.isEmpty() ? work.secondFaceOutline : work.firstFaceOutline;
+}
+
 /// Whether the prisms of the chains fitted to a's flanges, grown by the gap, reach from a's joined end to its middle
-/// or past it. Such a prism runs along a's width line, square to a's axis, so it takes a's end off as far along the
-/// axis as the farthest point of its outline: of the chain itself where it closes away from a, of the closure where
-/// a reaches back across b and the prism closes toward a's far end.
+/// or past it. Such a prism runs along a's width line, nearly square to a's axis, so it takes a's end off about as far
+/// along the axis as the farthest point of its outline: of the chain itself where it closes away from a, of the
+/// closure where a reaches back across b and the prism closes toward a's far end. Where a comes a little off square,
+/// its fibres are followed through the prism.
 bool fittedReachesMiddle(const CopeWork& work) {
     const AcGeMatrix3d toSection = work.startToStation.inverse();
     const AcGePoint3d joined = toSection * (work.end == 0 ? work.startA : work.endA);
@@ -492,16 +527,30 @@ bool fittedReachesMiddle(const CopeWork& work) {
     const double length = joined.distanceTo(far);
     if (length <= 0.0) return false;
     const AcGeVector3d axis = (far - joined) / length;
-    const auto reaches = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e) {
+    const auto reaches = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e, const AcGeVector3d& run) {
         const AcGePoint3dArray closed = closedChain(work, chain, e);
-        return std::any_of(closed.begin(), closed.end(), [&](const AcGePoint3d& point) {
+        const bool pointReaches = std::any_of(closed.begin(), closed.end(), [&](const AcGePoint3d& point) {
             return (point - joined).dotProduct(axis) + work.gap >= length / 2;
         });
+        if (pointReaches) return true;
+        const std::optional<FittedCut> fitted = fittedCutOf(work, closed, run);
+        return fitted && fitted->cut.reach >= fitted->run / 2;
     };
-    const AcGePoint3dArray& side = work.minusSideOutline.isEmpty() ? work.plusSideOutline : work.minusSideOutline;
-    const AcGePoint3dArray& face = work.firstFaceOutline.isEmpty() ? work.secondFaceOutline : work.firstFaceOutline;
-    return (work.sideFitted && reaches(side, sideCutDirection(work))) ||
-           (work.faceFitted && reaches(face, faceCutDirection(work)));
+    return (work.sideFitted && reaches(sideChain(work), sideCutDirection(work), work.sideFittedRun)) ||
+           (work.faceFitted && reaches(faceChain(work), faceCutDirection(work), work.faceFittedRun));
+}
+
+/// Whether the one chain built, fitted to a's flanges, leaves a piece of a apart. Beside a chain along b the two
+/// prisms run different ways and are not judged together.
+bool fittedLeavesPieceApart(const CopeWork& work) {
+    const AcGePoint3dArray &side = sideChain(work), &face = faceChain(work);
+    if (!side.isEmpty() && !face.isEmpty()) return false;
+    const bool onSide = !side.isEmpty();
+    if (!(onSide ? work.sideFitted : work.faceFitted)) return false;
+    const AcGePoint3dArray closed =
+        onSide ? closedChain(work, side, sideCutDirection(work)) : closedChain(work, face, faceCutDirection(work));
+    const std::optional<FittedCut> fitted = fittedCutOf(work, closed, onSide ? work.sideFittedRun : work.faceFittedRun);
+    return fitted && !fitted->cut.hangsTogether;
 }
 
 /// Whether the chain fitted to the flanges of a member of stations takes all of b out of it, leaves it in one piece
@@ -591,12 +640,14 @@ void chooseCuts(CopeWork& work) {
         const CopeFlags flags = c == *own ? chosen : flagsOf(static_cast<Candidate>(c), work.above, plus);
         const Regions regions = regionsFor(work, flags, frame);
         if (regions.fitted) {
-            // The analysis's own choice stands where its chain follows a's flanges, unless it cuts a to its middle.
+            // The analysis's own choice stands where its chain follows a's flanges, unless it cuts a to its middle or
+            // leaves a piece of it apart.
             if (c == *own) {
                 work.flags = chosen;
                 clearOutlines(work);
                 buildOutlines(work);
-                if (fittedReachesMiddle(work) || (stations && !fittedHoldsOnStations(work, frame, cutter, scale))) {
+                if (fittedReachesMiddle(work) || fittedLeavesPieceApart(work) ||
+                    (stations && !fittedHoldsOnStations(work, frame, cutter, scale))) {
                     clearOutlines(work);
                     work.flags = chosen;
                 }

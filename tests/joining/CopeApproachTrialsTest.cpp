@@ -565,13 +565,89 @@ TEST_F(CopeApproachTrials, RandomTiltedCopesThatWentWrong) {
     }
 }
 
+// A pipe 403 across coming square onto a girder's flange toes, its end at the toes, cut around the top flange: the
+// kernel finds no meeting of the pipe and the cutting body at all, answers the subtraction as if they lay apart, and
+// the pipe keeps its end inside the clearance (0f16). With a fuzzy value of a millionth the kernel finds it.
+TEST_F(CopeApproachTrials, DISABLED_APipeOnAGirdersFlangeToesIsCutAroundTheFlange) {
+    trials::Trial trial("cope-tilted", 0xb3d1e4fba56a0f16ull);
+    const trials::Verdict verdict = tiltedCope(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
 // A flat bar 29 long coming 1.3 degrees off the vertical of an angle, its end below the angle, its middle level with
 // the angle's axis, its far half crossing the angle's upright leg: its cut, fitted at the angle's bottom face, took the
-// whole bar (87f2).
+// whole bar (87f2). A channel 32 long coming up 3 degrees off square under an angle, its flanges' toes tilted up
+// toward the angle, with a gap of 12 and a setback of 10: its cut fitted at the angle's bottom face, grown by the gap,
+// reached 12 along its axis and 16 along its toes, into its far half (7518). A round bar 11 across coming down 5
+// degrees off square through a girder's top flange, its end 140 below the girder's axis: its cut, fitted at the top
+// face, reaches out to the bar's sides only as far as two bar sizes past them, and the bar, drifting sideways on its
+// way down, ran out of it and kept its end apart (a5a0).
 TEST_F(CopeApproachTrials, RandomTiltedCopesThatAreNotMade) {
-    trials::Trial trial("cope-tilted", 0x16e4fde9a57c87f2ull);
-    const trials::Verdict verdict = tiltedCope(trial);
-    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << trial.inputs();
+    for (const uint64_t seed : {0x16e4fde9a57c87f2ull, 0x23d1a7583c1e7518ull, 0x47353fc749e7a5a0ull}) {
+        trials::Trial trial("cope-tilted", seed);
+        const trials::Verdict verdict = tiltedCope(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// The same, reduced. A channel 300 deep, its flanges 100 x 10, its web 8 thick and its back 20 behind its axis, hangs
+// from (1200, 0, -13) along (0, sin 3, -cos 3) degrees, 2 below the bottom face of an angle running along X, its
+// vertical along X. The cut fitted at that face with a setback of 8, grown by a gap of 6, takes all of the channel
+// above z = -25 where it lies more than 128 below its axis along its vertical: its lower flange, whose toes lie 80
+// out along its width. Turned so that its width rises toward the angle, a toe's fibre is cut as far as
+// (12 + 80 sin 3) / cos 3 = 16.21 along it, past the middle of a channel 30 or 32 long, short of that of one 33 long;
+// its axis only as far as 12.02. Turned the other way, its back, 20 out, rises most: (12 + 20 sin 3) / cos 3 = 13.06.
+TEST_F(CopeApproachTrials, AFittedCutOfAMemberALittleOffSquareStopsShortOfTheMiddleAlongItsSides) {
+    const endcut::Section angle{kAngle, {{L"DEPTH", 36}, {L"WIDTH", 24}, {L"TF", 2.5}, {L"XBAR", 6.6}, {L"YBAR ", 11}}};
+    const endcut::Section channel{kChannel, {{L"DEPTH", 300}, {L"BF", 100}, {L"TF", 10}, {L"TW", 8}, {L"XBAR", 20}}};
+    const double tilt = 3 * kPi / 180;
+    const AcGeVector3d away(0, std::sin(tilt), -std::cos(tilt));
+    using Kind = trials::Verdict::Kind;
+    const struct {
+        double rotation, length;
+        Kind kind;
+    } cases[] = {{3 * kPi / 2, 30, Kind::refused},
+                 {3 * kPi / 2, 32, Kind::refused},
+                 {3 * kPi / 2, 33, Kind::right},
+                 {kPi / 2, 30, Kind::right}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("rotation " + std::to_string(c.rotation) + " length " + std::to_string(c.length));
+        auto b = endcut::memberOf(angle, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGePoint3d joined(1200, 0, -13);
+        auto a = endcut::memberOf(channel, joined, joined + away * c.length, c.rotation, false);
+        trials::Trial trial("cope-tilted", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 6, AcGePlane(joined + away * (c.length / 2), away), 0, 8);
+        EXPECT_EQ(verdict.kind, c.kind) << verdict.why;
+    }
+}
+
+// The second, reduced. A round bar 6 across comes down through the top flange of a beam 300 deep running along X, 40
+// off its web, leaning 5 degrees along the beam: from the top face at z = 150 its axis runs (sin 5, 0, -cos 5) down to
+// its end, h below. Its cut, fitted at the top face with a setback of 5 and grown by a gap of 2, takes all of it below
+// the face out to 3 / cos 5 + 2 * 6 + 2 = 17.01 from the axis there, along X, less 5 tan 5 = 0.44 where the cut's side
+// rises to the setback along the bar's leaning side: 16.57. The bar's end reaches h tan 5 + 3 cos 5 along X, which
+// passes that at h = 155.28: at h = 150 and 154 the bar is cut through, at 156.5 and 250 its end would stand apart.
+TEST_F(CopeApproachTrials, AFittedCutOfAMemberALittleOffSquareLeavesNoPieceOfItDeepInTheCutter) {
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}};
+    const endcut::Section bar{kRoundBar, {{L"DEPTH", 6}}};
+    const double tilt = 5 * kPi / 180, length = 2000;
+    const AcGeVector3d down(std::sin(tilt), 0, -std::cos(tilt));
+    using Kind = trials::Verdict::Kind;
+    const struct {
+        double depth;
+        Kind kind;
+    } cases[] = {{150, Kind::right}, {154, Kind::right}, {156.5, Kind::refused}, {250, Kind::refused}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("end " + std::to_string(c.depth) + " below the top face");
+        auto b = endcut::memberOf(beam, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGePoint3d joined = AcGePoint3d(1200, 40, 150) + down * (c.depth / std::cos(tilt));
+        auto a = endcut::memberOf(bar, joined, joined - down * length, 0, false);
+        trials::Trial trial("cope-tilted", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 2, AcGePlane(joined - down * (length / 2), -down), 0, 5);
+        EXPECT_EQ(verdict.kind, c.kind) << verdict.why;
+    }
 }
 
 }  // namespace
