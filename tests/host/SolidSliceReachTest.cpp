@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -10,9 +11,11 @@
 #include <vector>
 
 #include "SolidMeasures.h"
+#include "host/database/AcDb.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "trials/KernelCheck.h"
 
 // Slices of bodies of every size, far from the origin or at it, by planes of any normal whose origin lies anywhere in
 // them, judged by closed forms: a plane through the centre of a body symmetric about that centre halves it, a plane
@@ -155,6 +158,146 @@ TEST(SolidSliceReach, ATinyCylinderAMillionOutIsHalvedByALeaningPlane) {
     EXPECT_NEAR(volumeOf(*body), half, 1e-6 * half);
     EXPECT_NEAR(volumeOf(*other), half, 1e-6 * half);
     EXPECT_GT((centroidOf(*body) - middle).dotProduct(normal), 0);
+}
+
+TEST(SolidSliceReach, BothSidesOfACutStayWhereTheBodyWas) {
+    // A box 2 x 3 x 5 about the origin, scaled by s, maybe mirrored in x = 0, turned by a about u and moved to c: a
+    // point p of it lies at c + R(a, u) M p. Cut square to its x axis through its middle, each side is a box s x 3s
+    // x 5s whose corners and centre are the whole box's, with x = 0 for the far one; cut through two opposite long
+    // edges (normal (3, -2, 0)), each side is a prism on the right triangle of two of its corners, centred at the
+    // triangle's centre. The corners are checked by the body's end snaps, both ways round.
+    struct Place {
+        AcGeVector3d axis;
+        double angle;
+        AcGeVector3d at;
+        bool mirrored;
+    };
+    std::vector<Place> places;
+    for (const double far : {0.0, 1.0, 1e6, 1e7}) {
+        places.push_back({AcGeVector3d::kZAxis, 0, {far, 0, 0}, false});
+        places.push_back({AcGeVector3d(1, 2, 3).normal(), 0.7, {far + 0.1, 0.3 - 2 * far, 0.7 + far / 2}, false});
+        places.push_back({AcGeVector3d(-2, 1, 0.5).normal(), 2.1, {0.1, far, -far}, true});
+    }
+    struct Cut {
+        const char* name;
+        AcGeVector3d normal;
+        std::vector<AcGePoint3d> keptCorners, otherCorners;  // of the box 2 x 3 x 5 about the origin
+        AcGePoint3d keptCentre, otherCentre;
+    };
+    const std::vector<Cut> cuts = {
+        {"square to x",
+         {1, 0, 0},
+         {{0, -1.5, -2.5},
+          {0, 1.5, -2.5},
+          {0, -1.5, 2.5},
+          {0, 1.5, 2.5},
+          {1, -1.5, -2.5},
+          {1, 1.5, -2.5},
+          {1, -1.5, 2.5},
+          {1, 1.5, 2.5}},
+         {{0, -1.5, -2.5},
+          {0, 1.5, -2.5},
+          {0, -1.5, 2.5},
+          {0, 1.5, 2.5},
+          {-1, -1.5, -2.5},
+          {-1, 1.5, -2.5},
+          {-1, -1.5, 2.5},
+          {-1, 1.5, 2.5}},
+         {0.5, 0, 0},
+         {-0.5, 0, 0}},
+        {"through two edges",
+         {3, -2, 0},
+         {{1, 1.5, -2.5}, {-1, -1.5, -2.5}, {1, -1.5, -2.5}, {1, 1.5, 2.5}, {-1, -1.5, 2.5}, {1, -1.5, 2.5}},
+         {{1, 1.5, -2.5}, {-1, -1.5, -2.5}, {-1, 1.5, -2.5}, {1, 1.5, 2.5}, {-1, -1.5, 2.5}, {-1, 1.5, 2.5}},
+         {1.0 / 3, -0.5, 0},
+         {-1.0 / 3, 0.5, 0}},
+    };
+    const auto corners = [](const AcDb3dSolid& solid) {
+        AcArray<AcGePoint3d> points;
+        AcDbIntArray ids;
+        solid.getOsnapPoints(AcDb::kOsModeEnd, Adesk::GsMarker{0}, AcGePoint3d(), AcGePoint3d(),
+                             AcGeMatrix3d::kIdentity, points, ids);
+        return std::vector<AcGePoint3d>(points.begin(), points.end());
+    };
+    // The farthest that a point of either list lies from the nearest of the other.
+    const auto apart = [](const std::vector<AcGePoint3d>& a, const std::vector<AcGePoint3d>& b) {
+        double worst = a.empty() != b.empty() ? 1e300 : 0;
+        for (const auto* from : {&a, &b}) {
+            for (const AcGePoint3d& p : *from) {
+                double nearest = 1e300;
+                for (const AcGePoint3d& q : from == &a ? b : a) nearest = std::min(nearest, p.distanceTo(q));
+                worst = std::max(worst, nearest);
+            }
+        }
+        return worst;
+    };
+    for (const double scale : {1e-3, 1.0, 1e3}) {
+        for (const Place& place : places) {
+            const auto to = [&](const AcGePoint3d& p) {
+                const AcGeVector3d v(place.mirrored ? -p.x : p.x, p.y, p.z);
+                return AcGePoint3d::kOrigin + place.at + turned(v * scale, place.axis, place.angle);
+            };
+            for (const Cut& cut : cuts) {
+                SCOPED_TRACE(testing::Message()
+                             << cut.name << ", scale " << scale << ", at (" << place.at.x << ", " << place.at.y << ", "
+                             << place.at.z << "), turned " << place.angle << (place.mirrored ? ", mirrored" : ""));
+                auto body = boxAt(2 * scale, 3 * scale, 5 * scale);
+                if (place.mirrored) {
+                    ASSERT_EQ(body->transformBy(
+                                  AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis))),
+                              Acad::eOk);
+                }
+                ASSERT_EQ(body->transformBy(AcGeMatrix3d::rotation(place.angle, place.axis)), Acad::eOk);
+                ASSERT_EQ(body->transformBy(AcGeMatrix3d::translation(place.at)), Acad::eOk);
+                const AcGeVector3d n = cut.normal.normal();
+                const AcGeVector3d normal =
+                    turned(AcGeVector3d(place.mirrored ? -n.x : n.x, n.y, n.z), place.axis, place.angle);
+                AcDb3dSolid* other = nullptr;
+                ASSERT_EQ(body->getSlice(AcGePlane(to(AcGePoint3d::kOrigin), normal), true, other), Acad::eOk);
+                std::unique_ptr<AcDb3dSolid> owned(other);
+                ASSERT_NE(other, nullptr);
+                const double half = 15 * scale * scale * scale;
+                EXPECT_NEAR(volumeOf(*body), half, 1e-6 * half);
+                EXPECT_NEAR(volumeOf(*other), half, 1e-6 * half);
+                // Within a few units in the last place of the largest coordinate.
+                const double reach = place.at.length() + 6 * scale;
+                std::vector<AcGePoint3d> kept, rest;
+                for (const AcGePoint3d& p : cut.keptCorners) kept.push_back(to(p));
+                for (const AcGePoint3d& p : cut.otherCorners) rest.push_back(to(p));
+                EXPECT_LT(apart(corners(*body), kept), 1e-14 * reach);
+                EXPECT_LT(apart(corners(*other), rest), 1e-14 * reach);
+                EXPECT_LT(centroidOf(*body).distanceTo(to(cut.keptCentre)), 1e-13 * reach);
+                EXPECT_LT(centroidOf(*other).distanceTo(to(cut.otherCentre)), 1e-13 * reach);
+            }
+        }
+    }
+}
+
+TEST(SolidSliceReach, ABodyCutAgainAndAgainKeepsAPlacementAsShortAsAfterOneCut) {
+    // A bar 2 x 3 x 50, turned and moved far out, cut 1 apart square to its length from one end: each cut takes off
+    // 2 x 3 x 1. The placement of its faces must not grow with the number of cuts, or each cut takes longer than
+    // the one before it.
+    auto bar = boxAt(2, 3, 50);
+    const AcGeVector3d axis = AcGeVector3d(1, 2, 3).normal();
+    ASSERT_EQ(bar->transformBy(AcGeMatrix3d::rotation(0.7, axis)), Acad::eOk);
+    const AcGeVector3d at(1e6 + 0.1, 0.3 - 2e6, 5e5 + 0.7);
+    ASSERT_EQ(bar->transformBy(AcGeMatrix3d::translation(at)), Acad::eOk);
+    const AcGeVector3d along = turned(AcGeVector3d::kZAxis, axis, 0.7);
+    int afterOne = 0;
+    for (int cut = 1; cut <= 40; ++cut) {
+        SCOPED_TRACE(testing::Message() << "cut " << cut);
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(bar->getSlice(AcGePlane(AcGePoint3d::kOrigin + at + along * (25.0 - cut), -along), true, other),
+                  Acad::eOk);
+        std::unique_ptr<AcDb3dSolid> owned(other);
+        ASSERT_NE(other, nullptr);
+        EXPECT_NEAR(volumeOf(*other), 6, 1e-6 * 6);
+        EXPECT_NEAR(volumeOf(*bar), 6 * (50 - cut), 1e-6 * 300);
+        if (cut == 1) afterOne = trials::kernelLongestPlacement(bar->body());
+        EXPECT_LE(trials::kernelLongestPlacement(bar->body()), afterOne);
+        EXPECT_LE(trials::kernelLongestPlacement(other->body()), afterOne);
+    }
+    std::printf("longest placement after one cut: %d motions\n", afterOne);
 }
 
 TEST(SolidSliceReach, APlaneThatTouchesOrJustMissesLeavesTheBodyWhole) {

@@ -6,6 +6,7 @@
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 
 #include <algorithm>
@@ -50,6 +51,17 @@ double kernelLargestTolerance(const ModelerBody& body) {
     for (TopExp_Explorer vertices(shape, TopAbs_VERTEX); vertices.More(); vertices.Next())
         largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Vertex(vertices.Current())));
     return largest;
+}
+
+int kernelLongestPlacement(const ModelerBody& body) {
+    if (body.isNull()) return 0;
+    int longest = 0;
+    for (TopExp_Explorer faces(modeler::shapeOf(body), TopAbs_FACE); faces.More(); faces.Next()) {
+        int motions = 0;
+        for (TopLoc_Location at = faces.Current().Location(); !at.IsIdentity(); at = at.NextLocation()) ++motions;
+        longest = std::max(longest, motions);
+    }
+    return longest;
 }
 
 }  // namespace trials

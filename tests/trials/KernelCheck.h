@@ -15,5 +15,8 @@ int kernelSolids(const ModelerBody& body);
 double kernelVolume(const ModelerBody& body);
 /// The largest tolerance that the body's edges and vertices carry; 0 for no body.
 double kernelLargestTolerance(const ModelerBody& body);
+/// The most elementary motions that make up the placement of any face of the body, as the kernel finds it; 0 for
+/// no body.
+int kernelLongestPlacement(const ModelerBody& body);
 
 }  // namespace trials

@@ -322,12 +322,14 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         // Far from the origin the kernel's intersections lose digits: a body a few thousandths across a million out
         // came back whole on one side, split with a face left inside a solid on both of its sides, and the kernel's
         // solid classifier never frees what it builds for such a face. The body is cut with the foot of its middle
-        // on the plane moved to the origin, and the sides are moved back.
+        // on the plane moved to the origin, and the sides are moved back by the inverse of that very motion: the
+        // kernel cancels a motion against its own inverse, where two motions made apart would pile up in the
+        // placement of every face left whole and slow each further cut of the body.
         const gp_Vec shift(span.foot.XYZ());
-        gp_Trsf toOrigin, back;
+        gp_Trsf toOrigin;
         toOrigin.SetTranslation(shift.Reversed());
-        back.SetTranslation(shift);
-        const TopoDS_Shape near = body.Moved(TopLoc_Location(toOrigin));
+        const TopLoc_Location there(toOrigin), back = there.Inverted();
+        const TopoDS_Shape near = body.Moved(there);
         const gp_Pln nearPlane = plane.Translated(shift.Reversed());
         PlaneSpan nearSpan = span;
         nearSpan.foot = gp::Origin();
@@ -350,8 +352,8 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
             kept = body, other = TopoDS_Shape();
             return Acad::eOk;
         }
-        kept = keptSide.Moved(TopLoc_Location(back));
-        other = wantOther ? rest.Moved(TopLoc_Location(back)) : TopoDS_Shape();
+        kept = keptSide.Moved(back);
+        other = wantOther ? rest.Moved(back) : TopoDS_Shape();
         return Acad::eOk;
     });
 }
