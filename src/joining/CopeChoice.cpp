@@ -119,9 +119,11 @@ std::vector<std::pair<double, double>> inside(const std::vector<Polygon>& region
 }
 
 /// a's section in its own plane, and where its points lie in b's section at the joined end: the image of (x, y) is
-/// origin + x * across + y * up.
+/// origin + x * across + y * up. Its loops are a section with holes (even-odd), or with `united` pieces that
+/// together cover a's body, overlapping where they will.
 struct SectionOfA {
     std::vector<Polygon> loops;
+    bool united = false;
     Point2 origin, across, up;
     Point2 imageOf(Point2 q) const { return origin + across * q.x + up * q.y; }
 };
@@ -139,6 +141,12 @@ struct Fibres {
 bool isRound(int type) {
     return type == kRoundBar || type == kStructuralPipe || type == kConcreteCircular || type == kTaperedCircular ||
            type == kHaunchCircular;
+}
+
+/// Whether the loops of a non-round member are its sections at stations along it rather than one section.
+bool hasStations(int type) {
+    return type == kTaperedWideFlange || type == kHaunchWideFlange || type == kWallRectangle || type == kWallTee ||
+           type == kWallTaperedTee;
 }
 
 /// The polygon about the circle through the loop's corners. A round section's outline is a polygon inside its
@@ -184,11 +192,59 @@ Polygon convexHull(Polygon points) {
     return hull;
 }
 
+/// What a body lofted corner to corner from one station outline to the next sweeps over, seen along its axis: both
+/// outlines, and the hull of each pair of matching edges, over which that edge moves. Outlines of different corner
+/// counts are taken by the hull of all their corners.
+std::vector<Polygon> sweptBetween(const Polygon& from, const Polygon& to, double scale) {
+    const auto holds = [&](const Polygon& polygon) { return std::abs(signedArea(polygon)) > 1e-12 * scale * scale; };
+    std::vector<Polygon> pieces{from, to};
+    if (from.size() != to.size()) {
+        Polygon corners = from;
+        corners.insert(corners.end(), to.begin(), to.end());
+        pieces.push_back(convexHull(std::move(corners)));
+    } else {
+        for (size_t i = 0; i < from.size(); ++i) {
+            const size_t j = (i + 1) % from.size();
+            Polygon band = convexHull({from[i], from[j], to[i], to[j]});
+            if (band.size() >= 3 && holds(band)) pieces.push_back(std::move(band));
+        }
+    }
+    pieces.erase(std::remove_if(pieces.begin(), pieces.end(), [&](const Polygon& piece) { return !holds(piece); }),
+                 pieces.end());
+    return pieces;
+}
+
+/// The station outlines and what the body sweeps over between each and the next, without repeats.
+std::vector<Polygon> stationPieces(const std::vector<Polygon>& stations, double scale) {
+    std::vector<Polygon> pieces;
+    const auto same = [&](const Polygon& p, const Polygon& q) {
+        if (p.size() != q.size()) return false;
+        for (size_t i = 0; i < p.size(); ++i) {
+            if (length(p[i] - q[i]) > 1e-9 * scale) return false;
+        }
+        return true;
+    };
+    const auto add = [&](Polygon piece) {
+        if (std::none_of(pieces.begin(), pieces.end(), [&](const Polygon& kept) { return same(kept, piece); }))
+            pieces.push_back(std::move(piece));
+    };
+    if (stations.size() == 1) add(stations.front());
+    for (size_t i = 0; i + 1 < stations.size(); ++i) {
+        if (same(stations[i], stations[i + 1])) {
+            add(stations[i]);
+            continue;
+        }
+        for (Polygon& piece : sweptBetween(stations[i], stations[i + 1], scale)) add(std::move(piece));
+    }
+    return pieces;
+}
+
 /// The fibres of a, from the loops of its section data carried to the joined end; none when a runs along b's axis
 /// or has no outline. A round a is judged by the polygon about its circle, so that every fibre of its body lies
 /// within the outline judged. The loops of a tapered or haunched round member are its stations, not a ring and its
 /// bore: its body, lofted from circle to circle, lies within the hull of their circles, which is judged in their
-/// place.
+/// place. The stations of the other tapered, haunched and wall members are judged together with what their body
+/// sweeps over between them, all of it taken for a's section along its whole length.
 std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, int end) {
     SteelComponentData* data = work.coped->get_steel_data_for_read();
     if (data == nullptr) return std::nullopt;
@@ -230,6 +286,9 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
         Polygon corners;
         for (const Polygon& own : owns) corners.insert(corners.end(), own.begin(), own.end());
         owns.assign(1, convexHull(std::move(corners)));
+    } else if (hasStations(work.coped->getSectionType()) && !owns.empty()) {
+        owns = stationPieces(owns, std::max(work.size, 1.0));
+        section.united = true;
     }
     for (Polygon& own : owns) {
         for (size_t i = 0; i < own.size(); ++i) {
@@ -359,51 +418,55 @@ std::vector<std::pair<Linear, Linear>> stretchesAcross(const std::vector<Polygon
     return stretches;
 }
 
+/// The stretches of the slab's middle line inside any of the loops, each loop taken by itself, in order along it
+/// and those that overlap or touch merged. No two edges may cross inside the slab, so that the order on the middle
+/// line holds across it.
+template <typename Measure>
+std::vector<std::pair<Linear, Linear>> stretchesInAny(const std::vector<Polygon>& loops, double lowY, double highY,
+                                                      const Measure& measure) {
+    std::vector<std::pair<Linear, Linear>> inside;
+    for (const Polygon& loop : loops) {
+        const auto stretches = stretchesAcross({loop}, lowY, highY, measure);
+        inside.insert(inside.end(), stretches.begin(), stretches.end());
+    }
+    const auto middle = [](Linear v) { return (v.low + v.high) / 2; };
+    std::sort(inside.begin(), inside.end(),
+              [&](const auto& s1, const auto& s2) { return middle(s1.first) < middle(s2.first); });
+    std::vector<std::pair<Linear, Linear>> merged;
+    for (size_t i = 0; i < inside.size();) {
+        const Linear from = inside[i].first;
+        Linear to = inside[i].second;
+        for (++i; i < inside.size() && middle(inside[i].first) <= middle(to); ++i) {
+            if (middle(inside[i].second) > middle(to)) to = inside[i].second;
+        }
+        merged.emplace_back(from, to);
+    }
+    return merged;
+}
+
 /// The fibre line's stretches outside every region over the slab, in order, from -kFree to kFree.
 std::vector<std::pair<Linear, Linear>> freeStretches(const SlabFrame& frame, const std::vector<Polygon>& regions,
                                                      double lowY, double highY) {
     const auto measure = [&](Point2 u) {
         return std::pair<double, double>{u.x * frame.f.x + u.y * frame.f.y, u.x * frame.h.x + u.y * frame.h.y};
     };
-    std::vector<std::pair<Linear, Linear>> inside;
-    for (const Polygon& region : regions) {
-        const auto stretches = stretchesAcross({region}, lowY, highY, measure);
-        inside.insert(inside.end(), stretches.begin(), stretches.end());
-    }
-    // No two edges cross inside a slab, so the order on the middle line holds across it.
-    const auto middle = [](Linear v) { return (v.low + v.high) / 2; };
-    std::sort(inside.begin(), inside.end(),
-              [&](const auto& s1, const auto& s2) { return middle(s1.first) < middle(s2.first); });
     std::vector<std::pair<Linear, Linear>> free;
     Linear from{-kFree, -kFree};
-    for (size_t i = 0; i < inside.size();) {
-        free.emplace_back(from, inside[i].first);
-        Linear to = inside[i].second;
-        for (++i; i < inside.size() && middle(inside[i].first) <= middle(to); ++i) {
-            if (middle(inside[i].second) > middle(to)) to = inside[i].second;
-        }
-        from = to;
+    for (const auto& [first, second] : stretchesInAny(regions, lowY, highY, measure)) {
+        free.emplace_back(from, first);
+        from = second;
     }
     free.emplace_back(from, Linear{kFree, kFree});
     return free;
 }
 
-/// Where one slab meets the next, across a's reach: the lines through the corners of a's section and of the
-/// regions, and through the points where edges of two regions cross.
-std::vector<double> slabLines(const SlabFrame& frame, const SectionOfA& section, const std::vector<Polygon>& regions) {
-    std::vector<double> lines;
-    for (const Polygon& loop : section.loops) {
-        for (const Point2& q : loop) lines.push_back(frame.yOf(q));
-    }
-    if (lines.empty()) return lines;
-    const auto [lowest, highest] = std::minmax_element(lines.begin(), lines.end());
-    const double bottom = *lowest, top = *highest;
-    const auto across = [&](Point2 u) { return u.x * frame.h.x + u.y * frame.h.y; };
-    for (size_t i = 0; i < regions.size(); ++i) {
-        const Polygon& first = regions[i];
-        for (const Point2& u : first) lines.push_back(across(u));
-        for (size_t j = i + 1; j < regions.size(); ++j) {
-            const Polygon& second = regions[j];
+/// Where the edges of two of the polygons cross, as places across the fibres.
+template <typename Across>
+void crossingLines(const std::vector<Polygon>& polygons, const Across& across, std::vector<double>& lines) {
+    for (size_t i = 0; i < polygons.size(); ++i) {
+        const Polygon& first = polygons[i];
+        for (size_t j = i + 1; j < polygons.size(); ++j) {
+            const Polygon& second = polygons[j];
             for (size_t e = 0; e < first.size(); ++e) {
                 const Point2 p = first[e], r = first[(e + 1) % first.size()] - p;
                 for (size_t g = 0; g < second.size(); ++g) {
@@ -416,6 +479,25 @@ std::vector<double> slabLines(const SlabFrame& frame, const SectionOfA& section,
             }
         }
     }
+}
+
+/// Where one slab meets the next, across a's reach: the lines through the corners of a's section and of the
+/// regions, and through the points where edges of two regions cross.
+std::vector<double> slabLines(const SlabFrame& frame, const SectionOfA& section, const std::vector<Polygon>& regions) {
+    std::vector<double> lines;
+    for (const Polygon& loop : section.loops) {
+        for (const Point2& q : loop) lines.push_back(frame.yOf(q));
+    }
+    if (lines.empty()) return lines;
+    const auto [lowest, highest] = std::minmax_element(lines.begin(), lines.end());
+    const double bottom = *lowest, top = *highest;
+    // Loops taken together are merged stretch by stretch, which needs their edges not to cross inside a slab.
+    if (section.united) crossingLines(section.loops, [&](Point2 q) { return frame.yOf(q); }, lines);
+    const auto across = [&](Point2 u) { return u.x * frame.h.x + u.y * frame.h.y; };
+    for (const Polygon& region : regions) {
+        for (const Point2& u : region) lines.push_back(across(u));
+    }
+    crossingLines(regions, across, lines);
     std::sort(lines.begin(), lines.end());
     std::vector<double> kept;
     for (const double y : lines) {
@@ -481,7 +563,9 @@ Cut cutOf(const Fibres& fibres, const std::vector<Polygon>& regions, double touc
         const Linear c{frame.c(lowY), frame.c(highY)};
         const auto free = freeStretches(frame, regions, lowY, highY);
         std::vector<Piece> pieces;
-        for (const auto& [a, b] : stretchesAcross(section.loops, lowY, highY, onSection)) {
+        const auto stretches = section.united ? stretchesInAny(section.loops, lowY, highY, onSection)
+                                              : stretchesAcross(section.loops, lowY, highY, onSection);
+        for (const auto& [a, b] : stretches) {
             // Between two free stretches the fibre line lies in the regions.
             for (size_t k = 0; k + 1 < free.size(); ++k) {
                 cut.reach = std::max(cut.reach, reachOf(frame, Piece{a, b, free[k].second, free[k + 1].first}, c));
