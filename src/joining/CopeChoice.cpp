@@ -239,19 +239,52 @@ std::vector<Polygon> stationPieces(const std::vector<Polygon>& stations, double 
     return pieces;
 }
 
-/// The fibres of a, from the loops of its section data carried to the joined end; none when a runs along b's axis
-/// or has no outline. A round a is judged by the polygon about its circle, so that every fibre of its body lies
-/// within the outline judged. The loops of a tapered or haunched round member are its stations, not a ring and its
-/// bore: its body, lofted from circle to circle, lies within the hull of their circles, which is judged in their
-/// place. The stations of the other tapered, haunched and wall members are judged together with what their body
-/// sweeps over between them, all of it taken for a's section along its whole length.
-std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, int end) {
+/// a's section about its axis, in its own direction and vertical: the loops of its section data, as a's body is
+/// judged. A round a is judged by the polygon about its circle, so that every fibre of its body lies within the
+/// outline judged. The loops of a tapered or haunched round member are its stations, not a ring and its bore: its
+/// body, lofted from circle to circle, lies within the hull of their circles, which is judged in their place. The
+/// stations of the other tapered, haunched and wall members are judged together with what their body sweeps over
+/// between them, all of it taken for a's section along its whole length.
+struct OwnSection {
+    std::vector<Polygon> loops;
+    bool united = false;
+};
+
+OwnSection ownSection(const CopeWork& work) {
+    OwnSection section;
     SteelComponentData* data = work.coped->get_steel_data_for_read();
-    if (data == nullptr) return std::nullopt;
+    if (data == nullptr) return section;
+    const AcGePoint3d start = work.coped->getStartPoint();
+    const AcGeVector3d across = work.coped->getDirection().normal(), up = work.coped->getVVertical().normal();
+    const int loops = data->getNumberCollectionMesh();
+    const bool round = isRound(work.coped->getSectionType());
+    std::vector<Polygon>& owns = section.loops;
+    for (int loop = 0; loop < loops; ++loop) {
+        AcGePoint3dArray points;
+        if (data->getCollectionMeshAt(loop, points) != 1 || points.length() < 3) continue;
+        Polygon own;
+        for (const AcGePoint3d& point : points) {
+            const AcGeVector3d offset = point - start;
+            own.push_back({offset.dotProduct(across), offset.dotProduct(up)});
+        }
+        owns.push_back(round ? aboutCircle(own) : std::move(own));
+    }
+    if (round && !owns.empty()) {
+        Polygon corners;
+        for (const Polygon& own : owns) corners.insert(corners.end(), own.begin(), own.end());
+        owns.assign(1, convexHull(std::move(corners)));
+    } else if (hasStations(work.coped->getSectionType()) && !owns.empty()) {
+        owns = stationPieces(owns, std::max(work.size, 1.0));
+        section.united = true;
+    }
+    return section;
+}
+
+/// The fibres of a, from its section carried to the joined end; none when a runs along b's axis or has no outline.
+std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, int end) {
     const AcGeMatrix3d toSection = work.startToStation.inverse();
     const AcGePoint3d start = work.coped->getStartPoint(), finish = work.coped->getEndPoint();
     const AcGePoint3d joined = end == 0 ? start : finish, far = end == 0 ? finish : start;
-    const AcGeVector3d shift = joined - start;
     const AcGeVector3d axis = AcGeVector3d(far - joined).transformBy(toSection);
     const AcGeVector3d across = work.coped->getDirection().normal(), up = work.coped->getVVertical().normal();
     Fibres fibres;
@@ -267,36 +300,17 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
     section.origin = frame.of(toSection * joined);
     section.across = frame.of(AcGeVector3d(across).transformBy(toSection));
     section.up = frame.of(AcGeVector3d(up).transformBy(toSection));
+    OwnSection own = ownSection(work);
+    section.united = own.united;
     // Close enough that no fibre passes a corner of the cut unseen between two neighbours.
     const double step = std::max(work.size / 64, 1e-3);
-    const int loops = data->getNumberCollectionMesh();
-    const bool round = isRound(work.coped->getSectionType());
-    std::vector<Polygon> owns;
-    for (int loop = 0; loop < loops; ++loop) {
-        AcGePoint3dArray points;
-        if (data->getCollectionMeshAt(loop, points) != 1 || points.length() < 3) continue;
-        Polygon own;
-        for (const AcGePoint3d& point : points) {
-            const AcGeVector3d offset = point + shift - joined;
-            own.push_back({offset.dotProduct(across), offset.dotProduct(up)});
-        }
-        owns.push_back(round ? aboutCircle(own) : std::move(own));
-    }
-    if (round && !owns.empty()) {
-        Polygon corners;
-        for (const Polygon& own : owns) corners.insert(corners.end(), own.begin(), own.end());
-        owns.assign(1, convexHull(std::move(corners)));
-    } else if (hasStations(work.coped->getSectionType()) && !owns.empty()) {
-        owns = stationPieces(owns, std::max(work.size, 1.0));
-        section.united = true;
-    }
-    for (Polygon& own : owns) {
-        for (size_t i = 0; i < own.size(); ++i) {
-            const Point2 a = section.imageOf(own[i]), b = section.imageOf(own[(i + 1) % own.size()]);
+    for (Polygon& loop : own.loops) {
+        for (size_t i = 0; i < loop.size(); ++i) {
+            const Point2 a = section.imageOf(loop[i]), b = section.imageOf(loop[(i + 1) % loop.size()]);
             const int pieces = std::min(256, std::max(1, static_cast<int>(std::ceil(length(b - a) / step))));
             for (int k = 0; k < pieces; ++k) fibres.starts.push_back(a + (b - a) * (static_cast<double>(k) / pieces));
         }
-        section.loops.push_back(std::move(own));
+        section.loops.push_back(std::move(loop));
     }
     if (fibres.starts.empty()) return std::nullopt;
     return fibres;
@@ -671,27 +685,90 @@ Regions regionsFor(CopeWork& work, const CopeFlags& flags, const SectionFrame& f
     return regions;
 }
 
+/// The least first coordinate of the polygons' edges at the second coordinate `level`, or with `most` the greatest;
+/// none where no edge reaches the level.
+std::optional<double> extremeAt(const std::vector<Polygon>& polygons, double level, bool most) {
+    std::optional<double> extreme;
+    const auto take = [&](double x) {
+        if (!extreme || (most ? x > *extreme : x < *extreme)) extreme = x;
+    };
+    for (const Polygon& polygon : polygons) {
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Point2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if (level < std::min(a.y, b.y) || level > std::max(a.y, b.y)) continue;
+            if (a.y == b.y) {
+                take(a.x);
+                take(b.x);
+            } else {
+                take(a.x + (b.x - a.x) * ((level - a.y) / (b.y - a.y)));
+            }
+        }
+    }
+    return extreme;
+}
+
 /// Whether the prisms of the chains fitted to a's flanges, grown by the gap, reach from a's joined end to its middle
-/// or past it. Such a prism runs along a's width line, square to a's axis, so it takes a's end off as far along the
-/// axis as the farthest point of its outline: of the chain itself where it closes away from a, of the closure where
-/// a reaches back across b and the prism closes toward a's far end.
+/// or past it. Such a prism runs along a's width line, which leans along a's axis where a meets the chain's plane a
+/// little off square. Seen along that line, a's section moves along the seen axis as a point goes along a, and the
+/// prism takes it as far as the farthest point of its outline at the same level: of the chain itself where it closes
+/// away from a, of the closure where a reaches back across b and the prism closes toward a's far end. The farthest
+/// reach at a level changes linearly between the corners' levels and is convex there, so the corners' levels bound it.
 bool fittedReachesMiddle(const CopeWork& work) {
-    const AcGeMatrix3d toSection = work.startToStation.inverse();
-    const AcGePoint3d joined = toSection * (work.end == 0 ? work.startA : work.endA);
-    const AcGePoint3d far = toSection * (work.end == 0 ? work.endA : work.startA);
+    const AcGePoint3d start = work.coped->getStartPoint(), finish = work.coped->getEndPoint();
+    const AcGePoint3d joined = work.end == 0 ? start : finish, far = work.end == 0 ? finish : start;
     const double length = joined.distanceTo(far);
     if (length <= 0.0) return false;
     const AcGeVector3d axis = (far - joined) / length;
-    const auto reaches = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e) {
-        const AcGePoint3dArray closed = closedChain(work, chain, e);
-        return std::any_of(closed.begin(), closed.end(), [&](const AcGePoint3d& point) {
-            return (point - joined).dotProduct(axis) + work.gap >= length / 2;
+    const AcGeVector3d across = work.coped->getDirection().normal(), up = work.coped->getVVertical().normal();
+    const OwnSection own = ownSection(work);
+    const auto reaches = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e, const AcGeVector3d& fittedRun) {
+        const AcGeVector3d run = fittedRun.normal();
+        // The axis seen along the run, and the level square to both.
+        AcGeVector3d seen = axis - run * axis.dotProduct(run);
+        const double rate = seen.length();
+        // A prism running along a's axis would take it all; fitted chains never run so.
+        if (run.isZeroLength() || rate < 1e-6) return true;
+        seen = seen / rate;
+        const AcGeVector3d level = run.crossProduct(seen);
+        std::vector<Polygon> outline(1), section;
+        for (const AcGePoint3d& point : closedChain(work, chain, e)) {
+            outline.front().push_back({(point - joined).dotProduct(seen), (point - joined).dotProduct(level)});
+        }
+        for (const Polygon& loop : own.loops) {
+            Polygon seenLoop;
+            for (const Point2& q : loop) {
+                const AcGeVector3d offset = across * q.x + up * q.y;
+                seenLoop.push_back({offset.dotProduct(seen), offset.dotProduct(level)});
+            }
+            section.push_back(std::move(seenLoop));
+        }
+        std::vector<double> levels;
+        double low = -1e300, high = 1e300;
+        for (const std::vector<Polygon>* polygons : {&outline, &section}) {
+            double least = 1e300, most = -1e300;
+            for (const Polygon& polygon : *polygons) {
+                for (const Point2& q : polygon) {
+                    levels.push_back(q.y);
+                    least = std::min(least, q.y);
+                    most = std::max(most, q.y);
+                }
+            }
+            low = std::max(low, least);
+            high = std::min(high, most);
+        }
+        if (low > high) return false;
+        levels.push_back(low);
+        levels.push_back(high);
+        return std::any_of(levels.begin(), levels.end(), [&](double y) {
+            if (y < low || y > high) return false;
+            const std::optional<double> farthest = extremeAt(outline, y, true), nearest = extremeAt(section, y, false);
+            return farthest && nearest && (*farthest - *nearest + work.gap) / rate >= length / 2;
         });
     };
     const AcGePoint3dArray& side = work.minusSideOutline.isEmpty() ? work.plusSideOutline : work.minusSideOutline;
     const AcGePoint3dArray& face = work.firstFaceOutline.isEmpty() ? work.secondFaceOutline : work.firstFaceOutline;
-    return (work.sideFitted && reaches(side, sideCutDirection(work))) ||
-           (work.faceFitted && reaches(face, faceCutDirection(work)));
+    return (work.sideFitted && reaches(side, sideCutDirection(work), work.sideFittedRun)) ||
+           (work.faceFitted && reaches(face, faceCutDirection(work), work.faceFittedRun));
 }
 
 enum Candidate { kFaceAlone, kSideAndFarFace, kSideAlone, kCandidates };

@@ -458,3 +458,43 @@ TEST_F(CopeApproachTrials, RandomTiltedCopesThatAreNotMade) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wide flange 200 deep and 200 wide comes down onto the top of a girder 300 deep along X, 5 degrees off its vertical
+// toward X, its end centred on the girder's top face (z = 150), with a setback of 10: its cut, fitted to its flanges,
+// takes it below z = 160 along its whole width. Turned a quarter, its width runs along X, and its fibres at the far
+// side of its width start 100 sin 5 = 8.716 lower, so they are cut as far as (10 + 8.716) / cos 5 = 18.787 along them:
+// past the middle of a member 36 long, short of that of one 38 long. Unturned, its depth runs along X, its fibres at
+// its lower flange's face start as much lower, and are cut as far. The cut was judged by its outline's farthest point
+// along the axis, square to it, some 10 along: the member 36 long was cut into its far half. The unturned one's
+// outline runs on along its leaning depth, 112 + 2 * 200 from its axis, outside the member: judged by that point it was
+// not coped shorter than 2 * (512 sin 5 + 10 cos 5) = 109.2.
+TEST_F(CopeApproachTrials, ACutFittedToAMemberALittleOffSquareReachesAsFarAsItsWidthLeansIn) {
+    const endcut::Section girder{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 12}, {L"TW", 8}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 200}, {L"TF", 12}, {L"TW", 8}}};
+    const double tilt = 5 * kPi / 180;
+    const AcGeVector3d away(std::sin(tilt), 0, std::cos(tilt));
+    const struct {
+        double rotation, length;
+        trials::Verdict::Kind kind;
+    } cases[] = {
+        {kPi / 2, 36, trials::Verdict::Kind::refused},
+        {kPi / 2, 38, trials::Verdict::Kind::right},
+        {0, 36, trials::Verdict::Kind::refused},
+        {0, 38, trials::Verdict::Kind::right},
+        {0, 300, trials::Verdict::Kind::right},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("rotation " + std::to_string(c.rotation) + " length " + std::to_string(c.length));
+        auto b = endcut::memberOf(girder, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGePoint3d joined(1200, 0, 150);
+        auto a = endcut::memberOf(beam, joined, joined + away * c.length, c.rotation, false);
+        trials::Trial trial("cope-tilted", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joined + away * (c.length / 2), away), 0, 10);
+        EXPECT_EQ(verdict.kind, c.kind) << verdict.why;
+    }
+}
+
+}  // namespace
