@@ -299,9 +299,9 @@ TEST_F(CopeApproachTrials, ARoundMemberWithStationsIsJudgedByTheirCirclesTogethe
 // its two or six equal stations as loops, which taken even-odd cancel out: the face cut took from its far half at
 // 15.75. An I growing to 200 deep at its far end has its lowest line at 62.827 + 0.99726 * 37 s / 1400 below the axis,
 // rising (2/27 - 0.026356) per length: at z = 25 the face cut reaches it as far as s = 42.83 / 0.047718 = 897.5, past
-// the middle. A haunch deepened from 126 to 300 between 1000 and 1200 along it has its lowest line 236.35 below its axis
-// from there on, below z = 5 all the way to its far end: its stations, taken even-odd, cancelled there too, and the
-// face cut took that deep part of its far half.
+// the middle. A haunch deepened from 126 to 300 between 1000 and 1200 along it has its lowest line 236.35 below its
+// axis from there on, below z = 5 all the way to its far end: its stations, taken even-odd, cancelled there too, and
+// the face cut took that deep part of its far half.
 TEST_F(CopeApproachTrials, AWideFlangeWithStationsIsJudgedByWhatItsBodySweepsOver) {
     const endcut::Section cutter{kStructuralPipe, {{L"DEPTH", 320}, {L"TDES", 18}}};
     const AcGeVector3d away = AcGeVector3d(25, 10, 2) / 27;
@@ -479,10 +479,8 @@ TEST_F(CopeApproachTrials, ACutFittedToAMemberALittleOffSquareReachesAsFarAsItsW
         double rotation, length;
         trials::Verdict::Kind kind;
     } cases[] = {
-        {kPi / 2, 36, trials::Verdict::Kind::refused},
-        {kPi / 2, 38, trials::Verdict::Kind::right},
-        {0, 36, trials::Verdict::Kind::refused},
-        {0, 38, trials::Verdict::Kind::right},
+        {kPi / 2, 36, trials::Verdict::Kind::refused}, {kPi / 2, 38, trials::Verdict::Kind::right},
+        {0, 36, trials::Verdict::Kind::refused},       {0, 38, trials::Verdict::Kind::right},
         {0, 300, trials::Verdict::Kind::right},
     };
     for (const auto& c : cases) {
