@@ -506,7 +506,9 @@ std::vector<double> slabLines(const SlabFrame& frame, const SectionOfA& section,
     const auto [lowest, highest] = std::minmax_element(lines.begin(), lines.end());
     const double bottom = *lowest, top = *highest;
     // Loops taken together are merged stretch by stretch, which needs their edges not to cross inside a slab.
-    if (section.united) crossingLines(section.loops, [&](Point2 q) { return frame.yOf(q); }, lines);
+    if (section.united)
+        crossingLines(
+            section.loops, [&](Point2 q) { return frame.yOf(q); }, lines);
     const auto across = [&](Point2 u) { return u.x * frame.h.x + u.y * frame.h.y; };
     for (const Polygon& region : regions) {
         for (const Point2& u : region) lines.push_back(across(u));
