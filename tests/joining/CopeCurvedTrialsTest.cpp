@@ -287,4 +287,15 @@ TEST_F(CopeCurvedTrials, RandomCurvedCopesThatWentWrong) {
     }
 }
 
+// Random copes into curved cutters that are still wrong: a wide flange 560 deep and a round bar 61 across, each coped
+// obliquely round a round bar, mirrored and turned a half turn, on a level arc of radius 4837 and of 2620, are left in
+// two pieces (6adb, f544).
+TEST_F(CopeCurvedTrials, DISABLED_RandomCurvedCopesRoundThinBarsThatAreLeftInPieces) {
+    for (const uint64_t seed : {0xf23d218651d96adbull, 0x3fe9e554b76ff544ull}) {
+        trials::Trial trial("cope-curved", seed);
+        const trials::Verdict verdict = curvedCope(trial, false);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
 }  // namespace
