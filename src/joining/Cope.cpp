@@ -239,10 +239,10 @@ bool usesPrismTail(int sectionType) {
 
 namespace {
 
-/// What the cope made, handed to the caller; nothing where a cope solid lost its clearance.
+/// What the cope made, handed to the caller; nothing where a cope solid lost its clearance or a chain its solid.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
-    if (work.clearanceLost) return result;
+    if (work.clearanceLost || work.chainLost) return result;
     for (auto& surface : work.surfaces) result.append(surface.release());
     for (const AcGeVector3d& direction : work.directions) dirs.append(direction);
     for (auto& solid : work.copeSolids) solids.append(solid.release());

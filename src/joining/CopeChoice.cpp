@@ -47,9 +47,11 @@ Polygon grown(Polygon polygon, double distance) {
 }
 
 /// a's section in its own plane, and where its points lie in b's section at the joined end: the image of (x, y) is
-/// origin + x * across + y * up.
+/// origin + x * across + y * up. Its loops are a section with holes (even-odd), or with `united` pieces that
+/// together cover a's body, overlapping where they will.
 struct SectionOfA {
     std::vector<Polygon> loops;
+    bool united = false;
     Point2 origin, across, up;
     Point2 imageOf(Point2 q) const { return origin + across * q.x + up * q.y; }
 };
@@ -63,6 +65,12 @@ struct Fibres {
     double run = 0.0;
     double perLength = 0.0;
 };
+
+/// Whether the loops of a non-round member are its sections at stations along it rather than one section.
+bool hasStations(int type) {
+    return type == kTaperedWideFlange || type == kHaunchWideFlange || type == kWallRectangle || type == kWallTee ||
+           type == kWallTaperedTee;
+}
 
 /// The polygon about the circle through the loop's corners. A round section's outline is a polygon inside its
 /// circle, and its body is the circle itself, which bulges past the outline's edges by about 2 percent of its radius.
@@ -88,18 +96,99 @@ Polygon aboutCircle(const Polygon& loop) {
     return about;
 }
 
-/// The fibres of a, from the loops of its section data carried to the joined end; none when a runs along b's axis
-/// or has no outline. A round a is judged by the polygon about its circle, so that every fibre of its body lies
-/// within the outline judged. The loops of a tapered or haunched round member are its stations, not a ring and its
-/// bore: its body, lofted from circle to circle, lies within the hull of their circles, which is judged in their
-/// place.
-std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, int end) {
+/// What a body lofted corner to corner from one station outline to the next sweeps over, seen along its axis: both
+/// outlines, and the hull of each pair of matching edges, over which that edge moves. Outlines of different corner
+/// counts are taken by the hull of all their corners.
+std::vector<Polygon> sweptBetween(const Polygon& from, const Polygon& to, double scale) {
+    const auto holds = [&](const Polygon& polygon) { return std::abs(signedArea(polygon)) > 1e-12 * scale * scale; };
+    std::vector<Polygon> pieces{from, to};
+    if (from.size() != to.size()) {
+        Polygon corners = from;
+        corners.insert(corners.end(), to.begin(), to.end());
+        pieces.push_back(convexHull(std::move(corners)));
+    } else {
+        for (size_t i = 0; i < from.size(); ++i) {
+            const size_t j = (i + 1) % from.size();
+            Polygon band = convexHull({from[i], from[j], to[i], to[j]});
+            if (band.size() >= 3 && holds(band)) pieces.push_back(std::move(band));
+        }
+    }
+    pieces.erase(std::remove_if(pieces.begin(), pieces.end(), [&](const Polygon& piece) { return !holds(piece); }),
+                 pieces.end());
+    return pieces;
+}
+
+/// The station outlines and what the body sweeps over between each and the next, without repeats.
+std::vector<Polygon> stationPieces(const std::vector<Polygon>& stations, double scale) {
+    std::vector<Polygon> pieces;
+    const auto same = [&](const Polygon& p, const Polygon& q) {
+        if (p.size() != q.size()) return false;
+        for (size_t i = 0; i < p.size(); ++i) {
+            if (length(p[i] - q[i]) > 1e-9 * scale) return false;
+        }
+        return true;
+    };
+    const auto add = [&](Polygon piece) {
+        if (std::none_of(pieces.begin(), pieces.end(), [&](const Polygon& kept) { return same(kept, piece); }))
+            pieces.push_back(std::move(piece));
+    };
+    if (stations.size() == 1) add(stations.front());
+    for (size_t i = 0; i + 1 < stations.size(); ++i) {
+        if (same(stations[i], stations[i + 1])) {
+            add(stations[i]);
+            continue;
+        }
+        for (Polygon& piece : sweptBetween(stations[i], stations[i + 1], scale)) add(std::move(piece));
+    }
+    return pieces;
+}
+
+/// a's section about its axis, in its own direction and vertical: the loops of its section data, as a's body is
+/// judged. A round a is judged by the polygon about its circle, so that every fibre of its body lies within the
+/// outline judged. The loops of a tapered or haunched round member are its stations, not a ring and its bore: its
+/// body, lofted from circle to circle, lies within the hull of their circles, which is judged in their place. The
+/// stations of the other tapered, haunched and wall members are judged together with what their body sweeps over
+/// between them, all of it taken for a's section along its whole length.
+struct OwnSection {
+    std::vector<Polygon> loops;
+    bool united = false;
+};
+
+OwnSection ownSection(const CopeWork& work) {
+    OwnSection section;
     SteelComponentData* data = work.coped->get_steel_data_for_read();
-    if (data == nullptr) return std::nullopt;
+    if (data == nullptr) return section;
+    const AcGePoint3d start = work.coped->getStartPoint();
+    const AcGeVector3d across = work.coped->getDirection().normal(), up = work.coped->getVVertical().normal();
+    const int loops = data->getNumberCollectionMesh();
+    const bool round = isRoundSection(work.coped->getSectionType());
+    std::vector<Polygon>& owns = section.loops;
+    for (int loop = 0; loop < loops; ++loop) {
+        AcGePoint3dArray points;
+        if (data->getCollectionMeshAt(loop, points) != 1 || points.length() < 3) continue;
+        Polygon own;
+        for (const AcGePoint3d& point : points) {
+            const AcGeVector3d offset = point - start;
+            own.push_back({offset.dotProduct(across), offset.dotProduct(up)});
+        }
+        owns.push_back(round ? aboutCircle(own) : std::move(own));
+    }
+    if (round && !owns.empty()) {
+        Polygon corners;
+        for (const Polygon& own : owns) corners.insert(corners.end(), own.begin(), own.end());
+        owns.assign(1, convexHull(std::move(corners)));
+    } else if (hasStations(work.coped->getSectionType()) && !owns.empty()) {
+        owns = stationPieces(owns, std::max(work.size, 1.0));
+        section.united = true;
+    }
+    return section;
+}
+
+/// The fibres of a, from its section carried to the joined end; none when a runs along b's axis or has no outline.
+std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, int end) {
     const AcGeMatrix3d toSection = work.startToStation.inverse();
     const AcGePoint3d start = work.coped->getStartPoint(), finish = work.coped->getEndPoint();
     const AcGePoint3d joined = end == 0 ? start : finish, far = end == 0 ? finish : start;
-    const AcGeVector3d shift = joined - start;
     const AcGeVector3d axis = AcGeVector3d(far - joined).transformBy(toSection);
     const AcGeVector3d across = work.coped->getDirection().normal(), up = work.coped->getVVertical().normal();
     Fibres fibres;
@@ -115,33 +204,17 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
     section.origin = frame.of(toSection * joined);
     section.across = frame.of(AcGeVector3d(across).transformBy(toSection));
     section.up = frame.of(AcGeVector3d(up).transformBy(toSection));
+    OwnSection own = ownSection(work);
+    section.united = own.united;
     // Close enough that no fibre passes a corner of the cut unseen between two neighbours.
     const double step = std::max(work.size / 64, 1e-3);
-    const int loops = data->getNumberCollectionMesh();
-    const bool round = isRoundSection(work.coped->getSectionType());
-    std::vector<Polygon> owns;
-    for (int loop = 0; loop < loops; ++loop) {
-        AcGePoint3dArray points;
-        if (data->getCollectionMeshAt(loop, points) != 1 || points.length() < 3) continue;
-        Polygon own;
-        for (const AcGePoint3d& point : points) {
-            const AcGeVector3d offset = point + shift - joined;
-            own.push_back({offset.dotProduct(across), offset.dotProduct(up)});
-        }
-        owns.push_back(round ? aboutCircle(own) : std::move(own));
-    }
-    if (round && !owns.empty()) {
-        Polygon corners;
-        for (const Polygon& own : owns) corners.insert(corners.end(), own.begin(), own.end());
-        owns.assign(1, convexHull(std::move(corners)));
-    }
-    for (Polygon& own : owns) {
-        for (size_t i = 0; i < own.size(); ++i) {
-            const Point2 a = section.imageOf(own[i]), b = section.imageOf(own[(i + 1) % own.size()]);
+    for (Polygon& loop : own.loops) {
+        for (size_t i = 0; i < loop.size(); ++i) {
+            const Point2 a = section.imageOf(loop[i]), b = section.imageOf(loop[(i + 1) % loop.size()]);
             const int pieces = std::min(256, std::max(1, static_cast<int>(std::ceil(length(b - a) / step))));
             for (int k = 0; k < pieces; ++k) fibres.starts.push_back(a + (b - a) * (static_cast<double>(k) / pieces));
         }
-        section.loops.push_back(std::move(own));
+        section.loops.push_back(std::move(loop));
     }
     if (fibres.starts.empty()) return std::nullopt;
     return fibres;
@@ -253,51 +326,55 @@ std::vector<std::pair<Linear, Linear>> stretchesAcross(const std::vector<Polygon
     return stretches;
 }
 
+/// The stretches of the slab's middle line inside any of the loops, each loop taken by itself, in order along it
+/// and those that overlap or touch merged. No two edges may cross inside the slab, so that the order on the middle
+/// line holds across it.
+template <typename Measure>
+std::vector<std::pair<Linear, Linear>> stretchesInAny(const std::vector<Polygon>& loops, double lowY, double highY,
+                                                      const Measure& measure) {
+    std::vector<std::pair<Linear, Linear>> inside;
+    for (const Polygon& loop : loops) {
+        const auto stretches = stretchesAcross({loop}, lowY, highY, measure);
+        inside.insert(inside.end(), stretches.begin(), stretches.end());
+    }
+    const auto middle = [](Linear v) { return (v.low + v.high) / 2; };
+    std::sort(inside.begin(), inside.end(),
+              [&](const auto& s1, const auto& s2) { return middle(s1.first) < middle(s2.first); });
+    std::vector<std::pair<Linear, Linear>> merged;
+    for (size_t i = 0; i < inside.size();) {
+        const Linear from = inside[i].first;
+        Linear to = inside[i].second;
+        for (++i; i < inside.size() && middle(inside[i].first) <= middle(to); ++i) {
+            if (middle(inside[i].second) > middle(to)) to = inside[i].second;
+        }
+        merged.emplace_back(from, to);
+    }
+    return merged;
+}
+
 /// The fibre line's stretches outside every region over the slab, in order, from -kFree to kFree.
 std::vector<std::pair<Linear, Linear>> freeStretches(const SlabFrame& frame, const std::vector<Polygon>& regions,
                                                      double lowY, double highY) {
     const auto measure = [&](Point2 u) {
         return std::pair<double, double>{u.x * frame.f.x + u.y * frame.f.y, u.x * frame.h.x + u.y * frame.h.y};
     };
-    std::vector<std::pair<Linear, Linear>> inside;
-    for (const Polygon& region : regions) {
-        const auto stretches = stretchesAcross({region}, lowY, highY, measure);
-        inside.insert(inside.end(), stretches.begin(), stretches.end());
-    }
-    // No two edges cross inside a slab, so the order on the middle line holds across it.
-    const auto middle = [](Linear v) { return (v.low + v.high) / 2; };
-    std::sort(inside.begin(), inside.end(),
-              [&](const auto& s1, const auto& s2) { return middle(s1.first) < middle(s2.first); });
     std::vector<std::pair<Linear, Linear>> free;
     Linear from{-kFree, -kFree};
-    for (size_t i = 0; i < inside.size();) {
-        free.emplace_back(from, inside[i].first);
-        Linear to = inside[i].second;
-        for (++i; i < inside.size() && middle(inside[i].first) <= middle(to); ++i) {
-            if (middle(inside[i].second) > middle(to)) to = inside[i].second;
-        }
-        from = to;
+    for (const auto& [first, second] : stretchesInAny(regions, lowY, highY, measure)) {
+        free.emplace_back(from, first);
+        from = second;
     }
     free.emplace_back(from, Linear{kFree, kFree});
     return free;
 }
 
-/// Where one slab meets the next, across a's reach: the lines through the corners of a's section and of the
-/// regions, and through the points where edges of two regions cross.
-std::vector<double> slabLines(const SlabFrame& frame, const SectionOfA& section, const std::vector<Polygon>& regions) {
-    std::vector<double> lines;
-    for (const Polygon& loop : section.loops) {
-        for (const Point2& q : loop) lines.push_back(frame.yOf(q));
-    }
-    if (lines.empty()) return lines;
-    const auto [lowest, highest] = std::minmax_element(lines.begin(), lines.end());
-    const double bottom = *lowest, top = *highest;
-    const auto across = [&](Point2 u) { return u.x * frame.h.x + u.y * frame.h.y; };
-    for (size_t i = 0; i < regions.size(); ++i) {
-        const Polygon& first = regions[i];
-        for (const Point2& u : first) lines.push_back(across(u));
-        for (size_t j = i + 1; j < regions.size(); ++j) {
-            const Polygon& second = regions[j];
+/// Where the edges of two of the polygons cross, as places across the fibres.
+template <typename Across>
+void crossingLines(const std::vector<Polygon>& polygons, const Across& across, std::vector<double>& lines) {
+    for (size_t i = 0; i < polygons.size(); ++i) {
+        const Polygon& first = polygons[i];
+        for (size_t j = i + 1; j < polygons.size(); ++j) {
+            const Polygon& second = polygons[j];
             for (size_t e = 0; e < first.size(); ++e) {
                 const Point2 p = first[e], r = first[(e + 1) % first.size()] - p;
                 for (size_t g = 0; g < second.size(); ++g) {
@@ -310,6 +387,27 @@ std::vector<double> slabLines(const SlabFrame& frame, const SectionOfA& section,
             }
         }
     }
+}
+
+/// Where one slab meets the next, across a's reach: the lines through the corners of a's section and of the
+/// regions, and through the points where edges of two regions cross.
+std::vector<double> slabLines(const SlabFrame& frame, const SectionOfA& section, const std::vector<Polygon>& regions) {
+    std::vector<double> lines;
+    for (const Polygon& loop : section.loops) {
+        for (const Point2& q : loop) lines.push_back(frame.yOf(q));
+    }
+    if (lines.empty()) return lines;
+    const auto [lowest, highest] = std::minmax_element(lines.begin(), lines.end());
+    const double bottom = *lowest, top = *highest;
+    // Loops taken together are merged stretch by stretch, which needs their edges not to cross inside a slab.
+    if (section.united)
+        crossingLines(
+            section.loops, [&](Point2 q) { return frame.yOf(q); }, lines);
+    const auto across = [&](Point2 u) { return u.x * frame.h.x + u.y * frame.h.y; };
+    for (const Polygon& region : regions) {
+        for (const Point2& u : region) lines.push_back(across(u));
+    }
+    crossingLines(regions, across, lines);
     std::sort(lines.begin(), lines.end());
     std::vector<double> kept;
     for (const double y : lines) {
@@ -375,7 +473,9 @@ Cut cutOf(const Fibres& fibres, const std::vector<Polygon>& regions, double touc
         const Linear c{frame.c(lowY), frame.c(highY)};
         const auto free = freeStretches(frame, regions, lowY, highY);
         std::vector<Piece> pieces;
-        for (const auto& [a, b] : stretchesAcross(section.loops, lowY, highY, onSection)) {
+        const auto stretches = section.united ? stretchesInAny(section.loops, lowY, highY, onSection)
+                                              : stretchesAcross(section.loops, lowY, highY, onSection);
+        for (const auto& [a, b] : stretches) {
             // Between two free stretches the fibre line lies in the regions.
             for (size_t k = 0; k + 1 < free.size(); ++k) {
                 cut.reach = std::max(cut.reach, reachOf(frame, Piece{a, b, free[k].second, free[k + 1].first}, c));
@@ -515,26 +615,90 @@ const AcGePoint3dArray& faceChain(const CopeWork& work) {
     return work.firstFaceOutline.isEmpty() ? work.secondFaceOutline : work.firstFaceOutline;
 }
 
+/// The least first coordinate of the polygons' edges at the second coordinate `level`, or with `most` the greatest;
+/// none where no edge reaches the level.
+std::optional<double> extremeAt(const std::vector<Polygon>& polygons, double level, bool most) {
+    std::optional<double> extreme;
+    const auto take = [&](double x) {
+        if (!extreme || (most ? x > *extreme : x < *extreme)) extreme = x;
+    };
+    for (const Polygon& polygon : polygons) {
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Point2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if (level < std::min(a.y, b.y) || level > std::max(a.y, b.y)) continue;
+            if (a.y == b.y) {
+                take(a.x);
+                take(b.x);
+            } else {
+                take(a.x + (b.x - a.x) * ((level - a.y) / (b.y - a.y)));
+            }
+        }
+    }
+    return extreme;
+}
+
 /// Whether the prisms of the chains fitted to a's flanges, grown by the gap, reach from a's joined end to its middle
-/// or past it. Such a prism runs along a's width line, nearly square to a's axis, so it takes a's end off about as far
-/// along the axis as the farthest point of its outline: of the chain itself where it closes away from a, of the
-/// closure where a reaches back across b and the prism closes toward a's far end. Where a comes a little off square,
-/// its fibres are followed through the prism.
+/// or past it. Such a prism runs along a's width line, which leans along a's axis where a meets the chain's plane a
+/// little off square. Seen along that line, a's section moves along the seen axis as a point goes along a, and the
+/// prism takes it as far as the farthest point of its outline at the same level: of the chain itself where it closes
+/// away from a, of the closure where a reaches back across b and the prism closes toward a's far end. The farthest
+/// reach at a level changes linearly between the corners' levels and is convex there, so the corners' levels bound it.
+/// Its fibres are followed through the prism too, where one far out to a's side is cut farther along a than
+/// its axis.
 bool fittedReachesMiddle(const CopeWork& work) {
-    const AcGeMatrix3d toSection = work.startToStation.inverse();
-    const AcGePoint3d joined = toSection * (work.end == 0 ? work.startA : work.endA);
-    const AcGePoint3d far = toSection * (work.end == 0 ? work.endA : work.startA);
+    const AcGePoint3d start = work.coped->getStartPoint(), finish = work.coped->getEndPoint();
+    const AcGePoint3d joined = work.end == 0 ? start : finish, far = work.end == 0 ? finish : start;
     const double length = joined.distanceTo(far);
     if (length <= 0.0) return false;
     const AcGeVector3d axis = (far - joined) / length;
-    const auto reaches = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e, const AcGeVector3d& run) {
+    const AcGeVector3d across = work.coped->getDirection().normal(), up = work.coped->getVVertical().normal();
+    const OwnSection own = ownSection(work);
+    const auto reaches = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e, const AcGeVector3d& fittedRun) {
         const AcGePoint3dArray closed = closedChain(work, chain, e);
-        const bool pointReaches = std::any_of(closed.begin(), closed.end(), [&](const AcGePoint3d& point) {
-            return (point - joined).dotProduct(axis) + work.gap >= length / 2;
+        const std::optional<FittedCut> fitted = fittedCutOf(work, closed, fittedRun);
+        if (fitted && fitted->cut.reach >= fitted->run / 2) return true;
+        const AcGeVector3d run = fittedRun.normal();
+        // The axis seen along the run, and the level square to both.
+        AcGeVector3d seen = axis - run * axis.dotProduct(run);
+        const double rate = seen.length();
+        // A prism running along a's axis would take it all; fitted chains never run so.
+        if (run.isZeroLength() || rate < 1e-6) return true;
+        seen = seen / rate;
+        const AcGeVector3d level = run.crossProduct(seen);
+        std::vector<Polygon> outline(1), section;
+        for (const AcGePoint3d& point : closed) {
+            outline.front().push_back({(point - joined).dotProduct(seen), (point - joined).dotProduct(level)});
+        }
+        for (const Polygon& loop : own.loops) {
+            Polygon seenLoop;
+            for (const Point2& q : loop) {
+                const AcGeVector3d offset = across * q.x + up * q.y;
+                seenLoop.push_back({offset.dotProduct(seen), offset.dotProduct(level)});
+            }
+            section.push_back(std::move(seenLoop));
+        }
+        std::vector<double> levels;
+        double low = -1e300, high = 1e300;
+        for (const std::vector<Polygon>* polygons : {&outline, &section}) {
+            double least = 1e300, most = -1e300;
+            for (const Polygon& polygon : *polygons) {
+                for (const Point2& q : polygon) {
+                    levels.push_back(q.y);
+                    least = std::min(least, q.y);
+                    most = std::max(most, q.y);
+                }
+            }
+            low = std::max(low, least);
+            high = std::min(high, most);
+        }
+        if (low > high) return false;
+        levels.push_back(low);
+        levels.push_back(high);
+        return std::any_of(levels.begin(), levels.end(), [&](double y) {
+            if (y < low || y > high) return false;
+            const std::optional<double> farthest = extremeAt(outline, y, true), nearest = extremeAt(section, y, false);
+            return farthest && nearest && (*farthest - *nearest + work.gap) / rate >= length / 2;
         });
-        if (pointReaches) return true;
-        const std::optional<FittedCut> fitted = fittedCutOf(work, closed, run);
-        return fitted && fitted->cut.reach >= fitted->run / 2;
     };
     return (work.sideFitted && reaches(sideChain(work), sideCutDirection(work), work.sideFittedRun)) ||
            (work.faceFitted && reaches(faceChain(work), faceCutDirection(work), work.faceFittedRun));

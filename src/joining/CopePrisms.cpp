@@ -2,6 +2,7 @@
 
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
 #include "host/modeler/AcDbRegion.h"
 #include "joining/CopePaths.h"
@@ -35,10 +36,13 @@ AcGeVector3d startTangent(const AcDbCurve& path) {
     return tangent.normal();
 }
 
-/// The copy runs past both ends of b by a's size; on a curved path its section turns to the new start.
+/// The copy runs past both ends of b by a's size; on a curved path its section is carried back to the new start as
+/// b's body carries it along the path, turned with the tangent and not twisted about it. The frame that the new
+/// tangent alone gives by the section's rule matches that only where the path lies level.
 bool extendAlongPath(CopeWork& work) {
     VantrelSteelComponent& copy = *work.cutterCopy;
     AcDbCurve* path = work.pathCopy.get();
+    const AcGeVector3d oldTangent = startTangent(*path), oldDirection = copy.getDirection();
     extendByLength(path, work.size, true, true);
     copy.setExtrudePath(work.pathCopy.release());
     work.cutterPath = copy.getExtrudePath();
@@ -48,7 +52,16 @@ bool extendAlongPath(CopeWork& work) {
     copy.setInsertionPoint(start);
     if (AcDbLine::cast(work.cutterPath) == nullptr) {
         const AcGeVector3d tangent = startTangent(*work.cutterPath);
-        if (!tangent.isZeroLength()) copy.setNormal(tangent);
+        if (!tangent.isZeroLength()) {
+            copy.setNormal(tangent);
+            if (!oldTangent.isZeroLength()) {
+                const AcDbArc* arc = AcDbArc::cast(work.cutterPath);
+                const AcGeVector3d direction =
+                    AcGeVector3d(oldDirection)
+                        .transformBy(oldTangent.rotateTo(tangent, arc != nullptr ? arc->normal() : AcGeVector3d()));
+                copy.setRotateAngle(copy.getRotateAngle() + copy.getDirection().angleTo(direction, tangent));
+            }
+        }
     }
     copy.updateSolid();
     return true;
@@ -160,15 +173,18 @@ AcGePoint3dArray closedChain(const CopeWork& work, const AcGePoint3dArray& chain
 void runPrismTail(CopeWork& work) {
     const TailEnds ends{DbxUtils::getDirVectorAtStartCurve(work.cutterPath),
                         DbxUtils::getDirVectorAtEndCurve(work.cutterPath)};
+    const auto process = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e, bool first) {
+        if (!processChain(work, chain, e, ends, first)) work.chainLost = true;
+    };
     if (!work.minusSideOutline.isEmpty()) {
-        processChain(work, work.minusSideOutline, sideCutDirection(work), ends, true);
+        process(work.minusSideOutline, sideCutDirection(work), true);
     } else if (!work.plusSideOutline.isEmpty()) {
-        processChain(work, work.plusSideOutline, sideCutDirection(work), ends, true);
+        process(work.plusSideOutline, sideCutDirection(work), true);
     }
     if (!work.firstFaceOutline.isEmpty()) {
-        processChain(work, work.firstFaceOutline, faceCutDirection(work), ends, false);
+        process(work.firstFaceOutline, faceCutDirection(work), false);
     } else if (!work.secondFaceOutline.isEmpty()) {
-        processChain(work, work.secondFaceOutline, faceCutDirection(work), ends, false);
+        process(work.secondFaceOutline, faceCutDirection(work), false);
     }
 }
 

@@ -92,6 +92,8 @@ struct CopeWork {
     std::vector<std::unique_ptr<AcDb3dSolid>> copeSolids;
     // A cope solid could not be grown by the gap: the cope hands out nothing rather than cut into the clearance.
     bool clearanceLost = false;
+    // A chain built gave no cope solid: the others alone would leave b inside a, so the cope hands out nothing.
+    bool chainLost = false;
 
     /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.
     void addCopeSolid(std::unique_ptr<AcDb3dSolid> solid);

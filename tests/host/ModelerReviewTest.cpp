@@ -99,6 +99,34 @@ TEST(ModelerReview, OffsetOfARevolvedTube) {
     expectSound(eaten, turn * kPi * (25 - 9));
 }
 
+// A square tube 10 across with a square hole 6 across, as a prism 100 long and turned a whole turn about an axis 50
+// from its middle. Offset out by 1 its outline is 12 across with a hole 4 across, in by 0.5 9 across with a hole 7
+// across: the prism (144 - 16) * 102 and (81 - 49) * 99, the turn 2 pi 50 times the same areas. The kernel's offset of
+// the outline also made a face of the hole's inside, so the body rebuilt from it had no hole and was refused, and the
+// kernel's own offset of the whole body failed as well: for a tube turned along an arc it took over a minute to.
+TEST(ModelerReview, OffsetsOfSquareTubesMoveTheirHolesTheOtherWay) {
+    trials::Outline tube;
+    tube.outer.corners = {{-5, -5}, {5, -5}, {5, 5}, {-5, 5}};
+    trials::Loop hole;
+    hole.corners = {{-3, -3}, {3, -3}, {3, 3}, {-3, 3}};
+    tube.holes.push_back(hole);
+    const struct { double distance, outer, inner; } cases[] = {{1, 12, 4}, {-0.5, 9, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        const double area = c.outer * c.outer - c.inner * c.inner;
+        AcDb3dSolid prism;
+        auto base = trials::makeRegion(tube, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        ASSERT_EQ(prism.extrude(base.get(), 100), Acad::eOk);
+        ASSERT_EQ(prism.offsetBody(c.distance), Acad::eOk);
+        expectSound(prism, area * (100 + 2 * c.distance));
+        AcDb3dSolid turned;
+        auto ring = inXz(tube, 50);
+        ASSERT_EQ(turned.revolve(ring.get(), {0, 0, 0}, {0, 0, 1}, 2 * kPi), Acad::eOk);
+        ASSERT_EQ(turned.offsetBody(c.distance), Acad::eOk);
+        expectSound(turned, 2 * kPi * 50 * area);
+    }
+}
+
 // A quarter turn of the tube: offset in by 0.5, the ends move in too, and a face turned a quarter turn about the axis.
 TEST(ModelerReview, OffsetOfAPartlyRevolvedTubeInward) {
     auto ring = inXz(trials::ring(5, 3), 50);

@@ -432,6 +432,77 @@ TEST_F(CopeApproachTrials, RandomStationedCopesThatWentWrong) {
     }
 }
 
+// The same with wide flanges 126 deep and 100 wide, their webs upright: the bottom face of the lower flange runs level
+// across the member, 63 * 0.99726 = 62.827 below its axis as the pipe's lowest line does, so a rolled I is cut as the
+// pipe is, side cut alone at z = 15.75 and with the face cut at 16.5. A tapered or haunched I of that one depth has
+// its two or six equal stations as loops, which taken even-odd cancel out: the face cut took from its far half at
+// 15.75. An I growing to 200 deep at its far end has its lowest line at 62.827 + 0.99726 * 37 s / 1400 below the axis,
+// rising (2/27 - 0.026356) per length: at z = 25 the face cut reaches it as far as s = 42.83 / 0.047718 = 897.5, past
+// the middle. A haunch deepened from 126 to 300 between 1000 and 1200 along it has its lowest line 236.35 below its
+// axis from there on, below z = 5 all the way to its far end: its stations, taken even-odd, cancelled there too, and
+// the face cut took that deep part of its far half.
+TEST_F(CopeApproachTrials, AWideFlangeWithStationsIsJudgedByWhatItsBodySweepsOver) {
+    const endcut::Section cutter{kStructuralPipe, {{L"DEPTH", 320}, {L"TDES", 18}}};
+    const AcGeVector3d away = AcGeVector3d(25, 10, 2) / 27;
+    const double length = 1400;
+    const auto tapered = [](double start, double end, const char* name) {
+        return endcut::Section{kTaperedWideFlange,
+                               {{L"DEPTHST", start},
+                                {L"DEPTHEND", end},
+                                {L"BF_TOP", 100},
+                                {L"TF_TOP", 8},
+                                {L"BF_BOTTOM", 100},
+                                {L"TF_BOTOM", 8},
+                                {L"TW", 6}},
+                               0,
+                               name};
+    };
+    const auto haunched = [](double end, const char* name) {
+        return endcut::Section{kHaunchWideFlange,
+                               {{L"DS", 126},
+                                {L"DH", 126},
+                                {L"DE", end},
+                                {L"LS", 100},
+                                {L"GRADST", 200},
+                                {L"LE", 200},
+                                {L"GRADED", 200},
+                                {L"BF_TOP", 100},
+                                {L"TF_TOP", 8},
+                                {L"BF_BOT", 100},
+                                {L"TF_BOT", 8},
+                                {L"TW", 6}},
+                               0,
+                               name};
+    };
+    const struct {
+        endcut::Section member;
+        double z;
+        int solids;  // -1 where only the verdict is known
+    } cases[] = {
+        {{kWideFlange, {{L"DEPTH", 126}, {L"WIDTH", 100}, {L"TF", 8}, {L"TW", 6}}, 0, "rolled"}, 15.75, 1},
+        {{kWideFlange, {{L"DEPTH", 126}, {L"WIDTH", 100}, {L"TF", 8}, {L"TW", 6}}, 0, "rolled"}, 16.5, 2},
+        {tapered(126, 126, "tapered of one depth"), 15.75, 1},
+        {tapered(126, 126, "tapered of one depth"), 16.5, 2},
+        {haunched(126, "haunched of one depth"), 15.75, 1},
+        {haunched(126, "haunched of one depth"), 16.5, 2},
+        {tapered(126, 200, "tapered deepening"), 25, 1},
+        {haunched(300, "haunched deepening at its far end"), 16.5, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member.name + " z " + std::to_string(c.z));
+        auto b = endcut::memberOf(cutter, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGePoint3d joined(1300, 60, c.z);
+        auto a = endcut::memberOf(c.member, joined, joined + away * length, 0, false);
+        trials::Trial trial("cope", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 5, AcGePlane(joined + away * (length / 2), away), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        if (c.solids >= 0) {
+            EXPECT_EQ(static_cast<int>(cope(*a, *b, 5, 0).solids.size()), c.solids);
+        }
+    }
+}
+
 // A cone coped at its wide end, 96 across there and 50 at its far end 3400 away, coming straight up into a tee's stem
 // (8 thick, its tip 250 below the tee's axis) with its axis 42 off the stem's middle: it reaches 6 past the stem's
 // middle at the joint, 2 past the stem's far face, and its radius 48 - 23 u / 3400 falls to the 46 that reaches that
@@ -646,6 +717,44 @@ TEST_F(CopeApproachTrials, AFittedCutOfAMemberALittleOffSquareLeavesNoPieceOfItD
         trials::Trial trial("cope-tilted", 0);
         const trials::Verdict verdict =
             endcut::judgeCope(trial, *a, *b, 2, AcGePlane(joined - down * (length / 2), -down), 0, 5);
+        EXPECT_EQ(verdict.kind, c.kind) << verdict.why;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A wide flange 200 deep and 200 wide comes down onto the top of a girder 300 deep along X, 5 degrees off its vertical
+// toward X, its end centred on the girder's top face (z = 150), with a setback of 10: its cut, fitted to its flanges,
+// takes it below z = 160 along its whole width. Turned a quarter, its width runs along X, and its fibres at the far
+// side of its width start 100 sin 5 = 8.716 lower, so they are cut as far as (10 + 8.716) / cos 5 = 18.787 along them:
+// past the middle of a member 36 long, short of that of one 38 long. Unturned, its depth runs along X, its fibres at
+// its lower flange's face start as much lower, and are cut as far. The cut was judged by its outline's farthest point
+// along the axis, square to it, some 10 along: the member 36 long was cut into its far half. The unturned one's
+// outline runs on along its leaning depth, 112 + 2 * 200 from its axis, outside the member: judged by that point it was
+// not coped shorter than 2 * (512 sin 5 + 10 cos 5) = 109.2.
+TEST_F(CopeApproachTrials, ACutFittedToAMemberALittleOffSquareReachesAsFarAsItsWidthLeansIn) {
+    const endcut::Section girder{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 12}, {L"TW", 8}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 200}, {L"TF", 12}, {L"TW", 8}}};
+    const double tilt = 5 * kPi / 180;
+    const AcGeVector3d away(std::sin(tilt), 0, std::cos(tilt));
+    const struct {
+        double rotation, length;
+        trials::Verdict::Kind kind;
+    } cases[] = {
+        {kPi / 2, 36, trials::Verdict::Kind::refused}, {kPi / 2, 38, trials::Verdict::Kind::right},
+        {0, 36, trials::Verdict::Kind::refused},       {0, 38, trials::Verdict::Kind::right},
+        {0, 300, trials::Verdict::Kind::right},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("rotation " + std::to_string(c.rotation) + " length " + std::to_string(c.length));
+        auto b = endcut::memberOf(girder, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGePoint3d joined(1200, 0, 150);
+        auto a = endcut::memberOf(beam, joined, joined + away * c.length, c.rotation, false);
+        trials::Trial trial("cope-tilted", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joined + away * (c.length / 2), away), 0, 10);
         EXPECT_EQ(verdict.kind, c.kind) << verdict.why;
     }
 }

@@ -96,20 +96,41 @@ Section randomSection(trials::Random& r, int type) {
     return s;
 }
 
-std::unique_ptr<VantrelSteelComponent> memberOf(const Section& section, const AcGePoint3d& start,
-                                                const AcGePoint3d& end, double rotation, bool mirrored) {
+namespace {
+
+std::unique_ptr<VantrelSteelComponent> placed(const Section& section, std::unique_ptr<AcDbCurve> path,
+                                              const AcGePoint3d& start, const AcGeVector3d& normal, double rotation,
+                                              bool mirrored) {
     std::unique_ptr<SteelComponentData> data(SteelComponentData::CreateDataFromType(section.type));
     if (!data) return nullptr;
     for (const auto& [key, value] : section.keys) data->SetDoubleValueAtField(key, value);
-    data->set_normal((end - start).normal());
+    data->set_normal(normal);
     data->set_insertion_point(start);
     data->set_pick_location(4);
     data->set_rotate_angle(rotation);
     data->set_is_mirror(mirrored);
-    data->set_path_extrude(new AcDbLine(start, end));
+    data->set_path_extrude(path.release());
     auto member = std::make_unique<VantrelSteelComponent>(data.release());
     member->updateSolid();
     return member;
+}
+
+}  // namespace
+
+std::unique_ptr<VantrelSteelComponent> memberOf(const Section& section, const AcGePoint3d& start,
+                                                const AcGePoint3d& end, double rotation, bool mirrored) {
+    return placed(section, std::make_unique<AcDbLine>(start, end), start, (end - start).normal(), rotation, mirrored);
+}
+
+std::unique_ptr<VantrelSteelComponent> memberOn(const Section& section, std::unique_ptr<AcDbCurve> path,
+                                                double rotation, bool mirrored) {
+    AcGePoint3d start;
+    double param = 0;
+    AcGeVector3d tangent;
+    if (!path || path->getStartPoint(start) != Acad::eOk || path->getStartParam(param) != Acad::eOk ||
+        path->getFirstDeriv(param, tangent) != Acad::eOk || tangent.isZeroLength())
+        return nullptr;
+    return placed(section, std::move(path), start, tangent.normal(), rotation, mirrored);
 }
 
 namespace {

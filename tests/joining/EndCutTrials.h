@@ -27,6 +27,10 @@ Section randomSection(trials::Random& random, int type);
 std::unique_ptr<VantrelSteelComponent> memberOf(const Section& section, const AcGePoint3d& start,
                                                 const AcGePoint3d& end, double rotation, bool mirrored);
 
+/// The same along the path, inserted at its start square to it; null without a tangent there.
+std::unique_ptr<VantrelSteelComponent> memberOn(const Section& section, std::unique_ptr<AcDbCurve> path,
+                                                double rotation, bool mirrored);
+
 /// Copes a against b as the application does (every cope solid taken out of a's body) and judges the result: one
 /// valid solid clear of b, and of b grown by the clearance less a margin, changed only on the near side of `farHalf`
 /// (whose normal points to a's far end) and reported as coped at `joinedEnd`; or no cope solid at all. The

@@ -831,10 +831,22 @@ double unionArea(const gp_Pln& plane, const std::vector<gp_Circ>& discs) {
     return twice / 2;
 }
 
+/// A face without holes offset in its plane with sharp corners; null when the kernel cannot draw it.
+TopoDS_Shape offsetPlainFace(const TopoDS_Face& face, double distance) {
+    BRepOffsetAPI_MakeOffset offsetter(splitClosedEdges(face), GeomAbs_Intersection);
+    offsetter.Perform(distance);
+    if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return {};
+    TopoDS_Shape faces;
+    if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return {};
+    return faces;
+}
+
 /// The face's outline offset in its plane with sharp corners, outward by a positive distance, its holes moving the
 /// other way; null when it cannot be drawn. The kernel's outline offset runs round holes the wrong way and fails on
 /// a lone circle, so whole circles are moved by hand; a hole that closes up is gone, holes that grow into each other
-/// become one, and the holes must stay inside the outline, which the area tells.
+/// become one, and the holes must stay inside the outline, which the area tells. Of a face with other holes the
+/// kernel makes the hole's inside a face too, so each such hole is moved as a face of its own and cut out; those
+/// must stay apart.
 TopoDS_Shape offsetOutline(const TopoDS_Face& base, double distance) {
     gp_Pln plane;
     if (!facePlane(base, plane)) return {};
@@ -858,13 +870,32 @@ TopoDS_Shape offsetOutline(const TopoDS_Face& base, double distance) {
         faces = discFace(plane, round.Location(), round.Radius() + distance);
     } else {
         BRepBuilderAPI_MakeFace polygonal(BRep_Tool::Surface(base), outer);
-        for (const TopoDS_Wire& hole : holes) polygonal.Add(hole);
         if (!polygonal.IsDone()) return {};
-        BRepOffsetAPI_MakeOffset offsetter(splitClosedEdges(polygonal.Face()), GeomAbs_Intersection);
-        offsetter.Perform(distance);
-        if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return {};
-        // Nested outlines become holes of the face they lie in.
-        if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return {};
+        faces = offsetPlainFace(polygonal.Face(), distance);
+        if (faces.IsNull()) return {};
+        if (!holes.empty()) {
+            const double outline = areaOf(faces);
+            double holesArea = 0;
+            TopTools_ListOfShape objects, tools;
+            objects.Append(faces);
+            for (const TopoDS_Wire& hole : holes) {
+                BRepBuilderAPI_MakeFace inside(BRep_Tool::Surface(base), TopoDS::Wire(hole.Reversed()));
+                if (!inside.IsDone()) return {};
+                const TopoDS_Shape moved = offsetPlainFace(inside.Face(), -distance);
+                const double area = moved.IsNull() ? 0 : areaOf(moved);
+                if (!(area > 0 && area < outline)) return {};
+                holesArea += area;
+                tools.Append(moved);
+            }
+            BRepAlgoAPI_Cut cut;
+            cut.SetArguments(objects);
+            cut.SetTools(tools);
+            cut.Build();
+            if (!cut.IsDone() || cut.HasErrors()) return {};
+            faces = facesOf(cut.Shape());
+            const double expected = outline - holesArea;
+            if (faces.IsNull() || std::abs(areaOf(faces) - expected) > 1e-9 * std::abs(expected)) return {};
+        }
     }
     if (roundHoles.empty()) return faces;
     std::vector<gp_Circ> moved;

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "CopeFixture.h"
+#include "EndCutTrials.h"
+#include "host/curves/AcDbArc.h"
+#include "trials/Trials.h"
+
+// Copes into curved girders: members of every everyday section coped into rolled, hollow and solid sections and into
+// tapered and haunched ones, each on an arc of random radius in a level or a tilted plane, approached at random angles,
+// square to the arc across it or along the section's vertical where they meet.
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class CopeCurvedTrials : public MemberTest {};
+
+std::string keysOf(const endcut::Section& section) {
+    std::string keys;
+    char buffer[64];
+    for (const auto& [key, value] : section.keys) {
+        std::snprintf(buffer, sizeof buffer, " %ls=%.17g", key, value);
+        keys += buffer;
+    }
+    return keys;
+}
+
+/// A tapered or haunched wide flange or round section for a member `length` long, in rolled proportions.
+endcut::Section randomTapered(trials::Random& r, double length) {
+    const int kind = r.integer(0, 3);
+    if (kind == 0 || kind == 1) {
+        const double top = r.uniform(100, 400), bottom = top * r.uniform(0.6, 1.0);
+        const double topFlange = top * r.uniform(0.05, 0.1), bottomFlange = bottom * r.uniform(0.05, 0.1);
+        const double web = std::min(topFlange, bottomFlange) * r.uniform(0.5, 0.8);
+        const double least = topFlange + bottomFlange + 50;
+        if (kind == 0) {
+            const double start = r.uniform(least, 900), end = r.uniform(least, 900);
+            return {kTaperedWideFlange,
+                    {{L"DEPTHST", start},
+                     {L"DEPTHEND", end},
+                     {L"BF_TOP", top},
+                     {L"TF_TOP", topFlange},
+                     {L"BF_BOTTOM", bottom},
+                     {L"TF_BOTOM", bottomFlange},
+                     {L"TW", web}},
+                    0,
+                    "tapered wide flange"};
+        }
+        const double ds = r.uniform(least, 900), dh = r.uniform(least, 900), de = r.uniform(least, 900);
+        const double ls = length * r.uniform(0, 0.2), gradeStart = length * r.uniform(0.05, 0.25);
+        const double le = length * r.uniform(0, 0.2), gradeEnd = length * r.uniform(0.05, 0.25);
+        return {kHaunchWideFlange,
+                {{L"DS", ds},
+                 {L"DH", dh},
+                 {L"DE", de},
+                 {L"LS", ls},
+                 {L"GRADST", gradeStart},
+                 {L"LE", le},
+                 {L"GRADED", gradeEnd},
+                 {L"BF_TOP", top},
+                 {L"TF_TOP", topFlange},
+                 {L"BF_BOT", bottom},
+                 {L"TF_BOT", bottomFlange},
+                 {L"TW", web}},
+                0,
+                "haunched wide flange"};
+    }
+    if (kind == 2) {
+        const double start = r.uniform(100, 700), end = r.uniform(100, 700);
+        const double wall = std::min(start, end) * r.uniform(0.03, 0.1);
+        return {kTaperedCircular, {{L"DIAS", start}, {L"DIAE", end}, {L"THK_CONE", wall}}, 0, "tapered circular"};
+    }
+    const double start = r.uniform(100, 700), middle = r.uniform(100, 700), end = r.uniform(100, 700);
+    const double wall = std::min(start, std::min(middle, end)) * r.uniform(0.03, 0.1);
+    const double coneStart = length * r.uniform(0.05, 0.45), coneEnd = length * r.uniform(0.05, 0.45);
+    return {kHaunchCircular,
+            {{L"DIA_START", start},
+             {L"DIA_MIDDLE", middle},
+             {L"DIA_END", end},
+             {L"CONE_LENGTH_START", coneStart},
+             {L"CONE_LENGTH_END", coneEnd},
+             {L"THK", wall}},
+            0,
+            "haunched circular"};
+}
+
+/// A circle about `centre` in the plane square to the unit `normal`.
+struct Circle {
+    AcGePoint3d centre;
+    AcGeVector3d normal;
+    double radius = 0;
+
+    double distanceTo(const AcGePoint3d& p) const {
+        const AcGeVector3d offset = p - centre;
+        const double height = offset.dotProduct(normal);
+        const double out = (offset - normal * height).length();
+        return std::hypot(out - radius, height);
+    }
+};
+
+/// Whether the line from `joined` along the unit `away`, `length` long, leaves the circle's neighbourhood of the
+/// `reach` once and for all before its middle, short of it by `margin`.
+bool leavesForGood(const Circle& circle, const AcGePoint3d& joined, const AcGeVector3d& away, double length,
+                   double reach, double margin) {
+    const int steps = 4000;
+    double leftAt = -1;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = length * i / steps;
+        const bool near = circle.distanceTo(joined + away * t) <= reach;
+        if (near && leftAt >= 0) return false;
+        if (!near && leftAt < 0) leftAt = t;
+    }
+    return leftAt >= 0 && leftAt + margin <= length / 2;
+}
+
+enum class Approach { kOblique, kAcross, kAlongVertical };
+
+const char* nameOf(Approach approach) {
+    switch (approach) {
+        case Approach::kAcross: return "square across the arc";
+        case Approach::kAlongVertical: return "along the vertical";
+        default: return "oblique";
+    }
+}
+
+/// A cope of a random member into a cutter on an arc: of a rolled, hollow or solid section, or with `lofted` of a
+/// tapered or haunched one.
+trials::Verdict curvedCope(trials::Trial& trial, bool lofted) {
+    trials::Random& r = trial.random;
+    const double arcLength = r.uniform(2000, 4000);
+    const endcut::Section cutterSection = lofted ? randomTapered(r, arcLength) : endcut::randomSection(r);
+    const endcut::Section copedSection = endcut::randomSection(r);
+    const double cutterRotation = r.chance(0.5) ? 0.0 : kPi / 2 * r.integer(1, 3);
+    const bool cutterMirrored = r.chance(0.3);
+    const double copedRotation = r.chance(0.5) ? 0.0 : r.uniform(0, 2 * kPi);
+    const bool copedMirrored = r.chance(0.3);
+    const AcGePoint3d centre = r.point(2000);
+    const AcGeVector3d normal = r.chance(0.5) ? AcGeVector3d::kZAxis * (r.chance(0.5) ? 1 : -1) : r.direction();
+    // Radii from a few times the section's size to straight enough to pass for a line, evenly on a log scale.
+    const double logRadius = r.uniform(std::log(500.0), std::log(40000.0));
+    const double startAngle = r.uniform(0, 2 * kPi);
+    auto probe = endcut::memberOf(cutterSection, AcGePoint3d::kOrigin, AcGePoint3d(1000, 0, 0), 0, false);
+    const double reachB = std::hypot(probe->GetDepthSteel(), probe->GetWidthSteel()) / 2;
+    const double radius = std::max(std::exp(logRadius), 3 * reachB + 200);
+    const double sweep = std::min(arcLength / radius, 1.5 * kPi);
+    const Circle circle{centre, normal, radius};
+    trial.note("cutter %s (%d)%s rotation %.17g mirrored %d", cutterSection.name.c_str(), cutterSection.type,
+               keysOf(cutterSection).c_str(), cutterRotation, cutterMirrored ? 1 : 0);
+    trial.note("arc about (%.17g, %.17g, %.17g) normal (%.17g, %.17g, %.17g) radius %.17g from %.17g through %.17g",
+               centre.x, centre.y, centre.z, normal.x, normal.y, normal.z, radius, startAngle, sweep);
+    auto b = endcut::memberOn(cutterSection,
+                              std::make_unique<AcDbArc>(centre, normal, radius, startAngle, startAngle + sweep),
+                              cutterRotation, cutterMirrored);
+    if (!b) return trials::Verdict::wrong("no cutter");
+
+    // Where a meets b, and b's frame there: a sweep round an arc turns its section about the arc's normal.
+    const double at = sweep * r.uniform(0.3, 0.7);
+    AcGePoint3d start;
+    b->getExtrudePath()->getStartPoint(start);
+    const AcGePoint3d joint = AcGePoint3d(start).rotateBy(at, normal, centre);
+    const AcGeVector3d outward = (joint - centre).normal();
+    const AcGeVector3d tangent = normal.crossProduct(outward);
+    const AcGeVector3d vertical = AcGeVector3d(b->getVVertical()).rotateBy(at, normal).normal();
+
+    auto probeA = endcut::memberOf(copedSection, AcGePoint3d::kOrigin, AcGePoint3d(1000, 0, 0), 0, false);
+    const double reachA = std::hypot(probeA->GetDepthSteel(), probeA->GetWidthSteel()) / 2;
+    auto approach = static_cast<Approach>(r.integer(0, 2));
+    AcGeVector3d away;
+    AcGePoint3d joined;
+    double length = 0;
+    bool clear = false;
+    // An approach whose member comes back near the circle, across it or round it, is drawn again; a member leaving
+    // the circle outward square to it always leaves it for good.
+    for (int attempt = 0; attempt < 20 && !clear; ++attempt) {
+        const double flip = r.chance(0.5) ? 1 : -1;
+        double sine = 1;
+        switch (approach) {
+            case Approach::kAcross: away = outward * flip; break;
+            case Approach::kAlongVertical: away = vertical * flip; break;
+            default: {
+                const double angle = r.uniform(10, 170) * kPi / 180;
+                away = tangent * std::cos(angle) + r.squareTo(tangent) * std::sin(angle);
+                sine = std::sin(angle);
+                break;
+            }
+        }
+        const AcGeVector3d offset = r.squareTo(away) * (r.uniform(0, 1.0) * reachB);
+        joined = joint + offset + away * (r.uniform(-0.8, 1.0) * reachB);
+        length = 2 * (3 * reachB + 900) / sine + r.uniform(500, 1500);
+        clear = leavesForGood(circle, joined, away, length, reachA + reachB + 50, reachA + 100);
+        if (!clear && attempt == 18) approach = Approach::kAcross;
+    }
+    if (!clear) {
+        away = outward;
+        joined = joint + outward * (0.5 * reachB);
+        length = 2 * (3 * reachB + 900) + 1000;
+    }
+    const bool joinedAtStart = r.chance(0.5);
+    const double gap = r.chance(0.5) ? 0.0 : r.uniform(1, 15);
+    const double setback = r.chance(0.7) ? 0.0 : r.uniform(1, 20);
+    const AcGePoint3d far = joined + away * length;
+    auto a = joinedAtStart ? endcut::memberOf(copedSection, joined, far, copedRotation, copedMirrored)
+                           : endcut::memberOf(copedSection, far, joined, copedRotation, copedMirrored);
+    trial.note("coped %s (%d)%s rotation %.17g mirrored %d, %s %.17g along the sweep", copedSection.name.c_str(),
+               copedSection.type, keysOf(copedSection).c_str(), copedRotation, copedMirrored ? 1 : 0, nameOf(approach),
+               at);
+    trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
+               a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
+               gap, setback);
+    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1,
+                             setback);
+}
+
+TEST_F(CopeCurvedTrials, CopesIntoCurvedCuttersLeaveOneBodyClearOfTheCutter) {
+    const trials::Tally tally =
+        trials::run("cope-curved", 24, 30.0, [](trials::Trial& trial) { return curvedCope(trial, false); });
+    EXPECT_EQ(tally.wrong, 0);
+}
+
+// Tapered and haunched cutters on arcs are cut by lofts drawn straight from station to station, each station's chain
+// laid out in the start section's frame, and a haunched round cutter's cones take no part: copes into them are left
+// inside the cutter (a haunched round cutter's, on lines as well).
+TEST_F(CopeCurvedTrials, DISABLED_CopesIntoCurvedTaperedCuttersLeaveOneBodyClearOfTheCutter) {
+    const trials::Tally tally =
+        trials::run("cope-curved-lofted", 24, 30.0, [](trials::Trial& trial) { return curvedCope(trial, true); });
+    EXPECT_EQ(tally.wrong, 0);
+}
+
+// A girder 300 deep on an arc of radius 5000 in a tilted plane, a beam coming square across it out of the arc or into
+// it and ending on the girder's axis half a radian along. The girder's body is its start section turned about the
+// arc's normal; the copy that the cope lengthens along the arc took for its new start the frame that the new tangent
+// alone gives, turned about the tangent from the body's, and the beam was left inside the girder wherever it met it.
+TEST_F(CopeCurvedTrials, AGirderOnAnArcInATiltedPlaneCopesItsBeamsWhereTheyMeetIt) {
+    const endcut::Section girder{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 12}, {L"TW", 8}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TF", 10}, {L"TW", 6}}};
+    const double radius = 5000;
+    for (const AcGeVector3d& normal :
+         {AcGeVector3d(0.26905, -0.06247, 0.96110), AcGeVector3d(0.34069, 0.77005, -0.53941)}) {
+        for (const double from : {0.0, 1.0, 3.0}) {
+            for (const double out : {1.0, -1.0}) {
+                SCOPED_TRACE("normal z " + std::to_string(normal.z) + " from " + std::to_string(from) + " out " +
+                             std::to_string(out));
+                auto b = endcut::memberOn(
+                    girder, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, normal.normal(), radius, from, from + 1), 0,
+                    false);
+                AcGePoint3d start;
+                b->getExtrudePath()->getStartPoint(start);
+                const AcGePoint3d joint = AcGePoint3d(start).rotateBy(0.5, normal.normal(), AcGePoint3d::kOrigin);
+                const AcGeVector3d away = joint.asVector().normal() * out;
+                auto a = endcut::memberOf(beam, joint, joint + away * 2000, 0, false);
+                trials::Trial trial("cope-curved", 0);
+                const trials::Verdict verdict =
+                    endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joint + away * 1000, away), 0);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+            }
+        }
+    }
+}
+
+// Random copes into curved cutters that went wrong: a tube, a tee and an angle on arcs in tilted planes, each coped
+// across or along the cutter's vertical and left inside it, as above (6692, 66a0, 66a9); a wide flange 588 deep coped
+// obliquely round a round bar on a level arc of radius 1133, whose side cut, closed twice the member's size across the
+// bar, would reach across the arc's axis: the modeler refuses to turn it, and the face cut alone went out and left the
+// bar inside the member (66e4). A cope that cannot make one of its cuts is not made. A flat bar coped into a tube on
+// an arc with a gap, judged against the tube grown by it, ran past its time bound (66fd): the modeler took over a
+// minute to grow the tube, and failed.
+TEST_F(CopeCurvedTrials, RandomCurvedCopesThatWentWrong) {
+    const struct {
+        uint64_t seed;
+        trials::Verdict::Kind kind;
+    } cases[] = {{0x22fd8f3abc646692ull, trials::Verdict::Kind::right},
+                 {0x22fd8f3abc6466a0ull, trials::Verdict::Kind::right},
+                 {0x22fd8f3abc6466a9ull, trials::Verdict::Kind::right},
+                 {0x22fd8f3abc6466e4ull, trials::Verdict::Kind::refused},
+                 {0x22fd8f3abc6466fdull, trials::Verdict::Kind::right}};
+    for (const auto& c : cases) {
+        trials::Trial trial("cope-curved", c.seed);
+        const trials::Verdict verdict = curvedCope(trial, false);
+        EXPECT_EQ(verdict.kind, c.kind) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Random copes into curved cutters that are still wrong: a wide flange 560 deep and a round bar 61 across, each coped
+// obliquely round a round bar, mirrored and turned a half turn, on a level arc of radius 4837 and of 2620, are left in
+// two pieces (6adb, f544).
+TEST_F(CopeCurvedTrials, DISABLED_RandomCurvedCopesRoundThinBarsThatAreLeftInPieces) {
+    for (const uint64_t seed : {0xf23d218651d96adbull, 0x3fe9e554b76ff544ull}) {
+        trials::Trial trial("cope-curved", seed);
+        const trials::Verdict verdict = curvedCope(trial, false);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+}  // namespace
