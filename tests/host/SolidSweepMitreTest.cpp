@@ -218,6 +218,25 @@ TEST(SolidSweepMitre, ATubeFarFromTheOriginFacesOut) {
     }
 }
 
+// The ring and legs of the tube above scaled a million times: radii 6.5e5 and 5.5e5 on legs of 6e7 and 2e6, the
+// second turned a thousandth of a radian. The wedges cancel, so the body is the ring's area 1.2e11 pi times 6.2e7.
+// Disabled: the first leg's piece reaches 6e7 from a corner that lies 6e7 out, so its enlargement for the mitre cut
+// is held to 2 of the 128 wanted, and the kernel hands it back uncut at 2 and at 1; enlarged 128 times, as before
+// the bound, it was cut and the body was right to a part in 1e11. The sweep is now refused.
+TEST(SolidSweepMitre, DISABLED_AHugeTubeMitredAThousandthOffSquareKeepsItsVolume) {
+    const double corner = 1e-3;
+    auto path = polyline({{0, 0, 0}, {6e7, 0, 0}, {6e7 + 2e6 * std::cos(corner), 2e6 * std::sin(corner), 0}});
+    auto profile = trials::makeRegion(trials::ring(6.5e5, 5.5e5), {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    ASSERT_NE(profile, nullptr);
+    AcDb3dSolid solid;
+    AcDbSweepOptions options;
+    ASSERT_EQ(solid.createSweptSolid(profile.get(), path.get(), options), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    const double expected = kPi * 1.2e11 * 6.2e7;
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
+    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
+}
+
 // A hairpin: legs of 600 along x and back at the corner angle, a 4 by 2 rectangle standing with its long side in the
 // plane of the turn. The mitre reaches 2 tan(corner / 2) along each leg from the corner, at most 229 for 179 degrees,
 // within the legs, so each leg keeps the wedges it gains and loses about the corner, which cancel: 8 times 1200.
