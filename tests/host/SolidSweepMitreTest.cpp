@@ -24,6 +24,18 @@ std::unique_ptr<AcDbPolyline> polyline(const std::vector<std::array<double, 3>>&
     return made;
 }
 
+/// A ring of radii 0.65 and 0.55 swept along legs of 60 along x and 2 turned by the corner, all scaled by `scale`
+/// and set off `far` along x and y; the status of the sweep.
+Acad::ErrorStatus sweptTube(AcDb3dSolid& solid, double corner, double scale = 1, double far = 0) {
+    auto path = polyline({{far, far, 0},
+                          {far + 60 * scale, far, 0},
+                          {far + scale * (60 + 2 * std::cos(corner)), far + scale * 2 * std::sin(corner), 0}});
+    auto profile = trials::makeRegion(trials::ring(0.65 * scale, 0.55 * scale), {{far, far, 0}, {0, 1, 0}, {0, 0, 1}});
+    if (!profile) return Acad::eInvalidInput;
+    AcDbSweepOptions options;
+    return solid.createSweptSolid(profile.get(), path.get(), options);
+}
+
 }  // namespace
 
 // Round an arc of radius 100 from (100, 0) anticlockwise through the sweep, then a straight leg of 50 turned by the
@@ -184,12 +196,8 @@ TEST(SolidSweepMitre, PiecesSewnAtAHairOfAMitreKeepTheirVolume) {
 TEST(SolidSweepMitre, ATubeMitredAHairOffSquareKeepsItsVolume) {
     for (const double corner : {1e-6, 4e-7, 2e-6}) {
         SCOPED_TRACE(corner);
-        auto path = polyline({{0, 0, 0}, {60, 0, 0}, {60 + 2 * std::cos(corner), 2 * std::sin(corner), 0}});
-        auto profile = trials::makeRegion(trials::ring(0.65, 0.55), {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
-        ASSERT_NE(profile, nullptr);
         AcDb3dSolid solid;
-        AcDbSweepOptions options;
-        ASSERT_EQ(solid.createSweptSolid(profile.get(), path.get(), options), Acad::eOk);
+        ASSERT_EQ(sweptTube(solid, corner), Acad::eOk);
         EXPECT_TRUE(trials::kernelValid(solid.body()));
         const double expected = kPi * (0.65 * 0.65 - 0.55 * 0.55) * 62;
         EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
@@ -204,18 +212,27 @@ TEST(SolidSweepMitre, ATubeFarFromTheOriginFacesOut) {
     const double far = 1e8;
     for (const double corner : {0.0, 1e-6, 1.0}) {
         SCOPED_TRACE(corner);
-        auto path = polyline(
-            {{far, far, 0}, {far + 60, far, 0}, {far + 60 + 2 * std::cos(corner), far + 2 * std::sin(corner), 0}});
-        auto profile = trials::makeRegion(trials::ring(0.65, 0.55), {{far, far, 0}, {0, 1, 0}, {0, 0, 1}});
-        ASSERT_NE(profile, nullptr);
         AcDb3dSolid solid;
-        AcDbSweepOptions options;
-        ASSERT_EQ(solid.createSweptSolid(profile.get(), path.get(), options), Acad::eOk);
+        ASSERT_EQ(sweptTube(solid, corner, 1, far), Acad::eOk);
         EXPECT_TRUE(trials::kernelValid(solid.body()));
         const double expected = kPi * (0.65 * 0.65 - 0.55 * 0.55) * 62;
         EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-6);
         EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-6);
     }
+}
+
+// The ring and legs of the tube above scaled a million times: radii 6.5e5 and 5.5e5 on legs of 6e7 and 2e6, the
+// second turned a thousandth of a radian. The wedges cancel, so the body is the ring's area 1.2e11 pi times 6.2e7.
+// Disabled: the first leg's piece reaches 6e7 from a corner that lies 6e7 out, so its enlargement for the mitre cut
+// is held to 2 of the 128 wanted, and the kernel hands it back uncut at 2 and at 1; enlarged 128 times, as before
+// the bound, it was cut and the body was right to a part in 1e11. The sweep is now refused.
+TEST(SolidSweepMitre, DISABLED_AHugeTubeMitredAThousandthOffSquareKeepsItsVolume) {
+    AcDb3dSolid solid;
+    ASSERT_EQ(sweptTube(solid, 1e-3, 1e6), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    const double expected = kPi * 1.2e11 * 6.2e7;
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
+    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
 }
 
 // A hairpin: legs of 600 along x and back at the corner angle, a 4 by 2 rectangle standing with its long side in the
