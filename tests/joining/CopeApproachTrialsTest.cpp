@@ -456,6 +456,50 @@ TEST_F(CopeApproachTrials, AConeWhoseTaperWouldLeaveASliverBesideAStemIsCutFromT
     EXPECT_EQ(result.solids.size(), 2u);
 }
 
+// The cone and tee above, moved far from the origin and scaled by a tenth and by ten: the same shapes, so the same
+// cut keeps one body. A haunched member whose radius falls from 48 to 25 within 300 of its joined end, short of the
+// stem's tip at 314, solid and with a wall of 4, would leave the same sliver apart: it is cut so that it does not, or
+// keeps its body.
+TEST_F(CopeApproachTrials, AMemberNarrowingBesideAStemKeepsOneBodyAtAnyPlaceAndScale) {
+    const struct {
+        endcut::Section coped;
+        double scale;
+        AcGeVector3d shift;
+        bool sameAsTheCone;  // else any sound cut, or none
+    } cases[] = {
+        {{kTaperedCircular, {{L"DIAS", 50}, {L"DIAE", 96}}}, 1, {1e6, -2e6, 5e5}, true},
+        {{kTaperedCircular, {{L"DIAS", 5}, {L"DIAE", 9.6}}}, 0.1, {}, true},
+        {{kTaperedCircular, {{L"DIAS", 500}, {L"DIAE", 960}}}, 10, {}, true},
+        {{kHaunchCircular,
+          {{L"DIA_START", 50}, {L"DIA_MIDDLE", 50}, {L"DIA_END", 96}, {L"CONE_LENGTH_START", 0},
+           {L"CONE_LENGTH_END", 300}, {L"THK", 0}}},
+         1, {}, false},
+        {{kHaunchCircular,
+          {{L"DIA_START", 50}, {L"DIA_MIDDLE", 50}, {L"DIA_END", 96}, {L"CONE_LENGTH_START", 0},
+           {L"CONE_LENGTH_END", 300}, {L"THK", 4}}},
+         1, {}, false},
+    };
+    for (const auto& c : cases) {
+        const double k = c.scale;
+        const endcut::Section tee{
+            kTee, {{L"DEPTH", 340 * k}, {L"WIDTH", 190 * k}, {L"TF", 15 * k}, {L"TW", 8 * k}, {L"YBAR ", 90 * k}}};
+        const AcGePoint3d origin = AcGePoint3d::kOrigin + c.shift;
+        auto b = endcut::memberOf(tee, origin, origin + AcGeVector3d(3000 * k, 0, 0), 0, false);
+        const AcGePoint3d joined = origin + AcGeVector3d(1500, 42, 64) * k;
+        const AcGeVector3d away(0, 0, -1);
+        const double length = 3400 * k;
+        auto a = endcut::memberOf(c.coped, joined + away * length, joined, 0, false);
+        trials::Trial trial("cope", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joined + away * (length / 2), away), 1);
+        if (c.sameAsTheCone) {
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << "scale " << k << ": " << verdict.why;
+        } else {
+            EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << c.coped.type << ": " << verdict.why;
+        }
+    }
+}
+
 // A cone 30 across at its start and 200 at its end, coming straight down onto a tee's flange, joined at its wide end 10
 // deep in the flange. With a setback its end is cut by the chain fitted to a member's flanges, which spans the
 // member's depth at its start grown by twice its size, 30 / 2 + 2 * 30 = 75 either side of its axis, while the cone's
