@@ -619,3 +619,38 @@ TEST_F(CopeApproachTrials, RandomTiltedCopesThatAreNotMade) {
 }
 
 }  // namespace
+namespace {
+
+// A random cope that goes wrong, not yet mended. A cone 282.35 across at its joined start and 143.56 at its far end,
+// 7576 away, with a wall of 7.35, comes obliquely into a channel with a gap of 13.16: the cope is made and leaves the
+// cone in two pieces. A pipe of the cone's start diameter and wall does the same. Solid, the cone keeps one body under
+// the same cut (and so it does with a wall of 20), so the piece apart seems to hang on the rest only through the bore,
+// which the cone's judgement fills, as it judges the cone solid; why the pipe, judged by its ring, goes wrong is not
+// yet found.
+TEST_F(CopeApproachTrials, DISABLED_AHollowMemberCopedObliquelyIntoAChannelWithAGapKeepsOneBody) {
+    const endcut::Section channel{kChannel,
+                                  {{L"DEPTH", 281.65800508711015},
+                                   {L"BF", 112.46717752141006},
+                                   {L"TF", 12.524609366590866},
+                                   {L"TW", 6.5878380306516489},
+                                   {L"XBAR", 24.766845756817602}}};
+    const AcGeVector3d along(-0.60072824426409066, -0.79597820361306837, -0.074459894683619687);
+    const AcGePoint3d from(-1350.6769931900258, -1640.6005133052879, -171.15663083761373);
+    const AcGePoint3d to(2236.7803466659316, 4599.6944095592899, -2535.2439370019597);
+    const endcut::Section hollow[] = {
+        {kTaperedCircular, {{L"DIAS", 282.34747516349762}, {L"DIAE", 143.56175855858032}, {L"THK_CONE", 7.3530716434618357}}},
+        {kStructuralPipe, {{L"DEPTH", 282.34747516349762}, {L"TDES", 7.3530716434618357}}}};
+    for (const endcut::Section& coped : hollow) {
+        auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 3211.7316382379595,
+                                  3.1415926535897931, true);
+        auto a = endcut::memberOf(coped, from, to, 0.26921226928899555, false);
+        const double length = from.distanceTo(to);
+        const AcGeVector3d away = (to - from) / length;
+        trials::Trial trial("cope-stationed", 0xeaf4f4e837f136bbull);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 13.157572026961192, AcGePlane(from + away * (length / 2), away), 0, 0);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << coped.type << ": " << verdict.why;
+    }
+}
+
+}  // namespace
