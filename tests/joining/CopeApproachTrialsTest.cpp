@@ -527,6 +527,50 @@ TEST_F(CopeApproachTrials, AConeWhoseTaperWouldLeaveASliverBesideAStemIsCutFromT
     EXPECT_EQ(result.solids.size(), 2u);
 }
 
+// The cone and tee above, moved far from the origin and scaled by a tenth and by ten: the same shapes, so the same
+// cut keeps one body. A haunched member whose radius falls from 48 to 25 within 300 of its joined end, short of the
+// stem's tip at 314, solid and with a wall of 4, would leave the same sliver apart: it is cut so that it does not, or
+// keeps its body.
+TEST_F(CopeApproachTrials, AMemberNarrowingBesideAStemKeepsOneBodyAtAnyPlaceAndScale) {
+    const struct {
+        endcut::Section coped;
+        double scale;
+        AcGeVector3d shift;
+        bool sameAsTheCone;  // else any sound cut, or none
+    } cases[] = {
+        {{kTaperedCircular, {{L"DIAS", 50}, {L"DIAE", 96}}}, 1, {1e6, -2e6, 5e5}, true},
+        {{kTaperedCircular, {{L"DIAS", 5}, {L"DIAE", 9.6}}}, 0.1, {}, true},
+        {{kTaperedCircular, {{L"DIAS", 500}, {L"DIAE", 960}}}, 10, {}, true},
+        {{kHaunchCircular,
+          {{L"DIA_START", 50}, {L"DIA_MIDDLE", 50}, {L"DIA_END", 96}, {L"CONE_LENGTH_START", 0},
+           {L"CONE_LENGTH_END", 300}, {L"THK", 0}}},
+         1, {}, false},
+        {{kHaunchCircular,
+          {{L"DIA_START", 50}, {L"DIA_MIDDLE", 50}, {L"DIA_END", 96}, {L"CONE_LENGTH_START", 0},
+           {L"CONE_LENGTH_END", 300}, {L"THK", 4}}},
+         1, {}, false},
+    };
+    for (const auto& c : cases) {
+        const double k = c.scale;
+        const endcut::Section tee{
+            kTee, {{L"DEPTH", 340 * k}, {L"WIDTH", 190 * k}, {L"TF", 15 * k}, {L"TW", 8 * k}, {L"YBAR ", 90 * k}}};
+        const AcGePoint3d origin = AcGePoint3d::kOrigin + c.shift;
+        auto b = endcut::memberOf(tee, origin, origin + AcGeVector3d(3000 * k, 0, 0), 0, false);
+        const AcGePoint3d joined = origin + AcGeVector3d(1500, 42, 64) * k;
+        const AcGeVector3d away(0, 0, -1);
+        const double length = 3400 * k;
+        auto a = endcut::memberOf(c.coped, joined + away * length, joined, 0, false);
+        trials::Trial trial("cope", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joined + away * (length / 2), away), 1);
+        if (c.sameAsTheCone) {
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << "scale " << k << ": " << verdict.why;
+        } else {
+            EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << c.coped.type << ": " << verdict.why;
+        }
+    }
+}
+
 // A cone 30 across at its start and 200 at its end, coming straight down onto a tee's flange, joined at its wide end 10
 // deep in the flange. With a setback its end is cut by the chain fitted to a member's flanges, which spans the
 // member's depth at its start grown by twice its size, 30 / 2 + 2 * 30 = 75 either side of its axis, while the cone's
@@ -756,6 +800,41 @@ TEST_F(CopeApproachTrials, ACutFittedToAMemberALittleOffSquareReachesAsFarAsItsW
         const trials::Verdict verdict =
             endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joined + away * (c.length / 2), away), 0, 10);
         EXPECT_EQ(verdict.kind, c.kind) << verdict.why;
+    }
+}
+
+}  // namespace
+namespace {
+
+// A random cope that goes wrong, not yet mended. A cone 282.35 across at its joined start and 143.56 at its far end,
+// 7576 away, with a wall of 7.35, comes obliquely into a channel with a gap of 13.16: the cope is made and leaves the
+// cone in two pieces. A pipe of the cone's start diameter and wall does the same. Solid, the cone keeps one body under
+// the same cut (and so it does with a wall of 20), so the piece apart seems to hang on the rest only through the bore,
+// which the cone's judgement fills, as it judges the cone solid; why the pipe, judged by its ring, goes wrong is not
+// yet found.
+TEST_F(CopeApproachTrials, DISABLED_AHollowMemberCopedObliquelyIntoAChannelWithAGapKeepsOneBody) {
+    const endcut::Section channel{kChannel,
+                                  {{L"DEPTH", 281.65800508711015},
+                                   {L"BF", 112.46717752141006},
+                                   {L"TF", 12.524609366590866},
+                                   {L"TW", 6.5878380306516489},
+                                   {L"XBAR", 24.766845756817602}}};
+    const AcGeVector3d along(-0.60072824426409066, -0.79597820361306837, -0.074459894683619687);
+    const AcGePoint3d from(-1350.6769931900258, -1640.6005133052879, -171.15663083761373);
+    const AcGePoint3d to(2236.7803466659316, 4599.6944095592899, -2535.2439370019597);
+    const endcut::Section hollow[] = {
+        {kTaperedCircular, {{L"DIAS", 282.34747516349762}, {L"DIAE", 143.56175855858032}, {L"THK_CONE", 7.3530716434618357}}},
+        {kStructuralPipe, {{L"DEPTH", 282.34747516349762}, {L"TDES", 7.3530716434618357}}}};
+    for (const endcut::Section& coped : hollow) {
+        auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 3211.7316382379595,
+                                  3.1415926535897931, true);
+        auto a = endcut::memberOf(coped, from, to, 0.26921226928899555, false);
+        const double length = from.distanceTo(to);
+        const AcGeVector3d away = (to - from) / length;
+        trials::Trial trial("cope-stationed", 0xeaf4f4e837f136bbull);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 13.157572026961192, AcGePlane(from + away * (length / 2), away), 0, 0);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << coped.type << ": " << verdict.why;
     }
 }
 
