@@ -689,9 +689,11 @@ trials::Verdict bodytrials::cornerSweepTrial(trials::Trial& trial, const SweptFu
                           [&further, &swept](AcDb3dSolid& solid) { return further(solid, swept); });
 }
 
+// A sweep whose pieces the kernel cannot sew takes up to ten seconds to be refused on a quiet machine (seed
+// 0x12341da6c42fdb3f takes 8.5), so each trial is given room for that on a loaded one.
 TEST(SweepTrials, SweptVolumeIsAreaTimesLengthPlusArcRunOn) {
     const trials::Tally tally =
-        trials::run("sweep", 400, 20.0, [](trials::Trial& trial) { return bodytrials::sweepTrial(trial); });
+        trials::run("sweep", 400, 60.0, [](trials::Trial& trial) { return bodytrials::sweepTrial(trial); });
     // Only sweeps where an arc meets a mitre may be refused, and those seldom.
     EXPECT_LE(tally.refused, tally.total() / 40 + 1);
 }
