@@ -315,19 +315,13 @@ namespace {
 // lower tee (6789); a tee coming obliquely onto a round bar (69c0), and channels meeting the underside of a wide
 // flange square and obliquely (62e6, 655e), each with a setback.
 TEST_F(CopeApproachTrials, RandomCopesThatWentWrong) {
-    const struct {
-        uint64_t seed;
-        trials::Verdict::Kind kind;
-    } cases[] = {{0xf79b2776cff7d19full, trials::Verdict::Kind::refused},
-                 {0xd8b9b6b9b9e46789ull, trials::Verdict::Kind::right},
-                 {0xd8b9b6b9b9e469c0ull, trials::Verdict::Kind::right},
-                 {0x72023da6c19c62e6ull, trials::Verdict::Kind::right},
-                 {0x72023da6c19c655eull, trials::Verdict::Kind::right}};
-    for (const auto& c : cases) {
-        trials::Trial trial("cope-approach", c.seed);
-        const trials::Verdict verdict = approachCope(trial);
-        EXPECT_EQ(verdict.kind, c.kind) << verdict.why << "\n" << trial.inputs();
-    }
+    trials::expectFound("cope-approach",
+                        {{0xf79b2776cff7d19full, trials::Verdict::Kind::refused},
+                         {0xd8b9b6b9b9e46789ull, trials::Verdict::Kind::right},
+                         {0xd8b9b6b9b9e469c0ull, trials::Verdict::Kind::right},
+                         {0x72023da6c19c62e6ull, trials::Verdict::Kind::right},
+                         {0x72023da6c19c655eull, trials::Verdict::Kind::right}},
+                        approachCope);
 }
 
 // A pipe coped obliquely into a wider pipe, its end at the cutter's face, rising slowly off the cutter's axis: the face
@@ -417,19 +411,13 @@ TEST_F(CopeApproachTrials, ARoundMemberWithStationsIsJudgedByTheirCirclesTogethe
 // along a channel's direction into the room between its flanges (5499), which fitted between them by its outline and
 // not by its circles, and was cut to fit there within the gap of a flange.
 TEST_F(CopeApproachTrials, RandomStationedCopesThatWentWrong) {
-    const struct {
-        uint64_t seed;
-        trials::Verdict::Kind kind;
-    } cases[] = {{0x7562f32192f0b624ull, trials::Verdict::Kind::right},
-                 {0x7db68426f00453ebull, trials::Verdict::Kind::right},
-                 {0x7562f32192f0b676ull, trials::Verdict::Kind::refused},
-                 {0x7562f32192f0b69bull, trials::Verdict::Kind::refused},
-                 {0x7db68426f0045499ull, trials::Verdict::Kind::right}};
-    for (const auto& c : cases) {
-        trials::Trial trial("cope-stationed", c.seed);
-        const trials::Verdict verdict = stationedCope(trial);
-        EXPECT_EQ(verdict.kind, c.kind) << verdict.why << "\n" << trial.inputs();
-    }
+    trials::expectFound("cope-stationed",
+                        {{0x7562f32192f0b624ull, trials::Verdict::Kind::right},
+                         {0x7db68426f00453ebull, trials::Verdict::Kind::right},
+                         {0x7562f32192f0b676ull, trials::Verdict::Kind::refused},
+                         {0x7562f32192f0b69bull, trials::Verdict::Kind::refused},
+                         {0x7db68426f0045499ull, trials::Verdict::Kind::right}},
+                        stationedCope);
 }
 
 // The same with wide flanges 126 deep and 100 wide, their webs upright: the bottom face of the lower flange runs level
@@ -542,13 +530,25 @@ TEST_F(CopeApproachTrials, AMemberNarrowingBesideAStemKeepsOneBodyAtAnyPlaceAndS
         {{kTaperedCircular, {{L"DIAS", 5}, {L"DIAE", 9.6}}}, 0.1, {}, true},
         {{kTaperedCircular, {{L"DIAS", 500}, {L"DIAE", 960}}}, 10, {}, true},
         {{kHaunchCircular,
-          {{L"DIA_START", 50}, {L"DIA_MIDDLE", 50}, {L"DIA_END", 96}, {L"CONE_LENGTH_START", 0},
-           {L"CONE_LENGTH_END", 300}, {L"THK", 0}}},
-         1, {}, false},
+          {{L"DIA_START", 50},
+           {L"DIA_MIDDLE", 50},
+           {L"DIA_END", 96},
+           {L"CONE_LENGTH_START", 0},
+           {L"CONE_LENGTH_END", 300},
+           {L"THK", 0}}},
+         1,
+         {},
+         false},
         {{kHaunchCircular,
-          {{L"DIA_START", 50}, {L"DIA_MIDDLE", 50}, {L"DIA_END", 96}, {L"CONE_LENGTH_START", 0},
-           {L"CONE_LENGTH_END", 300}, {L"THK", 4}}},
-         1, {}, false},
+          {{L"DIA_START", 50},
+           {L"DIA_MIDDLE", 50},
+           {L"DIA_END", 96},
+           {L"CONE_LENGTH_START", 0},
+           {L"CONE_LENGTH_END", 300},
+           {L"THK", 4}}},
+         1,
+         {},
+         false},
     };
     for (const auto& c : cases) {
         const double k = c.scale;
@@ -823,7 +823,8 @@ TEST_F(CopeApproachTrials, DISABLED_AHollowMemberCopedObliquelyIntoAChannelWithA
     const AcGePoint3d from(-1350.6769931900258, -1640.6005133052879, -171.15663083761373);
     const AcGePoint3d to(2236.7803466659316, 4599.6944095592899, -2535.2439370019597);
     const endcut::Section hollow[] = {
-        {kTaperedCircular, {{L"DIAS", 282.34747516349762}, {L"DIAE", 143.56175855858032}, {L"THK_CONE", 7.3530716434618357}}},
+        {kTaperedCircular,
+         {{L"DIAS", 282.34747516349762}, {L"DIAE", 143.56175855858032}, {L"THK_CONE", 7.3530716434618357}}},
         {kStructuralPipe, {{L"DEPTH", 282.34747516349762}, {L"TDES", 7.3530716434618357}}}};
     for (const endcut::Section& coped : hollow) {
         auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 3211.7316382379595,

@@ -272,19 +272,13 @@ TEST_F(CopeCurvedTrials, AGirderOnAnArcInATiltedPlaneCopesItsBeamsWhereTheyMeetI
 // an arc with a gap, judged against the tube grown by it, ran past its time bound (66fd): the modeler took over a
 // minute to grow the tube, and failed.
 TEST_F(CopeCurvedTrials, RandomCurvedCopesThatWentWrong) {
-    const struct {
-        uint64_t seed;
-        trials::Verdict::Kind kind;
-    } cases[] = {{0x22fd8f3abc646692ull, trials::Verdict::Kind::right},
-                 {0x22fd8f3abc6466a0ull, trials::Verdict::Kind::right},
-                 {0x22fd8f3abc6466a9ull, trials::Verdict::Kind::right},
-                 {0x22fd8f3abc6466e4ull, trials::Verdict::Kind::refused},
-                 {0x22fd8f3abc6466fdull, trials::Verdict::Kind::right}};
-    for (const auto& c : cases) {
-        trials::Trial trial("cope-curved", c.seed);
-        const trials::Verdict verdict = curvedCope(trial, false);
-        EXPECT_EQ(verdict.kind, c.kind) << verdict.why << "\n" << trial.inputs();
-    }
+    trials::expectFound("cope-curved",
+                        {{0x22fd8f3abc646692ull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6466a0ull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6466a9ull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6466e4ull, trials::Verdict::Kind::refused},
+                         {0x22fd8f3abc6466fdull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return curvedCope(trial, false); });
 }
 
 // Random copes into curved cutters that are still wrong: a wide flange 560 deep and a round bar 61 across, each coped

@@ -214,6 +214,14 @@ double relative(double actual, double expected) {
     return scale == 0 ? 0 : std::abs(actual - expected) / scale;
 }
 
+void expectFound(const char* family, const std::vector<FoundSeed>& cases, const std::function<Verdict(Trial&)>& body) {
+    for (const FoundSeed& found : cases) {
+        Trial trial(family, found.seed);
+        const Verdict verdict = body(trial);
+        EXPECT_EQ(verdict.kind, found.kind) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
 Tally run(const char* family, int count, double limitSeconds, const std::function<Verdict(Trial&)>& body) {
     const std::optional<uint64_t> replay = environmentNumber("VANTREL_TRIAL_SEED");
     const std::optional<double> soak = environmentReal("VANTREL_SOAK_SECONDS");

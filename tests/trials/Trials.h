@@ -86,6 +86,15 @@ struct Tally {
 /// the caller to judge. Prints the tally.
 Tally run(const char* family, int count, double limitSeconds, const std::function<Verdict(Trial&)>& body);
 
+/// A seed at which a family's trial was found wrong, and the verdict it must have now.
+struct FoundSeed {
+    uint64_t seed;
+    Verdict::Kind kind;
+};
+
+/// Replays the family's trial at each found seed and expects its verdict, naming the inputs where it differs.
+void expectFound(const char* family, const std::vector<FoundSeed>& cases, const std::function<Verdict(Trial&)>& body);
+
 /// Whether this build runs under the sanitizers, where everything is several times slower.
 bool sanitized();
 
