@@ -276,9 +276,13 @@ TEST_F(CopeCurvedTrials, RandomCurvedCopesThatWentWrong) {
                         {{0x22fd8f3abc646692ull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466a0ull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466a9ull, trials::Verdict::Kind::right},
-                         {0x22fd8f3abc6466e4ull, trials::Verdict::Kind::refused},
                          {0x22fd8f3abc6466fdull, trials::Verdict::Kind::right}},
                         [](trials::Trial& trial) { return curvedCope(trial, false); });
+    // The modeler of the release build refuses to turn the side cut of 66e4, and the cope is not made; that of the
+    // build under the sanitizers turns it, and the cope must then be right. Either way it must not be wrong.
+    trials::Trial trial("cope-curved", 0x22fd8f3abc6466e4ull);
+    const trials::Verdict verdict = curvedCope(trial, false);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
 }
 
 // Random copes into curved cutters that are still wrong: a wide flange 560 deep and a round bar 61 across, each coped
