@@ -375,3 +375,15 @@ TEST(OffsetTrials, DISABLED_ARoundBarShrunkFarOnAShortArcKeepsItsVolume) {
     const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, false);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
+
+// Seeds a soak found: pipes on short arcs drawn in by a tenth of their wall or less. A pipe 0.85 across with a bore
+// of 0.55 on an arc of radius 2.04 through 10 degrees, drawn in by 0.060, comes out 1.1e-7 of its volume short; one
+// 13.3 across with a bore of 11.9 on an arc of radius 8.9 through 3.3 degrees, drawn in by 0.051, 3.4e-7 over. Both
+// ends, moved in along their normals, meet the round faces in fitted curves, as with the round bar above.
+TEST(OffsetTrials, DISABLED_PipesDrawnInOnShortArcsKeepTheirVolume) {
+    for (const uint64_t seed : {0x350be09dc4a7afd1ull, 0x350be09dc4a7b0caull}) {
+        trials::Trial trial("offset-pipe", seed);
+        const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
@@ -121,6 +123,9 @@ TEST(SolidOffset, PolylineSweepsGrowToTheirSharplyOffsetSection) {
         {"rectangle, a 45 degree turn", trials::rectangle(100, 50), {-1500, 1500, 0}, 3, 106 * 56},
         // 96 x 46.
         {"rectangle drawn in", trials::rectangle(100, 50), {-1500, 1500, 0}, -2, 96 * 46},
+        // Turned back by 165 degrees: the outer faces meet at 15 degrees, their mitre 7.7 distances out.
+        {"rectangle, a turn of 165 degrees", trials::rectangle(100, 50),
+         AcGeVector3d(-std::sin(165 * kPi / 180), std::cos(165 * kPi / 180), 0) * 1500, 3, 106 * 56},
         // Flanges 156 x 16, the web 12 thick between them: 2 * 156 * 16 + (306 - 32) * 12.
         {"I, a turn out of the plane", trials::iSection(300, 150, 10, 6), {0, 1500, 500}, 3, 2 * 156 * 16 + 274 * 12},
     };
@@ -142,6 +147,90 @@ TEST(SolidOffset, PolylineSweepsGrowToTheirSharplyOffsetSection) {
         EXPECT_TRUE(trials::kernelValid(solid.body()));
         EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
         EXPECT_NEAR(trials::kernelVolume(solid.body()), c.area * length, 1e-9 * c.area * length);
+    }
+}
+
+/// The area of a polygon's mitred offset by d while no edge vanishes: A + P d + d^2 sum tan(phi / 2), over the
+/// exterior angles phi, negative at concave corners.
+double mitredArea(const std::vector<trials::Point2>& corners, double d) {
+    const size_t n = corners.size();
+    double area = 0, perimeter = 0, turns = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const trials::Point2 &before = corners[(i + n - 1) % n], &at = corners[i], &after = corners[(i + 1) % n];
+        area += at.u * after.v - after.u * at.v;
+        perimeter += std::hypot(after.u - at.u, after.v - at.v);
+        const double phi = std::remainder(
+            std::atan2(after.v - at.v, after.u - at.u) - std::atan2(at.v - before.v, at.u - before.u), 2 * kPi);
+        turns += std::tan(phi / 2);
+    }
+    return area / 2 + perimeter * d + d * d * turns;
+}
+
+// Points of 20 and 36 degrees, whose mitres reach 5.8 and 3.2 distances past them, and a notch of 20 degrees: each
+// moved face is kept and none is refused, near the origin or far from it, a thousandth or a thousand times the size.
+TEST(SolidOffset, OutlinesWithSharpCornersGrowAndShrinkByTheirMitres) {
+    const double tan10 = std::tan(kPi / 18);
+    std::vector<trials::Point2> star;  // points of 36 degrees, notches of 108 degrees open outward
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? 4 : 10, a = kPi / 2 + i * kPi / 5;
+        star.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    const struct {
+        const char* name;
+        std::vector<trials::Point2> corners;
+    } shapes[] = {
+        {"star", star},
+        {"wedge of 20 degrees", {{0, 0}, {10, -10 * tan10}, {10, 10 * tan10}}},
+        {"block with a notch of 20 degrees",
+         {{0, 0}, {10, 0}, {10, 10}, {5 + 8 * tan10, 10}, {5, 2}, {5 - 8 * tan10, 10}, {0, 10}}},
+    };
+    for (const auto& shape : shapes) {
+        for (const double scale : {1e-3, 1.0, 1e3}) {
+            for (const double distance : {0.2, -0.2}) {
+                for (const AcGePoint3d& at : {AcGePoint3d(1, 2, 3), AcGePoint3d(4e5, -3e5, 2e5)}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << shape.name << ", scale " << scale << ", by " << distance << " at " << at.x);
+                    trials::Outline outline;
+                    outline.name = shape.name;
+                    for (const trials::Point2& corner : shape.corners)
+                        outline.outer.corners.push_back({corner.u * scale, corner.v * scale});
+                    const auto region = trials::makeRegion(outline, {at, kTilted.x, kTilted.y});
+                    ASSERT_NE(region, nullptr);
+                    AcDb3dSolid solid;
+                    ASSERT_EQ(solid.extrude(region.get(), 7 * scale), Acad::eOk);
+                    ASSERT_EQ(solid.offsetBody(distance * scale), Acad::eOk);
+                    const double volume = mitredArea(shape.corners, distance) * (7 + 2 * distance) * std::pow(scale, 3);
+                    // Far out, a corner of a small outline is placed only to the last digit of where it lies.
+                    const double placed = std::numeric_limits<double>::epsilon() * at.asVector().length() / scale;
+                    EXPECT_NEAR(trials::kernelVolume(solid.body()), volume, (1e-8 + placed) * volume);
+                }
+            }
+        }
+    }
+}
+
+// A U whose left arm holds a spike of 20 degrees, 6.8 long, pointing at the right arm across a gap of 1.2. Grown by
+// 0.3, the spike's mitre reaches 0.3 / sin(10 degrees) = 1.728 past its point, to x = 9.528, into the right arm's
+// face moved to 8.7: the tip beyond, 0.828 long, lies in both and is counted once. The offset is refused although
+// the body made is this one: the check that every moved face is kept takes a mitre to reach at most three distances
+// past its edge, and the middle of the right arm's moved face, 0.9 from the spike's point, lies inside the tip.
+TEST(SolidOffset, DISABLED_AMitreReachingIntoAnotherMovedFaceIsKept) {
+    const double tan10 = std::tan(kPi / 18);
+    const double reach = 1 + 6.8 + 0.3 / std::sin(kPi / 18) - 8.7;
+    trials::Outline u;
+    u.name = "U with a spike";
+    u.outer.corners = {
+        {0, 0},  {10, 0}, {10, 10}, {9, 10}, {9, 2}, {1, 2}, {1, 6 - 6.8 * tan10}, {7.8, 6}, {1, 6 + 6.8 * tan10},
+        {1, 10}, {0, 10}};
+    for (const AcGePoint3d& at : {AcGePoint3d(1, 2, 3), AcGePoint3d(4e5, -3e5, 2e5)}) {
+        SCOPED_TRACE(testing::Message() << u.name << " at " << at.x);
+        const auto region = trials::makeRegion(u, {at, kTilted.x, kTilted.y});
+        ASSERT_NE(region, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrude(region.get(), 7), Acad::eOk);
+        ASSERT_EQ(solid.offsetBody(0.3), Acad::eOk);
+        const double volume = (mitredArea(u.outer.corners, 0.3) - reach * reach * tan10) * 7.6;
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), volume, 1e-8 * volume);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <optional>
 
+#include <sys/resource.h>
+
 #include "BodyTrials.h"
 #include "SolidMeasures.h"
 #include "host/geometry/AcGeMatrix3d.h"
@@ -527,8 +529,22 @@ TEST(WideToleranceTrials, FoundInwardOffsetRefusesTheKernelsFragment) {
     expectNotWrong({{0x113386a3afd1ef28ull, 0x113386a3afd1ef2aull, {offset}}});
 }
 
+// Left to break itself off, the kernel's join of this body spends more than five times its ten-second bound; the
+// processor time of this process and its children together must stay within twice the bound.
 TEST(WideToleranceTrials, FoundOutwardOffsetIsGivenUpPastItsBound) {
+    const auto processorSeconds = [] {
+        double seconds = 0;
+        for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+            rusage usage{};
+            getrusage(who, &usage);
+            seconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+        }
+        return seconds;
+    };
+    const double before = processorSeconds();
     expectNotWrong({{0x113386a3afd1ef28ull, 0x113386a3afd1ef2full, {offset}}});
+    EXPECT_LT(processorSeconds() - before, 2 * 10 * (trials::sanitized() ? 6 : 1));
 }
 
 // Inputs the trials found refused: a thin cross swept along a line into an arc and sliced in the mitre plane, where
