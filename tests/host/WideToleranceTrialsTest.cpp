@@ -544,7 +544,7 @@ TEST(WideToleranceTrials, FoundOutwardOffsetIsGivenUpPastItsBound) {
     };
     const double before = processorSeconds();
     expectNotWrong({{0x113386a3afd1ef28ull, 0x113386a3afd1ef2full, {offset}}});
-    EXPECT_LT(processorSeconds() - before, 2 * 10 * (trials::sanitized() ? 6 : 1));
+    EXPECT_LT(processorSeconds() - before, 2 * 10 * (trials::sanitized() ? 2 : 1));
 }
 
 // Inputs the trials found refused: a thin cross swept along a line into an arc and sliced in the mitre plane, where

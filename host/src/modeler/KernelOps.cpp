@@ -1284,7 +1284,9 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
         };
         // The kernel's join runs apart, within what is left of the bound: on a body sewn with a widened tolerance it
         // can grind for minutes inside one intersection of two moved faces, where no break reaches it.
-        double left = kJoinSeconds * kSlowdown;
+        // Under the sanitizers a sound join still takes a few seconds at most, while a refusal spends the whole
+        // bound: the bound grows by less than the kernel slows.
+        double left = kJoinSeconds * (kSlowdown > 1 ? 2 : 1);
         const auto joined = [&](bool intersect) -> TopoDS_Shape {
             if (left <= 0) return {};
             const double bound = left;
