@@ -296,4 +296,12 @@ TEST_F(CopeCurvedTrials, DISABLED_RandomCurvedCopesRoundThinBarsThatAreLeftInPie
     }
 }
 
+// A pipe 249 across, mirrored, coped obliquely with a gap of 5.2 into a tee standing on its side on an arc of radius
+// 19,279 in a tilted plane: 19,427 mm3 of the tee is left within the gap.
+TEST_F(CopeCurvedTrials, DISABLED_APipeCopedIntoATeeOnAWideArcKeepsItsGap) {
+    trials::Trial trial("cope-curved", 0xb041b8745e9d9d4eull);
+    const trials::Verdict verdict = curvedCope(trial, false);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+}
+
 }  // namespace
