@@ -334,31 +334,42 @@ TEST_F(CopeApproachTrials, APipeCopedObliquelyIntoAWiderPipeKeepsItsFarHalf) {
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
+/// A member coped with a gap of 5 into a pipe 320 across that runs along X, coming along (25, 10, 2) / 27 from
+/// (1300, 60, z), 1400 long; with the count of solids it is left in, or -1 where only the verdict is known.
+struct IntoPipe {
+    endcut::Section member;
+    double z;
+    int solids;
+};
+
+/// Expects each such cope right, in as many solids as given.
+void expectRightIntoPipe(const std::vector<IntoPipe>& cases) {
+    const endcut::Section cutter{kStructuralPipe, {{L"DEPTH", 320}, {L"TDES", 18}}};
+    const AcGeVector3d away = AcGeVector3d(25, 10, 2) / 27;
+    const double length = 1400;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member.name + " z " + std::to_string(c.z));
+        auto b = endcut::memberOf(cutter, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGePoint3d joined(1300, 60, c.z);
+        auto a = endcut::memberOf(c.member, joined, joined + away * length, 0, false);
+        trials::Trial trial("cope", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 5, AcGePlane(joined + away * (length / 2), away), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        if (c.solids >= 0) {
+            EXPECT_EQ(static_cast<int>(cope(*a, *b, 5, 0).solids.size()), c.solids);
+        }
+    }
+}
+
 // The same, reduced. A pipe 126 across comes along (25, 10, 2) / 27 out of a pipe 320 across that runs along X, from
 // (1300, 60, z), 1400 long, with a gap of 5. The face cut beyond the cutter takes everything below z = 5 within its
 // reach along Y, so it cuts the pipe's lowest line, which rises 2/27 per length from z - 63 * sqrt(1 - (2/27)^2), as
 // far as s = (5 + 62.827 - z) * 27/2 along it. At z = 15.75 that is 703.0, past the middle at 700: the side cut goes
 // alone. At z = 16.5 it is 692.9, short of the middle by more than the outline's bulge: the side and face cuts stand.
 TEST_F(CopeApproachTrials, AFaceCutBeyondTheCutterStopsShortOfARoundMembersMiddle) {
-    const endcut::Section cutter{kStructuralPipe, {{L"DEPTH", 320}, {L"TDES", 18}}};
     const endcut::Section pipe{kStructuralPipe, {{L"DEPTH", 126}, {L"TDES", 8}}};
-    const AcGeVector3d away = AcGeVector3d(25, 10, 2) / 27;
-    const double length = 1400;
-    const struct {
-        double z;
-        int solids;
-    } cases[] = {{15.75, 1}, {16.5, 2}};
-    for (const auto& c : cases) {
-        auto b = endcut::memberOf(cutter, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
-        const AcGePoint3d joined(1300, 60, c.z);
-        auto a = endcut::memberOf(pipe, joined, joined + away * length, 0, false);
-        trials::Trial trial("cope", 0);
-        const trials::Verdict verdict =
-            endcut::judgeCope(trial, *a, *b, 5, AcGePlane(joined + away * (length / 2), away), 0);
-        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << "z " << c.z << ": " << verdict.why;
-        const CopeResult result = cope(*a, *b, 5, 0);
-        EXPECT_EQ(static_cast<int>(result.solids.size()), c.solids) << "z " << c.z;
-    }
+    expectRightIntoPipe({{pipe, 15.75, 1}, {pipe, 16.5, 2}});
 }
 
 // The same with round members whose loops are stations along them, of one diameter throughout: their bodies are the
@@ -366,14 +377,7 @@ TEST_F(CopeApproachTrials, AFaceCutBeyondTheCutterStopsShortOfARoundMembersMiddl
 // cancelled out, and the face cut beyond the cutter took from their far half at z = 15.75. A cone narrowing from 126
 // to 100 along its run lies within that cylinder, and keeps its far half too.
 TEST_F(CopeApproachTrials, ARoundMemberWithStationsIsJudgedByTheirCirclesTogether) {
-    const endcut::Section cutter{kStructuralPipe, {{L"DEPTH", 320}, {L"TDES", 18}}};
-    const AcGeVector3d away = AcGeVector3d(25, 10, 2) / 27;
-    const double length = 1400;
-    const struct {
-        endcut::Section member;
-        double z;
-        int solids;  // -1 where only the verdict is known
-    } cases[] = {
+    const std::vector<IntoPipe> cases{
         {{kTaperedCircular, {{L"DIAS", 126}, {L"DIAE", 126}}, 0, "cone of one diameter"}, 15.75, 1},
         {{kTaperedCircular, {{L"DIAS", 126}, {L"DIAE", 126}}, 0, "cone of one diameter"}, 16.5, 2},
         {{kHaunchCircular,
@@ -388,19 +392,7 @@ TEST_F(CopeApproachTrials, ARoundMemberWithStationsIsJudgedByTheirCirclesTogethe
          1},
         {{kTaperedCircular, {{L"DIAS", 126}, {L"DIAE", 100}, {L"THK_CONE", 8}}, 0, "narrowing cone"}, 15.75, -1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.member.name + " z " + std::to_string(c.z));
-        auto b = endcut::memberOf(cutter, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
-        const AcGePoint3d joined(1300, 60, c.z);
-        auto a = endcut::memberOf(c.member, joined, joined + away * length, 0, false);
-        trials::Trial trial("cope", 0);
-        const trials::Verdict verdict =
-            endcut::judgeCope(trial, *a, *b, 5, AcGePlane(joined + away * (length / 2), away), 0);
-        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
-        if (c.solids >= 0) {
-            EXPECT_EQ(static_cast<int>(cope(*a, *b, 5, 0).solids.size()), c.solids);
-        }
-    }
+    expectRightIntoPipe(cases);
 }
 
 // Random copes of tapered and haunched round members that went wrong. Haunched members coming obliquely into an angle
@@ -430,9 +422,6 @@ TEST_F(CopeApproachTrials, RandomStationedCopesThatWentWrong) {
 // axis from there on, below z = 5 all the way to its far end: its stations, taken even-odd, cancelled there too, and
 // the face cut took that deep part of its far half.
 TEST_F(CopeApproachTrials, AWideFlangeWithStationsIsJudgedByWhatItsBodySweepsOver) {
-    const endcut::Section cutter{kStructuralPipe, {{L"DEPTH", 320}, {L"TDES", 18}}};
-    const AcGeVector3d away = AcGeVector3d(25, 10, 2) / 27;
-    const double length = 1400;
     const auto tapered = [](double start, double end, const char* name) {
         return endcut::Section{kTaperedWideFlange,
                                {{L"DEPTHST", start},
@@ -462,11 +451,7 @@ TEST_F(CopeApproachTrials, AWideFlangeWithStationsIsJudgedByWhatItsBodySweepsOve
                                0,
                                name};
     };
-    const struct {
-        endcut::Section member;
-        double z;
-        int solids;  // -1 where only the verdict is known
-    } cases[] = {
+    const std::vector<IntoPipe> cases{
         {{kWideFlange, {{L"DEPTH", 126}, {L"WIDTH", 100}, {L"TF", 8}, {L"TW", 6}}, 0, "rolled"}, 15.75, 1},
         {{kWideFlange, {{L"DEPTH", 126}, {L"WIDTH", 100}, {L"TF", 8}, {L"TW", 6}}, 0, "rolled"}, 16.5, 2},
         {tapered(126, 126, "tapered of one depth"), 15.75, 1},
@@ -476,19 +461,7 @@ TEST_F(CopeApproachTrials, AWideFlangeWithStationsIsJudgedByWhatItsBodySweepsOve
         {tapered(126, 200, "tapered deepening"), 25, 1},
         {haunched(300, "haunched deepening at its far end"), 16.5, -1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.member.name + " z " + std::to_string(c.z));
-        auto b = endcut::memberOf(cutter, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
-        const AcGePoint3d joined(1300, 60, c.z);
-        auto a = endcut::memberOf(c.member, joined, joined + away * length, 0, false);
-        trials::Trial trial("cope", 0);
-        const trials::Verdict verdict =
-            endcut::judgeCope(trial, *a, *b, 5, AcGePlane(joined + away * (length / 2), away), 0);
-        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
-        if (c.solids >= 0) {
-            EXPECT_EQ(static_cast<int>(cope(*a, *b, 5, 0).solids.size()), c.solids);
-        }
-    }
+    expectRightIntoPipe(cases);
 }
 
 // A cone coped at its wide end, 96 across there and 50 at its far end 3400 away, coming straight up into a tee's stem
