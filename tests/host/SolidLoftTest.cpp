@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "SolidMeasures.h"
 #include "host/curves/AcDb3dPolyline.h"
@@ -12,6 +14,7 @@
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
 #include "host/modeler/AcDbRegion.h"
+#include "host/modeler/AcDbSurface.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
 
@@ -177,6 +180,56 @@ TEST(SolidLoft, AlongAnArcEachSliceStandsSquareToIt) {
         ASSERT_EQ(loftOf(solid, {start.get(), finish.get()}, &arc), Acad::eOk);
         expectSoundVolume(solid, c.outline.area() * radius * c.sweep * (1 + k + k * k) / 3, 1e-7);
     }
+}
+
+TEST(SolidLoft, AFaceAlongAnArcExplodesIntoTheStraightEdgesOfItsSections) {
+    // Squares 40 and 20 across, centred on an arc of radius 500 from 0 to 90 degrees. Each side face runs from a side
+    // of one square to the side of the other: exploded, it gives those two sides as lines, corner to corner.
+    AcDbArc arc({0, 0, 0}, 500, 0, kPi / 2);
+    const auto square = [](double half, const AcGePoint3d& centre, const AcGeVector3d& out) {
+        AcGePoint3dArray corners;
+        for (const auto& [u, v] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+            corners.append(centre + out * (u * half) + AcGeVector3d::kZAxis * (v * half));
+        return corners;
+    };
+    const AcGePoint3dArray start = square(20, {500, 0, 0}, {1, 0, 0}), end = square(10, {0, 500, 0}, {0, 1, 0});
+    AcDb3dPolyline first(AcDb::k3dSimplePoly, start, true), second(AcDb::k3dSimplePoly, end, true);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {&first, &second}, &arc), Acad::eOk);
+    AcDbSurface* raw = nullptr;
+    ASSERT_EQ(AcDbSurface::createFrom(&solid, raw), Acad::eOk);
+    const std::unique_ptr<AcDbSurface> whole(raw);
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(whole->explode(pieces), Acad::eOk);
+    std::vector<std::unique_ptr<AcDbEntity>> faces;
+    for (void* piece : pieces) faces.emplace_back(static_cast<AcDbEntity*>(piece));
+    ASSERT_EQ(faces.size(), 6u);
+    int curved = 0;
+    for (const auto& face : faces) {
+        if (AcDbRegion::cast(face.get()) != nullptr) continue;
+        ++curved;
+        AcDbVoidPtrArray edges;
+        ASSERT_EQ(face->explode(edges), Acad::eOk);
+        std::vector<std::unique_ptr<AcDbEntity>> owned;
+        for (void* edge : edges) owned.emplace_back(static_cast<AcDbEntity*>(edge));
+        int sides = 0;
+        for (const auto& edge : owned) {
+            const auto* line = AcDbLine::cast(edge.get());
+            if (line == nullptr) continue;
+            const auto isCorner = [](const AcGePoint3dArray& corners, const AcGePoint3d& point) {
+                for (const AcGePoint3d& corner : corners)
+                    if (corner.distanceTo(point) < 1e-6) return true;
+                return false;
+            };
+            const bool ofStart = isCorner(start, line->startPoint()) && isCorner(start, line->endPoint());
+            const bool ofEnd = isCorner(end, line->startPoint()) && isCorner(end, line->endPoint());
+            EXPECT_TRUE(ofStart || ofEnd);
+            EXPECT_NEAR(line->startPoint().distanceTo(line->endPoint()), ofStart ? 40 : 20, 1e-6);
+            sides += 1;
+        }
+        EXPECT_EQ(sides, 2);
+    }
+    EXPECT_EQ(curved, 4);
 }
 
 TEST(SolidLoft, AlongAPathSectionsMustLieOnItInOrder) {

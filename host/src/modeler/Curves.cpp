@@ -216,6 +216,35 @@ Acad::ErrorStatus curvePieces(const AcDbEntity* entity, std::vector<Segment>& pi
     return status;
 }
 
+namespace {
+
+/// Whether a free-form edge is the straight line between its ends: a B-spline whose poles all lie on that line in
+/// order along it, as the edge of a ruled face across a straight piece does, runs along it and never back.
+bool runsStraight(const BRepAdaptor_Curve& adaptor, const gp_Pnt& head, const gp_Pnt& tail) {
+    if (adaptor.GetType() != GeomAbs_BSplineCurve) return false;
+    const gp_Vec span(head, tail);
+    const double length = span.Magnitude();
+    if (length <= kPointTolerance) return false;
+    const gp_Vec along = span / length;
+    const Handle(Geom_BSplineCurve) spline = adaptor.BSpline();
+    bool onward = true, backward = true;
+    double previous = 0;
+    for (int i = 1; i <= spline->NbPoles(); ++i) {
+        const gp_Vec offset(head, spline->Pole(i));
+        const double at = offset.Dot(along);
+        if ((offset - along * at).Magnitude() > kPointTolerance) return false;
+        if (at < -kPointTolerance || at > length + kPointTolerance) return false;
+        if (i > 1) {
+            onward = onward && at >= previous - kPointTolerance;
+            backward = backward && at <= previous + kPointTolerance;
+        }
+        previous = at;
+    }
+    return onward || backward;
+}
+
+}  // namespace
+
 void appendEdgeEntities(const TopoDS_Face& face, const AcDbEntity& like, AcDbVoidPtrArray& entities) {
     for (const std::vector<Segment>& loop : faceLoops(face)) {
         for (const Segment& segment : loop) {
@@ -237,7 +266,9 @@ void appendEdgeEntities(const TopoDS_Face& face, const AcDbEntity& like, AcDbVoi
                 }
             } else {
                 BRepAdaptor_Curve adaptor(segment.edge);
-                if (adaptor.GetType() == GeomAbs_Ellipse) {
+                if (runsStraight(adaptor, segment.start, segment.end)) {
+                    curve = std::make_unique<AcDbLine>(toPoint(segment.start), toPoint(segment.end));
+                } else if (adaptor.GetType() == GeomAbs_Ellipse) {
                     const gp_Elips shape = adaptor.Ellipse();
                     const gp_Vec major = gp_Vec(shape.XAxis().Direction()) * shape.MajorRadius();
                     curve = std::make_unique<AcDbEllipse>(
