@@ -1,5 +1,7 @@
 #include "PathEnds.h"
 
+#include <algorithm>
+
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
@@ -82,14 +84,28 @@ void adoptPath(VantrelSteelComponent& member, std::unique_ptr<AcDbCurve> path, b
     path->getStartPoint(start);
     const bool curved = AcDbLine::cast(path.get()) == nullptr;
     const AcGeVector3d tangent = startTangent(*path);
+    const AcDbCurve* old = member.GetPathExtrude();
+    const AcGeVector3d oldTangent = old != nullptr ? startTangent(*old) : AcGeVector3d();
+    const AcGeVector3d oldDirection = member.getDirection();
     member.setExtrudePath(path.release());
     if (!startMoved) return;
     member.setInsertionPoint(start);
     if (!curved || tangent.isZeroLength()) return;
-    const AcGeVector3d normal = DbxUtils::IsGroupWall(member.getSectionType())
-                                    ? DbxUtils::projectVectorToPlane(tangent, AcGePlane::kXYPlane)
-                                    : tangent;
-    if (!normal.isZeroLength()) member.setNormal(normal);
+    const bool wall = DbxUtils::IsGroupWall(member.getSectionType());
+    const AcGeVector3d normal = wall ? DbxUtils::projectVectorToPlane(tangent, AcGePlane::kXYPlane) : tangent;
+    if (normal.isZeroLength()) return;
+    member.setNormal(normal);
+    if (wall || oldTangent.isZeroLength()) return;
+    // The section is carried back to the new start as the body carries it along the path, turned with the tangent
+    // and not twisted about it; the frame that the new tangent alone gives matches that only where the path lies
+    // level.
+    const AcDbArc* arc = AcDbArc::cast(member.GetPathExtrude());
+    const AcGeVector3d carried =
+        AcGeVector3d(oldDirection)
+            .transformBy(oldTangent.rotateTo(tangent, arc != nullptr ? arc->normal() : AcGeVector3d()));
+    const double twist = member.getDirection().angleTo(carried, tangent);
+    constexpr double kLevel = 1e-9;
+    if (std::min(twist, kFullTurn - twist) > kLevel) member.setRotateAngle(member.getRotateAngle() + twist);
 }
 
 std::unique_ptr<AcDb3dSolid> solidLike(const VantrelSteelComponent& member) {

@@ -27,7 +27,8 @@ bool extendByLength(AcDbCurve* curve, double d, bool atStart, bool atEnd);
 AcGeVector3d startTangent(const AcDbCurve& curve);
 
 /// Hands the path to the member (which deletes the old one). When the start moved, the insertion point goes to
-/// the new start and, on a path other than a line, the normal to the new start tangent (level for walls).
+/// the new start and, on a path other than a line, the normal to the new start tangent (level for walls), the
+/// section turned about it as the path carries it there without twist.
 void adoptPath(VantrelSteelComponent& member, std::unique_ptr<AcDbCurve> path, bool startMoved);
 
 /// A new solid with the member's layer and colour index.

@@ -67,6 +67,19 @@ TEST_F(Extend, ArcsAndPolylinesGrowByLength) {
     expectNear(end, {1000, 550, 0}, 1e-9);
 }
 
+TEST_F(Extend, AMemberOnATiltedArcGrownAtItsStartKeepsItsSectionWhereItWas) {
+    // A wide flange centred on an arc of radius 2000 in a tilted plane, grown by 100 at its start: its body is the old
+    // one and 100 more of the same section (Pappus), so all of the old body lies in the new. The section's frame was
+    // taken from the new start tangent alone, which in a tilted plane turns the section about the path.
+    const AcGeVector3d normal = AcGeVector3d(0.3, -0.5, 0.81).normal();
+    auto member = flangeAlong(new AcDbArc({100, 200, 300}, normal, 2000, 0.4, 1.4));
+    ASSERT_TRUE(member->updateSolid());
+    const AcDb3dSolid before(*member);
+    ASSERT_TRUE(DbxUtils::ExtendSteelComponent(member.get(), kMemberStart, 100));
+    EXPECT_NEAR(volumeOf(*member), kFlangeArea * (2000 + 100), 1e-6 * kFlangeArea * 2100);
+    EXPECT_NEAR(unionAndCommon(before, *member).second, kFlangeArea * 2000, 1e-6 * kFlangeArea * 2000);
+}
+
 TEST_F(Extend, SolidExtensionKeepsEarlierCuts) {
     auto member = flangeAlong(new AcDbLine({0, 0, 0}, {1000, 0, 0}));
     ASSERT_TRUE(member->updateSolid());
