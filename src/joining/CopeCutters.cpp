@@ -5,10 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbLine.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
+#include "host/modeler/AcDbLoftOptions.h"
 #include "host/modeler/AcDbRegion.h"
+#include "joining/CopePaths.h"
+#include "joining/CopeSection.h"
 #include "joining/CopeWork.h"
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
@@ -127,47 +131,196 @@ void circumscribe(AcGePoint3dArray& chain) {
     for (int k = 1; k <= kCirclePoints; ++k) chain[k] = centre + (chain[k] - centre) * scale;
 }
 
-/// Lofts through the station chains, each closed across b on the side away from e by twice b's width or a's size. What
-/// the loft makes reaches the caller only when it gave both surfaces and solids.
-void loftStations(CopeWork& work, AcArray<AcGePoint3dArray> stations, const AcGeVector3d& e) {
+/// The distance along the path to its point nearest the points' mean; false where the path gives none.
+bool distanceToChain(const AcDbCurve& path, const AcGePoint3dArray& chain, double& distance) {
+    AcGePoint3d onPath;
+    return path.getClosestPointTo(meanOfPoints(chain), onPath) == Acad::eOk &&
+           path.getDistAtPoint(onPath, distance) == Acad::eOk;
+}
+
+/// The closed outline grown outward in its plane, edge k moved by distance[k] along its outward unit normal, its
+/// corners mitred. A corner between edges that run on in one line moves square to them.
+Polygon grownOutline(const Polygon& outline, const std::vector<Point2>& normals, const std::vector<double>& distance) {
+    const size_t count = outline.size();
+    Polygon grown(count);
+    for (size_t j = 0; j < count; ++j) {
+        const size_t before = (j + count - 1) % count;
+        const Point2 alongBefore = outline[j] - outline[before], along = outline[(j + 1) % count] - outline[j];
+        const Point2 from = outline[before] + normals[before] * distance[before];
+        const Point2 to = outline[j] + normals[j] * distance[j];
+        const double turn = cross(alongBefore, along);
+        if (std::abs(turn) <= 1e-9 * length(alongBefore) * length(along)) {
+            grown[j] = to;
+            continue;
+        }
+        grown[j] = from + alongBefore * (cross(to - from, along) / turn);
+    }
+    return grown;
+}
+
+/// The loft from one closed station chain to the next along the curved path, grown by the gap: each side face moved
+/// out square to itself by the gap, as growing the body would. Both chains are laid back onto the start section,
+/// where corresponding edges run alike, and each edge is moved there by the gap over the cosine of the face's lean
+/// from the path, as far apart as the stations lie along it. Null where it cannot be made.
+std::unique_ptr<AcDb3dSolid> grownLoft(const CopeWork& work, const AcGePoint3dArray& first, const AcGeMatrix3d& firstAt,
+                                       const AcGePoint3dArray& second, const AcGeMatrix3d& secondAt) {
+    const size_t count = static_cast<size_t>(first.length());
+    double from = 0.0, to = 0.0;
+    if (count < 3 || second.length() != first.length() || !distanceToChain(*work.cutterPath, first, from) ||
+        !distanceToChain(*work.cutterPath, second, to) || std::abs(to - from) <= 0.0) {
+        return nullptr;
+    }
+    const double run = std::abs(to - from);
+    AcGePoint3d origin;
+    work.cutterPath->getStartPoint(origin);
+    const SectionFrame frame{origin, work.direction.normal(), work.vertical.normal()};
+    const auto laidBack = [&](const AcGePoint3dArray& chain, const AcGeMatrix3d& at) {
+        const AcGeMatrix3d toStart = at.inverse();
+        Polygon outline;
+        for (const AcGePoint3d& point : chain) outline.push_back(frame.of(toStart * point));
+        return outline;
+    };
+    const Polygon lower = laidBack(first, firstAt), upper = laidBack(second, secondAt);
+    const double outward = signedArea(lower) > 0 ? 1.0 : -1.0;
+    std::vector<Point2> normals(count);
+    std::vector<double> distance(count);
+    for (size_t k = 0; k < count; ++k) {
+        const Point2 along = lower[(k + 1) % count] - lower[k];
+        const Point2 alongUpper = upper[(k + 1) % count] - upper[k];
+        if (length(along) <= 0.0 || length(alongUpper) <= 0.0) return nullptr;
+        normals[k] = Point2{along.y, -along.x} * (outward / length(along));
+        const auto off = [&](Point2 q) {
+            const Point2 offset = q - lower[k];
+            return std::abs(offset.x * normals[k].x + offset.y * normals[k].y);
+        };
+        const double lean = std::max(off(upper[k]), off(upper[(k + 1) % count]));
+        distance[k] = work.gap * std::sqrt(1 + (lean / run) * (lean / run));
+    }
+    const auto placed = [&](const Polygon& outline, const AcGeMatrix3d& at) {
+        AcGePoint3dArray points;
+        for (const Point2& q : outline) points.append(at * (frame.origin + frame.d * q.x + frame.v * q.y));
+        return points;
+    };
+    AcDb3dPolyline lowerLine(AcDb::k3dSimplePoly, placed(grownOutline(lower, normals, distance), firstAt), true);
+    AcDb3dPolyline upperLine(AcDb::k3dSimplePoly, placed(grownOutline(upper, normals, distance), secondAt), true);
+    AcArray<AcDbEntity*> sections, guides;
+    sections.append(&lowerLine);
+    sections.append(&upperLine);
+    AcDbLoftOptions options;
+    options.setNormal(AcDbLoftOptions::kNoNormal);
+    auto solid = std::make_unique<AcDb3dSolid>();
+    if (solid->createLoftedSolid(sections, guides, work.cutterPath, options) != Acad::eOk) return nullptr;
+    return solid;
+}
+
+/// The outlines of the copy's stations, whose far side a face chain's closing must pass.
+AcArray<AcGePoint3dArray> stationOutlines(CopeWork& work) {
+    AcArray<AcGePoint3dArray> outlines;
+    SteelComponentData* data = work.cutterCopy->get_steel_data_for_read();
+    if (data == nullptr) return outlines;
+    for (int loop = 0; loop < data->getNumberCollectionMesh(); ++loop) {
+        AcGePoint3dArray points;
+        if (data->getCollectionMeshAt(loop, points) == 1 && !points.isEmpty()) outlines.append(points);
+    }
+    return outlines;
+}
+
+/// Lofts through the station chains, each closed across b on the side away from e by twice b's width or a's size
+/// beyond b: beyond the farthest point of the chains, and for a face chain, which lies on one face alone, beyond b's
+/// far face. What the loft makes reaches the caller only when it gave both surfaces and solids.
+void loftStations(CopeWork& work, AcArray<AcGePoint3dArray> stations, const AcGeVector3d& e, bool faceChains) {
     // Past the end of a as well, as the prisms reach: a part of a left beyond would stand detached.
     const double across = 2 * std::max(work.cutterCopy->GetWidthSteel(), work.size);
     const AcGeVector3d unit = e.normal();
     // Every station closes on one plane square to e, `across` beyond the farthest point of any station: where a
     // station's first and last points lie at different depths along e (flanges of two widths), closing each by the
-    // same distance would twist the loft's back face, and the modeler cannot grow a twisted face by the gap.
+    // same distance would twist the loft's back face, and the modeler cannot grow a twisted face by the gap. On a
+    // curved path e and that plane turn with each station's section: its points are laid back onto the start
+    // section, where the chains are drawn, closed there and carried back.
+    const bool curved = AcDbLine::cast(work.cutterPath) == nullptr;
+    std::vector<AcGeMatrix3d> toStation;
     double back = 0.0;
     bool any = false;
     for (AcGePoint3dArray& station : stations) {
         if (isCircular(work.sectionType)) circumscribe(station);
+        toStation.push_back(!curved || station.isEmpty()
+                                ? AcGeMatrix3d::kIdentity
+                                : startToSection(*work.cutterPath, meanOfPoints(station), normalOfPoints(station)));
+        const AcGeMatrix3d toStart = toStation.back().inverse();
         for (const AcGePoint3d& point : station) {
-            const double depth = point.asVector().dotProduct(unit);
+            const double depth = (curved ? toStart * point : point).asVector().dotProduct(unit);
             back = any ? std::min(back, depth) : depth;
             any = true;
         }
     }
+    if (faceChains) {
+        for (const AcGePoint3dArray& outline : stationOutlines(work)) {
+            const AcGeMatrix3d toStart =
+                curved ? startToSection(*work.cutterPath, meanOfPoints(outline), normalOfPoints(outline)).inverse()
+                       : AcGeMatrix3d::kIdentity;
+            for (const AcGePoint3d& point : outline) {
+                const double depth = (curved ? toStart * point : point).asVector().dotProduct(unit);
+                back = any ? std::min(back, depth) : depth;
+                any = true;
+            }
+        }
+    }
     back -= across;
-    for (AcGePoint3dArray& station : stations) {
+    for (int i = 0; i < stations.length(); ++i) {
+        AcGePoint3dArray& station = stations[i];
         if (station.isEmpty()) continue;
+        const AcGeMatrix3d& there = toStation[static_cast<size_t>(i)];
+        const AcGeMatrix3d toStart = there.inverse();
         const auto closing = [&](const AcGePoint3d& point) {
-            return point + unit * (back - point.asVector().dotProduct(unit));
+            if (!curved) return point + unit * (back - point.asVector().dotProduct(unit));
+            const AcGePoint3d laidBack = toStart * point;
+            return there * (laidBack + unit * (back - laidBack.asVector().dotProduct(unit)));
         };
         const AcGePoint3d first = closing(station.first()), last = closing(station.last());
         station.insertAt(0, first);
         station.append(last);
     }
-    AcArray<AcDb3dSolid*> made;
-    // The lofts come back as they are and are grown here, where a refused growth can stop the cope.
-    const AcArray<AcDbSurface*> surfaces =
-        DbxUtils::GetLoftedSurfaceForSteelComponent(stations, work.cutterPath, 0.0, made);
     std::vector<std::unique_ptr<AcDbSurface>> ownedSurfaces;
     std::vector<std::unique_ptr<AcDb3dSolid>> ownedSolids;
-    for (AcDbSurface* surface : surfaces) ownedSurfaces.emplace_back(surface);
-    for (AcDb3dSolid* solid : made) ownedSolids.emplace_back(solid);
+    // The modeler grows no loft along a curved path in time: there each pair's cope solid is lofted grown instead.
+    const bool loftedGrown = curved && work.gap > 0.0;
+    if (!loftedGrown) {
+        AcArray<AcDb3dSolid*> made;
+        // The lofts come back as they are and are grown here, where a refused growth can stop the cope.
+        const AcArray<AcDbSurface*> surfaces =
+            DbxUtils::GetLoftedSurfaceForSteelComponent(stations, work.cutterPath, 0.0, made);
+        for (AcDbSurface* surface : surfaces) ownedSurfaces.emplace_back(surface);
+        for (AcDb3dSolid* solid : made) ownedSolids.emplace_back(solid);
+    } else {
+        for (int i = 0; i + 1 < stations.length(); ++i) {
+            AcArray<AcGePoint3dArray> pair;
+            pair.append(stations[i]);
+            pair.append(stations[i + 1]);
+            AcArray<AcDb3dSolid*> made;
+            const AcArray<AcDbSurface*> surfaces =
+                DbxUtils::GetLoftedSurfaceForSteelComponent(pair, work.cutterPath, 0.0, made);
+            for (AcDb3dSolid* solid : made) delete solid;
+            if (surfaces.isEmpty()) continue;
+            for (AcDbSurface* surface : surfaces) ownedSurfaces.emplace_back(surface);
+            std::unique_ptr<AcDb3dSolid> grown = grownLoft(work, stations[i], toStation[static_cast<size_t>(i)],
+                                                           stations[i + 1], toStation[static_cast<size_t>(i) + 1]);
+            if (!grown) {
+                work.clearanceLost = true;
+                continue;
+            }
+            ownedSolids.push_back(std::move(grown));
+        }
+    }
     if (ownedSurfaces.empty() || ownedSolids.empty()) return;
     work.cutDirection = e;
     for (auto& surface : ownedSurfaces) work.addSurface(std::move(surface), e, false);
-    for (auto& solid : ownedSolids) work.addCopeSolid(std::move(solid));
+    for (auto& solid : ownedSolids) {
+        if (loftedGrown) {
+            work.copeSolids.push_back(std::move(solid));
+        } else {
+            work.addCopeSolid(std::move(solid));
+        }
+    }
 }
 
 /// Whether the lists hold a station outline: a tapered member whose end outlines do not fit gives empty chains.
@@ -185,12 +338,12 @@ void runLoftedTail(CopeWork& work) {
     const AcGeVector3d& v = work.vertical;
     const AcGeVector3d& d = work.direction;
     if (flags.sideCut && hasStation(work.sideLists)) {
-        loftStations(work, work.sideLists, flags.minusSide ? -d : d);
+        loftStations(work, work.sideLists, flags.minusSide ? -d : d, false);
     } else if (flags.faceCut && hasStation(work.faceLists)) {
         // With a side cut as well, the face cut lies on the far side of the face.
         const bool both = flags.sideCut;
         const AcGeVector3d e = flags.firstFace ? (both ? -v : v) : (both ? v : -v);
-        loftStations(work, work.faceLists, e);
+        loftStations(work, work.faceLists, e, true);
     }
 }
 

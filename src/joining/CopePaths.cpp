@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/PathTravel.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
@@ -84,6 +85,39 @@ AcGeMatrix3d sectionToStart(const AcDbCurve& path, const AcGePoint3d& near) {
     const AcDbArc* arc = AcDbArc::cast(&path);
     const AcGeMatrix3d turn = tangent.rotateTo(startTangent, arc != nullptr ? arc->normal() : AcGeVector3d());
     return AcGeMatrix3d::translation(start.asVector()) * turn * AcGeMatrix3d::translation(-onPath.asVector());
+}
+
+AcGeMatrix3d startToSection(const AcDbCurve& path, const AcGePoint3d& near, const AcGeVector3d& sectionNormal) {
+    if (AcDbLine::cast(&path) != nullptr) return AcGeMatrix3d::kIdentity;
+    AcGePoint3d onPath;
+    double startParam = 0.0, distance = 0.0;
+    AcGeVector3d startTangent;
+    AcGeMatrix3d motion;
+    if (path.getClosestPointTo(near, onPath) != Acad::eOk || path.getDistAtPoint(onPath, distance) != Acad::eOk ||
+        path.getStartParam(startParam) != Acad::eOk || path.getFirstDeriv(startParam, startTangent) != Acad::eOk ||
+        startTangent.isZeroLength() || !path_travel::motionTo(path, distance, motion)) {
+        return AcGeMatrix3d::kIdentity;
+    }
+    const AcGeVector3d carried = AcGeVector3d(startTangent.normal()).transformBy(motion).normal();
+    AcGeVector3d normal = sectionNormal.normal();
+    if (normal.isZeroLength()) return motion;
+    if (normal.dotProduct(carried) < 0) normal = -normal;
+    return path_travel::turnOnto(carried, normal, onPath) * motion;
+}
+
+AcGePoint3d meanOfPoints(const AcGePoint3dArray& points) {
+    AcGeVector3d sum;
+    for (const AcGePoint3d& point : points) sum += point.asVector();
+    return AcGePoint3d::kOrigin + (points.isEmpty() ? sum : sum / points.length());
+}
+
+AcGeVector3d normalOfPoints(const AcGePoint3dArray& points) {
+    const AcGePoint3d mean = meanOfPoints(points);
+    AcGeVector3d normal;
+    for (int i = 0; i < points.length(); ++i) {
+        normal += (points[i] - mean).crossProduct(points[(i + 1) % points.length()] - mean);
+    }
+    return normal.normal();
 }
 
 }  // namespace cope

@@ -4,6 +4,7 @@
 
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint3d.h"
+#include "host/geometry/AcGeVector3d.h"
 
 class AcDbCurve;
 
@@ -19,5 +20,17 @@ bool extendByLength(AcDbCurve* curve, double d, bool atStart, bool atEnd);
 /// tangent (about an arc's normal), that point onto the start point. The identity for a line, or for a path that
 /// cannot be measured there.
 AcGeMatrix3d sectionToStart(const AcDbCurve& path, const AcGePoint3d& near);
+
+/// The rigid motion that carries the path's start section onto its section at the point nearest `near`, as a member's
+/// stations are laid out: along the path without twist, then turned about that point onto `sectionNormal` by the
+/// least turn, where that is not zero. The identity for a line, or for a path that cannot be measured there.
+AcGeMatrix3d startToSection(const AcDbCurve& path, const AcGePoint3d& near, const AcGeVector3d& sectionNormal);
+
+/// The unit normal of the plane that the points lie in, turning with them about their mean; zero for points in one
+/// line.
+AcGeVector3d normalOfPoints(const AcGePoint3dArray& points);
+
+/// The mean of the points; the origin for none.
+AcGePoint3d meanOfPoints(const AcGePoint3dArray& points);
 
 }  // namespace cope

@@ -1,12 +1,17 @@
 // Station chains of tapered, haunched and wall members, and the lofted cutters through them.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbLine.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
 #include "host/modeler/AcDbSurface.h"
+#include "joining/CopePaths.h"
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
@@ -68,31 +73,32 @@ AcGePoint3dArray teeWallChain(const AcGePoint3dArray& p, const ChainFrame& f, bo
 struct CircleStation {
     AcGePoint3d centre;
     double diameter;
+    ChainFrame frame;      // the section's vertical and direction at the station
+    bool parting = false;  // no station: parts the stations on either side, which are not lofted together
 };
 
-/// The half-circle chains of two stations, turned together by one running vector. Both stay empty for an
-/// unknown case code.
-AcArray<AcGePoint3dArray> circleChains(const CircleStation (&stations)[2], const ChainFrame& f) {
+/// The half-circle chains of the stations, each in its own section, turned by running vectors that take the same
+/// steps. All stay empty for an unknown case code.
+AcArray<AcGePoint3dArray> circleChains(const std::vector<CircleStation>& stations, const ChainFrame& f) {
     AcArray<AcGePoint3dArray> chains;
-    chains.append(AcGePoint3dArray());
-    chains.append(AcGePoint3dArray());
+    for (size_t i = 0; i < stations.size(); ++i) chains.append(AcGePoint3dArray());
     if (f.caseCode < kCopeMinusSide || f.caseCode > kCopeSecondFace) return chains;
-    const AcGeVector3d axis = f.v.crossProduct(f.d).normal();
     const bool sideCase = f.caseCode == kCopeMinusSide || f.caseCode == kCopePlusSide;
-    const AcGeVector3d start = sideCase ? f.v : f.d;
     const double step = (f.caseCode == kCopeMinusSide || f.caseCode == kCopeFirstFace) ? -kCircleStep : kCircleStep;
-    for (int i = 0; i < 2; ++i) {
-        const double radius = stations[i].diameter * 0.5;
-        chains[i].append(stations[i].centre + start * radius + start * (kFaceReach * f.s));
-    }
-    AcGeVector3d running = start;
-    for (int k = 0; k < kCirclePoints; ++k) {
-        for (int i = 0; i < 2; ++i) chains[i].append(stations[i].centre + running * (stations[i].diameter * 0.5));
-        running.rotateBy(step, axis);
-    }
-    for (int i = 0; i < 2; ++i) {
-        const double radius = stations[i].diameter * 0.5;
-        chains[i].append(stations[i].centre - start * radius - start * (kFaceReach * f.s));
+    for (size_t i = 0; i < stations.size(); ++i) {
+        const CircleStation& station = stations[i];
+        if (station.parting) continue;
+        const AcGeVector3d axis = station.frame.v.crossProduct(station.frame.d).normal();
+        const AcGeVector3d start = sideCase ? station.frame.v : station.frame.d;
+        const double radius = station.diameter * 0.5;
+        AcGePoint3dArray& chain = chains[static_cast<int>(i)];
+        chain.append(station.centre + start * radius + start * (kFaceReach * f.s));
+        AcGeVector3d running = start;
+        for (int k = 0; k < kCirclePoints; ++k) {
+            chain.append(station.centre + running * radius);
+            running.rotateBy(step, axis);
+        }
+        chain.append(station.centre - start * radius - start * (kFaceReach * f.s));
     }
     return chains;
 }
@@ -104,29 +110,93 @@ AcGePoint3dArray loopOf(SteelComponentData& data, int loop) {
     return points;
 }
 
+/// The frame that a station's chain is laid out in: the start's as given on a line; on a curved path the start's
+/// carried along it to the station whose outline or circle lies about `centre` with the normal `normal`, as the
+/// member's own sections are.
+ChainFrame frameAt(const ChainFrame& start, const AcDbCurve* path, const AcGePoint3d& centre,
+                   const AcGeVector3d& normal) {
+    if (path == nullptr || AcDbLine::cast(path) != nullptr) return start;
+    const AcGeMatrix3d turn = cope::startToSection(*path, centre, normal);
+    ChainFrame frame = start;
+    frame.v.transformBy(turn);
+    frame.d.transformBy(turn);
+    return frame;
+}
+
+/// The chain of a station's outline, laid out in that station's frame.
+template <class Rule>
+AcGePoint3dArray stationChain(const AcGePoint3dArray& outline, const ChainFrame& start, const AcDbCurve* path,
+                              Rule rule) {
+    return rule(outline, frameAt(start, path, cope::meanOfPoints(outline), cope::normalOfPoints(outline)));
+}
+
 /// Both ends' chains, or two empty chains when either end outline has another point count.
 template <class Rule>
-AcArray<AcGePoint3dArray> endChains(SteelComponentData& data, int pointCount, Rule rule) {
+AcArray<AcGePoint3dArray> endChains(SteelComponentData& data, int pointCount, const ChainFrame& start,
+                                    const AcDbCurve* path, Rule rule) {
     const AcGePoint3dArray first = loopOf(data, 0), second = loopOf(data, 1);
     AcArray<AcGePoint3dArray> chains;
     const bool usable = first.length() == pointCount && second.length() == pointCount;
-    chains.append(usable ? rule(first) : AcGePoint3dArray());
-    chains.append(usable ? rule(second) : AcGePoint3dArray());
+    chains.append(usable ? stationChain(first, start, path, rule) : AcGePoint3dArray());
+    chains.append(usable ? stationChain(second, start, path, rule) : AcGePoint3dArray());
     return chains;
 }
 
 /// The chain of every station whose outline has the point count; other stations and empty chains are left out.
 template <class Rule>
-AcArray<AcGePoint3dArray> everyStationChain(SteelComponentData& data, int pointCount, Rule rule) {
+AcArray<AcGePoint3dArray> everyStationChain(SteelComponentData& data, int pointCount, const ChainFrame& start,
+                                            const AcDbCurve* path, Rule rule) {
     AcArray<AcGePoint3dArray> chains;
     const int count = data.getNumberCollectionMesh();
     for (int loop = 0; loop < count; ++loop) {
         const AcGePoint3dArray outline = loopOf(data, loop);
         if (outline.length() != pointCount) continue;
-        AcGePoint3dArray chain = rule(outline);
+        AcGePoint3dArray chain = stationChain(outline, start, path, rule);
         if (!chain.isEmpty()) chains.append(chain);
     }
     return chains;
+}
+
+/// A round station about the centre, in the frame of the station whose loop is given (none on a line).
+CircleStation circleStation(const AcGePoint3d& centre, double diameter, const AcGePoint3dArray& loop,
+                            const ChainFrame& start, const AcDbCurve* path) {
+    return {centre, diameter, frameAt(start, path, centre, cope::normalOfPoints(loop))};
+}
+
+/// The distance along the path to its point nearest the point; 0 where it gives none.
+double distanceAlong(const AcDbCurve* path, const AcGePoint3d& point) {
+    AcGePoint3d onPath;
+    double distance = 0.0;
+    if (path == nullptr || path->getClosestPointTo(point, onPath) != Acad::eOk ||
+        path->getDistAtPoint(onPath, distance) != Acad::eOk) {
+        return 0.0;
+    }
+    return distance;
+}
+
+/// The stations of a haunched round member, its cones' ends and its tube's, in path order: a station that does not
+/// exist, or that stands where the one before it does, is left out. Where the cones overlap, the tube runs back
+/// between their inner ends: a station that holds no chain parts them, so that each cone is lofted on its own.
+std::vector<CircleStation> haunchStations(CHaunchCircularSection& haunch, const ChainFrame& start,
+                                          const AcDbCurve* path) {
+    const double diameters[] = {haunch.getHaunchStartDiameter(), haunch.getHaunchTubeDiameter(),
+                                haunch.getHaunchTubeDiameter(), haunch.getHaunchEndDiameter()};
+    std::vector<CircleStation> stations;
+    double last = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const AcGePoint3dArray loop = loopOf(haunch, i);
+        if (loop.isEmpty()) continue;
+        const AcGePoint3d centre = haunch.getBasePointAtSectionToDrawFromInsertPoint(i);
+        const double at = distanceAlong(path, centre);
+        if (!stations.empty()) {
+            const double apart = 1e-9 * std::max(1.0, diameters[i]);
+            if (std::abs(at - last) <= apart) continue;
+            if (at < last) stations.push_back({AcGePoint3d::kOrigin, 0.0, start, true});
+        }
+        stations.push_back(circleStation(centre, diameters[i], loop, start, path));
+        last = at;
+    }
+    return stations;
 }
 
 }  // namespace
@@ -138,25 +208,27 @@ AcArray<AcGePoint3dArray> DbxUtils::GetListPointAtSectionForTaperedHaunchMember(
     SteelComponentData* data = member->get_steel_data_for_read();
     if (data == nullptr) return {};
     const ChainFrame frame{v, d, caseCode, s};
-    const auto rule = [&](const AcGePoint3dArray& outline) { return wideFlangeChain(outline, frame); };
+    const AcDbCurve* path = member->getExtrudePath();
+    const auto rule = [](const AcGePoint3dArray& outline, const ChainFrame& at) {
+        return wideFlangeChain(outline, at);
+    };
     switch (member->getSectionType()) {
-        case kTaperedWideFlange: return endChains(*data, kWideFlangePoints, rule);
-        case kHaunchWideFlange: return everyStationChain(*data, kWideFlangePoints, rule);
+        case kTaperedWideFlange: return endChains(*data, kWideFlangePoints, frame, path, rule);
+        case kHaunchWideFlange: return everyStationChain(*data, kWideFlangePoints, frame, path, rule);
         case kTaperedCircular: {
-            const auto* tapered = dynamic_cast<const CTaperedCircularSection*>(data);
+            auto* tapered = dynamic_cast<CTaperedCircularSection*>(data);
             if (tapered == nullptr) return {};
-            const CircleStation stations[2] = {
-                {tapered->getBasePointAtSectionToDrawFromInsertPoint(0), tapered->getStartDiameter()},
-                {tapered->getBasePointAtSectionToDrawFromInsertPoint(1), tapered->getEndDiameter()}};
+            const std::vector<CircleStation> stations = {
+                circleStation(tapered->getBasePointAtSectionToDrawFromInsertPoint(0), tapered->getStartDiameter(),
+                              loopOf(*tapered, 0), frame, path),
+                circleStation(tapered->getBasePointAtSectionToDrawFromInsertPoint(1), tapered->getEndDiameter(),
+                              loopOf(*tapered, 1), frame, path)};
             return circleChains(stations, frame);
         }
         case kHaunchCircular: {
-            const auto* haunch = dynamic_cast<const CHaunchCircularSection*>(data);
+            auto* haunch = dynamic_cast<CHaunchCircularSection*>(data);
             if (haunch == nullptr) return {};
-            const double tube = haunch->getHaunchTubeDiameter();
-            const CircleStation stations[2] = {{haunch->getBasePointAtSectionToDrawFromInsertPoint(1), tube},
-                                               {haunch->getBasePointAtSectionToDrawFromInsertPoint(2), tube}};
-            return circleChains(stations, frame);
+            return circleChains(haunchStations(*haunch, frame, path), frame);
         }
         default: return {};
     }
@@ -168,14 +240,16 @@ AcArray<AcGePoint3dArray> DbxUtils::GetListPointAtSectionForWallMember(VantrelSt
     SteelComponentData* data = member->get_steel_data_for_read();
     if (data == nullptr) return {};
     const ChainFrame frame{v, d, caseCode, s};
+    const AcDbCurve* path = member->getExtrudePath();
     switch (member->getSectionType()) {
         case kWallTee:
-            return endChains(*data, kTeeWallPoints,
-                             [&](const AcGePoint3dArray& outline) { return teeWallChain(outline, frame, false); });
+            return endChains(
+                *data, kTeeWallPoints, frame, path,
+                [](const AcGePoint3dArray& outline, const ChainFrame& at) { return teeWallChain(outline, at, false); });
         case kWallTaperedTee:
-            return everyStationChain(*data, kTeeWallPoints, [&](const AcGePoint3dArray& outline) {
-                return teeWallChain(outline, frame, true);
-            });
+            return everyStationChain(
+                *data, kTeeWallPoints, frame, path,
+                [](const AcGePoint3dArray& outline, const ChainFrame& at) { return teeWallChain(outline, at, true); });
         default: return {};
     }
 }
@@ -186,8 +260,10 @@ struct PathEnds {
     AcGeVector3d start, end;
 };
 
-/// The loft between two chains as closed polylines; null when it cannot be made.
-std::unique_ptr<AcDb3dSolid> loftBetween(const AcGePoint3dArray& first, const AcGePoint3dArray& second) {
+/// The loft between two chains as closed polylines, along the path where it is curved, so that the loft follows it
+/// as the member's body does; null when it cannot be made.
+std::unique_ptr<AcDb3dSolid> loftBetween(const AcGePoint3dArray& first, const AcGePoint3dArray& second,
+                                         AcDbCurve* curvedPath) {
     AcDb3dPolyline from(AcDb::k3dSimplePoly, first, true), to(AcDb::k3dSimplePoly, second, true);
     AcArray<AcDbEntity*> sections, guides;
     sections.append(&from);
@@ -195,7 +271,7 @@ std::unique_ptr<AcDb3dSolid> loftBetween(const AcGePoint3dArray& first, const Ac
     AcDbLoftOptions options;
     options.setNormal(AcDbLoftOptions::kNoNormal);
     auto solid = std::make_unique<AcDb3dSolid>();
-    if (solid->createLoftedSolid(sections, guides, nullptr, options) != Acad::eOk) return nullptr;
+    if (solid->createLoftedSolid(sections, guides, curvedPath, options) != Acad::eOk) return nullptr;
     return solid;
 }
 
@@ -208,18 +284,34 @@ std::unique_ptr<AcDbSurface> cuttingFaces(const AcDb3dSolid& loft, const AcGePoi
     return std::unique_ptr<AcDbSurface>(DbxUtils::GetSurfaceFromSolid(&loft, inner, ends.start, ends.end, false));
 }
 
+/// The path's direction at its point nearest the chain's points, where a loft through the chain ends.
+AcGeVector3d directionAtChain(const AcDbCurve& path, const AcGePoint3dArray& chain) {
+    AcGePoint3d onPath;
+    double param = 0.0;
+    AcGeVector3d tangent;
+    if (path.getClosestPointTo(cope::meanOfPoints(chain), onPath) != Acad::eOk ||
+        path.getParamAtPoint(onPath, param) != Acad::eOk || path.getFirstDeriv(param, tangent) != Acad::eOk) {
+        return {};
+    }
+    return tangent.normal();
+}
+
 }  // namespace
 
 AcArray<AcDbSurface*> DbxUtils::GetLoftedSurfaceForSteelComponent(AcArray<AcGePoint3dArray> chains, AcDbCurve* path,
                                                                   double gap, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
     if (path == nullptr || chains.isEmpty()) return result;
+    AcDbCurve* curvedPath = AcDbLine::cast(path) == nullptr ? path : nullptr;
     for (int i = 0; i + 1 < chains.length(); ++i) {
         const AcGePoint3dArray& first = chains[i];
         if (first.isEmpty() || first.length() != chains[i + 1].length()) continue;
-        const std::unique_ptr<AcDb3dSolid> loft = loftBetween(first, chains[i + 1]);
+        const std::unique_ptr<AcDb3dSolid> loft = loftBetween(first, chains[i + 1], curvedPath);
         if (!loft) continue;
-        const PathEnds ends{getDirVectorAtStartCurve(path), getDirVectorAtEndCurve(path)};
+        // The loft's own ends: on a curved path those of a stretch between stations are not the path's.
+        const PathEnds ends = curvedPath == nullptr
+                                  ? PathEnds{getDirVectorAtStartCurve(path), getDirVectorAtEndCurve(path)}
+                                  : PathEnds{directionAtChain(*path, first), directionAtChain(*path, chains[i + 1])};
         std::unique_ptr<AcDb3dSolid> grown = copyOf(loft.get());
         // A copy that cannot be grown by the gap would cut into the clearance: the pair gives nothing.
         if (!grown || grown->offsetBody(gap) != Acad::eOk) continue;

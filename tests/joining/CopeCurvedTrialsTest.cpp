@@ -10,6 +10,9 @@
 #include "CopeFixture.h"
 #include "EndCutTrials.h"
 #include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbCircle.h"
+#include "host/modeler/AcDbRegion.h"
+#include "trials/KernelCheck.h"
 #include "trials/Trials.h"
 
 // Copes into curved girders: members of every everyday section coped into rolled, hollow and solid sections and into
@@ -262,6 +265,77 @@ TEST_F(CopeCurvedTrials, AGirderOnAnArcInATiltedPlaneCopesItsBeamsWhereTheyMeetI
             }
         }
     }
+}
+
+// A beam 200 deep coming down along the vertical onto a haunched round cutter on a line, ending on its axis over a
+// cone, 500 along the start cone of 1000 that narrows from 600 to 300: the cones take part in the cut as the tube
+// does. The cutter was cut by its tube alone, and the beam was left inside the cone.
+TEST_F(CopeCurvedTrials, AHaunchedRoundCutterCutsWithItsCones) {
+    const endcut::Section haunch{kHaunchCircular,
+                                 {{L"DIA_START", 600},
+                                  {L"DIA_MIDDLE", 300},
+                                  {L"DIA_END", 600},
+                                  {L"CONE_LENGTH_START", 1000},
+                                  {L"CONE_LENGTH_END", 1000},
+                                  {L"THK", 12}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TF", 10}, {L"TW", 6}}};
+    auto b = endcut::memberOf(haunch, AcGePoint3d::kOrigin, AcGePoint3d(3000, 0, 0), 0, false);
+    const AcGeVector3d up = AcGeVector3d(b->getVVertical()).normal();
+    for (const double at : {500.0, 2500.0}) {
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE("at " + std::to_string(at) + " gap " + std::to_string(gap));
+            const AcGePoint3d joint(at, 0, 0);
+            auto a = endcut::memberOf(beam, joint, joint + up * 2000, 0, false);
+            trials::Trial trial("cope-curved-lofted", 0);
+            const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joint + up * 1000, up), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+        }
+    }
+}
+
+// A beam 200 deep coming square across a haunched round cutter on a level arc of radius 5000, out of the arc, and
+// ending on the axis of its tube 300 across, half way along: coped with a gap of 10, the beam keeps at least the gap
+// clear of the tube, a ring of radius 150 turned about the arc's axis, and is cut no more than a millimetre past it.
+// The cutter's tube was lofted straight from end to end and the beam was left inside it.
+TEST_F(CopeCurvedTrials, ABeamCopedIntoAHaunchedRoundCutterOnAnArcKeepsTheGapRoundItsTube) {
+    const endcut::Section haunch{kHaunchCircular,
+                                 {{L"DIA_START", 400},
+                                  {L"DIA_MIDDLE", 300},
+                                  {L"DIA_END", 400},
+                                  {L"CONE_LENGTH_START", 600},
+                                  {L"CONE_LENGTH_END", 600},
+                                  {L"THK", 12}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TF", 10}, {L"TW", 6}}};
+    const double radius = 5000, sweep = 0.6, gap = 10;
+    auto b = endcut::memberOn(haunch, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, radius, 0, sweep), 0, false);
+    ASSERT_TRUE(b);
+    const AcGeVector3d out(std::cos(sweep / 2), std::sin(sweep / 2), 0);
+    const AcGePoint3d joint = AcGePoint3d::kOrigin + out * radius;
+    auto a = endcut::memberOf(beam, joint, joint + out * 2000, 0, false);
+    const CopeResult result = cope(*a, *b, gap, 0);
+    ASSERT_FALSE(result.solids.empty());
+    const std::unique_ptr<AcDb3dSolid> coped = copedBody(*a, result);
+    ASSERT_TRUE(coped);
+    EXPECT_EQ(trials::kernelSolids(coped->body()), 1);
+    // The tube's ring grown by the radius given, over the tube's stretch of the arc, from 600 to 2400 along it.
+    const auto ring = [&](double tube) {
+        const double from = 600 / radius, to = (3000 - 600) / radius;
+        AcDbArc stretch(AcGePoint3d::kOrigin, radius, from, to);
+        AcDbCircle circle(AcGePoint3d(radius * std::cos(from), radius * std::sin(from), 0),
+                          AcGeVector3d(-std::sin(from), std::cos(from), 0), tube);
+        AcDbVoidPtrArray curves, regions;
+        curves.append(&circle);
+        auto solid = std::make_unique<AcDb3dSolid>();
+        if (AcDbRegion::createFromCurves(curves, regions) != Acad::eOk || regions.length() != 1) return solid;
+        const std::unique_ptr<AcDbRegion> region(AcDbRegion::cast(static_cast<AcDbEntity*>(regions[0])));
+        solid->extrudeAlongPath(region.get(), &stretch, 0.0);
+        return solid;
+    };
+    const auto inner = ring(150 + gap - 0.5), outer = ring(150 + gap + 1);
+    ASSERT_FALSE(inner->isNull());
+    ASSERT_FALSE(outer->isNull());
+    EXPECT_NEAR(sharedVolume(*coped, *inner), 0, 1e-3);
+    EXPECT_GT(sharedVolume(*coped, *outer), 1);
 }
 
 // Random copes into curved cutters that went wrong: a tube, a tee and an angle on arcs in tilted planes, each coped

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "CopeFixture.h"
+#include "host/curves/AcDbArc.h"
 #include "vantrel/sections/CWallSection.h"
 
 namespace {
@@ -64,25 +66,26 @@ TEST_F(CutterStations, CircularChainsAreHalfCirclesInTwelveDegreeSteps) {
                                                      {L"CONE_LENGTH_START", 200},
                                                      {L"CONE_LENGTH_END", 300},
                                                      {L"THK", 12}});
-    // Each centre lies a start radius above the path; the haunched member's tube runs from 200 to 700.
+    // Each centre lies a start radius above the path. The haunched member's cones run from 0 to 200 and from 700 to
+    // 1000, its tube between them: every end of a cone is a station.
     const struct {
         const char* name;
         VantrelSteelComponent* member;
-        AcGePoint3d centres[2];
-        double radii[2];
+        std::vector<AcGePoint3d> centres;
+        std::vector<double> radii;
     } cases[] = {
         {"tapered", tapered.get(), {{0, 0, 150}, {1000, 0, 50}}, {150, 50}},
-        {"haunched", haunched.get(), {{200, 0, 150}, {700, 0, 150}}, {100, 100}},
+        {"haunched", haunched.get(), {{0, 0, 150}, {200, 0, 150}, {700, 0, 150}, {1000, 0, 150}}, {150, 100, 100, 200}},
     };
     for (const auto& c : cases) {
         for (const int code : {kCopeMinusSide, kCopePlusSide, kCopeFirstFace, kCopeSecondFace}) {
             SCOPED_TRACE(std::string(c.name) + " case " + std::to_string(code));
             const auto chains = DbxUtils::GetListPointAtSectionForTaperedHaunchMember(c.member, kV, kD, code, kReach);
-            ASSERT_EQ(chains.length(), 2);
+            ASSERT_EQ(chains.length(), static_cast<int>(c.centres.size()));
             const bool side = code <= kCopePlusSide;
             const AcGeVector3d x = side ? kV : kD, y = side ? kD : -kV;
             const double sign = (code == kCopeMinusSide || code == kCopeFirstFace) ? -1 : 1;
-            for (int i = 0; i < 2; ++i) {
+            for (int i = 0; i < chains.length(); ++i) {
                 const AcGePoint3d& centre = c.centres[i];
                 const double r = c.radii[i];
                 ASSERT_EQ(chains[i].length(), 18);
@@ -122,6 +125,51 @@ TEST_F(CutterStations, HaunchedWideFlangeGivesAChainAtEveryStationInPathOrder) {
         EXPECT_NEAR(chains[i][5].y, -75, 1e-6);
     }
     EXPECT_TRUE(DbxUtils::GetListPointAtSectionForTaperedHaunchMember(member.get(), kV, kD, 0, 50).isEmpty());
+}
+
+TEST_F(CutterStations, OnAnArcEachStationsChainStandsSquareToTheArcThere) {
+    // A level arc of radius 2000 about the origin from 0 to 90 degrees: the start station stands square to the start
+    // tangent about (2000, 0, 0), the end station about (0, 2000, 0) square to the chord of 0.01 that ends there,
+    // which is the tangent a 0.005 before the end. Picked at the centre, each circle's centre lies on the arc, and a
+    // round chain runs round it at its own radius, reaching 2s past it at both ends.
+    const auto onArc = [](int type, const Keys& keys) {
+        std::unique_ptr<SteelComponentData> data(SteelComponentData::CreateDataFromType(type));
+        for (const auto& [key, value] : keys) data->SetDoubleValueAtField(key, value);
+        data->set_normal(AcGeVector3d::kYAxis);
+        data->set_insertion_point({2000, 0, 0});
+        data->set_pick_location(4);
+        data->set_path_extrude(new AcDbArc(AcGePoint3d::kOrigin, 2000, 0, kPi / 2));
+        auto member = std::make_unique<VantrelSteelComponent>(data.release());
+        member->updateSolid();
+        return member;
+    };
+    auto round = onArc(kTaperedCircular, {{L"DIAS", 300}, {L"DIAE", 100}, {L"THK_CONE", 10}});
+    auto flange = onArc(kTaperedWideFlange, kTaperedFlange);
+    const AcGeVector3d v = round->getVVertical(), d = round->getDirection();
+    const AcGePoint3d centres[] = {{2000, 0, 0}, {0, 2000, 0}};
+    const double radii[] = {150, 50};
+    for (const int code : {kCopeMinusSide, kCopePlusSide, kCopeFirstFace, kCopeSecondFace}) {
+        SCOPED_TRACE(code);
+        const auto chains = DbxUtils::GetListPointAtSectionForTaperedHaunchMember(round.get(), v, d, code, kReach);
+        const auto flat = DbxUtils::GetListPointAtSectionForTaperedHaunchMember(flange.get(), flange->getVVertical(),
+                                                                                flange->getDirection(), code, kReach);
+        ASSERT_EQ(chains.length(), 2);
+        ASSERT_EQ(flat.length(), 2);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const double turn = i == 0 ? 0.0 : kPi / 2 - 0.005 / 2000;
+            const AcGeVector3d normal(-std::sin(turn), std::cos(turn), 0);
+            const auto offPlane = [&](const AcGePoint3d& p) { return (p - centres[i]).dotProduct(normal); };
+            ASSERT_EQ(chains[i].length(), 18);
+            for (int k = 0; k < 18; ++k) {
+                EXPECT_NEAR(offPlane(chains[i][k]), 0, 1e-6);
+                const double reach = k == 0 || k == 17 ? radii[i] + 2 * kReach : radii[i];
+                EXPECT_NEAR(chains[i][k].distanceTo(centres[i]), reach, 1e-6);
+            }
+            ASSERT_FALSE(flat[i].isEmpty());
+            for (const AcGePoint3d& p : flat[i]) EXPECT_NEAR(offPlane(p), 0, 1e-6);
+        }
+    }
 }
 
 std::unique_ptr<VantrelSteelComponent> wallOf(int type) {
