@@ -225,10 +225,17 @@ AcArray<AcGePoint3dArray> stationOutlines(CopeWork& work) {
     return outlines;
 }
 
-/// Lofts through the station chains, each closed across b on the side away from e by twice b's width or a's size
-/// beyond b: beyond the farthest point of the chains, and for a face chain, which lies on one face alone, beyond b's
-/// far face. What the loft makes reaches the caller only when it gave both surfaces and solids.
-void loftStations(CopeWork& work, AcArray<AcGePoint3dArray> stations, const AcGeVector3d& e, bool faceChains) {
+/// The station chains closed across b on the side away from e, and the motions that carry the start section onto
+/// each station's (the identity on a line).
+struct ClosedStations {
+    AcArray<AcGePoint3dArray> chains;
+    std::vector<AcGeMatrix3d> toStation;
+};
+
+/// Closes each chain across b on the side away from e by twice b's width or a's size beyond b: beyond the farthest
+/// point of the chains, and for a face chain, which lies on one face alone, beyond b's far face.
+ClosedStations closeStations(CopeWork& work, AcArray<AcGePoint3dArray> stations, const AcGeVector3d& e,
+                             bool faceChains) {
     // Past the end of a as well, as the prisms reach: a part of a left beyond would stand detached.
     const double across = 2 * std::max(work.cutterCopy->GetWidthSteel(), work.size);
     const AcGeVector3d unit = e.normal();
@@ -238,38 +245,35 @@ void loftStations(CopeWork& work, AcArray<AcGePoint3dArray> stations, const AcGe
     // curved path e and that plane turn with each station's section: its points are laid back onto the start
     // section, where the chains are drawn, closed there and carried back.
     const bool curved = AcDbLine::cast(work.cutterPath) == nullptr;
-    std::vector<AcGeMatrix3d> toStation;
+    const auto toSectionOf = [&](const AcGePoint3dArray& points) {
+        return !curved || points.isEmpty()
+                   ? AcGeMatrix3d::kIdentity
+                   : startToSection(*work.cutterPath, meanOfPoints(points), normalOfPoints(points));
+    };
     double back = 0.0;
     bool any = false;
-    for (AcGePoint3dArray& station : stations) {
-        if (isCircular(work.sectionType)) circumscribe(station);
-        toStation.push_back(!curved || station.isEmpty()
-                                ? AcGeMatrix3d::kIdentity
-                                : startToSection(*work.cutterPath, meanOfPoints(station), normalOfPoints(station)));
-        const AcGeMatrix3d toStart = toStation.back().inverse();
-        for (const AcGePoint3d& point : station) {
+    const auto reach = [&](const AcGePoint3dArray& points, const AcGeMatrix3d& toSection) {
+        const AcGeMatrix3d toStart = toSection.inverse();
+        for (const AcGePoint3d& point : points) {
             const double depth = (curved ? toStart * point : point).asVector().dotProduct(unit);
             back = any ? std::min(back, depth) : depth;
             any = true;
         }
+    };
+    ClosedStations closed;
+    for (AcGePoint3dArray& station : stations) {
+        if (isCircular(work.sectionType)) circumscribe(station);
+        closed.toStation.push_back(toSectionOf(station));
+        reach(station, closed.toStation.back());
     }
     if (faceChains) {
-        for (const AcGePoint3dArray& outline : stationOutlines(work)) {
-            const AcGeMatrix3d toStart =
-                curved ? startToSection(*work.cutterPath, meanOfPoints(outline), normalOfPoints(outline)).inverse()
-                       : AcGeMatrix3d::kIdentity;
-            for (const AcGePoint3d& point : outline) {
-                const double depth = (curved ? toStart * point : point).asVector().dotProduct(unit);
-                back = any ? std::min(back, depth) : depth;
-                any = true;
-            }
-        }
+        for (const AcGePoint3dArray& outline : stationOutlines(work)) reach(outline, toSectionOf(outline));
     }
     back -= across;
     for (int i = 0; i < stations.length(); ++i) {
         AcGePoint3dArray& station = stations[i];
         if (station.isEmpty()) continue;
-        const AcGeMatrix3d& there = toStation[static_cast<size_t>(i)];
+        const AcGeMatrix3d& there = closed.toStation[static_cast<size_t>(i)];
         const AcGeMatrix3d toStart = there.inverse();
         const auto closing = [&](const AcGePoint3d& point) {
             if (!curved) return point + unit * (back - point.asVector().dotProduct(unit));
@@ -280,10 +284,19 @@ void loftStations(CopeWork& work, AcArray<AcGePoint3dArray> stations, const AcGe
         station.insertAt(0, first);
         station.append(last);
     }
+    closed.chains = stations;
+    return closed;
+}
+
+/// Lofts through the station chains, each closed across b on the side away from e. What the loft makes reaches the
+/// caller only when it gave both surfaces and solids.
+void loftStations(CopeWork& work, const AcArray<AcGePoint3dArray>& chains, const AcGeVector3d& e, bool faceChains) {
+    const ClosedStations closed = closeStations(work, chains, e, faceChains);
+    const AcArray<AcGePoint3dArray>& stations = closed.chains;
     std::vector<std::unique_ptr<AcDbSurface>> ownedSurfaces;
     std::vector<std::unique_ptr<AcDb3dSolid>> ownedSolids;
     // The modeler grows no loft along a curved path in time: there each pair's cope solid is lofted grown instead.
-    const bool loftedGrown = curved && work.gap > 0.0;
+    const bool loftedGrown = AcDbLine::cast(work.cutterPath) == nullptr && work.gap > 0.0;
     if (!loftedGrown) {
         AcArray<AcDb3dSolid*> made;
         // The lofts come back as they are and are grown here, where a refused growth can stop the cope.
@@ -302,8 +315,9 @@ void loftStations(CopeWork& work, AcArray<AcGePoint3dArray> stations, const AcGe
             for (AcDb3dSolid* solid : made) delete solid;
             if (surfaces.isEmpty()) continue;
             for (AcDbSurface* surface : surfaces) ownedSurfaces.emplace_back(surface);
-            std::unique_ptr<AcDb3dSolid> grown = grownLoft(work, stations[i], toStation[static_cast<size_t>(i)],
-                                                           stations[i + 1], toStation[static_cast<size_t>(i) + 1]);
+            std::unique_ptr<AcDb3dSolid> grown =
+                grownLoft(work, stations[i], closed.toStation[static_cast<size_t>(i)], stations[i + 1],
+                          closed.toStation[static_cast<size_t>(i) + 1]);
             if (!grown) {
                 work.clearanceLost = true;
                 continue;

@@ -227,10 +227,7 @@ TEST_F(CopeCurvedTrials, CopesIntoCurvedCuttersLeaveOneBodyClearOfTheCutter) {
     EXPECT_EQ(tally.wrong, 0);
 }
 
-// Tapered and haunched cutters on arcs are cut by lofts drawn straight from station to station, each station's chain
-// laid out in the start section's frame, and a haunched round cutter's cones take no part: copes into them are left
-// inside the cutter (a haunched round cutter's, on lines as well).
-TEST_F(CopeCurvedTrials, DISABLED_CopesIntoCurvedTaperedCuttersLeaveOneBodyClearOfTheCutter) {
+TEST_F(CopeCurvedTrials, CopesIntoCurvedTaperedCuttersLeaveOneBodyClearOfTheCutter) {
     const trials::Tally tally =
         trials::run("cope-curved-lofted", 24, 30.0, [](trials::Trial& trial) { return curvedCope(trial, true); });
     EXPECT_EQ(tally.wrong, 0);
@@ -357,6 +354,34 @@ TEST_F(CopeCurvedTrials, RandomCurvedCopesThatWentWrong) {
     trials::Trial trial("cope-curved", 0x22fd8f3abc6466e4ull);
     const trials::Verdict verdict = curvedCope(trial, false);
     EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+}
+
+// Random copes into tapered and haunched cutters on arcs that went wrong once the cuts followed the arc: a haunched
+// round cutter coped with a gap ran past its time bound, the modeler grinding for ten seconds on growing each loft
+// along the arc and then failing (16e0); a channel coped square across a tapered wide flange turned a half turn in a
+// tilted plane kept 22.7 mm3 inside it, the copy lengthened at its start having taken the frame of the new tangent
+// alone (16e9); an angle coming along the vertical of a haunched wide flange turned a quarter turn was left in two
+// pieces, the face cut closed twice the flange's width behind the near face, short of the haunch's far face (16f0).
+TEST_F(CopeCurvedTrials, RandomCopesIntoCurvedTaperedCuttersThatWentWrong) {
+    trials::expectFound("cope-curved-lofted",
+                        {{0x43a54bcc4d2416e0ull, trials::Verdict::Kind::right},
+                         {0x43a54bcc4d2416e9ull, trials::Verdict::Kind::right},
+                         {0x43a54bcc4d2416f0ull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return curvedCope(trial, true); });
+}
+
+// Random copes into tapered and haunched cutters on arcs that are still wrong, each left in two pieces: a pipe 192
+// across coped obliquely with a gap of 2.4 into a tapered wide flange on a level arc of radius 3971, a piece of 554 mm3
+// left apart between a tenth and a fifth of its length from its joined end, whether or not the cope solid is grown by
+// the gap (1700); a round bar 10 across coped obliquely into a haunched round cutter on a tilted arc of radius 2713,
+// its joined end's first 65 mm left apart (1747); a round bar 25 across, mirrored and turned, coped square across a
+// haunched wide flange on a tilted arc of radius 2193 with a gap of 4.8 (172b).
+TEST_F(CopeCurvedTrials, DISABLED_RandomCopesIntoCurvedTaperedCuttersThatAreLeftInPieces) {
+    for (const uint64_t seed : {0x43a54bcc4d241700ull, 0x43a54bcc4d241747ull, 0x43a54bcc4d24172bull}) {
+        trials::Trial trial("cope-curved-lofted", seed);
+        const trials::Verdict verdict = curvedCope(trial, true);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    }
 }
 
 // Random copes into curved cutters that are still wrong: a wide flange 560 deep and a round bar 61 across, each coped

@@ -101,6 +101,30 @@ TEST_F(CutterStations, CircularChainsAreHalfCirclesInTwelveDegreeSteps) {
     }
 }
 
+TEST_F(CutterStations, OverlappingConesOfAHaunchedRoundMemberAreChainedApart) {
+    // Cones of 700 and 600 on a member 1000 long overlap from 400 to 700: the tube's ends stand at 700 and 400, and an
+    // empty chain between them keeps the tube from being lofted back across the overlap.
+    auto haunched = pickedAtBottom(kHaunchCircular, {{L"DIA_START", 300},
+                                                     {L"DIA_MIDDLE", 200},
+                                                     {L"DIA_END", 400},
+                                                     {L"CONE_LENGTH_START", 700},
+                                                     {L"CONE_LENGTH_END", 600},
+                                                     {L"THK", 12}});
+    const auto chains =
+        DbxUtils::GetListPointAtSectionForTaperedHaunchMember(haunched.get(), kV, kD, kCopePlusSide, 50);
+    ASSERT_EQ(chains.length(), 5);
+    const double stations[] = {0, 700, -1, 400, 1000};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        if (stations[i] < 0) {
+            EXPECT_TRUE(chains[i].isEmpty());
+            continue;
+        }
+        ASSERT_EQ(chains[i].length(), 18);
+        EXPECT_NEAR(chains[i][1].x, stations[i], 1e-6);
+    }
+}
+
 TEST_F(CutterStations, HaunchedWideFlangeGivesAChainAtEveryStationInPathOrder) {
     auto member = pickedAtBottom(kHaunchWideFlange, {{L"DS", 400},
                                                      {L"DH", 300},
