@@ -217,8 +217,10 @@ trials::Verdict curvedCope(trials::Trial& trial, bool lofted) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);
+    // A tapered or haunched cutter on an arc cannot be grown in time to judge the clearance by; the clearance round
+    // such a cutter is judged by a case of its own.
     return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1,
-                             setback);
+                             setback, !lofted);
 }
 
 TEST_F(CopeCurvedTrials, CopesIntoCurvedCuttersLeaveOneBodyClearOfTheCutter) {
@@ -375,9 +377,12 @@ TEST_F(CopeCurvedTrials, RandomCopesIntoCurvedTaperedCuttersThatWentWrong) {
 // left apart between a tenth and a fifth of its length from its joined end, whether or not the cope solid is grown by
 // the gap (1700); a round bar 10 across coped obliquely into a haunched round cutter on a tilted arc of radius 2713,
 // its joined end's first 65 mm left apart (1747); a round bar 25 across, mirrored and turned, coped square across a
-// haunched wide flange on a tilted arc of radius 2193 with a gap of 4.8 (172b).
+// haunched wide flange on a tilted arc of radius 2193 with a gap of 4.8 (172b); found by soaks, a tee coming along the
+// vertical of a tapered wide flange on a tilted arc of radius 1507, a piece within 46 mm of its joined end left apart
+// (0c54), and a pipe 51 across coped obliquely into a tapered wide flange on a level arc of radius 2273 (0c62).
 TEST_F(CopeCurvedTrials, DISABLED_RandomCopesIntoCurvedTaperedCuttersThatAreLeftInPieces) {
-    for (const uint64_t seed : {0x43a54bcc4d241700ull, 0x43a54bcc4d241747ull, 0x43a54bcc4d24172bull}) {
+    for (const uint64_t seed : {0x43a54bcc4d241700ull, 0x43a54bcc4d241747ull, 0x43a54bcc4d24172bull,
+                                0xb836054dc0890c54ull, 0xb836054dc0890c62ull}) {
         trials::Trial trial("cope-curved-lofted", seed);
         const trials::Verdict verdict = curvedCope(trial, true);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();

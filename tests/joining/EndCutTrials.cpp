@@ -184,7 +184,7 @@ void notePoint(trials::Trial& trial, const char* what, const AcGePoint3d& p) {
 }  // namespace
 
 trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
-                          const AcGePlane& farHalf, int joinedEnd, double setback) {
+                          const AcGePlane& farHalf, int joinedEnd, double setback, bool judgeClearance) {
     if (!trials::kernelValid(b.body()) || !trials::kernelValid(a.body())) return trials::Verdict::wrong("members");
     const double before = volume(a);
     const double overlap = common(a, b);
@@ -219,7 +219,7 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
     if (left > tolerance) return trials::Verdict::wrong("overlaps the cutter by %.17g", left);
     const bool round = b.getSectionType() == kStructuralPipe || b.getSectionType() == kRoundBar;
     const double clearance = setback > 0 && !round ? std::min(gap, setback) : gap;
-    if (clearance > 0) {
+    if (judgeClearance && clearance > 0) {
         AcDb3dSolid grown(b);
         const double margin = std::min(0.25 * clearance, 1.0);
         if (grown.offsetBody(clearance - margin) == Acad::eOk) {
