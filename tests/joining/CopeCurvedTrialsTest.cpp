@@ -229,11 +229,11 @@ TEST_F(CopeCurvedTrials, CopesIntoCurvedCuttersLeaveOneBodyClearOfTheCutter) {
     EXPECT_EQ(tally.wrong, 0);
 }
 
-// Each of these copes takes some seconds, its lofts and Booleans being along arcs: a dozen keep the test well inside
-// CTest's bound, under the sanitizers too.
+// Each of these copes takes some seconds, its lofts and Booleans being along arcs, and under a full machine a few take
+// more than half a minute: a dozen, each bounded by a minute, keep the test inside CTest's bound.
 TEST_F(CopeCurvedTrials, CopesIntoCurvedTaperedCuttersLeaveOneBodyClearOfTheCutter) {
     const trials::Tally tally =
-        trials::run("cope-curved-lofted", 12, 30.0, [](trials::Trial& trial) { return curvedCope(trial, true); });
+        trials::run("cope-curved-lofted", 12, 60.0, [](trials::Trial& trial) { return curvedCope(trial, true); });
     EXPECT_EQ(tally.wrong, 0);
 }
 
