@@ -1,6 +1,6 @@
 #include "PathEnds.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
@@ -100,12 +100,18 @@ void adoptPath(VantrelSteelComponent& member, std::unique_ptr<AcDbCurve> path, b
     // and not twisted about it; the frame that the new tangent alone gives matches that only where the path lies
     // level.
     const AcDbArc* arc = AcDbArc::cast(member.GetPathExtrude());
+    // The old normal can lean off the old tangent by a hair (a normal taken along a short chord): the carried
+    // direction is measured square to the new tangent, and the turn is the shorter one, so that a level path keeps
+    // its rotation angle as it was.
     const AcGeVector3d carried =
         AcGeVector3d(oldDirection)
-            .transformBy(oldTangent.rotateTo(tangent, arc != nullptr ? arc->normal() : AcGeVector3d()));
-    const double twist = member.getDirection().angleTo(carried, tangent);
+            .transformBy(oldTangent.rotateTo(tangent, arc != nullptr ? arc->normal() : AcGeVector3d()))
+            .orthoProject(tangent);
+    if (carried.isZeroLength()) return;
+    double twist = member.getDirection().angleTo(carried, tangent);
+    if (twist > kFullTurn / 2) twist -= kFullTurn;
     constexpr double kLevel = 1e-9;
-    if (std::min(twist, kFullTurn - twist) > kLevel) member.setRotateAngle(member.getRotateAngle() + twist);
+    if (std::abs(twist) > kLevel) member.setRotateAngle(member.getRotateAngle() + twist);
 }
 
 std::unique_ptr<AcDb3dSolid> solidLike(const VantrelSteelComponent& member) {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "JoiningFixture.h"
+#include "host/curves/AcDbPolyline.h"
 #include "vantrel/sections/CWallSection.h"
 
 namespace {
@@ -78,6 +80,31 @@ TEST_F(Extend, AMemberOnATiltedArcGrownAtItsStartKeepsItsSectionWhereItWas) {
     ASSERT_TRUE(DbxUtils::ExtendSteelComponent(member.get(), kMemberStart, 100));
     EXPECT_NEAR(volumeOf(*member), kFlangeArea * (2000 + 100), 1e-6 * kFlangeArea * 2100);
     EXPECT_NEAR(unionAndCommon(before, *member).second, kFlangeArea * 2000, 1e-6 * kFlangeArea * 2000);
+}
+
+TEST_F(Extend, AMemberOnALevelArcGrownAtItsStartKeepsItsRotation) {
+    // On a level arc the section's frame from the new start tangent is the one the body carries there: the rotation
+    // stays as it was, to the last digits, and is not taken round a full turn. Level polylines starting on an arc
+    // alike. The member's normal is taken along a short chord, a hair off the start tangent.
+    const double rotations[] = {0.7303520362, 2.4261432107, 4.7147170130, 6.0025785422};
+    for (const double rotation : rotations) {
+        for (const bool clockwise : {false, true}) {
+            SCOPED_TRACE(std::to_string(rotation) + (clockwise ? " clockwise" : ""));
+            auto member =
+                flangeAlong(new AcDbArc({100, 200, 0}, AcGeVector3d(0, 0, clockwise ? -1 : 1), 1800, 0.3, 1.2));
+            member->setRotateAngle(rotation);
+            ASSERT_TRUE(DbxUtils::ExtendSteelComponent(member.get(), kMemberStart, 150));
+            EXPECT_NEAR(member->getRotateAngle(), rotation, 1e-12);
+        }
+        auto* polyline = new AcDbPolyline();
+        polyline->addVertexAt(0, AcGePoint2d(0, 0), std::tan(0.6 / 4));
+        polyline->addVertexAt(1, AcGePoint2d(900, 0), 0);
+        polyline->addVertexAt(2, AcGePoint2d(1700, 300), 0);
+        auto member = flangeAlong(polyline);
+        member->setRotateAngle(rotation);
+        ASSERT_TRUE(DbxUtils::ExtendSteelComponent(member.get(), kMemberStart, 150));
+        EXPECT_NEAR(member->getRotateAngle(), rotation, 1e-12);
+    }
 }
 
 TEST_F(Extend, SolidExtensionKeepsEarlierCuts) {
