@@ -722,10 +722,10 @@ TEST_F(CopeApproachTrials, RandomTiltedCopesThatWentWrong) {
     }
 }
 
-// A pipe 403 across coming square onto a girder's flange toes, its end at the toes, cut around the top flange: the
-// kernel finds no meeting of the pipe and the cutting body at all, answers the subtraction as if they lay apart, and
-// the pipe keeps its end inside the clearance (0f16). With a fuzzy value of a millionth the kernel finds it.
-TEST_F(CopeApproachTrials, DISABLED_APipeOnAGirdersFlangeToesIsCutAroundTheFlange) {
+// A pipe 403 across coming a hair off square onto a girder's flange toes, its end at the toes, cut around the top
+// flange: the modeler split the pipe and the cutting body where they cross, kept every piece of the pipe and none of
+// the cutter, and the pipe kept its end inside the clearance (0f16).
+TEST_F(CopeApproachTrials, APipeOnAGirdersFlangeToesIsCutAroundTheFlange) {
     trials::Trial trial("cope-tilted", 0xb3d1e4fba56a0f16ull);
     const trials::Verdict verdict = tiltedCope(trial);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();

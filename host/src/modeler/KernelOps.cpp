@@ -1,4 +1,7 @@
+#include <BOPAlgo_Builder.hxx>
+#include <BOPAlgo_PaveFiller.hxx>
 #include <BOPAlgo_Tools.hxx>
+#include <BOPTools_AlgoTools3D.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
@@ -37,10 +40,12 @@
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomLProp_SLProps.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
+#include <IntTools_Context.hxx>
 #include <Precision.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
@@ -52,6 +57,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -265,44 +271,151 @@ TopoDS_Shape ownCopy(const TopoDS_Shape& body) {
     return BRepBuilderAPI_Copy(body, Standard_False).Shape();
 }
 
+/// The operation performed by the kernel; with a fuzzy value, one that takes points that close as one.
+std::unique_ptr<BRepAlgoAPI_BooleanOperation> performed(BoolOp operation, const TopoDS_Shape& first,
+                                                        const TopoDS_Shape& second, double fuzzy) {
+    std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm;
+    if (fuzzy == 0) {
+        // The kernel's two-shape constructors perform the operation themselves.
+        switch (operation) {
+            case BoolOp::unite: return std::make_unique<BRepAlgoAPI_Fuse>(first, second);
+            case BoolOp::intersect: return std::make_unique<BRepAlgoAPI_Common>(first, second);
+            case BoolOp::subtract: return std::make_unique<BRepAlgoAPI_Cut>(first, second);
+        }
+    }
+    switch (operation) {
+        case BoolOp::unite: algorithm = std::make_unique<BRepAlgoAPI_Fuse>(); break;
+        case BoolOp::intersect: algorithm = std::make_unique<BRepAlgoAPI_Common>(); break;
+        case BoolOp::subtract: algorithm = std::make_unique<BRepAlgoAPI_Cut>(); break;
+    }
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(first);
+    tools.Append(second);
+    algorithm->SetArguments(arguments);
+    algorithm->SetTools(tools);
+    algorithm->SetFuzzyValue(fuzzy);
+    algorithm->Build();
+    return algorithm;
+}
+
+bool done(const BRepAlgoAPI_BooleanOperation& algorithm) {
+    return algorithm.IsDone() && !algorithm.HasErrors();
+}
+
+/// Where the point lies from the solids of the body: inside one of them, on the boundary of one, or outside all.
+TopAbs_State stateIn(const gp_Pnt& point, const TopoDS_Shape& body, const Handle(IntTools_Context) & context,
+                     double tolerance) {
+    bool on = false;
+    for (TopExp_Explorer it(body, TopAbs_SOLID); it.More(); it.Next()) {
+        BRepClass3d_SolidClassifier& classifier = context->SolidClassifier(TopoDS::Solid(it.Current()));
+        classifier.Perform(point, tolerance);
+        if (classifier.State() == TopAbs_IN) return TopAbs_IN;
+        on = on || classifier.State() == TopAbs_ON;
+    }
+    return on ? TopAbs_ON : TopAbs_OUT;
+}
+
+/// Whether the point lies within the tolerance of a face of the body.
+bool nearBoundary(const gp_Pnt& point, const TopoDS_Shape& body, double tolerance) {
+    BRep_Builder builder;
+    TopoDS_Compound shells;
+    builder.MakeCompound(shells);
+    for (TopExp_Explorer it(body, TopAbs_SHELL); it.More(); it.Next()) builder.Add(shells, it.Current());
+    const BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(point).Vertex(), shells);
+    return nearest.IsDone() && nearest.Value() <= tolerance;
+}
+
+/// Whether each piece into which the kernel split a face of either body lies on the side of the other body where
+/// the result needs it if the result holds it, and on the other side if not: a piece of the first body is kept
+/// inside the second by an intersection and outside it otherwise, a piece of the second is kept inside the first
+/// unless the two are united. A piece whose point lies on the other body's boundary, where the two share a face,
+/// is left to the kernel. Only faces cut into several pieces are asked, and a point outside the other body's box is
+/// outside it: a Boolean of bodies that do not cross costs nothing more, and one that does a small share of its time.
+bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, const TopoDS_Shape& first,
+                   const TopoDS_Shape& second, double fuzzy) {
+    const BOPAlgo_PBuilder& builder = algorithm.Builder();
+    const BOPAlgo_PPaveFiller& filler = algorithm.DSFiller();
+    if (builder == nullptr || filler == nullptr) return true;
+    const TopTools_DataMapOfShapeListOfShape& images = builder->Images();
+    if (images.IsEmpty()) return true;
+    Handle(IntTools_Context) context = filler->Context();
+    if (context.IsNull()) context = new IntTools_Context;
+    TopTools_IndexedMapOfShape kept;
+    TopExp::MapShapes(algorithm.Shape(), TopAbs_FACE, kept);
+    for (const bool ofFirst : {true, false}) {
+        const TopoDS_Shape& own = ofFirst ? first : second;
+        const TopoDS_Shape& other = ofFirst ? second : first;
+        const bool keptInside = ofFirst ? operation == BoolOp::intersect : operation != BoolOp::unite;
+        TopTools_IndexedMapOfShape faces;
+        TopExp::MapShapes(own, TopAbs_FACE, faces);
+        Bnd_Box box;
+        BRepBndLib::Add(other, box);
+        for (int i = 1; i <= faces.Extent(); ++i) {
+            const TopTools_ListOfShape* pieces = images.Seek(faces(i));
+            if (pieces == nullptr || pieces->Extent() < 2) continue;
+            for (const TopoDS_Shape& piece : *pieces) {
+                const TopoDS_Face& face = TopoDS::Face(piece);
+                gp_Pnt point;
+                gp_Pnt2d parameters;
+                if (BOPTools_AlgoTools3D::PointInFace(face, point, parameters, context) != 0) continue;
+                const double tolerance = std::max({kPointTolerance, 2 * fuzzy, BRep_Tool::Tolerance(face)});
+                Bnd_Box reach = box;
+                reach.Enlarge(tolerance);
+                const TopAbs_State state = reach.IsOut(point) ? TopAbs_OUT : stateIn(point, other, context, tolerance);
+                if (state == TopAbs_ON) continue;
+                if (kept.Contains(face) == ((state == TopAbs_IN) == keptInside)) continue;
+                // The classifier can take a point of a face that lies on the other body's face, such as one cone
+                // on another, for a point inside: a piece is out of place only when it stands off the boundary.
+                if (!nearBoundary(point, other, tolerance)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// A fuzzy value for asking a Boolean again: a few times the kernel's own precision, more for large bodies, but
+/// far below the smallest gap that must survive.
+double retryFuzzy(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    Bnd_Box box;
+    BRepBndLib::Add(first, box);
+    BRepBndLib::Add(second, box);
+    const double size = box.IsVoid() ? 0 : std::sqrt(box.SquareExtent());
+    return std::clamp(1e-9 * size, 10 * Precision::Confusion(), 1e-5);
+}
+
 }  // namespace
 
 Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                           TopoDS_Shape& result) {
     if (first.IsNull() || second.IsNull()) return Acad::eInvalidInput;
     return guarded([&] {
-        TopoDS_Shape made;
-        bool failed = true;
-        // The kernel's two-shape constructors perform the operation themselves; building it again would only
-        // repeat the whole work.
-        const auto run = [&](BRepAlgoAPI_BooleanOperation&& algorithm) {
-            failed = !algorithm.IsDone() || algorithm.HasErrors();
-            if (!failed) made = algorithm.Shape();
-        };
-        switch (operation) {
-            case BoolOp::unite: run(BRepAlgoAPI_Fuse(first, second)); break;
-            case BoolOp::intersect: run(BRepAlgoAPI_Common(first, second)); break;
-            case BoolOp::subtract: run(BRepAlgoAPI_Cut(first, second)); break;
-        }
-        if (failed) return Acad::eGeneralModelingFailure;
+        std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performed(operation, first, second, 0);
+        if (!done(*algorithm)) return Acad::eGeneralModelingFailure;
+        // The kernel can split the faces of both bodies where they cross and then sort some of the pieces to the
+        // wrong side: a pipe whose end stands a few millimetres into a block, its end face a few hundredths of a
+        // degree off the block's face, came back whole from a cut, its end still inside the block, with success.
+        // Pieces out of place are asked again with a fuzzy value, which finds the crossing there; an answer
+        // still out of place is no answer.
+        double fuzzy = 0;
         const bool solids = hasSolid(first) || hasSolid(second);
+        if (hasSolid(first) && hasSolid(second) && !piecesInPlace(*algorithm, operation, first, second, 0)) {
+            fuzzy = retryFuzzy(first, second);
+            algorithm = performed(operation, first, second, fuzzy);
+            if (!done(*algorithm) || !piecesInPlace(*algorithm, operation, first, second, fuzzy))
+                return Acad::eGeneralModelingFailure;
+        }
+        const TopoDS_Shape made = algorithm->Shape();
         const TopoDS_Shape answer = solids ? solidsOf(withVoidsInside(made)) : facesOf(made);
         // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
         // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
         // worked out too and the two must add up.
         if (operation != BoolOp::unite && hasSolid(first) && hasSolid(second) &&
             (hasClosingFaces(first) || hasClosingFaces(second))) {
-            TopoDS_Shape rest;
-            failed = true;
-            const auto other = [&](BRepAlgoAPI_BooleanOperation&& algorithm) {
-                failed = !algorithm.IsDone() || algorithm.HasErrors();
-                if (!failed) rest = solidsOf(withVoidsInside(algorithm.Shape()));
-            };
-            if (operation == BoolOp::subtract)
-                other(BRepAlgoAPI_Common(first, second));
-            else
-                other(BRepAlgoAPI_Cut(first, second));
-            if (failed || !partsAddUp(tightVolume(first), answer, rest)) return Acad::eGeneralModelingFailure;
+            const BoolOp complement = operation == BoolOp::subtract ? BoolOp::intersect : BoolOp::subtract;
+            const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other = performed(complement, first, second, fuzzy);
+            if (!done(*other)) return Acad::eGeneralModelingFailure;
+            const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
+            if (!partsAddUp(tightVolume(first), answer, rest)) return Acad::eGeneralModelingFailure;
         }
         result = answer;
         return Acad::eOk;
