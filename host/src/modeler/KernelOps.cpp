@@ -49,6 +49,7 @@
 #include <gp.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pnt2d.hxx>
+#include <gp_Torus.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -247,13 +248,37 @@ bool reachesSide(const TopoDS_Shape& body, const gp_Pln& plane, bool positiveSid
     return false;
 }
 
+/// Where the frame of a cutting face in the plane should stand: at the centre of a torus of the body whose axis lies
+/// in the plane, else at the foot of the body's middle. The kernel meets a plane through a torus's axis in the two
+/// exact circles only when the torus's centre lies within 1e-14 of the plane as reckoned from the plane's own origin,
+/// which rounding misses at a few units from it; otherwise it traces the crossing and fits B-splines within a
+/// millionth, which leave the cut face and its neighbours off the true circles and the volume off by parts in a
+/// hundred million. A centre that lies within a thousandth of the point tolerance of the plane is taken to lie in it:
+/// the face then passes through it exactly.
+gp_Pnt cuttingFrameOrigin(const TopoDS_Shape& body, const gp_Pln& plane, const gp_Pnt& foot) {
+    constexpr double kCentreOnPlane = 1e-3 * kPointTolerance;
+    const gp_Vec normal(plane.Axis().Direction());
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        const BRepAdaptor_Surface surface(TopoDS::Face(faces.Current()), Standard_False);
+        if (surface.GetType() != GeomAbs_Torus) continue;
+        const gp_Torus torus = surface.Torus();
+        if (std::abs(gp_Vec(torus.Axis().Direction()).Dot(normal)) <= Precision::Angular() &&
+            plane.Distance(torus.Location()) <= kCentreOnPlane)
+            return torus.Location();
+    }
+    return foot;
+}
+
 /// A box on one side of the plane that holds all of the body on that side: a square of the plane round the foot of
-/// the body's middle, reaching past the body's box, pushed out along the normal as far.
-TopoDS_Shape sideBox(const gp_Pln& plane, const PlaneSpan& span, bool positiveSide) {
+/// the body's middle, reaching past the body's box, pushed out along the normal as far. The square's plane is the
+/// given plane's, with its frame moved to `origin`.
+TopoDS_Shape sideBox(const gp_Pln& plane, const PlaneSpan& span, const gp_Pnt& origin, bool positiveSide) {
     const double reach = span.size + 1;
     gp_Ax3 frame = plane.Position();
-    frame.SetLocation(span.foot);
-    const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(frame), -reach, reach, -reach, reach).Face();
+    frame.SetLocation(origin);
+    const gp_Vec toFoot(origin, span.foot);
+    const double u = toFoot.Dot(gp_Vec(frame.XDirection())), v = toFoot.Dot(gp_Vec(frame.YDirection()));
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(frame), u - reach, u + reach, v - reach, v + reach).Face();
     return BRepPrimAPI_MakePrism(face, gp_Vec(plane.Axis().Direction()) * (positiveSide ? reach : -reach)).Shape();
 }
 
@@ -336,9 +361,10 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         // The kernel can miss where a turned face crosses an unbounded plane altogether, and hand back the whole
         // body on one side and nothing on the other, by how the plane's parameters fall on the body: each side is
         // taken by a box of the plane's bounded square instead.
-        BRepAlgoAPI_Common above(ownCopy(near), sideBox(nearPlane, nearSpan, true));
+        const gp_Pnt frameOrigin = cuttingFrameOrigin(near, nearPlane, nearSpan.foot);
+        BRepAlgoAPI_Common above(ownCopy(near), sideBox(nearPlane, nearSpan, frameOrigin, true));
         if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
-        BRepAlgoAPI_Common below(ownCopy(near), sideBox(nearPlane, nearSpan, false));
+        BRepAlgoAPI_Common below(ownCopy(near), sideBox(nearPlane, nearSpan, frameOrigin, false));
         if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape keptSide = solidsOf(withVoidsInside(above.Shape()));
         const TopoDS_Shape rest = solidsOf(withVoidsInside(below.Shape()));
