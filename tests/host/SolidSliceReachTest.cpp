@@ -15,6 +15,7 @@
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbRegion.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
 
@@ -396,10 +397,11 @@ TEST(SolidSliceReach, ALongMemberOnADiagonalIsCutNearEitherEnd) {
 TEST(SolidSliceReach, APlaneThroughATurnedRingsAxisCutsItAlongTheRingsOwnCircles) {
     // A ring of radii 1.55 and 0.61 about (10, 2.6) in the xz plane, turned 0.7 rad about z, cut by the plane through
     // z at the angle a, its normal (-sin a, cos a, 0): the side kept runs from a to 0.7, and by Pappus holds
-    // pi (R^2 - r^2) 10 (0.7 - a), the other side the rest. The crossing is two circles: a side fitted to them
-    // instead comes out off by parts in a hundred million and with edges widened to a millionth.
+    // pi (R^2 - r^2) 10 (0.7 - a), the other side the rest, and the section there is the annulus pi (R^2 - r^2).
+    // The crossing is two circles: a side fitted to them instead comes out off by parts in a hundred million and with
+    // edges widened to a millionth.
     const double outer = 1.55, bore = 0.61, centre = 10, height = 2.6, turn = 0.7;
-    const double section = kPi * (outer * outer - bore * bore);
+    const double area = kPi * (outer * outer - bore * bore);
     const struct {
         const char* name;
         AcGeMatrix3d motion;
@@ -407,15 +409,15 @@ TEST(SolidSliceReach, APlaneThroughATurnedRingsAxisCutsItAlongTheRingsOwnCircles
         {"at the origin", AcGeMatrix3d()},
         {"turned and some 700 out", AcGeMatrix3d::translation({429.7, 457.5, 321.5}) *
                                         AcGeMatrix3d::rotation(3.35, AcGeVector3d(0.66, -0.25, 0.71).normal())},
-        {"turned and a million out", AcGeMatrix3d::translation({1e6, -2e5, 7e5}) *
-                                         AcGeMatrix3d::rotation(1.1, AcGeVector3d(-1, 2, 2).normal())},
+        {"turned and a million out",
+         AcGeMatrix3d::translation({1e6, -2e5, 7e5}) * AcGeMatrix3d::rotation(1.1, AcGeVector3d(-1, 2, 2).normal())},
     };
     for (const auto& place : places) {
         for (const double angle : {0.0208, 0.35, 0.6}) {
             // The plane's own origin lies on the axis, or far along the plane away from it.
             for (const double off : {0.0, 40.0}) {
-                SCOPED_TRACE(testing::Message() << place.name << ", cut at " << angle << ", plane origin " << off
-                                                << " off the axis");
+                SCOPED_TRACE(testing::Message()
+                             << place.name << ", cut at " << angle << ", plane origin " << off << " off the axis");
                 auto region = trials::makeRegion(trials::ring(outer, bore).moved(centre, height),
                                                  {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
                 ASSERT_NE(region, nullptr);
@@ -427,11 +429,18 @@ TEST(SolidSliceReach, APlaneThroughATurnedRingsAxisCutsItAlongTheRingsOwnCircles
                 AcGePoint3d origin = AcGePoint3d::kOrigin + AcGeVector3d(std::cos(angle), std::sin(angle), 0) * off;
                 normal.transformBy(place.motion);
                 origin.transformBy(place.motion);
+                AcDbRegion* section = nullptr;
+                ASSERT_EQ(ring.getSection(AcGePlane(origin, normal), section), Acad::eOk);
+                const std::unique_ptr<AcDbRegion> sectionOwned(section);
+                ASSERT_NE(section, nullptr);
+                double sectionArea = -1;
+                EXPECT_EQ(section->getArea(sectionArea), Acad::eOk);
+                EXPECT_NEAR(sectionArea, area, 1e-12 * area);
                 AcDb3dSolid* other = nullptr;
                 ASSERT_EQ(ring.getSlice(AcGePlane(origin, normal), true, other), Acad::eOk);
                 std::unique_ptr<AcDb3dSolid> owned(other);
                 ASSERT_NE(other, nullptr);
-                const double kept = section * centre * (turn - angle), rest = section * centre * angle;
+                const double kept = area * centre * (turn - angle), rest = area * centre * angle;
                 EXPECT_NEAR(trials::kernelVolume(ring.body()), kept, 1e-10 * kept);
                 EXPECT_NEAR(trials::kernelVolume(other->body()), rest, 1e-10 * kept);
                 EXPECT_NEAR(volumeOf(ring), kept, 1e-10 * kept);

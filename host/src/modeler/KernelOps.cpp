@@ -248,13 +248,13 @@ bool reachesSide(const TopoDS_Shape& body, const gp_Pln& plane, bool positiveSid
     return false;
 }
 
-/// Where the frame of a cutting face in the plane should stand: at the centre of a torus of the body whose axis lies
-/// in the plane, else at the foot of the body's middle. The kernel meets a plane through a torus's axis in the two
-/// exact circles only when the torus's centre lies within 1e-14 of the plane as reckoned from the plane's own origin,
-/// which rounding misses at a few units from it; otherwise it traces the crossing and fits B-splines within a
-/// millionth, which leave the cut face and its neighbours off the true circles and the volume off by parts in a
-/// hundred million. A centre that lies within a thousandth of the point tolerance of the plane is taken to lie in it:
-/// the face then passes through it exactly.
+/// Where the frame of a face in the plane that cuts the body should stand: at the centre of a torus of the body whose
+/// axis lies in the plane, else at the foot of the body's middle. The kernel meets a plane through a torus's axis in
+/// the two exact circles only when it finds the torus's centre on the plane to about 1e-14, reckoned from the plane's
+/// own origin, which rounding defeats wherever else that origin stands; otherwise it traces the crossing and fits
+/// B-splines within a millionth, which leave the cut face and its neighbours off the true circles and the volume off
+/// by parts in a hundred million. A centre within a thousandth of the point tolerance of the plane is taken to lie in
+/// it: the face then passes through it exactly.
 gp_Pnt cuttingFrameOrigin(const TopoDS_Shape& body, const gp_Pln& plane, const gp_Pnt& foot) {
     constexpr double kCentreOnPlane = 1e-3 * kPointTolerance;
     const gp_Vec normal(plane.Axis().Direction());
@@ -484,9 +484,13 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         const gp_Vec normal(plane.Axis().Direction());
         const gp_Vec toMiddle(plane.Location(), gp_Pnt((low.XYZ() + high.XYZ()) * 0.5));
         const gp_Pnt foot = plane.Location().Translated(toMiddle - normal * toMiddle.Dot(normal));
-        const gp_Pln placed(gp_Ax3(foot, plane.Axis().Direction(), plane.Position().XDirection()));
+        const gp_Pnt origin = cuttingFrameOrigin(body, plane, foot);
+        const gp_Ax3 frame(origin, plane.Axis().Direction(), plane.Position().XDirection());
+        const gp_Vec toFoot(origin, foot);
+        const double u = toFoot.Dot(gp_Vec(frame.XDirection())), v = toFoot.Dot(gp_Vec(frame.YDirection()));
         const double reachOut = size * 2 + plane.Location().Distance(foot);
-        const TopoDS_Face sheet = BRepBuilderAPI_MakeFace(placed, -reachOut, reachOut, -reachOut, reachOut).Face();
+        const TopoDS_Face sheet =
+            BRepBuilderAPI_MakeFace(gp_Pln(frame), u - reachOut, u + reachOut, v - reachOut, v + reachOut).Face();
         BRepAlgoAPI_Common common(sheet, body);
         if (!common.IsDone() || common.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape cut = facesOf(common.Shape());
