@@ -316,9 +316,12 @@ trials::Verdict bodytrials::offsetRoundTrial(trials::Trial& trial, bool bored, c
         const double turn = std::asin(std::abs(d) / inner);
         return d < 0 ? sweep > 2 * turn + 0.01 : sweep + 2 * turn < 2 * kPi - 0.01;
     };
+    // Halved until the bar stays sound. A bar on a bend of a degree or so can be too short to draw in at all: it is
+    // grown by a tenth of its radius instead. A bend of nearly a whole turn about a short radius leaves room for about
+    // a thousandth of the radius only.
     for (int halvings = 0; !sound(distance); ++halvings) {
-        if (halvings == 8) return trials::Verdict::wrong("no sound distance");
-        distance /= 2;
+        if (halvings == 40) return trials::Verdict::wrong("no sound distance");
+        distance = halvings == 8 && distance < 0 ? 0.1 * radius : distance / 2;
     }
     trial.note("radius %.17g, bore %.17g, centre (%.17g, %.17g, %.17g), normal (%.17g, %.17g, %.17g), distance %.17g",
                radius, bore, centre.x, centre.y, centre.z, normal.x, normal.y, normal.z, distance);
@@ -365,6 +368,16 @@ TEST(OffsetTrials, PipesGrowOutsideAndShrinkInside) {
     const trials::Tally tally = trials::run(
         "offset-pipe", 150, 20, [](trials::Trial& trial) { return bodytrials::offsetRoundTrial(trial, true); });
     EXPECT_EQ(tally.refused, 0);
+}
+
+// A seed a soak found: a bar 95 across on an arc of radius 75 through 1.3 degrees, 1.65 long at its middle, too short
+// to be drawn in by any distance, where the trial found none.
+TEST(OffsetTrials, BarsAndPipesTooShortToDrawInAreGrownInstead) {
+    for (const bool bored : {false, true}) {
+        trials::Trial trial(bored ? "offset-pipe" : "offset-round", 0x3e629cd4c368ac34ull);
+        const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, bored);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
 }
 
 // A seed a soak found: a round bar 0.74 across on an arc of radius 6.1 through 24 degrees, shrunk by 0.16, which is

@@ -15,7 +15,9 @@
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbRegion.h"
 #include "trials/KernelCheck.h"
+#include "trials/Sections.h"
 
 // Slices of bodies of every size, far from the origin or at it, by planes of any normal whose origin lies anywhere in
 // them, judged by closed forms: a plane through the centre of a body symmetric about that centre halves it, a plane
@@ -387,6 +389,65 @@ TEST(SolidSliceReach, ALongMemberOnADiagonalIsCutNearEitherEnd) {
                 const double beyond = 100 * (5000 - t), before = 100 * (5000 + t);
                 EXPECT_NEAR(volumeOf(*bar), facing > 0 ? beyond : before, 1e-6 * 1e6);
                 EXPECT_NEAR(volumeOf(*other), facing > 0 ? before : beyond, 1e-6 * 1e6);
+            }
+        }
+    }
+}
+
+TEST(SolidSliceReach, APlaneThroughATurnedRingsAxisCutsItAlongTheRingsOwnCircles) {
+    // A ring of radii 1.55 and 0.61 about (10, 2.6) in the xz plane, turned 0.7 rad about z, cut by the plane through
+    // z at the angle a, its normal (-sin a, cos a, 0): the side kept runs from a to 0.7, and by Pappus holds
+    // pi (R^2 - r^2) 10 (0.7 - a), the other side the rest, and the section there is the annulus pi (R^2 - r^2).
+    // The crossing is two circles: a side fitted to them instead comes out off by parts in a hundred million and with
+    // edges widened to a millionth.
+    const double outer = 1.55, bore = 0.61, centre = 10, height = 2.6, turn = 0.7;
+    const double area = kPi * (outer * outer - bore * bore);
+    const struct {
+        const char* name;
+        AcGeMatrix3d motion;
+    } places[] = {
+        {"at the origin", AcGeMatrix3d()},
+        {"turned and some 700 out", AcGeMatrix3d::translation({429.7, 457.5, 321.5}) *
+                                        AcGeMatrix3d::rotation(3.35, AcGeVector3d(0.66, -0.25, 0.71).normal())},
+        {"turned and a million out",
+         AcGeMatrix3d::translation({1e6, -2e5, 7e5}) * AcGeMatrix3d::rotation(1.1, AcGeVector3d(-1, 2, 2).normal())},
+    };
+    for (const auto& place : places) {
+        for (const double angle : {0.0208, 0.35, 0.6}) {
+            // The plane's own origin lies on the axis, or far along the plane away from it.
+            for (const double off : {0.0, 40.0}) {
+                SCOPED_TRACE(testing::Message()
+                             << place.name << ", cut at " << angle << ", plane origin " << off << " off the axis");
+                auto region = trials::makeRegion(trials::ring(outer, bore).moved(centre, height),
+                                                 {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+                ASSERT_NE(region, nullptr);
+                AcDb3dSolid ring;
+                ASSERT_EQ(ring.revolve(region.get(), {0, 0, 0}, {0, 0, 1}, turn), Acad::eOk);
+                ASSERT_EQ(ring.transformBy(place.motion), Acad::eOk);
+                const double built = trials::kernelLargestTolerance(ring.body());
+                AcGeVector3d normal(-std::sin(angle), std::cos(angle), 0);
+                AcGePoint3d origin = AcGePoint3d::kOrigin + AcGeVector3d(std::cos(angle), std::sin(angle), 0) * off;
+                normal.transformBy(place.motion);
+                origin.transformBy(place.motion);
+                AcDbRegion* section = nullptr;
+                ASSERT_EQ(ring.getSection(AcGePlane(origin, normal), section), Acad::eOk);
+                const std::unique_ptr<AcDbRegion> sectionOwned(section);
+                ASSERT_NE(section, nullptr);
+                double sectionArea = -1;
+                EXPECT_EQ(section->getArea(sectionArea), Acad::eOk);
+                EXPECT_NEAR(sectionArea, area, 1e-12 * area);
+                AcDb3dSolid* other = nullptr;
+                ASSERT_EQ(ring.getSlice(AcGePlane(origin, normal), true, other), Acad::eOk);
+                std::unique_ptr<AcDb3dSolid> owned(other);
+                ASSERT_NE(other, nullptr);
+                const double kept = area * centre * (turn - angle), rest = area * centre * angle;
+                EXPECT_NEAR(trials::kernelVolume(ring.body()), kept, 1e-10 * kept);
+                EXPECT_NEAR(trials::kernelVolume(other->body()), rest, 1e-10 * kept);
+                EXPECT_NEAR(volumeOf(ring), kept, 1e-10 * kept);
+                EXPECT_LT(trials::kernelLargestTolerance(ring.body()), 2 * built);
+                EXPECT_LT(trials::kernelLargestTolerance(other->body()), 2 * built);
+                EXPECT_TRUE(trials::kernelValid(ring.body()));
+                EXPECT_TRUE(trials::kernelValid(other->body()));
             }
         }
     }

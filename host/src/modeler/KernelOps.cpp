@@ -54,6 +54,7 @@
 #include <gp.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pnt2d.hxx>
+#include <gp_Torus.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -253,13 +254,37 @@ bool reachesSide(const TopoDS_Shape& body, const gp_Pln& plane, bool positiveSid
     return false;
 }
 
+/// Where the frame of a face in the plane that cuts the body should stand: at the centre of a torus of the body whose
+/// axis lies in the plane, else at the foot of the body's middle. The kernel meets a plane through a torus's axis in
+/// the two exact circles only when it finds the torus's centre on the plane to about 1e-14, reckoned from the plane's
+/// own origin, which rounding defeats wherever else that origin stands; otherwise it traces the crossing and fits
+/// B-splines within a millionth, which leave the cut face and its neighbours off the true circles and the volume off
+/// by parts in a hundred million. A centre within a thousandth of the point tolerance of the plane is taken to lie in
+/// it: the face then passes through it exactly.
+gp_Pnt cuttingFrameOrigin(const TopoDS_Shape& body, const gp_Pln& plane, const gp_Pnt& foot) {
+    constexpr double kCentreOnPlane = 1e-3 * kPointTolerance;
+    const gp_Vec normal(plane.Axis().Direction());
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        const BRepAdaptor_Surface surface(TopoDS::Face(faces.Current()), Standard_False);
+        if (surface.GetType() != GeomAbs_Torus) continue;
+        const gp_Torus torus = surface.Torus();
+        if (std::abs(gp_Vec(torus.Axis().Direction()).Dot(normal)) <= Precision::Angular() &&
+            plane.Distance(torus.Location()) <= kCentreOnPlane)
+            return torus.Location();
+    }
+    return foot;
+}
+
 /// A box on one side of the plane that holds all of the body on that side: a square of the plane round the foot of
-/// the body's middle, reaching past the body's box, pushed out along the normal as far.
-TopoDS_Shape sideBox(const gp_Pln& plane, const PlaneSpan& span, bool positiveSide) {
+/// the body's middle, reaching past the body's box, pushed out along the normal as far. The square's plane is the
+/// given plane's, with its frame moved to `origin`.
+TopoDS_Shape sideBox(const gp_Pln& plane, const PlaneSpan& span, const gp_Pnt& origin, bool positiveSide) {
     const double reach = span.size + 1;
     gp_Ax3 frame = plane.Position();
-    frame.SetLocation(span.foot);
-    const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(frame), -reach, reach, -reach, reach).Face();
+    frame.SetLocation(origin);
+    const gp_Vec toFoot(origin, span.foot);
+    const double u = toFoot.Dot(gp_Vec(frame.XDirection())), v = toFoot.Dot(gp_Vec(frame.YDirection()));
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(frame), u - reach, u + reach, v - reach, v + reach).Face();
     return BRepPrimAPI_MakePrism(face, gp_Vec(plane.Axis().Direction()) * (positiveSide ? reach : -reach)).Shape();
 }
 
@@ -449,9 +474,10 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         // The kernel can miss where a turned face crosses an unbounded plane altogether, and hand back the whole
         // body on one side and nothing on the other, by how the plane's parameters fall on the body: each side is
         // taken by a box of the plane's bounded square instead.
-        BRepAlgoAPI_Common above(ownCopy(near), sideBox(nearPlane, nearSpan, true));
+        const gp_Pnt frameOrigin = cuttingFrameOrigin(near, nearPlane, nearSpan.foot);
+        BRepAlgoAPI_Common above(ownCopy(near), sideBox(nearPlane, nearSpan, frameOrigin, true));
         if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
-        BRepAlgoAPI_Common below(ownCopy(near), sideBox(nearPlane, nearSpan, false));
+        BRepAlgoAPI_Common below(ownCopy(near), sideBox(nearPlane, nearSpan, frameOrigin, false));
         if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape keptSide = solidsOf(withVoidsInside(above.Shape()));
         const TopoDS_Shape rest = solidsOf(withVoidsInside(below.Shape()));
@@ -571,9 +597,13 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         const gp_Vec normal(plane.Axis().Direction());
         const gp_Vec toMiddle(plane.Location(), gp_Pnt((low.XYZ() + high.XYZ()) * 0.5));
         const gp_Pnt foot = plane.Location().Translated(toMiddle - normal * toMiddle.Dot(normal));
-        const gp_Pln placed(gp_Ax3(foot, plane.Axis().Direction(), plane.Position().XDirection()));
+        const gp_Pnt origin = cuttingFrameOrigin(body, plane, foot);
+        const gp_Ax3 frame(origin, plane.Axis().Direction(), plane.Position().XDirection());
+        const gp_Vec toFoot(origin, foot);
+        const double u = toFoot.Dot(gp_Vec(frame.XDirection())), v = toFoot.Dot(gp_Vec(frame.YDirection()));
         const double reachOut = size * 2 + plane.Location().Distance(foot);
-        const TopoDS_Face sheet = BRepBuilderAPI_MakeFace(placed, -reachOut, reachOut, -reachOut, reachOut).Face();
+        const TopoDS_Face sheet =
+            BRepBuilderAPI_MakeFace(gp_Pln(frame), u - reachOut, u + reachOut, v - reachOut, v + reachOut).Face();
         BRepAlgoAPI_Common common(sheet, body);
         if (!common.IsDone() || common.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape cut = facesOf(common.Shape());
