@@ -41,6 +41,7 @@
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
@@ -629,10 +630,73 @@ bool isSharpOffset(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original,
     return true;
 }
 
-/// How far, in offset distances, a point of a moved face keeps from every other face of the original where a sharp
-/// offset must keep it on its surface. Only the mitres of edges and corners reach past the distance, 1 / sin(a / 2)
-/// distances from an edge where the faces meet at a; three clears every edge sharper than 39 degrees.
+/// How far, in offset distances, a point of a moved face must keep from every other face of the original before the
+/// offset check asks for it on the result: three clears the mitre of every edge of 39 degrees or more. Sharper edges
+/// are taken one by one, by how far their own mitres reach.
 constexpr double kMitreReach = 3;
+/// An edge sharper than 5 degrees counts as one of 5, so that a knife edge cannot hide the rest of the body from the
+/// check: a mitre that the kernel grows further out than that must lie on faces of the result there too.
+constexpr double kMostMitreReach = 22.9;
+
+/// An edge of the original whose mitre reaches further than `kMitreReach` distances from it.
+struct Mitre {
+    TopoDS_Edge edge;
+    Bnd_Box box;
+    double reach = 0;  // in offset distances
+};
+
+/// The edges of the original whose mitres, grown by an offset by the signed distance, reach past `kMitreReach`.
+/// Where the outward normals of the two faces at an edge part by t and the edge bends the way the offset moves, out
+/// of a convex edge or into a concave one, the moved faces meet 1 / cos(t / 2) distances from it, 1 / sin(a / 2) for
+/// faces that meet at a, and the corner where an end square to the edge meets it lies one distance further along.
+/// Elsewhere the moved faces part or cross within the distance. An edge is sampled along its length, since a curved
+/// face meets its neighbour at an angle that changes along it.
+std::vector<Mitre> farMitres(const TopoDS_Shape& original, double distance) {
+    constexpr int kSamples = 8;
+    TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge;
+    TopExp::MapShapesAndAncestors(original, TopAbs_EDGE, TopAbs_FACE, facesAtEdge);
+    const auto normalAt = [](const TopoDS_Edge& edge, const TopoDS_Face& face, double parameter) -> gp_Vec {
+        double first = 0, last = 0;
+        const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+        const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+        if (curve.IsNull() || surface.IsNull()) return {};
+        const gp_Vec normal = outwardNormalAt(face, surface, curve->Value(parameter));
+        return normal.Magnitude() > 0 ? normal.Normalized() : normal;
+    };
+    std::vector<Mitre> mitres;
+    for (int index = 1; index <= facesAtEdge.Extent(); ++index) {
+        const TopTools_ListOfShape& faces = facesAtEdge(index);
+        if (faces.Extent() != 2 || faces.First().IsSame(faces.Last())) continue;
+        const TopoDS_Face own = TopoDS::Face(faces.First()), other = TopoDS::Face(faces.Last());
+        // The edge as the face holds it: the face lies to the left of its way, seen from outside.
+        TopoDS_Edge edge;
+        for (TopExp_Explorer it(own, TopAbs_EDGE); it.More() && edge.IsNull(); it.Next())
+            if (it.Current().IsSame(facesAtEdge.FindKey(index))) edge = TopoDS::Edge(it.Current());
+        if (edge.IsNull() || BRep_Tool::Degenerated(edge)) continue;
+        const BRepAdaptor_Curve curve(edge);
+        const double first = curve.FirstParameter(), last = curve.LastParameter();
+        double reach = 0;
+        for (int k = 0; k <= kSamples; ++k) {
+            const double parameter = first + (last - first) * k / kSamples;
+            gp_Pnt point;
+            gp_Vec tangent;
+            curve.D1(parameter, point, tangent);
+            const gp_Vec ownNormal = normalAt(edge, own, parameter), otherNormal = normalAt(edge, other, parameter);
+            if (tangent.Magnitude() <= 0 || ownNormal.Magnitude() <= 0 || otherNormal.Magnitude() <= 0) continue;
+            if (edge.Orientation() == TopAbs_REVERSED) tangent.Reverse();
+            const gp_Vec across = ownNormal.Crossed(otherNormal);
+            if ((across.Dot(tangent) > 0) != (distance > 0)) continue;
+            const double parted = std::atan2(across.Magnitude(), ownNormal.Dot(otherNormal));
+            reach = std::max(reach, std::min(kMostMitreReach, 1 / std::max(std::cos(parted / 2), 1e-9)));
+        }
+        reach = std::hypot(reach, 1.0);
+        if (reach <= kMitreReach) continue;
+        Mitre mitre{edge, {}, reach};
+        BRepBndLib::AddOptimal(edge, mitre.box, Standard_False, Standard_False);
+        mitres.push_back(mitre);
+    }
+    return mitres;
+}
 
 /// A face of an offset body, as the offset check finds points on it.
 struct ResultFace {
@@ -668,8 +732,9 @@ bool onSomeFace(const std::vector<ResultFace>& faces, const gp_Pnt& point, doubl
 }
 
 /// Whether the offset body is all of a sharp offset by the signed distance, not a fragment of one: where a point of
-/// an original face, moved along its normal by the distance, keeps clear of the mitres of every other face, it lies
-/// on a face of the result. The faces of a fragment lie on moved faces too, and keep clear of the original.
+/// an original face, moved along its normal by the distance, keeps clear of every other face and of the mitres of
+/// the original's edges, it lies on a face of the result. The faces of a fragment lie on moved faces too, and keep
+/// clear of the original.
 bool holdsEveryFace(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original, double distance) {
     std::vector<OriginalFace> originals;
     for (TopExp_Explorer it(original, TopAbs_FACE); it.More(); it.Next()) {
@@ -695,6 +760,7 @@ bool holdsEveryFace(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original
     if (results.empty() || !tightBounds(offsetBody, low, high)) return false;
     const double tolerance = 1e-6 * std::max(1.0, std::abs(distance)) + 1e-9 * low.Distance(high);
     const double clearance = kMitreReach * std::abs(distance);
+    const std::vector<Mitre> mitres = farMitres(original, distance);
     for (size_t i = 0; i < originals.size(); ++i) {
         for (const FacePoint& at : pointsOnFace(originals[i].face)) {
             const gp_Vec normal = outwardNormalAt(originals[i].face, originals[i].surface, at.uv);
@@ -708,6 +774,12 @@ bool holdsEveryFace(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original
                 const double keep = j == i ? std::abs(distance) - tolerance : clearance;
                 clear = originals[j].box.Distance(movedBox) >= keep ||
                         !nearerThan(originals[j], footOn(originals[j], moved), moved, keep);
+            }
+            for (size_t k = 0; k < mitres.size() && clear; ++k) {
+                const double keep = mitres[k].reach * std::abs(distance);
+                if (mitres[k].box.Distance(movedBox) >= keep) continue;
+                BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(moved).Vertex(), mitres[k].edge);
+                clear = nearest.IsDone() && nearest.Value() >= keep;
             }
             if (clear && !onSomeFace(results, moved, tolerance)) return false;
         }
