@@ -351,8 +351,7 @@ trials::Verdict bodytrials::offsetRoundTrial(trials::Trial& trial, bool bored, c
     const double ends =
         capWedge(bend, outside, std::abs(distance)) - (bored ? capWedge(bend, inside, std::abs(distance)) : 0);
     const double expected = arc ? area * length + std::copysign(2 * ends, distance) : area * (length + 2 * distance);
-    // Where a moved end crosses a round face, their edge is a fitted curve.
-    return judgeOffset(solid, distance, expected, arc ? 1e-7 : 1e-8, further);
+    return judgeOffset(solid, distance, expected, 1e-8, further);
 }
 
 TEST(OffsetTrials, RoundBarsGrowByTheDistance) {
@@ -368,19 +367,19 @@ TEST(OffsetTrials, PipesGrowOutsideAndShrinkInside) {
 }
 
 // A seed a soak found: a round bar 0.74 across on an arc of radius 6.1 through 24 degrees, shrunk by 0.16, which is
-// 44% of its radius. Its ends, moved in along their normals, cut the bend's round face in fitted curves, and the
-// body comes out 1.2e-7 of its volume short of the closed form, past the 1e-7 that the family allows.
-TEST(OffsetTrials, DISABLED_ARoundBarShrunkFarOnAShortArcKeepsItsVolume) {
+// 44% of its radius. Its ends, moved in along their normals, cut the bend's round face where the kernel fits the
+// curve only to a few ten-millionths of a unit, and the body came out 1.2e-7 of its volume short of the closed form.
+TEST(OffsetTrials, ARoundBarShrunkFarOnAShortArcKeepsItsVolume) {
     trials::Trial trial("offset-round", 0x0e2673f66924974dull);
     const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, false);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
 // Seeds a soak found: pipes on short arcs drawn in by a tenth of their wall or less. A pipe 0.85 across with a bore
-// of 0.55 on an arc of radius 2.04 through 10 degrees, drawn in by 0.060, comes out 1.1e-7 of its volume short; one
-// 13.3 across with a bore of 11.9 on an arc of radius 8.9 through 3.3 degrees, drawn in by 0.051, 3.4e-7 over. Both
-// ends, moved in along their normals, meet the round faces in fitted curves, as with the round bar above.
-TEST(OffsetTrials, DISABLED_PipesDrawnInOnShortArcsKeepTheirVolume) {
+// of 0.55 on an arc of radius 2.04 through 10 degrees, drawn in by 0.060, came out 1.1e-7 of its volume short; one
+// 13.3 across with a bore of 11.9 on an arc of radius 8.9 through 3.3 degrees, drawn in by 0.051, 3.4e-7 over, for
+// the same fitted curves as the round bar above.
+TEST(OffsetTrials, PipesDrawnInOnShortArcsKeepTheirVolume) {
     for (const uint64_t seed : {0x350be09dc4a7afd1ull, 0x350be09dc4a7b0caull}) {
         trials::Trial trial("offset-pipe", seed);
         const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, true);

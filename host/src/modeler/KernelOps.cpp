@@ -1,3 +1,5 @@
+#include <AdvApprox_ApproxAFunction.hxx>
+#include <AdvApprox_EvaluatorFunction.hxx>
 #include <BOPAlgo_Tools.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
@@ -29,16 +31,23 @@
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <Bnd_Box.hxx>
+#include <ElCLib.hxx>
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomLProp_SLProps.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
 #include <Precision.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
@@ -49,7 +58,9 @@
 #include <TopoDS_Solid.hxx>
 #include <gp.hxx>
 #include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
+#include <gp_Torus.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -1154,6 +1165,215 @@ TopoDS_Shape turnedSolid(const TopoDS_Shape& faces, const gp_Ax1& axis, double f
     return solidsOf(cut.Shape());
 }
 
+/// How closely the curves where a plane meets a torus are fitted anew, as a part of the torus's size.
+constexpr double kFitPrecision = 1e-11;
+
+/// The curve where a plane parallel to a torus's axis meets the torus, on one of its two branches: with the torus
+/// at O with axes X, Y, Z, radii R and a, and the plane n · (x - O) = h for n = cos(phi) X + sin(phi) Y, the point of
+/// the torus at (u, v) lies in the plane where (R + a cos(v)) cos(u - phi) = h, so u = phi ± acos(h / (R + a cos(v))).
+/// Where |h| < R - a each branch is one loop round the tube, met once at every v. Evaluated along an edge's range
+/// [first, last] with v running linearly from `fromV` to `toV`: the point in the torus's parameters, in the
+/// plane's, and in space, and their first derivatives.
+class PlaneTorusCurve : public AdvApprox_EvaluatorFunction {
+public:
+    PlaneTorusCurve(const gp_Torus& torus, const gp_Pln& plane, double branch, double turns, double first, double last,
+                    double fromV, double toV)
+        : torus_(torus),
+          plane_(plane),
+          branch_(branch),
+          turns_(turns),
+          first_(first),
+          fromV_(fromV),
+          rate_((toV - fromV) / (last - first)) {
+        const gp_Vec x(torus.XAxis().Direction()), y(torus.YAxis().Direction()), n(plane.Axis().Direction());
+        phi_ = std::atan2(n.Dot(y), n.Dot(x));
+        level_ = n.Dot(gp_Vec(torus.Location(), plane.Location()));
+    }
+
+    /// u at v, on the branch, or NaN where the plane misses the tube's circle there.
+    double u(double v) const {
+        const double ratio = level_ / (torus_.MajorRadius() + torus_.MinorRadius() * std::cos(v));
+        return std::abs(ratio) < 1 ? phi_ + branch_ * std::acos(ratio) + 2 * M_PI * turns_ : NAN;
+    }
+
+    void Evaluate(Standard_Integer* dimension, Standard_Real /*range*/[2], Standard_Real* parameter,
+                  Standard_Integer* derivative, Standard_Real* result, Standard_Integer* error) override {
+        *error = 0;
+        if (*dimension != 7 || *derivative > 1) {
+            *error = 1;
+            return;
+        }
+        const double v = fromV_ + (*parameter - first_) * rate_;
+        const double a = torus_.MinorRadius(), rho = torus_.MajorRadius() + a * std::cos(v);
+        const double ratio = level_ / rho;
+        if (!(std::abs(ratio) < 1)) {
+            *error = 1;
+            return;
+        }
+        const double along = phi_ + branch_ * std::acos(ratio) + 2 * M_PI * turns_;
+        const gp_Vec x(torus_.XAxis().Direction()), y(torus_.YAxis().Direction()), z(torus_.Axis().Direction());
+        const gp_Vec out = x * std::cos(along) + y * std::sin(along);
+        const gp_Pnt point = torus_.Location().Translated(out * rho + z * (a * std::sin(v)));
+        const gp_Vec fromPlane(plane_.Location(), point);
+        const gp_Vec planeX(plane_.XAxis().Direction()), planeY(plane_.YAxis().Direction());
+        if (*derivative == 0) {
+            const double values[7] = {along,     v,        fromPlane.Dot(planeX), fromPlane.Dot(planeY), point.X(),
+                                      point.Y(), point.Z()};
+            std::copy(values, values + 7, result);
+            return;
+        }
+        // d/dv of u: -branch / sqrt(1 - ratio^2) times d(ratio)/dv, where d(ratio)/dv = h a sin(v) / rho^2.
+        const double dRatio = level_ * a * std::sin(v) / (rho * rho);
+        const double dU = -branch_ * dRatio / std::sqrt(1 - ratio * ratio);
+        const gp_Vec alongU = (y * std::cos(along) - x * std::sin(along)) * rho;
+        const gp_Vec alongV = out * (-a * std::sin(v)) + z * (a * std::cos(v));
+        const gp_Vec dPoint = (alongU * dU + alongV) * rate_;
+        const double values[7] = {dU * rate_, rate_,      dPoint.Dot(planeX), dPoint.Dot(planeY),
+                                  dPoint.X(), dPoint.Y(), dPoint.Z()};
+        std::copy(values, values + 7, result);
+    }
+
+private:
+    gp_Torus torus_;
+    gp_Pln plane_;
+    double branch_, turns_, first_, fromV_, rate_;
+    double phi_ = 0, level_ = 0;
+};
+
+/// The edge's curve in space and on its two faces, a plane parallel to the other's torus axis and the torus, fitted
+/// anew over the same range and running the same way; false, the edge as it was, where the old curve is not one of
+/// the curves where they meet or the fit falls short.
+bool refitPlaneTorusEdge(const TopoDS_Edge& edge, const TopoDS_Face& torusFace, const TopoDS_Face& planeFace) {
+    const gp_Torus torus = BRepAdaptor_Surface(torusFace).Torus();
+    const gp_Pln plane = BRepAdaptor_Surface(planeFace).Plane();
+    double first = 0, last = 0;
+    const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, torusFace, first, last);
+    if (old.IsNull() || !(last > first)) return false;
+    const gp_Pnt2d start = old->Value(first), middle = old->Value((first + last) / 2), end = old->Value(last);
+    // The branch and the turn that hold the old curve's middle.
+    double branch = 0, turns = 0, nearest = INFINITY;
+    for (const double side : {1.0, -1.0}) {
+        const double u = PlaneTorusCurve(torus, plane, side, 0, first, last, start.Y(), end.Y()).u(middle.Y());
+        if (std::isnan(u)) return false;
+        const double turn = std::round((middle.X() - u) / (2 * M_PI));
+        const double off = std::abs(u + 2 * M_PI * turn - middle.X());
+        if (off < nearest) nearest = off, branch = side, turns = turn;
+    }
+    if (nearest > 1e-4) return false;
+    PlaneTorusCurve curve(torus, plane, branch, turns, first, last, start.Y(), end.Y());
+    // To a part in 1e11 of the torus's size, in space and in the plane; its parameters are angles.
+    const double size = torus.MajorRadius() + torus.MinorRadius();
+    const Handle(TColStd_HArray1OfReal) none = new TColStd_HArray1OfReal(1, 1, 0);
+    const Handle(TColStd_HArray1OfReal) flat = new TColStd_HArray1OfReal(1, 2);
+    flat->SetValue(1, kFitPrecision);
+    flat->SetValue(2, kFitPrecision * size);
+    const Handle(TColStd_HArray1OfReal) space = new TColStd_HArray1OfReal(1, 1, kFitPrecision * size);
+    const AdvApprox_ApproxAFunction fit(0, 2, 1, none, flat, space, first, last, GeomAbs_C1, 14, 200, curve);
+    if (!fit.IsDone() || !fit.HasResult()) return false;
+    const int poles = fit.NbPoles();
+    TColgp_Array1OfPnt2d onTorus(1, poles), onPlane(1, poles);
+    TColgp_Array1OfPnt inSpace(1, poles);
+    fit.Poles2d(1, onTorus);
+    fit.Poles2d(2, onPlane);
+    fit.Poles(1, inSpace);
+    const TColStd_Array1OfReal& knots = fit.Knots()->Array1();
+    const TColStd_Array1OfInteger& multiplicities = fit.Multiplicities()->Array1();
+    const int degree = fit.Degree();
+    const Handle(Geom_BSplineCurve) fitted = new Geom_BSplineCurve(inSpace, knots, multiplicities, degree);
+    // The old curve runs along the new one within its tolerance, or v does not run evenly along it.
+    const double tolerance = BRep_Tool::Tolerance(edge);
+    const BRepAdaptor_Curve was(edge);
+    for (int k = 0; k <= 8; ++k) {
+        const double at = first + (last - first) * k / 8;
+        if (was.Value(at).Distance(fitted->Value(at)) > tolerance) {
+            GeomAPI_ProjectPointOnCurve onFitted(was.Value(at), fitted);
+            if (onFitted.NbPoints() == 0 || onFitted.LowerDistance() > tolerance) return false;
+        }
+    }
+    BRep_Builder builder;
+    builder.UpdateEdge(edge, fitted, tolerance);
+    builder.UpdateEdge(edge, new Geom2d_BSplineCurve(onTorus, knots, multiplicities, degree), torusFace, tolerance);
+    builder.UpdateEdge(edge, new Geom2d_BSplineCurve(onPlane, knots, multiplicities, degree), planeFace, tolerance);
+    builder.Range(edge, first, last);
+    return true;
+}
+
+/// The end of an edge of a circle or a line moved to the point, which lies on it: the edge's range changed to meet it.
+void rangeTo(const TopoDS_Edge& edge, const TopoDS_Vertex& vertex, const gp_Pnt& point) {
+    const BRepAdaptor_Curve curve(edge);
+    double at = 0;
+    if (curve.GetType() == GeomAbs_Circle) {
+        at = ElCLib::Parameter(curve.Circle(), point);
+    } else if (curve.GetType() == GeomAbs_Line) {
+        at = ElCLib::Parameter(curve.Line(), point);
+    } else {
+        return;
+    }
+    TopoDS_Vertex from, to;
+    TopExp::Vertices(edge, from, to);
+    double first = curve.FirstParameter(), last = curve.LastParameter();
+    const auto near = [&](double was) {
+        return curve.IsPeriodic() ? at + curve.Period() * std::round((was - at) / curve.Period()) : at;
+    };
+    if (from.IsSame(vertex)) first = near(first);
+    if (to.IsSame(vertex)) last = near(last);
+    if (last > first) BRep_Builder().Range(edge, first, last);
+}
+
+/// The body with every edge where a plane parallel to a torus's axis meets the torus fitted anew, its vertices moved
+/// onto the fitted curves and the circles and lines that also end there ranged to meet them. The kernel's Booleans
+/// fit such a curve only to a few ten-millionths of a unit, which on a round bar a few tenths across, its ends moved
+/// along their normals, makes a ten-millionth of its volume. The body as it was where any of it fails.
+TopoDS_Shape withRefittedPlaneTorusEdges(const TopoDS_Shape& body) {
+    BRepBuilderAPI_Copy copier(body);
+    if (!copier.IsDone()) return body;
+    const TopoDS_Shape copy = copier.Shape();
+    TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge, edgesAtVertex;
+    TopExp::MapShapesAndAncestors(copy, TopAbs_EDGE, TopAbs_FACE, facesAtEdge);
+    TopExp::MapShapesAndAncestors(copy, TopAbs_VERTEX, TopAbs_EDGE, edgesAtVertex);
+    TopTools_IndexedMapOfShape refitted;
+    for (int i = 1; i <= facesAtEdge.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(facesAtEdge.FindKey(i));
+        const TopTools_ListOfShape& faces = facesAtEdge(i);
+        if (faces.Extent() != 2 || BRep_Tool::Degenerated(edge)) continue;
+        const GeomAbs_CurveType type = BRepAdaptor_Curve(edge).GetType();
+        if (type != GeomAbs_BSplineCurve && type != GeomAbs_BezierCurve && type != GeomAbs_OtherCurve) continue;
+        TopoDS_Face torusFace, planeFace;
+        for (const TopoDS_Shape& face : faces) {
+            const BRepAdaptor_Surface surface(TopoDS::Face(face));
+            if (surface.GetType() == GeomAbs_Torus) torusFace = TopoDS::Face(face);
+            if (surface.GetType() == GeomAbs_Plane) planeFace = TopoDS::Face(face);
+        }
+        if (torusFace.IsNull() || planeFace.IsNull()) continue;
+        const gp_Dir normal = BRepAdaptor_Surface(planeFace).Plane().Axis().Direction();
+        if (std::abs(normal.Dot(BRepAdaptor_Surface(torusFace).Torus().Axis().Direction())) > 1e-12) continue;
+        if (!refitPlaneTorusEdge(edge, torusFace, planeFace)) return body;
+        refitted.Add(edge);
+    }
+    if (refitted.IsEmpty()) return body;
+    BRep_Builder builder;
+    for (int i = 1; i <= refitted.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(refitted(i));
+        TopoDS_Vertex from, to;
+        TopExp::Vertices(edge, from, to);
+        const BRepAdaptor_Curve curve(edge);
+        for (const auto& [vertex, point] : {std::pair(from, curve.Value(curve.FirstParameter())),
+                                            std::pair(to, curve.Value(curve.LastParameter()))}) {
+            if (vertex.IsNull()) return body;
+            builder.UpdateVertex(vertex, point, BRep_Tool::Tolerance(vertex));
+            for (const TopoDS_Shape& other : edgesAtVertex.FindFromKey(vertex))
+                if (!refitted.Contains(other)) rangeTo(TopoDS::Edge(other), vertex, point);
+        }
+    }
+    if (!BRepCheck_Analyzer(copy).IsValid()) return body;
+    // Integrated tightly: the kernel's fixed rule is a few parts in a million off on such a body.
+    GProp_GProps before, after;
+    BRepGProp::VolumeProperties(body, before, 1e-9);
+    BRepGProp::VolumeProperties(copy, after, 1e-9);
+    if (!(std::abs(after.Mass() - before.Mass()) <= 1e-6 * std::abs(before.Mass()))) return body;
+    return copy;
+}
+
 /// A turned body's outline offset in its plane and turned again, its ends moved along their normals: outward, the
 /// turned faces run on past the old ends until they meet the moved ones; inward, the moved ends cut them short. The
 /// cut at each end is kept to a wedge about that end, so that a body of more than half a turn keeps its far side.
@@ -1200,7 +1420,7 @@ TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance) {
     cut.SetTools(tools);
     cut.Build();
     if (!cut.IsDone() || cut.HasErrors()) return {};
-    return solidsOf(cut.Shape());
+    return withRefittedPlaneTorusEdges(solidsOf(cut.Shape()));
 }
 
 /// Where the face, turned a whole turn about the axis, crosses the half-plane from the axis toward `zero`: the
