@@ -377,10 +377,11 @@ TEST(OffsetTrials, ARoundBarShrunkFarOnAShortArcKeepsItsVolume) {
 
 // Seeds a soak found: pipes on short arcs drawn in by a tenth of their wall or less. A pipe 0.85 across with a bore
 // of 0.55 on an arc of radius 2.04 through 10 degrees, drawn in by 0.060, came out 1.1e-7 of its volume short; one
-// 13.3 across with a bore of 11.9 on an arc of radius 8.9 through 3.3 degrees, drawn in by 0.051, 3.4e-7 over, for
-// the same fitted curves as the round bar above.
+// 13.3 across with a bore of 11.9 on an arc of radius 8.9 through 3.3 degrees, drawn in by 0.051, 3.4e-7 over; one
+// 1.42 across with a bore of 1.03 on an arc of radius 12.3 through 3.5 degrees, drawn in by 0.073, 2.1e-7 short: the
+// same fitted curves as the round bar above.
 TEST(OffsetTrials, PipesDrawnInOnShortArcsKeepTheirVolume) {
-    for (const uint64_t seed : {0x350be09dc4a7afd1ull, 0x350be09dc4a7b0caull}) {
+    for (const uint64_t seed : {0x350be09dc4a7afd1ull, 0x350be09dc4a7b0caull, 0xe0956226aaeac253ull}) {
         trials::Trial trial("offset-pipe", seed);
         const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
