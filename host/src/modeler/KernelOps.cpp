@@ -1323,7 +1323,8 @@ void rangeTo(const TopoDS_Edge& edge, const TopoDS_Vertex& vertex, const gp_Pnt&
 /// The body with every edge where a plane parallel to a torus's axis meets the torus fitted anew, its vertices moved
 /// onto the fitted curves and the circles and lines that also end there ranged to meet them. The kernel's Booleans
 /// fit such a curve only to a few ten-millionths of a unit, which on a round bar a few tenths across, its ends moved
-/// along their normals, makes a ten-millionth of its volume. The body as it was where any of it fails.
+/// along their normals, makes a ten-millionth of its volume. Each curve and vertex moves within its tolerance. The
+/// body as it was where any of it fails.
 TopoDS_Shape withRefittedPlaneTorusEdges(const TopoDS_Shape& body) {
     BRepBuilderAPI_Copy copier(body);
     if (!copier.IsDone()) return body;
@@ -1359,19 +1360,13 @@ TopoDS_Shape withRefittedPlaneTorusEdges(const TopoDS_Shape& body) {
         const BRepAdaptor_Curve curve(edge);
         for (const auto& [vertex, point] : {std::pair(from, curve.Value(curve.FirstParameter())),
                                             std::pair(to, curve.Value(curve.LastParameter()))}) {
-            if (vertex.IsNull()) return body;
+            if (vertex.IsNull() || point.Distance(BRep_Tool::Pnt(vertex)) > BRep_Tool::Tolerance(vertex)) return body;
             builder.UpdateVertex(vertex, point, BRep_Tool::Tolerance(vertex));
             for (const TopoDS_Shape& other : edgesAtVertex.FindFromKey(vertex))
                 if (!refitted.Contains(other)) rangeTo(TopoDS::Edge(other), vertex, point);
         }
     }
-    if (!BRepCheck_Analyzer(copy).IsValid()) return body;
-    // Integrated tightly: the kernel's fixed rule is a few parts in a million off on such a body.
-    GProp_GProps before, after;
-    BRepGProp::VolumeProperties(body, before, 1e-9);
-    BRepGProp::VolumeProperties(copy, after, 1e-9);
-    if (!(std::abs(after.Mass() - before.Mass()) <= 1e-6 * std::abs(before.Mass()))) return body;
-    return copy;
+    return BRepCheck_Analyzer(copy).IsValid() ? copy : body;
 }
 
 /// A turned body's outline offset in its plane and turned again, its ends moved along their normals: outward, the
