@@ -209,28 +209,32 @@ TEST(SolidOffset, OutlinesWithSharpCornersGrowAndShrinkByTheirMitres) {
     }
 }
 
-// A U whose left arm holds a spike of 20 degrees, 6.8 long, pointing at the right arm across a gap of 1.2. Grown by
-// 0.3, the spike's mitre reaches 0.3 / sin(10 degrees) = 1.728 past its point, to x = 9.528, into the right arm's
-// face moved to 8.7: the tip beyond, 0.828 long, lies in both and is counted once. The offset is refused although
-// the body made is this one: the check that every moved face is kept takes a mitre to reach at most three distances
-// past its edge, and the middle of the right arm's moved face, 0.9 from the spike's point, lies inside the tip.
-TEST(SolidOffset, DISABLED_AMitreReachingIntoAnotherMovedFaceIsKept) {
-    const double tan10 = std::tan(kPi / 18);
-    const double reach = 1 + 6.8 + 0.3 / std::sin(kPi / 18) - 8.7;
-    trials::Outline u;
-    u.name = "U with a spike";
-    u.outer.corners = {
-        {0, 0},  {10, 0}, {10, 10}, {9, 10}, {9, 2}, {1, 2}, {1, 6 - 6.8 * tan10}, {7.8, 6}, {1, 6 + 6.8 * tan10},
-        {1, 10}, {0, 10}};
-    for (const AcGePoint3d& at : {AcGePoint3d(1, 2, 3), AcGePoint3d(4e5, -3e5, 2e5)}) {
-        SCOPED_TRACE(testing::Message() << u.name << " at " << at.x);
-        const auto region = trials::makeRegion(u, {at, kTilted.x, kTilted.y});
-        ASSERT_NE(region, nullptr);
-        AcDb3dSolid solid;
-        ASSERT_EQ(solid.extrude(region.get(), 7), Acad::eOk);
-        ASSERT_EQ(solid.offsetBody(0.3), Acad::eOk);
-        const double volume = (mitredArea(u.outer.corners, 0.3) - reach * reach * tan10) * 7.6;
-        EXPECT_NEAR(trials::kernelVolume(solid.body()), volume, 1e-8 * volume);
+// A U whose left arm holds a spike 6.8 long, pointing at the right arm across a gap of 1.2. Grown by d, the spike's
+// mitre reaches d / sin(a / 2) past its point for a spike of a degrees, into the right arm's face moved to 9 - d: the
+// tip beyond, `into` long, lies in both and is counted once, a triangle of into^2 tan(a / 2). The middle of the right
+// arm's moved face lies inside that tip, further from the spike's point than three distances (0.9 for 20 degrees
+// grown by 0.3), and must not be taken for a face that the offset lost. The sharpest spike is 6 degrees.
+TEST(SolidOffset, AMitreReachingIntoAnotherMovedFaceIsKept) {
+    const struct { double degrees, distance; } cases[] = {{20, 0.3}, {6, 0.12}, {40, 0.4}};
+    for (const auto& c : cases) {
+        const double half = c.degrees * kPi / 360, slope = std::tan(half);
+        const double into = 1 + 6.8 + c.distance / std::sin(half) - (9 - c.distance);
+        trials::Outline u;
+        u.name = "U with a spike";
+        u.outer.corners = {
+            {0, 0},  {10, 0}, {10, 10}, {9, 10}, {9, 2}, {1, 2}, {1, 6 - 6.8 * slope}, {7.8, 6}, {1, 6 + 6.8 * slope},
+            {1, 10}, {0, 10}};
+        for (const AcGePoint3d& at : {AcGePoint3d(1, 2, 3), AcGePoint3d(4e5, -3e5, 2e5)}) {
+            SCOPED_TRACE(testing::Message() << c.degrees << " degrees at " << at.x);
+            const auto region = trials::makeRegion(u, {at, kTilted.x, kTilted.y});
+            ASSERT_NE(region, nullptr);
+            AcDb3dSolid solid;
+            ASSERT_EQ(solid.extrude(region.get(), 7), Acad::eOk);
+            ASSERT_EQ(solid.offsetBody(c.distance), Acad::eOk);
+            const double volume =
+                (mitredArea(u.outer.corners, c.distance) - into * into * slope) * (7 + 2 * c.distance);
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), volume, 1e-8 * volume);
+        }
     }
 }
 
