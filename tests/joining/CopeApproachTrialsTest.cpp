@@ -732,6 +732,20 @@ TEST_F(CopeApproachTrials, DISABLED_APipeOnAGirdersFlangeToesIsCutAroundTheFlang
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
+// Random copes that go wrong, found by soaks, the same before hollow members' walls were judged as rings; not yet
+// traced. A pipe 82 across with a wall of 5.6 and 390 long, coming along the vertical of a girder 473 deep, its end
+// at -197 where the girder's face lies at 236, is coped at its other end (cope-approach 0x6f326cbea612810e). A solid haunch 30,
+// 268 and 284 across, its first cone 10.8 long, 332 long in all, coming along a channel's vertical with a gap of 6.65
+// and a setback of 10.4, is left 5,237 mm^3 inside the gap (cope-stationed 0x1ada4a5bc769bb12).
+TEST_F(CopeApproachTrials, DISABLED_RandomCopesNotYetMendedKeepOneBodyClearOfTheCutter) {
+    trials::Trial approach("cope-approach", 0x6f326cbea612810eull);
+    trials::Verdict verdict = approachCope(approach);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << approach.inputs();
+    trials::Trial stationed("cope-stationed", 0x1ada4a5bc769bb12ull);
+    verdict = stationedCope(stationed);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << stationed.inputs();
+}
+
 // A flat bar 29 long coming 1.3 degrees off the vertical of an angle, its end below the angle, its middle level with
 // the angle's axis, its far half crossing the angle's upright leg: its cut, fitted at the angle's bottom face, took the
 // whole bar (87f2). A channel 32 long coming up 3 degrees off square under an angle, its flanges' toes tilted up
