@@ -736,14 +736,18 @@ TEST_F(CopeApproachTrials, DISABLED_APipeOnAGirdersFlangeToesIsCutAroundTheFlang
 // traced. A pipe 82 across with a wall of 5.6 and 390 long, coming along the vertical of a girder 473 deep, its end
 // at -197 where the girder's face lies at 236, is coped at its other end (cope-approach 0x6f326cbea612810e). A solid haunch 30,
 // 268 and 284 across, its first cone 10.8 long, 332 long in all, coming along a channel's vertical with a gap of 6.65
-// and a setback of 10.4, is left 5,237 mm^3 inside the gap (cope-stationed 0x1ada4a5bc769bb12).
+// and a setback of 10.4, is left 5,237 mm^3 inside the gap (cope-stationed 0x1ada4a5bc769bb12). A solid cone 253
+// narrowing to 162 and 2613 long, coming along the vertical of an angle 51 by 39 with no gap, its end 9.7 off the
+// angle's face, is left in two pieces (cope-stationed 0x054699dae9f575f1).
 TEST_F(CopeApproachTrials, DISABLED_RandomCopesNotYetMendedKeepOneBodyClearOfTheCutter) {
     trials::Trial approach("cope-approach", 0x6f326cbea612810eull);
-    trials::Verdict verdict = approachCope(approach);
+    const trials::Verdict verdict = approachCope(approach);
     EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << approach.inputs();
-    trials::Trial stationed("cope-stationed", 0x1ada4a5bc769bb12ull);
-    verdict = stationedCope(stationed);
-    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << stationed.inputs();
+    for (const uint64_t seed : {0x1ada4a5bc769bb12ull, 0x054699dae9f575f1ull}) {
+        trials::Trial stationed("cope-stationed", seed);
+        const trials::Verdict found = stationedCope(stationed);
+        EXPECT_NE(found.kind, trials::Verdict::Kind::wrong) << found.why << "\n" << stationed.inputs();
+    }
 }
 
 // A flat bar 29 long coming 1.3 degrees off the vertical of an angle, its end below the angle, its middle level with
