@@ -110,14 +110,16 @@ Polygon aboutCircle(const Polygon& loop) {
     return roundPolygon(centre, radius / std::cos(kPi / kRoundCorners));
 }
 
-/// The polygon inside the bore of a tube whose outline is the loop, its corners on the bore's circle, so that the
-/// ring judged holds all of the tube's wall; empty where the wall fills the tube.
-Polygon boreWithin(const Polygon& loop, double wall) {
+/// The polygon about the bore of a tube whose outline is the loop, its edges touching the bore's circle, so that the
+/// ring judged holds no part of the bore: steel judged where there is none could hold together the pieces of a cut
+/// wall. Empty where the wall fills the tube.
+Polygon boreAbout(const Polygon& loop, double wall) {
+    constexpr double kPi = 3.14159265358979323846;
     Point2 centre;
     double radius = 0.0;
     circleThrough(loop, centre, radius);
     if (wall <= 0.0 || radius - wall <= 0.0) return {};
-    return roundPolygon(centre, radius - wall);
+    return roundPolygon(centre, (radius - wall) / std::cos(kPi / kRoundCorners));
 }
 
 /// What a body lofted corner to corner from one station outline to the next sweeps over, seen along its axis: both
@@ -172,7 +174,7 @@ std::vector<Polygon> stationPieces(const std::vector<Polygon>& stations, double 
 /// outline judged. The loops of a tapered or haunched round member are its stations, not a ring and its bore: its
 /// body, lofted from circle to circle, lies within the hull of their circles, which is judged in their place. The
 /// stations of the other tapered, haunched and wall members are judged together with what their body sweeps over
-/// between them, all of it taken for a's section along its whole length. A pipe's bore is the polygon inside it.
+/// between them, all of it taken for a's section along its whole length. A pipe's bore is the polygon about it.
 struct OwnSection {
     std::vector<Polygon> loops;
     bool united = false;
@@ -197,7 +199,7 @@ OwnSection ownSection(const CopeWork& work) {
             const AcGeVector3d offset = point - start;
             own.push_back({offset.dotProduct(across), offset.dotProduct(up)});
         }
-        if (pipe && owns.empty()) section.bore = boreWithin(own, roundWallOf(data));
+        if (pipe && owns.empty()) section.bore = boreAbout(own, roundWallOf(data));
         owns.push_back(round ? aboutCircle(own) : std::move(own));
     }
     if (round && !owns.empty()) {

@@ -88,9 +88,9 @@ struct Verdict {
 
 /// A tapered or haunched round member as the ruled loft of its station circles, each circle seen in b's section as
 /// the polygon about it. Between two stations its body is convex, and corner k of one station runs straight to
-/// corner k of the next. A tube's bore at each station is seen as the polygon inside its circle, its corners at the
-/// outside corners' angles: between two stations the wall from one spoke to the next lies within the hull of its
-/// corners.
+/// corner k of the next. A tube's bore at each station is seen as the polygon about its circle, its corners at the
+/// outside corners' angles, so that no part of the bore is taken for wall: between two stations the wall judged from
+/// one spoke to the next is the hull of its corners.
 struct StationBody {
     std::vector<double> at;         // each station's distance from a's joined end along its axis, increasing
     std::vector<Polygon> outlines;  // each station's polygon in b's section

@@ -428,13 +428,15 @@ std::optional<StationBody> stationBodyOf(const CopeWork& work, const SectionFram
         if (second.dotProduct(up) < 0) second = -second;
         const double reach = circle.radius / std::cos(kPi / kRoundCorners);
         Station station{(circle.centre - joined).dotProduct(axis), {}, {}};
-        const double boreRadius = circle.radius - wall;
+        // About the bore's circle, as the outline is about the outside's: a bore polygon inside its circle would judge
+        // steel where there is none, which could hold the pieces of a cut wall together.
+        const double boreRadius = circle.radius - wall, boreReach = boreRadius / std::cos(kPi / kRoundCorners);
         for (int k = 0; k < kRoundCorners; ++k) {
             const double angle = 2 * kPi * k / kRoundCorners;
             const AcGeVector3d spoke = first * std::cos(angle) + second * std::sin(angle);
             station.outline.push_back(frame.of(toSection * (circle.centre + spoke * reach)));
             if (wall > 0.0 && boreRadius > 0.0)
-                station.bore.push_back(frame.of(toSection * (circle.centre + spoke * boreRadius)));
+                station.bore.push_back(frame.of(toSection * (circle.centre + spoke * boreReach)));
         }
         stations.push_back(std::move(station));
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CopeFixture.h"
@@ -731,6 +732,24 @@ TEST_F(CopeApproachTrials, APipeOnAGirdersFlangeToesIsCutAroundTheFlange) {
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
+// Random copes that go wrong, found by soaks, the same before hollow members' walls were judged as rings; not yet
+// traced. A pipe 82 across with a wall of 5.6 and 390 long, coming along the vertical of a girder 473 deep, its end
+// at -197 where the girder's face lies at 236, is coped at its other end (cope-approach 0x6f326cbea612810e). A solid haunch 30,
+// 268 and 284 across, its first cone 10.8 long, 332 long in all, coming along a channel's vertical with a gap of 6.65
+// and a setback of 10.4, is left 5,237 mm^3 inside the gap (cope-stationed 0x1ada4a5bc769bb12). A solid cone 253
+// narrowing to 162 and 2613 long, coming along the vertical of an angle 51 by 39 with no gap, its end 9.7 off the
+// angle's face, is left in two pieces (cope-stationed 0x054699dae9f575f1).
+TEST_F(CopeApproachTrials, DISABLED_RandomCopesNotYetMendedKeepOneBodyClearOfTheCutter) {
+    trials::Trial approach("cope-approach", 0x6f326cbea612810eull);
+    const trials::Verdict verdict = approachCope(approach);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << approach.inputs();
+    for (const uint64_t seed : {0x1ada4a5bc769bb12ull, 0x054699dae9f575f1ull}) {
+        trials::Trial stationed("cope-stationed", seed);
+        const trials::Verdict found = stationedCope(stationed);
+        EXPECT_NE(found.kind, trials::Verdict::Kind::wrong) << found.why << "\n" << stationed.inputs();
+    }
+}
+
 // A flat bar 29 long coming 1.3 degrees off the vertical of an angle, its end below the angle, its middle level with
 // the angle's axis, its far half crossing the angle's upright leg: its cut, fitted at the angle's bottom face, took the
 // whole bar (87f2). A channel 32 long coming up 3 degrees off square under an angle, its flanges' toes tilted up
@@ -845,25 +864,44 @@ TEST_F(CopeApproachTrials, ACutFittedToAMemberALittleOffSquareReachesAsFarAsItsW
     }
 }
 
-// A pipe 280 across with a wall of 8 comes into a channel 280 deep and 110 wide past its toes, at cos = 8/9 to its
-// axis, with a gap of 10. The side cut with the face cut beyond the channel, and the side cut alone, would leave a
-// strip of its wall under the channel's lower flange apart from the rest (19,558 mm^3 of it), which a solid bar holds
-// on to through its bore: a hollow member's wall is judged as a ring, and the face cut alone is made. Tubes of the
-// pipe's start diameter and wall, a cone narrowing to 140 and a haunch to 200 over cones of 1000, go the same way.
-// Solid, they keep both cuts; so does a tube narrowing within 200 of its joined end, whose wall holds together from
-// one station to the next. The seed that found it: a cone 282/144 with a wall of 7.35 into a channel 282 deep with a
-// gap of 13.16 (cope-stationed 0xeaf4f4e837f136bb).
-TEST_F(CopeApproachTrials, AHollowMemberCopedObliquelyIntoAChannelWithAGapKeepsOneBody) {
+/// The cope solids made and the verdict on the cope of a member 4500 long, turned by `rotation` about its axis, into
+/// a channel 280 deep and 110 wide past its toes, at cos = 8/9 to its axis, with a gap of 10.
+std::pair<int, trials::Verdict> copedPastAChannelsToes(const endcut::Section& coped, double rotation) {
     const endcut::Section channel{kChannel, {{L"DEPTH", 280}, {L"BF", 110}, {L"TF", 12}, {L"TW", 7}, {L"XBAR", 25}}};
-    const auto haunch = [](double startCone, double wall) {
-        return endcut::Section{kHaunchCircular,
-                               {{L"DIA_START", 280},
-                                {L"DIA_MIDDLE", 200},
-                                {L"DIA_END", 280},
-                                {L"CONE_LENGTH_START", startCone},
-                                {L"CONE_LENGTH_END", 1000},
-                                {L"THK", wall}}};
-    };
+    const AcGePoint3d from(2000, -90, 0), to(-2000, -590, -2000);
+    const AcGeVector3d away = (to - from) / 4500;
+    auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d(3200, 0, 0), 0, false);
+    auto a = endcut::memberOf(coped, from, to, rotation, false);
+    AcArray<AcGeVector3d> dirs;
+    AcArray<AcDb3dSolid*> made;
+    int end = -1;
+    for (AcDbSurface* surface :
+         DbxUtils::GetSurfaceBySectionToCope(a.get(), b.get(), dirs, end, 10, AcGeVector3d(), made, 0))
+        delete surface;
+    const int solids = made.length();
+    for (AcDb3dSolid* solid : made) delete solid;
+    trials::Trial trial("cope-stationed", 0);
+    return {solids, endcut::judgeCope(trial, *a, *b, 10, AcGePlane(from + away * 2250, away), 0)};
+}
+
+endcut::Section hollowHaunch(double startCone, double wall) {
+    return endcut::Section{kHaunchCircular,
+                           {{L"DIA_START", 280},
+                            {L"DIA_MIDDLE", 200},
+                            {L"DIA_END", 280},
+                            {L"CONE_LENGTH_START", startCone},
+                            {L"CONE_LENGTH_END", 1000},
+                            {L"THK", wall}}};
+}
+
+// A pipe 280 across with a wall of 8 comes into a channel 280 deep past its toes. The side cut with the face cut
+// beyond the channel, and the side cut alone, would leave a strip of its wall under the channel's lower flange apart
+// from the rest (19,558 mm^3 of it), which a solid bar holds on to through its bore: a hollow member's wall is judged
+// as a ring, and the face cut alone is made. Tubes of the pipe's start diameter and wall, a cone narrowing to 140 and
+// a haunch to 200 over cones of 1000, go the same way. Solid, they keep both cuts; so does a tube narrowing within 200
+// of its joined end, whose wall holds together from one station to the next. The seed that found it: a cone 282/144
+// with a wall of 7.35 into a channel 282 deep with a gap of 13.16 (cope-stationed 0xeaf4f4e837f136bb).
+TEST_F(CopeApproachTrials, AHollowMemberCopedObliquelyIntoAChannelWithAGapKeepsOneBody) {
     struct Case {
         endcut::Section coped;
         int solids;  // the cope solids made
@@ -873,27 +911,32 @@ TEST_F(CopeApproachTrials, AHollowMemberCopedObliquelyIntoAChannelWithAGapKeepsO
         {{kRoundBar, {{L"DEPTH", 280}}}, 2},
         {{kTaperedCircular, {{L"DIAS", 280}, {L"DIAE", 140}, {L"THK_CONE", 8}}}, 1},
         {{kTaperedCircular, {{L"DIAS", 280}, {L"DIAE", 140}}}, 2},
-        {haunch(1000, 8), 1},
-        {haunch(1000, 0), 2},
-        {haunch(200, 8), 2},
+        {hollowHaunch(1000, 8), 1},
+        {hollowHaunch(1000, 0), 2},
+        {hollowHaunch(200, 8), 2},
     };
-    const AcGePoint3d from(2000, -90, 0), to(-2000, -590, -2000);
-    const AcGeVector3d away = (to - from) / 4500;
     for (const Case& c : cases) {
         SCOPED_TRACE(keysOf(c.coped));
-        auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d(3200, 0, 0), 0, false);
-        auto a = endcut::memberOf(c.coped, from, to, 0, false);
-        AcArray<AcGeVector3d> dirs;
-        AcArray<AcDb3dSolid*> made;
-        int end = -1;
-        for (AcDbSurface* surface :
-             DbxUtils::GetSurfaceBySectionToCope(a.get(), b.get(), dirs, end, 10, AcGeVector3d(), made, 0))
-            delete surface;
-        for (AcDb3dSolid* solid : made) delete solid;
-        EXPECT_EQ(made.length(), c.solids);
-        trials::Trial trial("cope-stationed", 0);
-        const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, 10, AcGePlane(from + away * 2250, away), 0);
+        const auto [solids, verdict] = copedPastAChannelsToes(c.coped, 0);
+        EXPECT_EQ(solids, c.solids);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
+
+// The same tubes turned half a corner of their outline about their axis (3.75 degrees, and that and a quarter turn
+// more) were cut by both cuts and left in two pieces: the polygon judged for the bore, its corners on the bore's
+// circle, cuts across the circle by 132 (1 - cos 3.75 degrees) = 0.28 at the middle of each edge, and that steel,
+// which is not there, held the strip under the flange on to the rest.
+TEST_F(CopeApproachTrials, AHollowMembersWallIsNotHeldTogetherBySteelInItsBore) {
+    const endcut::Section hollow[] = {{kStructuralPipe, {{L"DEPTH", 280}, {L"TDES", 8}}},
+                                      {kTaperedCircular, {{L"DIAS", 280}, {L"DIAE", 140}, {L"THK_CONE", 8}}},
+                                      hollowHaunch(1000, 8)};
+    for (const endcut::Section& coped : hollow) {
+        for (const double rotation : {kPi / 48, kPi / 48 + kPi / 2}) {
+            SCOPED_TRACE(keysOf(coped) + " turned " + std::to_string(rotation));
+            const auto [solids, verdict] = copedPastAChannelsToes(coped, rotation);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << solids << " solids: " << verdict.why;
+        }
     }
 }
 
