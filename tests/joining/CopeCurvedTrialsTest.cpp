@@ -357,4 +357,40 @@ TEST_F(CopeCurvedTrials, APipeCopedIntoATeeOnAWideArcKeepsItsGap) {
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
+// A round bar 60 across running out square from a round bar 90 across on an arc, level and joined on the arc's axis,
+// is coped round the bar and stays one body wherever along the arc it meets it: by either end of the arc, half way
+// round an arc of nearly a whole turn, and on small and huge radii.
+TEST_F(CopeCurvedTrials, AMemberSquareToAnArcIsCopedWhereverAlongTheArcItMeetsIt) {
+    const struct {
+        const char* what;
+        AcGePoint3d center;
+        double radius, startAngle, endAngle, at;
+    } cases[] = {
+        {"by the arc's start", AcGePoint3d::kOrigin, 2620, 0.4, 1.9, 0.45},
+        {"by the arc's end", AcGePoint3d::kOrigin, 2620, 0.4, 1.9, 1.85},
+        {"half way round nearly a whole turn", AcGePoint3d::kOrigin, 2620, 0.05, 2 * kPi - 0.05, kPi},
+        {"small radius", AcGePoint3d::kOrigin, 400, 0, kPi, 2.5},
+        {"huge radius", AcGePoint3d::kOrigin, 1.0e6, 0, 0.01, 0.007},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AcDbArc arc(c.center, AcGeVector3d::kZAxis, c.radius, c.startAngle, c.endAngle);
+        const AcGeVector3d out(std::cos(c.at), std::sin(c.at), 0);
+        const trials::Verdict verdict = arcCope({kRoundBar, {{L"DEPTH", 90}}}, {kRoundBar, {{L"DEPTH", 60}}}, arc,
+                                                c.center + out * c.radius, c.center + out * (c.radius + 3000), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
+
+// The same member on an arc 500 m above the origin (or 1 km beside it) is handed cope solids that miss it, and nothing
+// is cut ("nothing removed"); 100 m away it is coped as near the origin. The cause is not yet found.
+TEST_F(CopeCurvedTrials, DISABLED_AMemberSquareToAnArcFarFromTheOriginIsCopedAsNearIt) {
+    const AcGePoint3d center(0, 0, 5.0e5);
+    const AcDbArc arc(center, AcGeVector3d::kZAxis, 2620, 0.4, 1.9);
+    const AcGeVector3d out(std::cos(1.2), std::sin(1.2), 0);
+    const trials::Verdict verdict = arcCope({kRoundBar, {{L"DEPTH", 90}}}, {kRoundBar, {{L"DEPTH", 60}}}, arc,
+                                            center + out * 2620, center + out * (2620 + 3000), 0);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
+
 }  // namespace
