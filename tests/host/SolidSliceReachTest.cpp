@@ -452,3 +452,62 @@ TEST(SolidSliceReach, APlaneThroughATurnedRingsAxisCutsItAlongTheRingsOwnCircles
         }
     }
 }
+
+TEST(SolidSliceReach, TurnedRingsTinyOrFarFromTheirAxisAreCutOnOrAHairOffIt) {
+    // A ring of radii R and r about (c, h) in the xz plane, turned t about z, cut by the plane at the angle a through
+    // z moved e along its normal (-sin a, cos a, 0): the side kept holds pi (R^2 - r^2) (c (t - a) - e), to within
+    // e^3 / c^2 of it, and the section the annulus. A tiny ring, where a hair of 5e-10 is a part in ten million of
+    // it: a plane that near the axis is cut on the axis, in the exact circles, and the sides come out a part in ten
+    // million off, where a fitted crossing is refused. An elbow whose centre stands a hundred thousand from it,
+    // well outside its box.
+    const struct {
+        const char* name;
+        double outer, bore, centre, height, turn, angle, off;
+        double relative;  // how near the side kept must come, of its volume
+    } rings[] = {
+        {"a ring a hundredth across, on its axis", 1.55e-3, 0.61e-3, 10e-3, 2.6e-3, 0.7, 0.35, 0, 1e-10},
+        {"a ring a hundredth across, 5e-10 off its axis", 1.55e-3, 0.61e-3, 10e-3, 2.6e-3, 0.7, 0.35, 5e-10, 1e-6},
+        {"an elbow a hundred thousand about its axis", 1.55, 0.61, 1e5, 2.6, 0.002, 0.0008, 0, 1e-10},
+    };
+    const struct {
+        const char* name;
+        AcGeMatrix3d motion;
+    } places[] = {
+        {"at the origin", AcGeMatrix3d()},
+        {"turned and some 700 out", AcGeMatrix3d::translation({429.7, 457.5, 321.5}) *
+                                        AcGeMatrix3d::rotation(3.35, AcGeVector3d(0.66, -0.25, 0.71).normal())},
+    };
+    for (const auto& ring : rings) {
+        for (const auto& place : places) {
+            SCOPED_TRACE(testing::Message() << ring.name << ", " << place.name);
+            const double area = kPi * (ring.outer * ring.outer - ring.bore * ring.bore);
+            auto region = trials::makeRegion(trials::ring(ring.outer, ring.bore).moved(ring.centre, ring.height),
+                                             {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+            ASSERT_NE(region, nullptr);
+            AcDb3dSolid body;
+            ASSERT_EQ(body.revolve(region.get(), {0, 0, 0}, {0, 0, 1}, ring.turn), Acad::eOk);
+            ASSERT_EQ(body.transformBy(place.motion), Acad::eOk);
+            AcGeVector3d normal(-std::sin(ring.angle), std::cos(ring.angle), 0);
+            AcGePoint3d origin = AcGePoint3d::kOrigin + normal * ring.off;
+            normal.transformBy(place.motion);
+            origin.transformBy(place.motion);
+            AcDbRegion* section = nullptr;
+            ASSERT_EQ(body.getSection(AcGePlane(origin, normal), section), Acad::eOk);
+            const std::unique_ptr<AcDbRegion> sectionOwned(section);
+            ASSERT_NE(section, nullptr);
+            double sectionArea = -1;
+            EXPECT_EQ(section->getArea(sectionArea), Acad::eOk);
+            EXPECT_NEAR(sectionArea, area, 1e-9 * area);
+            AcDb3dSolid* other = nullptr;
+            ASSERT_EQ(body.getSlice(AcGePlane(origin, normal), true, other), Acad::eOk);
+            std::unique_ptr<AcDb3dSolid> owned(other);
+            ASSERT_NE(other, nullptr);
+            const double kept = area * (ring.centre * (ring.turn - ring.angle) - ring.off);
+            const double rest = area * (ring.centre * ring.angle + ring.off);
+            EXPECT_NEAR(trials::kernelVolume(body.body()), kept, ring.relative * kept);
+            EXPECT_NEAR(trials::kernelVolume(other->body()), rest, ring.relative * kept);
+            EXPECT_TRUE(trials::kernelValid(body.body()));
+            EXPECT_TRUE(trials::kernelValid(other->body()));
+        }
+    }
+}
