@@ -410,8 +410,18 @@ TEST(OffsetTrials, PipesDrawnInOnShortArcsKeepTheirVolume) {
 
 // A seed a soak found: a pipe 23 across on an arc of radius 21.4 through 1.2 degrees, 0.44 long, which no distance
 // leaves sound; the trial drew no body at all and counted itself wrong. Its arc is drawn out to a tenth of the radius.
-TEST(OffsetTrials, APipeOnAnArcTooShortForAnyOffsetIsDrawnOut) {
-    trials::Trial trial("offset-pipe", 0x50475f4e0fccd1a6ull);
-    const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, true);
-    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+// A second: a round bar 40 across on an arc of radius 26 through 358.5 degrees, grown by 0.84 of its radius: its
+// ends, run on, overlap until the distance is under a three-hundredth of that, past eight halvings; sixteen are
+// allowed.
+TEST(OffsetTrials, AnArcTooShortOrNearlyWholeIsGivenASoundBody) {
+    const struct {
+        const char* family;
+        uint64_t seed;
+        bool bored;
+    } cases[] = {{"offset-pipe", 0x50475f4e0fccd1a6ull, true}, {"offset-round", 0xc8134da75370780full, false}};
+    for (const auto& c : cases) {
+        trials::Trial trial(c.family, c.seed);
+        const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, c.bored);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
 }

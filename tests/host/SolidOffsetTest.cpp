@@ -248,4 +248,38 @@ TEST(SolidOffset, AnOffsetThatWouldUseUpTheBodyIsRefusedAndKeepsIt) {
     EXPECT_NEAR(trials::kernelVolume(solid.body()), 24, 1e-9);
 }
 
+// A spike 6 high, of 5 to 40 degrees, standing on a plate beside a step 0.3 high, 0.74 from its foot, and a notch
+// of the same angles cut beside such a step: grown and shrunk by distances whose mitres reach past the step but cross
+// no other face, each comes out its hand-mitred outline times its grown length, its faces near the sharp edge kept.
+TEST(SolidOffset, SharpSpikesAndNotchesBesideAShortStepKeepEveryFace) {
+    for (const double degrees : {5.0, 10.0, 20.0, 40.0}) {
+        const double half = std::tan(degrees * kPi / 360) * 6;  // half the width of a spike or notch 6 deep
+        const double step = 5.5 + half + 0.74;
+        const std::vector<trials::Point2> spike = {{0, 0},      {14, 0},           {14, 4},
+                                                   {step, 4},   {step, 4.3},       {5.5 + half, 4.3},
+                                                   {5.5, 10.3}, {5.5 - half, 4.3}, {0, 4.3}};
+        const std::vector<trials::Point2> notch = {
+            {0, 0},   {14, 0}, {14, 10}, {step, 10}, {step, 10.3}, {5.5 + half, 10.3}, {5.5, 4.3}, {5.5 - half, 10.3},
+            {0, 10.3}};
+        for (const auto& corners : {spike, notch}) {
+            for (const double distance : {0.05, -0.05}) {
+                for (const AcGePoint3d& at : {AcGePoint3d(1, 2, 3), AcGePoint3d(4e5, -3e5, 2e5)}) {
+                    SCOPED_TRACE(testing::Message() << degrees << " degrees, " << corners.size() << " corners, by "
+                                                    << distance << " at " << at.x);
+                    trials::Outline outline;
+                    outline.name = "spike or notch";
+                    outline.outer.corners = corners;
+                    const auto region = trials::makeRegion(outline, {at, kTilted.x, kTilted.y});
+                    ASSERT_NE(region, nullptr);
+                    AcDb3dSolid solid;
+                    ASSERT_EQ(solid.extrude(region.get(), 7), Acad::eOk);
+                    ASSERT_EQ(solid.offsetBody(distance), Acad::eOk);
+                    const double volume = mitredArea(corners, distance) * (7 + 2 * distance);
+                    EXPECT_NEAR(trials::kernelVolume(solid.body()), volume, 1e-8 * volume);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
