@@ -941,3 +941,20 @@ TEST_F(CopeApproachTrials, AHollowMembersWallIsNotHeldTogetherBySteelInItsBore) 
 }
 
 }  // namespace
+
+namespace {
+
+// Random hollow copes past a channel's toes that go wrong the same way in every run and in any order, found by soaks:
+// the side cut with the face cut beyond the channel is judged sound and leaves the member in two pieces. Three
+// tapered tubes (173.7 to 150.6 with a wall of 8.2 into a channel 189 deep; 153.1 to 70.6, wall 12.0, channel 165;
+// 149.9 to 76.5, wall 15.0, channel 157) and a pipe 373 across with a wall of 13.8 into a channel 345 deep.
+TEST_F(CopeApproachTrials, DISABLED_RandomHollowCopesNotYetMendedKeepTheirWallInOnePiece) {
+    for (const uint64_t seed :
+         {0x8da7b31a3c5db301ull, 0xb0190136cae04ed6ull, 0xb0190136cae04edbull, 0x7b8cc9cee62ef191ull}) {
+        trials::Trial trial("cope-hollow", seed);
+        const trials::Verdict verdict = hollowCope(trial);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+}  // namespace
