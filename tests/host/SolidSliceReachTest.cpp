@@ -406,16 +406,16 @@ struct RingCut {
 
 void expectRingCutByPappus(const RingCut& cut, const AcGeMatrix3d& motion) {
     const double area = kPi * (cut.outer * cut.outer - cut.bore * cut.bore);
-    auto region =
-        trials::makeRegion(trials::ring(cut.outer, cut.bore).moved(cut.centre, cut.height), {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    auto region = trials::makeRegion(trials::ring(cut.outer, cut.bore).moved(cut.centre, cut.height),
+                                     {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
     ASSERT_NE(region, nullptr);
     AcDb3dSolid ring;
     ASSERT_EQ(ring.revolve(region.get(), {0, 0, 0}, {0, 0, 1}, cut.turn), Acad::eOk);
     ASSERT_EQ(ring.transformBy(motion), Acad::eOk);
     const double built = trials::kernelLargestTolerance(ring.body());
     AcGeVector3d normal(-std::sin(cut.angle), std::cos(cut.angle), 0);
-    AcGePoint3d origin = AcGePoint3d::kOrigin + AcGeVector3d(std::cos(cut.angle), std::sin(cut.angle), 0) * cut.along +
-                         normal * cut.off;
+    AcGePoint3d origin =
+        AcGePoint3d::kOrigin + AcGeVector3d(std::cos(cut.angle), std::sin(cut.angle), 0) * cut.along + normal * cut.off;
     normal.transformBy(motion);
     origin.transformBy(motion);
     AcDbRegion* section = nullptr;

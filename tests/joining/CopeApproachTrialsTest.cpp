@@ -734,11 +734,11 @@ TEST_F(CopeApproachTrials, APipeOnAGirdersFlangeToesIsCutAroundTheFlange) {
 
 // Random copes that go wrong, found by soaks, the same before hollow members' walls were judged as rings; not yet
 // traced. A pipe 82 across with a wall of 5.6 and 390 long, coming along the vertical of a girder 473 deep, its end
-// at -197 where the girder's face lies at 236, is coped at its other end (cope-approach 0x6f326cbea612810e). A solid haunch 30,
-// 268 and 284 across, its first cone 10.8 long, 332 long in all, coming along a channel's vertical with a gap of 6.65
-// and a setback of 10.4, is left 5,237 mm^3 inside the gap (cope-stationed 0x1ada4a5bc769bb12). A solid cone 253
-// narrowing to 162 and 2613 long, coming along the vertical of an angle 51 by 39 with no gap, its end 9.7 off the
-// angle's face, is left in two pieces (cope-stationed 0x054699dae9f575f1).
+// at -197 where the girder's face lies at 236, is coped at its other end (cope-approach 0x6f326cbea612810e). A solid
+// haunch 30, 268 and 284 across, its first cone 10.8 long, 332 long in all, coming along a channel's vertical with a
+// gap of 6.65 and a setback of 10.4, is left 5,237 mm^3 inside the gap (cope-stationed 0x1ada4a5bc769bb12). A solid
+// cone 253 narrowing to 162 and 2613 long, coming along the vertical of an angle 51 by 39 with no gap, its end 9.7 off
+// the angle's face, is left in two pieces (cope-stationed 0x054699dae9f575f1).
 TEST_F(CopeApproachTrials, DISABLED_RandomCopesNotYetMendedKeepOneBodyClearOfTheCutter) {
     trials::Trial approach("cope-approach", 0x6f326cbea612810eull);
     const trials::Verdict verdict = approachCope(approach);

@@ -680,7 +680,8 @@ TopoDS_Shape lineInLengths(const Segment& line, const TopoDS_Shape& profile, dou
     if (head.mitred)
         lengths.front() =
             trimEnlargedBeyond(lengths.front(), line.start, head.bisector.Reversed(), head.extension + size);
-    if (tail.mitred) lengths.back() = trimEnlargedBeyond(lengths.back(), line.end, tail.bisector, tail.extension + size);
+    if (tail.mitred)
+        lengths.back() = trimEnlargedBeyond(lengths.back(), line.end, tail.bisector, tail.extension + size);
     std::vector<TopoDS_Face> faces;
     appendFacesOutside(lengths, splits, faces);
     double sum = 0;
