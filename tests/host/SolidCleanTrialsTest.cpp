@@ -113,3 +113,12 @@ TEST(SolidCleanTrials, ACleanedRingSlicedThroughItsAxisFarOutKeepsItsVolume) {
     const trials::Verdict verdict = bodytrials::revolvedSliceTrial(trial, cleansAlike);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
+
+// A seed a soak found: a round bar 1.79 across swept along a polyline of an arc of more than a half turn (bulge
+// -2.01) and a line, in a tilted plane some 50 from the origin. Cleaning changes its volume by 1.1e-8 of it, past
+// the 1e-8 that cleaning may change it by. Not yet traced.
+TEST(SolidCleanTrials, DISABLED_ABarSweptRoundMoreThanAHalfTurnCleansAlike) {
+    trials::Trial trial("clean-sweep", 0x5cabbb5252039a3aull);
+    const trials::Verdict verdict = bodytrials::sweepTrial(trial, cleansAlike);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
