@@ -45,8 +45,9 @@ bool takeMeasures(CopeWork& work) {
     work.vertical = b->getVVertical();
     work.direction = b->getDirection();
     work.coarse = geometry_support::fixedTolerance(0.1);
-    work.middleA = DbxUtils::GetMiddlePoint(work.startA, work.endA);
-    const AcGeMatrix3d toStart = sectionToStart(*b->getExtrudePath(), work.middleA);
+    work.meetA = work.judgedAtMiddle ? DbxUtils::GetMiddlePoint(work.startA, work.endA)
+                                     : nearestOnSegment(*b->getExtrudePath(), work.startA, work.endA);
+    const AcGeMatrix3d toStart = sectionToStart(*b->getExtrudePath(), work.meetA);
     work.startA = toStart * work.startA;
     work.endA = toStart * work.endA;
     work.baseA = toStart * work.baseA;
@@ -237,12 +238,37 @@ bool usesPrismTail(int sectionType) {
     return !isLofted(sectionType) && !isPlate(sectionType);
 }
 
+void checkPieces(CopeWork& work) {
+    if (work.copeSolids.empty() || work.cutterPath == nullptr || AcDbLine::cast(work.cutterPath) != nullptr) return;
+    AcDb3dSolid body(*work.coped);
+    for (const auto& solid : work.copeSolids) {
+        AcDb3dSolid cutter(*solid);
+        if (body.booleanOper(AcDb::kBoolSubtract, &cutter) != Acad::eOk) {
+            work.piecesLeft = true;
+            return;
+        }
+    }
+    AcArray<AcDb3dSolid*> apart;
+    const Acad::ErrorStatus status = body.separateBody(apart);
+    for (AcDb3dSolid* piece : apart) delete piece;
+    work.piecesLeft = status != Acad::eOk || !apart.isEmpty();
+}
+
+bool triesAgainAtMiddle(const CopeWork& work) {
+    if (work.judgedAtMiddle || !usesPrismTail(work.sectionType) || work.cutterPath == nullptr ||
+        AcDbLine::cast(work.cutterPath) != nullptr) {
+        return false;
+    }
+    return work.copeSolids.empty() || work.clearanceLost || work.chainLost || work.piecesLeft;
+}
+
 namespace {
 
-/// What the cope made, handed to the caller; nothing where a cope solid lost its clearance or a chain its solid.
+/// What the cope made, handed to the caller; nothing where a cope solid lost its clearance or a chain its solid, or
+/// where the cope solids leave a in pieces.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
-    if (work.clearanceLost || work.chainLost) return result;
+    if (work.clearanceLost || work.chainLost || work.piecesLeft) return result;
     for (auto& surface : work.surfaces) result.append(surface.release());
     for (const AcGeVector3d& direction : work.directions) dirs.append(direction);
     for (auto& solid : work.copeSolids) solids.append(solid.release());
@@ -257,20 +283,25 @@ AcArray<AcDbSurface*> DbxUtils::GetSurfaceBySectionToCope(VantrelSteelComponent*
                                                           AcArray<AcGeVector3d>& dirs, int& end, double gap,
                                                           const AcGeVector3d& hint, AcArray<AcDb3dSolid*>& solids,
                                                           double setback) {
-    cope::CopeWork work;
-    work.coped = a;
-    work.cutter = b;
-    work.gap = gap;
-    work.setback = setback;
-    work.hint = hint;
-    if (!cope::takeMeasures(work)) return {};
-    cope::analyseApproach(work, end);
-    if (!cope::prepareCutter(work)) return {};
-    cope::chooseCuts(work);
-    if (cope::isLofted(work.sectionType)) {
-        cope::runLoftedTail(work);
-    } else if (!cope::isPlate(work.sectionType)) {
-        cope::runPrismTail(work);
+    for (const bool atMiddle : {false, true}) {
+        cope::CopeWork work;
+        work.coped = a;
+        work.cutter = b;
+        work.gap = gap;
+        work.setback = setback;
+        work.hint = hint;
+        work.judgedAtMiddle = atMiddle;
+        if (!cope::takeMeasures(work)) return {};
+        cope::analyseApproach(work, end);
+        if (!cope::prepareCutter(work)) return {};
+        cope::chooseCuts(work);
+        if (cope::isLofted(work.sectionType)) {
+            cope::runLoftedTail(work);
+        } else if (!cope::isPlate(work.sectionType)) {
+            cope::runPrismTail(work);
+            cope::checkPieces(work);
+        }
+        if (!cope::triesAgainAtMiddle(work)) return cope::handOut(work, dirs, solids);
     }
-    return cope::handOut(work, dirs, solids);
+    return {};
 }

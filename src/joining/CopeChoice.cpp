@@ -48,10 +48,12 @@ Polygon grown(Polygon polygon, double distance) {
 
 /// a's section in its own plane, and where its points lie in b's section at the joined end: the image of (x, y) is
 /// origin + x * across + y * up. Its loops are a section with holes (even-odd), or with `united` pieces that
-/// together cover a's body, overlapping where they will.
+/// together cover a's body, overlapping where they will. A pipe's loop is its outside, and its bore is kept apart:
+/// its wall is judged as a ring where what a cut leaves must hang together.
 struct SectionOfA {
     std::vector<Polygon> loops;
     bool united = false;
+    Polygon bore;
     Point2 origin, across, up;
     Point2 imageOf(Point2 q) const { return origin + across * q.x + up * q.y; }
 };
@@ -72,10 +74,9 @@ bool hasStations(int type) {
            type == kWallTaperedTee;
 }
 
-/// The polygon about the circle through the loop's corners. A round section's outline is a polygon inside its
-/// circle, and its body is the circle itself, which bulges past the outline's edges by about 2 percent of its radius.
-Polygon aboutCircle(const Polygon& loop) {
-    constexpr double kPi = 3.14159265358979323846;
+/// The middle of the loop's corners and the farthest of them from it: the circle through the corners of a round
+/// section's outline.
+void circleThrough(const Polygon& loop, Point2& centre, double& radius) {
     // The outline closes on a repeat of its first corner, which would pull the middle toward it.
     std::vector<Point2> corners;
     for (const Point2& q : loop) {
@@ -83,17 +84,42 @@ Polygon aboutCircle(const Polygon& loop) {
                                           [&](Point2 kept) { return length(q - kept) <= 1e-9 * (1 + length(q)); });
         if (!repeated) corners.push_back(q);
     }
-    Point2 centre;
+    centre = Point2{};
     for (const Point2& q : corners) centre = centre + q * (1.0 / corners.size());
-    double radius = 0.0;
+    radius = 0.0;
     for (const Point2& q : corners) radius = std::max(radius, length(q - centre));
-    const double reach = radius / std::cos(kPi / kRoundCorners);
-    Polygon about;
+}
+
+Polygon roundPolygon(Point2 centre, double reach) {
+    constexpr double kPi = 3.14159265358979323846;
+    Polygon polygon;
     for (int k = 0; k < kRoundCorners; ++k) {
         const double angle = 2 * kPi * k / kRoundCorners;
-        about.push_back(centre + Point2{std::cos(angle), std::sin(angle)} * reach);
+        polygon.push_back(centre + Point2{std::cos(angle), std::sin(angle)} * reach);
     }
-    return about;
+    return polygon;
+}
+
+/// The polygon about the circle through the loop's corners. A round section's outline is a polygon inside its
+/// circle, and its body is the circle itself, which bulges past the outline's edges by about 2 percent of its radius.
+Polygon aboutCircle(const Polygon& loop) {
+    constexpr double kPi = 3.14159265358979323846;
+    Point2 centre;
+    double radius = 0.0;
+    circleThrough(loop, centre, radius);
+    return roundPolygon(centre, radius / std::cos(kPi / kRoundCorners));
+}
+
+/// The polygon about the bore of a tube whose outline is the loop, its edges touching the bore's circle, so that the
+/// ring judged holds no part of the bore: steel judged where there is none could hold together the pieces of a cut
+/// wall. Empty where the wall fills the tube.
+Polygon boreAbout(const Polygon& loop, double wall) {
+    constexpr double kPi = 3.14159265358979323846;
+    Point2 centre;
+    double radius = 0.0;
+    circleThrough(loop, centre, radius);
+    if (wall <= 0.0 || radius - wall <= 0.0) return {};
+    return roundPolygon(centre, (radius - wall) / std::cos(kPi / kRoundCorners));
 }
 
 /// What a body lofted corner to corner from one station outline to the next sweeps over, seen along its axis: both
@@ -148,10 +174,11 @@ std::vector<Polygon> stationPieces(const std::vector<Polygon>& stations, double 
 /// outline judged. The loops of a tapered or haunched round member are its stations, not a ring and its bore: its
 /// body, lofted from circle to circle, lies within the hull of their circles, which is judged in their place. The
 /// stations of the other tapered, haunched and wall members are judged together with what their body sweeps over
-/// between them, all of it taken for a's section along its whole length.
+/// between them, all of it taken for a's section along its whole length. A pipe's bore is the polygon about it.
 struct OwnSection {
     std::vector<Polygon> loops;
     bool united = false;
+    Polygon bore;
 };
 
 OwnSection ownSection(const CopeWork& work) {
@@ -162,6 +189,7 @@ OwnSection ownSection(const CopeWork& work) {
     const AcGeVector3d across = work.coped->getDirection().normal(), up = work.coped->getVVertical().normal();
     const int loops = data->getNumberCollectionMesh();
     const bool round = isRoundSection(work.coped->getSectionType());
+    const bool pipe = work.coped->getSectionType() == kStructuralPipe;
     std::vector<Polygon>& owns = section.loops;
     for (int loop = 0; loop < loops; ++loop) {
         AcGePoint3dArray points;
@@ -171,6 +199,7 @@ OwnSection ownSection(const CopeWork& work) {
             const AcGeVector3d offset = point - start;
             own.push_back({offset.dotProduct(across), offset.dotProduct(up)});
         }
+        if (pipe && owns.empty()) section.bore = boreAbout(own, roundWallOf(data));
         owns.push_back(round ? aboutCircle(own) : std::move(own));
     }
     if (round && !owns.empty()) {
@@ -206,6 +235,7 @@ std::optional<Fibres> fibresOf(const CopeWork& work, const SectionFrame& frame, 
     section.up = frame.of(AcGeVector3d(up).transformBy(toSection));
     OwnSection own = ownSection(work);
     section.united = own.united;
+    section.bore = std::move(own.bore);
     // Close enough that no fibre passes a corner of the cut unseen between two neighbours.
     const double step = std::max(work.size / 64, 1e-3);
     for (Polygon& loop : own.loops) {
@@ -437,10 +467,9 @@ double reachOf(const SlabFrame& frame, const Piece& cut, Linear c) {
     return std::min(frame.run, std::max(at(from), at(to)));
 }
 
-/// What the regions do to a. Its kept parts are taken apart, and two hang together only where they share a face
-/// thicker than `touch`.
-Cut cutOf(const Fibres& fibres, const std::vector<Polygon>& regions, double touch) {
-    const SectionOfA& section = fibres.section;
+/// What the regions do to a's section, the fibres' own or another. Its kept parts are taken apart, and two hang
+/// together only where they share a face thicker than `touch`.
+Cut cutOfSection(const Fibres& fibres, const SectionOfA& section, const std::vector<Polygon>& regions, double touch) {
     const auto dot = [](Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; };
     SlabFrame frame;
     frame.f = fibres.along;
@@ -507,6 +536,17 @@ Cut cutOf(const Fibres& fibres, const std::vector<Polygon>& regions, double touc
     for (size_t node = 0; node < parents.size(); ++node) {
         if (!held[rootOf(parents, static_cast<int>(node))]) cut.hangsTogether = false;
     }
+    return cut;
+}
+
+/// What the regions do to a. A pipe's wall can fall apart where its bore would hold a solid member together: what
+/// is left of its ring must hang together too, while how far the cut reaches is the solid's, no shorter.
+Cut cutOf(const Fibres& fibres, const std::vector<Polygon>& regions, double touch) {
+    Cut cut = cutOfSection(fibres, fibres.section, regions, touch);
+    if (fibres.section.bore.empty() || !cut.hangsTogether) return cut;
+    SectionOfA ring = fibres.section;
+    ring.loops.push_back(ring.bore);
+    cut.hangsTogether = cutOfSection(fibres, ring, regions, touch).hangsTogether;
     return cut;
 }
 

@@ -1,5 +1,6 @@
 #include "joining/CopePaths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -70,6 +71,50 @@ bool extendByLength(AcDbCurve* curve, double d, bool atStart, bool atEnd) {
         extended = true;
     }
     return extended;
+}
+
+AcGePoint3d nearestOnSegment(const AcDbCurve& path, const AcGePoint3d& from, const AcGePoint3d& to) {
+    const AcGePoint3d middle = from + (to - from) * 0.5;
+    if (AcDbLine::cast(&path) != nullptr) return middle;
+    const auto distance = [&](double t) {
+        const AcGePoint3d point = from + (to - from) * t;
+        AcGePoint3d onPath;
+        if (path.getClosestPointTo(point, onPath) != Acad::eOk) return -1.0;
+        return point.distanceTo(onPath);
+    };
+    // The nearest of the samples, then the least between its neighbours by golden sections.
+    constexpr int kSamples = 64;
+    int best = 0;
+    double least = -1.0;
+    for (int i = 0; i <= kSamples; ++i) {
+        const double d = distance(static_cast<double>(i) / kSamples);
+        if (d < 0.0) return middle;
+        if (least < 0.0 || d < least) {
+            least = d;
+            best = i;
+        }
+    }
+    double low = std::max(best - 1, 0) / static_cast<double>(kSamples);
+    double high = std::min(best + 1, kSamples) / static_cast<double>(kSamples);
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    double left = high - golden * (high - low), right = low + golden * (high - low);
+    double atLeft = distance(left), atRight = distance(right);
+    for (int step = 0; step < 40; ++step) {
+        if (atLeft <= atRight) {
+            high = right;
+            right = left;
+            atRight = atLeft;
+            left = high - golden * (high - low);
+            atLeft = distance(left);
+        } else {
+            low = left;
+            left = right;
+            atLeft = atRight;
+            right = low + golden * (high - low);
+            atRight = distance(right);
+        }
+    }
+    return from + (to - from) * ((low + high) / 2);
 }
 
 AcGeMatrix3d sectionToStart(const AcDbCurve& path, const AcGePoint3d& near) {

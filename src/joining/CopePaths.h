@@ -15,6 +15,10 @@ namespace cope {
 /// end was lengthened; d = 0 changes nothing and answers true.
 bool extendByLength(AcDbCurve* curve, double d, bool atStart, bool atEnd);
 
+/// The point of the segment from `from` to `to` nearest the path: where a straight member meets a curved one. The
+/// middle of the segment for a line, or for a path that cannot be measured.
+AcGePoint3d nearestOnSegment(const AcDbCurve& path, const AcGePoint3d& from, const AcGePoint3d& to);
+
 /// The rigid motion that carries the path's cross-section at the point nearest `near` onto its cross-section at the
 /// start, as a sweep along the path carries a section without twisting it: the tangent there turns onto the start
 /// tangent (about an arc's normal), that point onto the start point. The identity for a line, or for a path that

@@ -91,7 +91,7 @@ bool prepareCutter(CopeWork& work) {
         return false;
     }
     if (work.cutterPath == nullptr || work.cutterCopy->get_steel_data_for_read() == nullptr) return false;
-    work.startToStation = sectionToStart(*work.cutterPath, work.middleA).inverse();
+    work.startToStation = sectionToStart(*work.cutterPath, work.meetA).inverse();
     // The chains are drawn in the copy's section frame, which a curved path has turned.
     work.vertical = work.cutterCopy->getVVertical();
     work.direction = work.cutterCopy->getDirection();

@@ -3,12 +3,25 @@
 #include <algorithm>
 
 #include "vantrel/datamodel/SectionType.h"
+#include "vantrel/profiles/CHaunchCircularSection.h"
+#include "vantrel/profiles/CStructuralPipeSection.h"
+#include "vantrel/profiles/CTaperedCircularSection.h"
 
 namespace cope {
 
 bool isRoundSection(int type) {
     return type == kRoundBar || type == kStructuralPipe || type == kConcreteCircular || type == kTaperedCircular ||
            type == kHaunchCircular;
+}
+
+double roundWallOf(const SteelComponentData* data) {
+    if (const auto* pipe = dynamic_cast<const CStructuralPipeSection*>(data))
+        return std::max(0.0, pipe->getWallThick());
+    if (const auto* cone = dynamic_cast<const CTaperedCircularSection*>(data))
+        return std::max(0.0, cone->getConePlateThick());
+    if (const auto* haunch = dynamic_cast<const CHaunchCircularSection*>(data))
+        return std::max(0.0, haunch->getHaunchConePlateThick());
+    return 0.0;
 }
 
 bool circleOf(const AcGePoint3dArray& loop, LoopCircle& circle) {

@@ -13,6 +13,8 @@
 #include "host/geometry/AcGeVector3d.h"
 #include "joining/CopeWork.h"
 
+class SteelComponentData;
+
 namespace cope {
 
 struct Point2 {
@@ -52,6 +54,10 @@ constexpr int kRoundCorners = 48;
 /// Whether the member's body is round: its loops are polygons inside its circles, which bulge past their edges.
 bool isRoundSection(int type);
 
+/// The wall of a hollow round member, a pipe or a tapered or haunched tube; 0 for a solid one and for any other
+/// member.
+double roundWallOf(const SteelComponentData* data);
+
 /// The circle through the corners of a loop of a round section: the middle of its corners, the farthest of them
 /// from it and the normal of their plane. False for fewer than three corners or corners in one line.
 struct LoopCircle {
@@ -82,10 +88,13 @@ struct Verdict {
 
 /// A tapered or haunched round member as the ruled loft of its station circles, each circle seen in b's section as
 /// the polygon about it. Between two stations its body is convex, and corner k of one station runs straight to
-/// corner k of the next.
+/// corner k of the next. A tube's bore at each station is seen as the polygon about its circle, its corners at the
+/// outside corners' angles, so that no part of the bore is taken for wall: between two stations the wall judged from
+/// one spoke to the next is the hull of its corners.
 struct StationBody {
     std::vector<double> at;         // each station's distance from a's joined end along its axis, increasing
     std::vector<Polygon> outlines;  // each station's polygon in b's section
+    std::vector<Polygon> bores;     // each station's bore in b's section; none for a solid member
     double length = 0.0;            // a's length along its axis
 };
 
@@ -96,7 +105,9 @@ std::optional<StationBody> stationBodyOf(const CopeWork& work, const SectionFram
 /// What the regions (b's cuts grown by the gap, as its prisms cover b's section) do to a member of stations, with
 /// b's own loops as `cutter`; `scale` sets the tolerances. Each convex stretch between two stations is cut in pieces
 /// as its shadow in b's section is by the regions, since every line along b meets it in one stretch; two stretches
-/// hang together where they share a part of the station between them.
+/// hang together where they share a part of the station between them. A tube is judged so too, taken as solid, and
+/// what is left of its wall must also hang together: the wall between two stations is cut spoke by spoke into
+/// convex pieces, judged alike, neighbours hanging together where they share a part of their common face.
 Verdict judgeStations(const StationBody& body, const std::vector<Polygon>& regions, const std::vector<Polygon>& cutter,
                       double scale);
 

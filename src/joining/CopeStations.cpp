@@ -304,6 +304,64 @@ std::vector<std::pair<double, double>> sharesInside(const std::vector<Polygon>& 
     return shares;
 }
 
+/// The hull of the wall between station i and station i + 1 from spoke k to the next, from the share t of the way
+/// on.
+Polygon sectorOf(const StationBody& body, size_t i, size_t k, double t) {
+    const size_t next = (k + 1) % body.outlines[i].size();
+    const auto at = [&](const std::vector<Polygon>& loops, size_t corner) {
+        return loops[i][corner] + (loops[i + 1][corner] - loops[i][corner]) * t;
+    };
+    return convexHull({at(body.outlines, k), at(body.outlines, next), at(body.bores, k), at(body.bores, next),
+                       body.outlines[i + 1][k], body.outlines[i + 1][next], body.bores[i + 1][k],
+                       body.bores[i + 1][next]});
+}
+
+/// Whether what the regions leave of a tube's wall hangs together with its far half, which they do not cut.
+bool wallHangsTogether(const StationBody& body, const std::vector<Polygon>& regions, double touch, double near,
+                       double scale) {
+    const size_t stretches = body.at.size() - 1, spokes = body.outlines.front().size();
+    std::vector<std::vector<std::vector<Slab>>> slabs(stretches, std::vector<std::vector<Slab>>(spokes));
+    std::vector<int> parents;
+    for (size_t i = 0; i < stretches; ++i) {
+        for (size_t k = 0; k < spokes; ++k) {
+            slabs[i][k] = slabsOf(sectorOf(body, i, k, 0), regions, nullptr, touch);
+            numberParts(slabs[i][k], parents, touch);
+        }
+    }
+    // Two pieces that share a face hang together through each free part of it.
+    const auto joinThrough = [&](const Polygon& face, const std::vector<Slab>& one, const std::vector<Slab>& other) {
+        for (const Point2& point : freePointsOf(face, regions, touch, scale)) {
+            const int first = partAt(one, point, near), second = partAt(other, point, near);
+            if (first >= 0 && second >= 0) join(parents, first, second);
+        }
+    };
+    const std::vector<Polygon>&outside = body.outlines, &bore = body.bores;
+    for (size_t i = 0; i < stretches; ++i) {
+        for (size_t k = 0; k < spokes; ++k) {
+            const size_t next = (k + 1) % spokes;
+            joinThrough({outside[i][next], bore[i][next], bore[i + 1][next], outside[i + 1][next]}, slabs[i][k],
+                        slabs[i][next]);
+            if (i > 0) {
+                joinThrough({outside[i][k], outside[i][next], bore[i][next], bore[i][k]}, slabs[i - 1][k], slabs[i][k]);
+            }
+        }
+    }
+    std::vector<bool> whole(parents.size(), false);
+    const double middle = body.length / 2;
+    for (size_t i = 0; i < stretches; ++i) {
+        if (body.at[i + 1] <= middle) continue;
+        for (size_t k = 0; k < spokes; ++k) {
+            const int part = partAt(slabs[i][k], centroidOf(sectorOf(body, i, k, shareAt(body, i, middle))), near);
+            if (part < 0) return false;
+            whole[rootOf(parents, part)] = true;
+        }
+    }
+    for (size_t node = 0; node < parents.size(); ++node) {
+        if (!whole[rootOf(parents, static_cast<int>(node))]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool coversCutter(const StationBody& inB, const StationBody& across, const std::vector<Polygon>& cutter,
@@ -352,8 +410,9 @@ std::optional<StationBody> stationBodyOf(const CopeWork& work, const SectionFram
     const AcGeVector3d across = work.coped->getDirection().normal(), up = work.coped->getVVertical().normal();
     struct Station {
         double at;
-        Polygon outline;
+        Polygon outline, bore;
     };
+    const double wall = roundWallOf(data);
     std::vector<Station> stations;
     for (int loop = 0; loop < data->getNumberCollectionMesh(); ++loop) {
         AcGePoint3dArray points;
@@ -368,21 +427,29 @@ std::optional<StationBody> stationBodyOf(const CopeWork& work, const SectionFram
         AcGeVector3d second = normal.crossProduct(first);
         if (second.dotProduct(up) < 0) second = -second;
         const double reach = circle.radius / std::cos(kPi / kRoundCorners);
-        Station station{(circle.centre - joined).dotProduct(axis), {}};
+        Station station{(circle.centre - joined).dotProduct(axis), {}, {}};
+        // About the bore's circle, as the outline is about the outside's: a bore polygon inside its circle would judge
+        // steel where there is none, which could hold the pieces of a cut wall together.
+        const double boreRadius = circle.radius - wall, boreReach = boreRadius / std::cos(kPi / kRoundCorners);
         for (int k = 0; k < kRoundCorners; ++k) {
             const double angle = 2 * kPi * k / kRoundCorners;
-            const AcGePoint3d corner = circle.centre + (first * std::cos(angle) + second * std::sin(angle)) * reach;
-            station.outline.push_back(frame.of(toSection * corner));
+            const AcGeVector3d spoke = first * std::cos(angle) + second * std::sin(angle);
+            station.outline.push_back(frame.of(toSection * (circle.centre + spoke * reach)));
+            if (wall > 0.0 && boreRadius > 0.0)
+                station.bore.push_back(frame.of(toSection * (circle.centre + spoke * boreReach)));
         }
         stations.push_back(std::move(station));
     }
     std::sort(stations.begin(), stations.end(), [](const Station& s1, const Station& s2) { return s1.at < s2.at; });
     StationBody body;
     body.length = length;
+    // A wall that closes the bore at some station leaves the member no bore to judge.
+    const bool hollow = std::all_of(stations.begin(), stations.end(), [](const Station& s) { return !s.bore.empty(); });
     for (Station& station : stations) {
         if (!body.at.empty() && station.at - body.at.back() <= 1e-9 * length) continue;
         body.at.push_back(station.at);
         body.outlines.push_back(std::move(station.outline));
+        if (hollow) body.bores.push_back(std::move(station.bore));
     }
     if (body.at.size() < 2) return std::nullopt;
     return body;
@@ -443,6 +510,7 @@ Verdict judgeStations(const StationBody& body, const std::vector<Polygon>& regio
     for (size_t node = 0; node < parents.size(); ++node) {
         if (!whole[rootOf(parents, static_cast<int>(node))]) verdict.apart = true;
     }
+    if (!verdict.apart && !body.bores.empty()) verdict.apart = !wallHangsTogether(body, regions, touch, near, scale);
     return verdict;
 }
 

@@ -47,12 +47,14 @@ struct CopeWork {
     double gap = 0.0;
     double setback = 0.0;
     AcGeVector3d hint;
+    // A curved b is judged in its section nearest a's middle rather than where a meets it.
+    bool judgedAtMiddle = false;
 
-    // Measures of a and b, taken once. On a curved cutter a's points are carried from the cutter's section nearest
-    // a onto its start section, where the approach is judged.
+    // Measures of a and b, taken once. On a curved cutter a's points are carried from the cutter's section where a
+    // meets it onto its start section, where the approach is judged.
     AcGePoint3d startA, endA, baseA, baseB;
-    AcGePoint3d middleA;  // where a really lies
-    double size = 0.0;    // a's depth when it exceeds its width, else its width
+    AcGePoint3d meetA;  // the point of a's axis nearest b's path, where a meets b; or a's middle
+    double size = 0.0;  // a's depth when it exceeds its width, else its width
     double depthB = 0.0, widthB = 0.0;
     AcGeVector3d normal, vertical, direction;  // b's N, V and D
     AcGeTol coarse;                            // 0.1 for points and vectors
@@ -94,6 +96,8 @@ struct CopeWork {
     bool clearanceLost = false;
     // A chain built gave no cope solid: the others alone would leave b inside a, so the cope hands out nothing.
     bool chainLost = false;
+    // The cope solids, taken out of a's body, leave it in pieces: the cope hands out nothing.
+    bool piecesLeft = false;
 
     /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.
     void addCopeSolid(std::unique_ptr<AcDb3dSolid> solid);
@@ -127,6 +131,13 @@ void buildRolledOutlines(CopeWork& work);
 void buildRectangleOutlines(CopeWork& work);
 /// Turns the side chain and the face chain into prisms, cope solids and surfaces.
 void runPrismTail(CopeWork& work);
+/// On a cutter whose path is not a line, takes the cope solids out of a copy of a's body and marks the pieces left
+/// where it falls apart. The cuts are chosen in one section of b, as if b ran straight on from there: a member that
+/// meets a curved b obliquely, along a stretch of it, is cut away from that section otherwise than it shows.
+void checkPieces(CopeWork& work);
+/// Whether a cope into a cutter whose path is not a line, judged where a meets it, made nothing, or nothing that
+/// leaves a whole, and is judged again in b's section nearest a's middle, which sees a as a whole member crossing b.
+bool triesAgainAtMiddle(const CopeWork& work);
 /// The cut direction of the side chain built, and of the face chain built: the side of b that a lies on, or for a
 /// face chain beside a side chain the face beyond b.
 AcGeVector3d sideCutDirection(const CopeWork& work);

@@ -300,8 +300,9 @@ trials::Verdict bodytrials::offsetRoundTrial(trials::Trial& trial, bool bored, c
     const bool arc = random.chance(0.6);
     const AcGePoint3d centre = random.point(1000);
     const AcGeVector3d normal = random.direction();
-    const double bend = radius * random.uniform(1.3, 20), sweep = random.uniform(1, 359) * kPi / 180;
-    const double length = arc ? bend * sweep : radius * random.uniform(0.2, 20);
+    const double bend = radius * random.uniform(1.3, 20);
+    double sweep = random.uniform(1, 359) * kPi / 180;
+    double length = arc ? bend * sweep : radius * random.uniform(0.2, 20);
     double distance = radius * random.uniform(0.01, 0.9);
     distance *= random.chance(0.4) ? -1 : 1;
     const double bore = bored ? radius * random.uniform(0.3, 0.9) : 0;
@@ -316,9 +317,18 @@ trials::Verdict bodytrials::offsetRoundTrial(trials::Trial& trial, bool bored, c
         const double turn = std::asin(std::abs(d) / inner);
         return d < 0 ? sweep > 2 * turn + 0.01 : sweep + 2 * turn < 2 * kPi - 0.01;
     };
+    // An arc too short for a sound bar at any distance, its length under a twentieth of the bar's radius, is drawn
+    // out to a tenth of it.
+    if (arc && !sound(0)) {
+        sweep = 0.1 * radius / bend;
+        length = bend * sweep;
+    }
+    // Halved until the bar stays sound. A bar on a bend of a degree or so can be too short to draw in at all: it is
+    // grown by a tenth of its radius instead. A bend of nearly a whole turn about a short radius leaves room for about
+    // a thousandth of the radius only.
     for (int halvings = 0; !sound(distance); ++halvings) {
-        if (halvings == 8) return trials::Verdict::wrong("no sound distance");
-        distance /= 2;
+        if (halvings == 40) return trials::Verdict::wrong("no sound distance");
+        distance = halvings == 8 && distance < 0 ? 0.1 * radius : distance / 2;
     }
     trial.note("radius %.17g, bore %.17g, centre (%.17g, %.17g, %.17g), normal (%.17g, %.17g, %.17g), distance %.17g",
                radius, bore, centre.x, centre.y, centre.z, normal.x, normal.y, normal.z, distance);
@@ -351,8 +361,7 @@ trials::Verdict bodytrials::offsetRoundTrial(trials::Trial& trial, bool bored, c
     const double ends =
         capWedge(bend, outside, std::abs(distance)) - (bored ? capWedge(bend, inside, std::abs(distance)) : 0);
     const double expected = arc ? area * length + std::copysign(2 * ends, distance) : area * (length + 2 * distance);
-    // Where a moved end crosses a round face, their edge is a fitted curve.
-    return judgeOffset(solid, distance, expected, arc ? 1e-7 : 1e-8, further);
+    return judgeOffset(solid, distance, expected, 1e-8, further);
 }
 
 TEST(OffsetTrials, RoundBarsGrowByTheDistance) {
@@ -367,23 +376,52 @@ TEST(OffsetTrials, PipesGrowOutsideAndShrinkInside) {
     EXPECT_EQ(tally.refused, 0);
 }
 
+// A seed a soak found: a bar 95 across on an arc of radius 75 through 1.3 degrees, 1.65 long at its middle, too short
+// to be drawn in by any distance, where the trial found none.
+TEST(OffsetTrials, BarsAndPipesTooShortToDrawInAreGrownInstead) {
+    for (const bool bored : {false, true}) {
+        trials::Trial trial(bored ? "offset-pipe" : "offset-round", 0x3e629cd4c368ac34ull);
+        const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, bored);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
 // A seed a soak found: a round bar 0.74 across on an arc of radius 6.1 through 24 degrees, shrunk by 0.16, which is
-// 44% of its radius. Its ends, moved in along their normals, cut the bend's round face in fitted curves, and the
-// body comes out 1.2e-7 of its volume short of the closed form, past the 1e-7 that the family allows.
-TEST(OffsetTrials, DISABLED_ARoundBarShrunkFarOnAShortArcKeepsItsVolume) {
+// 44% of its radius. Its ends, moved in along their normals, cut the bend's round face where the kernel fits the
+// curve only to a few ten-millionths of a unit, and the body came out 1.2e-7 of its volume short of the closed form.
+TEST(OffsetTrials, ARoundBarShrunkFarOnAShortArcKeepsItsVolume) {
     trials::Trial trial("offset-round", 0x0e2673f66924974dull);
     const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, false);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
-// Seeds a soak found: pipes on short arcs drawn in by a tenth of their wall or less. A pipe 0.85 across with a bore
-// of 0.55 on an arc of radius 2.04 through 10 degrees, drawn in by 0.060, comes out 1.1e-7 of its volume short; one
-// 13.3 across with a bore of 11.9 on an arc of radius 8.9 through 3.3 degrees, drawn in by 0.051, 3.4e-7 over. Both
-// ends, moved in along their normals, meet the round faces in fitted curves, as with the round bar above.
-TEST(OffsetTrials, DISABLED_PipesDrawnInOnShortArcsKeepTheirVolume) {
-    for (const uint64_t seed : {0x350be09dc4a7afd1ull, 0x350be09dc4a7b0caull}) {
+// Seeds soaks found: pipes on short arcs drawn in by up to two fifths of their wall. A pipe 0.85 across with a bore
+// of 0.55 on an arc of radius 2.04 through 10 degrees, drawn in by 0.060, came out 1.1e-7 of its volume short; one
+// 13.3 across with a bore of 11.9 on an arc of radius 8.9 through 3.3 degrees, drawn in by 0.051, 3.4e-7 over; one
+// 1.42 across with a bore of 1.03 on an arc of radius 12.3 through 3.5 degrees, drawn in by 0.073, 2.1e-7 short: the
+// same fitted curves as the round bar above.
+TEST(OffsetTrials, PipesDrawnInOnShortArcsKeepTheirVolume) {
+    for (const uint64_t seed : {0x350be09dc4a7afd1ull, 0x350be09dc4a7b0caull, 0xe0956226aaeac253ull}) {
         trials::Trial trial("offset-pipe", seed);
         const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// A seed a soak found: a pipe 23 across on an arc of radius 21.4 through 1.2 degrees, 0.44 long, which no distance
+// leaves sound; the trial drew no body at all and counted itself wrong. Its arc is drawn out to a tenth of the radius.
+// A second: a round bar 40 across on an arc of radius 26 through 358.5 degrees, grown by 0.84 of its radius: its
+// ends, run on, overlap until the distance is under a three-hundredth of that, past eight halvings; sixteen are
+// allowed.
+TEST(OffsetTrials, AnArcTooShortOrNearlyWholeIsGivenASoundBody) {
+    const struct {
+        const char* family;
+        uint64_t seed;
+        bool bored;
+    } cases[] = {{"offset-pipe", 0x50475f4e0fccd1a6ull, true}, {"offset-round", 0xc8134da75370780full, false}};
+    for (const auto& c : cases) {
+        trials::Trial trial(c.family, c.seed);
+        const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, c.bored);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }

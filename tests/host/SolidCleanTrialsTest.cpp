@@ -104,11 +104,21 @@ TEST(SolidCleanTrials, FoundCases) {
     }
 }
 
-// A ring 1.55 across with a bore of 0.61, turned 0.7 rad about an axis 10 from its middle, cleaned, moved some 700
-// from the origin and sliced through the axis: the side kept measures 1.8e-8 of its volume over the closed form. It
-// came out right while the body was cut where it lies, before the cut was made with the body moved to the origin.
-TEST(SolidCleanTrials, DISABLED_ACleanedRingSlicedThroughItsAxisFarOutKeepsItsVolume) {
+// A ring 1.55 across with a bore of 0.61, turned 0.7 rad about an axis 10 from its middle, moved some 700 from the
+// origin and sliced through the axis: the side kept measured 1.8e-8 of its volume over the closed form, its cut face
+// bounded by B-splines fitted within a millionth, up to 2.8e-7 off the ring's circles, where the kernel missed that
+// the plane passes through the axis.
+TEST(SolidCleanTrials, ACleanedRingSlicedThroughItsAxisFarOutKeepsItsVolume) {
     trials::Trial trial("clean-revolved-slice", 0x927555c5214c7e2cull);
     const trials::Verdict verdict = bodytrials::revolvedSliceTrial(trial, cleansAlike);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
+// A seed a soak found: a round bar 1.79 across swept along a polyline of an arc of more than a half turn (bulge
+// -2.01) and a line, in a tilted plane some 50 from the origin. Cleaning changes its volume by 1.1e-8 of it, past
+// the 1e-8 that cleaning may change it by. Not yet traced.
+TEST(SolidCleanTrials, DISABLED_ABarSweptRoundMoreThanAHalfTurnCleansAlike) {
+    trials::Trial trial("clean-sweep", 0x5cabbb5252039a3aull);
+    const trials::Verdict verdict = bodytrials::sweepTrial(trial, cleansAlike);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }

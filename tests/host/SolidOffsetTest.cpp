@@ -209,28 +209,32 @@ TEST(SolidOffset, OutlinesWithSharpCornersGrowAndShrinkByTheirMitres) {
     }
 }
 
-// A U whose left arm holds a spike of 20 degrees, 6.8 long, pointing at the right arm across a gap of 1.2. Grown by
-// 0.3, the spike's mitre reaches 0.3 / sin(10 degrees) = 1.728 past its point, to x = 9.528, into the right arm's
-// face moved to 8.7: the tip beyond, 0.828 long, lies in both and is counted once. The offset is refused although
-// the body made is this one: the check that every moved face is kept takes a mitre to reach at most three distances
-// past its edge, and the middle of the right arm's moved face, 0.9 from the spike's point, lies inside the tip.
-TEST(SolidOffset, DISABLED_AMitreReachingIntoAnotherMovedFaceIsKept) {
-    const double tan10 = std::tan(kPi / 18);
-    const double reach = 1 + 6.8 + 0.3 / std::sin(kPi / 18) - 8.7;
-    trials::Outline u;
-    u.name = "U with a spike";
-    u.outer.corners = {
-        {0, 0},  {10, 0}, {10, 10}, {9, 10}, {9, 2}, {1, 2}, {1, 6 - 6.8 * tan10}, {7.8, 6}, {1, 6 + 6.8 * tan10},
-        {1, 10}, {0, 10}};
-    for (const AcGePoint3d& at : {AcGePoint3d(1, 2, 3), AcGePoint3d(4e5, -3e5, 2e5)}) {
-        SCOPED_TRACE(testing::Message() << u.name << " at " << at.x);
-        const auto region = trials::makeRegion(u, {at, kTilted.x, kTilted.y});
-        ASSERT_NE(region, nullptr);
-        AcDb3dSolid solid;
-        ASSERT_EQ(solid.extrude(region.get(), 7), Acad::eOk);
-        ASSERT_EQ(solid.offsetBody(0.3), Acad::eOk);
-        const double volume = (mitredArea(u.outer.corners, 0.3) - reach * reach * tan10) * 7.6;
-        EXPECT_NEAR(trials::kernelVolume(solid.body()), volume, 1e-8 * volume);
+// A U whose left arm holds a spike 6.8 long, pointing at the right arm across a gap of 1.2. Grown by d, the spike's
+// mitre reaches d / sin(a / 2) past its point for a spike of a degrees, into the right arm's face moved to 9 - d: the
+// tip beyond, `into` long, lies in both and is counted once, a triangle of into^2 tan(a / 2). The middle of the right
+// arm's moved face lies inside that tip, further from the spike's point than three distances (0.9 for 20 degrees
+// grown by 0.3), and must not be taken for a face that the offset lost. The sharpest spike is 6 degrees.
+TEST(SolidOffset, AMitreReachingIntoAnotherMovedFaceIsKept) {
+    const struct { double degrees, distance; } cases[] = {{20, 0.3}, {6, 0.12}, {40, 0.4}};
+    for (const auto& c : cases) {
+        const double half = c.degrees * kPi / 360, slope = std::tan(half);
+        const double into = 1 + 6.8 + c.distance / std::sin(half) - (9 - c.distance);
+        trials::Outline u;
+        u.name = "U with a spike";
+        u.outer.corners = {
+            {0, 0},  {10, 0}, {10, 10}, {9, 10}, {9, 2}, {1, 2}, {1, 6 - 6.8 * slope}, {7.8, 6}, {1, 6 + 6.8 * slope},
+            {1, 10}, {0, 10}};
+        for (const AcGePoint3d& at : {AcGePoint3d(1, 2, 3), AcGePoint3d(4e5, -3e5, 2e5)}) {
+            SCOPED_TRACE(testing::Message() << c.degrees << " degrees at " << at.x);
+            const auto region = trials::makeRegion(u, {at, kTilted.x, kTilted.y});
+            ASSERT_NE(region, nullptr);
+            AcDb3dSolid solid;
+            ASSERT_EQ(solid.extrude(region.get(), 7), Acad::eOk);
+            ASSERT_EQ(solid.offsetBody(c.distance), Acad::eOk);
+            const double volume =
+                (mitredArea(u.outer.corners, c.distance) - into * into * slope) * (7 + 2 * c.distance);
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), volume, 1e-8 * volume);
+        }
     }
 }
 
@@ -242,6 +246,40 @@ TEST(SolidOffset, AnOffsetThatWouldUseUpTheBodyIsRefusedAndKeepsIt) {
     ASSERT_EQ(solid.extrude(region.get(), 4), Acad::eOk);
     EXPECT_NE(solid.offsetBody(-1.2), Acad::eOk);
     EXPECT_NEAR(trials::kernelVolume(solid.body()), 24, 1e-9);
+}
+
+// A spike 6 high, of 5 to 40 degrees, standing on a plate beside a step 0.3 high, 0.74 from its foot, and a notch
+// of the same angles cut beside such a step: grown and shrunk by distances whose mitres reach past the step but cross
+// no other face, each comes out its hand-mitred outline times its grown length, its faces near the sharp edge kept.
+TEST(SolidOffset, SharpSpikesAndNotchesBesideAShortStepKeepEveryFace) {
+    for (const double degrees : {5.0, 10.0, 20.0, 40.0}) {
+        const double half = std::tan(degrees * kPi / 360) * 6;  // half the width of a spike or notch 6 deep
+        const double step = 5.5 + half + 0.74;
+        const std::vector<trials::Point2> spike = {{0, 0},      {14, 0},           {14, 4},
+                                                   {step, 4},   {step, 4.3},       {5.5 + half, 4.3},
+                                                   {5.5, 10.3}, {5.5 - half, 4.3}, {0, 4.3}};
+        const std::vector<trials::Point2> notch = {
+            {0, 0},   {14, 0}, {14, 10}, {step, 10}, {step, 10.3}, {5.5 + half, 10.3}, {5.5, 4.3}, {5.5 - half, 10.3},
+            {0, 10.3}};
+        for (const auto& corners : {spike, notch}) {
+            for (const double distance : {0.05, -0.05}) {
+                for (const AcGePoint3d& at : {AcGePoint3d(1, 2, 3), AcGePoint3d(4e5, -3e5, 2e5)}) {
+                    SCOPED_TRACE(testing::Message() << degrees << " degrees, " << corners.size() << " corners, by "
+                                                    << distance << " at " << at.x);
+                    trials::Outline outline;
+                    outline.name = "spike or notch";
+                    outline.outer.corners = corners;
+                    const auto region = trials::makeRegion(outline, {at, kTilted.x, kTilted.y});
+                    ASSERT_NE(region, nullptr);
+                    AcDb3dSolid solid;
+                    ASSERT_EQ(solid.extrude(region.get(), 7), Acad::eOk);
+                    ASSERT_EQ(solid.offsetBody(distance), Acad::eOk);
+                    const double volume = mitredArea(corners, distance) * (7 + 2 * distance);
+                    EXPECT_NEAR(trials::kernelVolume(solid.body()), volume, 1e-8 * volume);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -222,17 +222,20 @@ TEST(SolidSweepMitre, ATubeFarFromTheOriginFacesOut) {
 }
 
 // The ring and legs of the tube above scaled a million times: radii 6.5e5 and 5.5e5 on legs of 6e7 and 2e6, the
-// second turned a thousandth of a radian. The wedges cancel, so the body is the ring's area 1.2e11 pi times 6.2e7.
-// Disabled: the first leg's piece reaches 6e7 from a corner that lies 6e7 out, so its enlargement for the mitre cut
-// is held to 2 of the 128 wanted, and the kernel hands it back uncut at 2 and at 1; enlarged 128 times, as before
-// the bound, it was cut and the body was right to a part in 1e11. The sweep is now refused.
-TEST(SolidSweepMitre, DISABLED_AHugeTubeMitredAThousandthOffSquareKeepsItsVolume) {
-    AcDb3dSolid solid;
-    ASSERT_EQ(sweptTube(solid, 1e-3, 1e6), Acad::eOk);
-    EXPECT_TRUE(trials::kernelValid(solid.body()));
-    const double expected = kPi * 1.2e11 * 6.2e7;
-    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
-    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
+// second turned a thousandth or a ten-thousandth of a radian. The wedges cancel, so the body is the ring's area
+// 1.2e11 pi times 6.2e7. The first leg's piece reaches 6e7 back from its corner, where doubles allow it to be
+// enlarged for the mitre cut only twice, and the kernel handed it back uncut where the mitre plane crosses the
+// seams of its round faces, enlarged twice or not at all: the sweep was refused.
+TEST(SolidSweepMitre, AHugeTubeMitredAHairOffSquareKeepsItsVolume) {
+    for (const double corner : {1e-3, 1e-4}) {
+        SCOPED_TRACE(corner);
+        AcDb3dSolid solid;
+        ASSERT_EQ(sweptTube(solid, corner, 1e6), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        const double expected = kPi * 1.2e11 * 6.2e7;
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
+        EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
+    }
 }
 
 // A hairpin: legs of 600 along x and back at the corner angle, a 4 by 2 rectangle standing with its long side in the

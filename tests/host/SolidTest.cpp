@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "SolidMeasures.h"
 #include "host/database/AcDbDatabase.h"
@@ -391,6 +392,36 @@ TEST(Solid, InterferenceNeedsSharedVolume) {
         if (common != nullptr) expectRelative(volumeOf(*common), c.shared);
     }
     expectRelative(volumeOf(*cube), 8);
+}
+
+TEST(Solid, SeparatingABodyHandsOutEachLumpButTheFirst) {
+    // A 2 x 2 x 2 cube and a 1 x 1 x 1 one 5 apart, less a slab 2 wide through the big cube's middle: three lumps.
+    auto body = box(2, 2, 2);
+    auto small = box(1, 1, 1, {5, 0, 0});
+    ASSERT_EQ(body->booleanOper(AcDb::kBoolUnite, small.get()), Acad::eOk);
+    auto slab = box(0.5, 4, 4);
+    ASSERT_EQ(body->booleanOper(AcDb::kBoolSubtract, slab.get()), Acad::eOk);
+    AcArray<AcDb3dSolid*> made;
+    ASSERT_EQ(body->separateBody(made), Acad::eOk);
+    std::vector<std::unique_ptr<AcDb3dSolid>> apart(made.begin(), made.end());
+    ASSERT_EQ(apart.size(), 2u);
+    double total = volumeOf(*body);
+    for (const auto& lump : apart) {
+        AcArray<AcDb3dSolid*> none;
+        EXPECT_EQ(lump->separateBody(none), Acad::eOk);
+        EXPECT_TRUE(none.isEmpty());
+        total += volumeOf(*lump);
+    }
+    expectRelative(total, 2 * 0.75 * 2 * 2 + 1);
+    // One lump and an empty body stay as they are.
+    auto cube = box(2, 2, 2);
+    AcDb3dSolid empty;
+    AcArray<AcDb3dSolid*> none;
+    EXPECT_EQ(cube->separateBody(none), Acad::eOk);
+    EXPECT_EQ(empty.separateBody(none), Acad::eOk);
+    EXPECT_TRUE(none.isEmpty());
+    expectRelative(volumeOf(*cube), 8);
+    EXPECT_TRUE(empty.isNull());
 }
 
 TEST(Solid, ABodyEntityHandsItsFacesToTheTraversal) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CopeFixture.h"
@@ -291,6 +293,67 @@ trials::Verdict stationedCope(trials::Trial& trial) {
                              setback);
 }
 
+/// A pipe, or a tapered or haunched tube, about as wide as a channel is deep, coming at 15 to 35 degrees to the
+/// channel's axis, mostly along its vertical, the middle of its joined end just short of or a little past the toes of
+/// its flanges, with a gap: a cut that reaches under a flange can leave a strip of the wall there apart.
+trials::Verdict hollowCope(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const endcut::Section channel = endcut::randomSection(r, kChannel);
+    const double cutterRotation = kPi / 2 * r.integer(0, 3);
+    const bool mirrored = r.chance(0.5);
+    const AcGeVector3d along = r.direction();
+    auto b =
+        endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 3200, cutterRotation, mirrored);
+    const AcGeVector3d vertical = b->getVVertical().normal(), direction = b->getDirection().normal();
+    const double depthB = b->GetDepthSteel(), widthB = b->GetWidthSteel();
+    // The toes lie on the side of the base point that the outline reaches farther along D.
+    AcGePoint3dArray outline;
+    b->get_steel_data_for_read()->getCollectionMeshAt(0, outline);
+    double nearest = 0, farthest = 0;
+    for (const AcGePoint3d& point : outline) {
+        const double d = (point - b->GetBasePointToDrawFromInsertPoint()).dotProduct(direction);
+        nearest = std::min(nearest, d);
+        farthest = std::max(farthest, d);
+    }
+    const double toes = farthest + nearest > 0 ? 1 : -1;
+    const double diameter = r.uniform(0.9, 1.1) * depthB;
+    const double wall = r.uniform(2, 15);
+    const double narrowTo = r.uniform(0.4, 1.0) * diameter;
+    const int kind = r.integer(0, 2);
+    endcut::Section coped;
+    if (kind == 0) coped = {kStructuralPipe, {{L"DEPTH", diameter}, {L"TDES", wall}}};
+    if (kind == 1) coped = {kTaperedCircular, {{L"DIAS", diameter}, {L"DIAE", narrowTo}, {L"THK_CONE", wall}}};
+    if (kind == 2) {
+        const double startCone = r.uniform(50, 1500);
+        coped = {kHaunchCircular,
+                 {{L"DIA_START", diameter},
+                  {L"DIA_MIDDLE", narrowTo},
+                  {L"DIA_END", diameter},
+                  {L"CONE_LENGTH_START", startCone},
+                  {L"CONE_LENGTH_END", 1000},
+                  {L"THK", wall}}};
+    }
+    const double angle = r.uniform(15, 35) * kPi / 180;
+    const double side = r.chance(0.5) ? 1 : -1;
+    const double turn = side * r.uniform(60, 85) * kPi / 180;
+    const double across = r.uniform(0.6, 1.0) * widthB;
+    const double up = r.uniform(-0.2, 0.2) * depthB;
+    const double gap = r.uniform(6, 15);
+    const double rotation = r.uniform(0, 2 * kPi);
+    const double length = 4500;
+    const AcGeVector3d away =
+        -along * std::cos(angle) + (direction * (toes * std::cos(turn)) + vertical * std::sin(turn)) * std::sin(angle);
+    const AcGePoint3d joined =
+        b->GetBasePointToDrawFromInsertPoint() + along * 2000 + direction * (toes * across) + vertical * up;
+    auto a = endcut::memberOf(coped, joined, joined + away * length, rotation, false);
+    trial.note("cutter keys%s; coped keys%s", keysOf(channel).c_str(), keysOf(coped).c_str());
+    trial.note("cutter rotation %.17g mirrored %d along (%.17g, %.17g, %.17g)", cutterRotation, mirrored ? 1 : 0,
+               along.x, along.y, along.z);
+    trial.note("coped rotation %.17g from (%.17g, %.17g, %.17g) along (%.17g, %.17g, %.17g), gap %.17g", rotation,
+               joined.x, joined.y, joined.z, away.x, away.y, away.z, gap);
+    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), 0);
+}
+
 TEST_F(CopeApproachTrials, CopesAtEveryApproachLeaveOneBodyClearOfTheCutter) {
     const trials::Tally tally = trials::run("cope-approach", 300, 30.0, approachCope);
     EXPECT_EQ(tally.wrong, 0);
@@ -303,6 +366,11 @@ TEST_F(CopeApproachTrials, CopesALittleOffSquareLeaveOneBodyClearOfTheCutter) {
 
 TEST_F(CopeApproachTrials, CopesOfTaperedAndHaunchedRoundMembersLeaveOneBodyClearOfTheCutter) {
     const trials::Tally tally = trials::run("cope-stationed", 60, 30.0, stationedCope);
+    EXPECT_EQ(tally.wrong, 0);
+}
+
+TEST_F(CopeApproachTrials, HollowMembersCopedPastAChannelsToesKeepTheirWallInOnePiece) {
+    const trials::Tally tally = trials::run("cope-hollow", 40, 30.0, hollowCope);
     EXPECT_EQ(tally.wrong, 0);
 }
 
@@ -401,14 +469,16 @@ TEST_F(CopeApproachTrials, ARoundMemberWithStationsIsJudgedByTheirCirclesTogethe
 // tee (b676) and a short cone coming along a channel's vertical (b69b), each joined at its wide end with a setback,
 // whose chains fitted to the member's start depth left the cutter inside its wider end. A haunched member coming
 // along a channel's direction into the room between its flanges (5499), which fitted between them by its outline and
-// not by its circles, and was cut to fit there within the gap of a flange.
+// not by its circles, and was cut to fit there within the gap of a flange. A hollow cone coming obliquely into a
+// channel with a gap (36bb), judged as if solid, whose cut left a strip of its wall apart.
 TEST_F(CopeApproachTrials, RandomStationedCopesThatWentWrong) {
     trials::expectFound("cope-stationed",
                         {{0x7562f32192f0b624ull, trials::Verdict::Kind::right},
                          {0x7db68426f00453ebull, trials::Verdict::Kind::right},
                          {0x7562f32192f0b676ull, trials::Verdict::Kind::refused},
                          {0x7562f32192f0b69bull, trials::Verdict::Kind::refused},
-                         {0x7db68426f0045499ull, trials::Verdict::Kind::right}},
+                         {0x7db68426f0045499ull, trials::Verdict::Kind::right},
+                         {0xeaf4f4e837f136bbull, trials::Verdict::Kind::right}},
                         stationedCope);
 }
 
@@ -653,13 +723,31 @@ TEST_F(CopeApproachTrials, RandomTiltedCopesThatWentWrong) {
     }
 }
 
-// A pipe 403 across coming square onto a girder's flange toes, its end at the toes, cut around the top flange: the
-// kernel finds no meeting of the pipe and the cutting body at all, answers the subtraction as if they lay apart, and
-// the pipe keeps its end inside the clearance (0f16). With a fuzzy value of a millionth the kernel finds it.
-TEST_F(CopeApproachTrials, DISABLED_APipeOnAGirdersFlangeToesIsCutAroundTheFlange) {
+// A pipe 403 across coming a hair off square onto a girder's flange toes, its end at the toes, cut around the top
+// flange: the modeler split the pipe and the cutting body where they cross, kept every piece of the pipe and none of
+// the cutter, and the pipe kept its end inside the clearance (0f16).
+TEST_F(CopeApproachTrials, APipeOnAGirdersFlangeToesIsCutAroundTheFlange) {
     trials::Trial trial("cope-tilted", 0xb3d1e4fba56a0f16ull);
     const trials::Verdict verdict = tiltedCope(trial);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
+// Random copes that go wrong, found by soaks, the same before hollow members' walls were judged as rings; not yet
+// traced. A pipe 82 across with a wall of 5.6 and 390 long, coming along the vertical of a girder 473 deep, its end
+// at -197 where the girder's face lies at 236, is coped at its other end (cope-approach 0x6f326cbea612810e). A solid
+// haunch 30, 268 and 284 across, its first cone 10.8 long, 332 long in all, coming along a channel's vertical with a
+// gap of 6.65 and a setback of 10.4, is left 5,237 mm^3 inside the gap (cope-stationed 0x1ada4a5bc769bb12). A solid
+// cone 253 narrowing to 162 and 2613 long, coming along the vertical of an angle 51 by 39 with no gap, its end 9.7 off
+// the angle's face, is left in two pieces (cope-stationed 0x054699dae9f575f1).
+TEST_F(CopeApproachTrials, DISABLED_RandomCopesNotYetMendedKeepOneBodyClearOfTheCutter) {
+    trials::Trial approach("cope-approach", 0x6f326cbea612810eull);
+    const trials::Verdict verdict = approachCope(approach);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << approach.inputs();
+    for (const uint64_t seed : {0x1ada4a5bc769bb12ull, 0x054699dae9f575f1ull}) {
+        trials::Trial stationed("cope-stationed", seed);
+        const trials::Verdict found = stationedCope(stationed);
+        EXPECT_NE(found.kind, trials::Verdict::Kind::wrong) << found.why << "\n" << stationed.inputs();
+    }
 }
 
 // A flat bar 29 long coming 1.3 degrees off the vertical of an angle, its end below the angle, its middle level with
@@ -776,39 +864,96 @@ TEST_F(CopeApproachTrials, ACutFittedToAMemberALittleOffSquareReachesAsFarAsItsW
     }
 }
 
+/// The cope solids made and the verdict on the cope of a member 4500 long, turned by `rotation` about its axis, into
+/// a channel 280 deep and 110 wide past its toes, at cos = 8/9 to its axis, with a gap of 10.
+std::pair<int, trials::Verdict> copedPastAChannelsToes(const endcut::Section& coped, double rotation) {
+    const endcut::Section channel{kChannel, {{L"DEPTH", 280}, {L"BF", 110}, {L"TF", 12}, {L"TW", 7}, {L"XBAR", 25}}};
+    const AcGePoint3d from(2000, -90, 0), to(-2000, -590, -2000);
+    const AcGeVector3d away = (to - from) / 4500;
+    auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d(3200, 0, 0), 0, false);
+    auto a = endcut::memberOf(coped, from, to, rotation, false);
+    AcArray<AcGeVector3d> dirs;
+    AcArray<AcDb3dSolid*> made;
+    int end = -1;
+    for (AcDbSurface* surface :
+         DbxUtils::GetSurfaceBySectionToCope(a.get(), b.get(), dirs, end, 10, AcGeVector3d(), made, 0))
+        delete surface;
+    const int solids = made.length();
+    for (AcDb3dSolid* solid : made) delete solid;
+    trials::Trial trial("cope-stationed", 0);
+    return {solids, endcut::judgeCope(trial, *a, *b, 10, AcGePlane(from + away * 2250, away), 0)};
+}
+
+endcut::Section hollowHaunch(double startCone, double wall) {
+    return endcut::Section{kHaunchCircular,
+                           {{L"DIA_START", 280},
+                            {L"DIA_MIDDLE", 200},
+                            {L"DIA_END", 280},
+                            {L"CONE_LENGTH_START", startCone},
+                            {L"CONE_LENGTH_END", 1000},
+                            {L"THK", wall}}};
+}
+
+// A pipe 280 across with a wall of 8 comes into a channel 280 deep past its toes. The side cut with the face cut
+// beyond the channel, and the side cut alone, would leave a strip of its wall under the channel's lower flange apart
+// from the rest (19,558 mm^3 of it), which a solid bar holds on to through its bore: a hollow member's wall is judged
+// as a ring, and the face cut alone is made. Tubes of the pipe's start diameter and wall, a cone narrowing to 140 and
+// a haunch to 200 over cones of 1000, go the same way. Solid, they keep both cuts; so does a tube narrowing within 200
+// of its joined end, whose wall holds together from one station to the next. The seed that found it: a cone 282/144
+// with a wall of 7.35 into a channel 282 deep with a gap of 13.16 (cope-stationed 0xeaf4f4e837f136bb).
+TEST_F(CopeApproachTrials, AHollowMemberCopedObliquelyIntoAChannelWithAGapKeepsOneBody) {
+    struct Case {
+        endcut::Section coped;
+        int solids;  // the cope solids made
+    };
+    const Case cases[] = {
+        {{kStructuralPipe, {{L"DEPTH", 280}, {L"TDES", 8}}}, 1},
+        {{kRoundBar, {{L"DEPTH", 280}}}, 2},
+        {{kTaperedCircular, {{L"DIAS", 280}, {L"DIAE", 140}, {L"THK_CONE", 8}}}, 1},
+        {{kTaperedCircular, {{L"DIAS", 280}, {L"DIAE", 140}}}, 2},
+        {hollowHaunch(1000, 8), 1},
+        {hollowHaunch(1000, 0), 2},
+        {hollowHaunch(200, 8), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(keysOf(c.coped));
+        const auto [solids, verdict] = copedPastAChannelsToes(c.coped, 0);
+        EXPECT_EQ(solids, c.solids);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
+
+// The same tubes turned half a corner of their outline about their axis (3.75 degrees, and that and a quarter turn
+// more) were cut by both cuts and left in two pieces: the polygon judged for the bore, its corners on the bore's
+// circle, cuts across the circle by 132 (1 - cos 3.75 degrees) = 0.28 at the middle of each edge, and that steel,
+// which is not there, held the strip under the flange on to the rest.
+TEST_F(CopeApproachTrials, AHollowMembersWallIsNotHeldTogetherBySteelInItsBore) {
+    const endcut::Section hollow[] = {{kStructuralPipe, {{L"DEPTH", 280}, {L"TDES", 8}}},
+                                      {kTaperedCircular, {{L"DIAS", 280}, {L"DIAE", 140}, {L"THK_CONE", 8}}},
+                                      hollowHaunch(1000, 8)};
+    for (const endcut::Section& coped : hollow) {
+        for (const double rotation : {kPi / 48, kPi / 48 + kPi / 2}) {
+            SCOPED_TRACE(keysOf(coped) + " turned " + std::to_string(rotation));
+            const auto [solids, verdict] = copedPastAChannelsToes(coped, rotation);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << solids << " solids: " << verdict.why;
+        }
+    }
+}
+
 }  // namespace
+
 namespace {
 
-// A random cope that goes wrong, not yet mended. A cone 282.35 across at its joined start and 143.56 at its far end,
-// 7576 away, with a wall of 7.35, comes obliquely into a channel with a gap of 13.16: the cope is made and leaves the
-// cone in two pieces. A pipe of the cone's start diameter and wall does the same. Solid, the cone keeps one body under
-// the same cut (and so it does with a wall of 20), so the piece apart seems to hang on the rest only through the bore,
-// which the cone's judgement fills, as it judges the cone solid; why the pipe, judged by its ring, goes wrong is not
-// yet found.
-TEST_F(CopeApproachTrials, DISABLED_AHollowMemberCopedObliquelyIntoAChannelWithAGapKeepsOneBody) {
-    const endcut::Section channel{kChannel,
-                                  {{L"DEPTH", 281.65800508711015},
-                                   {L"BF", 112.46717752141006},
-                                   {L"TF", 12.524609366590866},
-                                   {L"TW", 6.5878380306516489},
-                                   {L"XBAR", 24.766845756817602}}};
-    const AcGeVector3d along(-0.60072824426409066, -0.79597820361306837, -0.074459894683619687);
-    const AcGePoint3d from(-1350.6769931900258, -1640.6005133052879, -171.15663083761373);
-    const AcGePoint3d to(2236.7803466659316, 4599.6944095592899, -2535.2439370019597);
-    const endcut::Section hollow[] = {
-        {kTaperedCircular,
-         {{L"DIAS", 282.34747516349762}, {L"DIAE", 143.56175855858032}, {L"THK_CONE", 7.3530716434618357}}},
-        {kStructuralPipe, {{L"DEPTH", 282.34747516349762}, {L"TDES", 7.3530716434618357}}}};
-    for (const endcut::Section& coped : hollow) {
-        auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 3211.7316382379595,
-                                  3.1415926535897931, true);
-        auto a = endcut::memberOf(coped, from, to, 0.26921226928899555, false);
-        const double length = from.distanceTo(to);
-        const AcGeVector3d away = (to - from) / length;
-        trials::Trial trial("cope-stationed", 0xeaf4f4e837f136bbull);
-        const trials::Verdict verdict =
-            endcut::judgeCope(trial, *a, *b, 13.157572026961192, AcGePlane(from + away * (length / 2), away), 0, 0);
-        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << coped.type << ": " << verdict.why;
+// Random hollow copes past a channel's toes that go wrong the same way in every run and in any order, found by soaks:
+// the side cut with the face cut beyond the channel is judged sound and leaves the member in two pieces. Three
+// tapered tubes (173.7 to 150.6 with a wall of 8.2 into a channel 189 deep; 153.1 to 70.6, wall 12.0, channel 165;
+// 149.9 to 76.5, wall 15.0, channel 157) and a pipe 373 across with a wall of 13.8 into a channel 345 deep.
+TEST_F(CopeApproachTrials, DISABLED_RandomHollowCopesNotYetMendedKeepTheirWallInOnePiece) {
+    for (const uint64_t seed :
+         {0x8da7b31a3c5db301ull, 0xb0190136cae04ed6ull, 0xb0190136cae04edbull, 0x7b8cc9cee62ef191ull}) {
+        trials::Trial trial("cope-hollow", seed);
+        const trials::Verdict verdict = hollowCope(trial);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CopeFixture.h"
 #include "EndCutTrials.h"
@@ -391,23 +392,125 @@ TEST_F(CopeCurvedTrials, DISABLED_RandomCopesIntoCurvedTaperedCuttersThatAreLeft
     }
 }
 
-// Random copes into curved cutters that are still wrong: a wide flange 560 deep and a round bar 61 across, each coped
-// obliquely round a round bar, mirrored and turned a half turn, on a level arc of radius 4837 and of 2620, are left in
-// two pieces (6adb, f544).
-TEST_F(CopeCurvedTrials, DISABLED_RandomCurvedCopesRoundThinBarsThatAreLeftInPieces) {
-    for (const uint64_t seed : {0xf23d218651d96adbull, 0x3fe9e554b76ff544ull}) {
+// Random copes into curved cutters that went wrong, each judged where the member meets the cutter, with a cope that
+// would leave pieces not made: a wide flange 560 deep and a round bar 61 across, each coped obliquely round a round
+// bar on a level arc of radius 4837 and 2620, were left in two pieces (6adb, f544); a pipe 249 across coped obliquely
+// with a gap of 5.2 into a tee on its side on an arc of radius 19,279 in a tilted plane kept 19,427 mm3 of the tee
+// within its gap (9d4e).
+TEST_F(CopeCurvedTrials, RandomCurvedCopesJudgedWhereTheMemberMeetsTheCutter) {
+    for (const uint64_t seed : {0xf23d218651d96adbull, 0x3fe9e554b76ff544ull, 0xb041b8745e9d9d4eull}) {
         trials::Trial trial("cope-curved", seed);
         const trials::Verdict verdict = curvedCope(trial, false);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
     }
 }
 
-// A pipe 249 across, mirrored, coped obliquely with a gap of 5.2 into a tee standing on its side on an arc of radius
-// 19,279 in a tilted plane: 19,427 mm3 of the tee is left within the gap.
-TEST_F(CopeCurvedTrials, DISABLED_APipeCopedIntoATeeOnAWideArcKeepsItsGap) {
-    trials::Trial trial("cope-curved", 0xb041b8745e9d9d4eull);
-    const trials::Verdict verdict = curvedCope(trial, false);
-    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+/// A cope of `coped`, joined at its start, into `cutter` on the arc, judged with its far half beyond its middle.
+trials::Verdict arcCope(const endcut::Section& cutter, const endcut::Section& coped, const AcDbArc& arc,
+                        const AcGePoint3d& start, const AcGePoint3d& end, double gap) {
+    auto b = endcut::memberOn(
+        cutter, std::make_unique<AcDbArc>(arc.center(), arc.normal(), arc.radius(), arc.startAngle(), arc.endAngle()),
+        0, false);
+    auto a = endcut::memberOf(coped, start, end, 0, false);
+    trials::Trial trial("cope-curved", 0);
+    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(start + (end - start) * 0.5, (end - start).normal()), 0);
+}
+
+// A member that meets a cutter on an arc obliquely is judged in the cutter's section where it meets it: a round bar
+// 60 across rising at 24 degrees over a bar 90 across on an arc of radius 2620, 23 degrees off the arc, judged in the
+// bar's section nearest its middle, 2.2 m along the arc, was left in two pieces.
+TEST_F(CopeCurvedTrials, AMemberMeetingACurvedCutterObliquelyIsJudgedWhereItMeetsIt) {
+    const AcDbArc arc(AcGePoint3d::kOrigin, -AcGeVector3d::kZAxis, 2620, 0.464, 0.464 + 1.5);
+    const trials::Verdict verdict = arcCope({kRoundBar, {{L"DEPTH", 90}}}, {kRoundBar, {{L"DEPTH", 60}}}, arc,
+                                            {-1045, 2451, -11.5}, {-4163, -765, 1968}, 0);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
+
+// A wide flange 560 deep coming down at 28 degrees onto a round bar 30 across on a level arc of radius 4837, 21
+// degrees off the arc, is cut along the bar for half a metre, where the arc has turned away from the section at the
+// joint by some 24 mm: with a gap of 2.5 the bottom flange's tip is left as a sliver in the corner of the cut, judged
+// at the joint or at the member's middle. A cope that leaves the member in pieces is not made, and the member keeps
+// its body; with a gap of 2 the cut is whole.
+TEST_F(CopeCurvedTrials, ACopeAlongACurvedBarThatWouldLeavePiecesIsNotMade) {
+    const AcDbArc arc(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 4837, 5.45, 5.45 + 0.81);
+    const endcut::Section bar{kRoundBar, {{L"DEPTH", 30}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 560}, {L"WIDTH", 430}, {L"TF", 35}, {L"TW", 26}}};
+    const struct {
+        double gap;
+        trials::Verdict::Kind kind;
+    } cases[] = {{2.5, trials::Verdict::Kind::refused}, {2, trials::Verdict::Kind::right}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("gap " + std::to_string(c.gap));
+        const trials::Verdict verdict = arcCope(bar, beam, arc, {4289, -2252, 15.6}, {4494, 1631, 1974}, c.gap);
+        EXPECT_EQ(verdict.kind, c.kind) << verdict.why;
+    }
+}
+
+// A pipe 249 across coped obliquely with a gap of 5.2 into a tee on its side on an arc of radius 19,279 in a tilted
+// plane, judged in the tee's section nearest the pipe's middle, 4.8 m along the pipe from where it meets the tee,
+// kept 19,237 mm3 of the tee within its gap.
+TEST_F(CopeCurvedTrials, APipeCopedIntoATeeOnAWideArcKeepsItsGap) {
+    const AcDbArc arc(AcGePoint3d::kOrigin, AcGeVector3d(0.42217, 0.88484, -0.19704).normal(), 19279, 5.4853,
+                      5.4853 + 0.1262);
+    const endcut::Section tee{kTee, {{L"DEPTH", 133}, {L"WIDTH", 75}, {L"TF", 4.8}, {L"TW", 2.5}, {L"YBAR ", 45.5}}};
+    auto b = endcut::memberOn(
+        tee, std::make_unique<AcDbArc>(arc.center(), arc.normal(), arc.radius(), arc.startAngle(), arc.endAngle()),
+        kPi / 2, false);
+    const AcGePoint3d start(-14054, 3996, -12551), end(-17823, 10070, -6159);
+    auto a = endcut::memberOf({kStructuralPipe, {{L"DEPTH", 249}, {L"TDES", 15.6}}}, start, end, 0, false);
+    trials::Trial trial("cope-curved", 0);
+    const trials::Verdict verdict =
+        endcut::judgeCope(trial, *a, *b, 5.2, AcGePlane(start + (end - start) * 0.5, (end - start).normal()), 0);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
+
+struct ArcPlace {
+    const char* what;
+    AcGePoint3d center;
+    double radius, startAngle, endAngle, at;
+};
+
+void expectCopedSquareToArc(const std::vector<ArcPlace>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AcDbArc arc(c.center, AcGeVector3d::kZAxis, c.radius, c.startAngle, c.endAngle);
+        const AcGeVector3d out(std::cos(c.at), std::sin(c.at), 0);
+        const trials::Verdict verdict = arcCope({kRoundBar, {{L"DEPTH", 90}}}, {kRoundBar, {{L"DEPTH", 60}}}, arc,
+                                                c.center + out * c.radius, c.center + out * (c.radius + 3000), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
+
+// A round bar 60 across running out square from a round bar 90 across on an arc, level and joined on the arc's axis,
+// is coped round the bar and stays one body wherever along the arc it meets it: by either end of the arc, half way
+// round an arc of nearly a whole turn, and on a small radius.
+TEST_F(CopeCurvedTrials, AMemberSquareToAnArcIsCopedWhereverAlongTheArcItMeetsIt) {
+    expectCopedSquareToArc({
+        {"by the arc's start", AcGePoint3d::kOrigin, 2620, 0.4, 1.9, 0.45},
+        {"by the arc's end", AcGePoint3d::kOrigin, 2620, 0.4, 1.9, 1.85},
+        {"half way round nearly a whole turn", AcGePoint3d::kOrigin, 2620, 0.05, 2 * kPi - 0.05, kPi},
+        {"small radius", AcGePoint3d::kOrigin, 400, 0, kPi, 2.5},
+    });
+}
+
+// The same on an arc of radius 1,000 km is not coped: the modeler's check that the kernel sorted every split piece
+// of a Boolean to its side takes a piece of a cutting body's cone 19 inside the bar, which the kernel left out of a
+// subtraction, for one out of place, asks again with a fuzzy value, gets the same, and refuses the Boolean. Without
+// the check the cope is right. Whether the bar's classifier, about a ring a million across, is wrong there is not
+// yet found.
+TEST_F(CopeCurvedTrials, DISABLED_AMemberSquareToAnArcOfAHugeRadiusIsCoped) {
+    expectCopedSquareToArc({{"huge radius", AcGePoint3d::kOrigin, 1.0e6, 0, 0.01, 0.007}});
+}
+
+// The same member on an arc 500 m above the origin (or 1 km beside it) is handed cope solids that miss it, and nothing
+// is cut ("nothing removed"); 100 m away it is coped as near the origin. The cause is not yet found.
+TEST_F(CopeCurvedTrials, DISABLED_AMemberSquareToAnArcFarFromTheOriginIsCopedAsNearIt) {
+    const AcGePoint3d center(0, 0, 5.0e5);
+    const AcDbArc arc(center, AcGeVector3d::kZAxis, 2620, 0.4, 1.9);
+    const AcGeVector3d out(std::cos(1.2), std::sin(1.2), 0);
+    const trials::Verdict verdict = arcCope({kRoundBar, {{L"DEPTH", 90}}}, {kRoundBar, {{L"DEPTH", 60}}}, arc,
+                                            center + out * 2620, center + out * (2620 + 3000), 0);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include <AdvApprox_ApproxAFunction.hxx>
+#include <AdvApprox_EvaluatorFunction.hxx>
+#include <BOPAlgo_Builder.hxx>
+#include <BOPAlgo_PaveFiller.hxx>
 #include <BOPAlgo_Tools.hxx>
+#include <BOPTools_AlgoTools3D.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
@@ -29,18 +34,28 @@
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <Bnd_Box.hxx>
+#include <ElCLib.hxx>
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomLProp_SLProps.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
+#include <IntTools_Context.hxx>
 #include <Precision.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
@@ -48,10 +63,13 @@
 #include <TopoDS_Solid.hxx>
 #include <gp.hxx>
 #include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
+#include <gp_Torus.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -247,13 +265,37 @@ bool reachesSide(const TopoDS_Shape& body, const gp_Pln& plane, bool positiveSid
     return false;
 }
 
+/// Where the frame of a face in the plane that cuts the body should stand: at the centre of a torus of the body whose
+/// axis lies in the plane, else at the foot of the body's middle. The kernel meets a plane through a torus's axis in
+/// the two exact circles only when it finds the torus's centre on the plane to about 1e-14, reckoned from the plane's
+/// own origin, which rounding defeats wherever else that origin stands; otherwise it traces the crossing and fits
+/// B-splines within a millionth, which leave the cut face and its neighbours off the true circles and the volume off
+/// by parts in a hundred million. A centre within a thousandth of the point tolerance of the plane is taken to lie in
+/// it: the face then passes through it exactly.
+gp_Pnt cuttingFrameOrigin(const TopoDS_Shape& body, const gp_Pln& plane, const gp_Pnt& foot) {
+    constexpr double kCentreOnPlane = 1e-3 * kPointTolerance;
+    const gp_Vec normal(plane.Axis().Direction());
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        const BRepAdaptor_Surface surface(TopoDS::Face(faces.Current()), Standard_False);
+        if (surface.GetType() != GeomAbs_Torus) continue;
+        const gp_Torus torus = surface.Torus();
+        if (std::abs(gp_Vec(torus.Axis().Direction()).Dot(normal)) <= Precision::Angular() &&
+            plane.Distance(torus.Location()) <= kCentreOnPlane)
+            return torus.Location();
+    }
+    return foot;
+}
+
 /// A box on one side of the plane that holds all of the body on that side: a square of the plane round the foot of
-/// the body's middle, reaching past the body's box, pushed out along the normal as far.
-TopoDS_Shape sideBox(const gp_Pln& plane, const PlaneSpan& span, bool positiveSide) {
+/// the body's middle, reaching past the body's box, pushed out along the normal as far. The square's plane is the
+/// given plane's, with its frame moved to `origin`.
+TopoDS_Shape sideBox(const gp_Pln& plane, const PlaneSpan& span, const gp_Pnt& origin, bool positiveSide) {
     const double reach = span.size + 1;
     gp_Ax3 frame = plane.Position();
-    frame.SetLocation(span.foot);
-    const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(frame), -reach, reach, -reach, reach).Face();
+    frame.SetLocation(origin);
+    const gp_Vec toFoot(origin, span.foot);
+    const double u = toFoot.Dot(gp_Vec(frame.XDirection())), v = toFoot.Dot(gp_Vec(frame.YDirection()));
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(gp_Pln(frame), u - reach, u + reach, v - reach, v + reach).Face();
     return BRepPrimAPI_MakePrism(face, gp_Vec(plane.Axis().Direction()) * (positiveSide ? reach : -reach)).Shape();
 }
 
@@ -265,44 +307,151 @@ TopoDS_Shape ownCopy(const TopoDS_Shape& body) {
     return BRepBuilderAPI_Copy(body, Standard_False).Shape();
 }
 
+/// The operation performed by the kernel; with a fuzzy value, one that takes points that close as one.
+std::unique_ptr<BRepAlgoAPI_BooleanOperation> performed(BoolOp operation, const TopoDS_Shape& first,
+                                                        const TopoDS_Shape& second, double fuzzy) {
+    std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm;
+    if (fuzzy == 0) {
+        // The kernel's two-shape constructors perform the operation themselves.
+        switch (operation) {
+            case BoolOp::unite: return std::make_unique<BRepAlgoAPI_Fuse>(first, second);
+            case BoolOp::intersect: return std::make_unique<BRepAlgoAPI_Common>(first, second);
+            case BoolOp::subtract: return std::make_unique<BRepAlgoAPI_Cut>(first, second);
+        }
+    }
+    switch (operation) {
+        case BoolOp::unite: algorithm = std::make_unique<BRepAlgoAPI_Fuse>(); break;
+        case BoolOp::intersect: algorithm = std::make_unique<BRepAlgoAPI_Common>(); break;
+        case BoolOp::subtract: algorithm = std::make_unique<BRepAlgoAPI_Cut>(); break;
+    }
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(first);
+    tools.Append(second);
+    algorithm->SetArguments(arguments);
+    algorithm->SetTools(tools);
+    algorithm->SetFuzzyValue(fuzzy);
+    algorithm->Build();
+    return algorithm;
+}
+
+bool done(const BRepAlgoAPI_BooleanOperation& algorithm) {
+    return algorithm.IsDone() && !algorithm.HasErrors();
+}
+
+/// Where the point lies from the solids of the body: inside one of them, on the boundary of one, or outside all.
+TopAbs_State stateIn(const gp_Pnt& point, const TopoDS_Shape& body, const Handle(IntTools_Context) & context,
+                     double tolerance) {
+    bool on = false;
+    for (TopExp_Explorer it(body, TopAbs_SOLID); it.More(); it.Next()) {
+        BRepClass3d_SolidClassifier& classifier = context->SolidClassifier(TopoDS::Solid(it.Current()));
+        classifier.Perform(point, tolerance);
+        if (classifier.State() == TopAbs_IN) return TopAbs_IN;
+        on = on || classifier.State() == TopAbs_ON;
+    }
+    return on ? TopAbs_ON : TopAbs_OUT;
+}
+
+/// Whether the point lies within the tolerance of a face of the body.
+bool nearBoundary(const gp_Pnt& point, const TopoDS_Shape& body, double tolerance) {
+    BRep_Builder builder;
+    TopoDS_Compound shells;
+    builder.MakeCompound(shells);
+    for (TopExp_Explorer it(body, TopAbs_SHELL); it.More(); it.Next()) builder.Add(shells, it.Current());
+    const BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(point).Vertex(), shells);
+    return nearest.IsDone() && nearest.Value() <= tolerance;
+}
+
+/// Whether each piece into which the kernel split a face of either body lies on the side of the other body where
+/// the result needs it if the result holds it, and on the other side if not: a piece of the first body is kept
+/// inside the second by an intersection and outside it otherwise, a piece of the second is kept inside the first
+/// unless the two are united. A piece whose point lies on the other body's boundary, where the two share a face,
+/// is left to the kernel. Only faces cut into several pieces are asked, and a point outside the other body's box is
+/// outside it: a Boolean of bodies that do not cross costs nothing more, and one that does a small share of its time.
+bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, const TopoDS_Shape& first,
+                   const TopoDS_Shape& second, double fuzzy) {
+    const BOPAlgo_PBuilder& builder = algorithm.Builder();
+    const BOPAlgo_PPaveFiller& filler = algorithm.DSFiller();
+    if (builder == nullptr || filler == nullptr) return true;
+    const TopTools_DataMapOfShapeListOfShape& images = builder->Images();
+    if (images.IsEmpty()) return true;
+    Handle(IntTools_Context) context = filler->Context();
+    if (context.IsNull()) context = new IntTools_Context;
+    TopTools_IndexedMapOfShape kept;
+    TopExp::MapShapes(algorithm.Shape(), TopAbs_FACE, kept);
+    for (const bool ofFirst : {true, false}) {
+        const TopoDS_Shape& own = ofFirst ? first : second;
+        const TopoDS_Shape& other = ofFirst ? second : first;
+        const bool keptInside = ofFirst ? operation == BoolOp::intersect : operation != BoolOp::unite;
+        TopTools_IndexedMapOfShape faces;
+        TopExp::MapShapes(own, TopAbs_FACE, faces);
+        Bnd_Box box;
+        BRepBndLib::Add(other, box);
+        for (int i = 1; i <= faces.Extent(); ++i) {
+            const TopTools_ListOfShape* pieces = images.Seek(faces(i));
+            if (pieces == nullptr || pieces->Extent() < 2) continue;
+            for (const TopoDS_Shape& piece : *pieces) {
+                const TopoDS_Face& face = TopoDS::Face(piece);
+                gp_Pnt point;
+                gp_Pnt2d parameters;
+                if (BOPTools_AlgoTools3D::PointInFace(face, point, parameters, context) != 0) continue;
+                const double tolerance = std::max({kPointTolerance, 2 * fuzzy, BRep_Tool::Tolerance(face)});
+                Bnd_Box reach = box;
+                reach.Enlarge(tolerance);
+                const TopAbs_State state = reach.IsOut(point) ? TopAbs_OUT : stateIn(point, other, context, tolerance);
+                if (state == TopAbs_ON) continue;
+                if (kept.Contains(face) == ((state == TopAbs_IN) == keptInside)) continue;
+                // The classifier can take a point of a face that lies on the other body's face, such as one cone
+                // on another, for a point inside: a piece is out of place only when it stands off the boundary.
+                if (!nearBoundary(point, other, tolerance)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// A fuzzy value for asking a Boolean again: a few times the kernel's own precision, more for large bodies, but
+/// far below the smallest gap that must survive.
+double retryFuzzy(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    Bnd_Box box;
+    BRepBndLib::Add(first, box);
+    BRepBndLib::Add(second, box);
+    const double size = box.IsVoid() ? 0 : std::sqrt(box.SquareExtent());
+    return std::clamp(1e-9 * size, 10 * Precision::Confusion(), 1e-5);
+}
+
 }  // namespace
 
 Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                           TopoDS_Shape& result) {
     if (first.IsNull() || second.IsNull()) return Acad::eInvalidInput;
     return guarded([&] {
-        TopoDS_Shape made;
-        bool failed = true;
-        // The kernel's two-shape constructors perform the operation themselves; building it again would only
-        // repeat the whole work.
-        const auto run = [&](BRepAlgoAPI_BooleanOperation&& algorithm) {
-            failed = !algorithm.IsDone() || algorithm.HasErrors();
-            if (!failed) made = algorithm.Shape();
-        };
-        switch (operation) {
-            case BoolOp::unite: run(BRepAlgoAPI_Fuse(first, second)); break;
-            case BoolOp::intersect: run(BRepAlgoAPI_Common(first, second)); break;
-            case BoolOp::subtract: run(BRepAlgoAPI_Cut(first, second)); break;
-        }
-        if (failed) return Acad::eGeneralModelingFailure;
+        std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performed(operation, first, second, 0);
+        if (!done(*algorithm)) return Acad::eGeneralModelingFailure;
+        // The kernel can split the faces of both bodies where they cross and then sort some of the pieces to the
+        // wrong side: a pipe whose end stands a few millimetres into a block, its end face a few hundredths of a
+        // degree off the block's face, came back whole from a cut, its end still inside the block, with success.
+        // Pieces out of place are asked again with a fuzzy value, which finds the crossing there; an answer
+        // still out of place is no answer.
+        double fuzzy = 0;
         const bool solids = hasSolid(first) || hasSolid(second);
+        if (hasSolid(first) && hasSolid(second) && !piecesInPlace(*algorithm, operation, first, second, 0)) {
+            fuzzy = retryFuzzy(first, second);
+            algorithm = performed(operation, first, second, fuzzy);
+            if (!done(*algorithm) || !piecesInPlace(*algorithm, operation, first, second, fuzzy))
+                return Acad::eGeneralModelingFailure;
+        }
+        const TopoDS_Shape made = algorithm->Shape();
         const TopoDS_Shape answer = solids ? solidsOf(withVoidsInside(made)) : facesOf(made);
         // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
         // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
         // worked out too and the two must add up.
         if (operation != BoolOp::unite && hasSolid(first) && hasSolid(second) &&
             (hasClosingFaces(first) || hasClosingFaces(second))) {
-            TopoDS_Shape rest;
-            failed = true;
-            const auto other = [&](BRepAlgoAPI_BooleanOperation&& algorithm) {
-                failed = !algorithm.IsDone() || algorithm.HasErrors();
-                if (!failed) rest = solidsOf(withVoidsInside(algorithm.Shape()));
-            };
-            if (operation == BoolOp::subtract)
-                other(BRepAlgoAPI_Common(first, second));
-            else
-                other(BRepAlgoAPI_Cut(first, second));
-            if (failed || !partsAddUp(tightVolume(first), answer, rest)) return Acad::eGeneralModelingFailure;
+            const BoolOp complement = operation == BoolOp::subtract ? BoolOp::intersect : BoolOp::subtract;
+            const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other = performed(complement, first, second, fuzzy);
+            if (!done(*other)) return Acad::eGeneralModelingFailure;
+            const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
+            if (!partsAddUp(tightVolume(first), answer, rest)) return Acad::eGeneralModelingFailure;
         }
         result = answer;
         return Acad::eOk;
@@ -336,9 +485,10 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         // The kernel can miss where a turned face crosses an unbounded plane altogether, and hand back the whole
         // body on one side and nothing on the other, by how the plane's parameters fall on the body: each side is
         // taken by a box of the plane's bounded square instead.
-        BRepAlgoAPI_Common above(ownCopy(near), sideBox(nearPlane, nearSpan, true));
+        const gp_Pnt frameOrigin = cuttingFrameOrigin(near, nearPlane, nearSpan.foot);
+        BRepAlgoAPI_Common above(ownCopy(near), sideBox(nearPlane, nearSpan, frameOrigin, true));
         if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
-        BRepAlgoAPI_Common below(ownCopy(near), sideBox(nearPlane, nearSpan, false));
+        BRepAlgoAPI_Common below(ownCopy(near), sideBox(nearPlane, nearSpan, frameOrigin, false));
         if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape keptSide = solidsOf(withVoidsInside(above.Shape()));
         const TopoDS_Shape rest = solidsOf(withVoidsInside(below.Shape()));
@@ -458,9 +608,13 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         const gp_Vec normal(plane.Axis().Direction());
         const gp_Vec toMiddle(plane.Location(), gp_Pnt((low.XYZ() + high.XYZ()) * 0.5));
         const gp_Pnt foot = plane.Location().Translated(toMiddle - normal * toMiddle.Dot(normal));
-        const gp_Pln placed(gp_Ax3(foot, plane.Axis().Direction(), plane.Position().XDirection()));
+        const gp_Pnt origin = cuttingFrameOrigin(body, plane, foot);
+        const gp_Ax3 frame(origin, plane.Axis().Direction(), plane.Position().XDirection());
+        const gp_Vec toFoot(origin, foot);
+        const double u = toFoot.Dot(gp_Vec(frame.XDirection())), v = toFoot.Dot(gp_Vec(frame.YDirection()));
         const double reachOut = size * 2 + plane.Location().Distance(foot);
-        const TopoDS_Face sheet = BRepBuilderAPI_MakeFace(placed, -reachOut, reachOut, -reachOut, reachOut).Face();
+        const TopoDS_Face sheet =
+            BRepBuilderAPI_MakeFace(gp_Pln(frame), u - reachOut, u + reachOut, v - reachOut, v + reachOut).Face();
         BRepAlgoAPI_Common common(sheet, body);
         if (!common.IsDone() || common.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape cut = facesOf(common.Shape());
@@ -629,10 +783,73 @@ bool isSharpOffset(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original,
     return true;
 }
 
-/// How far, in offset distances, a point of a moved face keeps from every other face of the original where a sharp
-/// offset must keep it on its surface. Only the mitres of edges and corners reach past the distance, 1 / sin(a / 2)
-/// distances from an edge where the faces meet at a; three clears every edge sharper than 39 degrees.
+/// How far, in offset distances, a point of a moved face must keep from every other face of the original before the
+/// offset check asks for it on the result: three clears the mitre of every edge of 39 degrees or more. Sharper edges
+/// are taken one by one, by how far their own mitres reach.
 constexpr double kMitreReach = 3;
+/// An edge sharper than 5 degrees counts as one of 5, so that a knife edge cannot hide the rest of the body from the
+/// check: a mitre that the kernel grows further out than that must lie on faces of the result there too.
+constexpr double kMostMitreReach = 22.9;
+
+/// An edge of the original whose mitre reaches further than `kMitreReach` distances from it.
+struct Mitre {
+    TopoDS_Edge edge;
+    Bnd_Box box;
+    double reach = 0;  // in offset distances
+};
+
+/// The edges of the original whose mitres, grown by an offset by the signed distance, reach past `kMitreReach`.
+/// Where the outward normals of the two faces at an edge part by t and the edge bends the way the offset moves, out
+/// of a convex edge or into a concave one, the moved faces meet 1 / cos(t / 2) distances from it, 1 / sin(a / 2) for
+/// faces that meet at a, and the corner where an end square to the edge meets it lies one distance further along.
+/// Elsewhere the moved faces part or cross within the distance. An edge is sampled along its length, since a curved
+/// face meets its neighbour at an angle that changes along it.
+std::vector<Mitre> farMitres(const TopoDS_Shape& original, double distance) {
+    constexpr int kSamples = 8;
+    TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge;
+    TopExp::MapShapesAndAncestors(original, TopAbs_EDGE, TopAbs_FACE, facesAtEdge);
+    const auto normalAt = [](const TopoDS_Edge& edge, const TopoDS_Face& face, double parameter) -> gp_Vec {
+        double first = 0, last = 0;
+        const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+        const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+        if (curve.IsNull() || surface.IsNull()) return {};
+        const gp_Vec normal = outwardNormalAt(face, surface, curve->Value(parameter));
+        return normal.Magnitude() > 0 ? normal.Normalized() : normal;
+    };
+    std::vector<Mitre> mitres;
+    for (int index = 1; index <= facesAtEdge.Extent(); ++index) {
+        const TopTools_ListOfShape& faces = facesAtEdge(index);
+        if (faces.Extent() != 2 || faces.First().IsSame(faces.Last())) continue;
+        const TopoDS_Face own = TopoDS::Face(faces.First()), other = TopoDS::Face(faces.Last());
+        // The edge as the face holds it: the face lies to the left of its way, seen from outside.
+        TopoDS_Edge edge;
+        for (TopExp_Explorer it(own, TopAbs_EDGE); it.More() && edge.IsNull(); it.Next())
+            if (it.Current().IsSame(facesAtEdge.FindKey(index))) edge = TopoDS::Edge(it.Current());
+        if (edge.IsNull() || BRep_Tool::Degenerated(edge)) continue;
+        const BRepAdaptor_Curve curve(edge);
+        const double first = curve.FirstParameter(), last = curve.LastParameter();
+        double reach = 0;
+        for (int k = 0; k <= kSamples; ++k) {
+            const double parameter = first + (last - first) * k / kSamples;
+            gp_Pnt point;
+            gp_Vec tangent;
+            curve.D1(parameter, point, tangent);
+            const gp_Vec ownNormal = normalAt(edge, own, parameter), otherNormal = normalAt(edge, other, parameter);
+            if (tangent.Magnitude() <= 0 || ownNormal.Magnitude() <= 0 || otherNormal.Magnitude() <= 0) continue;
+            if (edge.Orientation() == TopAbs_REVERSED) tangent.Reverse();
+            const gp_Vec across = ownNormal.Crossed(otherNormal);
+            if ((across.Dot(tangent) > 0) != (distance > 0)) continue;
+            const double parted = std::atan2(across.Magnitude(), ownNormal.Dot(otherNormal));
+            reach = std::max(reach, std::min(kMostMitreReach, 1 / std::max(std::cos(parted / 2), 1e-9)));
+        }
+        reach = std::hypot(reach, 1.0);
+        if (reach <= kMitreReach) continue;
+        Mitre mitre{edge, {}, reach};
+        BRepBndLib::AddOptimal(edge, mitre.box, Standard_False, Standard_False);
+        mitres.push_back(mitre);
+    }
+    return mitres;
+}
 
 /// A face of an offset body, as the offset check finds points on it.
 struct ResultFace {
@@ -668,8 +885,9 @@ bool onSomeFace(const std::vector<ResultFace>& faces, const gp_Pnt& point, doubl
 }
 
 /// Whether the offset body is all of a sharp offset by the signed distance, not a fragment of one: where a point of
-/// an original face, moved along its normal by the distance, keeps clear of the mitres of every other face, it lies
-/// on a face of the result. The faces of a fragment lie on moved faces too, and keep clear of the original.
+/// an original face, moved along its normal by the distance, keeps clear of every other face and of the mitres of
+/// the original's edges, it lies on a face of the result. The faces of a fragment lie on moved faces too, and keep
+/// clear of the original.
 bool holdsEveryFace(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original, double distance) {
     std::vector<OriginalFace> originals;
     for (TopExp_Explorer it(original, TopAbs_FACE); it.More(); it.Next()) {
@@ -695,6 +913,7 @@ bool holdsEveryFace(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original
     if (results.empty() || !tightBounds(offsetBody, low, high)) return false;
     const double tolerance = 1e-6 * std::max(1.0, std::abs(distance)) + 1e-9 * low.Distance(high);
     const double clearance = kMitreReach * std::abs(distance);
+    const std::vector<Mitre> mitres = farMitres(original, distance);
     for (size_t i = 0; i < originals.size(); ++i) {
         for (const FacePoint& at : pointsOnFace(originals[i].face)) {
             const gp_Vec normal = outwardNormalAt(originals[i].face, originals[i].surface, at.uv);
@@ -708,6 +927,12 @@ bool holdsEveryFace(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original
                 const double keep = j == i ? std::abs(distance) - tolerance : clearance;
                 clear = originals[j].box.Distance(movedBox) >= keep ||
                         !nearerThan(originals[j], footOn(originals[j], moved), moved, keep);
+            }
+            for (size_t k = 0; k < mitres.size() && clear; ++k) {
+                const double keep = mitres[k].reach * std::abs(distance);
+                if (mitres[k].box.Distance(movedBox) >= keep) continue;
+                BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(moved).Vertex(), mitres[k].edge);
+                clear = nearest.IsDone() && nearest.Value() >= keep;
             }
             if (clear && !onSomeFace(results, moved, tolerance)) return false;
         }
@@ -1082,6 +1307,210 @@ TopoDS_Shape turnedSolid(const TopoDS_Shape& faces, const gp_Ax1& axis, double f
     return solidsOf(cut.Shape());
 }
 
+/// How closely the curves where a plane meets a torus are fitted anew, as a part of the torus's size.
+constexpr double kFitPrecision = 1e-11;
+
+/// The curve where a plane parallel to a torus's axis meets the torus, on one of its two branches: with the torus
+/// at O with axes X, Y, Z, radii R and a, and the plane n · (x - O) = h for n = cos(phi) X + sin(phi) Y, the point of
+/// the torus at (u, v) lies in the plane where (R + a cos(v)) cos(u - phi) = h, so u = phi ± acos(h / (R + a cos(v))).
+/// Where |h| < R - a each branch is one loop round the tube, met once at every v. Evaluated along an edge's range
+/// [first, last] with v running linearly from `fromV` to `toV`: the point in the torus's parameters, in the
+/// plane's, and in space, and their first derivatives.
+class PlaneTorusCurve : public AdvApprox_EvaluatorFunction {
+public:
+    PlaneTorusCurve(const gp_Torus& torus, const gp_Pln& plane, double branch, double turns, double first, double last,
+                    double fromV, double toV)
+        : torus_(torus),
+          plane_(plane),
+          branch_(branch),
+          turns_(turns),
+          first_(first),
+          fromV_(fromV),
+          rate_((toV - fromV) / (last - first)) {
+        const gp_Vec x(torus.XAxis().Direction()), y(torus.YAxis().Direction()), n(plane.Axis().Direction());
+        phi_ = std::atan2(n.Dot(y), n.Dot(x));
+        level_ = n.Dot(gp_Vec(torus.Location(), plane.Location()));
+    }
+
+    /// u at v, on the branch, or NaN where the plane misses the tube's circle there.
+    double u(double v) const {
+        const double ratio = level_ / (torus_.MajorRadius() + torus_.MinorRadius() * std::cos(v));
+        return std::abs(ratio) < 1 ? phi_ + branch_ * std::acos(ratio) + 2 * M_PI * turns_ : NAN;
+    }
+
+    void Evaluate(Standard_Integer* dimension, Standard_Real /*range*/[2], Standard_Real* parameter,
+                  Standard_Integer* derivative, Standard_Real* result, Standard_Integer* error) override {
+        *error = 0;
+        if (*dimension != 7 || *derivative > 1) {
+            *error = 1;
+            return;
+        }
+        const double v = fromV_ + (*parameter - first_) * rate_;
+        const double a = torus_.MinorRadius(), rho = torus_.MajorRadius() + a * std::cos(v);
+        const double ratio = level_ / rho;
+        if (!(std::abs(ratio) < 1)) {
+            *error = 1;
+            return;
+        }
+        const double along = phi_ + branch_ * std::acos(ratio) + 2 * M_PI * turns_;
+        const gp_Vec x(torus_.XAxis().Direction()), y(torus_.YAxis().Direction()), z(torus_.Axis().Direction());
+        const gp_Vec out = x * std::cos(along) + y * std::sin(along);
+        const gp_Pnt point = torus_.Location().Translated(out * rho + z * (a * std::sin(v)));
+        const gp_Vec fromPlane(plane_.Location(), point);
+        const gp_Vec planeX(plane_.XAxis().Direction()), planeY(plane_.YAxis().Direction());
+        if (*derivative == 0) {
+            const double values[7] = {along,     v,        fromPlane.Dot(planeX), fromPlane.Dot(planeY), point.X(),
+                                      point.Y(), point.Z()};
+            std::copy(values, values + 7, result);
+            return;
+        }
+        // d/dv of u: -branch / sqrt(1 - ratio^2) times d(ratio)/dv, where d(ratio)/dv = h a sin(v) / rho^2.
+        const double dRatio = level_ * a * std::sin(v) / (rho * rho);
+        const double dU = -branch_ * dRatio / std::sqrt(1 - ratio * ratio);
+        const gp_Vec alongU = (y * std::cos(along) - x * std::sin(along)) * rho;
+        const gp_Vec alongV = out * (-a * std::sin(v)) + z * (a * std::cos(v));
+        const gp_Vec dPoint = (alongU * dU + alongV) * rate_;
+        const double values[7] = {dU * rate_, rate_,      dPoint.Dot(planeX), dPoint.Dot(planeY),
+                                  dPoint.X(), dPoint.Y(), dPoint.Z()};
+        std::copy(values, values + 7, result);
+    }
+
+private:
+    gp_Torus torus_;
+    gp_Pln plane_;
+    double branch_, turns_, first_, fromV_, rate_;
+    double phi_ = 0, level_ = 0;
+};
+
+/// The edge's curve in space and on its two faces, a plane parallel to the other's torus axis and the torus, fitted
+/// anew over the same range and running the same way; false, the edge as it was, where the old curve is not one of
+/// the curves where they meet or the fit falls short.
+bool refitPlaneTorusEdge(const TopoDS_Edge& edge, const TopoDS_Face& torusFace, const TopoDS_Face& planeFace) {
+    const gp_Torus torus = BRepAdaptor_Surface(torusFace).Torus();
+    const gp_Pln plane = BRepAdaptor_Surface(planeFace).Plane();
+    double first = 0, last = 0;
+    const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, torusFace, first, last);
+    if (old.IsNull() || !(last > first)) return false;
+    const gp_Pnt2d start = old->Value(first), middle = old->Value((first + last) / 2), end = old->Value(last);
+    // The branch and the turn that hold the old curve's middle.
+    double branch = 0, turns = 0, nearest = INFINITY;
+    for (const double side : {1.0, -1.0}) {
+        const double u = PlaneTorusCurve(torus, plane, side, 0, first, last, start.Y(), end.Y()).u(middle.Y());
+        if (std::isnan(u)) return false;
+        const double turn = std::round((middle.X() - u) / (2 * M_PI));
+        const double off = std::abs(u + 2 * M_PI * turn - middle.X());
+        if (off < nearest) nearest = off, branch = side, turns = turn;
+    }
+    if (nearest > 1e-4) return false;
+    PlaneTorusCurve curve(torus, plane, branch, turns, first, last, start.Y(), end.Y());
+    // To a part in 1e11 of the torus's size, in space and in the plane; its parameters are angles.
+    const double size = torus.MajorRadius() + torus.MinorRadius();
+    const Handle(TColStd_HArray1OfReal) none = new TColStd_HArray1OfReal(1, 1, 0);
+    const Handle(TColStd_HArray1OfReal) flat = new TColStd_HArray1OfReal(1, 2);
+    flat->SetValue(1, kFitPrecision);
+    flat->SetValue(2, kFitPrecision * size);
+    const Handle(TColStd_HArray1OfReal) space = new TColStd_HArray1OfReal(1, 1, kFitPrecision * size);
+    const AdvApprox_ApproxAFunction fit(0, 2, 1, none, flat, space, first, last, GeomAbs_C1, 14, 200, curve);
+    if (!fit.IsDone() || !fit.HasResult()) return false;
+    const int poles = fit.NbPoles();
+    TColgp_Array1OfPnt2d onTorus(1, poles), onPlane(1, poles);
+    TColgp_Array1OfPnt inSpace(1, poles);
+    fit.Poles2d(1, onTorus);
+    fit.Poles2d(2, onPlane);
+    fit.Poles(1, inSpace);
+    const TColStd_Array1OfReal& knots = fit.Knots()->Array1();
+    const TColStd_Array1OfInteger& multiplicities = fit.Multiplicities()->Array1();
+    const int degree = fit.Degree();
+    const Handle(Geom_BSplineCurve) fitted = new Geom_BSplineCurve(inSpace, knots, multiplicities, degree);
+    // The old curve runs along the new one within its tolerance, or v does not run evenly along it.
+    const double tolerance = BRep_Tool::Tolerance(edge);
+    const BRepAdaptor_Curve was(edge);
+    for (int k = 0; k <= 8; ++k) {
+        const double at = first + (last - first) * k / 8;
+        if (was.Value(at).Distance(fitted->Value(at)) > tolerance) {
+            GeomAPI_ProjectPointOnCurve onFitted(was.Value(at), fitted);
+            if (onFitted.NbPoints() == 0 || onFitted.LowerDistance() > tolerance) return false;
+        }
+    }
+    BRep_Builder builder;
+    builder.UpdateEdge(edge, fitted, tolerance);
+    builder.UpdateEdge(edge, new Geom2d_BSplineCurve(onTorus, knots, multiplicities, degree), torusFace, tolerance);
+    builder.UpdateEdge(edge, new Geom2d_BSplineCurve(onPlane, knots, multiplicities, degree), planeFace, tolerance);
+    builder.Range(edge, first, last);
+    return true;
+}
+
+/// The end of an edge of a circle or a line moved to the point, which lies on it: the edge's range changed to meet it.
+void rangeTo(const TopoDS_Edge& edge, const TopoDS_Vertex& vertex, const gp_Pnt& point) {
+    const BRepAdaptor_Curve curve(edge);
+    double at = 0;
+    if (curve.GetType() == GeomAbs_Circle) {
+        at = ElCLib::Parameter(curve.Circle(), point);
+    } else if (curve.GetType() == GeomAbs_Line) {
+        at = ElCLib::Parameter(curve.Line(), point);
+    } else {
+        return;
+    }
+    TopoDS_Vertex from, to;
+    TopExp::Vertices(edge, from, to);
+    double first = curve.FirstParameter(), last = curve.LastParameter();
+    const auto near = [&](double was) {
+        return curve.IsPeriodic() ? at + curve.Period() * std::round((was - at) / curve.Period()) : at;
+    };
+    if (from.IsSame(vertex)) first = near(first);
+    if (to.IsSame(vertex)) last = near(last);
+    if (last > first) BRep_Builder().Range(edge, first, last);
+}
+
+/// The body with every edge where a plane parallel to a torus's axis meets the torus fitted anew, its vertices moved
+/// onto the fitted curves and the circles and lines that also end there ranged to meet them. The kernel's Booleans
+/// fit such a curve only to a few ten-millionths of a unit, which on a round bar a few tenths across, its ends moved
+/// along their normals, makes a ten-millionth of its volume. Each curve and vertex moves within its tolerance. The
+/// body as it was where any of it fails.
+TopoDS_Shape withRefittedPlaneTorusEdges(const TopoDS_Shape& body) {
+    BRepBuilderAPI_Copy copier(body);
+    if (!copier.IsDone()) return body;
+    const TopoDS_Shape copy = copier.Shape();
+    TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge, edgesAtVertex;
+    TopExp::MapShapesAndAncestors(copy, TopAbs_EDGE, TopAbs_FACE, facesAtEdge);
+    TopExp::MapShapesAndAncestors(copy, TopAbs_VERTEX, TopAbs_EDGE, edgesAtVertex);
+    TopTools_IndexedMapOfShape refitted;
+    for (int i = 1; i <= facesAtEdge.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(facesAtEdge.FindKey(i));
+        const TopTools_ListOfShape& faces = facesAtEdge(i);
+        if (faces.Extent() != 2 || BRep_Tool::Degenerated(edge)) continue;
+        const GeomAbs_CurveType type = BRepAdaptor_Curve(edge).GetType();
+        if (type != GeomAbs_BSplineCurve && type != GeomAbs_BezierCurve && type != GeomAbs_OtherCurve) continue;
+        TopoDS_Face torusFace, planeFace;
+        for (const TopoDS_Shape& face : faces) {
+            const BRepAdaptor_Surface surface(TopoDS::Face(face));
+            if (surface.GetType() == GeomAbs_Torus) torusFace = TopoDS::Face(face);
+            if (surface.GetType() == GeomAbs_Plane) planeFace = TopoDS::Face(face);
+        }
+        if (torusFace.IsNull() || planeFace.IsNull()) continue;
+        const gp_Dir normal = BRepAdaptor_Surface(planeFace).Plane().Axis().Direction();
+        if (std::abs(normal.Dot(BRepAdaptor_Surface(torusFace).Torus().Axis().Direction())) > 1e-12) continue;
+        if (!refitPlaneTorusEdge(edge, torusFace, planeFace)) return body;
+        refitted.Add(edge);
+    }
+    if (refitted.IsEmpty()) return body;
+    BRep_Builder builder;
+    for (int i = 1; i <= refitted.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(refitted(i));
+        TopoDS_Vertex from, to;
+        TopExp::Vertices(edge, from, to);
+        const BRepAdaptor_Curve curve(edge);
+        for (const auto& [vertex, point] : {std::pair(from, curve.Value(curve.FirstParameter())),
+                                            std::pair(to, curve.Value(curve.LastParameter()))}) {
+            if (vertex.IsNull() || point.Distance(BRep_Tool::Pnt(vertex)) > BRep_Tool::Tolerance(vertex)) return body;
+            builder.UpdateVertex(vertex, point, BRep_Tool::Tolerance(vertex));
+            for (const TopoDS_Shape& other : edgesAtVertex.FindFromKey(vertex))
+                if (!refitted.Contains(other)) rangeTo(TopoDS::Edge(other), vertex, point);
+        }
+    }
+    return BRepCheck_Analyzer(copy).IsValid() ? copy : body;
+}
+
 /// A turned body's outline offset in its plane and turned again, its ends moved along their normals: outward, the
 /// turned faces run on past the old ends until they meet the moved ones; inward, the moved ends cut them short. The
 /// cut at each end is kept to a wedge about that end, so that a body of more than half a turn keeps its far side.
@@ -1128,7 +1557,7 @@ TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance) {
     cut.SetTools(tools);
     cut.Build();
     if (!cut.IsDone() || cut.HasErrors()) return {};
-    return solidsOf(cut.Shape());
+    return withRefittedPlaneTorusEdges(solidsOf(cut.Shape()));
 }
 
 /// Where the face, turned a whole turn about the axis, crosses the half-plane from the axis toward `zero`: the

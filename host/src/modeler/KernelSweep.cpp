@@ -390,6 +390,9 @@ bool meetsMitres(const TopoDS_Shape& profile, const Segment& arc, const Corner& 
     return true;
 }
 
+TopoDS_Shape lineInLengths(const Segment& line, const TopoDS_Shape& profile, double size, const Corner& head,
+                           const Corner& tail);
+
 TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double size, const Corner& head,
                    const Corner& tail) {
     TopoDS_Shape built;
@@ -419,10 +422,15 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double s
     const auto trim = [&](const Corner& corner) {
         return segment.kind == Segment::Kind::line || corner.sewn ? trimEnlargedBeyond : trimBeyond;
     };
-    if (head.mitred && segment.kind != Segment::Kind::other)
-        built = trim(head)(built, segment.start, head.bisector.Reversed(), head.extension + size);
-    if (tail.mitred && segment.kind != Segment::Kind::other)
-        built = trim(tail)(built, segment.end, tail.bisector, tail.extension + size);
+    try {
+        if (head.mitred && segment.kind != Segment::Kind::other)
+            built = trim(head)(built, segment.start, head.bisector.Reversed(), head.extension + size);
+        if (tail.mitred && segment.kind != Segment::Kind::other)
+            built = trim(tail)(built, segment.end, tail.bisector, tail.extension + size);
+    } catch (const Standard_Failure&) {
+        if (segment.kind != Segment::Kind::line) throw;
+        return lineInLengths(segment, profile, size, head, tail);
+    }
     return built;
 }
 
@@ -626,6 +634,64 @@ void appendFacesOutside(const std::vector<TopoDS_Shape>& pieces, const std::vect
             if (!inner) faces.push_back(face);
         }
     }
+}
+
+/// A straight piece built as `piece` builds it, in lengths: at each mitred end a length that runs past its corner by
+/// the trim's reach, trimmed there, and the run between them untrimmed. The kernel can hand a long piece back
+/// uncut where its mitre plane crosses a round face's seam, as a tube 1.3e6 across at the end of a leg of 6e7
+/// mitred a thousandth of a radian off square, and enlarging the whole piece for the cut would take its far end
+/// out where doubles are spaced wider than the kernel's tolerance; a short length is cut within its own reach of
+/// the corner. Each length starts on the face on which the one before it ends, so that their faces sew into one
+/// body along the outlines they share; the faces that the lengths split are merged again where that keeps the
+/// body sound. Throws where the leg is too short to be built so, or the lengths do not make up one body of their
+/// summed volume.
+TopoDS_Shape lineInLengths(const Segment& line, const TopoDS_Shape& profile, double size, const Corner& head,
+                           const Corner& tail) {
+    const gp_Vec direction = line.startTangent();
+    const double length = line.length() + head.extension + tail.extension;
+    // A mitre plane meets the profile's points less than the extension from its corner along the line; each end's
+    // length runs on past its corner by the trim's reach.
+    const double headLength = head.mitred ? 2 * head.extension + size : 0;
+    const double tailLength = tail.mitred ? 2 * tail.extension + size : 0;
+    gp_Pln plane;
+    if (headLength + tailLength >= length ||
+        !facePlane(TopoDS::Face(TopExp_Explorer(profile, TopAbs_FACE).Current()), plane))
+        throw Standard_Failure("mitre cut failed");
+    std::vector<double> stations{0};
+    if (head.mitred) stations.push_back(headLength);
+    if (tail.mitred) stations.push_back(length - tailLength);
+    stations.push_back(length);
+    gp_Trsf back;
+    back.SetTranslation(-direction * head.extension);
+    TopoDS_Shape end = movedBy(profile, back);
+    std::vector<TopoDS_Shape> lengths;
+    std::vector<Joint> splits;
+    for (size_t k = 1; k < stations.size(); ++k) {
+        BRepPrimAPI_MakePrism prism(end, direction * (stations[k] - stations[k - 1]));
+        lengths.push_back(prism.Shape());
+        end = prism.LastShape();
+        if (k + 1 == stations.size()) break;
+        Joint split;
+        split.at = line.start.Translated(direction * (stations[k] - head.extension));
+        split.normal = plane.Axis().Direction();
+        split.spread = 2 * size;
+        splits.push_back(split);
+    }
+    if (head.mitred)
+        lengths.front() =
+            trimEnlargedBeyond(lengths.front(), line.start, head.bisector.Reversed(), head.extension + size);
+    if (tail.mitred)
+        lengths.back() = trimEnlargedBeyond(lengths.back(), line.end, tail.bisector, tail.extension + size);
+    std::vector<TopoDS_Face> faces;
+    appendFacesOutside(lengths, splits, faces);
+    double sum = 0;
+    for (const TopoDS_Shape& part : lengths) sum += preciseVolume(part);
+    const TopoDS_Shape sewnLengths = sewnFaces(faces, kPointTolerance);
+    if (sewnLengths.IsNull() || !keepsVolume(sewnLengths, sum)) throw Standard_Failure("mitre cut failed");
+    const TopoDS_Shape unified = unifyFaces(sewnLengths);
+    if (keepsVolume(unified, sum) && BRepCheck_Analyzer(unified).IsValid()) return unified;
+    if (!BRepCheck_Analyzer(sewnLengths).IsValid()) throw Standard_Failure("mitre cut failed");
+    return sewnLengths;
 }
 
 /// The tolerance within which the outlines that meet at the joints are sewn as one.

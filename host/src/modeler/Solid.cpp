@@ -4,6 +4,8 @@
 #include <TopoDS.hxx>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "host/database/AcDbDwgFiler.h"
 #include "host/database/AcDbExtents.h"
@@ -368,6 +370,23 @@ Acad::ErrorStatus AcDb3dSolid::getSection(const AcGePlane& plane, AcDbRegion*& s
     region->setPropertiesFrom(this);
     if (!faces.IsNull() && region->setBody(bodyOf(faces)) != Acad::eOk) return Acad::eGeneralModelingFailure;
     sectionRegion = region.release();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::separateBody(AcArray<AcDb3dSolid*>& newSolids) {
+    assertWriteEnabled();
+    if (isNull()) return Acad::eOk;
+    std::vector<TopoDS_Shape> lumps;
+    for (TopExp_Explorer solids(shapeOf(body_), TopAbs_SOLID); solids.More(); solids.Next())
+        lumps.push_back(solids.Current());
+    if (lumps.size() < 2) return Acad::eOk;
+    body_ = bodyOf(lumps.front());
+    for (size_t i = 1; i < lumps.size(); ++i) {
+        auto lump = std::make_unique<AcDb3dSolid>();
+        lump->setPropertiesFrom(this);
+        lump->body_ = bodyOf(lumps[i]);
+        newSolids.append(lump.release());
+    }
     return Acad::eOk;
 }
 

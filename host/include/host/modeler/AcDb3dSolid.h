@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/AcArray.h"
 #include "host/database/AcDbEntity.h"
 #include "host/modeler/ModelerBody.h"
 
@@ -72,6 +73,10 @@ public:
     /// A new region (owned by the caller) where the plane cuts the body, adjoining pieces merged into one face,
     /// with the plane's normal. When the plane misses, the region is empty.
     Acad::ErrorStatus getSection(const AcGePlane& plane, AcDbRegion*& sectionRegion) const;
+
+    /// Splits the body into its disjoint lumps: this solid keeps the first, and each other becomes a new solid, owned
+    /// by the caller and appended to `newSolids`. A body of one lump, or an empty one, stays as it is.
+    Acad::ErrorStatus separateBody(AcArray<AcDb3dSolid*>& newSolids);
 
     /// Moves every face outward (inward for a negative distance) with sharp corners; 0 succeeds unchanged.
     Acad::ErrorStatus offsetBody(double offsetDistance);
