@@ -201,16 +201,8 @@ std::unique_ptr<AcDb3dSolid> grownLoft(const CopeWork& work, const AcGePoint3dAr
         for (const Point2& q : outline) points.append(at * (frame.origin + frame.d * q.x + frame.v * q.y));
         return points;
     };
-    AcDb3dPolyline lowerLine(AcDb::k3dSimplePoly, placed(grownOutline(lower, normals, distance), firstAt), true);
-    AcDb3dPolyline upperLine(AcDb::k3dSimplePoly, placed(grownOutline(upper, normals, distance), secondAt), true);
-    AcArray<AcDbEntity*> sections, guides;
-    sections.append(&lowerLine);
-    sections.append(&upperLine);
-    AcDbLoftOptions options;
-    options.setNormal(AcDbLoftOptions::kNoNormal);
-    auto solid = std::make_unique<AcDb3dSolid>();
-    if (solid->createLoftedSolid(sections, guides, work.cutterPath, options) != Acad::eOk) return nullptr;
-    return solid;
+    return loftAlong(placed(grownOutline(lower, normals, distance), firstAt),
+                     placed(grownOutline(upper, normals, distance), secondAt), work.cutterPath);
 }
 
 /// The outlines of the copy's stations, whose far side a face chain's closing must pass.

@@ -9,6 +9,8 @@
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbLoftOptions.h"
 
 namespace cope {
 namespace {
@@ -163,6 +165,18 @@ AcGeVector3d normalOfPoints(const AcGePoint3dArray& points) {
         normal += (points[i] - mean).crossProduct(points[(i + 1) % points.length()] - mean);
     }
     return normal.normal();
+}
+
+std::unique_ptr<AcDb3dSolid> loftAlong(const AcGePoint3dArray& first, const AcGePoint3dArray& second, AcDbCurve* path) {
+    AcDb3dPolyline from(AcDb::k3dSimplePoly, first, true), to(AcDb::k3dSimplePoly, second, true);
+    AcArray<AcDbEntity*> sections, guides;
+    sections.append(&from);
+    sections.append(&to);
+    AcDbLoftOptions options;
+    options.setNormal(AcDbLoftOptions::kNoNormal);
+    auto solid = std::make_unique<AcDb3dSolid>();
+    if (solid->createLoftedSolid(sections, guides, path, options) != Acad::eOk) return nullptr;
+    return solid;
 }
 
 }  // namespace cope

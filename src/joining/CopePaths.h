@@ -2,10 +2,13 @@
 
 // Path work shared by the cope operations.
 
+#include <memory>
+
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGeVector3d.h"
 
+class AcDb3dSolid;
 class AcDbCurve;
 
 namespace cope {
@@ -36,5 +39,9 @@ AcGeVector3d normalOfPoints(const AcGePoint3dArray& points);
 
 /// The mean of the points; the origin for none.
 AcGePoint3d meanOfPoints(const AcGePoint3dArray& points);
+
+/// The loft between two closed chains of points along the path, so that it follows the path as a member's body does
+/// where the path is curved (any path, or none, for a straight loft); null when it cannot be made.
+std::unique_ptr<AcDb3dSolid> loftAlong(const AcGePoint3dArray& first, const AcGePoint3dArray& second, AcDbCurve* path);
 
 }  // namespace cope

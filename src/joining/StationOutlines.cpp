@@ -260,21 +260,6 @@ struct PathEnds {
     AcGeVector3d start, end;
 };
 
-/// The loft between two chains as closed polylines, along the path where it is curved, so that the loft follows it
-/// as the member's body does; null when it cannot be made.
-std::unique_ptr<AcDb3dSolid> loftBetween(const AcGePoint3dArray& first, const AcGePoint3dArray& second,
-                                         AcDbCurve* curvedPath) {
-    AcDb3dPolyline from(AcDb::k3dSimplePoly, first, true), to(AcDb::k3dSimplePoly, second, true);
-    AcArray<AcDbEntity*> sections, guides;
-    sections.append(&from);
-    sections.append(&to);
-    AcDbLoftOptions options;
-    options.setNormal(AcDbLoftOptions::kNoNormal);
-    auto solid = std::make_unique<AcDb3dSolid>();
-    if (solid->createLoftedSolid(sections, guides, curvedPath, options) != Acad::eOk) return nullptr;
-    return solid;
-}
-
 /// The side faces of the loft through the chain as built, without the two closing points.
 std::unique_ptr<AcDbSurface> cuttingFaces(const AcDb3dSolid& loft, const AcGePoint3dArray& chain,
                                           const PathEnds& ends) {
@@ -306,7 +291,7 @@ AcArray<AcDbSurface*> DbxUtils::GetLoftedSurfaceForSteelComponent(AcArray<AcGePo
     for (int i = 0; i + 1 < chains.length(); ++i) {
         const AcGePoint3dArray& first = chains[i];
         if (first.isEmpty() || first.length() != chains[i + 1].length()) continue;
-        const std::unique_ptr<AcDb3dSolid> loft = loftBetween(first, chains[i + 1], curvedPath);
+        const std::unique_ptr<AcDb3dSolid> loft = cope::loftAlong(first, chains[i + 1], curvedPath);
         if (!loft) continue;
         // The loft's own ends: on a curved path those of a stretch between stations are not the path's.
         const PathEnds ends = curvedPath == nullptr
