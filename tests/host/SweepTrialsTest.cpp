@@ -741,6 +741,17 @@ TEST(SweepTrials, FoundCases) {
              0x12341da6c42fdf22ull,
              0x12341da6c42fe145ull,
              0x12341da6c42fe746ull,
+         }) {
+        trials::Trial trial("sweep", seed);
+        const trials::Verdict verdict = bodytrials::sweepTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Inputs the trials found faults with at corners nearly straight and where an arc meets a line, by seed; apart from the
+// others so that each test stays well inside its time bound under the sanitizers.
+TEST(SweepTrials, FoundCasesAtNearlyStraightAndArcToLineCorners) {
+    for (const uint64_t seed : {
              // A ring on legs mitred a millionth of a radian off straight: the prisms' inner faces ended in circles
              // off the mitre plane, and the body came out a part in ten million over its volume.
              0x3f20a8fb5c3ddcc7ull,
