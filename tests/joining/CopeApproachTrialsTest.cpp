@@ -58,6 +58,23 @@ Placing randomPlacing(trials::Random& r) {
     return p;
 }
 
+/// Judges the cope of a, joined at `joined` and running `length` along `away`. A cope cuts the end of a toward which
+/// b's base point lies from a's middle, seen in b's cross-section: the joined end, unless a is so short, and its
+/// joined end so far past b's axis, that its middle lies past b's base point too. Then its far end is the one coped,
+/// and its joined half must be left whole.
+trials::Verdict judgeApproach(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
+                              double setback, const AcGePoint3d& joined, const AcGeVector3d& away, double length,
+                              bool joinedAtStart) {
+    const AcGePoint3d middle = joined + away * (length / 2);
+    const AcGeVector3d normal = b.getNormal().normal();
+    const AcGeVector3d seen = away - normal * away.dotProduct(normal);
+    const bool pastB = (middle - b.GetBasePointToDrawFromInsertPoint()).dotProduct(seen) < 0;
+    if (pastB) trial.note("its middle lies past the cutter's base point: its far end is coped");
+    const int joinedEnd = joinedAtStart ? 0 : 1;
+    return endcut::judgeCope(trial, a, b, gap, AcGePlane(middle, pastB ? -away : away),
+                             pastB ? 1 - joinedEnd : joinedEnd, setback);
+}
+
 trials::Verdict approachCope(trials::Trial& trial) {
     trials::Random& r = trial.random;
     const Placing cutter = randomPlacing(r);
@@ -125,8 +142,7 @@ trials::Verdict approachCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);
-    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1,
-                             setback);
+    return judgeApproach(trial, *a, *b, gap, setback, joined, away, length, joinedAtStart);
 }
 
 /// A member coming along the cutter's vertical or its direction up to 6 degrees off, with a setback, where the cuts
@@ -179,8 +195,7 @@ trials::Verdict tiltedCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);
-    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1,
-                             setback);
+    return judgeApproach(trial, *a, *b, gap, setback, joined, away, length, joinedAtStart);
 }
 
 /// A tapered or haunched round member, narrowing or widening toward either end, perhaps hollow, on a run of the length.
@@ -289,8 +304,7 @@ trials::Verdict stationedCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);
-    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1,
-                             setback);
+    return judgeApproach(trial, *a, *b, gap, setback, joined, away, length, joinedAtStart);
 }
 
 /// A pipe, or a tapered or haunched tube, about as wide as a channel is deep, coming at 15 to 35 degrees to the
@@ -732,17 +746,50 @@ TEST_F(CopeApproachTrials, APipeOnAGirdersFlangeToesIsCutAroundTheFlange) {
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
-// Random copes that go wrong, found by soaks, the same before hollow members' walls were judged as rings; not yet
-// traced. A pipe 82 across with a wall of 5.6 and 390 long, coming along the vertical of a girder 473 deep, its end
-// at -197 where the girder's face lies at 236, is coped at its other end (cope-approach 0x6f326cbea612810e). A solid
-// haunch 30, 268 and 284 across, its first cone 10.8 long, 332 long in all, coming along a channel's vertical with a
-// gap of 6.65 and a setback of 10.4, is left 5,237 mm^3 inside the gap (cope-stationed 0x1ada4a5bc769bb12). A solid
-// cone 253 narrowing to 162 and 2613 long, coming along the vertical of an angle 51 by 39 with no gap, its end 9.7 off
-// the angle's face, is left in two pieces (cope-stationed 0x054699dae9f575f1).
-TEST_F(CopeApproachTrials, DISABLED_RandomCopesNotYetMendedKeepOneBodyClearOfTheCutter) {
-    trials::Trial approach("cope-approach", 0x6f326cbea612810eull);
-    const trials::Verdict verdict = approachCope(approach);
-    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << approach.inputs();
+/// The point of b's section at (across, up) from its base point, along D and V, `along` down b's path.
+AcGePoint3d inSectionOf(const VantrelSteelComponent& b, double across, double up, double along) {
+    return b.GetBasePointToDrawFromInsertPoint() + b.getDirection().normal() * across + b.getVVertical().normal() * up +
+           b.getNormal().normal() * along;
+}
+
+// A pipe 82 across and 390 long coming along the vertical of a girder 473 deep, beside its web and between its
+// flanges, touching neither, its joined end 197 past the girder's axis (810e): its middle lies 2 past the axis
+// too, so the girder lies toward its far end, which is the end coped. The trial took the joined end for it. Reduced: a
+// pipe 82 across, 78 off the web of a girder 472 deep along X, coming up along its vertical from its joined end 197
+// below its axis: 390 long its middle lies 2 below the axis and its far end is coped, 400 long 3 above and its joined
+// end is. Either way nothing is cut.
+TEST_F(CopeApproachTrials, AShortMemberWhoseMiddleLiesPastTheCuttersAxisIsCopedAtItsFarEnd) {
+    trials::Trial found("cope-approach", 0x6f326cbea612810eull);
+    const trials::Verdict verdict = approachCope(found);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << found.inputs();
+
+    const endcut::Section girder{kWideFlange, {{L"DEPTH", 472}, {L"WIDTH", 194}, {L"TF", 14}, {L"TW", 10}}};
+    const endcut::Section pipe{kStructuralPipe, {{L"DEPTH", 82}, {L"TDES", 5.6}}};
+    const struct {
+        double length;
+        int coped;
+    } cases[] = {{390, 1}, {400, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("length " + std::to_string(c.length));
+        auto b = endcut::memberOf(girder, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGeVector3d up = b->getVVertical().normal();
+        const AcGePoint3d joined = inSectionOf(*b, 78, -197, 1200), far = joined + up * c.length;
+        auto a = endcut::memberOf(pipe, joined, far, 0, false);
+        const AcGePlane otherHalf(joined + up * (c.length / 2), c.coped == 0 ? up : -up);
+        trials::Trial trial("cope-approach", 0);
+        const trials::Verdict judged = endcut::judgeCope(trial, *a, *b, 0, otherHalf, c.coped);
+        EXPECT_EQ(judged.kind, trials::Verdict::Kind::right) << judged.why;
+        const double whole = massOf(*a).volume;
+        EXPECT_NEAR(massOf(*copedBody(*a, cope(*a, *b, 0, 0))).volume, whole, 1e-9 * whole);
+    }
+}
+
+// Random copes of tapered and haunched round members that go wrong, found by soaks; not yet traced. A solid haunch 30,
+// 268 and 284 across, its first cone 10.8 long, 332 long in all, coming along a channel's vertical with a gap of 6.65
+// and a setback of 10.4, is left 5,237 mm^3 inside the gap (1ada...bb12). A solid cone 253 narrowing to 162 and 2613
+// long, coming along the vertical of an angle 51 by 39 with no gap, its end 9.7 off the angle's face, is left in two
+// pieces (0546...75f1).
+TEST_F(CopeApproachTrials, DISABLED_RandomStationedCopesNotYetMendedKeepOneBodyClearOfTheCutter) {
     for (const uint64_t seed : {0x1ada4a5bc769bb12ull, 0x054699dae9f575f1ull}) {
         trials::Trial stationed("cope-stationed", seed);
         const trials::Verdict found = stationedCope(stationed);
