@@ -752,6 +752,19 @@ AcGePoint3d inSectionOf(const VantrelSteelComponent& b, double across, double up
            b.getNormal().normal() * along;
 }
 
+/// The least or greatest level along V, or place along D, of b's outline from its base point.
+double outlineExtreme(const VantrelSteelComponent& b, bool alongV, bool greatest) {
+    AcGePoint3dArray outline;
+    b.get_steel_data_for_read()->getCollectionMeshAt(0, outline);
+    const AcGeVector3d axis = (alongV ? b.getVVertical() : b.getDirection()).normal();
+    double extreme = greatest ? -1e300 : 1e300;
+    for (const AcGePoint3d& point : outline) {
+        const double at = (point - b.GetBasePointToDrawFromInsertPoint()).dotProduct(axis);
+        extreme = greatest ? std::max(extreme, at) : std::min(extreme, at);
+    }
+    return extreme;
+}
+
 // A pipe 82 across and 390 long coming along the vertical of a girder 473 deep, beside its web and between its
 // flanges, touching neither, its joined end 197 past the girder's axis (810e): its middle lies 2 past the axis
 // too, so the girder lies toward its far end, which is the end coped. The trial took the joined end for it. Reduced: a
@@ -784,17 +797,50 @@ TEST_F(CopeApproachTrials, AShortMemberWhoseMiddleLiesPastTheCuttersAxisIsCopedA
     }
 }
 
-// Random copes of tapered and haunched round members that go wrong, found by soaks; not yet traced. A solid haunch 30,
-// 268 and 284 across, its first cone 10.8 long, 332 long in all, coming along a channel's vertical with a gap of 6.65
-// and a setback of 10.4, is left 5,237 mm^3 inside the gap (1ada...bb12). A solid cone 253 narrowing to 162 and 2613
-// long, coming along the vertical of an angle 51 by 39 with no gap, its end 9.7 off the angle's face, is left in two
-// pieces (0546...75f1).
-TEST_F(CopeApproachTrials, DISABLED_RandomStationedCopesNotYetMendedKeepOneBodyClearOfTheCutter) {
-    for (const uint64_t seed : {0x1ada4a5bc769bb12ull, 0x054699dae9f575f1ull}) {
-        trials::Trial stationed("cope-stationed", seed);
-        const trials::Verdict found = stationedCope(stationed);
-        EXPECT_NE(found.kind, trials::Verdict::Kind::wrong) << found.why << "\n" << stationed.inputs();
+// A solid haunch 30, 268 and 284 across, 332 long, joined at its wide end, coming along a channel's vertical with a
+// gap of 6.65 and a setback of 10.4, its end 4.8 off the channel's face (bb12): its cut, fitted to its depth at its
+// start, 30, took it back only within 75 of its axis along its vertical, and left the rest of its end in the gap.
+// Reduced: a solid cone widening from 30 to 280 over 330 hangs below a channel along X, its wide end 4 below the
+// channel's bottom face and centred under its flanges, with a gap of 6 and a setback of 10. Its cut reaches
+// 30 / 2 + 2 * 30 + 6 = 81 from its axis along its vertical, and runs on square to it. Its vertical along the
+// channel's direction, the cut spans the channel's flanges, 60 wide, grown by the gap, and the cone is coped. Its
+// vertical along the channel's axis, its end reaches on to 140 along the channel, 4 below the face, 2 inside the gap:
+// no cope is made.
+TEST_F(CopeApproachTrials, AConeWiderAtItsJoinedEndIsNotCutByItsStartDepthIntoTheGap) {
+    trials::Trial found("cope-stationed", 0x1ada4a5bc769bb12ull);
+    const trials::Verdict verdict = stationedCope(found);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << found.inputs();
+
+    const endcut::Section channel{kChannel, {{L"DEPTH", 200}, {L"BF", 60}, {L"TF", 8}, {L"TW", 5}, {L"XBAR", 14}}};
+    const endcut::Section cone{kTaperedCircular, {{L"DIAS", 30}, {L"DIAE", 280}, {L"THK_CONE", 0}}};
+    const struct {
+        double rotation;
+        bool verticalAlongDirection;
+        trials::Verdict::Kind kind;
+    } cases[] = {{0, true, trials::Verdict::Kind::right}, {kPi / 2, false, trials::Verdict::Kind::refused}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("rotation " + std::to_string(c.rotation));
+        auto b = endcut::memberOf(channel, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const double bottom = outlineExtreme(*b, true, false);
+        const double middle = (outlineExtreme(*b, false, false) + outlineExtreme(*b, false, true)) / 2;
+        const AcGeVector3d up = b->getVVertical().normal();
+        const AcGePoint3d joined = inSectionOf(*b, middle, bottom - 4, 1200), far = joined - up * 330;
+        auto a = endcut::memberOf(cone, far, joined, c.rotation, false);
+        const AcGeVector3d alongVertical = c.verticalAlongDirection ? b->getDirection() : b->getNormal();
+        ASSERT_TRUE(a->getVVertical().isParallelTo(alongVertical));
+        trials::Trial trial("cope-stationed", 0);
+        const trials::Verdict judged = endcut::judgeCope(trial, *a, *b, 6, AcGePlane(joined - up * 165, -up), 1, 10);
+        EXPECT_EQ(judged.kind, c.kind) << judged.why;
     }
+}
+
+// A random cope of a tapered round member that goes wrong, found by a soak; not yet traced. A solid cone 253
+// narrowing to 162 and 2613 long, coming along the vertical of an angle 51 by 39 with no gap, its end 9.7 off the
+// angle's face, is left in two pieces (75f1).
+TEST_F(CopeApproachTrials, DISABLED_ARandomStationedCopeNotYetMendedKeepsOneBody) {
+    trials::Trial stationed("cope-stationed", 0x054699dae9f575f1ull);
+    const trials::Verdict found = stationedCope(stationed);
+    EXPECT_NE(found.kind, trials::Verdict::Kind::wrong) << found.why << "\n" << stationed.inputs();
 }
 
 // A flat bar 29 long coming 1.3 degrees off the vertical of an angle, its end below the angle, its middle level with
