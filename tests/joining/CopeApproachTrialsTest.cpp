@@ -834,13 +834,49 @@ TEST_F(CopeApproachTrials, AConeWiderAtItsJoinedEndIsNotCutByItsStartDepthIntoTh
     }
 }
 
-// A random cope of a tapered round member that goes wrong, found by a soak; not yet traced. A solid cone 253
-// narrowing to 162 and 2613 long, coming along the vertical of an angle 51 by 39 with no gap, its end 9.7 off the
-// angle's face, is left in two pieces (75f1).
-TEST_F(CopeApproachTrials, DISABLED_ARandomStationedCopeNotYetMendedKeepsOneBody) {
-    trials::Trial stationed("cope-stationed", 0x054699dae9f575f1ull);
-    const trials::Verdict found = stationedCope(stationed);
-    EXPECT_NE(found.kind, trials::Verdict::Kind::wrong) << found.why << "\n" << stationed.inputs();
+// A solid cone narrowing from 253 to 162 over 2613, coming along the vertical of an angle 51 by 39 with no gap, its
+// end 9.7 above the angle's base point and its rim 0.29 past the inner face of the angle's upright leg
+// (75f1): the cut takes it back to the leg's top, 26.6 above its end, where it lies over the leg, and leaves
+// it whole past the face, over the lower leg. The cone narrows inside that face 0.29 / 0.01732 = 16.8 above its end,
+// below the leg's top: the sliver past the face (24 mm^3) is left apart. The polygon about its circles, 0.27 wider
+// than the cone, passed the face there all the way up past the leg's top. Reduced: a cone narrowing from 252 to 162
+// over 2600, 90 / 5200 = 0.0173 per length, coming up through an angle 50 by 40 along its vertical, its end 26 below
+// the top of the upright leg and its rim d past the leg's inner face: it narrows inside the face d / 0.0173 above its
+// end, short of the top for d = 0.3, where no cope is made, and above it for d = 0.8. A rim that falls 0.5 short of
+// the face lies over the leg alone, and its end is cut back to the top.
+TEST_F(CopeApproachTrials, AConeThatPassesAFaceOfTheCutterByAHairIsNotLeftInPieces) {
+    trials::Trial found("cope-stationed", 0x054699dae9f575f1ull);
+    const trials::Verdict verdict = stationedCope(found);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << found.inputs();
+
+    const endcut::Section angle{kAngle, {{L"DEPTH", 50}, {L"WIDTH", 40}, {L"TF", 5}, {L"XBAR", 9}, {L"YBAR ", 15}}};
+    const endcut::Section cone{kTaperedCircular, {{L"DIAS", 252}, {L"DIAE", 162}, {L"THK_CONE", 0}}};
+    using Kind = trials::Verdict::Kind;
+    const struct {
+        double past, rotation;
+        Kind kind;
+    } cases[] = {{0.3, 0, Kind::refused}, {0.3, kPi / 96, Kind::refused}, {0.3, 1.18, Kind::refused},
+                 {0.8, 0, Kind::right},   {0.8, kPi / 96, Kind::right},   {-0.5, 0, Kind::right}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("past " + std::to_string(c.past) + " rotation " + std::to_string(c.rotation));
+        auto b = endcut::memberOf(angle, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        // The upright leg's inner face: the outline's corners 2 and 3, at its top and at the lower leg.
+        AcGePoint3dArray outline;
+        b->get_steel_data_for_read()->getCollectionMeshAt(0, outline);
+        ASSERT_EQ(outline.length(), 6);
+        const AcGeVector3d across = b->getDirection().normal(), up = b->getVVertical().normal();
+        const AcGePoint3d base = b->GetBasePointToDrawFromInsertPoint();
+        const double face = (outline[2] - base).dotProduct(across), top = (outline[2] - base).dotProduct(up);
+        ASSERT_NEAR((outline[3] - base).dotProduct(across), face, 1e-9);
+        const double heel = (outline[0] - base).dotProduct(across);
+        // The cone lies on the upright leg's side of its inner face.
+        const double side = heel < face ? -1 : 1;
+        const AcGePoint3d joined = inSectionOf(*b, face + side * (126 - c.past), top - 26, 1200);
+        auto a = endcut::memberOf(cone, joined, joined + up * 2600, c.rotation, false);
+        trials::Trial trial("cope-stationed", 0);
+        const trials::Verdict judged = endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joined + up * 1300, up), 0);
+        EXPECT_EQ(judged.kind, c.kind) << judged.why;
+    }
 }
 
 // A flat bar 29 long coming 1.3 degrees off the vertical of an angle, its end below the angle, its middle level with
