@@ -239,7 +239,10 @@ bool usesPrismTail(int sectionType) {
 }
 
 void checkPieces(CopeWork& work) {
-    if (work.copeSolids.empty() || work.cutterPath == nullptr || AcDbLine::cast(work.cutterPath) != nullptr) return;
+    if (work.copeSolids.empty() || work.cutterPath == nullptr) return;
+    const int typeA = work.coped->getSectionType();
+    const bool tapersRound = typeA == kTaperedCircular || typeA == kHaunchCircular;
+    if (AcDbLine::cast(work.cutterPath) != nullptr && !tapersRound) return;
     AcDb3dSolid body(*work.coped);
     for (const auto& solid : work.copeSolids) {
         AcDb3dSolid cutter(*solid);

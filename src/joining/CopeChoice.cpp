@@ -757,10 +757,11 @@ bool fittedLeavesPieceApart(const CopeWork& work) {
     return fitted && !fitted->cut.hangsTogether;
 }
 
-/// Whether the chain fitted to the flanges of a member of stations takes all of b out of it, leaves it in one piece
-/// and stops short of its middle. The fitted rules take the member's depth at its start, where its body may be
-/// wider. Its prism runs across a, so a is judged in the section square to that run; a chain that runs along b
-/// beside it cannot be judged with it, and the pair is not sound.
+/// Whether the chain fitted to the flanges of a member of stations takes all of b grown by the clearance out of it,
+/// leaves it in one piece and stops short of its middle. The fitted rules take the member's depth at its start, where
+/// its body may be wider: what lies beyond the prism's sides stays where it was, and must lie clear of b by the gap,
+/// or by the setback where that is smaller. Its prism runs across a, so a is judged in the section square to that
+/// run; a chain that runs along b beside it cannot be judged with it, and the pair is not sound.
 bool fittedHoldsOnStations(const CopeWork& work, const SectionFrame& frame, const std::vector<Polygon>& cutter,
                            double scale) {
     const AcGePoint3dArray& side = work.minusSideOutline.isEmpty() ? work.plusSideOutline : work.minusSideOutline;
@@ -779,7 +780,10 @@ bool fittedHoldsOnStations(const CopeWork& work, const SectionFrame& frame, cons
     const std::vector<Polygon> regions{
         regionOf(closedChain(work, chain, onSide ? sideCutDirection(work) : faceCutDirection(work)), across, work.gap)};
     if (!judgeStations(*inRun, regions, {}, scale).sound()) return false;
-    return coversCutter(*inB, *inRun, cutter, regions, std::max(work.size / 64, 1e-3), scale);
+    const double clearance = work.setback > 0.0 ? std::min(work.gap, work.setback) : work.gap;
+    std::vector<Polygon> clear;
+    for (const Polygon& loop : cutter) clear.push_back(grown(loop, clearance));
+    return coversCutter(*inB, *inRun, clear, regions, std::max(work.size / 64, 1e-3), scale);
 }
 
 enum Candidate { kFaceAlone, kSideAndFarFace, kSideAlone, kCandidates };

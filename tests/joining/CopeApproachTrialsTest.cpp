@@ -58,6 +58,23 @@ Placing randomPlacing(trials::Random& r) {
     return p;
 }
 
+/// Judges the cope of a, joined at `joined` and running `length` along `away`. A cope cuts the end of a toward which
+/// b's base point lies from a's middle, seen in b's cross-section: the joined end, unless a is so short, and its
+/// joined end so far past b's axis, that its middle lies past b's base point too. Then its far end is the one coped,
+/// and its joined half must be left whole.
+trials::Verdict judgeApproach(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
+                              double setback, const AcGePoint3d& joined, const AcGeVector3d& away, double length,
+                              bool joinedAtStart) {
+    const AcGePoint3d middle = joined + away * (length / 2);
+    const AcGeVector3d normal = b.getNormal().normal();
+    const AcGeVector3d seen = away - normal * away.dotProduct(normal);
+    const bool pastB = (middle - b.GetBasePointToDrawFromInsertPoint()).dotProduct(seen) < 0;
+    if (pastB) trial.note("its middle lies past the cutter's base point: its far end is coped");
+    const int joinedEnd = joinedAtStart ? 0 : 1;
+    return endcut::judgeCope(trial, a, b, gap, AcGePlane(middle, pastB ? -away : away),
+                             pastB ? 1 - joinedEnd : joinedEnd, setback);
+}
+
 trials::Verdict approachCope(trials::Trial& trial) {
     trials::Random& r = trial.random;
     const Placing cutter = randomPlacing(r);
@@ -125,8 +142,7 @@ trials::Verdict approachCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);
-    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1,
-                             setback);
+    return judgeApproach(trial, *a, *b, gap, setback, joined, away, length, joinedAtStart);
 }
 
 /// A member coming along the cutter's vertical or its direction up to 6 degrees off, with a setback, where the cuts
@@ -179,8 +195,7 @@ trials::Verdict tiltedCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);
-    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1,
-                             setback);
+    return judgeApproach(trial, *a, *b, gap, setback, joined, away, length, joinedAtStart);
 }
 
 /// A tapered or haunched round member, narrowing or widening toward either end, perhaps hollow, on a run of the length.
@@ -289,8 +304,7 @@ trials::Verdict stationedCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);
-    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1,
-                             setback);
+    return judgeApproach(trial, *a, *b, gap, setback, joined, away, length, joinedAtStart);
 }
 
 /// A pipe, or a tapered or haunched tube, about as wide as a channel is deep, coming at 15 to 35 degrees to the
@@ -732,21 +746,136 @@ TEST_F(CopeApproachTrials, APipeOnAGirdersFlangeToesIsCutAroundTheFlange) {
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
-// Random copes that go wrong, found by soaks, the same before hollow members' walls were judged as rings; not yet
-// traced. A pipe 82 across with a wall of 5.6 and 390 long, coming along the vertical of a girder 473 deep, its end
-// at -197 where the girder's face lies at 236, is coped at its other end (cope-approach 0x6f326cbea612810e). A solid
-// haunch 30, 268 and 284 across, its first cone 10.8 long, 332 long in all, coming along a channel's vertical with a
-// gap of 6.65 and a setback of 10.4, is left 5,237 mm^3 inside the gap (cope-stationed 0x1ada4a5bc769bb12). A solid
-// cone 253 narrowing to 162 and 2613 long, coming along the vertical of an angle 51 by 39 with no gap, its end 9.7 off
-// the angle's face, is left in two pieces (cope-stationed 0x054699dae9f575f1).
-TEST_F(CopeApproachTrials, DISABLED_RandomCopesNotYetMendedKeepOneBodyClearOfTheCutter) {
-    trials::Trial approach("cope-approach", 0x6f326cbea612810eull);
-    const trials::Verdict verdict = approachCope(approach);
-    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << approach.inputs();
-    for (const uint64_t seed : {0x1ada4a5bc769bb12ull, 0x054699dae9f575f1ull}) {
-        trials::Trial stationed("cope-stationed", seed);
-        const trials::Verdict found = stationedCope(stationed);
-        EXPECT_NE(found.kind, trials::Verdict::Kind::wrong) << found.why << "\n" << stationed.inputs();
+/// The point of b's section at (across, up) from its base point, along D and V, `along` down b's path.
+AcGePoint3d inSectionOf(const VantrelSteelComponent& b, double across, double up, double along) {
+    return b.GetBasePointToDrawFromInsertPoint() + b.getDirection().normal() * across + b.getVVertical().normal() * up +
+           b.getNormal().normal() * along;
+}
+
+/// The least or greatest level along V, or place along D, of b's outline from its base point.
+double outlineExtreme(const VantrelSteelComponent& b, bool alongV, bool greatest) {
+    AcGePoint3dArray outline;
+    b.get_steel_data_for_read()->getCollectionMeshAt(0, outline);
+    const AcGeVector3d axis = (alongV ? b.getVVertical() : b.getDirection()).normal();
+    double extreme = greatest ? -1e300 : 1e300;
+    for (const AcGePoint3d& point : outline) {
+        const double at = (point - b.GetBasePointToDrawFromInsertPoint()).dotProduct(axis);
+        extreme = greatest ? std::max(extreme, at) : std::min(extreme, at);
+    }
+    return extreme;
+}
+
+// A pipe 82 across and 390 long coming along the vertical of a girder 473 deep, beside its web and between its
+// flanges, touching neither, its joined end 197 past the girder's axis (810e): its middle lies 2 past the axis
+// too, so the girder lies toward its far end, which is the end coped. The trial took the joined end for it. Reduced: a
+// pipe 82 across, 78 off the web of a girder 472 deep along X, coming up along its vertical from its joined end 197
+// below its axis: 390 long its middle lies 2 below the axis and its far end is coped, 400 long 3 above and its joined
+// end is. Either way nothing is cut.
+TEST_F(CopeApproachTrials, AShortMemberWhoseMiddleLiesPastTheCuttersAxisIsCopedAtItsFarEnd) {
+    trials::Trial found("cope-approach", 0x6f326cbea612810eull);
+    const trials::Verdict verdict = approachCope(found);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << found.inputs();
+
+    const endcut::Section girder{kWideFlange, {{L"DEPTH", 472}, {L"WIDTH", 194}, {L"TF", 14}, {L"TW", 10}}};
+    const endcut::Section pipe{kStructuralPipe, {{L"DEPTH", 82}, {L"TDES", 5.6}}};
+    const struct {
+        double length;
+        int coped;
+    } cases[] = {{390, 1}, {400, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("length " + std::to_string(c.length));
+        auto b = endcut::memberOf(girder, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGeVector3d up = b->getVVertical().normal();
+        const AcGePoint3d joined = inSectionOf(*b, 78, -197, 1200), far = joined + up * c.length;
+        auto a = endcut::memberOf(pipe, joined, far, 0, false);
+        const AcGePlane otherHalf(joined + up * (c.length / 2), c.coped == 0 ? up : -up);
+        trials::Trial trial("cope-approach", 0);
+        const trials::Verdict judged = endcut::judgeCope(trial, *a, *b, 0, otherHalf, c.coped);
+        EXPECT_EQ(judged.kind, trials::Verdict::Kind::right) << judged.why;
+        const double whole = massOf(*a).volume;
+        EXPECT_NEAR(massOf(*copedBody(*a, cope(*a, *b, 0, 0))).volume, whole, 1e-9 * whole);
+    }
+}
+
+// A solid haunch 30, 268 and 284 across, 332 long, joined at its wide end, coming along a channel's vertical with a
+// gap of 6.65 and a setback of 10.4, its end 4.8 off the channel's face (bb12): its cut, fitted to its depth at its
+// start, 30, took it back only within 75 of its axis along its vertical, and left the rest of its end in the gap.
+// Reduced: a solid cone widening from 30 to 280 over 330 hangs below a channel along X, its wide end 4 below the
+// channel's bottom face and centred under its flanges, with a gap of 6 and a setback of 10. Its cut reaches
+// 30 / 2 + 2 * 30 + 6 = 81 from its axis along its vertical, and runs on square to it. Its vertical along the
+// channel's direction, the cut spans the channel's flanges, 60 wide, grown by the gap, and the cone is coped. Its
+// vertical along the channel's axis, its end reaches on to 140 along the channel, 4 below the face, 2 inside the gap:
+// no cope is made.
+TEST_F(CopeApproachTrials, AConeWiderAtItsJoinedEndIsNotCutByItsStartDepthIntoTheGap) {
+    trials::Trial found("cope-stationed", 0x1ada4a5bc769bb12ull);
+    const trials::Verdict verdict = stationedCope(found);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << found.inputs();
+
+    const endcut::Section channel{kChannel, {{L"DEPTH", 200}, {L"BF", 60}, {L"TF", 8}, {L"TW", 5}, {L"XBAR", 14}}};
+    const endcut::Section cone{kTaperedCircular, {{L"DIAS", 30}, {L"DIAE", 280}, {L"THK_CONE", 0}}};
+    const struct {
+        double rotation;
+        bool verticalAlongDirection;
+        trials::Verdict::Kind kind;
+    } cases[] = {{0, true, trials::Verdict::Kind::right}, {kPi / 2, false, trials::Verdict::Kind::refused}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("rotation " + std::to_string(c.rotation));
+        auto b = endcut::memberOf(channel, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const double bottom = outlineExtreme(*b, true, false);
+        const double middle = (outlineExtreme(*b, false, false) + outlineExtreme(*b, false, true)) / 2;
+        const AcGeVector3d up = b->getVVertical().normal();
+        const AcGePoint3d joined = inSectionOf(*b, middle, bottom - 4, 1200), far = joined - up * 330;
+        auto a = endcut::memberOf(cone, far, joined, c.rotation, false);
+        const AcGeVector3d alongVertical = c.verticalAlongDirection ? b->getDirection() : b->getNormal();
+        ASSERT_TRUE(a->getVVertical().isParallelTo(alongVertical));
+        trials::Trial trial("cope-stationed", 0);
+        const trials::Verdict judged = endcut::judgeCope(trial, *a, *b, 6, AcGePlane(joined - up * 165, -up), 1, 10);
+        EXPECT_EQ(judged.kind, c.kind) << judged.why;
+    }
+}
+
+// A solid cone narrowing from 253 to 162 over 2613, coming along the vertical of an angle 51 by 39 with no gap, its
+// end 9.7 above the angle's base point and its rim 0.29 past the inner face of the angle's upright leg
+// (75f1): the cut takes it back to the leg's top, 26.6 above its end, where it lies over the leg, and leaves
+// it whole past the face, over the lower leg. The cone narrows inside that face 0.29 / 0.01732 = 16.8 above its end,
+// below the leg's top: the sliver past the face (24 mm^3) is left apart. The polygon about its circles, 0.27 wider
+// than the cone, passed the face there all the way up past the leg's top. Reduced: a cone narrowing from 252 to 162
+// over 2600, 90 / 5200 = 0.0173 per length, coming up through an angle 50 by 40 along its vertical, its end 26 below
+// the top of the upright leg and its rim d past the leg's inner face: it narrows inside the face d / 0.0173 above its
+// end, short of the top for d = 0.3, where no cope is made, and above it for d = 0.8. A rim that falls 0.5 short of
+// the face lies over the leg alone, and its end is cut back to the top.
+TEST_F(CopeApproachTrials, AConeThatPassesAFaceOfTheCutterByAHairIsNotLeftInPieces) {
+    trials::Trial found("cope-stationed", 0x054699dae9f575f1ull);
+    const trials::Verdict verdict = stationedCope(found);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why << "\n" << found.inputs();
+
+    const endcut::Section angle{kAngle, {{L"DEPTH", 50}, {L"WIDTH", 40}, {L"TF", 5}, {L"XBAR", 9}, {L"YBAR ", 15}}};
+    const endcut::Section cone{kTaperedCircular, {{L"DIAS", 252}, {L"DIAE", 162}, {L"THK_CONE", 0}}};
+    using Kind = trials::Verdict::Kind;
+    const struct {
+        double past, rotation;
+        Kind kind;
+    } cases[] = {{0.3, 0, Kind::refused}, {0.3, kPi / 96, Kind::refused}, {0.3, 1.18, Kind::refused},
+                 {0.8, 0, Kind::right},   {0.8, kPi / 96, Kind::right},   {-0.5, 0, Kind::right}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("past " + std::to_string(c.past) + " rotation " + std::to_string(c.rotation));
+        auto b = endcut::memberOf(angle, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        // The upright leg's inner face: the outline's corners 2 and 3, at its top and at the lower leg.
+        AcGePoint3dArray outline;
+        b->get_steel_data_for_read()->getCollectionMeshAt(0, outline);
+        ASSERT_EQ(outline.length(), 6);
+        const AcGeVector3d across = b->getDirection().normal(), up = b->getVVertical().normal();
+        const AcGePoint3d base = b->GetBasePointToDrawFromInsertPoint();
+        const double face = (outline[2] - base).dotProduct(across), top = (outline[2] - base).dotProduct(up);
+        ASSERT_NEAR((outline[3] - base).dotProduct(across), face, 1e-9);
+        const double heel = (outline[0] - base).dotProduct(across);
+        // The cone lies on the upright leg's side of its inner face.
+        const double side = heel < face ? -1 : 1;
+        const AcGePoint3d joined = inSectionOf(*b, face + side * (126 - c.past), top - 26, 1200);
+        auto a = endcut::memberOf(cone, joined, joined + up * 2600, c.rotation, false);
+        trials::Trial trial("cope-stationed", 0);
+        const trials::Verdict judged = endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joined + up * 1300, up), 0);
+        EXPECT_EQ(judged.kind, c.kind) << judged.why;
     }
 }
 
