@@ -133,10 +133,13 @@ void buildRectangleOutlines(CopeWork& work);
 void runPrismTail(CopeWork& work);
 /// On a cutter whose path is not a line, takes the cope solids out of a copy of a's body and marks the pieces left
 /// where it falls apart. The cuts are chosen in one section of b, as if b ran straight on from there: a member that
-/// meets a curved b obliquely, along a stretch of it, is cut away from that section otherwise than it shows.
+/// meets a curved b obliquely, along a stretch of it, is cut away from that section otherwise than it shows. The
+/// lofted cuts of a tapered or haunched b are not chosen from a's body at all, and reach only a few times a's size
+/// past b: a member passing through b with its joined end beyond that reach is cut apart.
 void checkPieces(CopeWork& work);
 /// Whether a cope into a cutter whose path is not a line, judged where a meets it, made nothing, or nothing that
 /// leaves a whole, and is judged again in b's section nearest a's middle, which sees a as a whole member crossing b.
+/// A lofted cope is judged again only where it leaves a in pieces.
 bool triesAgainAtMiddle(const CopeWork& work);
 /// The cut direction of the side chain built, and of the face chain built: the side of b that a lies on, or for a
 /// face chain beside a side chain the face beyond b.
