@@ -258,10 +258,9 @@ void checkPieces(CopeWork& work) {
 }
 
 bool triesAgainAtMiddle(const CopeWork& work) {
-    if (work.judgedAtMiddle || !usesPrismTail(work.sectionType) || work.cutterPath == nullptr ||
-        AcDbLine::cast(work.cutterPath) != nullptr) {
-        return false;
-    }
+    if (work.judgedAtMiddle || work.cutterPath == nullptr || AcDbLine::cast(work.cutterPath) != nullptr) return false;
+    if (isLofted(work.sectionType)) return work.piecesLeft;
+    if (!usesPrismTail(work.sectionType)) return false;
     return work.copeSolids.empty() || work.clearanceLost || work.chainLost || work.piecesLeft;
 }
 
@@ -302,8 +301,8 @@ AcArray<AcDbSurface*> DbxUtils::GetSurfaceBySectionToCope(VantrelSteelComponent*
             cope::runLoftedTail(work);
         } else if (!cope::isPlate(work.sectionType)) {
             cope::runPrismTail(work);
-            cope::checkPieces(work);
         }
+        if (!cope::isPlate(work.sectionType)) cope::checkPieces(work);
         if (!cope::triesAgainAtMiddle(work)) return cope::handOut(work, dirs, solids);
     }
     return {};

@@ -137,9 +137,12 @@ void runPrismTail(CopeWork& work);
 /// section otherwise than it shows. A tapered or haunched round a is judged by the polygons about its circles, which
 /// stand up to about a five-hundredth of its radius off its body: a sliver of a cone that passes a face of b by about
 /// that much, and narrows inside the face before the cut beside it ends, is taken to hang on to the rest through them.
+/// The lofted cuts of a tapered or haunched b are not chosen from a's body at all, and reach only a few times a's size
+/// past b: a member passing through b with its joined end beyond that reach is cut apart.
 void checkPieces(CopeWork& work);
 /// Whether a cope into a cutter whose path is not a line, judged where a meets it, made nothing, or nothing that
 /// leaves a whole, and is judged again in b's section nearest a's middle, which sees a as a whole member crossing b.
+/// A lofted cope is judged again only where it leaves a in pieces.
 bool triesAgainAtMiddle(const CopeWork& work);
 /// The cut direction of the side chain built, and of the face chain built: the side of b that a lies on, or for a
 /// face chain beside a side chain the face beyond b.

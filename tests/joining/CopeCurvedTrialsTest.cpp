@@ -375,15 +375,16 @@ TEST_F(CopeCurvedTrials, RandomCopesIntoCurvedTaperedCuttersThatWentWrong) {
                         [](trials::Trial& trial) { return curvedCope(trial, true); });
 }
 
-// Random copes into tapered and haunched cutters on arcs that are still wrong, each left in two pieces: a pipe 192
-// across coped obliquely with a gap of 2.4 into a tapered wide flange on a level arc of radius 3971, a piece of 554 mm3
-// left apart between a tenth and a fifth of its length from its joined end, whether or not the cope solid is grown by
-// the gap (1700); a round bar 10 across coped obliquely into a haunched round cutter on a tilted arc of radius 2713,
-// its joined end's first 65 mm left apart (1747); a round bar 25 across, mirrored and turned, coped square across a
-// haunched wide flange on a tilted arc of radius 2193 with a gap of 4.8 (172b); found by soaks, a tee coming along the
-// vertical of a tapered wide flange on a tilted arc of radius 1507, a piece within 46 mm of its joined end left apart
-// (0c54), and a pipe 51 across coped obliquely into a tapered wide flange on a level arc of radius 2273 (0c62).
-TEST_F(CopeCurvedTrials, DISABLED_RandomCopesIntoCurvedTaperedCuttersThatAreLeftInPieces) {
+// Random copes into tapered and haunched cutters on arcs that were left in two pieces, with success: a round bar 10
+// across coped obliquely into a haunched round cutter on a tilted arc of radius 2713 passes through it, and the face
+// cut, reaching twice the bar's size past the cutter's sides, left the joined end's first 65 mm apart (1747); a round
+// bar 25 across, mirrored and turned, coped square across a haunched wide flange on a tilted arc of radius 2193 with
+// a gap of 4.8, crosses its section aslant, and the face cut over the top flange left its joined end's first 224 mm
+// apart (172b). Such copes are not made. A pipe 192 across coped obliquely with a gap of 2.4 into a tapered wide
+// flange on a level arc of radius 3971 (1700), and, found by soaks, a tee coming along the vertical of a tapered wide
+// flange on a tilted arc of radius 1507 (0c54) and a pipe 51 across coped obliquely into a tapered wide flange on a
+// level arc of radius 2273 (0c62), left in pieces once, must not be wrong either.
+TEST_F(CopeCurvedTrials, RandomCopesIntoCurvedTaperedCuttersThatWouldLeavePiecesAreNotMade) {
     for (const uint64_t seed : {0x43a54bcc4d241700ull, 0x43a54bcc4d241747ull, 0x43a54bcc4d24172bull,
                                 0xb836054dc0890c54ull, 0xb836054dc0890c62ull}) {
         trials::Trial trial("cope-curved-lofted", seed);
@@ -462,6 +463,30 @@ TEST_F(CopeCurvedTrials, APipeCopedIntoATeeOnAWideArcKeepsItsGap) {
     const trials::Verdict verdict =
         endcut::judgeCope(trial, *a, *b, 5.2, AcGePlane(start + (end - start) * 0.5, (end - start).normal()), 0);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
+
+// A round bar 10 across rising at 45 degrees out of a tapered round cutter on a level arc of radius 3000, narrowing
+// from 440 to 360, meets it square to the arc half way along, where it is 400 across: the bar passes through the
+// cutter and its joined end lies below it. The side cut reaches twice the bar's size above and below the cutter,
+// 220 from its axis. With the joined end 200 below the axis the cut takes it; 260 below, the cut left its first
+// 55 mm apart, with success: such a cope is not made, and the bar keeps its body.
+TEST_F(CopeCurvedTrials, ACopeIntoATaperedCutterOnAnArcThatWouldLeaveTheJoinedEndApartIsNotMade) {
+    const AcDbArc arc(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 3000, 0, 1);
+    const endcut::Section cone{kTaperedCircular, {{L"DIAS", 440}, {L"DIAE", 360}, {L"THK_CONE", 20}}};
+    const AcGeVector3d out(std::cos(0.5), std::sin(0.5), 0);
+    const AcGePoint3d joint = AcGePoint3d::kOrigin + out * 3000;
+    const AcGeVector3d away = (out + AcGeVector3d::kZAxis).normal();
+    const struct {
+        double below;
+        trials::Verdict::Kind kind;
+    } cases[] = {{200, trials::Verdict::Kind::right}, {260, trials::Verdict::Kind::refused}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("joined end " + std::to_string(c.below) + " below the axis");
+        const AcGePoint3d start = joint - out * 50 - AcGeVector3d::kZAxis * c.below;
+        const trials::Verdict verdict =
+            arcCope(cone, {kRoundBar, {{L"DEPTH", 10}}}, arc, start, start + away * 3000, 0);
+        EXPECT_EQ(verdict.kind, c.kind) << verdict.why;
+    }
 }
 
 struct ArcPlace {
