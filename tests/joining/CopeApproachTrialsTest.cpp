@@ -1002,12 +1002,13 @@ TEST_F(CopeApproachTrials, ACornerOfTheCutInTheSliverOfWallAboutATubesBoreLeaves
 }
 
 // Random hollow copes past a channel's toes found by soaks, each left with such a splinter (0.0029, 1e-15, 1.1e-5 and
-// 4.1e-6 cubic millimetres) at the inner corner of the notch of the side cut: three tapered tubes (173.7 to 150.6 with
-// a wall of 8.2 into a channel 189 deep; 153.1 to 70.6, wall 12.0, channel 165; 149.9 to 76.5, wall 15.0, channel 157)
-// and a pipe 373 across with a wall of 13.8 into a channel 345 deep. Each is now cut by the face cut alone.
+// 4.1e-6 cubic millimetres for the first four) at the inner corner of the notch of the side cut: three tapered tubes
+// (173.7 to 150.6 with a wall of 8.2 into a channel 189 deep; 153.1 to 70.6, wall 12.0, channel 165; 149.9 to 76.5,
+// wall 15.0, channel 157) and pipes 373 across with a wall of 13.8 into a channel 345 deep and 91.7 across with a wall
+// of 3.8 into a channel 87 deep. Each is now cut by the face cut alone.
 TEST_F(CopeApproachTrials, RandomHollowCopesPastAChannelsToesLeaveNoSplinterOfTheirWallApart) {
-    for (const uint64_t seed :
-         {0x8da7b31a3c5db301ull, 0xb0190136cae04ed6ull, 0xb0190136cae04edbull, 0x7b8cc9cee62ef191ull}) {
+    for (const uint64_t seed : {0x8da7b31a3c5db301ull, 0xb0190136cae04ed6ull, 0xb0190136cae04edbull,
+                                0x7b8cc9cee62ef191ull, 0xa001192d871f4f14ull}) {
         trials::Trial trial("cope-hollow", seed);
         const trials::Verdict verdict = hollowCope(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
