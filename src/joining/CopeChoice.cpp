@@ -540,13 +540,21 @@ Cut cutOfSection(const Fibres& fibres, const SectionOfA& section, const std::vec
 }
 
 /// What the regions do to a. A pipe's wall can fall apart where its bore would hold a solid member together: what
-/// is left of its ring must hang together too, while how far the cut reaches is the solid's, no shorter.
+/// is left of its ring must hang together too, while how far the cut reaches is the solid's, no shorter. The ring
+/// judged leaves out the sliver of wall between the bore and the polygon about it, where a corner of the cut at the
+/// end face leaves a splinter apart.
 Cut cutOf(const Fibres& fibres, const std::vector<Polygon>& regions, double touch) {
     Cut cut = cutOfSection(fibres, fibres.section, regions, touch);
     if (fibres.section.bore.empty() || !cut.hangsTogether) return cut;
     SectionOfA ring = fibres.section;
     ring.loops.push_back(ring.bore);
     cut.hangsTogether = cutOfSection(fibres, ring, regions, touch).hangsTogether;
+    Polygon atEnd, atFarEnd;
+    for (const Point2& q : ring.bore) {
+        atEnd.push_back(ring.imageOf(q));
+        atFarEnd.push_back(atEnd.back() + fibres.along * fibres.run);
+    }
+    if (cut.hangsTogether && cornerInUnseenWall(regions, atEnd, atFarEnd, touch)) cut.hangsTogether = false;
     return cut;
 }
 

@@ -76,6 +76,17 @@ Polygon convexHull(Polygon points);
 /// even-odd rule), as distances along it, in order, those that touch merged.
 std::vector<std::pair<double, double>> inside(const std::vector<Polygon>& regions, Point2 p, Point2 f, double touch);
 
+/// Whether a corner of what the regions leave free, narrower than a half turn, lies in a tube's wall between its bore
+/// and the polygon about the bore at the joined end, and runs from there into the bore as the member goes on. The
+/// polygons are seen in b's section as a's ring is judged: `bore` at the joined end, `boreOn` farther along the member
+/// (kRoundCorners corners about each circle, the same corners in the same order), the bore between them its end's
+/// grown or shrunk about a centre that moves straight on. The ring judged holds no steel between the circle and its
+/// polygon, so that it holds none of the bore; a splinter of the wall there, held off the wall judged by the cut, is
+/// left apart at the end face unseen. One that leaves the polygon first runs on into the wall judged, which shows it.
+/// `tolerance` counts a corner on the circle or on the polygon as inside.
+bool cornerInUnseenWall(const std::vector<Polygon>& regions, const Polygon& bore, const Polygon& boreOn,
+                        double tolerance);
+
 /// How a set of cases leaves a: whether in one piece cut from its joined end only, and how far along a it cuts.
 struct Verdict {
     bool clear = false;       // the cut takes all of b out of a
@@ -107,7 +118,8 @@ std::optional<StationBody> stationBodyOf(const CopeWork& work, const SectionFram
 /// as its shadow in b's section is by the regions, since every line along b meets it in one stretch; two stretches
 /// hang together where they share a part of the station between them. A tube is judged so too, taken as solid, and
 /// what is left of its wall must also hang together: the wall between two stations is cut spoke by spoke into
-/// convex pieces, judged alike, neighbours hanging together where they share a part of their common face.
+/// convex pieces, judged alike, neighbours hanging together where they share a part of their common face; and no
+/// corner of the cut may leave a splinter apart in the sliver of wall about its bore at the joined end.
 Verdict judgeStations(const StationBody& body, const std::vector<Polygon>& regions, const std::vector<Polygon>& cutter,
                       double scale);
 

@@ -510,7 +510,10 @@ Verdict judgeStations(const StationBody& body, const std::vector<Polygon>& regio
     for (size_t node = 0; node < parents.size(); ++node) {
         if (!whole[rootOf(parents, static_cast<int>(node))]) verdict.apart = true;
     }
-    if (!verdict.apart && !body.bores.empty()) verdict.apart = !wallHangsTogether(body, regions, touch, near, scale);
+    if (!verdict.apart && !body.bores.empty()) {
+        verdict.apart = !wallHangsTogether(body, regions, touch, near, scale) ||
+                        cornerInUnseenWall(regions, body.bores[0], body.bores[1], touch);
+    }
     return verdict;
 }
 

@@ -18,6 +18,9 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// The corners of the polygon about its circle by which the cope judges a round member, the first on its own
+// direction.
+constexpr int kCornersAboutACircle = 48;
 
 class CopeApproachTrials : public MemberTest {};
 
@@ -1073,16 +1076,71 @@ TEST_F(CopeApproachTrials, AHollowMembersWallIsNotHeldTogetherBySteelInItsBore) 
 
 namespace {
 
-// Random hollow copes past a channel's toes that go wrong the same way in every run and in any order, found by soaks:
-// the side cut with the face cut beyond the channel is judged sound and leaves the member in two pieces. Three
-// tapered tubes (173.7 to 150.6 with a wall of 8.2 into a channel 189 deep; 153.1 to 70.6, wall 12.0, channel 165;
-// 149.9 to 76.5, wall 15.0, channel 157) and a pipe 373 across with a wall of 13.8 into a channel 345 deep.
-TEST_F(CopeApproachTrials, DISABLED_RandomHollowCopesNotYetMendedKeepTheirWallInOnePiece) {
-    for (const uint64_t seed :
-         {0x8da7b31a3c5db301ull, 0xb0190136cae04ed6ull, 0xb0190136cae04edbull, 0x7b8cc9cee62ef191ull}) {
+// The polygon judged for a tube's bore lies about the bore's circle, so that no steel is judged where there is none;
+// between its corners and the circle lies a sliver of the wall, up to r (1 / cos 3.75 degrees - 1) thick, that the
+// ring judged leaves out. Where a corner of the cut, the inner corner of the side cut's notch between the channel's
+// web and its flange, lies in that sliver at the joined end, the side cut with the face cut beyond the channel left a
+// splinter of the wall there apart (up to a few thousandths of a cubic millimetre), unseen. A pipe 300 across with a
+// wall of 10 and a cone 300/150 with the same wall, into a channel 280 deep with a gap of 10, their joined ends placed
+// so that the corner lies 0.15 outside the bore (the sliver is 0.30 thick at a corner of its polygon), at corner 8 of
+// the polygon, where the corner runs on into the bore, and at corner 1, where it runs out into the wall and the
+// splinter holds on; and 0.15 inside the bore, where there is no steel at the corner at all.
+TEST_F(CopeApproachTrials, ACornerOfTheCutInTheSliverOfWallAboutATubesBoreLeavesNoSplinterApart) {
+    const endcut::Section channel{kChannel, {{L"DEPTH", 280}, {L"BF", 110}, {L"TF", 12}, {L"TW", 7}, {L"XBAR", 25}}};
+    auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d(3200, 0, 0), 0, false);
+    // b runs along x with its direction along -y and its vertical along z: the web's inner face lies at y = 18, the
+    // upper flange's at z = 128, and the notch's corner, the gap inside both, at y = 8, z = 118.
+    const AcGePoint3d corner(2000, 8, 118);
+    const AcGeVector3d axis = AcGeVector3d(-0.87, -0.22, 0.44).normal();
+    const double gap = 10, bore = 140;
+    const endcut::Section tubes[] = {
+        {kStructuralPipe, {{L"DEPTH", 300}, {L"TDES", 10}}},
+        {kTaperedCircular, {{L"DIAS", 300}, {L"DIAE", 150}, {L"THK_CONE", 10}}},
+    };
+    const struct {
+        int polygonCorner;
+        double outside;  // how far the cut's corner lies outside the bore's circle
+        int solids;
+    } cases[] = {{8, 0.15, 1}, {8, -0.15, 2}, {1, 0.15, 2}};
+    for (const endcut::Section& tube : tubes) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(keysOf(tube) + " at polygon corner " + std::to_string(c.polygonCorner) + ", " +
+                         std::to_string(c.outside) + " outside the bore");
+            // The member's own axes do not depend on where it lies: find them, then put the joined end so that the
+            // point of its end face at the corner's angle and distance lies at the notch's corner.
+            auto probe = endcut::memberOf(tube, corner, corner + axis * 4500, 0, false);
+            const AcGeVector3d across = probe->getDirection().normal(), up = probe->getVVertical().normal();
+            const double angle = 2 * kPi * c.polygonCorner / kCornersAboutACircle;
+            const AcGeVector3d spoke = (across * std::cos(angle) + up * std::sin(angle)) * (bore + c.outside);
+            const AcGePoint3d joined(corner.x, corner.y - spoke.y, corner.z - spoke.z);
+            auto a = endcut::memberOf(tube, joined, joined + axis * 4500, 0, false);
+            AcArray<AcGeVector3d> dirs;
+            AcArray<AcDb3dSolid*> made;
+            int end = -1;
+            for (AcDbSurface* surface :
+                 DbxUtils::GetSurfaceBySectionToCope(a.get(), b.get(), dirs, end, gap, AcGeVector3d(), made, 0))
+                delete surface;
+            EXPECT_EQ(made.length(), c.solids);
+            for (AcDb3dSolid* solid : made) delete solid;
+            trials::Trial trial("cope-hollow", 0);
+            const trials::Verdict verdict =
+                endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + axis * 2250, axis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        }
+    }
+}
+
+// Random hollow copes past a channel's toes found by soaks, each left with such a splinter (0.0029, 1e-15, 1.1e-5 and
+// 4.1e-6 cubic millimetres for the first four) at the inner corner of the notch of the side cut: three tapered tubes
+// (173.7 to 150.6 with a wall of 8.2 into a channel 189 deep; 153.1 to 70.6, wall 12.0, channel 165; 149.9 to 76.5,
+// wall 15.0, channel 157) and pipes 373 across with a wall of 13.8 into a channel 345 deep and 91.7 across with a wall
+// of 3.8 into a channel 87 deep. Each is now cut by the face cut alone.
+TEST_F(CopeApproachTrials, RandomHollowCopesPastAChannelsToesLeaveNoSplinterOfTheirWallApart) {
+    for (const uint64_t seed : {0x8da7b31a3c5db301ull, 0xb0190136cae04ed6ull, 0xb0190136cae04edbull,
+                                0x7b8cc9cee62ef191ull, 0xa001192d871f4f14ull}) {
         trials::Trial trial("cope-hollow", seed);
         const trials::Verdict verdict = hollowCope(trial);
-        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }
 
