@@ -268,3 +268,44 @@ TEST(BooleanPieces, ABarThroughARingSweptRoundAnArcIsCutAsNearTheOriginWhereverT
         }
     }
 }
+
+// A round bar 60 across through a round bar 90 across on an arc of radius 1 km, along a radius of the arc: their
+// crossing is 4 r^2 cos^2 t sqrt(h^2 - r^2 sin^2 t) integrated over t from -pi/2 to pi/2, z = r sin t up the bar's
+// disc, 239,409.370 by Simpson's rule (the arc's bend adds parts in ten billion). The kernel split no face of either
+// and answered the cut with the bar whole and the intersection empty, with success. It cannot cross them there, but
+// it must not answer so.
+TEST(BooleanPieces, ABarThroughARoundBarOnAnArcOfRadius1KmIsNotLeftWhole) {
+    const double r = 30, h = 45, radius = 1.0e6, length = 200, at = 0.005;
+    const int steps = 2000;
+    const auto chord = [&](double t) {
+        return 4 * r * r * std::pow(std::cos(t), 2) * std::sqrt(h * h - std::pow(r * std::sin(t), 2));
+    };
+    double crossing = chord(-kPi / 2) + chord(kPi / 2);
+    for (int i = 1; i < steps; ++i) crossing += (i % 2 == 1 ? 4 : 2) * chord(-kPi / 2 + kPi * i / steps);
+    crossing *= kPi / steps / 3;
+    const AcGeVector3d out(std::cos(at), std::sin(at), 0);
+    AcDbCircle disc(AcGePoint3d::kOrigin + out * (radius - 100), out, r),
+        section({radius, 0, 0}, AcGeVector3d::kYAxis, h);
+    auto face = regionOf({&disc});
+    auto round = regionOf({&section});
+    ASSERT_TRUE(face && round);
+    const double barVolume = kPi * r * r * length;
+    const struct {
+        AcDb::BoolOperType operation;
+        double volume;
+    } cases[] = {{AcDb::kBoolIntersect, crossing}, {AcDb::kBoolSubtract, barVolume - crossing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.operation));
+        AcDb3dSolid bar, ring;
+        AcDbSweepOptions options;
+        ASSERT_EQ(bar.createExtrudedSolid(face.get(), out * length, options), Acad::eOk);
+        const AcDbArc path(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, radius, 0, 0.01);
+        ASSERT_EQ(ring.extrudeAlongPath(round.get(), &path), Acad::eOk);
+        if (bar.booleanOper(c.operation, &ring) != Acad::eOk) {
+            EXPECT_NEAR(volumeOf(bar), barVolume, 1e-9 * barVolume);
+            continue;
+        }
+        EXPECT_TRUE(trials::kernelValid(bar.body()));
+        EXPECT_NEAR(volumeOf(bar), c.volume, 0.02);
+    }
+}

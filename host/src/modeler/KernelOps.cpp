@@ -369,14 +369,19 @@ bool nearBoundary(const gp_Pnt& point, const TopoDS_Shape& body, double toleranc
 /// inside the second by an intersection and outside it otherwise, a piece of the second is kept inside the first
 /// unless the two are united. A piece whose point lies on the other body's boundary, where the two share a face,
 /// is left to the kernel. Only faces cut into several pieces are asked, and a point outside the other body's box is
-/// outside it: a Boolean of bodies that do not cross costs nothing more, and one that does a small share of its time.
+/// outside it: a Boolean of bodies that cross costs a small share of its time more. Where the kernel split no face of
+/// either body, it found no crossing, and each face, lying then on one side of the other body, is asked as a piece: a
+/// bar through a round bar on an arc of radius 1 km came out of a cut whole and out of an intersection empty, no face
+/// of either split.
 bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, const TopoDS_Shape& first,
                    const TopoDS_Shape& second, double fuzzy) {
     const BOPAlgo_PBuilder& builder = algorithm.Builder();
     const BOPAlgo_PPaveFiller& filler = algorithm.DSFiller();
     if (builder == nullptr || filler == nullptr) return true;
     const TopTools_DataMapOfShapeListOfShape& images = builder->Images();
-    if (images.IsEmpty()) return true;
+    bool split = false;
+    for (TopTools_DataMapOfShapeListOfShape::Iterator it(images); it.More() && !split; it.Next())
+        split = it.Key().ShapeType() == TopAbs_FACE && it.Value().Extent() > 1;
     Handle(IntTools_Context) context = filler->Context();
     if (context.IsNull()) context = new IntTools_Context;
     TopTools_IndexedMapOfShape kept;
@@ -389,23 +394,29 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
         TopExp::MapShapes(own, TopAbs_FACE, faces);
         Bnd_Box box;
         BRepBndLib::Add(other, box);
+        const auto inPlace = [&](const TopoDS_Face& face) {
+            gp_Pnt point;
+            gp_Pnt2d parameters;
+            if (BOPTools_AlgoTools3D::PointInFace(face, point, parameters, context) != 0) return true;
+            const double tolerance = std::max({kPointTolerance, 2 * fuzzy, BRep_Tool::Tolerance(face)});
+            Bnd_Box reach = box;
+            reach.Enlarge(tolerance);
+            const TopAbs_State state = reach.IsOut(point) ? TopAbs_OUT : stateIn(point, other, context, tolerance);
+            if (state == TopAbs_ON) return true;
+            if (kept.Contains(face) == ((state == TopAbs_IN) == keptInside)) return true;
+            // The classifier can take a point of a face that lies on the other body's face, such as one cone on
+            // another, for a point inside: a piece is out of place only when it stands off the boundary.
+            return nearBoundary(point, other, tolerance);
+        };
         for (int i = 1; i <= faces.Extent(); ++i) {
             const TopTools_ListOfShape* pieces = images.Seek(faces(i));
-            if (pieces == nullptr || pieces->Extent() < 2) continue;
-            for (const TopoDS_Shape& piece : *pieces) {
-                const TopoDS_Face& face = TopoDS::Face(piece);
-                gp_Pnt point;
-                gp_Pnt2d parameters;
-                if (BOPTools_AlgoTools3D::PointInFace(face, point, parameters, context) != 0) continue;
-                const double tolerance = std::max({kPointTolerance, 2 * fuzzy, BRep_Tool::Tolerance(face)});
-                Bnd_Box reach = box;
-                reach.Enlarge(tolerance);
-                const TopAbs_State state = reach.IsOut(point) ? TopAbs_OUT : stateIn(point, other, context, tolerance);
-                if (state == TopAbs_ON) continue;
-                if (kept.Contains(face) == ((state == TopAbs_IN) == keptInside)) continue;
-                // The classifier can take a point of a face that lies on the other body's face, such as one cone
-                // on another, for a point inside: a piece is out of place only when it stands off the boundary.
-                if (!nearBoundary(point, other, tolerance)) return false;
+            if (pieces != nullptr && pieces->Extent() > 1) {
+                for (const TopoDS_Shape& piece : *pieces) {
+                    if (!inPlace(TopoDS::Face(piece))) return false;
+                }
+            } else if (!split &&
+                       !inPlace(TopoDS::Face(pieces != nullptr && !pieces->IsEmpty() ? pieces->First() : faces(i)))) {
+                return false;
             }
         }
     }
