@@ -220,7 +220,7 @@ struct HalfPolygon {
 // less y^2 / 2 R. The bar's crossing of a square turned 30 degrees on an arc of radius 2620 came out as 423,683 for
 // 281,636 500 m above the origin, and empty 1 km beside it, with the cuts as wrong: far from the origin the kernel
 // lost digits in crossing the ring's cones with the bar. On an arc of radius 1 km, the cut of a bar by half a polygon
-// was refused: the kernel lost the crossing in the equations of cones a million across, and sorted a piece of a cone
+// was refused: the kernel lost the crossing in the equations of cones of radius a million, and sorted a piece of a cone
 // inside the bar out of the cut, with a fuzzy value or without.
 TEST(BooleanPieces, ABarThroughARingSweptRoundAnArcIsCutAsNearTheOriginWhereverTheArcLies) {
     const double r = 30, length = 200;

@@ -387,7 +387,7 @@ TEST_F(CopeCurvedTrials, AMemberSquareToAnArcIsCopedWhereverAlongTheArcItMeetsIt
     });
 }
 
-// The same on an arc of radius 1 km, where the cutting body's cones are a million across, and on an arc 500 m above
+// The same on an arc of radius 1 km, where the cutting body's cones are two million across, and on an arc 500 m above
 // the origin, or 1 km beside it: the member is coped as near the origin.
 TEST_F(CopeCurvedTrials, AMemberSquareToAnArcFarFromTheOriginOrOfAHugeRadiusIsCoped) {
     expectCopedSquareToArc({
