@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <vector>
 
 #include "SolidMeasures.h"
+#include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/modeler/AcDb3dSolid.h"
@@ -117,4 +119,193 @@ TEST(BooleanPieces, APipeEndingJustInsideAWedgeLosesBothSidesOfItsWall) {
     EXPECT_TRUE(trials::kernelValid(pipe.body()));
     EXPECT_EQ(trials::kernelSolids(pipe.body()), 1);
     EXPECT_NEAR(before - volumeOf(pipe), 1144.61, 0.05);
+}
+
+namespace {
+
+/// A point of a section square to an arc: `out` from the arc, `up` along the arc's axis.
+struct SectionPoint {
+    double out, up;
+};
+
+/// The integrals over a disc of radius r about the section's middle, z up, y across, of a length L(z) that runs
+/// straight between the given heights: of L, and of L y^2. On a stretch where L = a + b z, they take
+/// F(z) = (z sqrt(r^2 - z^2) + r^2 asin(z / r)) / 2 and G(z) = (r^3 - (r^2 - z^2)^1.5) / 3, the integrals of the
+/// chord's half sqrt(r^2 - z^2) and of z times it, and H(z) = z (5 r^2 - 2 z^2) sqrt(r^2 - z^2) / 8 + 3 r^4
+/// asin(z / r) / 8 and K(z) = (r^5 - (r^2 - z^2)^2.5) / 5, those of (r^2 - z^2)^1.5.
+struct OverDisc {
+    double plain = 0, bent = 0;
+};
+
+OverDisc overDisc(std::vector<SectionPoint> lengths, double r) {
+    const auto clamp = [r](double z) { return std::clamp(z, -r, r); };
+    const auto F = [r](double z) { return (z * std::sqrt(r * r - z * z) + r * r * std::asin(z / r)) / 2; };
+    const auto G = [r](double z) { return (r * r * r - std::pow(r * r - z * z, 1.5)) / 3; };
+    const auto H = [r](double z) {
+        return z * (5 * r * r - 2 * z * z) * std::sqrt(r * r - z * z) / 8 + 3 * std::pow(r, 4) * std::asin(z / r) / 8;
+    };
+    const auto K = [r](double z) { return (std::pow(r, 5) - std::pow(r * r - z * z, 2.5)) / 5; };
+    OverDisc sum;
+    for (size_t i = 0; i + 1 < lengths.size(); ++i) {
+        const SectionPoint& low = lengths[i];
+        const SectionPoint& high = lengths[i + 1];
+        const double slope = (high.out - low.out) / (high.up - low.up), at = low.out - slope * low.up;
+        const double from = clamp(low.up), to = clamp(high.up);
+        sum.plain += 2 * (at * (F(to) - F(from)) + slope * (G(to) - G(from)));
+        sum.bent += 2.0 / 3 * (at * (H(to) - H(from)) + slope * (K(to) - K(from)));
+    }
+    return sum;
+}
+
+/// The section's outline swept round the arc about `centre` from the angle `from` to `to`, the section standing at
+/// the arc's start.
+bool sweepRound(AcDb3dSolid& ring, const std::vector<SectionPoint>& outline, const AcGePoint3d& centre, double radius,
+                double from, double to) {
+    const AcGeVector3d out(std::cos(from), std::sin(from), 0), up = AcGeVector3d::kZAxis;
+    const AcGePoint3d middle = centre + out * radius;
+    std::vector<std::unique_ptr<AcDbLine>> sides;
+    std::vector<AcDbEntity*> curves;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const SectionPoint& p = outline[i];
+        const SectionPoint& q = outline[(i + 1) % outline.size()];
+        sides.push_back(std::make_unique<AcDbLine>(middle + out * p.out + up * p.up, middle + out * q.out + up * q.up));
+        curves.push_back(sides.back().get());
+    }
+    auto section = regionOf(curves);
+    const AcDbArc path(centre, up, radius, from, to);
+    return section && ring.extrudeAlongPath(section.get(), &path) == Acad::eOk;
+}
+
+/// A square of half side 45 turned 30 degrees: 90 / cos 30 wide up to 45 sqrt 2 cos 75 off its middle, narrowing
+/// straight to its corners 45 sqrt 2 sin 75 up and down.
+struct TurnedSquare {
+    std::vector<SectionPoint> outline, widths;
+    TurnedSquare() {
+        const double corner = 45 * std::sqrt(2.0), turn = kPi / 6;
+        for (int k = 0; k < 4; ++k) {
+            const double angle = turn + kPi / 4 + k * kPi / 2;
+            outline.push_back({corner * std::cos(angle), corner * std::sin(angle)});
+        }
+        const double band = corner * std::cos(turn + kPi / 4), top = corner * std::sin(turn + kPi / 4);
+        const double width = 90 / std::cos(turn);
+        widths = {{0, -top}, {width, -band}, {width, band}, {0, top}};
+    }
+};
+
+/// Half a 30-gon about a bar 90 across, its sides touching the bar, as a cope takes it: corners 45 / cos 6 out at
+/// every 12 degrees from the top round the far side to the bottom, closed back across the bar 180 behind it.
+/// Where it reaches out past the bar's middle is its corners' reach out.
+struct HalfPolygon {
+    std::vector<SectionPoint> outline, reaches;
+    HalfPolygon() {
+        const double corner = 45 / std::cos(kPi / 30);
+        outline.push_back({-180, corner + 120});
+        outline.push_back({0, corner + 120});
+        for (int k = 0; k <= 15; ++k) {
+            const double angle = k * kPi / 15;
+            outline.push_back({corner * std::sin(angle), corner * std::cos(angle)});
+            reaches.insert(reaches.begin(), outline.back());
+        }
+        outline.push_back({0, -corner - 120});
+        outline.push_back({-180, -corner - 120});
+    }
+};
+
+}  // namespace
+
+// A round bar 60 across along a radius of an arc, through a ring swept round the arc: the bar's chord through the
+// ring at a height z and a distance y off its axis is sqrt(rho^2 - y^2) - sqrt(rho'^2 - y^2) across the ring's
+// section from rho' to rho out from the arc's axis, w(z) (1 + y^2 / 2 R^2) for the section's width w(z) to within
+// parts in a million of the second term; for a bar from the arc out, whose end is flat, it is the section's reach out
+// less y^2 / 2 R. The bar's crossing of a square turned 30 degrees on an arc of radius 2620 came out as 423,683 for
+// 281,636 500 m above the origin, and empty 1 km beside it, with the cuts as wrong: far from the origin the kernel
+// lost digits in crossing the ring's cones with the bar. On an arc of radius 1 km, the cut of a bar by half a polygon
+// was refused: the kernel lost the crossing in the equations of cones of radius a million, and sorted a piece of a cone
+// inside the bar out of the cut, with a fuzzy value or without.
+TEST(BooleanPieces, ABarThroughARingSweptRoundAnArcIsCutAsNearTheOriginWhereverTheArcLies) {
+    const double r = 30, length = 200;
+    const TurnedSquare square;
+    const HalfPolygon half;
+    const OverDisc acrossSquare = overDisc(square.widths, r), outToPolygon = overDisc(half.reaches, r);
+    const struct {
+        const char* where;
+        AcGePoint3d centre;
+        double radius, from, to;
+        bool coped;
+    } cases[] = {{"near the origin", AcGePoint3d::kOrigin, 2620, 0.4, 1.9, false},
+                 {"500 m above it", AcGePoint3d(0, 0, 5.0e5), 2620, 0.4, 1.9, false},
+                 {"1 km beside it", AcGePoint3d(1.0e6, 0, 0), 2620, 0.4, 1.9, false},
+                 {"on an arc of radius 1 km", AcGePoint3d::kOrigin, 1.0e6, 0, 0.01, false},
+                 {"coped on an arc of radius 1 km", AcGePoint3d::kOrigin, 1.0e6, 0, 0.01, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const double crossing = c.coped ? outToPolygon.plain - kPi * std::pow(r, 4) / (8 * c.radius)
+                                        : acrossSquare.plain + acrossSquare.bent / (2 * c.radius * c.radius);
+        const double at = c.coped ? 0.007 : (c.from + c.to) / 2;
+        const AcGeVector3d out(std::cos(at), std::sin(at), 0);
+        const AcGePoint3d start = c.centre + out * (c.coped ? c.radius : c.radius - 100);
+        AcDbCircle disc(start, out, r);
+        auto face = regionOf({&disc});
+        ASSERT_NE(face, nullptr);
+        const double barVolume = kPi * r * r * length;
+        const struct {
+            AcDb::BoolOperType operation;
+            double volume;
+            int solids;
+        } operations[] = {{AcDb::kBoolIntersect, crossing, 1},
+                          {AcDb::kBoolSubtract, barVolume - crossing, c.coped ? 1 : 2}};
+        for (const auto& operation : operations) {
+            SCOPED_TRACE(static_cast<int>(operation.operation));
+            AcDb3dSolid bar, ring;
+            AcDbSweepOptions options;
+            ASSERT_EQ(bar.createExtrudedSolid(face.get(), out * length, options), Acad::eOk);
+            ASSERT_NEAR(volumeOf(bar), barVolume, 1e-9 * barVolume);
+            ASSERT_TRUE(sweepRound(ring, c.coped ? half.outline : square.outline, c.centre, c.radius, c.from, c.to));
+            ASSERT_EQ(bar.booleanOper(operation.operation, &ring), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(bar.body()));
+            EXPECT_EQ(trials::kernelSolids(bar.body()), operation.solids);
+            EXPECT_NEAR(volumeOf(bar), operation.volume, 0.02);
+        }
+    }
+}
+
+// A round bar 60 across through a round bar 90 across on an arc of radius 1 km, along a radius of the arc: their
+// crossing is 4 r^2 cos^2 t sqrt(h^2 - r^2 sin^2 t) integrated over t from -pi/2 to pi/2, z = r sin t up the bar's
+// disc, 239,409.370 by Simpson's rule (the arc's bend adds parts in ten billion). The kernel split no face of either
+// and answered the cut with the bar whole and the intersection empty, with success. It cannot cross them there, but
+// it must not answer so.
+TEST(BooleanPieces, ABarThroughARoundBarOnAnArcOfRadius1KmIsNotLeftWhole) {
+    const double r = 30, h = 45, radius = 1.0e6, length = 200, at = 0.005;
+    const int steps = 2000;
+    const auto chord = [&](double t) {
+        return 4 * r * r * std::pow(std::cos(t), 2) * std::sqrt(h * h - std::pow(r * std::sin(t), 2));
+    };
+    double crossing = chord(-kPi / 2) + chord(kPi / 2);
+    for (int i = 1; i < steps; ++i) crossing += (i % 2 == 1 ? 4 : 2) * chord(-kPi / 2 + kPi * i / steps);
+    crossing *= kPi / steps / 3;
+    const AcGeVector3d out(std::cos(at), std::sin(at), 0);
+    AcDbCircle disc(AcGePoint3d::kOrigin + out * (radius - 100), out, r),
+        section({radius, 0, 0}, AcGeVector3d::kYAxis, h);
+    auto face = regionOf({&disc});
+    auto round = regionOf({&section});
+    ASSERT_TRUE(face && round);
+    const double barVolume = kPi * r * r * length;
+    const struct {
+        AcDb::BoolOperType operation;
+        double volume;
+    } cases[] = {{AcDb::kBoolIntersect, crossing}, {AcDb::kBoolSubtract, barVolume - crossing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.operation));
+        AcDb3dSolid bar, ring;
+        AcDbSweepOptions options;
+        ASSERT_EQ(bar.createExtrudedSolid(face.get(), out * length, options), Acad::eOk);
+        const AcDbArc path(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, radius, 0, 0.01);
+        ASSERT_EQ(ring.extrudeAlongPath(round.get(), &path), Acad::eOk);
+        if (bar.booleanOper(c.operation, &ring) != Acad::eOk) {
+            EXPECT_NEAR(volumeOf(bar), barVolume, 1e-9 * barVolume);
+            continue;
+        }
+        EXPECT_TRUE(trials::kernelValid(bar.body()));
+        EXPECT_NEAR(volumeOf(bar), c.volume, 0.02);
+    }
 }

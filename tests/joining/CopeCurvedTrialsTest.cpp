@@ -518,24 +518,14 @@ TEST_F(CopeCurvedTrials, AMemberSquareToAnArcIsCopedWhereverAlongTheArcItMeetsIt
     });
 }
 
-// The same on an arc of radius 1,000 km is not coped: the modeler's check that the kernel sorted every split piece
-// of a Boolean to its side takes a piece of a cutting body's cone 19 inside the bar, which the kernel left out of a
-// subtraction, for one out of place, asks again with a fuzzy value, gets the same, and refuses the Boolean. Without
-// the check the cope is right. Whether the bar's classifier, about a ring a million across, is wrong there is not
-// yet found.
-TEST_F(CopeCurvedTrials, DISABLED_AMemberSquareToAnArcOfAHugeRadiusIsCoped) {
-    expectCopedSquareToArc({{"huge radius", AcGePoint3d::kOrigin, 1.0e6, 0, 0.01, 0.007}});
-}
-
-// The same member on an arc 500 m above the origin (or 1 km beside it) is handed cope solids that miss it, and nothing
-// is cut ("nothing removed"); 100 m away it is coped as near the origin. The cause is not yet found.
-TEST_F(CopeCurvedTrials, DISABLED_AMemberSquareToAnArcFarFromTheOriginIsCopedAsNearIt) {
-    const AcGePoint3d center(0, 0, 5.0e5);
-    const AcDbArc arc(center, AcGeVector3d::kZAxis, 2620, 0.4, 1.9);
-    const AcGeVector3d out(std::cos(1.2), std::sin(1.2), 0);
-    const trials::Verdict verdict = arcCope({kRoundBar, {{L"DEPTH", 90}}}, {kRoundBar, {{L"DEPTH", 60}}}, arc,
-                                            center + out * 2620, center + out * (2620 + 3000), 0);
-    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+// The same on an arc of radius 1 km, where the cutting body's cones are two million across, and on an arc 500 m above
+// the origin, or 1 km beside it: the member is coped as near the origin.
+TEST_F(CopeCurvedTrials, AMemberSquareToAnArcFarFromTheOriginOrOfAHugeRadiusIsCoped) {
+    expectCopedSquareToArc({
+        {"huge radius", AcGePoint3d::kOrigin, 1.0e6, 0, 0.01, 0.007},
+        {"500 m above the origin", AcGePoint3d(0, 0, 5.0e5), 2620, 0.4, 1.9, 1.2},
+        {"1 km beside the origin", AcGePoint3d(1.0e6, 0, 0), 2620, 0.4, 1.9, 1.2},
+    });
 }
 
 }  // namespace

@@ -30,6 +30,8 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepTools.hxx>
+#include <BRepTools_Modifier.hxx>
+#include <BRepTools_NurbsConvertModification.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
@@ -70,6 +72,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -366,14 +369,19 @@ bool nearBoundary(const gp_Pnt& point, const TopoDS_Shape& body, double toleranc
 /// inside the second by an intersection and outside it otherwise, a piece of the second is kept inside the first
 /// unless the two are united. A piece whose point lies on the other body's boundary, where the two share a face,
 /// is left to the kernel. Only faces cut into several pieces are asked, and a point outside the other body's box is
-/// outside it: a Boolean of bodies that do not cross costs nothing more, and one that does a small share of its time.
+/// outside it: a Boolean of bodies that cross costs a small share of its time more. Where the kernel split no face of
+/// either body, it found no crossing, and each face, lying then on one side of the other body, is asked as a piece: a
+/// bar through a round bar on an arc of radius 1 km came out of a cut whole and out of an intersection empty, no face
+/// of either split.
 bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, const TopoDS_Shape& first,
                    const TopoDS_Shape& second, double fuzzy) {
     const BOPAlgo_PBuilder& builder = algorithm.Builder();
     const BOPAlgo_PPaveFiller& filler = algorithm.DSFiller();
     if (builder == nullptr || filler == nullptr) return true;
     const TopTools_DataMapOfShapeListOfShape& images = builder->Images();
-    if (images.IsEmpty()) return true;
+    bool split = false;
+    for (TopTools_DataMapOfShapeListOfShape::Iterator it(images); it.More() && !split; it.Next())
+        split = it.Key().ShapeType() == TopAbs_FACE && it.Value().Extent() > 1;
     Handle(IntTools_Context) context = filler->Context();
     if (context.IsNull()) context = new IntTools_Context;
     TopTools_IndexedMapOfShape kept;
@@ -386,23 +394,29 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
         TopExp::MapShapes(own, TopAbs_FACE, faces);
         Bnd_Box box;
         BRepBndLib::Add(other, box);
+        const auto inPlace = [&](const TopoDS_Face& face) {
+            gp_Pnt point;
+            gp_Pnt2d parameters;
+            if (BOPTools_AlgoTools3D::PointInFace(face, point, parameters, context) != 0) return true;
+            const double tolerance = std::max({kPointTolerance, 2 * fuzzy, BRep_Tool::Tolerance(face)});
+            Bnd_Box reach = box;
+            reach.Enlarge(tolerance);
+            const TopAbs_State state = reach.IsOut(point) ? TopAbs_OUT : stateIn(point, other, context, tolerance);
+            if (state == TopAbs_ON) return true;
+            if (kept.Contains(face) == ((state == TopAbs_IN) == keptInside)) return true;
+            // The classifier can take a point of a face that lies on the other body's face, such as one cone on
+            // another, for a point inside: a piece is out of place only when it stands off the boundary.
+            return nearBoundary(point, other, tolerance);
+        };
         for (int i = 1; i <= faces.Extent(); ++i) {
             const TopTools_ListOfShape* pieces = images.Seek(faces(i));
-            if (pieces == nullptr || pieces->Extent() < 2) continue;
-            for (const TopoDS_Shape& piece : *pieces) {
-                const TopoDS_Face& face = TopoDS::Face(piece);
-                gp_Pnt point;
-                gp_Pnt2d parameters;
-                if (BOPTools_AlgoTools3D::PointInFace(face, point, parameters, context) != 0) continue;
-                const double tolerance = std::max({kPointTolerance, 2 * fuzzy, BRep_Tool::Tolerance(face)});
-                Bnd_Box reach = box;
-                reach.Enlarge(tolerance);
-                const TopAbs_State state = reach.IsOut(point) ? TopAbs_OUT : stateIn(point, other, context, tolerance);
-                if (state == TopAbs_ON) continue;
-                if (kept.Contains(face) == ((state == TopAbs_IN) == keptInside)) continue;
-                // The classifier can take a point of a face that lies on the other body's face, such as one cone
-                // on another, for a point inside: a piece is out of place only when it stands off the boundary.
-                if (!nearBoundary(point, other, tolerance)) return false;
+            if (pieces != nullptr && pieces->Extent() > 1) {
+                for (const TopoDS_Shape& piece : *pieces) {
+                    if (!inPlace(TopoDS::Face(piece))) return false;
+                }
+            } else if (!split &&
+                       !inPlace(TopoDS::Face(pieces != nullptr && !pieces->IsEmpty() ? pieces->First() : faces(i)))) {
+                return false;
             }
         }
     }
@@ -419,42 +433,177 @@ double retryFuzzy(const TopoDS_Shape& first, const TopoDS_Shape& second) {
     return std::clamp(1e-9 * size, 10 * Precision::Confusion(), 1e-5);
 }
 
+/// The size of the body's box, 0 for an empty one.
+double boxSize(const TopoDS_Shape& body) {
+    Bnd_Box box;
+    BRepBndLib::Add(body, box);
+    return box.IsVoid() ? 0 : std::sqrt(box.SquareExtent());
+}
+
+/// The radius of a face on a cylinder, a sphere, a cone or a torus: a cone's at the middle of the face's
+/// parameters, a torus's to the far side of its tube. -1 for a face on any other surface.
+double quadricRadius(const TopoDS_Face& face) {
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    switch (surface.GetType()) {
+        case GeomAbs_Cylinder: return surface.Cylinder().Radius();
+        case GeomAbs_Sphere: return surface.Sphere().Radius();
+        case GeomAbs_Torus: return surface.Torus().MajorRadius() + surface.Torus().MinorRadius();
+        case GeomAbs_Cone: {
+            double u0, u1, v0, v1;
+            BRepTools::UVBounds(face, u0, u1, v0, v1);
+            return gp_Lin(surface.Cone().Axis()).Distance(surface.Value((u0 + u1) / 2, (v0 + v1) / 2));
+        }
+        default: return -1;
+    }
+}
+
+/// Gives the faces on cylinders, spheres, cones and tori of a radius beyond `reach` as B-spline surfaces, and keeps
+/// every other face on its own surface.
+class LargeQuadricsAsSplines : public BRepTools_NurbsConvertModification {
+public:
+    explicit LargeQuadricsAsSplines(double reach) : reach_(reach) {}
+
+    Standard_Boolean NewSurface(const TopoDS_Face& face, Handle(Geom_Surface) & surface, TopLoc_Location& location,
+                                Standard_Real& tolerance, Standard_Boolean& reverseWires,
+                                Standard_Boolean& reverseFace) override {
+        if (quadricRadius(face) <= reach_) return Standard_False;
+        return BRepTools_NurbsConvertModification::NewSurface(face, surface, location, tolerance, reverseWires,
+                                                              reverseFace);
+    }
+
+private:
+    double reach_;
+};
+
+/// The body with its faces on cylinders, spheres, cones and tori wider than `reach` given as B-spline surfaces of
+/// the same shape; the body itself where it has none, or where the copy comes out unsound.
+TopoDS_Shape withLargeQuadricsAsSplines(const TopoDS_Shape& body, double reach) {
+    bool large = false;
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More() && !large; faces.Next())
+        large = quadricRadius(TopoDS::Face(faces.Current())) > reach;
+    if (!large) return body;
+    BRepTools_Modifier modifier(body, new LargeQuadricsAsSplines(reach));
+    if (!modifier.IsDone()) return body;
+    const TopoDS_Shape converted = modifier.ModifiedShape(body);
+    if (converted.IsNull() || !BRepCheck_Analyzer(converted).IsValid()) return body;
+    return converted;
+}
+
+/// The Boolean of bodies that cross near the origin.
+Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
+                              TopoDS_Shape& result) {
+    std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performed(operation, first, second, 0);
+    if (!done(*algorithm)) return Acad::eGeneralModelingFailure;
+    // The kernel can split the faces of both bodies where they cross and then sort some of the pieces to the
+    // wrong side: a pipe whose end stands a few millimetres into a block, its end face a few hundredths of a
+    // degree off the block's face, came back whole from a cut, its end still inside the block, with success.
+    // Pieces out of place are asked again with a fuzzy value, which finds the crossing there. The kernel meets
+    // cylinders, spheres, cones and tori by their equations, which lose the crossing to rounding where one is far
+    // wider than the other body: the cones of a body swept round an arc of radius 1,000 km crossed a bar 60
+    // across, and the cut took nothing from the bar, with a fuzzy value or without. Such faces are given as
+    // B-spline surfaces of the same shape for a last answer, whose crossing the kernel traces. An answer still out
+    // of place is no answer.
+    double fuzzy = 0;
+    TopoDS_Shape one = first, two = second;
+    const bool solids = hasSolid(first) || hasSolid(second);
+    if (hasSolid(first) && hasSolid(second) && !piecesInPlace(*algorithm, operation, one, two, 0)) {
+        fuzzy = retryFuzzy(first, second);
+        algorithm = performed(operation, one, two, fuzzy);
+        if (!done(*algorithm) || !piecesInPlace(*algorithm, operation, one, two, fuzzy)) {
+            one = withLargeQuadricsAsSplines(first, boxSize(second));
+            two = withLargeQuadricsAsSplines(second, boxSize(first));
+            if (one.IsSame(first) && two.IsSame(second)) return Acad::eGeneralModelingFailure;
+            fuzzy = 0;
+            algorithm = performed(operation, one, two, fuzzy);
+            if (!done(*algorithm) || !piecesInPlace(*algorithm, operation, one, two, fuzzy))
+                return Acad::eGeneralModelingFailure;
+        }
+    }
+    const TopoDS_Shape made = algorithm->Shape();
+    const TopoDS_Shape answer = solids ? solidsOf(withVoidsInside(made)) : facesOf(made);
+    // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
+    // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
+    // worked out too and the two must add up.
+    if (operation != BoolOp::unite && hasSolid(one) && hasSolid(two) &&
+        (hasClosingFaces(one) || hasClosingFaces(two))) {
+        const BoolOp complement = operation == BoolOp::subtract ? BoolOp::intersect : BoolOp::subtract;
+        const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other = performed(complement, one, two, fuzzy);
+        if (!done(*other)) return Acad::eGeneralModelingFailure;
+        const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
+        if (!partsAddUp(tightVolume(one), answer, rest)) return Acad::eGeneralModelingFailure;
+    }
+    result = answer;
+    return Acad::eOk;
+}
+
+/// The middle, in whole units, of where the bodies' boxes overlap, or of both boxes where they do not; none for a
+/// body without a finite box.
+std::optional<gp_Pnt> crossingMiddle(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    Bnd_Box one, two;
+    BRepBndLib::Add(first, one);
+    BRepBndLib::Add(second, two);
+    if (one.IsVoid() || two.IsVoid() || one.IsOpen() || two.IsOpen()) return std::nullopt;
+    double low[2][3], high[2][3];
+    one.Get(low[0][0], low[0][1], low[0][2], high[0][0], high[0][1], high[0][2]);
+    two.Get(low[1][0], low[1][1], low[1][2], high[1][0], high[1][1], high[1][2]);
+    const bool apart = one.IsOut(two);
+    double middle[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        const double from = apart ? std::min(low[0][axis], low[1][axis]) : std::max(low[0][axis], low[1][axis]);
+        const double to = apart ? std::max(high[0][axis], high[1][axis]) : std::min(high[0][axis], high[1][axis]);
+        middle[axis] = std::round((from + to) / 2);
+        if (!std::isfinite(middle[axis])) return std::nullopt;
+    }
+    return gp_Pnt(middle[0], middle[1], middle[2]);
+}
+
+/// The farthest that the frame of a face on a cylinder, a sphere, a cone, a torus or a surface of revolution of the
+/// body lies from the point; 0 for a body without such faces.
+double farthestFrame(const TopoDS_Shape& body, const gp_Pnt& point) {
+    double farthest = 0;
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        const BRepAdaptor_Surface surface(TopoDS::Face(faces.Current()), Standard_False);
+        gp_Pnt frame;
+        switch (surface.GetType()) {
+            case GeomAbs_Cylinder: frame = surface.Cylinder().Location(); break;
+            case GeomAbs_Sphere: frame = surface.Sphere().Location(); break;
+            case GeomAbs_Cone: frame = surface.Cone().Location(); break;
+            case GeomAbs_Torus: frame = surface.Torus().Location(); break;
+            case GeomAbs_SurfaceOfRevolution: frame = surface.AxeOfRevolution().Location(); break;
+            default: continue;
+        }
+        farthest = std::max(farthest, frame.Distance(point));
+    }
+    return farthest;
+}
+
 }  // namespace
 
 Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                           TopoDS_Shape& result) {
     if (first.IsNull() || second.IsNull()) return Acad::eInvalidInput;
     return guarded([&] {
-        std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performed(operation, first, second, 0);
-        if (!done(*algorithm)) return Acad::eGeneralModelingFailure;
-        // The kernel can split the faces of both bodies where they cross and then sort some of the pieces to the
-        // wrong side: a pipe whose end stands a few millimetres into a block, its end face a few hundredths of a
-        // degree off the block's face, came back whole from a cut, its end still inside the block, with success.
-        // Pieces out of place are asked again with a fuzzy value, which finds the crossing there; an answer
-        // still out of place is no answer.
-        double fuzzy = 0;
-        const bool solids = hasSolid(first) || hasSolid(second);
-        if (hasSolid(first) && hasSolid(second) && !piecesInPlace(*algorithm, operation, first, second, 0)) {
-            fuzzy = retryFuzzy(first, second);
-            algorithm = performed(operation, first, second, fuzzy);
-            if (!done(*algorithm) || !piecesInPlace(*algorithm, operation, first, second, fuzzy))
-                return Acad::eGeneralModelingFailure;
-        }
-        const TopoDS_Shape made = algorithm->Shape();
-        const TopoDS_Shape answer = solids ? solidsOf(withVoidsInside(made)) : facesOf(made);
-        // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
-        // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
-        // worked out too and the two must add up.
-        if (operation != BoolOp::unite && hasSolid(first) && hasSolid(second) &&
-            (hasClosingFaces(first) || hasClosingFaces(second))) {
-            const BoolOp complement = operation == BoolOp::subtract ? BoolOp::intersect : BoolOp::subtract;
-            const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other = performed(complement, first, second, fuzzy);
-            if (!done(*other)) return Acad::eGeneralModelingFailure;
-            const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
-            if (!partsAddUp(tightVolume(first), answer, rest)) return Acad::eGeneralModelingFailure;
-        }
-        result = answer;
-        return Acad::eOk;
+        // The kernel meets curved faces in frames of their own, and far from the origin the crossing loses digits:
+        // a bar 60 across coped square round a bar on an arc 500 m above the origin came back whole from the cut,
+        // and one crossing a ring on that arc came out half as large again. Bodies that cross farther out than a
+        // few metres, with the frames of their curved faces about the crossing, are worked on with the crossing
+        // moved to the origin by whole units, which move every point exactly, and the answer is moved back by the
+        // inverse of that very motion, as the sides of a slice are. A frame that lies as far from the crossing as
+        // the origin does, such as the centre of a torus a bar's width across and 300 m round, is left where it
+        // stands: moved away from the origin, its crossing with a bar was lost.
+        constexpr double kNearOrigin = 1e4;
+        const std::optional<gp_Pnt> middle = crossingMiddle(first, second);
+        const double away = middle ? gp::Origin().Distance(*middle) : 0;
+        if (away <= kNearOrigin || std::max(farthestFrame(first, *middle), farthestFrame(second, *middle)) > away / 2)
+            return booleanNear(operation, first, second, result);
+        const gp_Vec shift(middle->XYZ().Reversed());
+        gp_Trsf toOrigin;
+        toOrigin.SetTranslation(shift);
+        const TopLoc_Location there(toOrigin), back = there.Inverted();
+        TopoDS_Shape near;
+        const Acad::ErrorStatus status = booleanNear(operation, first.Moved(there), second.Moved(there), near);
+        if (status == Acad::eOk) result = near.IsNull() ? near : near.Moved(back);
+        return status;
     });
 }
 
