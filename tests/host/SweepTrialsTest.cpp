@@ -713,6 +713,15 @@ TEST(SweepTrials, ARingOffItsPathPastASharpArcCorner) {
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
+// A ring set off its path on a closed 3-D polyline of six lines, which brings the ring back turned where the path
+// closes: its circles are cut where the two outlines meet there with their seams kept. Cut without them, as
+// beside an arc, the sweep was refused.
+TEST(SweepTrials, ARingOffItsPathOnAClosedPolylineThatBringsItBackTurned) {
+    trials::Trial trial("sweep-off-path", 0xd34dd21d829449f1ull);
+    const trials::Verdict verdict = sweepOf(trial, {}, true);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
 // Inputs the trials found faults with, by seed.
 TEST(SweepTrials, FoundCases) {
     for (const uint64_t seed : {

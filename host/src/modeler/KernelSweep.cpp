@@ -1300,19 +1300,20 @@ bool planesMeet(const gp_Pln& first, const gp_Pln& second, gp_Lin& line) {
     return true;
 }
 
-/// The edge cut where it crosses the planes, as edges running its way; the edge itself where it crosses none. A
-/// whole closed curve, such as a round section's circle, is cut at the crossings alone, its own seam left out: the
-/// seam would stand as a vertex of both pieces' outlines beside the vertex where they touch, and there, where the
-/// outlines part by less than a millionth, the kernel's split of the mitre plane takes the two short edges up to the
-/// seam for one, and loses the sliver between them, so that the body no longer closes up and its volume hangs on
-/// where it is worked out about.
-std::vector<TopoDS_Edge> cutEdge(const TopoDS_Edge& edge, const std::vector<gp_Pln>& cuts) {
+/// The edge cut where it crosses the planes, as edges running its way; the edge itself where it crosses none. Where
+/// `seamless`, as at a joint beside an arc, a whole closed curve, such as a round section's circle, is cut at the
+/// crossings alone, its own seam left out: the seam would stand as a vertex of both pieces' outlines beside the
+/// vertex where they touch, and there, where the outlines part by less than a millionth, the kernel's split of the
+/// mitre plane takes the two short edges up to the seam for one, and loses the sliver between them, so that the body
+/// no longer closes up and its volume hangs on where it is worked out about.
+std::vector<TopoDS_Edge> cutEdge(const TopoDS_Edge& edge, const std::vector<gp_Pln>& cuts, bool seamless) {
     double first = 0, last = 0;
     const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
     if (curve.IsNull()) return {edge};
     TopoDS_Edge forward = edge;
     forward.Orientation(TopAbs_FORWARD);
-    const bool whole = curve->IsPeriodic() && TopExp::FirstVertex(forward).IsSame(TopExp::LastVertex(forward)) &&
+    const bool whole = seamless && curve->IsPeriodic() &&
+                       TopExp::FirstVertex(forward).IsSame(TopExp::LastVertex(forward)) &&
                        std::abs(last - first - curve->Period()) <= Precision::PConfusion();
     std::vector<double> at;
     for (const gp_Pln& cut : cuts) {
@@ -1370,8 +1371,9 @@ std::vector<TopoDS_Edge> cutEdge(const TopoDS_Edge& edge, const std::vector<gp_P
     return parts;
 }
 
-/// The profile with its edges cut where they cross the planes; its faces cover what they covered.
-TopoDS_Shape cutProfile(const TopoDS_Shape& profile, const std::vector<gp_Pln>& cuts) {
+/// The profile with its edges cut where they cross the planes, closed curves without their seams where `seamless`;
+/// its faces cover what they covered.
+TopoDS_Shape cutProfile(const TopoDS_Shape& profile, const std::vector<gp_Pln>& cuts, bool seamless) {
     if (cuts.empty()) return profile;
     BRep_Builder builder;
     TopoDS_Compound result;
@@ -1379,7 +1381,7 @@ TopoDS_Shape cutProfile(const TopoDS_Shape& profile, const std::vector<gp_Pln>& 
     std::vector<TopoDS_Face> made;
     for (TopExp_Explorer explorer(profile, TopAbs_FACE); explorer.More(); explorer.Next()) {
         const TopoDS_Face cut = withEdgesReplaced(TopoDS::Face(explorer.Current()),
-                                                  [&cuts](const TopoDS_Edge& edge) { return cutEdge(edge, cuts); });
+                                                  [&](const TopoDS_Edge& edge) { return cutEdge(edge, cuts, seamless); });
         made.push_back(cut);
         builder.Add(result, cut);
     }
@@ -1588,7 +1590,14 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
         const double size = reach(profile, path.start());
         const size_t count = path.segments.size();
         const std::vector<Joint> found = joints(path, starts, size);
-        const TopoDS_Shape cut = cutProfile(profile, touchingLines(profile, path, starts, found));
+        // Round sections lose their seams only where the outlines touch beside an arc.
+        bool besideArc = false;
+        for (size_t i = 0; i < found.size(); ++i) {
+            const bool arc = path.segments[i].kind == Segment::Kind::arc ||
+                             path.segments[(i + 1) % count].kind == Segment::Kind::arc;
+            besideArc = besideArc || (found[i].stepped && arc);
+        }
+        const TopoDS_Shape cut = cutProfile(profile, touchingLines(profile, path, starts, found), besideArc);
         std::vector<TopoDS_Shape> pieces;
         for (size_t i = 0; i < count; ++i) {
             const bool hasBefore = i > 0 || path.closed, hasAfter = i + 1 < count || path.closed;
