@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "BodyTrials.h"
 #include "SolidMeasures.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "trials/KernelCheck.h"
 #include "trials/Trials.h"
@@ -115,10 +117,30 @@ TEST(SolidCleanTrials, ACleanedRingSlicedThroughItsAxisFarOutKeepsItsVolume) {
 }
 
 // A seed a soak found: a round bar 1.79 across swept along a polyline of an arc of more than a half turn (bulge
-// -2.01) and a line, in a tilted plane some 50 from the origin. Cleaning changes its volume by 1.1e-8 of it, past
-// the 1e-8 that cleaning may change it by. Not yet traced.
-TEST(SolidCleanTrials, DISABLED_ABarSweptRoundMoreThanAHalfTurnCleansAlike) {
+// -2.01) and a line, in a tilted plane some 50 from the origin. The circle's own seam lay 0.06 from where the two
+// pieces' outlines touch in the mitre plane, and there, where they part by less than a millionth, the split of the
+// plane took the two short edges up to the seam for one; the arc's end, cut as it stood, strayed from the plane by
+// up to five times the kernel's tolerance. The body did not close up, its volume hung on the point it was worked out
+// about, 4.3e-8 over its closed form about the mean of its vertices, and cleaning, which takes vertices away and so
+// moves that point, changed it by 1.1e-8. Its volume is judged about a point a thousand off too, by a box that far
+// away united with it: the box's own volume taken away, the bar's comes out as its closed form only where its
+// boundary closes.
+TEST(SolidCleanTrials, ABarSweptRoundMoreThanAHalfTurnIntoALineClosesUpAndCleansAlike) {
     trials::Trial trial("clean-sweep", 0x5cabbb5252039a3aull);
-    const trials::Verdict verdict = bodytrials::sweepTrial(trial, cleansAlike);
+    const trials::Verdict verdict =
+        bodytrials::sweepTrial(trial, [](AcDb3dSolid& solid, double expected, double tolerance) {
+            const trials::Verdict cleaned = cleansAlike(solid, expected, tolerance);
+            if (cleaned.kind != trials::Verdict::Kind::right) return cleaned;
+            auto box = std::make_unique<AcDb3dSolid>();
+            if (box->createBox(1, 1, 1) != Acad::eOk ||
+                box->transformBy(AcGeMatrix3d::translation({1000, -1000, 1000})) != Acad::eOk ||
+                solid.booleanOper(AcDb::kBoolUnite, box.get()) != Acad::eOk)
+                return trials::Verdict::wrong("no box far off");
+            const double bar = volumeOf(solid) - 1;
+            if (trials::relative(bar, expected) > 1e-8)
+                return trials::Verdict::wrong("about a point far off the bar measures %.17g, expected %.17g", bar,
+                                              expected);
+            return trials::Verdict::right();
+        });
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }

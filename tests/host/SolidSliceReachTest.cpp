@@ -486,10 +486,10 @@ TEST(SolidSliceReach, TurnedRingsTinyOrFarFromTheirAxisAreCutOnOrAHairOffIt) {
     }
 }
 
-// A ring a hundredth across turned and moved a million out, its section through its axis: the annulus comes out
-// 4.5e-5 of its area over (2.9e-10), where the coordinates' rounding there is a part in a hundred million of the
-// ring, and the slice through the same plane keeps its Pappus volume to 1.4e-10. The section is taken where the body
-// lies, the slice with the body moved to the origin.
-TEST(SolidSliceReach, DISABLED_ATinyRingAMillionOutIsSectionedThroughItsAxisToItsAnnulus) {
-    expectRingCutByPappus({1.55e-3, 0.61e-3, 10e-3, 2.6e-3, 0.7, 0.35, 0, 0, 1e-9, 1e-7}, kRingPlaces[2].motion);
+// A ring a hundredth across turned and moved a million out, sectioned through its axis, where the coordinates'
+// rounding is a part in a hundred million of the ring: cut where the body lay, the annulus came out 4.5e-5 of its
+// area over (2.9e-10); cut as the slice through the same plane is, with the body moved to the origin, it comes out
+// as near its annulus as the ring at the origin does, and the slice keeps its Pappus volume.
+TEST(SolidSliceReach, ATinyRingAMillionOutIsSectionedThroughItsAxisToItsAnnulus) {
+    expectRingCutByPappus({1.55e-3, 0.61e-3, 10e-3, 2.6e-3, 0.7, 0.35, 0, 0, 1e-9}, kRingPlaces[2].motion);
 }

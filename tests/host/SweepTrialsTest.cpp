@@ -690,7 +690,7 @@ trials::Verdict bodytrials::cornerSweepTrial(trials::Trial& trial, const SweptFu
 }
 
 // A sweep whose pieces the kernel cannot sew takes up to ten seconds to be refused on a quiet machine (seed
-// 0x12341da6c42fdb3f takes 8.5), so each trial is given room for that on a loaded one.
+// 0x3a9173a8bc2cec3c, kept below, takes some 9), so each trial is given room for that on a loaded one.
 TEST(SweepTrials, SweptVolumeIsAreaTimesLengthPlusArcRunOn) {
     const trials::Tally tally =
         trials::run("sweep", 400, 60.0, [](trials::Trial& trial) { return bodytrials::sweepTrial(trial); });
@@ -709,6 +709,15 @@ TEST(SweepTrials, SectionsOffThePathSweepTheirCentreOfAreasRun) {
 // centre and 30 degrees off square to it, and the ring was swept tilted from there, into a body 9.9% short.
 TEST(SweepTrials, ARingOffItsPathPastASharpArcCorner) {
     trials::Trial trial("sweep-off-path", 0x38944f5b637f0562ull);
+    const trials::Verdict verdict = sweepOf(trial, {}, true);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
+// A ring set off its path on a closed 3-D polyline of six lines, which brings the ring back turned where the path
+// closes: its circles are cut where the two outlines meet there with their seams kept. Cut without them, as
+// beside an arc, the sweep was refused.
+TEST(SweepTrials, ARingOffItsPathOnAClosedPolylineThatBringsItBackTurned) {
+    trials::Trial trial("sweep-off-path", 0xd34dd21d829449f1ull);
     const trials::Verdict verdict = sweepOf(trial, {}, true);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
@@ -769,6 +778,10 @@ TEST(SweepTrials, FoundCasesAtNearlyStraightAndArcToLineCorners) {
              0x086bf37fd1d7384full,
              0x086bf37fd1d73a56ull,
              0x086bf37fd1d73eacull,
+             // Refused where an arc meets a line at a corner, before the arc's piece was cut there enlarged and a
+             // round section was cut without its own seam beside the point where the two outlines touch.
+             0x12341da6c42fdb2dull,
+             0x12341da6c42fdb3full,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);

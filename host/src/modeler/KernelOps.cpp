@@ -750,27 +750,38 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         const PlaneSpan span = planeSpan(body, plane);
         faces = TopoDS_Shape();
         if (span.lowest > kPointTolerance || span.highest < -kPointTolerance) return Acad::eOk;
+        // Far from the origin the kernel's intersections lose digits, as they do for a slice: a ring a hundredth
+        // across a million out, sectioned through its axis, came out parts in a hundred thousand over its annulus.
+        // The body is sectioned as a slice cuts it, with the foot of its middle on the plane moved to the origin,
+        // and the faces are moved back by the inverse of that very motion.
+        const gp_Vec shift(span.foot.XYZ());
+        gp_Trsf toOrigin;
+        toOrigin.SetTranslation(shift.Reversed());
+        const TopLoc_Location there(toOrigin), back = there.Inverted();
+        const TopoDS_Shape near = body.Moved(there);
+        const gp_Pln nearPlane = plane.Translated(shift.Reversed());
         gp_Pnt low, high;
-        tightBounds(body, low, high);
+        tightBounds(near, low, high);
         const double size = low.Distance(high) + 1;
         // A sheet of the plane centred under the body's box, large enough to cover it.
-        const gp_Vec normal(plane.Axis().Direction());
-        const gp_Vec toMiddle(plane.Location(), gp_Pnt((low.XYZ() + high.XYZ()) * 0.5));
-        const gp_Pnt foot = plane.Location().Translated(toMiddle - normal * toMiddle.Dot(normal));
-        const gp_Pnt origin = cuttingFrameOrigin(body, plane, foot);
-        const gp_Ax3 frame(origin, plane.Axis().Direction(), plane.Position().XDirection());
+        const gp_Vec normal(nearPlane.Axis().Direction());
+        const gp_Vec toMiddle(nearPlane.Location(), gp_Pnt((low.XYZ() + high.XYZ()) * 0.5));
+        const gp_Pnt foot = nearPlane.Location().Translated(toMiddle - normal * toMiddle.Dot(normal));
+        const gp_Pnt origin = cuttingFrameOrigin(near, nearPlane, foot);
+        const gp_Ax3 frame(origin, nearPlane.Axis().Direction(), nearPlane.Position().XDirection());
         const gp_Vec toFoot(origin, foot);
         const double u = toFoot.Dot(gp_Vec(frame.XDirection())), v = toFoot.Dot(gp_Vec(frame.YDirection()));
-        const double reachOut = size * 2 + plane.Location().Distance(foot);
+        const double reachOut = size * 2 + nearPlane.Location().Distance(foot);
         const TopoDS_Face sheet =
             BRepBuilderAPI_MakeFace(gp_Pln(frame), u - reachOut, u + reachOut, v - reachOut, v + reachOut).Face();
-        BRepAlgoAPI_Common common(sheet, body);
+        BRepAlgoAPI_Common common(sheet, near);
         if (!common.IsDone() || common.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape cut = facesOf(common.Shape());
         if (cut.IsNull()) return Acad::eOk;
         ShapeUpgrade_UnifySameDomain unify(cut, Standard_True, Standard_True, Standard_False);
         unify.Build();
-        faces = facesOf(unify.Shape());
+        const TopoDS_Shape merged = facesOf(unify.Shape());
+        faces = merged.IsNull() ? merged : merged.Moved(back);
         return Acad::eOk;
     });
 }

@@ -26,6 +26,7 @@
 #include <BndLib_Add2dCurve.hxx>
 #include <Bnd_Box.hxx>
 #include <Bnd_Box2d.hxx>
+#include <ElCLib.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
@@ -39,6 +40,7 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
@@ -417,16 +419,23 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double s
         built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
     }
     // Every point that a mitre trims lies within the profile's size of the path, and within the extension along it.
-    // A turned piece is trimmed enlarged only where it is sewn: where the outlines differ, the ends are split in the
-    // mitre plane and rebuilt.
-    const auto trim = [&](const Corner& corner) {
-        return segment.kind == Segment::Kind::line || corner.sewn ? trimEnlargedBeyond : trimBeyond;
+    // A turned piece is trimmed enlarged as well, so that its end lies in the mitre plane: where the outlines
+    // differ, the ends are split in the plane, and an end that strays from it by five times the kernel's tolerance
+    // stands apart from the faces of the split, so that the body does not close up. Where the outlines differ and
+    // the enlarged cut leaves the end, the piece is cut as it stands.
+    const auto trim = [&](const TopoDS_Shape& body, const Corner& corner, const gp_Pnt& at, const gp_Dir& beyond) {
+        const double reach = corner.extension + size;
+        if (segment.kind == Segment::Kind::line || corner.sewn) return trimEnlargedBeyond(body, at, beyond, reach);
+        try {
+            return trimEnlargedBeyond(body, at, beyond, reach);
+        } catch (const Standard_Failure&) {
+            return trimBeyond(body, at, beyond, reach);
+        }
     };
     try {
         if (head.mitred && segment.kind != Segment::Kind::other)
-            built = trim(head)(built, segment.start, head.bisector.Reversed(), head.extension + size);
-        if (tail.mitred && segment.kind != Segment::Kind::other)
-            built = trim(tail)(built, segment.end, tail.bisector, tail.extension + size);
+            built = trim(built, head, segment.start, head.bisector.Reversed());
+        if (tail.mitred && segment.kind != Segment::Kind::other) built = trim(built, tail, segment.end, tail.bisector);
     } catch (const Standard_Failure&) {
         if (segment.kind != Segment::Kind::line) throw;
         return lineInLengths(segment, profile, size, head, tail);
@@ -1291,11 +1300,21 @@ bool planesMeet(const gp_Pln& first, const gp_Pln& second, gp_Lin& line) {
     return true;
 }
 
-/// The edge cut where it crosses the planes, as edges running its way; the edge itself where it crosses none.
-std::vector<TopoDS_Edge> cutEdge(const TopoDS_Edge& edge, const std::vector<gp_Pln>& cuts) {
+/// The edge cut where it crosses the planes, as edges running its way; the edge itself where it crosses none. Where
+/// `seamless`, as at a joint beside an arc, a whole closed curve, such as a round section's circle, is cut at the
+/// crossings alone, its own seam left out: the seam would stand as a vertex of both pieces' outlines beside the
+/// vertex where they touch, and there, where the outlines part by less than a millionth, the kernel's split of the
+/// mitre plane takes the two short edges up to the seam for one, and loses the sliver between them, so that the body
+/// no longer closes up and its volume hangs on where it is worked out about.
+std::vector<TopoDS_Edge> cutEdge(const TopoDS_Edge& edge, const std::vector<gp_Pln>& cuts, bool seamless) {
     double first = 0, last = 0;
     const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
     if (curve.IsNull()) return {edge};
+    TopoDS_Edge forward = edge;
+    forward.Orientation(TopAbs_FORWARD);
+    const bool whole = seamless && curve->IsPeriodic() &&
+                       TopExp::FirstVertex(forward).IsSame(TopExp::LastVertex(forward)) &&
+                       std::abs(last - first - curve->Period()) <= Precision::PConfusion();
     std::vector<double> at;
     for (const gp_Pln& cut : cuts) {
         GeomAPI_IntCS crossing(curve, new Geom_Plane(cut));
@@ -1303,6 +1322,12 @@ std::vector<TopoDS_Edge> cutEdge(const TopoDS_Edge& edge, const std::vector<gp_P
         for (int i = 1; i <= crossing.NbPoints(); ++i) {
             double u = 0, v = 0, w = 0;
             crossing.Parameters(i, u, v, w);
+            if (whole) {
+                w = ElCLib::InPeriod(w, first, last);
+                if (curve->Value(w).Distance(curve->Value(first)) <= kPointTolerance) w = first;
+                at.push_back(w);
+                continue;
+            }
             const gp_Pnt point = curve->Value(w);
             if (w > first && w < last && point.Distance(curve->Value(first)) > kPointTolerance &&
                 point.Distance(curve->Value(last)) > kPointTolerance)
@@ -1311,18 +1336,34 @@ std::vector<TopoDS_Edge> cutEdge(const TopoDS_Edge& edge, const std::vector<gp_P
     }
     if (at.empty()) return {edge};
     std::sort(at.begin(), at.end());
-    TopoDS_Edge forward = edge;
-    forward.Orientation(TopAbs_FORWARD);
     std::vector<TopoDS_Edge> parts;
-    double from = first;
-    TopoDS_Vertex start = TopExp::FirstVertex(forward);
-    for (const double to : at) {
-        if (curve->Value(to).Distance(curve->Value(from)) <= kPointTolerance) continue;
-        const TopoDS_Vertex end = BRepBuilderAPI_MakeVertex(curve->Value(to)).Vertex();
-        parts.push_back(BRepBuilderAPI_MakeEdge(curve, start, end, from, to).Edge());
-        from = to, start = end;
+    if (whole) {
+        std::vector<double> kept;
+        for (const double w : at) {
+            if (kept.empty() || curve->Value(w).Distance(curve->Value(kept.back())) > kPointTolerance)
+                kept.push_back(w);
+        }
+        if (kept.size() > 1 && curve->Value(kept.back()).Distance(curve->Value(kept.front())) <= kPointTolerance)
+            kept.pop_back();
+        if (kept.size() == 1 && kept.front() == first) return {edge};
+        std::vector<TopoDS_Vertex> ends;
+        for (const double w : kept) ends.push_back(BRepBuilderAPI_MakeVertex(curve->Value(w)).Vertex());
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const bool closing = k + 1 == kept.size();
+            const double to = closing ? kept.front() + curve->Period() : kept[k + 1];
+            parts.push_back(BRepBuilderAPI_MakeEdge(curve, ends[k], ends[closing ? 0 : k + 1], kept[k], to).Edge());
+        }
+    } else {
+        double from = first;
+        TopoDS_Vertex start = TopExp::FirstVertex(forward);
+        for (const double to : at) {
+            if (curve->Value(to).Distance(curve->Value(from)) <= kPointTolerance) continue;
+            const TopoDS_Vertex end = BRepBuilderAPI_MakeVertex(curve->Value(to)).Vertex();
+            parts.push_back(BRepBuilderAPI_MakeEdge(curve, start, end, from, to).Edge());
+            from = to, start = end;
+        }
+        parts.push_back(BRepBuilderAPI_MakeEdge(curve, start, TopExp::LastVertex(forward), from, last).Edge());
     }
-    parts.push_back(BRepBuilderAPI_MakeEdge(curve, start, TopExp::LastVertex(forward), from, last).Edge());
     if (edge.Orientation() == TopAbs_REVERSED) {
         std::reverse(parts.begin(), parts.end());
         for (TopoDS_Edge& part : parts) part.Reverse();
@@ -1330,8 +1371,9 @@ std::vector<TopoDS_Edge> cutEdge(const TopoDS_Edge& edge, const std::vector<gp_P
     return parts;
 }
 
-/// The profile with its edges cut where they cross the planes; its faces cover what they covered.
-TopoDS_Shape cutProfile(const TopoDS_Shape& profile, const std::vector<gp_Pln>& cuts) {
+/// The profile with its edges cut where they cross the planes, closed curves without their seams where `seamless`;
+/// its faces cover what they covered.
+TopoDS_Shape cutProfile(const TopoDS_Shape& profile, const std::vector<gp_Pln>& cuts, bool seamless) {
     if (cuts.empty()) return profile;
     BRep_Builder builder;
     TopoDS_Compound result;
@@ -1339,7 +1381,7 @@ TopoDS_Shape cutProfile(const TopoDS_Shape& profile, const std::vector<gp_Pln>& 
     std::vector<TopoDS_Face> made;
     for (TopExp_Explorer explorer(profile, TopAbs_FACE); explorer.More(); explorer.Next()) {
         const TopoDS_Face cut = withEdgesReplaced(TopoDS::Face(explorer.Current()),
-                                                  [&cuts](const TopoDS_Edge& edge) { return cutEdge(edge, cuts); });
+                                                  [&](const TopoDS_Edge& edge) { return cutEdge(edge, cuts, seamless); });
         made.push_back(cut);
         builder.Add(result, cut);
     }
@@ -1548,7 +1590,14 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
         const double size = reach(profile, path.start());
         const size_t count = path.segments.size();
         const std::vector<Joint> found = joints(path, starts, size);
-        const TopoDS_Shape cut = cutProfile(profile, touchingLines(profile, path, starts, found));
+        // Round sections lose their seams only where the outlines touch beside an arc.
+        bool besideArc = false;
+        for (size_t i = 0; i < found.size(); ++i) {
+            const bool arc = path.segments[i].kind == Segment::Kind::arc ||
+                             path.segments[(i + 1) % count].kind == Segment::Kind::arc;
+            besideArc = besideArc || (found[i].stepped && arc);
+        }
+        const TopoDS_Shape cut = cutProfile(profile, touchingLines(profile, path, starts, found), besideArc);
         std::vector<TopoDS_Shape> pieces;
         for (size_t i = 0; i < count; ++i) {
             const bool hasBefore = i > 0 || path.closed, hasAfter = i + 1 < count || path.closed;
