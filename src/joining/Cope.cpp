@@ -241,8 +241,9 @@ bool usesPrismTail(int sectionType) {
 void checkPieces(CopeWork& work) {
     if (work.copeSolids.empty() || work.cutterPath == nullptr) return;
     const int typeA = work.coped->getSectionType();
-    const bool tapersRound = typeA == kTaperedCircular || typeA == kHaunchCircular;
-    if (AcDbLine::cast(work.cutterPath) != nullptr && !tapersRound) return;
+    const bool round = typeA == kTaperedCircular || typeA == kHaunchCircular || typeA == kStructuralPipe ||
+                       typeA == kRoundBar;
+    if (AcDbLine::cast(work.cutterPath) != nullptr && !round) return;
     AcDb3dSolid body(*work.coped);
     for (const auto& solid : work.copeSolids) {
         AcDb3dSolid cutter(*solid);

@@ -837,6 +837,26 @@ TEST_F(CopeApproachTrials, AConeWiderAtItsJoinedEndIsNotCutByItsStartDepthIntoTh
     }
 }
 
+/// The inner face of an angle's upright leg, from its base point: where it lies along D, the level of the leg's top
+/// along V, and the sense along D from the face toward the leg's heel. The face runs from the outline's corner 2, at
+/// the leg's top, to corner 3, at the lower leg.
+struct LegFace {
+    double face, top, towardHeel;
+};
+
+LegFace uprightLegFace(const VantrelSteelComponent& angle) {
+    AcGePoint3dArray outline;
+    angle.get_steel_data_for_read()->getCollectionMeshAt(0, outline);
+    EXPECT_EQ(outline.length(), 6);
+    if (outline.length() != 6) return {0, 0, 1};
+    const AcGeVector3d across = angle.getDirection().normal(), up = angle.getVVertical().normal();
+    const AcGePoint3d base = angle.GetBasePointToDrawFromInsertPoint();
+    const double face = (outline[2] - base).dotProduct(across);
+    EXPECT_NEAR((outline[3] - base).dotProduct(across), face, 1e-9);
+    const double heel = (outline[0] - base).dotProduct(across);
+    return {face, (outline[2] - base).dotProduct(up), heel < face ? -1.0 : 1.0};
+}
+
 // A solid cone narrowing from 253 to 162 over 2613, coming along the vertical of an angle 51 by 39 with no gap, its
 // end 9.7 above the angle's base point and its rim 0.29 past the inner face of the angle's upright leg
 // (75f1): the cut takes it back to the leg's top, 26.6 above its end, where it lies over the leg, and leaves
@@ -863,22 +883,51 @@ TEST_F(CopeApproachTrials, AConeThatPassesAFaceOfTheCutterByAHairIsNotLeftInPiec
     for (const auto& c : cases) {
         SCOPED_TRACE("past " + std::to_string(c.past) + " rotation " + std::to_string(c.rotation));
         auto b = endcut::memberOf(angle, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
-        // The upright leg's inner face: the outline's corners 2 and 3, at its top and at the lower leg.
-        AcGePoint3dArray outline;
-        b->get_steel_data_for_read()->getCollectionMeshAt(0, outline);
-        ASSERT_EQ(outline.length(), 6);
-        const AcGeVector3d across = b->getDirection().normal(), up = b->getVVertical().normal();
-        const AcGePoint3d base = b->GetBasePointToDrawFromInsertPoint();
-        const double face = (outline[2] - base).dotProduct(across), top = (outline[2] - base).dotProduct(up);
-        ASSERT_NEAR((outline[3] - base).dotProduct(across), face, 1e-9);
-        const double heel = (outline[0] - base).dotProduct(across);
+        const AcGeVector3d up = b->getVVertical().normal();
         // The cone lies on the upright leg's side of its inner face.
-        const double side = heel < face ? -1 : 1;
-        const AcGePoint3d joined = inSectionOf(*b, face + side * (126 - c.past), top - 26, 1200);
+        const LegFace leg = uprightLegFace(*b);
+        const AcGePoint3d joined = inSectionOf(*b, leg.face + leg.towardHeel * (126 - c.past), leg.top - 26, 1200);
         auto a = endcut::memberOf(cone, joined, joined + up * 2600, c.rotation, false);
         trials::Trial trial("cope-stationed", 0);
         const trials::Verdict judged = endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joined + up * 1300, up), 0);
         EXPECT_EQ(judged.kind, c.kind) << judged.why;
+    }
+}
+
+// A pipe or round bar 252 across, leaning across the upright leg of an angle 50 by 40 a little off its vertical, its
+// rim at its end `past` beyond the leg's inner face and its end 26 below the leg's top. The cut takes it back to the
+// top where it lies over the leg. Its rim goes back inside the face tan(lean) per length, past / tan(lean) above its
+// end: below the top (0.3 at 1 degree: 17.2; 0.2 at 0.5 degree: 22.9; 0.8 at 2 degrees: 22.9) the sliver beyond the
+// face hangs on nothing, and no cope may be handed out; above it (0.8 at 1 degree: 45.8; 0.45 at 0.5 degree: 51.6)
+// the sliver hangs on to the rest over the leg's top and the cope is sound.
+TEST_F(CopeApproachTrials, ARoundMemberLeaningBackInsideAFaceOfTheCutterIsNotLeftInPieces) {
+    const endcut::Section angle{kAngle, {{L"DEPTH", 50}, {L"WIDTH", 40}, {L"TF", 5}, {L"XBAR", 9}, {L"YBAR ", 15}}};
+    const endcut::Section pipe{kStructuralPipe, {{L"DEPTH", 252}, {L"TDES", 8}}};
+    const endcut::Section bar{kRoundBar, {{L"DEPTH", 252}}};
+    using Kind = trials::Verdict::Kind;
+    const struct {
+        const endcut::Section* section;
+        double past, lean;
+        bool sliver;
+    } cases[] = {{&pipe, 0.3, 1, true},  {&pipe, 0.2, 0.5, true},  {&bar, 0.3, 1, true},   {&bar, 0.8, 2, true},
+                 {&pipe, 0.8, 1, false}, {&bar, 0.45, 0.5, false}, {&pipe, 0.45, 0.5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section == &pipe ? "pipe" : "bar") + " past " + std::to_string(c.past) + " lean " +
+                     std::to_string(c.lean));
+        auto b = endcut::memberOf(angle, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGeVector3d across = b->getDirection().normal(), up = b->getVVertical().normal();
+        const LegFace leg = uprightLegFace(*b);
+        const AcGePoint3d joined = inSectionOf(*b, leg.face + leg.towardHeel * (126 - c.past), leg.top - 26, 1200);
+        const double lean = c.lean * kPi / 180;
+        const AcGeVector3d axis = up * std::cos(lean) + across * (leg.towardHeel * std::sin(lean));
+        auto a = endcut::memberOf(*c.section, joined, joined + axis * 2600, 0, false);
+        trials::Trial trial("cope-approach", 0);
+        const trials::Verdict judged = endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joined + axis * 1300, axis), 0);
+        if (c.sliver) {
+            EXPECT_NE(judged.kind, Kind::wrong) << judged.why;
+        } else {
+            EXPECT_EQ(judged.kind, Kind::right) << judged.why;
+        }
     }
 }
 
