@@ -242,7 +242,7 @@ void checkPieces(CopeWork& work) {
     if (work.copeSolids.empty() || work.cutterPath == nullptr) return;
     const int typeA = work.coped->getSectionType();
     const bool tapersRound = typeA == kTaperedCircular || typeA == kHaunchCircular;
-    if (AcDbLine::cast(work.cutterPath) != nullptr && !tapersRound) return;
+    if (AcDbLine::cast(work.cutterPath) != nullptr && !tapersRound && !isLofted(work.sectionType)) return;
     AcDb3dSolid body(*work.coped);
     for (const auto& solid : work.copeSolids) {
         AcDb3dSolid cutter(*solid);
