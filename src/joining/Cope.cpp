@@ -241,9 +241,9 @@ bool usesPrismTail(int sectionType) {
 void checkPieces(CopeWork& work) {
     if (work.copeSolids.empty() || work.cutterPath == nullptr) return;
     const int typeA = work.coped->getSectionType();
-    const bool round = typeA == kTaperedCircular || typeA == kHaunchCircular || typeA == kStructuralPipe ||
-                       typeA == kRoundBar;
-    if (AcDbLine::cast(work.cutterPath) != nullptr && !round) return;
+    const bool round =
+        typeA == kTaperedCircular || typeA == kHaunchCircular || typeA == kStructuralPipe || typeA == kRoundBar;
+    if (AcDbLine::cast(work.cutterPath) != nullptr && !round && !isLofted(work.sectionType)) return;
     AcDb3dSolid body(*work.coped);
     for (const auto& solid : work.copeSolids) {
         AcDb3dSolid cutter(*solid);

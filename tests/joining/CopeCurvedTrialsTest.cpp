@@ -489,6 +489,26 @@ TEST_F(CopeCurvedTrials, ACopeIntoATaperedCutterOnAnArcThatWouldLeaveTheJoinedEn
     }
 }
 
+// The same bar rising at 45 degrees out of the same tapered round cutter, now on a line 3000 long, meeting it half
+// way along where it is 400 across: with its joined end 260 below the axis, 60 below the cutter and 40 beyond the
+// side cut's reach, the cut must not leave the joined end apart with success.
+TEST_F(CopeCurvedTrials, ACopeIntoAStraightTaperedCutterThatWouldLeaveTheJoinedEndApartIsNotMade) {
+    const endcut::Section cone{kTaperedCircular, {{L"DIAS", 440}, {L"DIAE", 360}, {L"THK_CONE", 20}}};
+    auto b = endcut::memberOf(cone, AcGePoint3d::kOrigin, AcGePoint3d(3000, 0, 0), 0, false);
+    const AcGeVector3d out = AcGeVector3d::kYAxis;
+    const AcGePoint3d joint(1500, 0, 0);
+    const AcGeVector3d away = (out + AcGeVector3d::kZAxis).normal();
+    for (const double below : {200.0, 260.0}) {
+        SCOPED_TRACE("joined end " + std::to_string(below) + " below the axis");
+        const AcGePoint3d start = joint - out * 50 - AcGeVector3d::kZAxis * below, end = start + away * 3000;
+        auto a = endcut::memberOf({kRoundBar, {{L"DEPTH", 10}}}, start, end, 0, false);
+        trials::Trial trial("cope-curved-lofted", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 0, AcGePlane(start + (end - start) * 0.5, away), 0);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why;
+    }
+}
+
 struct ArcPlace {
     const char* what;
     AcGePoint3d center;
