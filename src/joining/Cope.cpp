@@ -5,6 +5,7 @@
 #include "host/curves/AcDbLine.h"
 #include "host/geometry/AcGePlane.h"
 #include "joining/CopePaths.h"
+#include "joining/CopeSection.h"
 #include "joining/CopeWork.h"
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
@@ -240,9 +241,7 @@ bool usesPrismTail(int sectionType) {
 
 void checkPieces(CopeWork& work) {
     if (work.copeSolids.empty() || work.cutterPath == nullptr) return;
-    const int typeA = work.coped->getSectionType();
-    const bool tapersRound = typeA == kTaperedCircular || typeA == kHaunchCircular;
-    if (AcDbLine::cast(work.cutterPath) != nullptr && !tapersRound) return;
+    if (AcDbLine::cast(work.cutterPath) != nullptr && !isRoundSection(work.coped->getSectionType())) return;
     AcDb3dSolid body(*work.coped);
     for (const auto& solid : work.copeSolids) {
         AcDb3dSolid cutter(*solid);
