@@ -5,6 +5,7 @@
 #include "host/curves/AcDbLine.h"
 #include "host/geometry/AcGePlane.h"
 #include "joining/CopePaths.h"
+#include "joining/CopeSection.h"
 #include "joining/CopeWork.h"
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
@@ -240,10 +241,10 @@ bool usesPrismTail(int sectionType) {
 
 void checkPieces(CopeWork& work) {
     if (work.copeSolids.empty() || work.cutterPath == nullptr) return;
-    const int typeA = work.coped->getSectionType();
-    const bool round =
-        typeA == kTaperedCircular || typeA == kHaunchCircular || typeA == kStructuralPipe || typeA == kRoundBar;
-    if (AcDbLine::cast(work.cutterPath) != nullptr && !round && !isLofted(work.sectionType)) return;
+    if (AcDbLine::cast(work.cutterPath) != nullptr && !isRoundSection(work.coped->getSectionType()) &&
+        !isLofted(work.sectionType)) {
+        return;
+    }
     AcDb3dSolid body(*work.coped);
     for (const auto& solid : work.copeSolids) {
         AcDb3dSolid cutter(*solid);

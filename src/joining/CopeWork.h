@@ -135,9 +135,10 @@ void runPrismTail(CopeWork& work);
 /// copy of a's body and marks the pieces left where it falls apart. The cuts are chosen in one section of b, as if b
 /// ran straight on from there: a member that meets a curved b obliquely, along a stretch of it, is cut away from that
 /// section otherwise than it shows. A round a is judged by the polygons about its circles, which stand up to about a
-/// five-hundredth of its radius off its body: a sliver of it that passes a face of b by about that much, and goes back
-/// inside the face before the cut beside it ends, as a cone narrowing or a member leaning a little off square does, is
-/// taken to hang on to the rest through them.
+/// five-hundredth of its radius off its body: a corner of a cut that passes its circle by less than that, inside the
+/// polygon, is taken to leave steel round it that holds the pieces on either side together, and a sliver of it that
+/// passes a face of b by about that much, and goes back inside the face before the cut beside it ends, as a cone
+/// narrowing or a member leaning a little off square does, is taken to hang on to the rest.
 /// The lofted cuts of a tapered or haunched b are not chosen from a's body at all, and reach only a few times a's size
 /// past b, on a line as on an arc: a member passing through b with its joined end beyond that reach is cut apart.
 void checkPieces(CopeWork& work);

@@ -1179,6 +1179,47 @@ TEST_F(CopeApproachTrials, ACornerOfTheCutInTheSliverOfWallAboutATubesBoreLeaves
     }
 }
 
+// The polygon judged for a round member's outside lies about its circle, so that between its corners and the circle
+// lies a sliver of steel that is not there. Where a corner of a cut, the toe of the channel's upper flange grown by
+// the gap at (d, v) = (95, 118) of the side cut, lies in that sliver at the joined end and the cut runs on clear of
+// the circle, the steel judged round the corner holds together the parts on either side of the cut, which the body
+// does not: a pipe 300 across with a wall of 10 and a round bar 300 across, as in the notch fixture above, their
+// joined ends placed so that the toe lies 0.15 outside the circle (0.32 inside the polygon) at corners 28 and 30 of
+// the polygon, were left in two pieces with success (139,282 and 67,355 mm3 of pipe, 394,071 and 135,253 of bar
+// apart). Placed 0.15 inside the circle they are cut whole.
+TEST_F(CopeApproachTrials, ACutWhoseCornerPassesJustOutsideARoundMembersCircleLeavesItInOnePiece) {
+    const endcut::Section channel{kChannel, {{L"DEPTH", 280}, {L"BF", 110}, {L"TF", 12}, {L"TW", 7}, {L"XBAR", 25}}};
+    auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d(3200, 0, 0), 0, false);
+    const AcGePoint3d toe(2000, -95, 118);
+    const AcGeVector3d axis = AcGeVector3d(-0.87, -0.22, 0.44).normal();
+    const double gap = 10, radius = 150;
+    const endcut::Section rounds[] = {
+        {kStructuralPipe, {{L"DEPTH", 300}, {L"TDES", 10}}},
+        {kRoundBar, {{L"DEPTH", 300}}},
+    };
+    for (const endcut::Section& round : rounds) {
+        for (const int polygonCorner : {28, 30}) {
+            for (const double outside : {0.15, -0.15}) {
+                SCOPED_TRACE(keysOf(round) + " at polygon corner " + std::to_string(polygonCorner) + ", " +
+                             std::to_string(outside) + " outside the circle");
+                auto probe = endcut::memberOf(round, toe, toe + axis * 4500, 0, false);
+                const AcGeVector3d across = probe->getDirection().normal(), up = probe->getVVertical().normal();
+                const double angle = 2 * kPi * polygonCorner / kCornersAboutACircle;
+                const AcGeVector3d spoke = (across * std::cos(angle) + up * std::sin(angle)) * (radius + outside);
+                const AcGePoint3d joined(toe.x, toe.y - spoke.y, toe.z - spoke.z);
+                auto a = endcut::memberOf(round, joined, joined + axis * 4500, 0, false);
+                trials::Trial trial("cope-hollow", 0);
+                const trials::Verdict verdict =
+                    endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + axis * 2250, axis), 0);
+                EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why;
+                if (outside < 0) {
+                    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+                }
+            }
+        }
+    }
+}
+
 // Random hollow copes past a channel's toes found by soaks, each left with such a splinter (0.0029, 1e-15, 1.1e-5 and
 // 4.1e-6 cubic millimetres for the first four) at the inner corner of the notch of the side cut: three tapered tubes
 // (173.7 to 150.6 with a wall of 8.2 into a channel 189 deep; 153.1 to 70.6, wall 12.0, channel 165; 149.9 to 76.5,
