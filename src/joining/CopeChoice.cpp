@@ -408,11 +408,9 @@ void crossingLines(const std::vector<Polygon>& polygons, const Across& across, s
             for (size_t e = 0; e < first.size(); ++e) {
                 const Point2 p = first[e], r = first[(e + 1) % first.size()] - p;
                 for (size_t g = 0; g < second.size(); ++g) {
-                    const Point2 q = second[g], s = second[(g + 1) % second.size()] - q;
-                    const double denominator = cross(r, s);
-                    if (denominator == 0.0) continue;
-                    const double t = cross(q - p, s) / denominator, u = cross(q - p, r) / denominator;
-                    if (t >= 0 && t <= 1 && u >= 0 && u <= 1) lines.push_back(across(p + r * t));
+                    const Point2 q = second[g];
+                    Point2 at;
+                    if (segmentsCross(p, r, q, second[(g + 1) % second.size()] - q, at)) lines.push_back(across(at));
                 }
             }
         }

@@ -127,12 +127,8 @@ std::vector<Point2> freeCornersOf(const std::vector<Polygon>& regions, double to
                 const Point2 a = first[i], along = first[(i + 1) % first.size()] - a;
                 for (size_t j = 0; j < second.size(); ++j) {
                     const Point2 b = second[j], other = second[(j + 1) % second.size()] - b;
-                    const double denominator = cross(along, other);
-                    if (denominator == 0.0) continue;
-                    const double t = cross(b - a, other) / denominator, u = cross(b - a, along) / denominator;
-                    if (t < 0 || t > 1 || u < 0 || u > 1) continue;
-                    const Point2 at = a + along * t;
-                    if (freeOf(at, r, q)) corners.push_back(at);
+                    Point2 at;
+                    if (segmentsCross(a, along, b, other, at) && freeOf(at, r, q)) corners.push_back(at);
                 }
             }
         }

@@ -37,6 +37,17 @@ inline double length(Point2 a) {
     return std::hypot(a.x, a.y);
 }
 
+/// Whether the segment from a along `along` and that from b along `other` cross, ends included, and where; segments
+/// that run parallel never do.
+inline bool segmentsCross(Point2 a, Point2 along, Point2 b, Point2 other, Point2& at) {
+    const double denominator = cross(along, other);
+    if (denominator == 0.0) return false;
+    const double t = cross(b - a, other) / denominator, u = cross(b - a, along) / denominator;
+    if (t < 0 || t > 1 || u < 0 || u > 1) return false;
+    at = a + along * t;
+    return true;
+}
+
 using Polygon = std::vector<Point2>;
 
 /// Coordinates along b's direction and vertical, in the section where the chains are drawn.

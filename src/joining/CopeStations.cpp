@@ -46,13 +46,7 @@ void addEdges(const Polygon& polygon, int group, std::vector<Edge>& edges) {
 
 /// Where the two edges cross, if they do.
 bool crossingOf(const Edge& first, const Edge& second, Point2& at) {
-    const Point2 r = first.b - first.a, s = second.b - second.a;
-    const double denominator = cross(r, s);
-    if (denominator == 0.0) return false;
-    const double t = cross(second.a - first.a, s) / denominator, u = cross(second.a - first.a, r) / denominator;
-    if (t < 0 || t > 1 || u < 0 || u > 1) return false;
-    at = first.a + r * t;
-    return true;
+    return segmentsCross(first.a, first.b - first.a, second.a, second.b - second.a, at);
 }
 
 double xAt(const Edge& edge, double y) {
