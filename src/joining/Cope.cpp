@@ -239,6 +239,23 @@ bool usesPrismTail(int sectionType) {
     return !isLofted(sectionType) && !isPlate(sectionType);
 }
 
+namespace {
+
+/// The volume of the body beyond a's middle, on the side of the end not coped; 0 where none is, -1 where the body
+/// cannot be sliced there.
+double farHalfVolume(const CopeWork& work, const AcDb3dSolid& body) {
+    const AcGePoint3d start = work.coped->getStartPoint(), finish = work.coped->getEndPoint();
+    const AcGeVector3d away = work.end == 0 ? finish - start : start - finish;
+    if (away.isZeroLength()) return -1;
+    AcDb3dSolid kept(body);
+    AcDb3dSolid* other = nullptr;
+    if (kept.getSlice(AcGePlane(start + (finish - start) * 0.5, away.normal()), false, other) != Acad::eOk) return -1;
+    delete other;
+    return kept.isNull() ? 0 : DbxUtils::GetSolidVolume(&kept);
+}
+
+}  // namespace
+
 void checkPieces(CopeWork& work) {
     if (work.copeSolids.empty() || work.cutterPath == nullptr) return;
     if (AcDbLine::cast(work.cutterPath) != nullptr && !isRoundSection(work.coped->getSectionType()) &&
@@ -246,6 +263,7 @@ void checkPieces(CopeWork& work) {
         return;
     }
     AcDb3dSolid body(*work.coped);
+    const double farBefore = farHalfVolume(work, body);
     for (const auto& solid : work.copeSolids) {
         AcDb3dSolid cutter(*solid);
         if (body.booleanOper(AcDb::kBoolSubtract, &cutter) != Acad::eOk) {
@@ -253,6 +271,8 @@ void checkPieces(CopeWork& work) {
             return;
         }
     }
+    const double farAfter = farHalfVolume(work, body);
+    if (farBefore > 0 && farAfter >= 0) work.farHalfCut = farBefore - farAfter > std::max(1e-3, 1e-7 * farBefore);
     AcArray<AcDb3dSolid*> apart;
     const Acad::ErrorStatus status = body.separateBody(apart);
     for (AcDb3dSolid* piece : apart) delete piece;
@@ -261,18 +281,18 @@ void checkPieces(CopeWork& work) {
 
 bool triesAgainAtMiddle(const CopeWork& work) {
     if (work.judgedAtMiddle || work.cutterPath == nullptr || AcDbLine::cast(work.cutterPath) != nullptr) return false;
-    if (isLofted(work.sectionType)) return work.piecesLeft;
+    if (isLofted(work.sectionType)) return work.piecesLeft || work.farHalfCut;
     if (!usesPrismTail(work.sectionType)) return false;
-    return work.copeSolids.empty() || work.clearanceLost || work.chainLost || work.piecesLeft;
+    return work.copeSolids.empty() || work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut;
 }
 
 namespace {
 
 /// What the cope made, handed to the caller; nothing where a cope solid lost its clearance or a chain its solid, or
-/// where the cope solids leave a in pieces.
+/// where the cope solids leave a in pieces or cut it past its middle.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
-    if (work.clearanceLost || work.chainLost || work.piecesLeft) return result;
+    if (work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut) return result;
     for (auto& surface : work.surfaces) result.append(surface.release());
     for (const AcGeVector3d& direction : work.directions) dirs.append(direction);
     for (auto& solid : work.copeSolids) solids.append(solid.release());

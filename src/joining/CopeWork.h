@@ -98,6 +98,9 @@ struct CopeWork {
     bool chainLost = false;
     // The cope solids, taken out of a's body, leave it in pieces: the cope hands out nothing.
     bool piecesLeft = false;
+    // The cope solids, taken out of a's body, take steel from its half away from the coped end: the cope hands out
+    // nothing.
+    bool farHalfCut = false;
 
     /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.
     void addCopeSolid(std::unique_ptr<AcDb3dSolid> solid);

@@ -397,9 +397,12 @@ TEST_F(CopeCurvedTrials, RandomCopesIntoCurvedTaperedCuttersThatWouldLeavePieces
 // would leave pieces not made: a wide flange 560 deep and a round bar 61 across, each coped obliquely round a round
 // bar on a level arc of radius 4837 and 2620, were left in two pieces (6adb, f544); a pipe 249 across coped obliquely
 // with a gap of 5.2 into a tee on its side on an arc of radius 19,279 in a tilted plane kept 19,427 mm3 of the tee
-// within its gap (9d4e).
+// within its gap (9d4e); a tee 353 deep, mirrored, rising at 26 degrees obliquely into a wide flange 432 deep on a
+// level arc of radius 1434, its end inside the flange, lost 11,181 mm3 from its far half to the cope solid closed
+// past the flange's underside (690c).
 TEST_F(CopeCurvedTrials, RandomCurvedCopesJudgedWhereTheMemberMeetsTheCutter) {
-    for (const uint64_t seed : {0xf23d218651d96adbull, 0x3fe9e554b76ff544ull, 0xb041b8745e9d9d4eull}) {
+    for (const uint64_t seed :
+         {0xf23d218651d96adbull, 0x3fe9e554b76ff544ull, 0xb041b8745e9d9d4eull, 0x3880db2e3f8d690cull}) {
         trials::Trial trial("cope-curved", seed);
         const trials::Verdict verdict = curvedCope(trial, false);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();

@@ -139,19 +139,21 @@ double volume(const AcDb3dSolid& solid) {
     return trials::kernelVolume(solid.body());
 }
 
+/// The volume the two solids share, 0 where they share none; -1 where the modeler could not tell.
 double common(const AcDb3dSolid& first, const AcDb3dSolid& second) {
     AcDb3dSolid left(first), right(second);
     if (left.booleanOper(AcDb::kBoolIntersect, &right) != Acad::eOk) return -1;
-    return volume(left);
+    return left.isNull() ? 0 : volume(left);
 }
 
-/// The part of the solid on the side of the plane that its normal points to.
+/// The volume of the part of the solid on the side of the plane that its normal points to, 0 where none is; -1
+/// where the modeler could not tell.
 double beyond(const AcDb3dSolid& solid, const AcGePlane& plane) {
     AcDb3dSolid kept(solid);
     AcDb3dSolid* other = nullptr;
     if (kept.getSlice(plane, false, other) != Acad::eOk) return -1;
     delete other;
-    return volume(kept);
+    return kept.isNull() ? 0 : volume(kept);
 }
 
 struct Placed {
@@ -210,24 +212,36 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
     if (lumps != 1) return trials::Verdict::wrong("%d solids", lumps);
     const double after = volume(coped);
     const double tolerance = std::max(1e-3, 1e-7 * before);
-    if (overlap > tolerance && before - after <= tolerance) return trials::Verdict::wrong("nothing removed");
+    // A check that the modeler could not make shows the cope neither wrong nor right: the trial is refused with the
+    // first such check unless a check that could be made shows it wrong.
+    const char* unmeasured = nullptr;
+    const auto measured = [&unmeasured](double value, const char* what) {
+        if (value < 0 && unmeasured == nullptr) unmeasured = what;
+        return value >= 0;
+    };
+    if (before - after <= tolerance && measured(overlap, "overlap of the members not measured") && overlap > tolerance)
+        return trials::Verdict::wrong("nothing removed");
     const double farBefore = beyond(a, farHalf), farAfter = beyond(coped, farHalf);
-    if (std::abs(farBefore - farAfter) > tolerance) {
+    if (measured(farBefore, "far half not measured") && measured(farAfter, "far half not measured") &&
+        std::abs(farBefore - farAfter) > tolerance) {
         return trials::Verdict::wrong("far half %.17g, was %.17g", farAfter, farBefore);
     }
     const double left = common(coped, b);
-    if (left > tolerance) return trials::Verdict::wrong("overlaps the cutter by %.17g", left);
+    if (measured(left, "overlap with the cutter not measured") && left > tolerance)
+        return trials::Verdict::wrong("overlaps the cutter by %.17g", left);
     const bool round = b.getSectionType() == kStructuralPipe || b.getSectionType() == kRoundBar;
     const double clearance = setback > 0 && !round ? std::min(gap, setback) : gap;
     if (judgeClearance && clearance > 0) {
         AcDb3dSolid grown(b);
         const double margin = std::min(0.25 * clearance, 1.0);
-        if (grown.offsetBody(clearance - margin) == Acad::eOk) {
-            const double inside = common(coped, grown);
-            if (inside > tolerance) return trials::Verdict::wrong("within the gap by %.17g", inside);
-        }
+        const bool offset = grown.offsetBody(clearance - margin) == Acad::eOk;
+        const double inside = offset ? common(coped, grown) : -1;
+        if (measured(inside, offset ? "clearance not measured" : "cutter not grown by the clearance") &&
+            inside > tolerance)
+            return trials::Verdict::wrong("within the gap by %.17g", inside);
     }
     if (end != joinedEnd) return trials::Verdict::wrong("coped end %d, expected %d", end, joinedEnd);
+    if (unmeasured != nullptr) return trials::Verdict::refused("%s", unmeasured);
     return trials::Verdict::right();
 }
 
