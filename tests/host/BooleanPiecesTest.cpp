@@ -269,13 +269,15 @@ TEST(BooleanPieces, ABarThroughARingSweptRoundAnArcIsCutAsNearTheOriginWhereverT
     }
 }
 
-// A round bar 60 across through a round bar 90 across on an arc of radius 1 km, along a radius of the arc: their
+namespace {
+
+// A round bar 60 across through a round bar 90 across on an arc of the given radius, along a radius of the arc: their
 // crossing is 4 r^2 cos^2 t sqrt(h^2 - r^2 sin^2 t) integrated over t from -pi/2 to pi/2, z = r sin t up the bar's
-// disc, 239,409.370 by Simpson's rule (the arc's bend adds parts in ten billion). The kernel split no face of either
-// and answered the cut with the bar whole and the intersection empty, with success. It cannot cross them there, but
-// it must not answer so.
-TEST(BooleanPieces, ABarThroughARoundBarOnAnArcOfRadius1KmIsNotLeftWhole) {
-    const double r = 30, h = 45, radius = 1.0e6, length = 200, at = 0.005;
+// disc, 239,409.370 by Simpson's rule (the arc's bend adds parts in ten billion). On an arc of radius 1 km the kernel
+// split no face of either and answered the cut with the bar whole and the intersection empty, with success. It cannot
+// cross them there, but it must not answer so.
+void expectABarThroughARoundBarOnAnArcRightOrRefused(double radius) {
+    const double r = 30, h = 45, length = 200, at = 0.005;
     const int steps = 2000;
     const auto chord = [&](double t) {
         return 4 * r * r * std::pow(std::cos(t), 2) * std::sqrt(h * h - std::pow(r * std::sin(t), 2));
@@ -308,4 +310,19 @@ TEST(BooleanPieces, ABarThroughARoundBarOnAnArcOfRadius1KmIsNotLeftWhole) {
         EXPECT_TRUE(trials::kernelValid(bar.body()));
         EXPECT_NEAR(volumeOf(bar), c.volume, 0.02);
     }
+}
+
+}  // namespace
+
+TEST(BooleanPieces, ABarThroughARoundBarOnAnArcOfRadius1KmIsNotLeftWhole) {
+    expectABarThroughARoundBarOnAnArcRightOrRefused(1.0e6);
+}
+
+// On an arc of radius 3 km the kernel again splits no face of either body, and the cut comes back with the bar whole
+// and the intersection empty, with success. The check of a Boolean that split no face asks one point of each face:
+// the point it takes on the bar's side lies 75 out from the arc, past the round bar's 45, and so outside it, as do
+// those of every other face; on the arc of radius 1 km the bar's point happened to fall inside. One point cannot tell
+// whether a face that the kernel should have split passes through the other body.
+TEST(BooleanPieces, DISABLED_ABarThroughARoundBarOnAnArcOfRadius3KmIsNotLeftWhole) {
+    expectABarThroughARoundBarOnAnArcRightOrRefused(3.0e6);
 }
