@@ -15,6 +15,7 @@
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "host/curves/AcDbCurve.h"
 #include "host/modeler/AcDbRegion.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
@@ -492,4 +493,92 @@ TEST(SolidSliceReach, TurnedRingsTinyOrFarFromTheirAxisAreCutOnOrAHairOffIt) {
 // as near its annulus as the ring at the origin does, and the slice keeps its Pappus volume.
 TEST(SolidSliceReach, ATinyRingAMillionOutIsSectionedThroughItsAxisToItsAnnulus) {
     expectRingCutByPappus({1.55e-3, 0.61e-3, 10e-3, 2.6e-3, 0.7, 0.35, 0, 0, 1e-9}, kRingPlaces[2].motion);
+}
+
+TEST(SolidSliceReach, SectionsOfBoxesAndTubesOfAnySizeAnywhereKeepTheirAreaAndPlace) {
+    // A box a by b by c, turned and moved, cut square to its c edges at height t: the rectangle a by b, its corners
+    // the box's own corners moved; a tube of radii R and r along z: the annulus, in two loops.
+    const AcGeMatrix3d turn = AcGeMatrix3d::rotation(1.1, AcGeVector3d(-1, 2, 2).normal());
+    const AcGeVector3d places[] = {{0, 0, 0}, {429.7, 457.5, 321.5}, {1e6, -2e5, 7e5}};
+    const double scales[] = {1e-3, 1, 1e4};
+    for (const AcGeVector3d& place : places) {
+        for (const double s : scales) {
+            if (place.length() > 1e5 && s > 1e3) continue;
+            const AcGeMatrix3d motion = AcGeMatrix3d::translation(place) * turn;
+            const double a = 3 * s, b = 2 * s, c = 5 * s;
+            for (const double t : {0.3 * c, 0.5 * c, c}) {  // c: the plane holds the top face
+                for (const double along : {0.0, 1e6}) {     // the plane's own origin far along it
+                    SCOPED_TRACE(testing::Message() << "at " << place.length() << ", scale " << s << ", height " << t
+                                                    << ", plane origin " << along << " along it");
+                    AcDb3dSolid solid;
+                    ASSERT_EQ(solid.createBox(a, b, c), Acad::eOk);
+                    ASSERT_EQ(solid.transformBy(motion * AcGeMatrix3d::translation({0, 0, c / 2})), Acad::eOk);
+                    AcGePoint3d origin(along, -along, t);
+                    AcGeVector3d normal(0, 0, 1);
+                    origin.transformBy(motion);
+                    normal.transformBy(motion);
+                    AcDbRegion* section = nullptr;
+                    ASSERT_EQ(solid.getSection(AcGePlane(origin, normal), section), Acad::eOk);
+                    std::unique_ptr<AcDbRegion> owned(section);
+                    ASSERT_FALSE(section->isNull());
+                    double area = 0, perimeter = 0;
+                    ASSERT_EQ(section->getArea(area), Acad::eOk);
+                    ASSERT_EQ(section->getPerimeter(perimeter), Acad::eOk);
+                    EXPECT_NEAR(area, a * b, 1e-9 * a * b);
+                    EXPECT_NEAR(perimeter, 2 * (a + b), 1e-9 * (a + b));
+                    AcGePlane plane;
+                    ASSERT_EQ(section->getPlane(plane), Acad::eOk);
+                    AcGePoint3d corner(a / 2, -b / 2, t);
+                    corner.transformBy(motion);
+                    EXPECT_NEAR(plane.distanceTo(corner), 0, 1e-9 * s + 1e-9);
+                    AcDbVoidPtrArray edges;
+                    ASSERT_EQ(section->explode(edges), Acad::eOk);
+                    EXPECT_EQ(edges.length(), 4);
+                    for (int i = 0; i < edges.length(); ++i) {
+                        std::unique_ptr<AcDbCurve> edge(static_cast<AcDbCurve*>(edges[i]));
+                        AcGePoint3d p;
+                        ASSERT_EQ(edge->getStartPoint(p), Acad::eOk);
+                        AcGePoint3d local = p;
+                        local.transformBy(motion.inverse());
+                        EXPECT_NEAR(std::abs(local.x), a / 2, 1e-9 * s + 1e-9);
+                        EXPECT_NEAR(std::abs(local.y), b / 2, 1e-9 * s + 1e-9);
+                        EXPECT_NEAR(local.z, t, 1e-9 * s + 1e-9);
+                    }
+                }
+            }
+            SCOPED_TRACE(testing::Message() << "tube at " << place.length() << ", scale " << s);
+            const double R = 4 * s, r = 3 * s;
+            AcDb3dSolid tube, bore;
+            ASSERT_EQ(tube.createFrustum(10 * s, R, R, R), Acad::eOk);
+            ASSERT_EQ(bore.createFrustum(12 * s, r, r, r), Acad::eOk);
+            ASSERT_EQ(tube.booleanOper(AcDb::kBoolSubtract, &bore), Acad::eOk);
+            ASSERT_EQ(tube.transformBy(motion), Acad::eOk);
+            AcGePoint3d origin(0, 0, 1.7 * s);
+            AcGeVector3d normal(0, 0, 1);
+            origin.transformBy(motion);
+            normal.transformBy(motion);
+            AcDbRegion* section = nullptr;
+            ASSERT_EQ(tube.getSection(AcGePlane(origin, normal), section), Acad::eOk);
+            std::unique_ptr<AcDbRegion> owned(section);
+            ASSERT_FALSE(section->isNull());
+            double area = 0, perimeter = 0;
+            ASSERT_EQ(section->getArea(area), Acad::eOk);
+            ASSERT_EQ(section->getPerimeter(perimeter), Acad::eOk);
+            EXPECT_NEAR(area, kPi * (R * R - r * r), 1e-9 * kPi * R * R);
+            EXPECT_NEAR(perimeter, 2 * kPi * (R + r), 1e-9 * R);
+            AcDbVoidPtrArray edges;
+            ASSERT_EQ(section->explode(edges), Acad::eOk);
+            EXPECT_EQ(edges.length(), 2);
+            for (int i = 0; i < edges.length(); ++i) {
+                std::unique_ptr<AcDbCurve> edge(static_cast<AcDbCurve*>(edges[i]));
+                AcGePoint3d p;
+                ASSERT_EQ(edge->getStartPoint(p), Acad::eOk);
+                p.transformBy(motion.inverse());
+                const double radius = std::hypot(p.x, p.y);
+                EXPECT_TRUE(std::abs(radius - R) < 1e-9 * s + 1e-9 || std::abs(radius - r) < 1e-9 * s + 1e-9)
+                    << radius;
+                EXPECT_NEAR(p.z, 1.7 * s, 1e-9 * s + 1e-9);
+            }
+        }
+    }
 }

@@ -819,3 +819,33 @@ TEST(SweepTrials, RoundSectionsOnCornersNearlyTangentKeepTheirVolume) {
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }
+
+namespace {
+
+// A swept body closes up: its volume comes out alike about its own middle and about a point a thousand off it, as it
+// does only where its boundary has no gap.
+trials::Verdict closesUp(AcDb3dSolid& solid, double expected, double tolerance) {
+    AcDbExtents box;
+    if (solid.getGeomExtents(box) != Acad::eOk) return trials::Verdict::wrong("no extents");
+    const AcGePoint3d middle = box.minPoint() + (box.maxPoint() - box.minPoint()) / 2;
+    const double near = trials::kernelVolumeAbout(solid.body(), middle.x, middle.y, middle.z);
+    const double far = trials::kernelVolumeAbout(solid.body(), middle.x + 600, middle.y - 480, middle.z + 640);
+    const double apart = std::abs(far - near) / std::abs(expected);
+    if (apart > 1e-9 || trials::relative(near, expected) > tolerance)
+        return trials::Verdict::wrong("about its middle %.17g, a thousand off %.17g, expected %.17g (apart %.3g)",
+                                      near, far, expected, apart);
+    return trials::Verdict::right();
+}
+
+}  // namespace
+
+// A plus section 5.3 across swept along a polyline of an arc (bulge -0.10) and two lines, the arc meeting the first
+// line at a corner of 122 degrees, in a tilted plane some 60 from the origin. Trimmed at full scale, the arc's piece
+// gave a body that closes up: its volume about a point a thousand off agrees with that about its middle to 1e-15.
+// Trimmed enlarged, as a round bar's arc piece must be at such a corner, the two differ by 2.4e-7 of the volume,
+// so that the body has a gap of some 2e-7 square in its boundary. Not yet mended.
+TEST(SweepTrials, DISABLED_APlusSweptRoundAnArcIntoALineAtASharpCornerClosesUp) {
+    trials::Trial trial("clean-sweep", 0x07f7f114d3b15e7full);
+    const trials::Verdict verdict = bodytrials::sweepTrial(trial, closesUp);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}

@@ -3,11 +3,16 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
+#include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_XYZ.hxx>
 
 #include <algorithm>
 
@@ -37,6 +42,34 @@ double kernelVolume(const ModelerBody& body) {
         GProp_GProps properties;
         BRepGProp::VolumeProperties(modeler::shapeOf(body), properties, 1e-10);
         return properties.Mass();
+    } catch (const Standard_Failure&) {
+        return -1;
+    }
+}
+
+double kernelVolumeAbout(const ModelerBody& body, double x, double y, double z) {
+    if (body.isNull()) return -1;
+    try {
+        // The kernel works a volume out about the mean of the shape's vertices: one more vertex, that moves the
+        // mean to the point, and adds no volume.
+        const TopoDS_Shape shape = modeler::shapeOf(body);
+        gp_XYZ sum(0, 0, 0);
+        int count = 0;
+        for (TopExp_Explorer vertices(shape, TopAbs_VERTEX); vertices.More(); vertices.Next(), ++count)
+            sum += BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current())).XYZ();
+        const gp_XYZ extra = gp_XYZ(x, y, z) * (count + 1) - sum;
+        BRep_Builder builder;
+        TopoDS_Compound measured;
+        builder.MakeCompound(measured);
+        builder.Add(measured, shape);
+        TopoDS_Vertex vertex;
+        builder.MakeVertex(vertex, gp_Pnt(extra), 1e-7);
+        builder.Add(measured, vertex);
+        GProp_GProps fixed, adaptive;
+        BRepGProp::VolumeProperties(measured, fixed);
+        BRepGProp::VolumeProperties(measured, adaptive, 1e-12);
+        return std::abs(fixed.Mass() - adaptive.Mass()) <= 1e-9 * std::abs(adaptive.Mass()) ? fixed.Mass()
+                                                                                           : adaptive.Mass();
     } catch (const Standard_Failure&) {
         return -1;
     }

@@ -13,6 +13,9 @@ bool kernelValid(const ModelerBody& body);
 int kernelSolids(const ModelerBody& body);
 /// The body's volume, integrated to a relative precision of 1e-10; -1 for no body.
 double kernelVolume(const ModelerBody& body);
+/// The body's volume worked out about the point (x, y, z), to 1e-10; -1 for no body. A body that does not close up
+/// gives another volume about another point.
+double kernelVolumeAbout(const ModelerBody& body, double x, double y, double z);
 /// The largest tolerance that the body's edges and vertices carry; 0 for no body.
 double kernelLargestTolerance(const ModelerBody& body);
 /// The most elementary motions that make up the placement of any face of the body, as the kernel finds it; 0 for
