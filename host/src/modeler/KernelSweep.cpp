@@ -419,18 +419,12 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double s
         built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
     }
     // Every point that a mitre trims lies within the profile's size of the path, and within the extension along it.
-    // A turned piece is trimmed enlarged as well, so that its end lies in the mitre plane: where the outlines
-    // differ, the ends are split in the plane, and an end that strays from it by five times the kernel's tolerance
-    // stands apart from the faces of the split, so that the body does not close up. Where the outlines differ and
-    // the enlarged cut leaves the end, the piece is cut as it stands.
+    // A turned piece is trimmed enlarged only where it is sewn: where the outlines differ, the ends are split in the
+    // mitre plane and rebuilt.
     const auto trim = [&](const TopoDS_Shape& body, const Corner& corner, const gp_Pnt& at, const gp_Dir& beyond) {
         const double reach = corner.extension + size;
         if (segment.kind == Segment::Kind::line || corner.sewn) return trimEnlargedBeyond(body, at, beyond, reach);
-        try {
-            return trimEnlargedBeyond(body, at, beyond, reach);
-        } catch (const Standard_Failure&) {
-            return trimBeyond(body, at, beyond, reach);
-        }
+        return trimBeyond(body, at, beyond, reach);
     };
     try {
         if (head.mitred && segment.kind != Segment::Kind::other)
