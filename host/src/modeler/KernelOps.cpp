@@ -173,6 +173,22 @@ struct PlaneSpan {
     double size = 0;                 // the box's diagonal
 };
 
+/// A body and a plane moved so that a point of the plane lies at the origin, and the motion that takes them back: the
+/// inverse of that very motion, which the kernel cancels against it.
+struct NearOrigin {
+    TopoDS_Shape body;
+    gp_Pln plane;
+    TopLoc_Location back;
+};
+
+NearOrigin movedNearOrigin(const TopoDS_Shape& body, const gp_Pln& plane, const gp_Pnt& foot) {
+    const gp_Vec shift(foot.XYZ());
+    gp_Trsf toOrigin;
+    toOrigin.SetTranslation(shift.Reversed());
+    const TopLoc_Location there(toOrigin);
+    return {body.Moved(there), plane.Translated(shift.Reversed()), there.Inverted()};
+}
+
 PlaneSpan planeSpan(const TopoDS_Shape& body, const gp_Pln& plane) {
     PlaneSpan span;
     span.foot = plane.Location();
@@ -623,12 +639,10 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         // on the plane moved to the origin, and the sides are moved back by the inverse of that very motion: the
         // kernel cancels a motion against its own inverse, where two motions made apart would pile up in the
         // placement of every face left whole and slow each further cut of the body.
-        const gp_Vec shift(span.foot.XYZ());
-        gp_Trsf toOrigin;
-        toOrigin.SetTranslation(shift.Reversed());
-        const TopLoc_Location there(toOrigin), back = there.Inverted();
-        const TopoDS_Shape near = body.Moved(there);
-        const gp_Pln nearPlane = plane.Translated(shift.Reversed());
+        const NearOrigin moved = movedNearOrigin(body, plane, span.foot);
+        const TopLoc_Location& back = moved.back;
+        const TopoDS_Shape& near = moved.body;
+        const gp_Pln& nearPlane = moved.plane;
         PlaneSpan nearSpan = span;
         nearSpan.foot = gp::Origin();
         // The kernel can miss where a turned face crosses an unbounded plane altogether, and hand back the whole
@@ -754,12 +768,10 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         // across a million out, sectioned through its axis, came out parts in a hundred thousand over its annulus.
         // The body is sectioned as a slice cuts it, with the foot of its middle on the plane moved to the origin,
         // and the faces are moved back by the inverse of that very motion.
-        const gp_Vec shift(span.foot.XYZ());
-        gp_Trsf toOrigin;
-        toOrigin.SetTranslation(shift.Reversed());
-        const TopLoc_Location there(toOrigin), back = there.Inverted();
-        const TopoDS_Shape near = body.Moved(there);
-        const gp_Pln nearPlane = plane.Translated(shift.Reversed());
+        const NearOrigin moved = movedNearOrigin(body, plane, span.foot);
+        const TopLoc_Location& back = moved.back;
+        const TopoDS_Shape& near = moved.body;
+        const gp_Pln& nearPlane = moved.plane;
         gp_Pnt low, high;
         tightBounds(near, low, high);
         const double size = low.Distance(high) + 1;
