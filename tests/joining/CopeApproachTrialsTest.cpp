@@ -487,7 +487,8 @@ TEST_F(CopeApproachTrials, ARoundMemberWithStationsIsJudgedByTheirCirclesTogethe
 // whose chains fitted to the member's start depth left the cutter inside its wider end. A haunched member coming
 // along a channel's direction into the room between its flanges (5499), which fitted between them by its outline and
 // not by its circles, and was cut to fit there within the gap of a flange. A hollow cone coming obliquely into a
-// channel with a gap (36bb), judged as if solid, whose cut left a strip of its wall apart.
+// channel with a gap (36bb), judged as if solid, whose cut left a strip of its wall apart. A short cone widening from
+// 75 to 263 coming along an angle's direction (9a), whose cut left two chunks of its wall apart, each some 3,000 mm3.
 TEST_F(CopeApproachTrials, RandomStationedCopesThatWentWrong) {
     trials::expectFound("cope-stationed",
                         {{0x7562f32192f0b624ull, trials::Verdict::Kind::right},
@@ -495,7 +496,8 @@ TEST_F(CopeApproachTrials, RandomStationedCopesThatWentWrong) {
                          {0x7562f32192f0b676ull, trials::Verdict::Kind::refused},
                          {0x7562f32192f0b69bull, trials::Verdict::Kind::refused},
                          {0x7db68426f0045499ull, trials::Verdict::Kind::right},
-                         {0xeaf4f4e837f136bbull, trials::Verdict::Kind::right}},
+                         {0xeaf4f4e837f136bbull, trials::Verdict::Kind::right},
+                         {0x3c71a0000000009aull, trials::Verdict::Kind::refused}},
                         stationedCope);
 }
 
