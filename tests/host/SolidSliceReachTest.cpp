@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "SolidMeasures.h"
+#include "host/curves/AcDbCurve.h"
 #include "host/database/AcDb.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
-#include "host/curves/AcDbCurve.h"
 #include "host/modeler/AcDbRegion.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
@@ -575,8 +575,7 @@ TEST(SolidSliceReach, SectionsOfBoxesAndTubesOfAnySizeAnywhereKeepTheirAreaAndPl
                 ASSERT_EQ(edge->getStartPoint(p), Acad::eOk);
                 p.transformBy(motion.inverse());
                 const double radius = std::hypot(p.x, p.y);
-                EXPECT_TRUE(std::abs(radius - R) < 1e-9 * s + 1e-9 || std::abs(radius - r) < 1e-9 * s + 1e-9)
-                    << radius;
+                EXPECT_TRUE(std::abs(radius - R) < 1e-9 * s + 1e-9 || std::abs(radius - r) < 1e-9 * s + 1e-9) << radius;
                 EXPECT_NEAR(p.z, 1.7 * s, 1e-9 * s + 1e-9);
             }
         }

@@ -832,8 +832,8 @@ trials::Verdict closesUp(AcDb3dSolid& solid, double expected, double tolerance) 
     const double far = trials::kernelVolumeAbout(solid.body(), middle.x + 600, middle.y - 480, middle.z + 640);
     const double apart = std::abs(far - near) / std::abs(expected);
     if (apart > 1e-9 || trials::relative(near, expected) > tolerance)
-        return trials::Verdict::wrong("about its middle %.17g, a thousand off %.17g, expected %.17g (apart %.3g)",
-                                      near, far, expected, apart);
+        return trials::Verdict::wrong("about its middle %.17g, a thousand off %.17g, expected %.17g (apart %.3g)", near,
+                                      far, expected, apart);
     return trials::Verdict::right();
 }
 

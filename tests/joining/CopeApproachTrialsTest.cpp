@@ -911,7 +911,7 @@ TEST_F(CopeApproachTrials, ARoundMemberLeaningBackInsideAFaceOfTheCutterIsNotLef
         const endcut::Section* section;
         double past, lean;
         bool sliver;
-    } cases[] = {{&pipe, 0.3, 1, true},  {&pipe, 0.2, 0.5, true},  {&bar, 0.3, 1, true},   {&bar, 0.8, 2, true},
+    } cases[] = {{&pipe, 0.3, 1, true},  {&pipe, 0.2, 0.5, true},  {&bar, 0.3, 1, true},     {&bar, 0.8, 2, true},
                  {&pipe, 0.8, 1, false}, {&bar, 0.45, 0.5, false}, {&pipe, 0.45, 0.5, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.section == &pipe ? "pipe" : "bar") + " past " + std::to_string(c.past) + " lean " +

@@ -2,8 +2,8 @@
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
-#include <BRep_Tool.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -69,7 +69,7 @@ double kernelVolumeAbout(const ModelerBody& body, double x, double y, double z) 
         BRepGProp::VolumeProperties(measured, fixed);
         BRepGProp::VolumeProperties(measured, adaptive, 1e-12);
         return std::abs(fixed.Mass() - adaptive.Mass()) <= 1e-9 * std::abs(adaptive.Mass()) ? fixed.Mass()
-                                                                                           : adaptive.Mass();
+                                                                                            : adaptive.Mass();
     } catch (const Standard_Failure&) {
         return -1;
     }

@@ -1374,8 +1374,8 @@ TopoDS_Shape cutProfile(const TopoDS_Shape& profile, const std::vector<gp_Pln>& 
     builder.MakeCompound(result);
     std::vector<TopoDS_Face> made;
     for (TopExp_Explorer explorer(profile, TopAbs_FACE); explorer.More(); explorer.Next()) {
-        const TopoDS_Face cut = withEdgesReplaced(TopoDS::Face(explorer.Current()),
-                                                  [&](const TopoDS_Edge& edge) { return cutEdge(edge, cuts, seamless); });
+        const TopoDS_Face cut = withEdgesReplaced(
+            TopoDS::Face(explorer.Current()), [&](const TopoDS_Edge& edge) { return cutEdge(edge, cuts, seamless); });
         made.push_back(cut);
         builder.Add(result, cut);
     }
