@@ -393,6 +393,16 @@ TEST_F(CopeCurvedTrials, RandomCopesIntoCurvedTaperedCuttersThatWouldLeavePieces
     }
 }
 
+// A tube 305 by 281 coming square across a haunched round cutter, 696 across at its start narrowing to 512 and 392,
+// on an arc of radius 1677 in a tilted plane, overlaps the cutter, and was handed two cope solids that take nothing
+// from it, with success (537a). Not yet mended: why the lofted cuts miss the tube is not yet known, and no check of
+// the solids handed out sees a cope that leaves the member inside its cutter.
+TEST_F(CopeCurvedTrials, DISABLED_ACopeIntoACurvedHaunchedCutterTakesTheCutterOutOfTheMember) {
+    trials::Trial trial("cope-curved-lofted", 0x97c5cd0fcdae537aull);
+    const trials::Verdict verdict = curvedCope(trial, true);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+}
+
 // Random copes into curved cutters that went wrong, each judged where the member meets the cutter, with a cope that
 // would leave pieces not made: a wide flange 560 deep and a round bar 61 across, each coped obliquely round a round
 // bar on a level arc of radius 4837 and 2620, were left in two pieces (6adb, f544); a pipe 249 across coped obliquely
