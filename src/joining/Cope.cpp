@@ -241,11 +241,27 @@ bool usesPrismTail(int sectionType) {
 
 namespace {
 
+/// The end of a that the cope cuts: the one the approach analysis found, or, with a hint, which leaves the end to the
+/// caller, the one nearer b's path; -1 where the two are as near or cannot be measured.
+int copedEnd(const CopeWork& work, const AcGePoint3d& start, const AcGePoint3d& finish) {
+    if (work.meeting != Meeting::kHinted) return work.end;
+    const AcDbCurve& path = *work.cutter->getExtrudePath();
+    AcGePoint3d nearStart, nearFinish;
+    if (path.getClosestPointTo(start, nearStart) != Acad::eOk ||
+        path.getClosestPointTo(finish, nearFinish) != Acad::eOk)
+        return -1;
+    const double fromStart = start.distanceTo(nearStart), fromFinish = finish.distanceTo(nearFinish);
+    if (fromStart == fromFinish) return -1;
+    return fromStart < fromFinish ? 0 : 1;
+}
+
 /// The volume of the body beyond a's middle, on the side of the end not coped; 0 where none is, -1 where the body
-/// cannot be sliced there.
+/// cannot be sliced there or the coped end is not known.
 double farHalfVolume(const CopeWork& work, const AcDb3dSolid& body) {
     const AcGePoint3d start = work.coped->getStartPoint(), finish = work.coped->getEndPoint();
-    const AcGeVector3d away = work.end == 0 ? finish - start : start - finish;
+    const int end = copedEnd(work, start, finish);
+    if (end < 0) return -1;
+    const AcGeVector3d away = end == 0 ? finish - start : start - finish;
     if (away.isZeroLength()) return -1;
     AcDb3dSolid kept(body);
     AcDb3dSolid* other = nullptr;

@@ -393,6 +393,16 @@ TEST_F(CopeCurvedTrials, RandomCopesIntoCurvedTaperedCuttersThatWouldLeavePieces
     }
 }
 
+// A tube 305 by 281 coming square across a haunched round cutter, 696 across at its start narrowing to 512 and 392,
+// on an arc of radius 1677 in a tilted plane, overlaps the cutter, and was handed two cope solids that take nothing
+// from it, with success (537a). Not yet mended: why the lofted cuts miss the tube is not yet known, and no check of
+// the solids handed out sees a cope that leaves the member inside its cutter.
+TEST_F(CopeCurvedTrials, DISABLED_ACopeIntoACurvedHaunchedCutterTakesTheCutterOutOfTheMember) {
+    trials::Trial trial("cope-curved-lofted", 0x97c5cd0fcdae537aull);
+    const trials::Verdict verdict = curvedCope(trial, true);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+}
+
 // Random copes into curved cutters that went wrong, each judged where the member meets the cutter, with a cope that
 // would leave pieces not made: a wide flange 560 deep and a round bar 61 across, each coped obliquely round a round
 // bar on a level arc of radius 4837 and 2620, were left in two pieces (6adb, f544); a pipe 249 across coped obliquely
@@ -549,6 +559,54 @@ TEST_F(CopeCurvedTrials, AMemberSquareToAnArcFarFromTheOriginOrOfAHugeRadiusIsCo
         {"500 m above the origin", AcGePoint3d(0, 0, 5.0e5), 2620, 0.4, 1.9, 1.2},
         {"1 km beside the origin", AcGePoint3d(1.0e6, 0, 0), 2620, 0.4, 1.9, 1.2},
     });
+}
+
+}  // namespace
+
+namespace {
+
+// A round bar 60 across running out square from a round bar 90 across, on a level arc of radius 2620 or on the line
+// along the arc where they meet, and joined on its axis, is cut back to the bar's face with a hint toward its side as
+// without one, by either of its ends: the cut takes 2 * integral of sqrt(900 - z^2) sqrt(2025 - z^2) over z in
+// (-30, 30) from it (to within the arc's bend, 0.17 across the member). A hint leaves the coped end to the caller: a
+// cope by the member's end was judged as if by its start, its cut as steel taken from the far half, and not made.
+TEST_F(CopeCurvedTrials, AHintedCopeIsJudgedAtTheEndThatMeetsTheCutter) {
+    const double radius = 2620, rod = 30, bar = 45, length = 3000;
+    double removed = 0;
+    const int steps = 20000;
+    for (int i = 0; i < steps; ++i) {
+        const double z = -rod + 2 * rod * (i + 0.5) / steps;
+        removed += 2 * std::sqrt(rod * rod - z * z) * std::sqrt(bar * bar - z * z) * (2 * rod / steps);
+    }
+    const AcGeVector3d out(std::cos(1.2), std::sin(1.2), 0);
+    const AcGePoint3d joint = AcGePoint3d::kOrigin + out * radius;
+    const AcGeVector3d tangent(-out.y, out.x, 0);
+    const endcut::Section cutter{kRoundBar, {{L"DEPTH", 2 * bar}}};
+    for (const bool curved : {true, false}) {
+        auto b = curved ? endcut::memberOn(cutter, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, radius, 0.4, 1.9), 0,
+                                           false)
+                        : endcut::memberOf(cutter, joint - tangent * 1500, joint + tangent * 1500, 0, false);
+        ASSERT_TRUE(b);
+        for (const bool byItsEnd : {false, true}) {
+            for (const AcGeVector3d& hint : {AcGeVector3d(), out}) {
+                SCOPED_TRACE(std::string(curved ? "on the arc" : "on a line") +
+                             (byItsEnd ? ", by its end" : ", by its start") +
+                             (hint.isZeroLength() ? ", no hint" : ", a hint"));
+                auto a =
+                    byItsEnd
+                        ? endcut::memberOf({kRoundBar, {{L"DEPTH", 2 * rod}}}, joint + out * length, joint, 0, false)
+                        : endcut::memberOf({kRoundBar, {{L"DEPTH", 2 * rod}}}, joint, joint + out * length, 0, false);
+                const CopeResult result = cope(*a, *b, 0, 0, hint);
+                const std::unique_ptr<AcDb3dSolid> coped = copedBody(*a, result);
+                if (result.solids.empty() || !coped) {
+                    ADD_FAILURE() << "not coped";
+                    continue;
+                }
+                EXPECT_EQ(trials::kernelSolids(coped->body()), 1);
+                EXPECT_NEAR(massOf(*coped).volume, kPi * rod * rod * length - removed, 0.01 * removed);
+            }
+        }
+    }
 }
 
 }  // namespace
