@@ -500,7 +500,7 @@ TopoDS_Shape withLargeQuadricsAsSplines(const TopoDS_Shape& body, double reach) 
     if (!large) return body;
     BRepTools_Modifier modifier(body, new LargeQuadricsAsSplines(reach));
     if (!modifier.IsDone()) return body;
-    const TopoDS_Shape converted = modifier.ModifiedShape(body);
+    const TopoDS_Shape& converted = modifier.ModifiedShape(body);
     if (converted.IsNull() || !BRepCheck_Analyzer(converted).IsValid()) return body;
     return converted;
 }
