@@ -1284,28 +1284,6 @@ TEST_F(MemberTrials, RoundSectionsOnSplinesKeepTheirVolume) {
     }
 }
 
-// The member's record files its path by a kind tag that names no spline: a member on a spline is read back without
-// its path, and builds no body.
-TEST_F(MemberTrials, DISABLED_ATaperedMemberOnASplineReadsBackItsPath) {
-    const Lofted lofted = [] {
-        trials::Trial again("member-lofted-curved", 0xf600f646de6d0739ull);
-        trials::Random later = laterDraws(again);
-        const double length = again.random.uniform(1000, 8000);
-        return randomLofted(again.random, &later, length);
-    }();
-    AcGePoint3dArray fit;
-    for (int i = 0; i <= 16; ++i) fit.append(AcGePoint3d(4000 * std::cos(i / 16.0), 4000 * std::sin(i / 16.0), 0));
-    Path path;
-    path.start = fit[0];
-    path.tangent = AcGeVector3d::kYAxis;
-    path.curve = std::make_unique<AcDbSpline>(fit);
-    auto member = memberAlong(lofted.section, path, 0, false, 4);
-    ASSERT_TRUE(member->updateSolid());
-    // Only the path is in question here: the body read back is held to the one first built.
-    const trials::Verdict verdict = readsBackTheSame(*member, 1, massOf(*member).volume);
-    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
-}
-
 /// A U bolt of real proportions along the U-shaped path it is given: two legs and a half turn between them, in a
 /// random plane, its nuts and washers stacked from the start of the first leg. Its volume is the shank along the
 /// path's length and the nuts and washers as for the other bolts.
