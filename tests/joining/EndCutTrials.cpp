@@ -156,6 +156,15 @@ double beyond(const AcDb3dSolid& solid, const AcGePlane& plane) {
     return kept.isNull() ? 0 : volume(kept);
 }
 
+/// Whether a cope into a cutter of the type holds the coped end off its faces by the setback: round cutters and those
+/// whose section changes along them are cut round their outline by the gap alone.
+bool takesSetback(int type) {
+    static const std::vector<int> kWithout = {kStructuralPipe,    kRoundBar,        kConcreteCircular,
+                                              kTaperedWideFlange, kTaperedCircular, kHaunchWideFlange,
+                                              kHaunchCircular,    kWallTee,         kWallTaperedTee};
+    return std::find(kWithout.begin(), kWithout.end(), type) == kWithout.end();
+}
+
 struct Placed {
     Section section;
     double rotation;
@@ -229,8 +238,7 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
     const double left = common(coped, b);
     if (measured(left, "overlap with the cutter not measured") && left > tolerance)
         return trials::Verdict::wrong("overlaps the cutter by %.17g", left);
-    const bool round = b.getSectionType() == kStructuralPipe || b.getSectionType() == kRoundBar;
-    const double clearance = setback > 0 && !round ? std::min(gap, setback) : gap;
+    const double clearance = setback > 0 && takesSetback(b.getSectionType()) ? std::min(gap, setback) : gap;
     if (judgeClearance && clearance > 0) {
         AcDb3dSolid grown(b);
         const double margin = std::min(0.25 * clearance, 1.0);
