@@ -272,6 +272,43 @@ TEST_F(CopeLoftedLineTrials, CopesIntoStraightTaperedWallAndConcreteCuttersLeave
     EXPECT_EQ(tally.wrong, 0);
 }
 
+// A tapered wide flange 3000 long along X, 100 deep at one end and 700 at the other, its flanges 200 by 15 and centred
+// on its path, is 340 deep 1200 from its shallow end: its flanges lie 155 to 170 from its axis, their tips 100 out
+// along D. A wide flange 600 deep comes along D with its web across the flanges, its end 50 inside their tips, or at
+// them with a gap of 5. The cutter's copy, lengthened by the beam's depth at its shallow end, would be -20 deep there:
+// it was lengthened all the same with its shallow end kept 100 deep, 400 deep at the beam, and its cut, between
+// flange faces 185 from the axis, left 15,000 mm3 of the web inside the flanges, or in the gap. The copy is now
+// lengthened only half way to where its slopes come to nothing (250, where it is 50 deep): the cut follows the flanges.
+// Found as cope-lofted-line 0x48cd40b0be6620a2: a beam 619 deep at the tips of a tapered flange 122 to 886 deep.
+TEST_F(CopeLoftedLineTrials, ACutterLengthenedPastWhereItsTaperComesToNothingStillCutsAlongItsFlanges) {
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 600}, {L"WIDTH", 200}, {L"TF", 15}, {L"TW", 10}}};
+    const struct {
+        bool shallowAtStart;
+        double inside, gap;
+    } cases[] = {{true, 50, 0}, {true, 0, 5}, {false, 50, 0}, {false, 0, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shallowAtStart ? "shallow start" : "shallow end") + ", " + std::to_string(c.inside) +
+                     " inside, gap " + std::to_string(c.gap));
+        const endcut::Section cutter{kTaperedWideFlange,
+                                     {{L"DEPTHST", c.shallowAtStart ? 100.0 : 700.0},
+                                      {L"DEPTHEND", c.shallowAtStart ? 700.0 : 100.0},
+                                      {L"BF_TOP", 200},
+                                      {L"TF_TOP", 15},
+                                      {L"BF_BOTTOM", 200},
+                                      {L"TF_BOTOM", 15},
+                                      {L"TW", 10}}};
+        auto b = endcut::memberOf(cutter, AcGePoint3d::kOrigin, AcGePoint3d(3000, 0, 0), 0, false);
+        const AcGeVector3d d = b->getDirection().normal();
+        ASSERT_TRUE(d.isEqualTo(-AcGeVector3d::kYAxis));
+        const double at = c.shallowAtStart ? 1200 : 1800;
+        const AcGePoint3d joined = AcGePoint3d(at, 0, 0) + d * (100 - c.inside);
+        auto a = endcut::memberOf(beam, joined, joined + d * 1500, 0, false);
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, c.gap, AcGePlane(joined + d * 750, d), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
+
 }  // namespace
 
 namespace {
