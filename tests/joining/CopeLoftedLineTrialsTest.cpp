@@ -152,12 +152,12 @@ Drawn drawCope(trials::Trial& trial) {
                                    : family == 4 ? randomWall(r)
                                                  : randomConcrete(r);
     const bool wall = isWall(cutter.type);
-    // A wall stands on its path whatever the path's slope; it runs level or rises gently.
     double cutterRotation = 0;
     if (!wall && r.chance(0.5)) cutterRotation = kPi / 2 * r.integer(1, 3);
     if (!wall && r.chance(0.2)) cutterRotation = r.uniform(0, 2 * kPi);
     const bool cutterMirrored = r.chance(0.3);
     AcGeVector3d along = r.direction();
+    // A wall stands upright on its path whatever the path's slope; it runs level or rises gently.
     if (wall) {
         const double heading = r.uniform(0, 2 * kPi);
         const double slope = r.chance(0.6) ? 0.0 : r.uniform(-30, 30) * kPi / 180;
@@ -340,6 +340,47 @@ TEST_F(CopeLoftedLineTrials, ACopeThatWouldTakeTheWholeMemberIsNotMade) {
     trials::Trial found("cope-lofted-line", 0x30bfb5a9c47f42f6ull);
     const trials::Verdict again = loftedLineCope(found);
     EXPECT_EQ(again.kind, trials::Verdict::Kind::refused) << again.why << "\n" << found.inputs();
+}
+
+}  // namespace
+
+namespace {
+
+// A tee wall 2000 high on a flange 400 wide and 100 thick, its stem 200 thick centred on its path, rises at 30 degrees
+// along X from the origin, 3000 long. Its outlines stand upright at its ends and its body runs on from the first along
+// the path. A round bar 100 across comes down along the member's vertical (-sin 30, 0, cos 30), square to the path,
+// 800 along it, its end 200 along its axis above the path, inside the stem, which it leaves through the wall's start
+// face 800 / tan 30 = 1386 above the path. The lofts of the face cut ran between chains drawn in the upright outlines
+// and closed square to the path: from the section square to the path through the top of the start outline,
+// 2000 sin 30 = 1000 along it less the 100 by which the cutter's copy is lengthened, and the bar, 800 along, was left
+// inside the wall. Laid into the sections square to the path at its ends, they follow the body. Found as
+// cope-lofted-line 0x44272b8853ed6c36: a round bar 96 across coming down into a tee wall 2773 high rising at 27
+// degrees, 1,824,937 mm3 of it left inside the wall.
+TEST_F(CopeLoftedLineTrials, ACopeIntoARisingWallFollowsTheWallsBody) {
+    const endcut::Section wall{
+        kWallTee,
+        {{L"DEPTH", 2000}, {L"WIDTH", 400}, {L"TF", 100}, {L"FLANGELEFTWIDTH", 100}, {L"FLANGERIGHTWIDTH", 100}}};
+    const endcut::Section bar{kRoundBar, {{L"DEPTH", 100}}};
+    const double slope = kPi / 6;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), up(-std::sin(slope), 0, std::cos(slope));
+    for (const double gap : {0.0, 5.0}) {
+        SCOPED_TRACE("gap " + std::to_string(gap));
+        auto b = endcut::memberOf(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 3000, 0, false);
+        auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(1);
+        data->setPosInsertion(1);
+        b->updateSolid();
+        ASSERT_TRUE(b->getVVertical().normal().isEqualTo(up, AcGeTol()));
+        const AcGePoint3d joined = AcGePoint3d::kOrigin + along * 800 + up * 200;
+        auto a = endcut::memberOf(bar, joined, joined + up * 4000, 0, false);
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + up * 2000, up), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+    trials::Trial found("cope-lofted-line", 0x44272b8853ed6c36ull);
+    const trials::Verdict again = loftedLineCope(found);
+    EXPECT_EQ(again.kind, trials::Verdict::Kind::right) << again.why << "\n" << found.inputs();
 }
 
 }  // namespace
