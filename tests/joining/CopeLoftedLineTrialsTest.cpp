@@ -348,14 +348,19 @@ namespace {
 
 // A tee wall 2000 high on a flange 400 wide and 100 thick, its stem 200 thick centred on its path, rises at 30 degrees
 // along X from the origin, 3000 long. Its outlines stand upright at its ends and its body runs on from the first along
-// the path. A round bar 100 across comes down along the member's vertical (-sin 30, 0, cos 30), square to the path,
-// 800 along it, its end 200 along its axis above the path, inside the stem, which it leaves through the wall's start
-// face 800 / tan 30 = 1386 above the path. The lofts of the face cut ran between chains drawn in the upright outlines
-// and closed square to the path: from the section square to the path through the top of the start outline,
-// 2000 sin 30 = 1000 along it less the 100 by which the cutter's copy is lengthened, and the bar, 800 along, was left
-// inside the wall. Laid into the sections square to the path at its ends, they follow the body. Found as
-// cope-lofted-line 0x44272b8853ed6c36: a round bar 96 across coming down into a tee wall 2773 high rising at 27
-// degrees, 1,824,937 mm3 of it left inside the wall.
+// the path: it reaches along the path from 0 to 3000 + 2000 sin 30 = 4000. A round bar 100 across comes down along the
+// member's vertical (-sin 30, 0, cos 30), square to the path. 800 along it, its end 200 along its axis above the path
+// lies inside the stem, which it leaves through the wall's start face 800 / tan 30 = 1386 above the path; 3500 along,
+// past the path's end, its end 1200 above the path lies inside the top of the stem, which reaches back there past
+// the end face from 500 / tan 30 = 866 to 2000 cos 30 = 1732 above the path. The lofts of the face cut ran between
+// chains drawn in the upright outlines and closed square to the path: from the section square to the path through the
+// top of the start outline, 1000 along it less the 100 by which the cutter's copy is lengthened there, and both bars
+// were left inside the wall (the first found as cope-lofted-line 0x44272b8853ed6c36, a round bar 96 across coming
+// down into a tee wall 2773 high rising at 27 degrees, 1,824,937 mm3 of it left inside). Laid into the sections square
+// to the path through the path's ends, the lofts still stopped 100 past the path's end and missed the second. Laid
+// into those through the lowest point of the start outline and the highest of the end outline, they take in the body
+// (0xc3961d4d81399740, a tube coped obliquely into a tee wall rising at 24 degrees, and 0xb9e9e489ab4771c1, a cone
+// into one falling at 29 degrees, left 1,249,360 and 1,855,417 mm3 inside).
 TEST_F(CopeLoftedLineTrials, ACopeIntoARisingWallFollowsTheWallsBody) {
     const endcut::Section wall{
         kWallTee,
@@ -363,8 +368,10 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoARisingWallFollowsTheWallsBody) {
     const endcut::Section bar{kRoundBar, {{L"DEPTH", 100}}};
     const double slope = kPi / 6;
     const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), up(-std::sin(slope), 0, std::cos(slope));
-    for (const double gap : {0.0, 5.0}) {
-        SCOPED_TRACE("gap " + std::to_string(gap));
+    const struct { double at, above, gap; } cases[] = {{800, 200, 0}, {800, 200, 5}, {3500, 1200, 0}, {3500, 1200, 5}};
+    for (const auto& c : cases) {
+        const double gap = c.gap;
+        SCOPED_TRACE(std::to_string(c.at) + " along, gap " + std::to_string(gap));
         auto b = endcut::memberOf(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 3000, 0, false);
         auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
         ASSERT_NE(data, nullptr);
@@ -372,15 +379,17 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoARisingWallFollowsTheWallsBody) {
         data->setPosInsertion(1);
         b->updateSolid();
         ASSERT_TRUE(b->getVVertical().normal().isEqualTo(up, AcGeTol()));
-        const AcGePoint3d joined = AcGePoint3d::kOrigin + along * 800 + up * 200;
+        const AcGePoint3d joined = AcGePoint3d::kOrigin + along * c.at + up * c.above;
         auto a = endcut::memberOf(bar, joined, joined + up * 4000, 0, false);
         trials::Trial trial("cope-lofted-line", 0);
         const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + up * 2000, up), 0);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
     }
-    trials::Trial found("cope-lofted-line", 0x44272b8853ed6c36ull);
-    const trials::Verdict again = loftedLineCope(found);
-    EXPECT_EQ(again.kind, trials::Verdict::Kind::right) << again.why << "\n" << found.inputs();
+    for (const uint64_t seed : {0x44272b8853ed6c36ull, 0xc3961d4d81399740ull, 0xb9e9e489ab4771c1ull}) {
+        trials::Trial found("cope-lofted-line", seed);
+        const trials::Verdict again = loftedLineCope(found);
+        EXPECT_EQ(again.kind, trials::Verdict::Kind::right) << again.why << "\n" << found.inputs();
+    }
 }
 
 }  // namespace
