@@ -287,6 +287,11 @@ void checkPieces(CopeWork& work) {
             return;
         }
     }
+    // Cope solids that take the whole member take its far half with the rest.
+    if (body.isNull()) {
+        work.farHalfCut = true;
+        return;
+    }
     const double farAfter = farHalfVolume(work, body);
     if (farBefore > 0 && farAfter >= 0) work.farHalfCut = farBefore - farAfter > std::max(1e-3, 1e-7 * farBefore);
     AcArray<AcDb3dSolid*> apart;

@@ -82,10 +82,43 @@ bool isWall(int type) {
     return type == kWallTee || type == kWallTaperedTee;
 }
 
+/// A wall's station outlines stand upright at the ends of its path whatever the path's slope, and its body runs on
+/// from its start outline along the path: on a rising straight path its section square to the path is that outline
+/// moved along the path into the section, and the body reaches along the path from the lowest point of its start
+/// outline, along it, to the highest of its end outline. The two chains are laid so into the sections square to the
+/// path there, where the lofts between them must stand to take in the body; on a level path they lie there already.
+void layIntoSections(const CopeWork& work, AcArray<AcGePoint3dArray>& chains) {
+    const AcDbLine* line = AcDbLine::cast(work.cutterPath);
+    SteelComponentData* data = work.cutterCopy->get_steel_data_for_read();
+    if (line == nullptr || data == nullptr || chains.length() != 2) return;
+    const AcGeVector3d along = (line->endPoint() - line->startPoint()).normal();
+    AcGePoint3d ends[2] = {line->startPoint(), line->endPoint()};
+    for (int i = 0; i < 2; ++i) {
+        AcGePoint3dArray outline;
+        if (data->getCollectionMeshAt(i, outline) != 1) continue;
+        double reach = 0.0;
+        for (const AcGePoint3d& point : outline) {
+            const double off = (point - ends[i]).dotProduct(along);
+            reach = i == 0 ? std::min(reach, off) : std::max(reach, off);
+        }
+        ends[i] += along * reach;
+    }
+    const double tolerance = 1e-9 * std::max(1.0, line->startPoint().distanceTo(line->endPoint()));
+    for (int i = 0; i < 2; ++i) {
+        for (AcGePoint3d& point : chains[i]) {
+            const double off = (point - ends[i]).dotProduct(along);
+            if (std::abs(off) > tolerance) point -= along * off;
+        }
+    }
+}
+
 AcArray<AcGePoint3dArray> stationChains(CopeWork& work, int caseCode) {
     VantrelSteelComponent* copy = work.cutterCopy.get();
     if (isWall(work.sectionType)) {
-        return DbxUtils::GetListPointAtSectionForWallMember(copy, work.vertical, work.direction, caseCode, work.size);
+        AcArray<AcGePoint3dArray> chains =
+            DbxUtils::GetListPointAtSectionForWallMember(copy, work.vertical, work.direction, caseCode, work.size);
+        layIntoSections(work, chains);
+        return chains;
     }
     return DbxUtils::GetListPointAtSectionForTaperedHaunchMember(copy, work.vertical, work.direction, caseCode,
                                                                  work.size);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDb3dPolyline.h"
@@ -10,6 +11,7 @@
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/profiles/StationKeys.h"
 
 using geometry_support::copyOf;
 
@@ -67,6 +69,35 @@ bool extendAlongPath(CopeWork& work) {
     return true;
 }
 
+/// How far a tapered or haunched member of the length can be lengthened at its start or its end with its slopes
+/// carried on before the depth or diameter that narrows toward that end comes to nothing; unbounded where nothing
+/// narrows there. Lengthened farther, the member keeps its end's dimension over the longer path, and its section
+/// changes along its whole run.
+double roomToNarrow(SteelComponentData& data, bool atStart, double length) {
+    using namespace profilekey;
+    const double unbounded = std::numeric_limits<double>::infinity();
+    const auto toNothing = [unbounded](double end, double other, double run) {
+        return run > 0.0 && end < other ? run * end / (other - end) : unbounded;
+    };
+    const auto key = [&data](const CString& name) { return data.GetDoubleValueAtField(name); };
+    switch (data.get_section_type()) {
+        case kTaperedWideFlange:
+            return atStart ? toNothing(key(kStartDepth), key(kEndDepth), length)
+                           : toNothing(key(kEndDepth), key(kStartDepth), length);
+        case kTaperedCircular:
+            return atStart ? toNothing(key(kStartDiameter), key(kEndDiameter), length)
+                           : toNothing(key(kEndDiameter), key(kStartDiameter), length);
+        case kHaunchWideFlange:
+            if (key(atStart ? kHaunchStartLength : kHaunchEndLength) > 0.0) return unbounded;
+            return toNothing(key(atStart ? kHaunchStartDepth : kHaunchEndDepth), key(kHaunchDepth),
+                             key(atStart ? kHaunchStartTransition : kHaunchEndTransition));
+        case kHaunchCircular:
+            return toNothing(key(atStart ? kHaunchStartDiameter : kHaunchEndDiameter), key(kHaunchMiddleDiameter),
+                             key(atStart ? kConeStartLength : kConeEndLength));
+        default: return unbounded;
+    }
+}
+
 }  // namespace
 
 bool prepareCutter(CopeWork& work) {
@@ -81,8 +112,12 @@ bool prepareCutter(CopeWork& work) {
         const int end = DbxUtils::GetPositionToExtendComponent(b, work.coped);
         if (isTeeWall(type)) {
             DbxUtils::ExtendWallComponent(work.cutterCopy.get(), work.size, end);
-        } else {
-            DbxUtils::ExtendTaperedHaunchComponent(work.cutterCopy.get(), work.size, end, true);
+        } else if (SteelComponentData* data = work.cutterCopy->get_steel_data_for_write(); data != nullptr) {
+            // Only as far as its slopes carry on, half way to where its narrowing end would come to nothing: a copy
+            // lengthened past that keeps its end's dimension over the longer run and no longer lies where b does.
+            const double room =
+                roomToNarrow(*data, end == kMemberStart, DbxUtils::GetLengthOfAcdbCurve(b->GetPathExtrude()));
+            DbxUtils::ExtendTaperedHaunchComponent(work.cutterCopy.get(), std::min(work.size, room / 2), end, true);
         }
         work.cutterPath = work.cutterCopy->getExtrudePath();
     } else if (isPlateCutter(type)) {

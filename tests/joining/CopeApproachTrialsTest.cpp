@@ -61,23 +61,6 @@ Placing randomPlacing(trials::Random& r) {
     return p;
 }
 
-/// Judges the cope of a, joined at `joined` and running `length` along `away`. A cope cuts the end of a toward which
-/// b's base point lies from a's middle, seen in b's cross-section: the joined end, unless a is so short, and its
-/// joined end so far past b's axis, that its middle lies past b's base point too. Then its far end is the one coped,
-/// and its joined half must be left whole.
-trials::Verdict judgeApproach(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
-                              double setback, const AcGePoint3d& joined, const AcGeVector3d& away, double length,
-                              bool joinedAtStart) {
-    const AcGePoint3d middle = joined + away * (length / 2);
-    const AcGeVector3d normal = b.getNormal().normal();
-    const AcGeVector3d seen = away - normal * away.dotProduct(normal);
-    const bool pastB = (middle - b.GetBasePointToDrawFromInsertPoint()).dotProduct(seen) < 0;
-    if (pastB) trial.note("its middle lies past the cutter's base point: its far end is coped");
-    const int joinedEnd = joinedAtStart ? 0 : 1;
-    return endcut::judgeCope(trial, a, b, gap, AcGePlane(middle, pastB ? -away : away),
-                             pastB ? 1 - joinedEnd : joinedEnd, setback);
-}
-
 trials::Verdict approachCope(trials::Trial& trial) {
     trials::Random& r = trial.random;
     const Placing cutter = randomPlacing(r);
@@ -145,7 +128,7 @@ trials::Verdict approachCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);
-    return judgeApproach(trial, *a, *b, gap, setback, joined, away, length, joinedAtStart);
+    return endcut::judgeApproach(trial, *a, *b, gap, setback, joined, away, length, joinedAtStart);
 }
 
 /// A member coming along the cutter's vertical or its direction up to 6 degrees off, with a setback, where the cuts
@@ -198,35 +181,7 @@ trials::Verdict tiltedCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);
-    return judgeApproach(trial, *a, *b, gap, setback, joined, away, length, joinedAtStart);
-}
-
-/// A tapered or haunched round member, narrowing or widening toward either end, perhaps hollow, on a run of the length.
-endcut::Section randomStationedSection(trials::Random& r, double length) {
-    endcut::Section s;
-    const double wall = r.chance(0.5) ? 0.0 : r.uniform(2, 8);
-    if (r.chance(0.5)) {
-        const double start = r.uniform(30, 300);
-        const double end = r.uniform(30, 300);
-        s.type = kTaperedCircular;
-        s.keys = {{L"DIAS", start}, {L"DIAE", end}, {L"THK_CONE", wall}};
-        s.name = "tapered circular";
-    } else {
-        const double start = r.uniform(30, 300);
-        const double middle = r.uniform(30, 300);
-        const double end = r.uniform(30, 300);
-        const double startCone = r.uniform(0, 0.45) * length;
-        const double endCone = r.uniform(0, 0.45) * length;
-        s.type = kHaunchCircular;
-        s.keys = {{L"DIA_START", start},
-                  {L"DIA_MIDDLE", middle},
-                  {L"DIA_END", end},
-                  {L"CONE_LENGTH_START", startCone},
-                  {L"CONE_LENGTH_END", endCone},
-                  {L"THK", wall}};
-        s.name = "haunched circular";
-    }
-    return s;
+    return endcut::judgeApproach(trial, *a, *b, gap, setback, joined, away, length, joinedAtStart);
 }
 
 /// A tapered or haunched round member coming along the cutter's vertical, along its direction or obliquely, the edge
@@ -282,7 +237,7 @@ trials::Verdict stationedCope(trials::Trial& trial) {
     const bool shortMember = r.chance(0.3);
     const double length = shortMember ? r.uniform(1.5, 4) * reachB / std::max(sine, 0.2)
                                       : 2 * (3 * reachB + 900) / std::max(sine, 0.2) + r.uniform(500, 1500);
-    const endcut::Section coped = randomStationedSection(r, length);
+    const endcut::Section coped = endcut::randomStationedSection(r, length);
     const bool joinedAtStart = r.chance(0.5);
     const double joinedDiameter = coped.type == kTaperedCircular ? coped.keys[joinedAtStart ? 0 : 1].second
                                                                  : coped.keys[joinedAtStart ? 0 : 2].second;
@@ -307,7 +262,7 @@ trials::Verdict stationedCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);
-    return judgeApproach(trial, *a, *b, gap, setback, joined, away, length, joinedAtStart);
+    return endcut::judgeApproach(trial, *a, *b, gap, setback, joined, away, length, joinedAtStart);
 }
 
 /// A pipe, or a tapered or haunched tube, about as wide as a channel is deep, coming at 15 to 35 degrees to the

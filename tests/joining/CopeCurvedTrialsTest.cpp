@@ -36,65 +36,6 @@ std::string keysOf(const endcut::Section& section) {
     return keys;
 }
 
-/// A tapered or haunched wide flange or round section for a member `length` long, in rolled proportions.
-endcut::Section randomTapered(trials::Random& r, double length) {
-    const int kind = r.integer(0, 3);
-    if (kind == 0 || kind == 1) {
-        const double top = r.uniform(100, 400), bottom = top * r.uniform(0.6, 1.0);
-        const double topFlange = top * r.uniform(0.05, 0.1), bottomFlange = bottom * r.uniform(0.05, 0.1);
-        const double web = std::min(topFlange, bottomFlange) * r.uniform(0.5, 0.8);
-        const double least = topFlange + bottomFlange + 50;
-        if (kind == 0) {
-            const double start = r.uniform(least, 900), end = r.uniform(least, 900);
-            return {kTaperedWideFlange,
-                    {{L"DEPTHST", start},
-                     {L"DEPTHEND", end},
-                     {L"BF_TOP", top},
-                     {L"TF_TOP", topFlange},
-                     {L"BF_BOTTOM", bottom},
-                     {L"TF_BOTOM", bottomFlange},
-                     {L"TW", web}},
-                    0,
-                    "tapered wide flange"};
-        }
-        const double ds = r.uniform(least, 900), dh = r.uniform(least, 900), de = r.uniform(least, 900);
-        const double ls = length * r.uniform(0, 0.2), gradeStart = length * r.uniform(0.05, 0.25);
-        const double le = length * r.uniform(0, 0.2), gradeEnd = length * r.uniform(0.05, 0.25);
-        return {kHaunchWideFlange,
-                {{L"DS", ds},
-                 {L"DH", dh},
-                 {L"DE", de},
-                 {L"LS", ls},
-                 {L"GRADST", gradeStart},
-                 {L"LE", le},
-                 {L"GRADED", gradeEnd},
-                 {L"BF_TOP", top},
-                 {L"TF_TOP", topFlange},
-                 {L"BF_BOT", bottom},
-                 {L"TF_BOT", bottomFlange},
-                 {L"TW", web}},
-                0,
-                "haunched wide flange"};
-    }
-    if (kind == 2) {
-        const double start = r.uniform(100, 700), end = r.uniform(100, 700);
-        const double wall = std::min(start, end) * r.uniform(0.03, 0.1);
-        return {kTaperedCircular, {{L"DIAS", start}, {L"DIAE", end}, {L"THK_CONE", wall}}, 0, "tapered circular"};
-    }
-    const double start = r.uniform(100, 700), middle = r.uniform(100, 700), end = r.uniform(100, 700);
-    const double wall = std::min(start, std::min(middle, end)) * r.uniform(0.03, 0.1);
-    const double coneStart = length * r.uniform(0.05, 0.45), coneEnd = length * r.uniform(0.05, 0.45);
-    return {kHaunchCircular,
-            {{L"DIA_START", start},
-             {L"DIA_MIDDLE", middle},
-             {L"DIA_END", end},
-             {L"CONE_LENGTH_START", coneStart},
-             {L"CONE_LENGTH_END", coneEnd},
-             {L"THK", wall}},
-            0,
-            "haunched circular"};
-}
-
 /// A circle about `centre` in the plane square to the unit `normal`.
 struct Circle {
     AcGePoint3d centre;
@@ -139,7 +80,7 @@ const char* nameOf(Approach approach) {
 trials::Verdict curvedCope(trials::Trial& trial, bool lofted) {
     trials::Random& r = trial.random;
     const double arcLength = r.uniform(2000, 4000);
-    const endcut::Section cutterSection = lofted ? randomTapered(r, arcLength) : endcut::randomSection(r);
+    const endcut::Section cutterSection = lofted ? endcut::randomTapered(r, arcLength) : endcut::randomSection(r);
     const endcut::Section copedSection = endcut::randomSection(r);
     const double cutterRotation = r.chance(0.5) ? 0.0 : kPi / 2 * r.integer(1, 3);
     const bool cutterMirrored = r.chance(0.3);

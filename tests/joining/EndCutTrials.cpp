@@ -156,6 +156,15 @@ double beyond(const AcDb3dSolid& solid, const AcGePlane& plane) {
     return kept.isNull() ? 0 : volume(kept);
 }
 
+/// Whether a cope into a cutter of the type holds the coped end off its faces by the setback: round cutters and those
+/// whose section changes along them are cut round their outline by the gap alone.
+bool takesSetback(int type) {
+    static const std::vector<int> kWithout = {kStructuralPipe,    kRoundBar,        kConcreteCircular,
+                                              kTaperedWideFlange, kTaperedCircular, kHaunchWideFlange,
+                                              kHaunchCircular,    kWallTee,         kWallTaperedTee};
+    return std::find(kWithout.begin(), kWithout.end(), type) == kWithout.end();
+}
+
 struct Placed {
     Section section;
     double rotation;
@@ -229,8 +238,7 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
     const double left = common(coped, b);
     if (measured(left, "overlap with the cutter not measured") && left > tolerance)
         return trials::Verdict::wrong("overlaps the cutter by %.17g", left);
-    const bool round = b.getSectionType() == kStructuralPipe || b.getSectionType() == kRoundBar;
-    const double clearance = setback > 0 && !round ? std::min(gap, setback) : gap;
+    const double clearance = setback > 0 && takesSetback(b.getSectionType()) ? std::min(gap, setback) : gap;
     if (judgeClearance && clearance > 0) {
         AcDb3dSolid grown(b);
         const double margin = std::min(0.25 * clearance, 1.0);
@@ -430,6 +438,104 @@ trials::Verdict sliceTrial(trials::Trial& trial) {
         return trials::Verdict::wrong("far part %.17g", farPart);
     }
     return trials::Verdict::right();
+}
+
+Section randomTapered(trials::Random& r, double length) {
+    const int kind = r.integer(0, 3);
+    if (kind == 0 || kind == 1) {
+        const double top = r.uniform(100, 400), bottom = top * r.uniform(0.6, 1.0);
+        const double topFlange = top * r.uniform(0.05, 0.1), bottomFlange = bottom * r.uniform(0.05, 0.1);
+        const double web = std::min(topFlange, bottomFlange) * r.uniform(0.5, 0.8);
+        const double least = topFlange + bottomFlange + 50;
+        if (kind == 0) {
+            const double start = r.uniform(least, 900), end = r.uniform(least, 900);
+            return {kTaperedWideFlange,
+                    {{L"DEPTHST", start},
+                     {L"DEPTHEND", end},
+                     {L"BF_TOP", top},
+                     {L"TF_TOP", topFlange},
+                     {L"BF_BOTTOM", bottom},
+                     {L"TF_BOTOM", bottomFlange},
+                     {L"TW", web}},
+                    0,
+                    "tapered wide flange"};
+        }
+        const double ds = r.uniform(least, 900), dh = r.uniform(least, 900), de = r.uniform(least, 900);
+        const double ls = length * r.uniform(0, 0.2), gradeStart = length * r.uniform(0.05, 0.25);
+        const double le = length * r.uniform(0, 0.2), gradeEnd = length * r.uniform(0.05, 0.25);
+        return {kHaunchWideFlange,
+                {{L"DS", ds},
+                 {L"DH", dh},
+                 {L"DE", de},
+                 {L"LS", ls},
+                 {L"GRADST", gradeStart},
+                 {L"LE", le},
+                 {L"GRADED", gradeEnd},
+                 {L"BF_TOP", top},
+                 {L"TF_TOP", topFlange},
+                 {L"BF_BOT", bottom},
+                 {L"TF_BOT", bottomFlange},
+                 {L"TW", web}},
+                0,
+                "haunched wide flange"};
+    }
+    if (kind == 2) {
+        const double start = r.uniform(100, 700), end = r.uniform(100, 700);
+        const double wall = std::min(start, end) * r.uniform(0.03, 0.1);
+        return {kTaperedCircular, {{L"DIAS", start}, {L"DIAE", end}, {L"THK_CONE", wall}}, 0, "tapered circular"};
+    }
+    const double start = r.uniform(100, 700), middle = r.uniform(100, 700), end = r.uniform(100, 700);
+    const double wall = std::min(start, std::min(middle, end)) * r.uniform(0.03, 0.1);
+    const double coneStart = length * r.uniform(0.05, 0.45), coneEnd = length * r.uniform(0.05, 0.45);
+    return {kHaunchCircular,
+            {{L"DIA_START", start},
+             {L"DIA_MIDDLE", middle},
+             {L"DIA_END", end},
+             {L"CONE_LENGTH_START", coneStart},
+             {L"CONE_LENGTH_END", coneEnd},
+             {L"THK", wall}},
+            0,
+            "haunched circular"};
+}
+
+Section randomStationedSection(trials::Random& r, double length) {
+    Section s;
+    const double wall = r.chance(0.5) ? 0.0 : r.uniform(2, 8);
+    if (r.chance(0.5)) {
+        const double start = r.uniform(30, 300);
+        const double end = r.uniform(30, 300);
+        s.type = kTaperedCircular;
+        s.keys = {{L"DIAS", start}, {L"DIAE", end}, {L"THK_CONE", wall}};
+        s.name = "tapered circular";
+    } else {
+        const double start = r.uniform(30, 300);
+        const double middle = r.uniform(30, 300);
+        const double end = r.uniform(30, 300);
+        const double startCone = r.uniform(0, 0.45) * length;
+        const double endCone = r.uniform(0, 0.45) * length;
+        s.type = kHaunchCircular;
+        s.keys = {{L"DIA_START", start},
+                  {L"DIA_MIDDLE", middle},
+                  {L"DIA_END", end},
+                  {L"CONE_LENGTH_START", startCone},
+                  {L"CONE_LENGTH_END", endCone},
+                  {L"THK", wall}};
+        s.name = "haunched circular";
+    }
+    return s;
+}
+
+trials::Verdict judgeApproach(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
+                              double setback, const AcGePoint3d& joined, const AcGeVector3d& away, double length,
+                              bool joinedAtStart) {
+    const AcGePoint3d middle = joined + away * (length / 2);
+    const AcGeVector3d normal = b.getNormal().normal();
+    const AcGeVector3d seen = away - normal * away.dotProduct(normal);
+    const bool pastB = (middle - b.GetBasePointToDrawFromInsertPoint()).dotProduct(seen) < 0;
+    if (pastB) trial.note("its middle lies past the cutter's base point: its far end is coped");
+    const int joinedEnd = joinedAtStart ? 0 : 1;
+    return judgeCope(trial, a, b, gap, AcGePlane(middle, pastB ? -away : away), pastB ? 1 - joinedEnd : joinedEnd,
+                     setback);
 }
 
 }  // namespace endcut

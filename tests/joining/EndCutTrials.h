@@ -22,6 +22,12 @@ struct Section {
 Section randomSection(trials::Random& random);
 Section randomSection(trials::Random& random, int type);
 
+/// A tapered or haunched wide flange or round section for a member `length` long, in rolled proportions.
+Section randomTapered(trials::Random& random, double length);
+
+/// A tapered or haunched round member, narrowing or widening toward either end, perhaps hollow, on a run of the length.
+Section randomStationedSection(trials::Random& random, double length);
+
 /// A member of the section along the line, turned about its axis and perhaps mirrored. The caller owns it; its
 /// body is built.
 std::unique_ptr<VantrelSteelComponent> memberOf(const Section& section, const AcGePoint3d& start,
@@ -35,11 +41,19 @@ std::unique_ptr<VantrelSteelComponent> memberOn(const Section& section, std::uni
 /// valid solid clear of b, and of b grown by the clearance less a margin, changed only on the near side of `farHalf`
 /// (whose normal points to a's far end) and reported as coped at `joinedEnd`; or no cope solid at all. The
 /// clearance is the gap, or the setback where that is smaller: a setback holds a's end that far off the faces of b
-/// that the cut follows, in place of the gap, and round cutters have no setback. Without `judgeClearance` the
-/// clearance is not judged: the modeler cannot grow a tapered or haunched member on a curve in time, and grinds for
-/// seconds on it.
+/// that the cut follows, in place of the gap; round cutters and those whose section changes along them (tapered,
+/// haunched, tee walls) have no setback. Without `judgeClearance` the clearance is not judged: the modeler cannot grow
+/// a tapered or haunched member on a curve in time, and grinds for seconds on it.
 trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
                           const AcGePlane& farHalf, int joinedEnd, double setback = 0, bool judgeClearance = true);
+
+/// Judges the cope of a, joined at `joined` and running `length` along `away`. A cope cuts the end of a toward which
+/// b's base point lies from a's middle, seen in b's cross-section: the joined end, unless a is so short, and its
+/// joined end so far past b's axis, that its middle lies past b's base point too. Then its far end is the one coped,
+/// and its joined half must be left whole.
+trials::Verdict judgeApproach(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
+                              double setback, const AcGePoint3d& joined, const AcGeVector3d& away, double length,
+                              bool joinedAtStart);
 
 /// A cope of a random member into another meeting it at a random angle and offset, as the application makes it.
 trials::Verdict copeTrial(trials::Trial& trial);

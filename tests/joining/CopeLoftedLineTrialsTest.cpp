@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CopeFixture.h"
+#include "EndCutTrials.h"
+#include "trials/Trials.h"
+#include "vantrel/sections/CWallSection.h"
+
+// Copes into straight cutters whose section changes along them or that are not steel: tapered and haunched wide
+// flanges and round members, rectangular, tee and tapered tee walls, round and rectangular concrete. The coped members
+// are of every everyday section and tapered or haunched round ones, approached square, obliquely, along the cutter's
+// vertical and along its direction, their joined ends inside the cutter, at its face, just clear of it or past its
+// axis.
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class CopeLoftedLineTrials : public MemberTest {};
+
+std::string keysOf(const endcut::Section& section) {
+    std::string keys;
+    char buffer[64];
+    for (const auto& [key, value] : section.keys) {
+        std::snprintf(buffer, sizeof buffer, " %ls=%.17g", key, value);
+        keys += buffer;
+    }
+    return keys;
+}
+
+/// A wall: rectangular, or standing on a flange with a straight or a leaning stem, as tall as a storey.
+endcut::Section randomWall(trials::Random& r) {
+    const int kind = r.integer(0, 2);
+    const double depth = r.uniform(800, 3200);
+    if (kind == 0) {
+        const double width = r.uniform(150, 400);
+        return {kWallRectangle, {{L"DEPTH", depth}, {L"WIDTH", width}}, 0, "rectangular wall"};
+    }
+    const double width = r.uniform(400, 1200), flange = r.uniform(100, 300);
+    const double left = width * r.uniform(0.1, 0.35), right = width * r.uniform(0.1, 0.35);
+    endcut::Section s{kWallTee,
+                      {{L"DEPTH", depth},
+                       {L"WIDTH", width},
+                       {L"TF", flange},
+                       {L"FLANGELEFTWIDTH", left},
+                       {L"FLANGERIGHTWIDTH", right}},
+                      0,
+                      "tee wall"};
+    if (kind == 2) {
+        // Each side leans in by at most 0.4 of the stem's foot over the stem's height.
+        const double most = std::atan(0.4 * (width - left - right) / (depth - flange)) * 180 / kPi;
+        const double leftAngle = r.uniform(0, most), rightAngle = r.uniform(0, most);
+        s.type = kWallTaperedTee;
+        s.keys.push_back({L"LEFTANGLE", leftAngle});
+        s.keys.push_back({L"RIGHTANGLE", rightAngle});
+        s.name = "tapered tee wall";
+    }
+    return s;
+}
+
+endcut::Section randomConcrete(trials::Random& r) {
+    if (r.chance(0.5)) {
+        const double diameter = r.uniform(200, 1000);
+        return {kConcreteCircular, {{L"DEPTH", diameter}}, 0, "concrete circle"};
+    }
+    const double depth = r.uniform(200, 1000), width = r.uniform(200, 1000);
+    return {kConcreteRectangular, {{L"DEPTH", depth}, {L"WIDTH", width}}, 0, "concrete rectangle"};
+}
+
+bool isWall(int type) {
+    return type == kWallRectangle || type == kWallTee || type == kWallTaperedTee;
+}
+
+/// How far the cutter's outline reaches along V and along D from its path, `at` along it: between the outlines of
+/// the stations on either side, point by point, where it has several, as its ruled body runs.
+struct Reach {
+    double vLow = 0, vHigh = 0, dLow = 0, dHigh = 0;
+};
+
+Reach reachAt(VantrelSteelComponent& b, const AcGePoint3d& start, const AcGeVector3d& along, double at) {
+    const AcGeVector3d v = b.getVVertical().normal(), d = b.getDirection().normal();
+    struct Station {
+        double at;
+        Reach reach;
+    };
+    std::vector<Station> stations;
+    SteelComponentData* data = b.get_steel_data_for_read();
+    for (int loop = 0; loop < data->getNumberCollectionMesh(); ++loop) {
+        AcGePoint3dArray points;
+        if (data->getCollectionMeshAt(loop, points) != 1 || points.isEmpty()) continue;
+        AcGeVector3d sum;
+        for (const AcGePoint3d& point : points) sum += point - start;
+        const double station = (sum / points.length()).dotProduct(along);
+        Reach reach{1e300, -1e300, 1e300, -1e300};
+        for (const AcGePoint3d& point : points) {
+            const AcGeVector3d offset = point - start;
+            reach.vLow = std::min(reach.vLow, offset.dotProduct(v));
+            reach.vHigh = std::max(reach.vHigh, offset.dotProduct(v));
+            reach.dLow = std::min(reach.dLow, offset.dotProduct(d));
+            reach.dHigh = std::max(reach.dHigh, offset.dotProduct(d));
+        }
+        stations.push_back({station, reach});
+    }
+    if (stations.empty()) return {};
+    std::sort(stations.begin(), stations.end(), [](const Station& s1, const Station& s2) { return s1.at < s2.at; });
+    if (stations.size() == 1 || at <= stations.front().at) return stations.front().reach;
+    for (size_t i = 0; i + 1 < stations.size(); ++i) {
+        const Station &low = stations[i], &high = stations[i + 1];
+        if (at > high.at || high.at - low.at <= 1e-9) continue;
+        const double t = (at - low.at) / (high.at - low.at);
+        const auto mix = [t](double first, double second) { return first + (second - first) * t; };
+        return {mix(low.reach.vLow, high.reach.vLow), mix(low.reach.vHigh, high.reach.vHigh),
+                mix(low.reach.dLow, high.reach.dLow), mix(low.reach.dHigh, high.reach.dHigh)};
+    }
+    return stations.back().reach;
+}
+
+enum class Approach { kAlongVertical, kAlongDirection, kSquare, kOblique };
+
+const char* nameOf(Approach approach) {
+    switch (approach) {
+        case Approach::kAlongVertical: return "along V";
+        case Approach::kAlongDirection: return "along D";
+        case Approach::kSquare: return "square";
+        default: return "oblique";
+    }
+}
+
+/// A random member and the straight cutter it is coped into, with the cope's measures; null members where the host
+/// made none.
+struct Drawn {
+    std::unique_ptr<VantrelSteelComponent> a, b;
+    double gap = 0, setback = 0, length = 0;
+    AcGePoint3d joined;
+    AcGeVector3d away;
+    bool joinedAtStart = true;
+};
+
+Drawn drawCope(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    Drawn drawn;
+    const double cutterLength = r.uniform(2000, 4000);
+    const int family = r.integer(0, 5);
+    const endcut::Section cutter = family < 4    ? endcut::randomTapered(r, cutterLength)
+                                   : family == 4 ? randomWall(r)
+                                                 : randomConcrete(r);
+    const bool wall = isWall(cutter.type);
+    double cutterRotation = 0;
+    if (!wall && r.chance(0.5)) cutterRotation = kPi / 2 * r.integer(1, 3);
+    if (!wall && r.chance(0.2)) cutterRotation = r.uniform(0, 2 * kPi);
+    const bool cutterMirrored = r.chance(0.3);
+    AcGeVector3d along = r.direction();
+    // A wall stands upright on its path whatever the path's slope; it runs level or rises gently.
+    if (wall) {
+        const double heading = r.uniform(0, 2 * kPi);
+        const double slope = r.chance(0.6) ? 0.0 : r.uniform(-30, 30) * kPi / 180;
+        along = AcGeVector3d(std::cos(heading) * std::cos(slope), std::sin(heading) * std::cos(slope), std::sin(slope));
+    }
+    const int position = r.integer(0, 2);
+    const AcGePoint3d cutterStart = r.point(2000);
+    const AcGePoint3d cutterEnd = cutterStart + along * cutterLength;
+    auto b = endcut::memberOf(cutter, cutterStart, cutterEnd, cutterRotation, cutterMirrored);
+    if (!b) return drawn;
+    if (auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write())) {
+        data->setTopOfWall(1);
+        data->setPosInsertion(position);
+        b->updateSolid();
+    }
+    trial.note("cutter %s (%d)%s rotation %.17g mirrored %d%s", cutter.name.c_str(), cutter.type,
+               keysOf(cutter).c_str(), cutterRotation, cutterMirrored ? 1 : 0,
+               wall ? (" position " + std::to_string(position)).c_str() : "");
+    trial.note("cutter from (%.17g, %.17g, %.17g) along (%.17g, %.17g, %.17g) length %.17g", cutterStart.x,
+               cutterStart.y, cutterStart.z, along.x, along.y, along.z, cutterLength);
+
+    const AcGeVector3d vertical = b->getVVertical().normal(), direction = b->getDirection().normal();
+    const double at = cutterLength * r.uniform(0.3, 0.7);
+    const Reach reach = reachAt(*b, cutterStart, along, at);
+    const double halfDepth = (reach.vHigh - reach.vLow) / 2, halfWidth = (reach.dHigh - reach.dLow) / 2;
+    const double reachB = std::max(halfDepth, halfWidth);
+    if (!(reachB > 0)) {
+        drawn.b = std::move(b);
+        return drawn;
+    }
+    const AcGePoint3d centre = cutterStart + along * at + vertical * ((reach.vLow + reach.vHigh) / 2) +
+                               direction * ((reach.dLow + reach.dHigh) / 2);
+
+    const auto approach = static_cast<Approach>(r.integer(0, 3));
+    AcGeVector3d away;
+    double face = reachB;  // how far the cutter's outline reaches from its middle toward a
+    switch (approach) {
+        case Approach::kAlongVertical: {
+            const bool up = r.chance(0.5);
+            away = vertical * (up ? 1 : -1);
+            face = halfDepth;
+            break;
+        }
+        case Approach::kAlongDirection: {
+            const bool plus = r.chance(0.5);
+            away = direction * (plus ? 1 : -1);
+            face = halfWidth;
+            break;
+        }
+        case Approach::kSquare: away = r.squareTo(along); break;
+        default: {
+            const double angle = r.uniform(10, 170) * kPi / 180;
+            const AcGeVector3d side = r.squareTo(along);
+            away = along * std::cos(angle) + side * std::sin(angle);
+            break;
+        }
+    }
+    const double sine = std::sqrt(std::max(0.0, 1 - std::pow(away.dotProduct(along), 2)));
+    const int where = r.integer(0, 3);  // inside, at the face, just clear of it, past the cutter's axis
+    double endAt = 0;
+    if (where == 0) endAt = r.uniform(0, 0.9) * face;
+    if (where == 1) endAt = face;
+    if (where == 2) endAt = face + r.uniform(0, 5);
+    if (where == 3) endAt = -r.uniform(0, 0.9) * face;
+    const double shift = approach == Approach::kOblique ? 0 : r.uniform(-0.5, 0.5) * reachB;
+    const AcGeVector3d aside = r.squareTo(away);
+    const AcGePoint3d joined = centre + aside * shift + away * endAt;
+    const bool shortMember = r.chance(0.25);
+    const double length = shortMember ? r.uniform(1.5, 4) * reachB / std::max(sine, 0.2)
+                                      : 2 * (3 * reachB + 900) / std::max(sine, 0.2) + r.uniform(500, 1500);
+    const bool stationed = r.chance(0.25);
+    const endcut::Section coped = stationed ? endcut::randomStationedSection(r, length) : endcut::randomSection(r);
+    double copedRotation = 0;
+    if (r.chance(0.5)) copedRotation = r.chance(0.4) ? kPi / 2 * r.integer(1, 3) : r.uniform(0, 2 * kPi);
+    const bool copedMirrored = !stationed && r.chance(0.3);
+    const bool joinedAtStart = r.chance(0.5);
+    const double gap = r.chance(0.4) ? 0.0 : r.uniform(1, 15);
+    const double setback = r.chance(0.5) ? 0.0 : r.uniform(1, 20);
+    const AcGePoint3d far = joined + away * length;
+    auto a = joinedAtStart ? endcut::memberOf(coped, joined, far, copedRotation, copedMirrored)
+                           : endcut::memberOf(coped, far, joined, copedRotation, copedMirrored);
+    if (!a) return drawn;
+    trial.note(
+        "coped %s (%d)%s rotation %.17g mirrored %d, %s %.17g along the cutter, end at %.17g of face %.17g, "
+        "shift %.17g, length %.17g",
+        coped.name.c_str(), coped.type, keysOf(coped).c_str(), copedRotation, copedMirrored ? 1 : 0, nameOf(approach),
+        at, endAt, face, shift, length);
+    trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
+               a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
+               gap, setback);
+    drawn.a = std::move(a);
+    drawn.b = std::move(b);
+    drawn.gap = gap;
+    drawn.setback = setback;
+    drawn.length = length;
+    drawn.joined = joined;
+    drawn.away = away;
+    drawn.joinedAtStart = joinedAtStart;
+    return drawn;
+}
+
+/// A random member coped into a random tapered, haunched, wall or concrete cutter on a line.
+trials::Verdict loftedLineCope(trials::Trial& trial) {
+    Drawn d = drawCope(trial);
+    if (!d.b) return trials::Verdict::wrong("no cutter");
+    if (!d.a) return trials::Verdict::wrong("no coped member, or the cutter has no outline");
+    return endcut::judgeApproach(trial, *d.a, *d.b, d.gap, d.setback, d.joined, d.away, d.length, d.joinedAtStart);
+}
+
+TEST_F(CopeLoftedLineTrials, CopesIntoStraightTaperedWallAndConcreteCuttersLeaveOneBodyClearOfTheCutter) {
+    const trials::Tally tally = trials::run("cope-lofted-line", 50, 30.0, loftedLineCope);
+    EXPECT_EQ(tally.wrong, 0);
+}
+
+// A tapered wide flange 3000 long along X, 100 deep at one end and 700 at the other, its flanges 200 by 15 and centred
+// on its path, is 340 deep 1200 from its shallow end: its flanges lie 155 to 170 from its axis, their tips 100 out
+// along D. A wide flange 600 deep comes along D with its web across the flanges, its end 50 inside their tips, or at
+// them with a gap of 5. The cutter's copy, lengthened by the beam's depth at its shallow end, would be -20 deep there:
+// it was lengthened all the same with its shallow end kept 100 deep, 400 deep at the beam, and its cut, between
+// flange faces 185 from the axis, left 15,000 mm3 of the web inside the flanges, or in the gap. The copy is now
+// lengthened only half way to where its slopes come to nothing (250, where it is 50 deep): the cut follows the flanges.
+// Found as cope-lofted-line 0x48cd40b0be6620a2: a beam 619 deep at the tips of a tapered flange 122 to 886 deep.
+TEST_F(CopeLoftedLineTrials, ACutterLengthenedPastWhereItsTaperComesToNothingStillCutsAlongItsFlanges) {
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 600}, {L"WIDTH", 200}, {L"TF", 15}, {L"TW", 10}}};
+    const struct {
+        bool shallowAtStart;
+        double inside, gap;
+    } cases[] = {{true, 50, 0}, {true, 0, 5}, {false, 50, 0}, {false, 0, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shallowAtStart ? "shallow start" : "shallow end") + ", " + std::to_string(c.inside) +
+                     " inside, gap " + std::to_string(c.gap));
+        const endcut::Section cutter{kTaperedWideFlange,
+                                     {{L"DEPTHST", c.shallowAtStart ? 100.0 : 700.0},
+                                      {L"DEPTHEND", c.shallowAtStart ? 700.0 : 100.0},
+                                      {L"BF_TOP", 200},
+                                      {L"TF_TOP", 15},
+                                      {L"BF_BOTTOM", 200},
+                                      {L"TF_BOTOM", 15},
+                                      {L"TW", 10}}};
+        auto b = endcut::memberOf(cutter, AcGePoint3d::kOrigin, AcGePoint3d(3000, 0, 0), 0, false);
+        const AcGeVector3d d = b->getDirection().normal();
+        ASSERT_TRUE(d.isEqualTo(-AcGeVector3d::kYAxis));
+        const double at = c.shallowAtStart ? 1200 : 1800;
+        const AcGePoint3d joined = AcGePoint3d(at, 0, 0) + d * (100 - c.inside);
+        auto a = endcut::memberOf(beam, joined, joined + d * 1500, 0, false);
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, c.gap, AcGePlane(joined + d * 750, d), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A wide flange 100 deep and 50 wide, 200 long, stands along the vertical of a tapered wide flange 400 to 500 deep
+// along X, centred on its axis 1500 along it, where the cutter is 450 deep and 200 wide: the beam lies wholly within
+// the cutter's outline, and the face cut from its top face takes all of it. Its cope solids were handed out with
+// success, and the member coped by them had no body left; such a cope is not made, and the member keeps its body. Found
+// as cope-lofted-line 0x30bfb5a9c47f42f6: a beam 199 deep, 1050 long, along the vertical of a haunched wide flange, its
+// joined end below the axis, whose cut from the face beyond took the part outside the cutter as well.
+TEST_F(CopeLoftedLineTrials, ACopeThatWouldTakeTheWholeMemberIsNotMade) {
+    const endcut::Section cutter{kTaperedWideFlange,
+                                 {{L"DEPTHST", 400},
+                                  {L"DEPTHEND", 500},
+                                  {L"BF_TOP", 200},
+                                  {L"TF_TOP", 15},
+                                  {L"BF_BOTTOM", 200},
+                                  {L"TF_BOTOM", 15},
+                                  {L"TW", 10}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 100}, {L"WIDTH", 50}, {L"TF", 6}, {L"TW", 4}}};
+    auto b = endcut::memberOf(cutter, AcGePoint3d::kOrigin, AcGePoint3d(3000, 0, 0), 0, false);
+    const AcGePoint3d joined(1500, 0, -100), far(1500, 0, 100);
+    auto a = endcut::memberOf(beam, joined, far, 0, false);
+    trials::Trial trial("cope-lofted-line", 0);
+    const trials::Verdict verdict =
+        endcut::judgeCope(trial, *a, *b, 0, AcGePlane(AcGePoint3d(1500, 0, 0), AcGeVector3d::kZAxis), 0);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::refused) << verdict.why;
+
+    trials::Trial found("cope-lofted-line", 0x30bfb5a9c47f42f6ull);
+    const trials::Verdict again = loftedLineCope(found);
+    EXPECT_EQ(again.kind, trials::Verdict::Kind::refused) << again.why << "\n" << found.inputs();
+}
+
+}  // namespace
+
+namespace {
+
+// A tee wall 2000 high on a flange 400 wide and 100 thick, its stem 200 thick centred on its path, rises at 30 degrees
+// along X from the origin, 3000 long. Its outlines stand upright at its ends and its body runs on from the first along
+// the path: it reaches along the path from 0 to 3000 + 2000 sin 30 = 4000. A round bar 100 across comes down along the
+// member's vertical (-sin 30, 0, cos 30), square to the path. 800 along it, its end 200 along its axis above the path
+// lies inside the stem, which it leaves through the wall's start face 800 / tan 30 = 1386 above the path; 3500 along,
+// past the path's end, its end 1200 above the path lies inside the top of the stem, which reaches back there past
+// the end face from 500 / tan 30 = 866 to 2000 cos 30 = 1732 above the path. The lofts of the face cut ran between
+// chains drawn in the upright outlines and closed square to the path: from the section square to the path through the
+// top of the start outline, 1000 along it less the 100 by which the cutter's copy is lengthened there, and both bars
+// were left inside the wall (the first found as cope-lofted-line 0x44272b8853ed6c36, a round bar 96 across coming
+// down into a tee wall 2773 high rising at 27 degrees, 1,824,937 mm3 of it left inside). Laid into the sections square
+// to the path through the path's ends, the lofts still stopped 100 past the path's end and missed the second. Laid
+// into those through the lowest point of the start outline and the highest of the end outline, they take in the body
+// (0xc3961d4d81399740, a tube coped obliquely into a tee wall rising at 24 degrees, and 0xb9e9e489ab4771c1, a cone
+// into one falling at 29 degrees, left 1,249,360 and 1,855,417 mm3 inside).
+TEST_F(CopeLoftedLineTrials, ACopeIntoARisingWallFollowsTheWallsBody) {
+    const endcut::Section wall{
+        kWallTee,
+        {{L"DEPTH", 2000}, {L"WIDTH", 400}, {L"TF", 100}, {L"FLANGELEFTWIDTH", 100}, {L"FLANGERIGHTWIDTH", 100}}};
+    const endcut::Section bar{kRoundBar, {{L"DEPTH", 100}}};
+    const double slope = kPi / 6;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), up(-std::sin(slope), 0, std::cos(slope));
+    const struct { double at, above, gap; } cases[] = {{800, 200, 0}, {800, 200, 5}, {3500, 1200, 0}, {3500, 1200, 5}};
+    for (const auto& c : cases) {
+        const double gap = c.gap;
+        SCOPED_TRACE(std::to_string(c.at) + " along, gap " + std::to_string(gap));
+        auto b = endcut::memberOf(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 3000, 0, false);
+        auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(1);
+        data->setPosInsertion(1);
+        b->updateSolid();
+        ASSERT_TRUE(b->getVVertical().normal().isEqualTo(up, AcGeTol()));
+        const AcGePoint3d joined = AcGePoint3d::kOrigin + along * c.at + up * c.above;
+        auto a = endcut::memberOf(bar, joined, joined + up * 4000, 0, false);
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + up * 2000, up), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+    for (const uint64_t seed : {0x44272b8853ed6c36ull, 0xc3961d4d81399740ull, 0xb9e9e489ab4771c1ull}) {
+        trials::Trial found("cope-lofted-line", seed);
+        const trials::Verdict again = loftedLineCope(found);
+        EXPECT_EQ(again.kind, trials::Verdict::Kind::right) << again.why << "\n" << found.inputs();
+    }
+}
+
+}  // namespace
