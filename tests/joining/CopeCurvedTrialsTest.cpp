@@ -375,19 +375,22 @@ TEST_F(CopeCurvedTrials, ACutThatWouldReachAcrossTheArcsAxisStopsShortOfIt) {
 // across or along the cutter's vertical and left inside it, as above (6692, 66a0, 66a9); a wide flange 588 deep coped
 // obliquely round a round bar on a level arc of radius 1133, whose side cut, closed twice the member's size across the
 // bar, would reach across the arc's axis: the modeler refuses to turn it, and the face cut alone went out and left the
-// bar inside the member (66e4). A cope that cannot make one of its cuts is not made. A flat bar coped into a tube on
-// an arc with a gap, judged against the tube grown by it, ran past its time bound (66fd): the modeler took over a
-// minute to grow the tube, and failed. Copes refused because a cut, closed twice the member's size behind the cutter,
-// reached across the axis of an arc of radius 850 to 1150 and could not be turned about it, or came within a few
-// tens of millimetres of it and could not be grown by the gap: a pipe 334 across coped square across an angle (66b6),
-// a wide flange 889 deep square across a tube (66bc), a tube along a tee's vertical (66c9), the wide flange of 66e4,
-// and a pipe square across a channel, both of whose cuts crossed the axis (66f9).
+// bar inside the member (66e4). A cope that cannot make one of its cuts is not made. A flat bar coped into a tube on an
+// arc with a gap, judged against the tube grown by it, ran past its time bound (66fd): the modeler took over a minute
+// to grow the tube, and failed. Copes refused because a cut, closed twice the member's size behind the cutter, reached
+// across the axis of an arc of radius 530 to 1150 and could not be turned about it, or came within a few tens of
+// millimetres of it and could not be grown by the gap: tubes 362 and 342 deep coped square across a tee and an angle
+// (66a4, 66be), a pipe 334 across coped square across an angle (66b6), a wide flange 889 deep square across a tube
+// (66bc), a tube along a tee's vertical (66c9), the wide flange of 66e4, and a pipe square across a channel, both of
+// whose cuts crossed the axis (66f9).
 TEST_F(CopeCurvedTrials, RandomCurvedCopesThatWentWrong) {
     trials::expectFound("cope-curved",
                         {{0x22fd8f3abc646692ull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466a0ull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466a9ull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466fdull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6466a4ull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6466beull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466b6ull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466bcull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466c9ull, trials::Verdict::Kind::right},
