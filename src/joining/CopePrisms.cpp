@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDb3dPolyline.h"
@@ -140,11 +141,56 @@ struct TailEnds {
     AcGeVector3d start, end;
 };
 
+/// How far from the axis of an arc path the prism along it must stay: halfway to b's outline. A chain and its
+/// closure reach past b by a's size, which on a tight arc takes them across the axis, and a region swept round an
+/// axis that it crosses passes through itself. What they would cut there lies far inside the arc from b, and what
+/// is left of a on a curved cutter is judged apart. None where the path is not an arc or b's outline reaches the axis.
+std::optional<double> offAxisReach(const CopeWork& work, AcGePoint3d& centre, AcGeVector3d& radial) {
+    const AcDbArc* arc = AcDbArc::cast(work.cutterPath);
+    AcGePoint3d start;
+    if (arc == nullptr || work.outline.isEmpty() || work.cutterPath->getStartPoint(start) != Acad::eOk)
+        return std::nullopt;
+    centre = arc->center();
+    radial = (start - centre).normal();
+    if (radial.isZeroLength()) return std::nullopt;
+    double least = arc->radius();
+    for (const AcGePoint3d& point : work.outline) least = std::min(least, (point - centre).dotProduct(radial));
+    if (!(least > 0.0)) return std::nullopt;
+    return least / 2;
+}
+
+/// The points, as a closed outline or an open chain, with what lies nearer the arc's axis than `reach` cut off where
+/// their edges cross that line.
+AcGePoint3dArray keptOffAxis(const AcGePoint3dArray& points, bool closed, const AcGePoint3d& centre,
+                             const AcGeVector3d& radial, double reach) {
+    AcGePoint3dArray kept;
+    const int count = points.length();
+    const auto outward = [&](const AcGePoint3d& point) { return (point - centre).dotProduct(radial) - reach; };
+    for (int i = 0; i < count; ++i) {
+        const AcGePoint3d& here = points[i];
+        if (outward(here) >= 0.0) kept.append(here);
+        if (!closed && i == count - 1) break;
+        const AcGePoint3d& next = points[(i + 1) % count];
+        const double from = outward(here), to = outward(next);
+        if ((from < 0.0) != (to < 0.0)) kept.append(here + (next - here) * (from / (from - to)));
+    }
+    return kept;
+}
+
 /// The prism of one chain, closed across b on the side away from e; null when the chain encloses nothing or
-/// cannot be extruded.
+/// cannot be extruded. `kept` is the chain as the prism keeps it.
 std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& e,
-                                     bool fitted, const AcGeVector3d& fittedRun) {
-    AcDb3dPolyline outline(AcDb::k3dSimplePoly, closedChain(work, chain, e), true);
+                                     bool fitted, const AcGeVector3d& fittedRun, AcGePoint3dArray& kept) {
+    AcGePoint3dArray closed = closedChain(work, chain, e);
+    kept = chain;
+    AcGePoint3d centre;
+    AcGeVector3d radial;
+    if (const std::optional<double> reach = fitted ? std::nullopt : offAxisReach(work, centre, radial)) {
+        closed = keptOffAxis(closed, true, centre, radial, *reach);
+        kept = keptOffAxis(chain, false, centre, radial, *reach);
+        if (closed.length() < 3 || kept.isEmpty()) return nullptr;
+    }
+    AcDb3dPolyline outline(AcDb::k3dSimplePoly, closed, true);
     AcDbRegion* made = nullptr;
     DbxUtils::CreateRegionsFormCurves(&outline, made);
     const std::unique_ptr<AcDbRegion> region(made);
@@ -165,13 +211,14 @@ bool processChain(CopeWork& work, const AcGePoint3dArray& chain, const AcGeVecto
     const bool fitted = first ? work.sideFitted : work.faceFitted;
     if (chain.isEmpty()) return false;
     work.cutDirection = e;
+    AcGePoint3dArray kept;
     const std::unique_ptr<AcDb3dSolid> solid =
-        prismOf(work, chain, e, fitted, first ? work.sideFittedRun : work.faceFittedRun);
+        prismOf(work, chain, e, fitted, first ? work.sideFittedRun : work.faceFittedRun, kept);
     if (!solid) return false;
     work.addCopeSolid(copyOf(solid.get()));
     const bool keepAll = work.flags.fitted || work.flags.setbackMoved;
     std::unique_ptr<AcDbSurface> surface(
-        DbxUtils::GetSurfaceFromSolid(solid.get(), chain, ends.start, ends.end, keepAll));
+        DbxUtils::GetSurfaceFromSolid(solid.get(), kept, ends.start, ends.end, keepAll));
     // The cut side as it lies where a meets the cutter.
     work.addSurface(std::move(surface), AcGeVector3d(e).transformBy(work.startToStation), first);
     return true;

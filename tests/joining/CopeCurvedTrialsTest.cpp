@@ -281,25 +281,63 @@ TEST_F(CopeCurvedTrials, ABeamCopedIntoAHaunchedRoundCutterOnAnArcKeepsTheGapRou
     EXPECT_GT(sharedVolume(*coped, *outer), 1);
 }
 
+// A square bar 400 across coming straight out of a tube 200 square on a level arc of radius 600, its end on the tube's
+// axis half way along the arc: the face cut, closed twice the bar's size behind the tube's outer face, reaches 100 past
+// the arc's axis, and a region turned about an axis it crosses passes through itself. The cut stops short of the axis
+// and is made: the bar is cut back to the cylinder of radius 700 about the axis, the tube's outer face turned, which
+// takes the bar's 400 across (y) between its end at 600 and the cylinder, 400 x the integral over |y| <= 200 of
+// (sqrt(700^2 - y^2) - 600). The cope was not made.
+TEST_F(CopeCurvedTrials, ACutThatWouldReachAcrossTheArcsAxisStopsShortOfIt) {
+    const endcut::Section tube{kStructuralTubing, {{L"DEPTH", 200}, {L"WIDTH", 200}, {L"TDES", 10}}};
+    const endcut::Section bar{kFlatBar, {{L"WIDTH", 400}, {L"TDES", 400}}};
+    const double radius = 600, sweep = 2.0, length = 2000;
+    for (const double turn : {kPi / 2, 3 * kPi / 2}) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        auto b = endcut::memberOn(tube, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, radius, 0, sweep), turn, false);
+        ASSERT_TRUE(b);
+        const AcGeVector3d out(std::cos(sweep / 2), std::sin(sweep / 2), 0);
+        const AcGePoint3d joint = AcGePoint3d::kOrigin + out * radius;
+        auto a = endcut::memberOf(bar, joint, joint + out * length, 0, false);
+        const CopeResult result = cope(*a, *b, 0, 0);
+        ASSERT_FALSE(result.solids.empty());
+        const std::unique_ptr<AcDb3dSolid> coped = copedBody(*a, result);
+        ASSERT_TRUE(coped);
+        EXPECT_EQ(trials::kernelSolids(coped->body()), 1);
+        EXPECT_NEAR(sharedVolume(*coped, *b), 0, 1e-3);
+        const double half = 200, cylinder = 700;
+        const double under =
+            half * std::sqrt(cylinder * cylinder - half * half) + cylinder * cylinder * std::asin(half / cylinder);
+        const double taken = 400 * (under - 2 * half * radius);
+        EXPECT_NEAR(massOf(*coped).volume, 400.0 * 400.0 * length - taken, 1e-6 * taken);
+    }
+}
+
 // Random copes into curved cutters that went wrong: a tube, a tee and an angle on arcs in tilted planes, each coped
 // across or along the cutter's vertical and left inside it, as above (6692, 66a0, 66a9); a wide flange 588 deep coped
 // obliquely round a round bar on a level arc of radius 1133, whose side cut, closed twice the member's size across the
 // bar, would reach across the arc's axis: the modeler refuses to turn it, and the face cut alone went out and left the
-// bar inside the member (66e4). A cope that cannot make one of its cuts is not made. A flat bar coped into a tube on
-// an arc with a gap, judged against the tube grown by it, ran past its time bound (66fd): the modeler took over a
-// minute to grow the tube, and failed.
+// bar inside the member (66e4). A cope that cannot make one of its cuts is not made. A flat bar coped into a tube on an
+// arc with a gap, judged against the tube grown by it, ran past its time bound (66fd): the modeler took over a minute
+// to grow the tube, and failed. Copes refused because a cut, closed twice the member's size behind the cutter, reached
+// across the axis of an arc of radius 530 to 1150 and could not be turned about it, or came within a few tens of
+// millimetres of it and could not be grown by the gap: tubes 362 and 342 deep coped square across a tee and an angle
+// (66a4, 66be), a pipe 334 across coped square across an angle (66b6), a wide flange 889 deep square across a tube
+// (66bc), a tube along a tee's vertical (66c9), the wide flange of 66e4, and a pipe square across a channel, both of
+// whose cuts crossed the axis (66f9).
 TEST_F(CopeCurvedTrials, RandomCurvedCopesThatWentWrong) {
     trials::expectFound("cope-curved",
                         {{0x22fd8f3abc646692ull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466a0ull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466a9ull, trials::Verdict::Kind::right},
-                         {0x22fd8f3abc6466fdull, trials::Verdict::Kind::right}},
+                         {0x22fd8f3abc6466fdull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6466a4ull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6466beull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6466b6ull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6466bcull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6466c9ull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6466e4ull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6466f9ull, trials::Verdict::Kind::right}},
                         [](trials::Trial& trial) { return curvedCope(trial, false); });
-    // The modeler of the release build refuses to turn the side cut of 66e4, and the cope is not made; that of the
-    // build under the sanitizers turns it, and the cope must then be right. Either way it must not be wrong.
-    trials::Trial trial("cope-curved", 0x22fd8f3abc6466e4ull);
-    const trials::Verdict verdict = curvedCope(trial, false);
-    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
 }
 
 // Random copes into tapered and haunched cutters on arcs that went wrong once the cuts followed the arc: a haunched

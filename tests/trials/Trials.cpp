@@ -226,6 +226,7 @@ Tally run(const char* family, int count, double limitSeconds, const std::functio
     const std::optional<uint64_t> replay = environmentNumber("VANTREL_TRIAL_SEED");
     const std::optional<double> soak = environmentReal("VANTREL_SOAK_SECONDS");
     const double scale = environmentReal("VANTREL_TRIAL_SCALE").value_or(1.0);
+    const bool showRefusals = environmentNumber("VANTREL_TRIAL_REFUSALS").value_or(0) != 0;
     if (sanitized()) {
         count = std::max(1, count / 6);
         limitSeconds *= 4;
@@ -257,7 +258,7 @@ Tally run(const char* family, int count, double limitSeconds, const std::functio
             case Verdict::Kind::right: ++tally.right; break;
             case Verdict::Kind::refused:
                 ++tally.refused;
-                if (replay) report(stdout, trial, "refused", verdict.why);
+                if (replay || showRefusals) report(stdout, trial, "refused", verdict.why);
                 break;
             case Verdict::Kind::wrong:
                 if (++tally.wrong <= kReportedWrong) {

@@ -8,6 +8,7 @@
 //   VANTREL_TRIAL_SEED=0x...     replays the one trial with that seed in every family that runs
 //   VANTREL_SOAK_SECONDS=N       runs each family with a fresh run seed for N seconds instead of its count
 //   VANTREL_TRIAL_SCALE=F        runs F times each family's count (a soak ignores it)
+//   VANTREL_TRIAL_REFUSALS=1     prints every refused trial with its seed, reason and inputs, as a replay does
 
 #include <cstdint>
 #include <functional>
