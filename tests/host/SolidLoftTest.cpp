@@ -256,6 +256,70 @@ TEST(SolidLoft, AlongAPathSectionsMustLieOnItInOrder) {
     expectSoundVolume(solid, 100 * 100 * kPi / 2, 1e-7);
 }
 
+// Rectangles 300 wide and of the heights given, closed 3-D polylines standing on the radial planes of an arc of
+// radius 2273 about z, centred on its circle: one at the arc's start or a hair before it, one at its end or a hair
+// past it. A cope lofts such face-cut rectangles along its cutter's arc, and gave one 0.9e-3 past its end, which no
+// crossing of the arc with the section's plane reached: the loft was refused. A section within a ten-thousandth of
+// its size past an end stands where the arc run on round its circle crosses its plane, and the loft runs from the
+// first section to the last: each slice is a rectangle centred on the circle, whose height runs evenly from one to
+// the other, so by Pappus the volume is 300 (h0 + h1) / 2 times the radius and the angle between them. A section
+// a millimetre past the end lies off the path: refused, and the old body stays.
+TEST(SolidLoft, AlongAnArcSectionsAHairPastItsEndsStandWhereItRunsOnToThem) {
+    const double radius = 2273.1263341796093, width = 300;
+    const struct {
+        double sweep, before, past, firstHeight, lastHeight;
+        bool made;
+    } cases[] = {
+        {1.492293068606771, 0, 9e-4, 414, 824, true},
+        {kPi / 2, 9e-4, 0, 400, 400, true},
+        {kPi, 0.02, 0.03, 200, 400, true},
+        {kPi / 2, 0, 1, 400, 400, false},
+        {kPi / 2, 1, 0, 400, 400, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sweep << " " << c.before << " " << c.past);
+        AcDbArc arc({0, 0, 0}, radius, 0, c.sweep);
+        const auto rectangle = [&](double angle, double height) {
+            const AcGeVector3d out(std::cos(angle), std::sin(angle), 0);
+            AcGePoint3dArray corners;
+            for (const auto& [u, v] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+                corners.append(AcGePoint3d::kOrigin + out * (radius + u * width / 2) +
+                               AcGeVector3d::kZAxis * (v * height / 2));
+            return corners;
+        };
+        const double from = -c.before / radius, to = c.sweep + c.past / radius;
+        AcDb3dPolyline first(AcDb::k3dSimplePoly, rectangle(from, c.firstHeight), true);
+        AcDb3dPolyline last(AcDb::k3dSimplePoly, rectangle(to, c.lastHeight), true);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+        if (!c.made) {
+            EXPECT_NE(loftOf(solid, {&first, &last}, &arc), Acad::eOk);
+            EXPECT_NEAR(volumeOf(solid), 6, 1e-9);
+            continue;
+        }
+        ASSERT_EQ(loftOf(solid, {&first, &last}, &arc), Acad::eOk);
+        const double expected = width * (c.firstHeight + c.lastHeight) / 2 * radius * (to - from);
+        expectSoundVolume(solid, expected, 1e-8);
+        EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
+    }
+}
+
+// Squares 40 across along a polyline of legs 300 and 200 turning by 90 degrees, the last a hair past the end of the
+// second leg: the leg runs on to it, the mitre's wedges cancel, and the volume is 1600 times the run.
+TEST(SolidLoft, AlongAPolylineASectionAHairPastItsEndStandsWhereTheLastLegRunsOnToIt) {
+    AcDbPolyline path;
+    path.addVertexAt(0, AcGePoint2d(0, 0));
+    path.addVertexAt(1, AcGePoint2d(300, 0));
+    path.addVertexAt(2, AcGePoint2d(300, 200));
+    const double past = 9e-4;
+    auto start = regionAt(trials::rectangle(40, 40).centred(), {0, 0, 0}, {0, 1, 0}, {1, 0, 0});
+    auto finish = regionAt(trials::rectangle(40, 40).centred(), {300, 200 + past, 0}, {-1, 0, 0}, {0, 1, 0});
+    ASSERT_TRUE(start && finish);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {start.get(), finish.get()}, &path), Acad::eOk);
+    expectSoundVolume(solid, 1600 * (500 + past), 1e-8);
+}
+
 TEST(SolidLoft, CircleAlongASpacePolylineFoundBySeed0x9118e792cb767378) {
     // Cast on a mitre plane the circle becomes an ellipse, and its control points reach past the curve: the faces
     // are judged by the curve's own points, and the cast outline is no longer the circle.

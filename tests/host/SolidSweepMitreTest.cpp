@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SolidMeasures.h"
+#include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
@@ -270,6 +271,72 @@ TEST(SolidSweepMitre, AHugeRingOnAHairOfACornerKeepsItsVolume) {
     AcDb3dSolid solid;
     ASSERT_EQ(solid.extrudeAlongPath(profile.get(), path.get()), Acad::eOk);
     EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
+    EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
+}
+
+namespace {
+
+AcGeVector3d bisector(const AcGeVector3d& in, const AcGeVector3d& out) {
+    return (in + out).normal();
+}
+
+/// The volume of a section of the area, its centre of area set off from the vertex `at` of the open polyline by
+/// `offset`, swept square to the leg that leaves that vertex: each leg's prism between the planes in which it ends,
+/// the area times the run of the centre of area between them. The offset turns at each corner about the two legs'
+/// common normal, as the section does.
+double mitredPrisms(const std::vector<AcGePoint3d>& vertices, int at, const AcGeVector3d& offset, double area) {
+    const int legs = static_cast<int>(vertices.size()) - 1;
+    std::vector<AcGeVector3d> along, offsets(legs);
+    for (int i = 0; i < legs; ++i) along.push_back((vertices[i + 1] - vertices[i]).normal());
+    const auto turnedOver = [&](const AcGeVector3d& v, int corner, double sense) {
+        const AcGeVector3d normal = along[corner - 1].crossProduct(along[corner]);
+        return turned(v, normal.normal(), sense * along[corner - 1].angleTo(along[corner]));
+    };
+    offsets[at] = offset;
+    for (int i = at; i > 0; --i) offsets[i - 1] = turnedOver(offsets[i], i, -1);
+    for (int i = at + 1; i < legs; ++i) offsets[i] = turnedOver(offsets[i - 1], i, 1);
+    double volume = 0;
+    for (int i = 0; i < legs; ++i) {
+        const AcGePoint3d centre = vertices[i] + offsets[i];
+        const AcGeVector3d head = i == 0 ? along[i] : bisector(along[i - 1], along[i]);
+        const AcGeVector3d tail = i + 1 == legs ? along[i] : bisector(along[i], along[i + 1]);
+        const double from = head.dotProduct(vertices[i] - centre) / head.dotProduct(along[i]);
+        const double to = tail.dotProduct(vertices[i + 1] - centre) / tail.dotProduct(along[i]);
+        volume += area * (to - from);
+    }
+    return volume;
+}
+
+}  // namespace
+
+// A round bar 0.617 in radius, its centre 0.589 off its path, on a 3-D polyline of five lines that turns by 1.70 and
+// 1.50 rad, then by 1.0000000854e-9 rad, just past what counts as tangent, and by 1e-3 rad. The bar stands at the
+// vertex after the hair, square to the leg that leaves it. There the cosines of its tilts to the two legs are one
+// double, and it was taken as standing on the leg before: swept tilted by the hair, its round faces became surfaces
+// that the mitre planes cut only approximately, the pieces' ends at the sharp corners no longer met, and the body
+// came out 3.8e-8 over its volume, or, placed as the random trials place it, 1.002e-7 under and was refused.
+TEST(SolidSweepMitre, ARoundBarOffItsPathStandsOnTheLegItIsSquareToAfterAHairOfACorner) {
+    const std::vector<AcGePoint3d> vertices = {{15.748655859034884, 3.2799904012106111, -47.149798016299748},
+                                               {23.947644474293611, 10.743106904951546, -65.514080446623197},
+                                               {39.998101487903192, 1.1403333918443224, -59.168286365196465},
+                                               {26.298632591758434, -13.812896064507404, -41.414301067726726},
+                                               {24.612751534366769, -15.653067131331634, -39.229463991392841},
+                                               {19.617128961427422, -21.106986334290234, -32.74157898421943}};
+    AcGePoint3dArray points;
+    for (const AcGePoint3d& vertex : vertices) points.append(vertex);
+    AcDb3dPolyline path(AcDb::k3dSimplePoly, points, false);
+    const AcGeVector3d along = (vertices[4] - vertices[3]).normal();
+    const AcGeVector3d x(-0.56113877909834298, -0.3668637595224617, -0.74197995427172214), y = along.crossProduct(x);
+    const double radius = 0.61681943386479965, u = -0.063228440570088223, v = -0.58520942011389232;
+    auto bar = trials::makeRegion(trials::circle(radius).moved(u, v), {vertices[3], x, y});
+    ASSERT_NE(bar, nullptr);
+    AcDb3dSolid solid;
+    AcDbSweepOptions options;
+    ASSERT_EQ(solid.createSweptSolid(bar.get(), &path, options), Acad::eOk);
+    EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    const double expected = mitredPrisms(vertices, 3, x * u + y * v, kPi * radius * radius);
     EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
     EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
 }

@@ -722,6 +722,15 @@ TEST(SweepTrials, ARingOffItsPathOnAClosedPolylineThatBringsItBackTurned) {
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
+// A round bar off its path on an open 3-D polyline of lines, standing square to the leg after a corner a hair past
+// tangent, which follows two sharp ones: taken as standing on the leg before the hair, it was swept tilted by it, and
+// the pieces joined at the sharp corners came out a part in ten million short and were refused.
+TEST(SweepTrials, ARoundBarOffItsPathAfterAHairOfACorner) {
+    trials::Trial trial("sweep-off-path", 0x06533586876f129full);
+    const trials::Verdict verdict = sweepOf(trial, {}, true);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
 // Inputs the trials found faults with, by seed.
 TEST(SweepTrials, FoundCases) {
     for (const uint64_t seed : {

@@ -1,6 +1,7 @@
 #include <Approx_CurvilinearParameter.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -14,6 +15,7 @@
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_Interpolate.hxx>
@@ -714,24 +716,47 @@ std::vector<double> segmentOffsets(const Path& path) {
     return offsets;
 }
 
+/// The point at the distance along the segment run on past its ends: a line along its direction, an arc round its
+/// circle; negative distances lie before its start.
+gp_Pnt pointOnContinued(const Segment& segment, double distance) {
+    if (segment.kind == Segment::Kind::line) return segment.start.Translated(segment.startTangent() * distance);
+    const double length = segment.length();
+    gp_Trsf turn;
+    turn.SetRotation(gp_Ax1(segment.centre, segment.axis), length > 0 ? segment.sweep * distance / length : 0);
+    return segment.start.Transformed(turn);
+}
+
 /// Where the path crosses the section's plane nearest its centre; at a joint, on the leg the section stands
-/// most squarely on. False when the path does not cross the plane.
-bool locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre, Station& station) {
+/// most squarely on. False when the path does not cross the plane. Where `runOnLimit` is positive, only the crossings
+/// of an open path's end pieces run on past its ends by up to that far are taken, a line along its direction and an
+/// arc round its circle: the station's distance then lies before the start of the first piece or past the end of
+/// the last.
+bool locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre, Station& station, double runOnLimit = 0) {
+    const bool continued = runOnLimit > 0;
     const std::vector<double> offsets = segmentOffsets(path);
     const gp_Vec normal(plane.Axis().Direction());
     const auto height = [&](const gp_Pnt& point) { return gp_Vec(plane.Location(), point).Dot(normal); };
-    double bestGap = INFINITY, bestSquare = -1;
+    double bestGap = INFINITY, bestSquare = -1, bestRunOn = INFINITY;
     bool found = false;
+    const size_t last = path.segments.size() - 1;
     const auto consider = [&](size_t index, double distance) {
         const Segment& segment = path.segments[index];
         const double length = segment.length();
-        if (distance < -kPointTolerance || distance > length + kPointTolerance) return;
-        distance = std::clamp(distance, 0.0, length);
-        const gp_Pnt point = segment.pointAt(distance);
+        const bool before = distance < -kPointTolerance;
+        const bool past = distance > length + kPointTolerance;
+        if (continued ? path.closed || !((before && index == 0) || (past && index == last)) : before || past) return;
+        if (!continued) distance = std::clamp(distance, 0.0, length);
+        const gp_Pnt point = continued ? pointOnContinued(segment, distance) : segment.pointAt(distance);
         const double gap = point.Distance(centre);
         const double square = std::abs(tangentAt(segment, point).Dot(normal));
-        if (gap < bestGap - kPointTolerance || (gap <= bestGap + kPointTolerance && square > bestSquare)) {
-            bestGap = std::min(gap, bestGap), bestSquare = square;
+        // Of places as near, the one the shorter run-on reaches: round a circle both ends reach every point.
+        const double runOn = !continued ? 0 : before ? -distance : distance - length;
+        if (runOn > runOnLimit) return;
+        const bool shorter = runOn < bestRunOn - kPointTolerance;
+        if (gap < bestGap - kPointTolerance ||
+            (gap <= bestGap + kPointTolerance &&
+             (shorter || (runOn <= bestRunOn + kPointTolerance && square > bestSquare)))) {
+            bestGap = std::min(gap, bestGap), bestSquare = square, bestRunOn = runOn;
             station = {index, distance, offsets[index] + distance};
             found = true;
         }
@@ -758,6 +783,8 @@ bool locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre, Station
             if (turn < -1e-9) turn += 2 * M_PI;
             consider(i, turn * radius);
             if (turn < 1e-9) consider(i, (turn + 2 * M_PI) * radius);
+            // Round the circle the crossing lies as far before the arc's start as past its end.
+            if (continued) consider(i, (turn - 2 * M_PI) * radius);
         }
     }
     return found;
@@ -1084,28 +1111,92 @@ Path spineBetween(const Path& spine, double from, double to) {
     return part;
 }
 
-/// The sections placed on the path in order; the path is turned round when they run against it.
+/// The open path with its first piece run on back by `before` and its last run on by `past`, as `pointOnContinued`
+/// runs them on; null where an arc would come round to a whole turn.
+std::optional<Path> continued(const Path& path, double before, double past) {
+    Path longer = path;
+    const auto runOn = [](Segment& segment, double distance, bool atStart) {
+        if (segment.kind == Segment::Kind::line) {
+            const gp_Vec step = segment.startTangent() * distance;
+            (atStart ? segment.start : segment.end).Translate(atStart ? -step : step);
+            return true;
+        }
+        const double radius = gp_Lin(segment.centre, segment.axis).Distance(segment.start);
+        const double turn = (segment.sweep < 0 ? -1.0 : 1.0) * distance / radius;
+        if (std::abs(segment.sweep + turn) >= 2 * M_PI - 1e-9) return false;
+        const gp_Pnt end = segment.end;
+        segment = Segment::arc(segment.centre, segment.axis,
+                               atStart ? pointOnContinued(segment, -distance) : segment.start, segment.sweep + turn);
+        if (atStart) segment.end = end;
+        return true;
+    };
+    if (before > 0 && !runOn(longer.segments.front(), before, true)) return std::nullopt;
+    if (past > 0 && !runOn(longer.segments.back(), past, false)) return std::nullopt;
+    return longer;
+}
+
+/// How far past an end of the path, relative to its size, a section may lie and still stand there, the path's end
+/// piece run on to it. The face-cut sections that a cope lofts along its cutter's arc lie up to a few millionths of
+/// their size past its ends; a section farther out lies off the path.
+constexpr double kRunOn = 1e-4;
+
+/// The sections placed on the path in order; the path is turned round when they run against it. A section a hair
+/// past an end of the path, within `kRunOn` of its size, stands where the path's end piece run on crosses its plane,
+/// where that lies nearer its centre than every crossing of the path itself, and the path is run on to it.
 Acad::ErrorStatus placeOnPath(const std::vector<LoftSection>& sections, const Path& spine, PathLoft& loft) {
-    loft.path = spine;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    struct Placed {
+        gp_Pln plane;
+        gp_Pnt centre;
+        double size;
+    };
+    std::vector<Placed> placed;
+    for (const LoftSection& section : sections) {
+        TopoDS_Face face;
+        if (makeFace(section.front(), std::nullopt, face) != Acad::eOk) return Acad::eInvalidInput;
+        gp_Pln plane;
+        if (!facePlane(face, plane)) return Acad::eInvalidInput;
+        GProp_GProps properties;
+        BRepGProp::SurfaceProperties(face, properties);
+        Bnd_Box box;
+        BRepBndLib::Add(face, box);
+        placed.push_back({plane, properties.CentreOfMass(), std::sqrt(box.SquareExtent())});
+    }
+    // The stations on the path, and how far its ends must run on to reach those that lie past them.
+    const auto locateAll = [&](const Path& path, bool runOn, double& before, double& past) {
         loft.stations.clear();
-        for (const LoftSection& section : sections) {
-            TopoDS_Face face;
-            if (makeFace(section.front(), std::nullopt, face) != Acad::eOk) return Acad::eInvalidInput;
-            gp_Pln plane;
-            if (!facePlane(face, plane)) return Acad::eInvalidInput;
-            GProp_GProps properties;
-            BRepGProp::SurfaceProperties(face, properties);
-            Station station;
-            if (!locate(loft.path, plane, properties.CentreOfMass(), station)) return Acad::eInvalidInput;
+        before = 0, past = 0;
+        for (const auto& [plane, centre, size] : placed) {
+            Station station, onward;
+            const bool on = locate(path, plane, centre, station);
+            const auto gap = [&](const Station& at) {
+                return pointOnContinued(path.segments[at.segment], at.distance).Distance(centre);
+            };
+            if (runOn && locate(path, plane, centre, onward, std::max(kRunOn * size, kPointTolerance)) &&
+                (!on || gap(onward) < gap(station) - kPointTolerance))
+                station = onward;
+            else if (!on)
+                return false;
+            before = std::max(before, -station.distance);
+            if (station.segment + 1 == path.segments.size())
+                past = std::max(past, station.distance - path.segments.back().length());
             loft.stations.push_back(station);
+        }
+        return true;
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        loft.path = attempt == 0 ? spine : reversed(spine);
+        double before = 0, past = 0;
+        if (!locateAll(loft.path, true, before, past)) return Acad::eInvalidInput;
+        if (before > 0 || past > 0) {
+            const std::optional<Path> longer = continued(loft.path, before, past);
+            if (!longer || !locateAll(*longer, false, before, past)) return Acad::eInvalidInput;
+            loft.path = *longer;
         }
         std::vector<double> along;
         for (const Station& station : loft.stations) along.push_back(station.along);
         const Course course = courseOf(along);
         if (course == Course::onward) return Acad::eOk;
         if (course == Course::turning || attempt > 0) return Acad::eInvalidInput;
-        loft.path = reversed(spine);
     }
     return Acad::eInvalidInput;
 }

@@ -168,18 +168,22 @@ Place locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre, double
     double bestGap = INFINITY;
     Place nearest;
     double nearestGap = INFINITY;
-    double bestSquareness = 0;
-    // At a corner the profile stands on the leg that it is squarer to.
+    double bestSquareness = 0, bestTilt = INFINITY;
+    // At a corner the profile stands on the leg that it is squarer to. Of places as near, the tilt decides: at a
+    // corner a hair off tangent the cosines of the two legs' tilts are one double, and a profile square to the leg
+    // after it, taken as standing on the leg before, would be swept tilted by the hair.
     const auto meets = [&](size_t segment, double at) {
         const double gap = path.segments[segment].pointAt(at).Distance(centre);
-        const double squareness = std::abs(tangentAt(path.segments[segment], at).Dot(gp_Vec(plane.Axis().Direction())));
+        const gp_Vec tangent = tangentAt(path.segments[segment], at), normal(plane.Axis().Direction());
+        const double squareness = std::abs(tangent.Dot(normal));
+        const double tilt = std::atan2(tangent.Crossed(normal).Magnitude(), squareness);
+        const auto take = [&] { best = {segment, at}, bestSquareness = squareness, bestTilt = tilt; };
         if (gap <= extent && bestGap <= extent && std::abs(squareness - bestSquareness) > 1e-9) {
-            if (squareness > bestSquareness) bestGap = gap, best = {segment, at}, bestSquareness = squareness;
+            if (squareness > bestSquareness) bestGap = gap, take();
             return;
         }
         const bool tied = std::abs(gap - bestGap) <= kPointTolerance;
-        if (tied ? squareness > bestSquareness : gap < bestGap)
-            bestGap = std::min(gap, bestGap), best = {segment, at}, bestSquareness = squareness;
+        if (tied ? tilt < bestTilt : gap < bestGap) bestGap = std::min(gap, bestGap), take();
     };
     const auto side = [](double distance) {
         return distance > kPointTolerance ? 1 : distance < -kPointTolerance ? -1 : 0;
