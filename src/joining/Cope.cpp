@@ -285,9 +285,10 @@ double volumeTolerance(double volume) {
     return std::max(1e-3, 1e-7 * volume);
 }
 
-/// Whether a's body and b's share more than a sliver; false where that cannot be measured.
-bool overlapsCutter(const CopeWork& work, double tolerance) {
-    AcDb3dSolid shared(*work.coped), cutter(*work.cutter);
+/// Whether the body and b's share more than a sliver; false where that cannot be measured.
+bool overlapsCutter(const CopeWork& work, const AcDb3dSolid& body, double tolerance) {
+    if (body.isNull()) return false;
+    AcDb3dSolid shared(body), cutter(*work.cutter);
     if (shared.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) return false;
     return !shared.isNull() && DbxUtils::GetSolidVolume(&shared) > tolerance;
 }
@@ -310,9 +311,11 @@ void checkPieces(CopeWork& work) {
             return;
         }
     }
-    // Only a cope that takes nothing pays for measuring the overlap.
+    // Only a cope that takes nothing, or has lost a stretch, pays for measuring an overlap.
     const double after = body.isNull() ? 0.0 : DbxUtils::GetSolidVolume(&body);
-    if (before - after <= volumeTolerance(before)) work.nothingTaken = overlapsCutter(work, volumeTolerance(before));
+    if (before - after <= volumeTolerance(before))
+        work.nothingTaken = overlapsCutter(work, *work.coped, volumeTolerance(before));
+    if (work.stretchLost) work.cutterLeft = overlapsCutter(work, body, volumeTolerance(before));
     const double farAfter = farHalfVolume(work, body);
     if (farBefore > 0 && farAfter >= 0) work.farHalfCut = farBefore - farAfter > volumeTolerance(farBefore);
     AcArray<AcDb3dSolid*> apart;
@@ -323,7 +326,7 @@ void checkPieces(CopeWork& work) {
 
 bool triesAgainAtMiddle(const CopeWork& work) {
     if (work.judgedAtMiddle || work.cutterPath == nullptr || AcDbLine::cast(work.cutterPath) != nullptr) return false;
-    if (isLofted(work.sectionType)) return work.piecesLeft || work.farHalfCut || work.nothingTaken;
+    if (isLofted(work.sectionType)) return work.piecesLeft || work.farHalfCut || work.nothingTaken || work.cutterLeft;
     if (!usesPrismTail(work.sectionType)) return false;
     return work.copeSolids.empty() || work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut ||
            work.nothingTaken;
@@ -332,10 +335,13 @@ bool triesAgainAtMiddle(const CopeWork& work) {
 namespace {
 
 /// What the cope made, handed to the caller; nothing where a cope solid lost its clearance or a chain its solid, or
-/// where the cope solids leave a in pieces, cut it past its middle or take nothing from it though it overlaps b.
+/// where the cope solids leave a in pieces, cut it past its middle, take nothing from it though it overlaps b or,
+/// having lost a stretch, leave b inside it.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
-    if (work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut || work.nothingTaken) return result;
+    if (work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut || work.nothingTaken ||
+        work.cutterLeft)
+        return result;
     for (auto& surface : work.surfaces) result.append(surface.release());
     for (const AcGeVector3d& direction : work.directions) dirs.append(direction);
     for (auto& solid : work.copeSolids) solids.append(solid.release());

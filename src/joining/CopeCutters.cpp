@@ -318,8 +318,7 @@ bool isPair(const AcGePoint3dArray& first, const AcGePoint3dArray& second) {
 }
 
 /// Lofts through the station chains, each closed across b on the side away from e. What the loft makes reaches the
-/// caller only when it gave both surfaces and solids; a stretch between two stations that gives none loses the chain,
-/// as the other stretches alone would leave that stretch of b inside a.
+/// caller only when it gave both surfaces and solids; a stretch between two stations that gives none is marked lost.
 void loftStations(CopeWork& work, const AcArray<AcGePoint3dArray>& chains, const AcGeVector3d& e, bool faceChains) {
     const ClosedStations closed = closeStations(work, chains, e, faceChains);
     const AcArray<AcGePoint3dArray>& stations = closed.chains;
@@ -336,7 +335,7 @@ void loftStations(CopeWork& work, const AcArray<AcGePoint3dArray>& chains, const
         for (AcDb3dSolid* solid : made) ownedSolids.emplace_back(solid);
         int pairs = 0;
         for (int i = 0; i + 1 < stations.length(); ++i) pairs += isPair(stations[i], stations[i + 1]) ? 1 : 0;
-        if (static_cast<int>(ownedSolids.size()) < pairs) work.chainLost = true;
+        if (static_cast<int>(ownedSolids.size()) < pairs) work.stretchLost = true;
     } else {
         for (int i = 0; i + 1 < stations.length(); ++i) {
             if (!isPair(stations[i], stations[i + 1])) continue;
@@ -348,7 +347,7 @@ void loftStations(CopeWork& work, const AcArray<AcGePoint3dArray>& chains, const
                 DbxUtils::GetLoftedSurfaceForSteelComponent(pair, work.cutterPath, 0.0, made);
             for (AcDb3dSolid* solid : made) delete solid;
             if (surfaces.isEmpty()) {
-                work.chainLost = true;
+                work.stretchLost = true;
                 continue;
             }
             for (AcDbSurface* surface : surfaces) ownedSurfaces.emplace_back(surface);
