@@ -407,12 +407,12 @@ TEST_F(CopeCurvedTrials, ACopeIntoACurvedHaunchedCutterTakesTheCutterOutOfTheMem
 
 // A round bar 60 across coming square across a haunched round cutter on a level arc of radius 1650, out of the arc,
 // and ending on the cutter's axis 0.45 rad along, where the start cone narrows from 740 to 500 over 1400. The cutter
-// is turned an eighth of a turn, so that its side cut closes twice its width, some 1,600, behind it and toward the
+// is turned an eighth of a turn, so that its side cut closes twice its width, some 1,500, behind it and toward the
 // arc's axis, the chain's far end the nearer to the axis the wider the station: at the cone's wide start it passed the
 // axis, the stretch along the cone could not be lofted, and the stretches beyond it, which the bar does not reach,
-// were handed out alone. The cut takes the bar from the axis out to the cone: the integral of sqrt(rc(y)^2 - z^2)
-// over the bar's disc, rc(y) the cone's radius y along the arc from the joint (to within the arc's bend, 0.3 across
-// the bar).
+// were handed out alone. Closed short of that axis, the cut takes the bar from the cutter's axis out to the cone: the
+// integral of sqrt(rc(y)^2 - z^2) over the bar's disc, rc(y) the cone's radius y along the arc from the joint (to
+// within the arc's bend, 0.3 across the bar).
 TEST_F(CopeCurvedTrials, ABarCopedIntoAWideHaunchOnATightArcIsCutAlongItsCone) {
     const double radius = 1650, rod = 30, at = 0.45, start = 740, middle = 500, cone = 1400;
     const endcut::Section haunch{kHaunchCircular,
