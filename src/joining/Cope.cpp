@@ -3,6 +3,7 @@
 
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDbLine.h"
+#include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGePlane.h"
 #include "joining/CopePaths.h"
 #include "joining/CopeSection.h"
@@ -256,18 +257,40 @@ int copedEnd(const CopeWork& work, const AcGePoint3d& start, const AcGePoint3d& 
 }
 
 /// The volume of the body beyond a's middle, on the side of the end not coped; 0 where none is, -1 where the body
-/// cannot be sliced there or the coped end is not known.
+/// cannot be sliced there or the coped end is not known. A plane that misses the body slices nothing off it, on
+/// whichever side the body lies: a body that lies wholly on the coped side has no far half.
 double farHalfVolume(const CopeWork& work, const AcDb3dSolid& body) {
     const AcGePoint3d start = work.coped->getStartPoint(), finish = work.coped->getEndPoint();
     const int end = copedEnd(work, start, finish);
     if (end < 0) return -1;
     const AcGeVector3d away = end == 0 ? finish - start : start - finish;
-    if (away.isZeroLength()) return -1;
+    if (away.isZeroLength() || body.isNull()) return -1;
+    const AcGePoint3d middle = start + (finish - start) * 0.5;
     AcDb3dSolid kept(body);
     AcDb3dSolid* other = nullptr;
-    if (kept.getSlice(AcGePlane(start + (finish - start) * 0.5, away.normal()), false, other) != Acad::eOk) return -1;
+    if (kept.getSlice(AcGePlane(middle, away.normal()), true, other) != Acad::eOk) return -1;
+    const bool sliced = other != nullptr;
     delete other;
-    return kept.isNull() ? 0 : DbxUtils::GetSolidVolume(&kept);
+    if (kept.isNull()) return 0;
+    double volume = 0, moments[3], products[3], principal[3], gyration[3];
+    AcGePoint3d centroid;
+    AcGeVector3d axes[3];
+    AcDbExtents extents;
+    if (kept.getMassProp(volume, centroid, moments, products, principal, axes, gyration, extents) != Acad::eOk)
+        return -1;
+    return !sliced && (centroid - middle).dotProduct(away) < 0 ? 0 : volume;
+}
+
+double volumeTolerance(double volume) {
+    return std::max(1e-3, 1e-7 * volume);
+}
+
+/// Whether the body and b's share more than a sliver; false where that cannot be measured.
+bool overlapsCutter(const CopeWork& work, const AcDb3dSolid& body, double tolerance) {
+    if (body.isNull()) return false;
+    AcDb3dSolid shared(body), cutter(*work.cutter);
+    if (shared.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) return false;
+    return !shared.isNull() && DbxUtils::GetSolidVolume(&shared) > tolerance;
 }
 
 }  // namespace
@@ -279,6 +302,7 @@ void checkPieces(CopeWork& work) {
         return;
     }
     AcDb3dSolid body(*work.coped);
+    const double before = DbxUtils::GetSolidVolume(&body);
     const double farBefore = farHalfVolume(work, body);
     for (const auto& solid : work.copeSolids) {
         AcDb3dSolid cutter(*solid);
@@ -292,8 +316,13 @@ void checkPieces(CopeWork& work) {
         work.farHalfCut = true;
         return;
     }
+    // Only a cope that takes nothing, or has lost a stretch, pays for measuring an overlap.
+    const double after = DbxUtils::GetSolidVolume(&body);
+    if (before - after <= volumeTolerance(before))
+        work.nothingTaken = overlapsCutter(work, *work.coped, volumeTolerance(before));
+    if (work.stretchLost) work.cutterLeft = overlapsCutter(work, body, volumeTolerance(before));
     const double farAfter = farHalfVolume(work, body);
-    if (farBefore > 0 && farAfter >= 0) work.farHalfCut = farBefore - farAfter > std::max(1e-3, 1e-7 * farBefore);
+    if (farBefore > 0 && farAfter >= 0) work.farHalfCut = farBefore - farAfter > volumeTolerance(farBefore);
     AcArray<AcDb3dSolid*> apart;
     const Acad::ErrorStatus status = body.separateBody(apart);
     for (AcDb3dSolid* piece : apart) delete piece;
@@ -302,18 +331,22 @@ void checkPieces(CopeWork& work) {
 
 bool triesAgainAtMiddle(const CopeWork& work) {
     if (work.judgedAtMiddle || work.cutterPath == nullptr || AcDbLine::cast(work.cutterPath) != nullptr) return false;
-    if (isLofted(work.sectionType)) return work.piecesLeft || work.farHalfCut;
+    if (isLofted(work.sectionType)) return work.piecesLeft || work.farHalfCut || work.nothingTaken || work.cutterLeft;
     if (!usesPrismTail(work.sectionType)) return false;
-    return work.copeSolids.empty() || work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut;
+    return work.copeSolids.empty() || work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut ||
+           work.nothingTaken;
 }
 
 namespace {
 
 /// What the cope made, handed to the caller; nothing where a cope solid lost its clearance or a chain its solid, or
-/// where the cope solids leave a in pieces or cut it past its middle.
+/// where the cope solids leave a in pieces, cut it past its middle, take nothing from it though it overlaps b or,
+/// having lost a stretch, leave b inside it.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
-    if (work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut) return result;
+    if (work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut || work.nothingTaken ||
+        work.cutterLeft)
+        return result;
     for (auto& surface : work.surfaces) result.append(surface.release());
     for (const AcGeVector3d& direction : work.directions) dirs.append(direction);
     for (auto& solid : work.copeSolids) solids.append(solid.release());

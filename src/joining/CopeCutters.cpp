@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/curves/AcDb3dPolyline.h"
+#include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
@@ -250,6 +251,36 @@ AcArray<AcGePoint3dArray> stationOutlines(CopeWork& work) {
     return outlines;
 }
 
+/// The depth along `unit` of the plane on which the laid-back chains close: `wanted`, or, on an arc, where closing
+/// there would carry a chain's end across the arc's axis or within a twentieth of the radius and the gap of it, the
+/// nearest depth that keeps every closing point that far off the axis. The loft of such a chain turns round the axis
+/// and cannot be made. `wanted` too where no depth beyond `farthest`, the chains' farthest point, keeps them clear.
+double clearOfArcAxis(const CopeWork& work, const std::vector<AcGeMatrix3d>& toStation,
+                      const AcArray<AcGePoint3dArray>& stations, const AcGeVector3d& unit, double farthest,
+                      double wanted) {
+    const AcDbArc* arc = AcDbArc::cast(work.cutterPath);
+    AcGePoint3d start;
+    if (arc == nullptr || arc->radius() <= 0.0 || work.cutterPath->getStartPoint(start) != Acad::eOk) return wanted;
+    // Laid back onto the start section, every point keeps its distance from the axis, which lies in that section.
+    const AcGePoint3d centre = arc->center();
+    const AcGeVector3d out = (start - centre).normal();
+    // The share of each unit of closing that goes toward the axis.
+    const double inward = unit.dotProduct(out);
+    if (inward <= 0.0) return wanted;
+    const double margin = arc->radius() / 20 + work.gap;
+    double least = wanted;
+    for (int i = 0; i < stations.length(); ++i) {
+        if (stations[i].isEmpty()) continue;
+        const AcGeMatrix3d toStart = toStation[static_cast<size_t>(i)].inverse();
+        for (const AcGePoint3d& end : {stations[i].first(), stations[i].last()}) {
+            const AcGePoint3d laidBack = toStart * end;
+            const double offAxis = (laidBack - centre).dotProduct(out);
+            least = std::max(least, laidBack.asVector().dotProduct(unit) - (offAxis - margin) / inward);
+        }
+    }
+    return least < farthest ? least : wanted;
+}
+
 /// The station chains closed across b on the side away from e, and the motions that carry the start section onto
 /// each station's (the identity on a line).
 struct ClosedStations {
@@ -294,7 +325,7 @@ ClosedStations closeStations(CopeWork& work, AcArray<AcGePoint3dArray> stations,
     if (faceChains) {
         for (const AcGePoint3dArray& outline : stationOutlines(work)) reach(outline, toSectionOf(outline));
     }
-    back -= across;
+    back = clearOfArcAxis(work, closed.toStation, stations, unit, back, back - across);
     for (int i = 0; i < stations.length(); ++i) {
         AcGePoint3dArray& station = stations[i];
         if (station.isEmpty()) continue;
@@ -313,8 +344,14 @@ ClosedStations closeStations(CopeWork& work, AcArray<AcGePoint3dArray> stations,
     return closed;
 }
 
+/// Whether two neighbouring station chains make a stretch of the loft: a station whose outline does not fit gives an
+/// empty chain, and the stretches beside it none.
+bool isPair(const AcGePoint3dArray& first, const AcGePoint3dArray& second) {
+    return !first.isEmpty() && first.length() == second.length();
+}
+
 /// Lofts through the station chains, each closed across b on the side away from e. What the loft makes reaches the
-/// caller only when it gave both surfaces and solids.
+/// caller only when it gave both surfaces and solids; a stretch between two stations that gives none is marked lost.
 void loftStations(CopeWork& work, const AcArray<AcGePoint3dArray>& chains, const AcGeVector3d& e, bool faceChains) {
     const ClosedStations closed = closeStations(work, chains, e, faceChains);
     const AcArray<AcGePoint3dArray>& stations = closed.chains;
@@ -329,8 +366,12 @@ void loftStations(CopeWork& work, const AcArray<AcGePoint3dArray>& chains, const
             DbxUtils::GetLoftedSurfaceForSteelComponent(stations, work.cutterPath, 0.0, made);
         for (AcDbSurface* surface : surfaces) ownedSurfaces.emplace_back(surface);
         for (AcDb3dSolid* solid : made) ownedSolids.emplace_back(solid);
+        int pairs = 0;
+        for (int i = 0; i + 1 < stations.length(); ++i) pairs += isPair(stations[i], stations[i + 1]) ? 1 : 0;
+        if (static_cast<int>(ownedSolids.size()) < pairs) work.stretchLost = true;
     } else {
         for (int i = 0; i + 1 < stations.length(); ++i) {
+            if (!isPair(stations[i], stations[i + 1])) continue;
             AcArray<AcGePoint3dArray> pair;
             pair.append(stations[i]);
             pair.append(stations[i + 1]);
@@ -338,7 +379,10 @@ void loftStations(CopeWork& work, const AcArray<AcGePoint3dArray>& chains, const
             const AcArray<AcDbSurface*> surfaces =
                 DbxUtils::GetLoftedSurfaceForSteelComponent(pair, work.cutterPath, 0.0, made);
             for (AcDb3dSolid* solid : made) delete solid;
-            if (surfaces.isEmpty()) continue;
+            if (surfaces.isEmpty()) {
+                work.stretchLost = true;
+                continue;
+            }
             for (AcDbSurface* surface : surfaces) ownedSurfaces.emplace_back(surface);
             std::unique_ptr<AcDb3dSolid> grown =
                 grownLoft(work, stations[i], closed.toStation[static_cast<size_t>(i)], stations[i + 1],

@@ -6,6 +6,7 @@
 
 #include "CopeFixture.h"
 #include "EndCutTrials.h"
+#include "host/geometry/AcGePlane.h"
 #include "trials/KernelCheck.h"
 
 namespace {
@@ -262,6 +263,35 @@ TEST_F(CopeBody, ObliqueBeamsLeaveOneBodyClearOfTheCutter) {
         EXPECT_EQ(trials::kernelSolids(coped->body()), 1);
         EXPECT_LT(sharedVolume(*coped, *b), 1e-3);
     }
+}
+
+// A cone 400 across at its joined start narrowing to 60 over 400, square across a round bar 90 across, its start 100
+// on the bar's +Y side, passes through the bar and ends 300 on its -Y side. A hint toward +Y has the cut take the
+// bar's half on that side and close behind it twice the cone's size, 800, past the cone's end: it takes the cone's far
+// half whole and leaves only its fat start, which outweighs that far half. A plane that misses a body slices nothing
+// off it, and the far half was measured as all that was left: the cope was handed out. Hinted toward -Y, the cut
+// takes the start beyond the bar and leaves the far half as it was.
+TEST_F(CopeBody, ACopeThatTakesTheWholeFarHalfIsNotMade) {
+    auto bar = memberOf(kRoundBar, {{L"DEPTH", 90}}, kCutterStart, kCutterEnd);
+    auto cone = memberOf(kTaperedCircular, {{L"DIAS", 400}, {L"DIAE", 60}, {L"THK_CONE", 20}}, AcGePoint3d(500, 100, 0),
+                         AcGePoint3d(500, -300, 0));
+    ASSERT_TRUE(bar && cone);
+    const auto farHalf = [](const AcDb3dSolid& body) {
+        AcDb3dSolid half(body);
+        AcDb3dSolid* other = nullptr;
+        if (half.getSlice(AcGePlane(AcGePoint3d(500, -100, 0), -AcGeVector3d::kYAxis), false, other) != Acad::eOk)
+            return -1.0;
+        delete other;
+        return massOf(half).volume;
+    };
+    EXPECT_TRUE(cope(*cone, *bar, 0, 0, AcGeVector3d::kYAxis).solids.empty());
+    const CopeResult result = cope(*cone, *bar, 0, 0, -AcGeVector3d::kYAxis);
+    ASSERT_FALSE(result.solids.empty());
+    const std::unique_ptr<AcDb3dSolid> coped = copedBody(*cone, result);
+    ASSERT_TRUE(coped);
+    EXPECT_EQ(trials::kernelSolids(coped->body()), 1);
+    EXPECT_NEAR(farHalf(*coped), farHalf(*cone), 1e-6 * farHalf(*cone));
+    EXPECT_LT(massOf(*coped).volume, massOf(*cone).volume - farHalf(*cone));
 }
 
 }  // namespace

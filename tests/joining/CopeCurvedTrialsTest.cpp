@@ -373,13 +373,58 @@ TEST_F(CopeCurvedTrials, RandomCopesIntoCurvedTaperedCuttersThatWouldLeavePieces
 }
 
 // A tube 305 by 281 coming square across a haunched round cutter, 696 across at its start narrowing to 512 and 392,
-// on an arc of radius 1677 in a tilted plane, overlaps the cutter, and was handed two cope solids that take nothing
-// from it, with success (537a). Not yet mended: why the lofted cuts miss the tube is not yet known, and no check of
-// the solids handed out sees a cope that leaves the member inside its cutter.
-TEST_F(CopeCurvedTrials, DISABLED_ACopeIntoACurvedHaunchedCutterTakesTheCutterOutOfTheMember) {
+// on an arc of radius 1677 in a tilted plane, overlaps the cutter along its start cone, and was handed two cope solids
+// that take nothing from it, with success (537a): the side cut, closed twice the cutter's width behind it, reached
+// across the arc's axis at the cutter's wide start, its stretch along the start cone could not be lofted, and the
+// stretches beyond it were handed out alone. The build under the sanitizers draws another member from this seed; it
+// must not be wrong either.
+TEST_F(CopeCurvedTrials, ACopeIntoACurvedHaunchedCutterTakesTheCutterOutOfTheMember) {
     trials::Trial trial("cope-curved-lofted", 0x97c5cd0fcdae537aull);
     const trials::Verdict verdict = curvedCope(trial, true);
     EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+}
+
+// A round bar 60 across coming square across a haunched round cutter on a level arc of radius 1650, out of the arc,
+// and ending on the cutter's axis 0.45 rad along, where the start cone narrows from 740 to 500 over 1400. The cutter
+// is turned an eighth of a turn, so that its side cut closes twice its width, some 1,500, behind it and toward the
+// arc's axis, the chain's far end the nearer to the axis the wider the station: at the cone's wide start it passed the
+// axis, the stretch along the cone could not be lofted, and the stretches beyond it, which the bar does not reach,
+// were handed out alone. Closed short of that axis, the cut takes the bar from the cutter's axis out to the cone: the
+// integral of sqrt(rc(y)^2 - z^2) over the bar's disc, rc(y) the cone's radius y along the arc from the joint (to
+// within the arc's bend, 0.3 across the bar).
+TEST_F(CopeCurvedTrials, ABarCopedIntoAWideHaunchOnATightArcIsCutAlongItsCone) {
+    const double radius = 1650, rod = 30, at = 0.45, start = 740, middle = 500, cone = 1400;
+    const endcut::Section haunch{kHaunchCircular,
+                                 {{L"DIA_START", start},
+                                  {L"DIA_MIDDLE", middle},
+                                  {L"DIA_END", middle},
+                                  {L"CONE_LENGTH_START", cone},
+                                  {L"CONE_LENGTH_END", 300},
+                                  {L"THK", 20}}};
+    auto b = endcut::memberOn(haunch, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, radius, 0, 2.0), kPi / 4, false);
+    ASSERT_TRUE(b);
+    const AcGeVector3d out(std::cos(at), std::sin(at), 0);
+    const AcGePoint3d joint = AcGePoint3d::kOrigin + out * radius;
+    auto a = endcut::memberOf({kRoundBar, {{L"DEPTH", 2 * rod}}}, joint, joint + out * 3000, 0, false);
+    trials::Trial trial("cope-curved-lofted", 0);
+    const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, 0, AcGePlane(joint + out * 1500, out), 0);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    const double slope = (middle - start) / 2 / cone;
+    double removed = 0;
+    const int steps = 400;
+    const double cell = 2 * rod / steps;
+    for (int i = 0; i < steps; ++i) {
+        for (int j = 0; j < steps; ++j) {
+            const double y = -rod + (i + 0.5) * cell, z = -rod + (j + 0.5) * cell;
+            const double rc = start / 2 + slope * (at * radius + y);
+            if (y * y + z * z <= rod * rod) removed += std::sqrt(rc * rc - z * z) * cell * cell;
+        }
+    }
+    const CopeResult result = cope(*a, *b, 0, 0);
+    ASSERT_EQ(result.solids.size(), 3u);
+    const std::unique_ptr<AcDb3dSolid> coped = copedBody(*a, result);
+    ASSERT_TRUE(coped);
+    EXPECT_NEAR(massOf(*a).volume - massOf(*coped).volume, removed, 0.01 * removed);
 }
 
 // Random copes into curved cutters that went wrong, each judged where the member meets the cutter, with a cope that
