@@ -385,8 +385,8 @@ bool nearBoundary(const gp_Pnt& point, const TopoDS_Shape& body, double toleranc
 
 /// Points of a face to classify against another body, each group under the vertex or edge that holds it, or under
 /// no shape for the face's own: the face's inner point where one is given, then its vertices, points along its edges
-/// and the points of a grid over its parameters that lie on the face. A face that passes into the other body has some
-/// of them inside it and some outside, wherever the crossing lies: its edges and its grid reach across the face.
+/// and the points of a grid over its parameters that lie on the face. They reach across the whole face, so that a
+/// crossing anywhere but between them leaves some of them inside the other body and some outside.
 std::vector<std::pair<TopoDS_Shape, std::vector<gp_Pnt>>> facePoints(const TopoDS_Face& face, const gp_Pnt* inner,
                                                                      const Handle(IntTools_Context) & context) {
     constexpr int kSteps = 4;
@@ -452,6 +452,16 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
     // Where either body has a face that can close on an axis, the kernel can lose a stretch of the crossing and
     // still split faces elsewhere.
     const bool thorough = !split || hasClosingFaces(first) || hasClosingFaces(second);
+    double sloppiest = 0;
+    if (thorough) {
+        double smaller = Precision::Infinite();
+        for (const TopoDS_Shape* body : {&first, &second}) {
+            Bnd_Box box;
+            BRepBndLib::Add(*body, box);
+            if (!box.IsVoid()) smaller = std::min(smaller, std::sqrt(box.SquareExtent()));
+        }
+        if (smaller < Precision::Infinite()) sloppiest = 1e-6 * smaller;
+    }
     Handle(IntTools_Context) context = filler->Context();
     if (context.IsNull()) context = new IntTools_Context;
     TopTools_IndexedMapOfShape kept;
@@ -484,6 +494,14 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
                 // another, for a point inside: a piece is out of place only when it stands off the boundary.
                 return nearBoundary(point, other, tolerance);
             };
+            // A face asked all over can lie along the other body's face as closely as the kernel's fits of B-spline
+            // surfaces, within a millionth of the smaller body's size, stand off the true surfaces: two runs of a
+            // member lofted along a spline and united at a station met so, a face of one run 4.5e-4 inside the other
+            // near the station. The tolerances of the bodies' edges and vertices are no measure of it: those of a
+            // bar and a round bar on an arc of radius 81 km that it passes through reached 23.
+            const auto pointInPlace = [&](const gp_Pnt& point, TopAbs_State state, double tolerance) {
+                return stateInPlace(point, state, std::max(tolerance, sloppiest));
+            };
             Bnd_Box extent, reach = box;
             BRepBndLib::Add(face, extent);
             reach.Enlarge(faceTolerance);
@@ -505,7 +523,7 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
                 }
                 const std::vector<TopAbs_State>& at = known != nullptr ? *known : states;
                 for (size_t k = 0; k < points.size(); ++k) {
-                    if (!stateInPlace(points[k], at[k], tolerance)) return false;
+                    if (!pointInPlace(points[k], at[k], tolerance)) return false;
                 }
             }
             return true;
