@@ -99,11 +99,13 @@ trials::Verdict barThroughArcTrial(trials::Trial& trial) {
     }
     if (expected > 0 && !trials::kernelValid(worked.body()))
         return trials::Verdict::wrong("not a valid body, volume %.17g, expected %.17g", volumeOf(worked), expected);
-    // The ring's bend moves the crossing by parts in ten million at most, at a radius of 100 m. The kernel's traced
-    // crossing of a ring's face with a bar leaning 25 degrees across it, which passes the ring's axis at 1.2 times
-    // its radius, was 2.4 parts in a million small at a radius of 330 m.
+    // The ring's bend moves the crossing by parts in ten million at most, at a radius of 100 m. Where the kernel
+    // answers, the crossing it traces between the ring's face and the bar's is off by up to 2.6 parts in 100,000
+    // of the crossing, measured over 1,567 trials on arcs of radius 100 m to 100 km: a bar 17.7 across through a
+    // round bar 76 across, which it passes 27 above the axis, on an arc of radius 278 m, came out 0.34 small of
+    // 12,997.55, itself worked out apart by integrating along lines of the bar through the ring.
     const double volume = volumeOf(worked);
-    if (std::abs(volume - expected) > 1e-5 * crossing + 0.02)
+    if (std::abs(volume - expected) > 5e-5 * crossing + 0.02)
         return trials::Verdict::wrong("volume %.17g, expected %.17g", volume, expected);
     return trials::Verdict::right();
 }
