@@ -318,11 +318,10 @@ TEST(BooleanPieces, ABarThroughARoundBarOnAnArcOfRadius1KmIsNotLeftWhole) {
     expectABarThroughARoundBarOnAnArcRightOrRefused(1.0e6);
 }
 
-// On an arc of radius 3 km the kernel again splits no face of either body, and the cut comes back with the bar whole
-// and the intersection empty, with success. The check of a Boolean that split no face asks one point of each face:
-// the point it takes on the bar's side lies 75 out from the arc, past the round bar's 45, and so outside it, as do
-// those of every other face; on the arc of radius 1 km the bar's point happened to fall inside. One point cannot tell
-// whether a face that the kernel should have split passes through the other body.
-TEST(BooleanPieces, DISABLED_ABarThroughARoundBarOnAnArcOfRadius3KmIsNotLeftWhole) {
+// On an arc of radius 3 km the kernel again splits no face of either body, and the cut came back with the bar whole
+// and the intersection empty, with success: the one point of each face that was asked lay outside the other body,
+// the bar's side 75 out from the arc, past the round bar's 45. Each face is now asked at its vertices, along its edges
+// and on a grid over its parameters.
+TEST(BooleanPieces, ABarThroughARoundBarOnAnArcOfRadius3KmIsNotLeftWhole) {
     expectABarThroughARoundBarOnAnArcRightOrRefused(3.0e6);
 }

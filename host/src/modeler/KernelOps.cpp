@@ -49,6 +49,8 @@
 #include <Geom_BSplineCurve.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
 #include <IntTools_Context.hxx>
+#include <IntTools_FClass2d.hxx>
+#include <NCollection_DataMap.hxx>
 #include <Precision.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TColStd_HArray1OfReal.hxx>
@@ -60,6 +62,7 @@
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Solid.hxx>
@@ -380,15 +383,63 @@ bool nearBoundary(const gp_Pnt& point, const TopoDS_Shape& body, double toleranc
     return nearest.IsDone() && nearest.Value() <= tolerance;
 }
 
+/// Points of a face to classify against another body, each group under the vertex or edge that holds it, or under
+/// no shape for the face's own: the face's inner point where one is given, then its vertices, points along its edges
+/// and the points of a grid over its parameters that lie on the face. They reach across the whole face, so that a
+/// crossing anywhere but between them leaves some of them inside the other body and some outside.
+std::vector<std::pair<TopoDS_Shape, std::vector<gp_Pnt>>> facePoints(const TopoDS_Face& face, const gp_Pnt* inner,
+                                                                     const Handle(IntTools_Context) & context) {
+    constexpr int kSteps = 4;
+    std::vector<std::pair<TopoDS_Shape, std::vector<gp_Pnt>>> groups;
+    TopTools_IndexedMapOfShape vertices;
+    TopExp::MapShapes(face, TopAbs_VERTEX, vertices);
+    for (int i = 1; i <= vertices.Extent(); ++i)
+        groups.push_back({vertices(i), {BRep_Tool::Pnt(TopoDS::Vertex(vertices(i)))}});
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(face, TopAbs_EDGE, edges);
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(edges(i));
+        if (BRep_Tool::Degenerated(edge)) continue;
+        const BRepAdaptor_Curve curve(edge);
+        const double first = curve.FirstParameter(), last = curve.LastParameter();
+        if (Precision::IsInfinite(first) || Precision::IsInfinite(last)) continue;
+        std::vector<gp_Pnt> along;
+        for (int k = 1; k < kSteps; ++k) along.push_back(curve.Value(first + (last - first) * k / kSteps));
+        groups.push_back({edge, along});
+    }
+    std::vector<gp_Pnt> own;
+    if (inner != nullptr) own.push_back(*inner);
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    if (!Precision::IsInfinite(u0) && !Precision::IsInfinite(u1) && !Precision::IsInfinite(v0) &&
+        !Precision::IsInfinite(v1)) {
+        const BRepAdaptor_Surface surface(face);
+        IntTools_FClass2d& onFace = context->FClass2d(face);
+        for (int i = 1; i < kSteps; ++i) {
+            for (int j = 1; j < kSteps; ++j) {
+                const gp_Pnt2d uv(u0 + (u1 - u0) * i / kSteps, v0 + (v1 - v0) * j / kSteps);
+                if (onFace.Perform(uv) == TopAbs_IN) own.push_back(surface.Value(uv.X(), uv.Y()));
+            }
+        }
+    }
+    groups.insert(groups.begin(), {TopoDS_Shape(), own});
+    return groups;
+}
+
 /// Whether each piece into which the kernel split a face of either body lies on the side of the other body where
 /// the result needs it if the result holds it, and on the other side if not: a piece of the first body is kept
 /// inside the second by an intersection and outside it otherwise, a piece of the second is kept inside the first
 /// unless the two are united. A piece whose point lies on the other body's boundary, where the two share a face,
-/// is left to the kernel. Only faces cut into several pieces are asked, and a point outside the other body's box is
-/// outside it: a Boolean of bodies that cross costs a small share of its time more. Where the kernel split no face of
-/// either body, it found no crossing, and each face, lying then on one side of the other body, is asked as a piece: a
-/// bar through a round bar on an arc of radius 1 km came out of a cut whole and out of an intersection empty, no face
-/// of either split.
+/// is left to the kernel. Where the kernel split faces of bodies of planes, cylinders and extrusions alone, only
+/// the pieces are asked, each at one point, and a point outside the other body's box is outside it: a Boolean of
+/// bodies that cross costs a small share of its time more. Where it split no face of either body, it found no
+/// crossing, and each face must then lie wholly on one side of the other body; so must each face and each piece
+/// where either body has a face that can close on an axis. Those are asked, where they reach into the other body's
+/// box, at their vertices, along their edges and on a grid over their parameters, and every point off the other
+/// body's boundary must lie on the side where the face or piece belongs. One point was not enough: a bar through a
+/// round bar on an arc of radius 3 km came out of a cut whole and out of an intersection empty, no face of either
+/// split, the one point of each face lying outside the other body; on arcs of a few hundred metres the kernel split
+/// a bar's side into pieces each reaching from outside the round bar into it.
 bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, const TopoDS_Shape& first,
                    const TopoDS_Shape& second, double fuzzy) {
     const BOPAlgo_PBuilder& builder = algorithm.Builder();
@@ -398,6 +449,19 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
     bool split = false;
     for (TopTools_DataMapOfShapeListOfShape::Iterator it(images); it.More() && !split; it.Next())
         split = it.Key().ShapeType() == TopAbs_FACE && it.Value().Extent() > 1;
+    // Where either body has a face that can close on an axis, the kernel can lose a stretch of the crossing and
+    // still split faces elsewhere.
+    const bool thorough = !split || hasClosingFaces(first) || hasClosingFaces(second);
+    double sloppiest = 0;
+    if (thorough) {
+        double smaller = Precision::Infinite();
+        for (const TopoDS_Shape* body : {&first, &second}) {
+            Bnd_Box box;
+            BRepBndLib::Add(*body, box);
+            if (!box.IsVoid()) smaller = std::min(smaller, std::sqrt(box.SquareExtent()));
+        }
+        if (smaller < Precision::Infinite()) sloppiest = 1e-6 * smaller;
+    }
     Handle(IntTools_Context) context = filler->Context();
     if (context.IsNull()) context = new IntTools_Context;
     TopTools_IndexedMapOfShape kept;
@@ -410,29 +474,71 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
         TopExp::MapShapes(own, TopAbs_FACE, faces);
         Bnd_Box box;
         BRepBndLib::Add(other, box);
-        const auto inPlace = [&](const TopoDS_Face& face) {
-            gp_Pnt point;
+        // Where the points of a vertex or an edge lie, for the faces that share it.
+        NCollection_DataMap<TopoDS_Shape, std::vector<TopAbs_State>, TopTools_ShapeMapHasher> placed;
+        const auto inPlace = [&](const TopoDS_Face& face, const TopoDS_Shape& image, bool whole) {
+            gp_Pnt inner;
             gp_Pnt2d parameters;
-            if (BOPTools_AlgoTools3D::PointInFace(face, point, parameters, context) != 0) return true;
-            const double tolerance = std::max({kPointTolerance, 2 * fuzzy, BRep_Tool::Tolerance(face)});
-            Bnd_Box reach = box;
-            reach.Enlarge(tolerance);
-            const TopAbs_State state = reach.IsOut(point) ? TopAbs_OUT : stateIn(point, other, context, tolerance);
-            if (state == TopAbs_ON) return true;
-            if (kept.Contains(face) == ((state == TopAbs_IN) == keptInside)) return true;
-            // The classifier can take a point of a face that lies on the other body's face, such as one cone on
-            // another, for a point inside: a piece is out of place only when it stands off the boundary.
-            return nearBoundary(point, other, tolerance);
+            const bool found = BOPTools_AlgoTools3D::PointInFace(face, inner, parameters, context) == 0;
+            if (!found && !whole) return true;
+            const double faceTolerance = std::max({kPointTolerance, 2 * fuzzy, BRep_Tool::Tolerance(face)});
+            const bool insideSought = kept.Contains(image) == keptInside;
+            const auto classified = [&](const gp_Pnt& point, double tolerance) {
+                Bnd_Box reach = box;
+                reach.Enlarge(tolerance);
+                return reach.IsOut(point) ? TopAbs_OUT : stateIn(point, other, context, tolerance);
+            };
+            const auto stateInPlace = [&](const gp_Pnt& point, TopAbs_State state, double tolerance) {
+                if (state == TopAbs_ON || (state == TopAbs_IN) == insideSought) return true;
+                // The classifier can take a point of a face that lies on the other body's face, such as one cone on
+                // another, for a point inside: a piece is out of place only when it stands off the boundary.
+                return nearBoundary(point, other, tolerance);
+            };
+            // A face asked all over can lie along the other body's face as closely as the kernel's fits of B-spline
+            // surfaces, within a millionth of the smaller body's size, stand off the true surfaces: two runs of a
+            // member lofted along a spline and united at a station met so, a face of one run 4.5e-4 inside the other
+            // near the station. The tolerances of the bodies' edges and vertices are no measure of it: those of a
+            // bar and a round bar on an arc of radius 81 km that it passes through reached 23.
+            const auto pointInPlace = [&](const gp_Pnt& point, TopAbs_State state, double tolerance) {
+                return stateInPlace(point, state, std::max(tolerance, sloppiest));
+            };
+            Bnd_Box extent, reach = box;
+            BRepBndLib::Add(face, extent);
+            reach.Enlarge(faceTolerance);
+            if (found && (!whole || reach.IsOut(extent)))
+                return stateInPlace(inner, classified(inner, faceTolerance), faceTolerance);
+            for (const auto& [holder, points] : facePoints(face, found ? &inner : nullptr, context)) {
+                // A point of an edge, such as one where the kernel met the other body, lies within the edge's own
+                // tolerance of where it stands.
+                double tolerance = faceTolerance;
+                if (!holder.IsNull())
+                    tolerance = std::max(tolerance, holder.ShapeType() == TopAbs_EDGE
+                                                        ? BRep_Tool::Tolerance(TopoDS::Edge(holder))
+                                                        : BRep_Tool::Tolerance(TopoDS::Vertex(holder)));
+                std::vector<TopAbs_State>* known = holder.IsNull() ? nullptr : placed.ChangeSeek(holder);
+                std::vector<TopAbs_State> states;
+                if (known == nullptr) {
+                    for (const gp_Pnt& point : points) states.push_back(classified(point, tolerance));
+                    if (!holder.IsNull()) known = placed.Bound(holder, states);
+                }
+                const std::vector<TopAbs_State>& at = known != nullptr ? *known : states;
+                for (size_t k = 0; k < points.size(); ++k) {
+                    if (!pointInPlace(points[k], at[k], tolerance)) return false;
+                }
+            }
+            return true;
         };
         for (int i = 1; i <= faces.Extent(); ++i) {
             const TopTools_ListOfShape* pieces = images.Seek(faces(i));
             if (pieces != nullptr && pieces->Extent() > 1) {
                 for (const TopoDS_Shape& piece : *pieces) {
-                    if (!inPlace(TopoDS::Face(piece))) return false;
+                    if (!inPlace(TopoDS::Face(piece), piece, thorough)) return false;
                 }
-            } else if (!split &&
-                       !inPlace(TopoDS::Face(pieces != nullptr && !pieces->IsEmpty() ? pieces->First() : faces(i)))) {
-                return false;
+            } else if (thorough) {
+                // A face left whole is asked over all of itself, held in the result as its image: the kernel can
+                // hand out as the one image of a face only a part of it.
+                const TopoDS_Shape& image = pieces != nullptr && !pieces->IsEmpty() ? pieces->First() : faces(i);
+                if (!inPlace(TopoDS::Face(faces(i)), image, true)) return false;
             }
         }
     }
