@@ -10,6 +10,7 @@
 
 #include "CopeFixture.h"
 #include "EndCutTrials.h"
+#include "trials/KernelCheck.h"
 #include "trials/Trials.h"
 #include "vantrel/sections/CWallSection.h"
 
@@ -390,6 +391,90 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoARisingWallFollowsTheWallsBody) {
         const trials::Verdict again = loftedLineCope(found);
         EXPECT_EQ(again.kind, trials::Verdict::Kind::right) << again.why << "\n" << found.inputs();
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The coped member's volume once every cope solid is taken out of it, as the application applies a cope; -1 without
+/// a cope solid or where a subtraction fails.
+double copedVolume(VantrelSteelComponent& a, VantrelSteelComponent& b, double gap) {
+    AcArray<AcGeVector3d> dirs;
+    AcArray<AcDb3dSolid*> made;
+    int end = -1;
+    const AcArray<AcDbSurface*> surfaces =
+        DbxUtils::GetSurfaceBySectionToCope(&a, &b, dirs, end, gap, AcGeVector3d(), made, 0);
+    for (AcDbSurface* surface : surfaces) delete surface;
+    std::vector<std::unique_ptr<AcDb3dSolid>> solids(made.begin(), made.end());
+    if (solids.empty()) return -1;
+    AcDb3dSolid coped(a);
+    for (const auto& solid : solids) {
+        AcDb3dSolid cutter(*solid);
+        if (coped.booleanOper(AcDb::kBoolSubtract, &cutter) != Acad::eOk) return -1;
+    }
+    return coped.isNull() ? 0 : trials::kernelVolume(coped.body());
+}
+
+std::unique_ptr<VantrelSteelComponent> risingTeeWall(double slope, int topMode) {
+    const endcut::Section wall{
+        kWallTee,
+        {{L"DEPTH", 2000}, {L"WIDTH", 400}, {L"TF", 100}, {L"FLANGELEFTWIDTH", 100}, {L"FLANGERIGHTWIDTH", 100}}};
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    auto b = endcut::memberOf(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 3000, 0, false);
+    auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+    if (data == nullptr) return nullptr;
+    data->setTopOfWall(topMode);
+    data->setWallTopElevation(2000);
+    data->setPosInsertion(1);
+    b->updateSolid();
+    return b;
+}
+
+// A tee wall 3000 long with its top level at 2000, its stem 200 thick centred on its path, rises along X from the
+// origin at 10 to 30 degrees; the body is its upright start outline run along the path and cut level at 2000. A round
+// bar 100 across comes straight down into the stem 1000, 1500 and 2000 along the path, its end at 1700: the cope takes
+// all of it below the top, grown by the gap, and leaves 3000 - 300 - gap of it. Laid into sections square to the path
+// through the foot of its start outline, the lofts' top ran from the top of that outline down to the end's, below the
+// level top, and left up to 1,951,595 mm3 of the bar inside the wall, with success.
+TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallOnARisingPathTakesTheBarDownFromItsTop) {
+    const double radius = 50;
+    for (const double degrees : {10.0, 20.0, 30.0}) {
+        auto b = risingTeeWall(degrees * kPi / 180, 0);
+        ASSERT_NE(b, nullptr);
+        for (const double at : {1000.0, 1500.0, 2000.0}) {
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE(std::to_string(degrees) + " degrees, " + std::to_string(at) + " along, gap " +
+                             std::to_string(gap));
+                const AcGePoint3d end(at * std::cos(degrees * kPi / 180), 0, 1700);
+                auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                          end + AcGeVector3d::kZAxis * 3000, 0, false);
+                trials::Trial trial("cope-lofted-line", 0);
+                const trials::Verdict verdict = endcut::judgeCope(
+                    trial, *a, *b, gap, AcGePlane(end + AcGeVector3d::kZAxis * 1500, AcGeVector3d::kZAxis), 0);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+                EXPECT_NEAR(copedVolume(*a, *b, gap), kPi * radius * radius * (2700 - gap), 1e-3);
+            }
+        }
+    }
+}
+
+// The wall of the case above, its top 2000 above its path and rising at 30 degrees, and the round bar 100 across
+// coming down along its vertical 800 along it, its end 200 above the path inside the stem: the bar leaves the wall
+// through its upright start face, 800 / tan 30 = 1385.64 above the path along its axis, and the cope should leave the
+// 4200 - 1385.64 of it beyond that face. The lofts laid into sections square to the path from the foot of the start
+// outline reach back past that face to the path's start at every height, and cut the bar back to the top of the stem
+// carried on there, 2000 cos 30 = 1732.05 above the path: 346.41 of bar outside the wall is taken with success. Lofts
+// between the upright chains would follow the body, but their upright end caps would join the cutting surfaces.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeBesideARisingWallsUprightStartFaceStopsAtThatFace) {
+    const double slope = kPi / 6, radius = 50;
+    auto b = risingTeeWall(slope, 1);
+    ASSERT_NE(b, nullptr);
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), up(-std::sin(slope), 0, std::cos(slope));
+    const AcGePoint3d joined = AcGePoint3d::kOrigin + along * 800 + up * 200;
+    auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined, joined + up * 4000, 0,
+                              false);
+    EXPECT_NEAR(copedVolume(*a, *b, 0), kPi * radius * radius * (4200 - 800 / std::tan(slope)), 1e-3);
 }
 
 }  // namespace
