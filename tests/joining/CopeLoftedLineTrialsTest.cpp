@@ -310,6 +310,40 @@ TEST_F(CopeLoftedLineTrials, ACutterLengthenedPastWhereItsTaperComesToNothingSti
     }
 }
 
+
+// A tapered wide flange 2000 long along X, 90 or 130 deep at its start and 900 at its end, its flanges 300 by 40:
+// its web is 10 or 50 high at its start and comes to nothing 2000 * 10 / 810 = 24.7 or 2000 * 50 / 770 = 129.9
+// before it. A wide flange 400 deep comes along D with its end 50 inside the flanges' tips, 100 or 600 from the start.
+// Lengthened at its start half way to where its depth would come to nothing, 45 or 65 deep, the copy's flanges crossed
+// there and the cope was refused; lengthened half way to where its web would, its cut follows the flanges.
+TEST_F(CopeLoftedLineTrials, ACutterWhoseWebNarrowsToNothingBeforeItsEndIsLengthenedWithAWebStill) {
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 400}, {L"WIDTH", 200}, {L"TF", 15}, {L"TW", 10}}};
+    for (const double shallow : {90.0, 130.0}) {
+        const endcut::Section cutter{kTaperedWideFlange,
+                                     {{L"DEPTHST", shallow},
+                                      {L"DEPTHEND", 900},
+                                      {L"BF_TOP", 300},
+                                      {L"TF_TOP", 40},
+                                      {L"BF_BOTTOM", 300},
+                                      {L"TF_BOTOM", 40},
+                                      {L"TW", 20}}};
+        auto b = endcut::memberOf(cutter, AcGePoint3d::kOrigin, AcGePoint3d(2000, 0, 0), 0, false);
+        const AcGeVector3d d = b->getDirection().normal();
+        for (const double at : {100.0, 600.0}) {
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE(std::to_string(shallow) + " deep, " + std::to_string(at) + " along, gap " +
+                             std::to_string(gap));
+                const AcGePoint3d joined = AcGePoint3d(at, 0, 0) + d * 100;
+                auto a = endcut::memberOf(beam, joined, joined + d * 1500, 0, false);
+                trials::Trial trial("cope-lofted-line", 0);
+                const trials::Verdict verdict =
+                    endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + d * 750, d), 0);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
