@@ -26,16 +26,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 class CopeLoftedLineTrials : public MemberTest {};
 
-std::string keysOf(const endcut::Section& section) {
-    std::string keys;
-    char buffer[64];
-    for (const auto& [key, value] : section.keys) {
-        std::snprintf(buffer, sizeof buffer, " %ls=%.17g", key, value);
-        keys += buffer;
-    }
-    return keys;
-}
-
 /// A wall: rectangular, or standing on a flange with a straight or a leaning stem, as tall as a storey.
 endcut::Section randomWall(trials::Random& r) {
     const int kind = r.integer(0, 2);
@@ -175,7 +165,7 @@ Drawn drawCope(trials::Trial& trial) {
         b->updateSolid();
     }
     trial.note("cutter %s (%d)%s rotation %.17g mirrored %d%s", cutter.name.c_str(), cutter.type,
-               keysOf(cutter).c_str(), cutterRotation, cutterMirrored ? 1 : 0,
+               endcut::keysOf(cutter).c_str(), cutterRotation, cutterMirrored ? 1 : 0,
                wall ? (" position " + std::to_string(position)).c_str() : "");
     trial.note("cutter from (%.17g, %.17g, %.17g) along (%.17g, %.17g, %.17g) length %.17g", cutterStart.x,
                cutterStart.y, cutterStart.z, along.x, along.y, along.z, cutterLength);
@@ -244,8 +234,8 @@ Drawn drawCope(trials::Trial& trial) {
     trial.note(
         "coped %s (%d)%s rotation %.17g mirrored %d, %s %.17g along the cutter, end at %.17g of face %.17g, "
         "shift %.17g, length %.17g",
-        coped.name.c_str(), coped.type, keysOf(coped).c_str(), copedRotation, copedMirrored ? 1 : 0, nameOf(approach),
-        at, endAt, face, shift, length);
+        coped.name.c_str(), coped.type, endcut::keysOf(coped).c_str(), copedRotation, copedMirrored ? 1 : 0,
+        nameOf(approach), at, endAt, face, shift, length);
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);
@@ -309,7 +299,6 @@ TEST_F(CopeLoftedLineTrials, ACutterLengthenedPastWhereItsTaperComesToNothingSti
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
     }
 }
-
 
 // A tapered wide flange 2000 long along X, 90 or 130 deep at its start and 900 at its end, its flanges 300 by 40:
 // its web is 10 or 50 high at its start and comes to nothing 2000 * 10 / 810 = 24.7 or 2000 * 50 / 770 = 129.9
@@ -506,8 +495,8 @@ TEST_F(CopeLoftedLineTrials, DISABLED_ACopeBesideARisingWallsUprightStartFaceSto
     ASSERT_NE(b, nullptr);
     const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), up(-std::sin(slope), 0, std::cos(slope));
     const AcGePoint3d joined = AcGePoint3d::kOrigin + along * 800 + up * 200;
-    auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined, joined + up * 4000, 0,
-                              false);
+    auto a =
+        endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined, joined + up * 4000, 0, false);
     EXPECT_NEAR(copedVolume(*a, *b, 0), kPi * radius * radius * (4200 - 800 / std::tan(slope)), 1e-3);
 }
 
