@@ -19,6 +19,7 @@
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/sections/BasePlateSection.h"
+#include "vantrel/sections/CWallSection.h"
 #include "vantrel/sections/PlateSection.h"
 
 namespace cope {
@@ -88,10 +89,12 @@ bool isWall(int type) {
 /// moved along the path into the section, and the body reaches along the path from the lowest point of its start
 /// outline, along it, to the highest of its end outline. The two chains are laid so into the sections square to the
 /// path there, where the lofts between them must stand to take in the body; on a level path they lie there already.
+/// A wall with a level top is cut level along its whole run, and the lofts between its upright chains follow that top:
+/// its chains are left as they are.
 void layIntoSections(const CopeWork& work, AcArray<AcGePoint3dArray>& chains) {
     const AcDbLine* line = AcDbLine::cast(work.cutterPath);
-    SteelComponentData* data = work.cutterCopy->get_steel_data_for_read();
-    if (line == nullptr || data == nullptr || chains.length() != 2) return;
+    auto* data = dynamic_cast<CWallSection*>(work.cutterCopy->get_steel_data_for_read());
+    if (line == nullptr || data == nullptr || data->getTopOfWall() == 0 || chains.length() != 2) return;
     const AcGeVector3d along = (line->endPoint() - line->startPoint()).normal();
     AcGePoint3d ends[2] = {line->startPoint(), line->endPoint()};
     for (int i = 0; i < 2; ++i) {

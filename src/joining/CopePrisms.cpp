@@ -71,30 +71,33 @@ bool extendAlongPath(CopeWork& work) {
 }
 
 /// How far a tapered or haunched member of the length can be lengthened at its start or its end with its slopes
-/// carried on before the depth or diameter that narrows toward that end comes to nothing; unbounded where nothing
-/// narrows there. Lengthened farther, the member keeps its end's dimension over the longer path, and its section
-/// changes along its whole run.
+/// carried on before what narrows toward that end comes to nothing: a diameter, or a wide flange's web between its
+/// flanges; unbounded where nothing narrows there, 0 where a web is gone already. Lengthened farther, the member keeps
+/// its end's dimension over the longer path, and its section changes along its whole run.
 double roomToNarrow(SteelComponentData& data, bool atStart, double length) {
     using namespace profilekey;
     const double unbounded = std::numeric_limits<double>::infinity();
-    const auto toNothing = [unbounded](double end, double other, double run) {
-        return run > 0.0 && end < other ? run * end / (other - end) : unbounded;
+    const auto toLeast = [unbounded](double end, double other, double run, double least) {
+        return run > 0.0 && end < other ? std::max(0.0, run * (end - least) / (other - end)) : unbounded;
     };
     const auto key = [&data](const CString& name) { return data.GetDoubleValueAtField(name); };
     switch (data.get_section_type()) {
-        case kTaperedWideFlange:
-            return atStart ? toNothing(key(kStartDepth), key(kEndDepth), length)
-                           : toNothing(key(kEndDepth), key(kStartDepth), length);
+        case kTaperedWideFlange: {
+            const double flanges = key(kTopFlangeThickness) + key(kTaperBottomFlangeThickness);
+            return atStart ? toLeast(key(kStartDepth), key(kEndDepth), length, flanges)
+                           : toLeast(key(kEndDepth), key(kStartDepth), length, flanges);
+        }
         case kTaperedCircular:
-            return atStart ? toNothing(key(kStartDiameter), key(kEndDiameter), length)
-                           : toNothing(key(kEndDiameter), key(kStartDiameter), length);
+            return atStart ? toLeast(key(kStartDiameter), key(kEndDiameter), length, 0.0)
+                           : toLeast(key(kEndDiameter), key(kStartDiameter), length, 0.0);
         case kHaunchWideFlange:
             if (key(atStart ? kHaunchStartLength : kHaunchEndLength) > 0.0) return unbounded;
-            return toNothing(key(atStart ? kHaunchStartDepth : kHaunchEndDepth), key(kHaunchDepth),
-                             key(atStart ? kHaunchStartTransition : kHaunchEndTransition));
+            return toLeast(key(atStart ? kHaunchStartDepth : kHaunchEndDepth), key(kHaunchDepth),
+                           key(atStart ? kHaunchStartTransition : kHaunchEndTransition),
+                           key(kTopFlangeThickness) + key(kBottomFlangeThickness));
         case kHaunchCircular:
-            return toNothing(key(atStart ? kHaunchStartDiameter : kHaunchEndDiameter), key(kHaunchMiddleDiameter),
-                             key(atStart ? kConeStartLength : kConeEndLength));
+            return toLeast(key(atStart ? kHaunchStartDiameter : kHaunchEndDiameter), key(kHaunchMiddleDiameter),
+                           key(atStart ? kConeStartLength : kConeEndLength), 0.0);
         default: return unbounded;
     }
 }
@@ -115,7 +118,8 @@ bool prepareCutter(CopeWork& work) {
             DbxUtils::ExtendWallComponent(work.cutterCopy.get(), work.size, end);
         } else if (SteelComponentData* data = work.cutterCopy->get_steel_data_for_write(); data != nullptr) {
             // Only as far as its slopes carry on, half way to where its narrowing end would come to nothing: a copy
-            // lengthened past that keeps its end's dimension over the longer run and no longer lies where b does.
+            // lengthened past that keeps its end's dimension over the longer run and no longer lies where b does, and
+            // one whose web is gone has flanges that cross.
             const double room =
                 roomToNarrow(*data, end == kMemberStart, DbxUtils::GetLengthOfAcdbCurve(b->GetPathExtrude()));
             DbxUtils::ExtendTaperedHaunchComponent(work.cutterCopy.get(), std::min(work.size, room / 2), end, true);

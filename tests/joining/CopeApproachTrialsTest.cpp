@@ -26,16 +26,6 @@ class CopeApproachTrials : public MemberTest {};
 
 enum class Approach { kAlongVertical, kAlongDirection, kSquare, kOblique };
 
-std::string keysOf(const endcut::Section& section) {
-    std::string keys;
-    char buffer[64];
-    for (const auto& [key, value] : section.keys) {
-        std::snprintf(buffer, sizeof buffer, " %ls=%.17g", key, value);
-        keys += buffer;
-    }
-    return keys;
-}
-
 const char* nameOf(Approach approach) {
     switch (approach) {
         case Approach::kAlongVertical: return "along V";
@@ -118,7 +108,8 @@ trials::Verdict approachCope(trials::Trial& trial) {
     const double setback = r.chance(0.5) ? 0.0 : r.uniform(1, 20);
     auto a = joinedAtStart ? endcut::memberOf(coped.section, joined, far, coped.rotation, coped.mirrored)
                            : endcut::memberOf(coped.section, far, joined, coped.rotation, coped.mirrored);
-    trial.note("cutter keys%s; coped keys%s", keysOf(cutter.section).c_str(), keysOf(coped.section).c_str());
+    trial.note("cutter keys%s; coped keys%s", endcut::keysOf(cutter.section).c_str(),
+               endcut::keysOf(coped.section).c_str());
     trial.note("cutter %s (%d) rotation %.17g mirrored %d along (%.17g, %.17g, %.17g) length %.17g",
                cutter.section.name.c_str(), cutter.section.type, cutter.rotation, cutter.mirrored ? 1 : 0, along.x,
                along.y, along.z, cutterLength);
@@ -169,7 +160,8 @@ trials::Verdict tiltedCope(trials::Trial& trial) {
     const double setback = r.uniform(1, 20);
     auto a = joinedAtStart ? endcut::memberOf(coped.section, joined, far, coped.rotation, coped.mirrored)
                            : endcut::memberOf(coped.section, far, joined, coped.rotation, coped.mirrored);
-    trial.note("cutter keys%s; coped keys%s", keysOf(cutter.section).c_str(), keysOf(coped.section).c_str());
+    trial.note("cutter keys%s; coped keys%s", endcut::keysOf(cutter.section).c_str(),
+               endcut::keysOf(coped.section).c_str());
     trial.note("cutter %s (%d) rotation %.17g mirrored %d along (%.17g, %.17g, %.17g) length %.17g",
                cutter.section.name.c_str(), cutter.section.type, cutter.rotation, cutter.mirrored ? 1 : 0, along.x,
                along.y, along.z, cutterLength);
@@ -253,7 +245,7 @@ trials::Verdict stationedCope(trials::Trial& trial) {
     const AcGePoint3d far = joined + away * length;
     auto a = joinedAtStart ? endcut::memberOf(coped, joined, far, rotation, false)
                            : endcut::memberOf(coped, far, joined, rotation, false);
-    trial.note("cutter keys%s; coped keys%s", keysOf(cutter.section).c_str(), keysOf(coped).c_str());
+    trial.note("cutter keys%s; coped keys%s", endcut::keysOf(cutter.section).c_str(), endcut::keysOf(coped).c_str());
     trial.note("cutter %s (%d) rotation %.17g mirrored %d along (%.17g, %.17g, %.17g) length %.17g",
                cutter.section.name.c_str(), cutter.section.type, cutter.rotation, cutter.mirrored ? 1 : 0, along.x,
                along.y, along.z, cutterLength);
@@ -318,7 +310,7 @@ trials::Verdict hollowCope(trials::Trial& trial) {
     const AcGePoint3d joined =
         b->GetBasePointToDrawFromInsertPoint() + along * 2000 + direction * (toes * across) + vertical * up;
     auto a = endcut::memberOf(coped, joined, joined + away * length, rotation, false);
-    trial.note("cutter keys%s; coped keys%s", keysOf(channel).c_str(), keysOf(coped).c_str());
+    trial.note("cutter keys%s; coped keys%s", endcut::keysOf(channel).c_str(), endcut::keysOf(coped).c_str());
     trial.note("cutter rotation %.17g mirrored %d along (%.17g, %.17g, %.17g)", cutterRotation, mirrored ? 1 : 0,
                along.x, along.y, along.z);
     trial.note("coped rotation %.17g from (%.17g, %.17g, %.17g) along (%.17g, %.17g, %.17g), gap %.17g", rotation,
@@ -1054,7 +1046,7 @@ TEST_F(CopeApproachTrials, AHollowMemberCopedObliquelyIntoAChannelWithAGapKeepsO
         {hollowHaunch(200, 8), 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(keysOf(c.coped));
+        SCOPED_TRACE(endcut::keysOf(c.coped));
         const auto [solids, verdict] = copedPastAChannelsToes(c.coped, 0);
         EXPECT_EQ(solids, c.solids);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
@@ -1071,7 +1063,7 @@ TEST_F(CopeApproachTrials, AHollowMembersWallIsNotHeldTogetherBySteelInItsBore) 
                                       hollowHaunch(1000, 8)};
     for (const endcut::Section& coped : hollow) {
         for (const double rotation : {kPi / 48, kPi / 48 + kPi / 2}) {
-            SCOPED_TRACE(keysOf(coped) + " turned " + std::to_string(rotation));
+            SCOPED_TRACE(endcut::keysOf(coped) + " turned " + std::to_string(rotation));
             const auto [solids, verdict] = copedPastAChannelsToes(coped, rotation);
             EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << solids << " solids: " << verdict.why;
         }
@@ -1110,7 +1102,7 @@ TEST_F(CopeApproachTrials, ACornerOfTheCutInTheSliverOfWallAboutATubesBoreLeaves
     } cases[] = {{8, 0.15, 1}, {8, -0.15, 2}, {1, 0.15, 2}};
     for (const endcut::Section& tube : tubes) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(keysOf(tube) + " at polygon corner " + std::to_string(c.polygonCorner) + ", " +
+            SCOPED_TRACE(endcut::keysOf(tube) + " at polygon corner " + std::to_string(c.polygonCorner) + ", " +
                          std::to_string(c.outside) + " outside the bore");
             // The member's own axes do not depend on where it lies: find them, then put the joined end so that the
             // point of its end face at the corner's angle and distance lies at the notch's corner.
@@ -1157,7 +1149,7 @@ TEST_F(CopeApproachTrials, ACutWhoseCornerPassesJustOutsideARoundMembersCircleLe
     for (const endcut::Section& round : rounds) {
         for (const int polygonCorner : {28, 30}) {
             for (const double outside : {0.15, -0.15}) {
-                SCOPED_TRACE(keysOf(round) + " at polygon corner " + std::to_string(polygonCorner) + ", " +
+                SCOPED_TRACE(endcut::keysOf(round) + " at polygon corner " + std::to_string(polygonCorner) + ", " +
                              std::to_string(outside) + " outside the circle");
                 auto probe = endcut::memberOf(round, toe, toe + axis * 4500, 0, false);
                 const AcGeVector3d across = probe->getDirection().normal(), up = probe->getVVertical().normal();

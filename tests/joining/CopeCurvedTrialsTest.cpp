@@ -26,16 +26,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 class CopeCurvedTrials : public MemberTest {};
 
-std::string keysOf(const endcut::Section& section) {
-    std::string keys;
-    char buffer[64];
-    for (const auto& [key, value] : section.keys) {
-        std::snprintf(buffer, sizeof buffer, " %ls=%.17g", key, value);
-        keys += buffer;
-    }
-    return keys;
-}
-
 /// A circle about `centre` in the plane square to the unit `normal`.
 struct Circle {
     AcGePoint3d centre;
@@ -97,7 +87,7 @@ trials::Verdict curvedCope(trials::Trial& trial, bool lofted) {
     const double sweep = std::min(arcLength / radius, 1.5 * kPi);
     const Circle circle{centre, normal, radius};
     trial.note("cutter %s (%d)%s rotation %.17g mirrored %d", cutterSection.name.c_str(), cutterSection.type,
-               keysOf(cutterSection).c_str(), cutterRotation, cutterMirrored ? 1 : 0);
+               endcut::keysOf(cutterSection).c_str(), cutterRotation, cutterMirrored ? 1 : 0);
     trial.note("arc about (%.17g, %.17g, %.17g) normal (%.17g, %.17g, %.17g) radius %.17g from %.17g through %.17g",
                centre.x, centre.y, centre.z, normal.x, normal.y, normal.z, radius, startAngle, sweep);
     auto b = endcut::memberOn(cutterSection,
@@ -154,8 +144,8 @@ trials::Verdict curvedCope(trials::Trial& trial, bool lofted) {
     auto a = joinedAtStart ? endcut::memberOf(copedSection, joined, far, copedRotation, copedMirrored)
                            : endcut::memberOf(copedSection, far, joined, copedRotation, copedMirrored);
     trial.note("coped %s (%d)%s rotation %.17g mirrored %d, %s %.17g along the sweep", copedSection.name.c_str(),
-               copedSection.type, keysOf(copedSection).c_str(), copedRotation, copedMirrored ? 1 : 0, nameOf(approach),
-               at);
+               copedSection.type, endcut::keysOf(copedSection).c_str(), copedRotation, copedMirrored ? 1 : 0,
+               nameOf(approach), at);
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);

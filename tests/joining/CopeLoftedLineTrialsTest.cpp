@@ -10,6 +10,7 @@
 
 #include "CopeFixture.h"
 #include "EndCutTrials.h"
+#include "trials/KernelCheck.h"
 #include "trials/Trials.h"
 #include "vantrel/sections/CWallSection.h"
 
@@ -24,16 +25,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 class CopeLoftedLineTrials : public MemberTest {};
-
-std::string keysOf(const endcut::Section& section) {
-    std::string keys;
-    char buffer[64];
-    for (const auto& [key, value] : section.keys) {
-        std::snprintf(buffer, sizeof buffer, " %ls=%.17g", key, value);
-        keys += buffer;
-    }
-    return keys;
-}
 
 /// A wall: rectangular, or standing on a flange with a straight or a leaning stem, as tall as a storey.
 endcut::Section randomWall(trials::Random& r) {
@@ -174,7 +165,7 @@ Drawn drawCope(trials::Trial& trial) {
         b->updateSolid();
     }
     trial.note("cutter %s (%d)%s rotation %.17g mirrored %d%s", cutter.name.c_str(), cutter.type,
-               keysOf(cutter).c_str(), cutterRotation, cutterMirrored ? 1 : 0,
+               endcut::keysOf(cutter).c_str(), cutterRotation, cutterMirrored ? 1 : 0,
                wall ? (" position " + std::to_string(position)).c_str() : "");
     trial.note("cutter from (%.17g, %.17g, %.17g) along (%.17g, %.17g, %.17g) length %.17g", cutterStart.x,
                cutterStart.y, cutterStart.z, along.x, along.y, along.z, cutterLength);
@@ -243,8 +234,8 @@ Drawn drawCope(trials::Trial& trial) {
     trial.note(
         "coped %s (%d)%s rotation %.17g mirrored %d, %s %.17g along the cutter, end at %.17g of face %.17g, "
         "shift %.17g, length %.17g",
-        coped.name.c_str(), coped.type, keysOf(coped).c_str(), copedRotation, copedMirrored ? 1 : 0, nameOf(approach),
-        at, endAt, face, shift, length);
+        coped.name.c_str(), coped.type, endcut::keysOf(coped).c_str(), copedRotation, copedMirrored ? 1 : 0,
+        nameOf(approach), at, endAt, face, shift, length);
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g, setback %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap, setback);
@@ -306,6 +297,39 @@ TEST_F(CopeLoftedLineTrials, ACutterLengthenedPastWhereItsTaperComesToNothingSti
         trials::Trial trial("cope-lofted-line", 0);
         const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, c.gap, AcGePlane(joined + d * 750, d), 0);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
+
+// A tapered wide flange 2000 long along X, 90 or 130 deep at its start and 900 at its end, its flanges 300 by 40:
+// its web is 10 or 50 high at its start and comes to nothing 2000 * 10 / 810 = 24.7 or 2000 * 50 / 770 = 129.9
+// before it. A wide flange 400 deep comes along D with its end 50 inside the flanges' tips, 100 or 600 from the start.
+// Lengthened at its start half way to where its depth would come to nothing, 45 or 65 deep, the copy's flanges crossed
+// there and the cope was refused; lengthened half way to where its web would, its cut follows the flanges.
+TEST_F(CopeLoftedLineTrials, ACutterWhoseWebNarrowsToNothingBeforeItsEndIsLengthenedWithAWebStill) {
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 400}, {L"WIDTH", 200}, {L"TF", 15}, {L"TW", 10}}};
+    for (const double shallow : {90.0, 130.0}) {
+        const endcut::Section cutter{kTaperedWideFlange,
+                                     {{L"DEPTHST", shallow},
+                                      {L"DEPTHEND", 900},
+                                      {L"BF_TOP", 300},
+                                      {L"TF_TOP", 40},
+                                      {L"BF_BOTTOM", 300},
+                                      {L"TF_BOTOM", 40},
+                                      {L"TW", 20}}};
+        auto b = endcut::memberOf(cutter, AcGePoint3d::kOrigin, AcGePoint3d(2000, 0, 0), 0, false);
+        const AcGeVector3d d = b->getDirection().normal();
+        for (const double at : {100.0, 600.0}) {
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE(std::to_string(shallow) + " deep, " + std::to_string(at) + " along, gap " +
+                             std::to_string(gap));
+                const AcGePoint3d joined = AcGePoint3d(at, 0, 0) + d * 100;
+                auto a = endcut::memberOf(beam, joined, joined + d * 1500, 0, false);
+                trials::Trial trial("cope-lofted-line", 0);
+                const trials::Verdict verdict =
+                    endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + d * 750, d), 0);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+            }
+        }
     }
 }
 
@@ -390,6 +414,90 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoARisingWallFollowsTheWallsBody) {
         const trials::Verdict again = loftedLineCope(found);
         EXPECT_EQ(again.kind, trials::Verdict::Kind::right) << again.why << "\n" << found.inputs();
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The coped member's volume once every cope solid is taken out of it, as the application applies a cope; -1 without
+/// a cope solid or where a subtraction fails.
+double copedVolume(VantrelSteelComponent& a, VantrelSteelComponent& b, double gap) {
+    AcArray<AcGeVector3d> dirs;
+    AcArray<AcDb3dSolid*> made;
+    int end = -1;
+    const AcArray<AcDbSurface*> surfaces =
+        DbxUtils::GetSurfaceBySectionToCope(&a, &b, dirs, end, gap, AcGeVector3d(), made, 0);
+    for (AcDbSurface* surface : surfaces) delete surface;
+    std::vector<std::unique_ptr<AcDb3dSolid>> solids(made.begin(), made.end());
+    if (solids.empty()) return -1;
+    AcDb3dSolid coped(a);
+    for (const auto& solid : solids) {
+        AcDb3dSolid cutter(*solid);
+        if (coped.booleanOper(AcDb::kBoolSubtract, &cutter) != Acad::eOk) return -1;
+    }
+    return coped.isNull() ? 0 : trials::kernelVolume(coped.body());
+}
+
+std::unique_ptr<VantrelSteelComponent> risingTeeWall(double slope, int topMode) {
+    const endcut::Section wall{
+        kWallTee,
+        {{L"DEPTH", 2000}, {L"WIDTH", 400}, {L"TF", 100}, {L"FLANGELEFTWIDTH", 100}, {L"FLANGERIGHTWIDTH", 100}}};
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    auto b = endcut::memberOf(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 3000, 0, false);
+    auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+    if (data == nullptr) return nullptr;
+    data->setTopOfWall(topMode);
+    data->setWallTopElevation(2000);
+    data->setPosInsertion(1);
+    b->updateSolid();
+    return b;
+}
+
+// A tee wall 3000 long with its top level at 2000, its stem 200 thick centred on its path, rises along X from the
+// origin at 10 to 30 degrees; the body is its upright start outline run along the path and cut level at 2000. A round
+// bar 100 across comes straight down into the stem 1000, 1500 and 2000 along the path, its end at 1700: the cope takes
+// all of it below the top, grown by the gap, and leaves 3000 - 300 - gap of it. Laid into sections square to the path
+// through the foot of its start outline, the lofts' top ran from the top of that outline down to the end's, below the
+// level top, and left up to 1,951,595 mm3 of the bar inside the wall, with success.
+TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallOnARisingPathTakesTheBarDownFromItsTop) {
+    const double radius = 50;
+    for (const double degrees : {10.0, 20.0, 30.0}) {
+        auto b = risingTeeWall(degrees * kPi / 180, 0);
+        ASSERT_NE(b, nullptr);
+        for (const double at : {1000.0, 1500.0, 2000.0}) {
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE(std::to_string(degrees) + " degrees, " + std::to_string(at) + " along, gap " +
+                             std::to_string(gap));
+                const AcGePoint3d end(at * std::cos(degrees * kPi / 180), 0, 1700);
+                auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                          end + AcGeVector3d::kZAxis * 3000, 0, false);
+                trials::Trial trial("cope-lofted-line", 0);
+                const trials::Verdict verdict = endcut::judgeCope(
+                    trial, *a, *b, gap, AcGePlane(end + AcGeVector3d::kZAxis * 1500, AcGeVector3d::kZAxis), 0);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+                EXPECT_NEAR(copedVolume(*a, *b, gap), kPi * radius * radius * (2700 - gap), 1e-3);
+            }
+        }
+    }
+}
+
+// The wall of the case above, its top 2000 above its path and rising at 30 degrees, and the round bar 100 across
+// coming down along its vertical 800 along it, its end 200 above the path inside the stem: the bar leaves the wall
+// through its upright start face, 800 / tan 30 = 1385.64 above the path along its axis, and the cope should leave the
+// 4200 - 1385.64 of it beyond that face. The lofts laid into sections square to the path from the foot of the start
+// outline reach back past that face to the path's start at every height, and cut the bar back to the top of the stem
+// carried on there, 2000 cos 30 = 1732.05 above the path: 346.41 of bar outside the wall is taken with success. Lofts
+// between the upright chains would follow the body, but their upright end caps would join the cutting surfaces.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeBesideARisingWallsUprightStartFaceStopsAtThatFace) {
+    const double slope = kPi / 6, radius = 50;
+    auto b = risingTeeWall(slope, 1);
+    ASSERT_NE(b, nullptr);
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), up(-std::sin(slope), 0, std::cos(slope));
+    const AcGePoint3d joined = AcGePoint3d::kOrigin + along * 800 + up * 200;
+    auto a =
+        endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined, joined + up * 4000, 0, false);
+    EXPECT_NEAR(copedVolume(*a, *b, 0), kPi * radius * radius * (4200 - 800 / std::tan(slope)), 1e-3);
 }
 
 }  // namespace

@@ -178,12 +178,7 @@ Placed randomPlaced(trials::Random& r) {
 }
 
 void noteSection(trials::Trial& trial, const char* who, const Placed& p) {
-    std::string keys;
-    char buffer[128];
-    for (const auto& [key, value] : p.section.keys) {
-        std::snprintf(buffer, sizeof buffer, " %ls=%.17g", key, value);
-        keys += buffer;
-    }
+    const std::string keys = keysOf(p.section);
     trial.note("%s: %s (%d)%s rotation %.17g mirrored %d", who, p.section.name.c_str(), p.section.type, keys.c_str(),
                p.rotation, p.mirrored ? 1 : 0);
 }
@@ -438,6 +433,16 @@ trials::Verdict sliceTrial(trials::Trial& trial) {
         return trials::Verdict::wrong("far part %.17g", farPart);
     }
     return trials::Verdict::right();
+}
+
+std::string keysOf(const Section& section) {
+    std::string keys;
+    char buffer[64];
+    for (const auto& [key, value] : section.keys) {
+        std::snprintf(buffer, sizeof buffer, " %ls=%.17g", key, value);
+        keys += buffer;
+    }
+    return keys;
 }
 
 Section randomTapered(trials::Random& r, double length) {

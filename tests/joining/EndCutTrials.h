@@ -19,6 +19,9 @@ struct Section {
     std::string name;
 };
 
+/// The section's keys as " KEY=value" each, every digit of the value kept, for a trial's inputs.
+std::string keysOf(const Section& section);
+
 Section randomSection(trials::Random& random);
 Section randomSection(trials::Random& random, int type);
 
