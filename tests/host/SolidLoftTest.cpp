@@ -11,6 +11,7 @@
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/database/AcDbExtents.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
 #include "host/modeler/AcDbRegion.h"
@@ -301,6 +302,43 @@ TEST(SolidLoft, AlongAnArcSectionsAHairPastItsEndsStandWhereItRunsOnToThem) {
         const double expected = width * (c.firstHeight + c.lastHeight) / 2 * radius * (to - from);
         expectSoundVolume(solid, expected, 1e-8);
         EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
+    }
+}
+
+// Squares 40 across on the radial planes of an arc of radius 100 about z whose ends lie 0.004 apart round its circle,
+// centred on it. One stands between the ends, 0.003 past the end and 0.001 before the start, which both lie within a
+// ten-thousandth of its size: it stands past the end where it follows another section, and before the start where it
+// comes first. By Pappus the volume is 1600 times the run of the centre between the two, and the body lies on the
+// side of the circle that the path runs along between them. Taken by the shorter run-on, a section that followed one
+// at the start was lofted to it along the 0.001 before the start, and one that followed a section at the half turn
+// along the half before it: the wrong half of the ring.
+TEST(SolidLoft, AlongAnArcWhoseEndsNearlyMeetASectionBetweenThemStandsAtTheEndTheOrderGivesIt) {
+    const double radius = 100, side = 40, sweep = 2 * kPi - 0.004 / radius, between = sweep + 0.003 / radius;
+    AcDbArc arc({0, 0, 0}, radius, 0, sweep);
+    const auto square = [&](double angle) {
+        const AcGeVector3d out(std::cos(angle), std::sin(angle), 0), tangent(-std::sin(angle), std::cos(angle), 0);
+        return regionAt(trials::rectangle(side, side).centred(), AcGePoint3d::kOrigin + out * radius, out, tangent);
+    };
+    const struct {
+        double from, to, run;  // run: of the centre, from the first section to the last
+        double lowest, highest;  // the body's least and greatest y
+    } cases[] = {
+        {0, between, 2 * kPi * radius - 0.001, -120, 120},
+        {between, 0, 2 * kPi * radius - 0.001, -120, 120},
+        {kPi, between, kPi * radius - 0.001, -120, 0},
+        {between, kPi, kPi * radius + 0.001, 0, 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        auto first = square(c.from), last = square(c.to);
+        ASSERT_TRUE(first && last);
+        AcDb3dSolid solid;
+        ASSERT_EQ(loftOf(solid, {first.get(), last.get()}, &arc), Acad::eOk);
+        expectSoundVolume(solid, side * side * c.run, 1e-8);
+        AcDbExtents extents;
+        ASSERT_EQ(solid.getGeomExtents(extents), Acad::eOk);
+        EXPECT_NEAR(extents.minPoint().y, c.lowest, 0.01);
+        EXPECT_NEAR(extents.maxPoint().y, c.highest, 0.01);
     }
 }
 

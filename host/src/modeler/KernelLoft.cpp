@@ -730,14 +730,16 @@ gp_Pnt pointOnContinued(const Segment& segment, double distance) {
 /// most squarely on. False when the path does not cross the plane. Where `runOnLimit` is positive, only the crossings
 /// of an open path's end pieces run on past its ends by up to that far are taken, a line along its direction and an
 /// arc round its circle: the station's distance then lies before the start of the first piece or past the end of
-/// the last.
-bool locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre, Station& station, double runOnLimit = 0) {
+/// the last. Where both ends reach one place, as round an arc whose ends nearly meet, it lies past the end, or before
+/// the start where `firstSection` is set: the first section stands at the start, the others after it.
+bool locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre, Station& station, double runOnLimit = 0,
+            bool firstSection = false) {
     const bool continued = runOnLimit > 0;
     const std::vector<double> offsets = segmentOffsets(path);
     const gp_Vec normal(plane.Axis().Direction());
     const auto height = [&](const gp_Pnt& point) { return gp_Vec(plane.Location(), point).Dot(normal); };
     double bestGap = INFINITY, bestSquare = -1, bestRunOn = INFINITY;
-    bool found = false;
+    bool found = false, bestPreferred = false;
     const size_t last = path.segments.size() - 1;
     const auto consider = [&](size_t index, double distance) {
         const Segment& segment = path.segments[index];
@@ -749,14 +751,16 @@ bool locate(const Path& path, const gp_Pln& plane, const gp_Pnt& centre, Station
         const gp_Pnt point = continued ? pointOnContinued(segment, distance) : segment.pointAt(distance);
         const double gap = point.Distance(centre);
         const double square = std::abs(tangentAt(segment, point).Dot(normal));
-        // Of places as near, the one the shorter run-on reaches: round a circle both ends reach every point.
+        // Of places as near, the one the end the section belongs to reaches, then the one the shorter run-on
+        // reaches: round a circle both ends reach every point.
         const double runOn = !continued ? 0 : before ? -distance : distance - length;
         if (runOn > runOnLimit) return;
-        const bool shorter = runOn < bestRunOn - kPointTolerance;
+        const bool preferred = continued && (firstSection ? before : past);
+        const bool better = preferred != bestPreferred ? preferred : runOn < bestRunOn - kPointTolerance;
+        const bool alike = preferred == bestPreferred && runOn <= bestRunOn + kPointTolerance;
         if (gap < bestGap - kPointTolerance ||
-            (gap <= bestGap + kPointTolerance &&
-             (shorter || (runOn <= bestRunOn + kPointTolerance && square > bestSquare)))) {
-            bestGap = std::min(gap, bestGap), bestSquare = square, bestRunOn = runOn;
+            (gap <= bestGap + kPointTolerance && (better || (alike && square > bestSquare)))) {
+            bestGap = std::min(gap, bestGap), bestSquare = square, bestRunOn = runOn, bestPreferred = preferred;
             station = {index, distance, offsets[index] + distance};
             found = true;
         }
@@ -1165,13 +1169,14 @@ Acad::ErrorStatus placeOnPath(const std::vector<LoftSection>& sections, const Pa
     const auto locateAll = [&](const Path& path, bool runOn, double& before, double& past) {
         loft.stations.clear();
         before = 0, past = 0;
-        for (const auto& [plane, centre, size] : placed) {
+        for (size_t s = 0; s < placed.size(); ++s) {
+            const auto& [plane, centre, size] = placed[s];
             Station station, onward;
             const bool on = locate(path, plane, centre, station);
             const auto gap = [&](const Station& at) {
                 return pointOnContinued(path.segments[at.segment], at.distance).Distance(centre);
             };
-            if (runOn && locate(path, plane, centre, onward, std::max(kRunOn * size, kPointTolerance)) &&
+            if (runOn && locate(path, plane, centre, onward, std::max(kRunOn * size, kPointTolerance), s == 0) &&
                 (!on || gap(onward) < gap(station) - kPointTolerance))
                 station = onward;
             else if (!on)
@@ -1185,16 +1190,22 @@ Acad::ErrorStatus placeOnPath(const std::vector<LoftSection>& sections, const Pa
     };
     for (int attempt = 0; attempt < 2; ++attempt) {
         loft.path = attempt == 0 ? spine : reversed(spine);
-        double before = 0, past = 0;
+        double before = 0, past = 0, from = 0, to = INFINITY;
         if (!locateAll(loft.path, true, before, past)) return Acad::eInvalidInput;
         if (before > 0 || past > 0) {
+            // The path itself, on the path run on.
+            from = before, to = before + segmentOffsets(loft.path).back();
             const std::optional<Path> longer = continued(loft.path, before, past);
             if (!longer || !locateAll(*longer, false, before, past)) return Acad::eInvalidInput;
             loft.path = *longer;
         }
         std::vector<double> along;
         for (const Station& station : loft.stations) along.push_back(station.along);
-        const Course course = courseOf(along);
+        Course course = courseOf(along);
+        // Sections that lie only where the path is run on, such as a hair either side of where the ends of an arc
+        // nearly meet, are not lofted along that hair: the loft runs along the path.
+        if (course == Course::onward && std::min(along.back(), to) - std::max(along.front(), from) <= kPointTolerance)
+            course = Course::backward;
         if (course == Course::onward) return Acad::eOk;
         if (course == Course::turning || attempt > 0) return Acad::eInvalidInput;
     }
