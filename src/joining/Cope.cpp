@@ -311,8 +311,13 @@ void checkPieces(CopeWork& work) {
             return;
         }
     }
+    // A cope that takes the whole member takes its far half with it.
+    if (body.isNull()) {
+        work.farHalfCut = true;
+        return;
+    }
     // Only a cope that takes nothing, or has lost a stretch, pays for measuring an overlap.
-    const double after = body.isNull() ? 0.0 : DbxUtils::GetSolidVolume(&body);
+    const double after = DbxUtils::GetSolidVolume(&body);
     if (before - after <= volumeTolerance(before))
         work.nothingTaken = overlapsCutter(work, *work.coped, volumeTolerance(before));
     if (work.stretchLost) work.cutterLeft = overlapsCutter(work, body, volumeTolerance(before));
