@@ -5,6 +5,7 @@
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/modeler/AcDbRegion.h"
 #include "joining/CopePaths.h"
@@ -145,16 +146,18 @@ struct TailEnds {
     AcGeVector3d start, end;
 };
 
-/// How far from the axis of an arc path the prism along it must stay: halfway to b's outline. A chain and its
+/// How far from the axis of an arc path the prism along it may stay: halfway to b's outline. A chain and its
 /// closure reach past b by a's size, which on a tight arc takes them across the axis, and a region swept round an
-/// axis that it crosses passes through itself. What they would cut there lies far inside the arc from b, and what
-/// is left of a on a curved cutter is judged apart. None where the path is not an arc or b's outline reaches the axis.
-std::optional<double> offAxisReach(const CopeWork& work, AcGePoint3d& centre, AcGeVector3d& radial) {
+/// axis that it crosses passes through itself. What they would cut there lies far inside the arc from b; they are cut
+/// short only where a holds nothing there. None where the path is not an arc or b's outline reaches the axis.
+std::optional<double> offAxisReach(const CopeWork& work, AcGePoint3d& centre, AcGeVector3d& radial,
+                                   AcGeVector3d& axis) {
     const AcDbArc* arc = AcDbArc::cast(work.cutterPath);
     AcGePoint3d start;
     if (arc == nullptr || work.outline.isEmpty() || work.cutterPath->getStartPoint(start) != Acad::eOk)
         return std::nullopt;
     centre = arc->center();
+    axis = arc->normal().normal();
     radial = (start - centre).normal();
     if (radial.isZeroLength()) return std::nullopt;
     double least = arc->radius();
@@ -181,15 +184,44 @@ AcGePoint3dArray keptOffAxis(const AcGePoint3dArray& points, bool closed, const 
     return kept;
 }
 
+/// Whether a holds anything within `reach` of the arc's axis, over the run of the points along it, the gap more:
+/// there a prism cut short of the axis would leave what the whole one cuts. True where that cannot be told.
+bool reachesNearAxis(const CopeWork& work, const AcGePoint3dArray& points, const AcGePoint3d& centre,
+                     const AcGeVector3d& axis, double reach) {
+    double low = 0.0, high = 0.0;
+    for (int i = 0; i < points.length(); ++i) {
+        const double along = (points[i] - centre).dotProduct(axis);
+        low = i == 0 ? along : std::min(low, along);
+        high = i == 0 ? along : std::max(high, along);
+    }
+    const double margin = std::max(work.gap, 0.0) + 1.0;
+    AcDbCircle circle(centre + axis * (low - margin), axis, reach + margin);
+    AcDbRegion* made = nullptr;
+    DbxUtils::CreateRegionsFormCurves(&circle, made);
+    const std::unique_ptr<AcDbRegion> region(made);
+    AcGeVector3d normal;
+    if (!region || region->getNormal(normal) != Acad::eOk) return true;
+    const double height = (high - low + 2 * margin) * (normal.dotProduct(axis) < 0.0 ? -1.0 : 1.0);
+    AcDb3dSolid near;
+    if (near.extrude(region.get(), height, 0.0) != Acad::eOk) return true;
+    AcDb3dSolid held(*work.coped);
+    if (held.booleanOper(AcDb::kBoolIntersect, &near) != Acad::eOk) return true;
+    return !held.isNull() && DbxUtils::GetSolidVolume(&held) > 1e-6;
+}
+
 /// The prism of one chain, closed across b on the side away from e; null when the chain encloses nothing or
-/// cannot be extruded. `kept` is the chain as the prism keeps it.
+/// cannot be extruded. `kept` is the chain as the prism keeps it: cut short of an arc's axis only where a holds
+/// nothing that the cut would then leave.
 std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& e,
                                      bool fitted, const AcGeVector3d& fittedRun, AcGePoint3dArray& kept) {
     AcGePoint3dArray closed = closedChain(work, chain, e);
     kept = chain;
     AcGePoint3d centre;
-    AcGeVector3d radial;
-    if (const std::optional<double> reach = fitted ? std::nullopt : offAxisReach(work, centre, radial)) {
+    AcGeVector3d radial, axis;
+    const std::optional<double> reach = fitted ? std::nullopt : offAxisReach(work, centre, radial, axis);
+    const auto nearAxis = [&](const AcGePoint3d& point) { return (point - centre).dotProduct(radial) < *reach; };
+    if (reach && std::any_of(closed.begin(), closed.end(), nearAxis) &&
+        !reachesNearAxis(work, closed, centre, axis, *reach)) {
         closed = keptOffAxis(closed, true, centre, radial, *reach);
         kept = keptOffAxis(chain, false, centre, radial, *reach);
         if (closed.length() < 3 || kept.isEmpty()) return nullptr;

@@ -12,6 +12,7 @@
 #include "EndCutTrials.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
+#include "host/geometry/AcGePoint2d.h"
 #include "host/modeler/AcDbRegion.h"
 #include "trials/KernelCheck.h"
 #include "trials/Trials.h"
@@ -299,6 +300,70 @@ TEST_F(CopeCurvedTrials, ACutThatWouldReachAcrossTheArcsAxisStopsShortOfIt) {
             half * std::sqrt(cylinder * cylinder - half * half) + cylinder * cylinder * std::asin(half / cylinder);
         const double taken = 400 * (under - 2 * half * radius);
         EXPECT_NEAR(massOf(*coped).volume, 400.0 * 400.0 * length - taken, 1e-6 * taken);
+    }
+}
+
+// Bars reaching near the axis of a tube 200 square on a level arc of radius 2000, whose cuts reach farther: a square
+// bar 800 across turned 45 degrees, a corner towards the axis, and a flat bar 1200 by 100 standing across the arc, each
+// coming down onto the tube, their middles 1400 from the axis, their inner edges 834 and 800 from it, their ends 50
+// below the tube's middle; and a square bar 600 across coming square across out of the arc, its end 920 from the axis.
+// The face cut takes all of a bar below the tube's top face over the face widened by twice the bar's size to either
+// side, so each coming down is left from the top face up, 800 x 800 x 2850 and 1200 x 100 x 2850; the side cut, closed
+// 1200 behind the tube's outer face, takes all of the third bar inside the cylinder of radius 2100 about the axis,
+// 600 x the integral over |y| <= 300 of (4920 - sqrt(2100^2 - y^2)). The flat bar's cut reaches across the axis and
+// cannot be turned: its cope is made right or not at all. The two coming down, the same in a tilted plane, down being
+// along the arc's normal and the tube turned to it. Cut short halfway to the axis, the cuts left what lies nearer the
+// axis than that: hanging below the top face, with success, or apart from the bar, and the cope was not made.
+TEST_F(CopeCurvedTrials, AMemberReachingNearTheArcsAxisIsCutAsFarAsItsCopeReachesOrNotAtAll) {
+    const endcut::Section tube{kStructuralTubing, {{L"DEPTH", 200}, {L"WIDTH", 200}, {L"TDES", 10}}};
+    const double half = 300, outer = 2100;
+    const double inside = half * std::sqrt(outer * outer - half * half) + outer * outer * std::asin(half / outer);
+    // Points as (out from the axis at the arc's middle, along the arc's normal).
+    const struct {
+        double width, thickness, turn;
+        AcGePoint2d from, to;
+        double left;
+        bool made;
+    } cases[] = {
+        {800, 800, kPi / 4, {1400, -50}, {1400, 2950}, 800.0 * 800 * 2850, true},
+        {1200, 100, kPi / 2, {1400, -50}, {1400, 2950}, 1200.0 * 100 * 2850, false},
+        {600, 600, 0, {920, 0}, {4920, 0}, 600 * (4920 * 2 * half - inside), true},
+    };
+    for (const AcGeVector3d& normal : {AcGeVector3d::kZAxis, AcGeVector3d(0.3, -0.5, 0.8).normal()}) {
+        for (const auto& c : cases) {
+            const bool down = c.from.x == c.to.x;
+            if (!down && normal != AcGeVector3d::kZAxis) continue;
+            SCOPED_TRACE("normal z " + std::to_string(normal.z) + ", bar " + std::to_string(c.width) + " by " +
+                         std::to_string(c.thickness));
+            // An arc's angles run from its own x axis, which is the normal's perpendicular vector. The tube is turned
+            // about its path so that its vertical is the arc's normal, as on a level arc.
+            const AcGeVector3d out = normal.perpVector();
+            const auto at = [&](const AcGePoint2d& p) { return AcGePoint3d::kOrigin + out * p.x + normal * p.y; };
+            const auto tubeTurnedBy = [&](double turn) {
+                return endcut::memberOn(tube, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, normal, 2000, -1.0, 1.0),
+                                        turn, false);
+            };
+            auto b = tubeTurnedBy(0);
+            ASSERT_TRUE(b);
+            const double turn = AcGeVector3d(b->getVVertical()).angleTo(normal);
+            if (turn > 1e-9) {
+                b = tubeTurnedBy(turn);
+                if (!AcGeVector3d(b->getVVertical()).isCodirectionalTo(normal)) b = tubeTurnedBy(-turn);
+            }
+            ASSERT_TRUE(AcGeVector3d(b->getVVertical()).isCodirectionalTo(normal));
+            const endcut::Section bar{kFlatBar, {{L"WIDTH", c.width}, {L"TDES", c.thickness}}};
+            auto a = endcut::memberOf(bar, at(c.from), at(c.to), c.turn, false);
+            const double before = massOf(*a).volume;
+            const CopeResult result = cope(*a, *b, 0, 0);
+            EXPECT_NEAR(massOf(*a).volume, before, 1e-6 * before);
+            EXPECT_TRUE(!c.made || !result.solids.empty());
+            if (result.solids.empty()) continue;
+            const std::unique_ptr<AcDb3dSolid> coped = copedBody(*a, result);
+            ASSERT_TRUE(coped);
+            EXPECT_EQ(trials::kernelSolids(coped->body()), 1);
+            EXPECT_NEAR(sharedVolume(*coped, *b), 0, 1e-3);
+            EXPECT_NEAR(massOf(*coped).volume, c.left, 1e-7 * c.left);
+        }
     }
 }
 
