@@ -131,3 +131,12 @@ TEST(BooleanArcTrials, FoundCasesRefusedRatherThanWrong) {
                          {0x1337df13e4031937ull, trials::Verdict::Kind::refused}},
                         barThroughArcTrial);
 }
+
+// Found by a soak, and still wrong: a bar 81 across leaning 0.38 rad through a round bar 67 across on an arc of
+// radius 97 km, their common part asked of the round bar. The kernel loses the crossing and the common part comes
+// out empty, with success: the round bar's faces run 970 m along the arc, and none of the points the check asks of
+// either body's faces falls where the bar passes through the round bar.
+TEST(BooleanArcTrials, DISABLED_ABarThroughARoundBarOnAnArcOfRadius97KmIsNotAnsweredEmpty) {
+    trials::expectFound("bar-through-arc", {{0x5f8a2edb8af644bbull, trials::Verdict::Kind::refused}},
+                        barThroughArcTrial);
+}
