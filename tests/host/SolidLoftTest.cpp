@@ -320,7 +320,7 @@ TEST(SolidLoft, AlongAnArcWhoseEndsNearlyMeetASectionBetweenThemStandsAtTheEndTh
         return regionAt(trials::rectangle(side, side).centred(), AcGePoint3d::kOrigin + out * radius, out, tangent);
     };
     const struct {
-        double from, to, run;  // run: of the centre, from the first section to the last
+        double from, to, run;    // run: of the centre, from the first section to the last
         double lowest, highest;  // the body's least and greatest y
     } cases[] = {
         {0, between, 2 * kPi * radius - 0.001, -120, 120},

@@ -297,12 +297,10 @@ TEST_F(CopeBody, ACopeThatTakesTheWholeFarHalfIsNotMade) {
 // A round bar 20 across and 100 long lies wholly inside a cone of one diameter, 400, across its axis or off it: the
 // cut takes all of the bar, and an empty body was measured as no far half at all, so the cope was handed out.
 TEST_F(CopeBody, ACopeThatTakesTheWholeMemberIsNotMade) {
-    auto cone = memberOf(kTaperedCircular, {{L"DIAS", 400}, {L"DIAE", 400}, {L"THK_CONE", 20}}, kCutterStart,
-                         kCutterEnd);
+    auto cone =
+        memberOf(kTaperedCircular, {{L"DIAS", 400}, {L"DIAE", 400}, {L"THK_CONE", 20}}, kCutterStart, kCutterEnd);
     ASSERT_TRUE(cone);
-    const struct {
-        AcGePoint3d start, end;
-    } cases[] = {{{500, 50, 0}, {500, -50, 0}}, {{500, 120, 30}, {500, 20, 30}}};
+    const struct { AcGePoint3d start, end; } cases[] = {{{500, 50, 0}, {500, -50, 0}}, {{500, 120, 30}, {500, 20, 30}}};
     for (const auto& c : cases) {
         auto bar = memberOf(kRoundBar, {{L"DEPTH", 20}}, c.start, c.end);
         ASSERT_TRUE(bar);
