@@ -483,72 +483,80 @@ TEST(LoftTrials, SectionsThatTurnBackAlongAnArcOfLessThanATurnAreRefused) {
         turningBackTrial);
 }
 
-TEST(LoftTrials, SectionsAlongASplineRunFromTheFirstToTheLastRuled) {
-    // Splines through points of an arc, in any plane, or of a helix. Along the arc's spline similar sections scaled
-    // from one station to the next make, by Pappus on each slice, the arc's frustums; along the helix's equal
-    // sections make V = A L with the helix's length. Stations lie anywhere along the spline, in either order; the
-    // spline runs within a few parts in 10^8 of the curve it is fitted to.
-    const trials::Tally tally = trials::run("loft-spline", 60, 30, [](trials::Trial& trial) {
-        trials::Random& random = trial.random;
-        const double size = random.uniform(1, 300);
-        const Outline outline = trials::randomPolygon(random, size).centred();
-        const double radius = random.uniform(4, 20) * outline.reach();
-        const double sweep = random.uniform(20, 300) * kPi / 180;
-        const bool helix = random.chance(0.4);
-        const double rise = helix ? random.uniform(-1, 1) * radius : 0;  // along the axis over the sweep
-        const AcGePoint3d centre = random.point(1000);
-        const AcGeVector3d axis = random.direction(), x = random.squareTo(axis), y = axis.crossProduct(x);
-        const double length = std::hypot(radius * sweep, rise);
-        const auto pointAt = [&](double angle) {
-            return centre + (x * std::cos(angle) + y * std::sin(angle)) * radius + axis * (rise * angle / sweep);
-        };
-        const auto tangentAt = [&](double angle) {
-            return ((y * std::cos(angle) - x * std::sin(angle)) * radius + axis * (rise / sweep)).normal();
-        };
-        // The section's width carried along without twist: about the normal to the axis, turned against the normal
-        // by the torsion c / (r^2 + c^2) times the distance, which is c angle / sqrt(r^2 + c^2), c the rise per radian.
-        const double twist = random.uniform(0, 2 * kPi), perRadian = rise / sweep;
-        const auto widthAt = [&](double angle) {
-            const AcGeVector3d normal = -(x * std::cos(angle) + y * std::sin(angle));
-            const AcGeVector3d binormal = tangentAt(angle).crossProduct(normal);
-            const double turn = twist - perRadian * angle / std::hypot(radius, perRadian);
-            return normal * std::cos(turn) + binormal * std::sin(turn);
-        };
-        AcGePoint3dArray fit;
-        const int points = 8 + static_cast<int>(std::ceil(sweep / (kPi / 48)));
-        for (int i = 0; i <= points; ++i) fit.append(pointAt(sweep * i / points));
-        AcDbSpline path(fit);
-        const int count = random.integer(2, 4);
-        std::vector<double> at;
-        for (int i = 0; i < count; ++i) at.push_back(random.uniform(0, 1));
-        if (random.chance(0.4)) at.front() = 0;
-        if (random.chance(0.4)) at.back() = 1;
-        std::sort(at.begin(), at.end());
-        bool apart = true;
-        for (size_t i = 1; i < at.size(); ++i) apart = apart && at[i] - at[i - 1] > 0.05;
-        if (!apart) return trials::Verdict::right();
-        if (random.chance(0.5)) std::reverse(at.begin(), at.end());
-        std::vector<double> scales;
-        for (int i = 0; i < count; ++i) scales.push_back(helix ? 1.0 : random.uniform(0.5, 1.5));
-        trial.note("%s; radius %.17g, sweep %.17g, rise %.17g, twist %.17g, %d stations",
-                   trials::describe(outline).c_str(), radius, sweep, rise, twist, count);
-        for (int i = 0; i < count; ++i) trial.note("station at %.17g, scale %.17g", at[i], scales[i]);
-        std::vector<std::unique_ptr<AcDbRegion>> regions;
-        double expected = 0;
-        for (int i = 0; i < count; ++i) {
-            const double angle = sweep * at[i];
-            const AcGeVector3d tangent = tangentAt(angle);
-            const AcGeVector3d u = widthAt(angle);
-            regions.push_back(trials::makeRegion(scaled(outline, scales[i], scales[i]),
-                                                 {pointAt(angle), u, tangent.crossProduct(u)}));
-            if (i > 0) {
-                const double a = scales[i - 1], b = scales[i];
-                expected += outline.area() * length * std::abs(at[i] - at[i - 1]) * (a * a + a * b + b * b) / 3;
-            }
+/// Splines through points of an arc, in any plane, or of a helix. Along the arc's spline similar sections scaled
+/// from one station to the next make, by Pappus on each slice, the arc's frustums; along the helix's equal
+/// sections make V = A L with the helix's length. Stations lie anywhere along the spline, in either order; the
+/// spline runs within a few parts in 10^8 of the curve it is fitted to.
+trials::Verdict splineTrial(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    const double size = random.uniform(1, 300);
+    const Outline outline = trials::randomPolygon(random, size).centred();
+    const double radius = random.uniform(4, 20) * outline.reach();
+    const double sweep = random.uniform(20, 300) * kPi / 180;
+    const bool helix = random.chance(0.4);
+    const double rise = helix ? random.uniform(-1, 1) * radius : 0;  // along the axis over the sweep
+    const AcGePoint3d centre = random.point(1000);
+    const AcGeVector3d axis = random.direction(), x = random.squareTo(axis), y = axis.crossProduct(x);
+    const double length = std::hypot(radius * sweep, rise);
+    const auto pointAt = [&](double angle) {
+        return centre + (x * std::cos(angle) + y * std::sin(angle)) * radius + axis * (rise * angle / sweep);
+    };
+    const auto tangentAt = [&](double angle) {
+        return ((y * std::cos(angle) - x * std::sin(angle)) * radius + axis * (rise / sweep)).normal();
+    };
+    // The section's width carried along without twist: about the normal to the axis, turned against the normal
+    // by the torsion c / (r^2 + c^2) times the distance, which is c angle / sqrt(r^2 + c^2), c the rise per radian.
+    const double twist = random.uniform(0, 2 * kPi), perRadian = rise / sweep;
+    const auto widthAt = [&](double angle) {
+        const AcGeVector3d normal = -(x * std::cos(angle) + y * std::sin(angle));
+        const AcGeVector3d binormal = tangentAt(angle).crossProduct(normal);
+        const double turn = twist - perRadian * angle / std::hypot(radius, perRadian);
+        return normal * std::cos(turn) + binormal * std::sin(turn);
+    };
+    AcGePoint3dArray fit;
+    const int points = 8 + static_cast<int>(std::ceil(sweep / (kPi / 48)));
+    for (int i = 0; i <= points; ++i) fit.append(pointAt(sweep * i / points));
+    AcDbSpline path(fit);
+    const int count = random.integer(2, 4);
+    std::vector<double> at;
+    for (int i = 0; i < count; ++i) at.push_back(random.uniform(0, 1));
+    if (random.chance(0.4)) at.front() = 0;
+    if (random.chance(0.4)) at.back() = 1;
+    std::sort(at.begin(), at.end());
+    bool apart = true;
+    for (size_t i = 1; i < at.size(); ++i) apart = apart && at[i] - at[i - 1] > 0.05;
+    if (!apart) return trials::Verdict::right();
+    if (random.chance(0.5)) std::reverse(at.begin(), at.end());
+    std::vector<double> scales;
+    for (int i = 0; i < count; ++i) scales.push_back(helix ? 1.0 : random.uniform(0.5, 1.5));
+    trial.note("%s; radius %.17g, sweep %.17g, rise %.17g, twist %.17g, %d stations", trials::describe(outline).c_str(),
+               radius, sweep, rise, twist, count);
+    for (int i = 0; i < count; ++i) trial.note("station at %.17g, scale %.17g", at[i], scales[i]);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    double expected = 0;
+    for (int i = 0; i < count; ++i) {
+        const double angle = sweep * at[i];
+        const AcGeVector3d tangent = tangentAt(angle);
+        const AcGeVector3d u = widthAt(angle);
+        regions.push_back(
+            trials::makeRegion(scaled(outline, scales[i], scales[i]), {pointAt(angle), u, tangent.crossProduct(u)}));
+        if (i > 0) {
+            const double a = scales[i - 1], b = scales[i];
+            expected += outline.area() * length * std::abs(at[i] - at[i - 1]) * (a * a + a * b + b * b) / 3;
         }
-        return loftAndJudge(regions, &path, expected, 1e-6, {});
-    });
+    }
+    return loftAndJudge(regions, &path, expected, 1e-6, {});
+}
+
+TEST(LoftTrials, SectionsAlongASplineRunFromTheFirstToTheLastRuled) {
+    const trials::Tally tally = trials::run("loft-spline", 60, 30, splineTrial);
     EXPECT_EQ(tally.refused, 0);
+}
+
+// A rectangle 1.7 across through three stations on a spline fitted to an arc of radius 17.7 came out 1.3e-6 short,
+// the pipes between its stations having been made to the kernel's own 1e-4.
+TEST(LoftTrials, SmallSectionsAlongASplineKeepTheirVolume) {
+    trials::expectFound("loft-spline", {{0x751ad4473c6046e8ull, trials::Verdict::Kind::right}}, splineTrial);
 }
 
 TEST(LoftTrials, FixedCasesAlongSplines) {
