@@ -1275,9 +1275,10 @@ TEST_F(MemberTrials, TaperedAndHaunchedInTiltedPlanes) {
 }
 
 // Round sections on splines fitted to arcs, their circles started apart: the kernel's pipe joined them from their
-// starts and twisted, 1.7e-5 (solid haunch), 0.36% and 1.2% (hollow haunches) and 3.6% (a thin tapered ring) short.
+// starts and twisted, 1.7e-5 (solid haunch), 0.36% and 1.2% (hollow haunches) and 3.6% (a thin tapered ring) short;
+// a tapered tube with a wall of 48.5 came out 1.8e-7 short, its faces piped to the kernel's own 1e-4 (0787).
 TEST_F(MemberTrials, RoundSectionsOnSplinesKeepTheirVolume) {
-    for (const uint64_t seed : {0xf600f646de6d0713ull, 0xfe17a016d0ea7474ull}) {
+    for (const uint64_t seed : {0xf600f646de6d0713ull, 0xfe17a016d0ea7474ull, 0xf600f646de6d0787ull}) {
         trials::Trial trial("member-lofted-curved", seed);
         const trials::Verdict verdict = loftedCurvedTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();

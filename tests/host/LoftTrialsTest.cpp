@@ -357,183 +357,206 @@ TEST(LoftTrials, EqualSectionsAlongASpacePolylineAreMitred) {
     EXPECT_EQ(tally.refused, 0);
 }
 
-TEST(LoftTrials, SectionsThatTurnBackAlongThePathAreRefused) {
-    // Stations that run back along the path, as those of overlapping slopes do, cannot be lofted through in order
-    // without the body folding back on itself: every path must refuse them and keep the old body.
-    const trials::Tally tally = trials::run("loft-turning-back", 200, 20, [](trials::Trial& trial) {
-        trials::Random& random = trial.random;
-        const double size = random.uniform(1, 300);
-        const int kind = random.integer(0, 5);
-        const char* const kinds[] = {"line",  "straight polyline", "straight 3-D polyline", "cornered polyline", "arc",
-                                     "spline"};
-        // The kernel's pipe along a spline takes no holes.
-        const Outline outline =
-            (kind == 5 ? trials::randomPolygon(random, size) : trials::randomOutline(random, size)).centred();
-        const double reach = outline.reach();
-        // A cornered polyline turns after `length` and runs on as far again; stations keep clear of the mitre.
-        const double turn = (random.chance(0.5) ? 1 : -1) * random.uniform(10, 150) * kPi / 180;
-        const double clear = kind == 3 ? reach * std::tan(std::abs(turn) / 2) + 0.1 * reach : 0;
-        const double length = random.uniform(2, 20) * reach + 4 * clear;
-        const AcGePoint3d origin(random.uniform(-500, 500), random.uniform(-500, 500), 0);
-        const double heading = random.uniform(0, 2 * kPi);
-        const AcGeVector3d flat(std::cos(heading), std::sin(heading), 0);
-        const AcGeVector3d along = kind == 2 || kind == 5 ? random.direction() : flat;
-        AcGeVector3d onward = along;
-        onward.rotateBy(turn, AcGeVector3d::kZAxis);
-        const double radius = random.uniform(2, 20) * reach, bow = random.chance(0.5) ? random.uniform(0, 0.02) : 0;
-        struct Place {
-            AcGePoint3d point;
-            AcGeVector3d tangent;
-        };
-        const auto place = [&](double distance) -> Place {
-            switch (kind) {
-                case 3:
-                    if (distance > length) return {origin + along * length + onward * (distance - length), onward};
-                    return {origin + along * distance, along};
-                case 4: {
-                    const double angle = distance / radius;
-                    const AcGeVector3d left = AcGeVector3d::kZAxis.crossProduct(flat);
-                    return {origin + (flat * std::sin(angle) - left * std::cos(angle)) * radius + left * radius,
-                            flat * std::cos(angle) + left * std::sin(angle)};
-                }
-                default: return {origin + along * distance, along};
-            }
-        };
-        // Stations spread over the run, clear of a corner, each at least 0.6 of their spacing from the next; then one
-        // neighbouring pair swapped, so that they turn back.
-        const int count = random.integer(3, 5);
-        const double span = (kind == 3 ? 2 * length : length) - 2 * clear, spacing = span / (count - 1);
-        std::vector<double> stations;
-        for (int i = 0; i < count; ++i) {
-            const double spread = std::clamp(spacing * (i + random.uniform(-0.2, 0.2)), 0.0, span);
-            stations.push_back(spread < length - clear ? spread : spread + 2 * clear);
-        }
-        const size_t swapped = static_cast<size_t>(random.integer(0, count - 2));
-        std::swap(stations[swapped], stations[swapped + 1]);
-        if (random.chance(0.5)) std::reverse(stations.begin(), stations.end());
-        trial.note("%s along a %s; length %.17g, turn %.17g, radius %.17g, bow %.17g",
-                   trials::describe(outline).c_str(), kinds[kind], length, turn, radius, bow);
-        for (const double station : stations) trial.note("station %.17g", station);
-        std::unique_ptr<AcDbCurve> path;
-        const auto at = [&](double distance) { return place(distance).point; };
+/// Stations that run back along the path, as those of overlapping slopes do, cannot be lofted through in order
+/// without the body folding back on itself: every path must refuse them and keep the old body.
+trials::Verdict turningBackTrial(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    const double size = random.uniform(1, 300);
+    const int kind = random.integer(0, 5);
+    const char* const kinds[] = {"line",  "straight polyline", "straight 3-D polyline", "cornered polyline", "arc",
+                                 "spline"};
+    // The kernel's pipe along a spline takes no holes.
+    const Outline outline =
+        (kind == 5 ? trials::randomPolygon(random, size) : trials::randomOutline(random, size)).centred();
+    const double reach = outline.reach();
+    // A cornered polyline turns after `length` and runs on as far again; stations keep clear of the mitre.
+    const double turn = (random.chance(0.5) ? 1 : -1) * random.uniform(10, 150) * kPi / 180;
+    const double clear = kind == 3 ? reach * std::tan(std::abs(turn) / 2) + 0.1 * reach : 0;
+    const double length = random.uniform(2, 20) * reach + 4 * clear;
+    const AcGePoint3d origin(random.uniform(-500, 500), random.uniform(-500, 500), 0);
+    const double heading = random.uniform(0, 2 * kPi);
+    const AcGeVector3d flat(std::cos(heading), std::sin(heading), 0);
+    const AcGeVector3d along = kind == 2 || kind == 5 ? random.direction() : flat;
+    AcGeVector3d onward = along;
+    onward.rotateBy(turn, AcGeVector3d::kZAxis);
+    // An arc's angles are kept within a turn, so a longer one would wrap round to a short arc on which the
+    // stations can run one way: it stays within three quarters of a turn.
+    const double drawnRadius = random.uniform(2, 20) * reach;
+    const double radius = kind == 4 ? std::max(drawnRadius, length / (1.5 * kPi)) : drawnRadius;
+    const double bow = random.chance(0.5) ? random.uniform(0, 0.02) : 0;
+    struct Place {
+        AcGePoint3d point;
+        AcGeVector3d tangent;
+    };
+    const auto place = [&](double distance) -> Place {
         switch (kind) {
-            case 0: path = std::make_unique<AcDbLine>(at(0), at(length)); break;
-            case 1:
-            case 3: {
-                auto polyline = std::make_unique<AcDbPolyline>();
-                const double corner = kind == 3 ? length : random.uniform(0.2, 0.8) * length;
-                const double end = kind == 3 ? 2 * length : length;
-                for (const double distance : {0.0, corner, end})
-                    polyline->addVertexAt(polyline->numVerts(), AcGePoint2d(at(distance).x, at(distance).y));
-                path = std::move(polyline);
-                break;
-            }
-            case 2: {
-                AcGePoint3dArray vertices;
-                for (const double distance : {0.0, random.uniform(0.2, 0.8) * length, length})
-                    vertices.append(at(distance));
-                path = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, vertices);
-                break;
-            }
+            case 3:
+                if (distance > length) return {origin + along * length + onward * (distance - length), onward};
+                return {origin + along * distance, along};
             case 4: {
+                const double angle = distance / radius;
                 const AcGeVector3d left = AcGeVector3d::kZAxis.crossProduct(flat);
-                const AcGePoint3d centre = origin + left * radius;
-                const double start = AcGeVector3d::kXAxis.angleTo(-left, AcGeVector3d::kZAxis);
-                path = std::make_unique<AcDbArc>(centre, AcGeVector3d::kZAxis, radius, start, start + length / radius);
-                break;
+                return {origin + (flat * std::sin(angle) - left * std::cos(angle)) * radius + left * radius,
+                        flat * std::cos(angle) + left * std::sin(angle)};
             }
-            default: {
-                const AcGeVector3d side = random.squareTo(along);
-                AcGePoint3dArray fit;
-                for (int i = 0; i <= 4; ++i) {
-                    const double t = i / 4.0;
-                    fit.append(at(t * length) + side * (4 * bow * length * t * (1 - t)));
-                }
-                path = std::make_unique<AcDbSpline>(fit);
+            default: return {origin + along * distance, along};
+        }
+    };
+    // Stations spread over the run, clear of a corner, each at least 0.6 of their spacing from the next; then one
+    // neighbouring pair swapped, so that they turn back.
+    const int count = random.integer(3, 5);
+    const double span = (kind == 3 ? 2 * length : length) - 2 * clear, spacing = span / (count - 1);
+    std::vector<double> stations;
+    for (int i = 0; i < count; ++i) {
+        const double spread = std::clamp(spacing * (i + random.uniform(-0.2, 0.2)), 0.0, span);
+        stations.push_back(spread < length - clear ? spread : spread + 2 * clear);
+    }
+    const size_t swapped = static_cast<size_t>(random.integer(0, count - 2));
+    std::swap(stations[swapped], stations[swapped + 1]);
+    if (random.chance(0.5)) std::reverse(stations.begin(), stations.end());
+    trial.note("%s along a %s; length %.17g, turn %.17g, radius %.17g, bow %.17g", trials::describe(outline).c_str(),
+               kinds[kind], length, turn, radius, bow);
+    for (const double station : stations) trial.note("station %.17g", station);
+    std::unique_ptr<AcDbCurve> path;
+    const auto at = [&](double distance) { return place(distance).point; };
+    switch (kind) {
+        case 0: path = std::make_unique<AcDbLine>(at(0), at(length)); break;
+        case 1:
+        case 3: {
+            auto polyline = std::make_unique<AcDbPolyline>();
+            const double corner = kind == 3 ? length : random.uniform(0.2, 0.8) * length;
+            const double end = kind == 3 ? 2 * length : length;
+            for (const double distance : {0.0, corner, end})
+                polyline->addVertexAt(polyline->numVerts(), AcGePoint2d(at(distance).x, at(distance).y));
+            path = std::move(polyline);
+            break;
+        }
+        case 2: {
+            AcGePoint3dArray vertices;
+            for (const double distance : {0.0, random.uniform(0.2, 0.8) * length, length})
+                vertices.append(at(distance));
+            path = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, vertices);
+            break;
+        }
+        case 4: {
+            const AcGeVector3d left = AcGeVector3d::kZAxis.crossProduct(flat);
+            const AcGePoint3d centre = origin + left * radius;
+            const double start = AcGeVector3d::kXAxis.angleTo(-left, AcGeVector3d::kZAxis);
+            path = std::make_unique<AcDbArc>(centre, AcGeVector3d::kZAxis, radius, start, start + length / radius);
+            break;
+        }
+        default: {
+            const AcGeVector3d side = random.squareTo(along);
+            AcGePoint3dArray fit;
+            for (int i = 0; i <= 4; ++i) {
+                const double t = i / 4.0;
+                fit.append(at(t * length) + side * (4 * bow * length * t * (1 - t)));
             }
+            path = std::make_unique<AcDbSpline>(fit);
         }
-        std::vector<std::unique_ptr<AcDbRegion>> regions;
-        for (const double station : stations) {
-            const Place p = place(station);
-            const AcGeVector3d x = random.squareTo(p.tangent);
-            const double k = random.uniform(0.3, 1.6);
-            regions.push_back(trials::makeRegion(scaled(outline, k, k), {p.point, x, p.tangent.crossProduct(x)}));
-        }
-        const trials::Verdict verdict = loftAndJudge(regions, path.get(), 0, 0, {});
-        if (verdict.kind == trials::Verdict::Kind::refused) return trials::Verdict::right();
-        if (verdict.kind == trials::Verdict::Kind::wrong && verdict.why.find("old body") != std::string::npos)
-            return verdict;
-        return trials::Verdict::wrong("stations that turn back were lofted");
-    });
+    }
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    for (const double station : stations) {
+        const Place p = place(station);
+        const AcGeVector3d x = random.squareTo(p.tangent);
+        const double k = random.uniform(0.3, 1.6);
+        regions.push_back(trials::makeRegion(scaled(outline, k, k), {p.point, x, p.tangent.crossProduct(x)}));
+    }
+    const trials::Verdict verdict = loftAndJudge(regions, path.get(), 0, 0, {});
+    if (verdict.kind == trials::Verdict::Kind::refused) return trials::Verdict::right();
+    if (verdict.kind == trials::Verdict::Kind::wrong && verdict.why.find("old body") != std::string::npos)
+        return verdict;
+    return trials::Verdict::wrong("stations that turn back were lofted");
+}
+
+TEST(LoftTrials, SectionsThatTurnBackAlongThePathAreRefused) {
+    const trials::Tally tally = trials::run("loft-turning-back", 200, 20, turningBackTrial);
     EXPECT_EQ(tally.refused, 0);
 }
 
-TEST(LoftTrials, SectionsAlongASplineRunFromTheFirstToTheLastRuled) {
-    // Splines through points of an arc, in any plane, or of a helix. Along the arc's spline similar sections scaled
-    // from one station to the next make, by Pappus on each slice, the arc's frustums; along the helix's equal
-    // sections make V = A L with the helix's length. Stations lie anywhere along the spline, in either order; the
-    // spline runs within a few parts in 10^8 of the curve it is fitted to.
-    const trials::Tally tally = trials::run("loft-spline", 60, 30, [](trials::Trial& trial) {
-        trials::Random& random = trial.random;
-        const double size = random.uniform(1, 300);
-        const Outline outline = trials::randomPolygon(random, size).centred();
-        const double radius = random.uniform(4, 20) * outline.reach();
-        const double sweep = random.uniform(20, 300) * kPi / 180;
-        const bool helix = random.chance(0.4);
-        const double rise = helix ? random.uniform(-1, 1) * radius : 0;  // along the axis over the sweep
-        const AcGePoint3d centre = random.point(1000);
-        const AcGeVector3d axis = random.direction(), x = random.squareTo(axis), y = axis.crossProduct(x);
-        const double length = std::hypot(radius * sweep, rise);
-        const auto pointAt = [&](double angle) {
-            return centre + (x * std::cos(angle) + y * std::sin(angle)) * radius + axis * (rise * angle / sweep);
-        };
-        const auto tangentAt = [&](double angle) {
-            return ((y * std::cos(angle) - x * std::sin(angle)) * radius + axis * (rise / sweep)).normal();
-        };
-        // The section's width carried along without twist: about the normal to the axis, turned against the normal
-        // by the torsion c / (r^2 + c^2) times the distance, which is c angle / sqrt(r^2 + c^2), c the rise per radian.
-        const double twist = random.uniform(0, 2 * kPi), perRadian = rise / sweep;
-        const auto widthAt = [&](double angle) {
-            const AcGeVector3d normal = -(x * std::cos(angle) + y * std::sin(angle));
-            const AcGeVector3d binormal = tangentAt(angle).crossProduct(normal);
-            const double turn = twist - perRadian * angle / std::hypot(radius, perRadian);
-            return normal * std::cos(turn) + binormal * std::sin(turn);
-        };
-        AcGePoint3dArray fit;
-        const int points = 8 + static_cast<int>(std::ceil(sweep / (kPi / 48)));
-        for (int i = 0; i <= points; ++i) fit.append(pointAt(sweep * i / points));
-        AcDbSpline path(fit);
-        const int count = random.integer(2, 4);
-        std::vector<double> at;
-        for (int i = 0; i < count; ++i) at.push_back(random.uniform(0, 1));
-        if (random.chance(0.4)) at.front() = 0;
-        if (random.chance(0.4)) at.back() = 1;
-        std::sort(at.begin(), at.end());
-        bool apart = true;
-        for (size_t i = 1; i < at.size(); ++i) apart = apart && at[i] - at[i - 1] > 0.05;
-        if (!apart) return trials::Verdict::right();
-        if (random.chance(0.5)) std::reverse(at.begin(), at.end());
-        std::vector<double> scales;
-        for (int i = 0; i < count; ++i) scales.push_back(helix ? 1.0 : random.uniform(0.5, 1.5));
-        trial.note("%s; radius %.17g, sweep %.17g, rise %.17g, twist %.17g, %d stations",
-                   trials::describe(outline).c_str(), radius, sweep, rise, twist, count);
-        for (int i = 0; i < count; ++i) trial.note("station at %.17g, scale %.17g", at[i], scales[i]);
-        std::vector<std::unique_ptr<AcDbRegion>> regions;
-        double expected = 0;
-        for (int i = 0; i < count; ++i) {
-            const double angle = sweep * at[i];
-            const AcGeVector3d tangent = tangentAt(angle);
-            const AcGeVector3d u = widthAt(angle);
-            regions.push_back(trials::makeRegion(scaled(outline, scales[i], scales[i]),
-                                                 {pointAt(angle), u, tangent.crossProduct(u)}));
-            if (i > 0) {
-                const double a = scales[i - 1], b = scales[i];
-                expected += outline.area() * length * std::abs(at[i] - at[i - 1]) * (a * a + a * b + b * b) / 3;
-            }
+// Arcs drawn longer than a whole turn, 9.16 and 9.57 rad, wrapped round to arcs of 2.88 and 3.29 rad on which the
+// stations ran one way: the loft was sound, and the trial expected a refusal.
+TEST(LoftTrials, SectionsThatTurnBackAlongAnArcOfLessThanATurnAreRefused) {
+    trials::expectFound(
+        "loft-turning-back",
+        {{0x1b7df516c83e2823ull, trials::Verdict::Kind::right}, {0x1b7df516c83e3929ull, trials::Verdict::Kind::right}},
+        turningBackTrial);
+}
+
+/// Splines through points of an arc, in any plane, or of a helix. Along the arc's spline similar sections scaled
+/// from one station to the next make, by Pappus on each slice, the arc's frustums; along the helix's equal
+/// sections make V = A L with the helix's length. Stations lie anywhere along the spline, in either order; the
+/// spline runs within a few parts in 10^8 of the curve it is fitted to.
+trials::Verdict splineTrial(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    const double size = random.uniform(1, 300);
+    const Outline outline = trials::randomPolygon(random, size).centred();
+    const double radius = random.uniform(4, 20) * outline.reach();
+    const double sweep = random.uniform(20, 300) * kPi / 180;
+    const bool helix = random.chance(0.4);
+    const double rise = helix ? random.uniform(-1, 1) * radius : 0;  // along the axis over the sweep
+    const AcGePoint3d centre = random.point(1000);
+    const AcGeVector3d axis = random.direction(), x = random.squareTo(axis), y = axis.crossProduct(x);
+    const double length = std::hypot(radius * sweep, rise);
+    const auto pointAt = [&](double angle) {
+        return centre + (x * std::cos(angle) + y * std::sin(angle)) * radius + axis * (rise * angle / sweep);
+    };
+    const auto tangentAt = [&](double angle) {
+        return ((y * std::cos(angle) - x * std::sin(angle)) * radius + axis * (rise / sweep)).normal();
+    };
+    // The section's width carried along without twist: about the normal to the axis, turned against the normal
+    // by the torsion c / (r^2 + c^2) times the distance, which is c angle / sqrt(r^2 + c^2), c the rise per radian.
+    const double twist = random.uniform(0, 2 * kPi), perRadian = rise / sweep;
+    const auto widthAt = [&](double angle) {
+        const AcGeVector3d normal = -(x * std::cos(angle) + y * std::sin(angle));
+        const AcGeVector3d binormal = tangentAt(angle).crossProduct(normal);
+        const double turn = twist - perRadian * angle / std::hypot(radius, perRadian);
+        return normal * std::cos(turn) + binormal * std::sin(turn);
+    };
+    AcGePoint3dArray fit;
+    const int points = 8 + static_cast<int>(std::ceil(sweep / (kPi / 48)));
+    for (int i = 0; i <= points; ++i) fit.append(pointAt(sweep * i / points));
+    AcDbSpline path(fit);
+    const int count = random.integer(2, 4);
+    std::vector<double> at;
+    for (int i = 0; i < count; ++i) at.push_back(random.uniform(0, 1));
+    if (random.chance(0.4)) at.front() = 0;
+    if (random.chance(0.4)) at.back() = 1;
+    std::sort(at.begin(), at.end());
+    bool apart = true;
+    for (size_t i = 1; i < at.size(); ++i) apart = apart && at[i] - at[i - 1] > 0.05;
+    if (!apart) return trials::Verdict::right();
+    if (random.chance(0.5)) std::reverse(at.begin(), at.end());
+    std::vector<double> scales;
+    for (int i = 0; i < count; ++i) scales.push_back(helix ? 1.0 : random.uniform(0.5, 1.5));
+    trial.note("%s; radius %.17g, sweep %.17g, rise %.17g, twist %.17g, %d stations", trials::describe(outline).c_str(),
+               radius, sweep, rise, twist, count);
+    for (int i = 0; i < count; ++i) trial.note("station at %.17g, scale %.17g", at[i], scales[i]);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    double expected = 0;
+    for (int i = 0; i < count; ++i) {
+        const double angle = sweep * at[i];
+        const AcGeVector3d tangent = tangentAt(angle);
+        const AcGeVector3d u = widthAt(angle);
+        regions.push_back(
+            trials::makeRegion(scaled(outline, scales[i], scales[i]), {pointAt(angle), u, tangent.crossProduct(u)}));
+        if (i > 0) {
+            const double a = scales[i - 1], b = scales[i];
+            expected += outline.area() * length * std::abs(at[i] - at[i - 1]) * (a * a + a * b + b * b) / 3;
         }
-        return loftAndJudge(regions, &path, expected, 1e-6, {});
-    });
+    }
+    return loftAndJudge(regions, &path, expected, 1e-6, {});
+}
+
+TEST(LoftTrials, SectionsAlongASplineRunFromTheFirstToTheLastRuled) {
+    const trials::Tally tally = trials::run("loft-spline", 60, 30, splineTrial);
     EXPECT_EQ(tally.refused, 0);
+}
+
+// A rectangle 1.7 across through three stations on a spline fitted to an arc of radius 17.7 came out 1.3e-6 short,
+// the pipes between its stations having been made to the kernel's own 1e-4.
+TEST(LoftTrials, SmallSectionsAlongASplineKeepTheirVolume) {
+    trials::expectFound("loft-spline", {{0x751ad4473c6046e8ull, trials::Verdict::Kind::right}}, splineTrial);
 }
 
 TEST(LoftTrials, FixedCasesAlongSplines) {

@@ -9,7 +9,9 @@
 #include "host/curves/AcDbSpline.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
+#include "host/modeler/AcDbRegion.h"
 #include "trials/KernelCheck.h"
+#include "trials/Sections.h"
 
 // Lofts along splines judged by closed forms. Circles square to a circle of radius R, each at its distance along
 // it, ruled from one to the next with the radius linear in the distance: by Pappus on each slice the volume is that
@@ -97,6 +99,35 @@ TEST(SolidLoftSpline, AlongARationalSplineTheSectionsRunWithTheDistance) {
                  frustum(350.0 / 360 * 4 * q, 100, 60));
     loftOnCircle("closed part", &whole, R, {{100, 100}, {4 * q - 100, 60}}, frustum(4 * q - 200, 100, 60));
     loftOnCircle("closed whole const", &whole, R, {{0, 60}, {4 * q - 1e-3, 60}}, frustum(4 * q - 1e-3, 60, 60));
+}
+
+/// A tapered tube of wall t, its outer radius from a to b, along a spline fitted through points of an arc of radius
+/// R every 1.64 degrees, which strays from the arc by 2e-8 of its radius: by Pappus on each slice, V = pi L (t (a + b)
+/// - t^2) with the arc's length L. The wall is thin, so faces that stray show.
+TEST(SolidLoftSpline, AThinTaperedTubeAlongASplineFittedToAnArcHasTheArcsVolume) {
+    const double R = 3453.5, sweep = 1.884, L = R * sweep, a = 575.6, b = 251.2, t = 5;
+    AcGePoint3dArray fit;
+    for (int i = 0; i <= 66; ++i)
+        fit.append(AcGePoint3d(R * std::cos(sweep * i / 66), R * std::sin(sweep * i / 66), 0));
+    AcDbSpline path(fit);
+    std::vector<std::unique_ptr<AcDbRegion>> rings;
+    AcArray<AcDbEntity*> sections, guides;
+    for (const double angle : {0.0, sweep}) {
+        const double outer = angle == 0 ? a : b;
+        const trials::Frame frame{AcGePoint3d(R * std::cos(angle), R * std::sin(angle), 0),
+                                  AcGeVector3d(std::cos(angle), std::sin(angle), 0), AcGeVector3d::kZAxis};
+        rings.push_back(trials::makeRegion(trials::ring(outer, outer - t), frame));
+        ASSERT_NE(rings.back(), nullptr);
+        sections.append(rings.back().get());
+    }
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 1, 1), Acad::eOk);
+    AcDbLoftOptions options;
+    ASSERT_EQ(solid.createLoftedSolid(sections, guides, &path, options), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+    const double expected = kPi * L * (t * (a + b) - t * t);
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 5e-8 * expected);
 }
 
 /// A spline of degree 1: an L, from the origin along X to (1000, 0) and up to (1000, 1000).

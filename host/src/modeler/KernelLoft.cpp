@@ -1212,11 +1212,16 @@ Acad::ErrorStatus placeOnPath(const std::vector<LoftSection>& sections, const Pa
     return Acad::eInvalidInput;
 }
 
+/// How closely the kernel's pipe between two sections approximates its faces, as the spine is remade by its length.
+constexpr double kPipeTolerance = 1e-7;
+
 /// The kernel's pipe along the stretch from one section to the next, without its caps.
 bool pipeFaces(const Path& stretch, const TopoDS_Wire& first, const TopoDS_Wire& second,
                std::vector<TopoDS_Face>& faces) {
     BRepOffsetAPI_MakePipeShell pipe(stretch.toWire());
     pipe.SetDiscreteMode();
+    // At the kernel's own 1e-4 the faces of a thin wall along a spline stray by a few parts in 10^7 of its volume.
+    pipe.SetTolerance(kPipeTolerance, kPipeTolerance);
     pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
     pipe.Add(first, Standard_False, Standard_False);
     pipe.Add(second, Standard_False, Standard_False);
