@@ -1173,8 +1173,9 @@ Acad::ErrorStatus placeOnPath(const std::vector<LoftSection>& sections, const Pa
             const auto& [plane, centre, size] = placed[s];
             Station station, onward;
             const bool on = locate(path, plane, centre, station);
+            const gp_Pnt& middle = centre;
             const auto gap = [&](const Station& at) {
-                return pointOnContinued(path.segments[at.segment], at.distance).Distance(centre);
+                return pointOnContinued(path.segments[at.segment], at.distance).Distance(middle);
             };
             if (runOn && locate(path, plane, centre, onward, std::max(kRunOn * size, kPointTolerance), s == 0) &&
                 (!on || gap(onward) < gap(station) - kPointTolerance))
