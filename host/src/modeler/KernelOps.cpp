@@ -426,6 +426,29 @@ std::vector<std::pair<TopoDS_Shape, std::vector<gp_Pnt>>> facePoints(const TopoD
     return groups;
 }
 
+/// Whether the kernel split some face into more than one piece.
+bool splitsAFace(const TopTools_DataMapOfShapeListOfShape& images) {
+    for (TopTools_DataMapOfShapeListOfShape::Iterator it(images); it.More(); it.Next()) {
+        if (it.Key().ShapeType() == TopAbs_FACE && it.Value().Extent() > 1) return true;
+    }
+    return false;
+}
+
+/// The size of the box of the smaller of two bodies; 0 where neither has a box. A face of a Boolean asked all over
+/// can lie along the other body's face as closely as the kernel's fits of B-spline surfaces, within a millionth of
+/// that size, stand off the true surfaces: two runs of a member lofted along a spline and united at a station met so,
+/// a face of one run 4.5e-4 inside the other near the station. The tolerances of the bodies' edges and vertices are
+/// no measure of it: those of a bar and a round bar on an arc of radius 81 km that it passes through reached 23.
+double smallerSize(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    double smaller = Precision::Infinite();
+    for (const TopoDS_Shape* body : {&first, &second}) {
+        Bnd_Box box;
+        BRepBndLib::Add(*body, box);
+        if (!box.IsVoid()) smaller = std::min(smaller, std::sqrt(box.SquareExtent()));
+    }
+    return smaller < Precision::Infinite() ? smaller : 0;
+}
+
 /// Whether each piece into which the kernel split a face of either body lies on the side of the other body where
 /// the result needs it if the result holds it, and on the other side if not: a piece of the first body is kept
 /// inside the second by an intersection and outside it otherwise, a piece of the second is kept inside the first
@@ -446,22 +469,10 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
     const BOPAlgo_PPaveFiller& filler = algorithm.DSFiller();
     if (builder == nullptr || filler == nullptr) return true;
     const TopTools_DataMapOfShapeListOfShape& images = builder->Images();
-    bool split = false;
-    for (TopTools_DataMapOfShapeListOfShape::Iterator it(images); it.More() && !split; it.Next())
-        split = it.Key().ShapeType() == TopAbs_FACE && it.Value().Extent() > 1;
     // Where either body has a face that can close on an axis, the kernel can lose a stretch of the crossing and
     // still split faces elsewhere.
-    const bool thorough = !split || hasClosingFaces(first) || hasClosingFaces(second);
-    double sloppiest = 0;
-    if (thorough) {
-        double smaller = Precision::Infinite();
-        for (const TopoDS_Shape* body : {&first, &second}) {
-            Bnd_Box box;
-            BRepBndLib::Add(*body, box);
-            if (!box.IsVoid()) smaller = std::min(smaller, std::sqrt(box.SquareExtent()));
-        }
-        if (smaller < Precision::Infinite()) sloppiest = 1e-6 * smaller;
-    }
+    const bool thorough = !splitsAFace(images) || hasClosingFaces(first) || hasClosingFaces(second);
+    const double sloppiest = thorough ? 1e-6 * smallerSize(first, second) : 0;
     Handle(IntTools_Context) context = filler->Context();
     if (context.IsNull()) context = new IntTools_Context;
     TopTools_IndexedMapOfShape kept;
@@ -494,11 +505,7 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
                 // another, for a point inside: a piece is out of place only when it stands off the boundary.
                 return nearBoundary(point, other, tolerance);
             };
-            // A face asked all over can lie along the other body's face as closely as the kernel's fits of B-spline
-            // surfaces, within a millionth of the smaller body's size, stand off the true surfaces: two runs of a
-            // member lofted along a spline and united at a station met so, a face of one run 4.5e-4 inside the other
-            // near the station. The tolerances of the bodies' edges and vertices are no measure of it: those of a
-            // bar and a round bar on an arc of radius 81 km that it passes through reached 23.
+            // A face asked all over may lie along the other body's face within a millionth of the smaller size.
             const auto pointInPlace = [&](const gp_Pnt& point, TopAbs_State state, double tolerance) {
                 return stateInPlace(point, state, std::max(tolerance, sloppiest));
             };
