@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
+#include <tuple>
 
 #include "SolidMeasures.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSweepOptions.h"
@@ -51,6 +54,23 @@ std::unique_ptr<AcDbRegion> discRegion(const AcGePoint3d& centre, const AcGeVect
     return std::unique_ptr<AcDbRegion>(static_cast<AcDbRegion*>(made[0]));
 }
 
+/// What a refused Boolean must leave of each body as it was: its volume, its faces, and the largest tolerance of its
+/// edges and vertices, which the kernel widens where it meets the other body.
+struct BodyState {
+    double volume;
+    int faces;
+    double tolerance;
+
+    bool sameAs(const BodyState& before) const {
+        return std::abs(volume - before.volume) <= 1e-9 * before.volume && faces == before.faces &&
+               tolerance == before.tolerance;
+    }
+};
+
+BodyState stateOf(const AcDb3dSolid& solid) {
+    return {volumeOf(solid), trials::kernelFaces(solid.body()), trials::kernelLargestTolerance(solid.body())};
+}
+
 /// A bar through a round bar on an arc about the origin in the xy plane from the angle 0 to 0.01: the bar crosses the
 /// arc at the angle `at`, leaning off the arc's radius in its plane, and passes the round bar's axis above or below it.
 trials::Verdict barThroughArcTrial(trials::Trial& trial) {
@@ -87,14 +107,20 @@ trials::Verdict barThroughArcTrial(trials::Trial& trial) {
     const double expected = kind == 0 ? barVolume - crossing : crossing;
     AcDb3dSolid& worked = kind == 2 ? ring : bar;
     AcDb3dSolid& other = kind == 2 ? bar : ring;
-    const double before = volumeOf(worked);
+    const BodyState workedBefore = stateOf(worked), otherBefore = stateOf(other);
     if (const Acad::ErrorStatus status =
             worked.booleanOper(kind == 0 ? AcDb::kBoolSubtract : AcDb::kBoolIntersect, &other);
         status != Acad::eOk) {
-        const double now = volumeOf(worked);
-        if (std::abs(now - before) > 1e-9 * before)
-            return trials::Verdict::wrong("refused (%d) with the volume %.17g, %.17g before", static_cast<int>(status),
-                                          now, before);
+        for (const auto& [name, body, before] :
+             {std::tuple{"body worked on", &worked, workedBefore}, std::tuple{"other body", &other, otherBefore}}) {
+            const BodyState now = stateOf(*body);
+            if (!now.sameAs(before))
+                return trials::Verdict::wrong(
+                    "refused (%d) and the %s became: volume %.17g, %d faces, largest tolerance %.17g; before: "
+                    "%.17g, %d faces, %.17g",
+                    static_cast<int>(status), name, now.volume, now.faces, now.tolerance, before.volume, before.faces,
+                    before.tolerance);
+        }
         return trials::Verdict::refused("refused (%d)", static_cast<int>(status));
     }
     if (expected > 0 && !trials::kernelValid(worked.body()))
@@ -132,11 +158,254 @@ TEST(BooleanArcTrials, FoundCasesRefusedRatherThanWrong) {
                         barThroughArcTrial);
 }
 
-// Found by a soak, and still wrong: a bar 81 across leaning 0.38 rad through a round bar 67 across on an arc of
-// radius 97 km, their common part asked of the round bar. The kernel loses the crossing and the common part comes
-// out empty, with success: the round bar's faces run 970 m along the arc, and none of the points the check asks of
-// either body's faces falls where the bar passes through the round bar.
-TEST(BooleanArcTrials, DISABLED_ABarThroughARoundBarOnAnArcOfRadius97KmIsNotAnsweredEmpty) {
+// Found by a soak: a bar 81 across leaning 0.38 rad through a round bar 67 across on an arc of radius 97 km, their
+// common part asked of the round bar. The kernel lost the crossing, split no face, and answered the common part
+// empty: the round bar's faces run 970 m along the arc, and none of the points asked of either body's faces falls
+// where the bar passes through the round bar. The round bar's seam runs through the bar for 87, which shows it.
+TEST(BooleanArcTrials, ABarThroughARoundBarOnAnArcOfRadius97KmIsNotAnsweredEmpty) {
     trials::expectFound("bar-through-arc", {{0x5f8a2edb8af644bbull, trials::Verdict::Kind::refused}},
                         barThroughArcTrial);
+}
+
+// Found by a soak, and still wrong: a bar 19 across dipping 22 off the axis into a round bar 42 across on an arc of
+// radius 314 m, and a bar 68 across 44 off the axis of a round bar 93 across on an arc of radius 122 m, their common
+// parts asked of the round bar. The kernel finds the crossing and traces it, but the common parts come out 0.67 small
+// of 3,475.57 and 12.7 large of 127,475.69, two and one parts in 10,000, where the kernel's answers are otherwise
+// within 2.6 parts in 100,000. So does a bar 41 across leaning 0.63 rad and dipping 34 off the axis into a round bar
+// 49 across on an arc of radius 423 m: 1.27 small of 9,243.34, 1.4 parts in 10,000.
+TEST(BooleanArcTrials, DISABLED_BarsDippingIntoRoundBarsOnArcsOfAFewHundredMetresAreNotAnsweredOffTheirCrossing) {
+    trials::expectFound("bar-through-arc",
+                        {{0x7d57fa76efbe5170ull, trials::Verdict::Kind::refused},
+                         {0x7d57fa76efbe56e0ull, trials::Verdict::Kind::refused},
+                         {0xf74ed9a5aa73fb74ull, trials::Verdict::Kind::refused}},
+                        barThroughArcTrial);
+}
+
+// Found by a soak, and wrong alike before the Booleans were given copies of the bodies: a bar of radius 50 passing
+// 75 below the axis of a round bar of radius 41 on an arc of radius 401 m, leaning 0.53 off the arc's radius, their
+// common part asked of the round bar. It comes out at 71,458.37, twice the 35,729.64 that it is.
+TEST(BooleanArcTrials, DISABLED_ABarLeaningOffARoundBarOnAnArcOf401MetresIsNotAnsweredTwiceItsCommonPart) {
+    trials::expectFound("bar-through-arc", {{0x669d83b785840970ull, trials::Verdict::Kind::refused}},
+                        barThroughArcTrial);
+}
+
+// A box resting on a round bar swept round a wide arc: its lower edges across the arc touch the round bar's top at
+// a point each, where they meet its face at a tangent, and the box passes nowhere through it. The cut takes nothing,
+// the two have nothing in common, and the union weighs what both weigh, the round bar pi h^2 times the length of its
+// axis by Pappus.
+TEST(BooleanArcs, ABoxRestingOnARoundBarOnAWideArcIsTouchedOnly) {
+    const double h = 30, side = 40, tall = 20, turn = 0.01;
+    for (const double radius : {1e5, 1e7}) {
+        for (const AcDb::BoolOperType operation : {AcDb::kBoolSubtract, AcDb::kBoolIntersect, AcDb::kBoolUnite}) {
+            SCOPED_TRACE(testing::Message() << "radius " << radius << " operation " << operation);
+            auto round = discRegion({radius, 0, 0}, AcGeVector3d::kYAxis, h);
+            ASSERT_TRUE(round);
+            AcDb3dSolid ring, box;
+            const AcDbArc path(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, radius, 0, turn);
+            ASSERT_EQ(ring.extrudeAlongPath(round.get(), &path), Acad::eOk);
+            ASSERT_EQ(box.createBox(side, side, tall), Acad::eOk);
+            const AcGeVector3d at(radius * std::cos(turn / 2), radius * std::sin(turn / 2), h + tall / 2);
+            AcGeMatrix3d place = AcGeMatrix3d::rotation(turn / 2, AcGeVector3d::kZAxis);
+            place.preMultBy(AcGeMatrix3d::translation(at));
+            ASSERT_EQ(box.transformBy(place), Acad::eOk);
+            const double boxVolume = side * side * tall, ringVolume = kPi * h * h * radius * turn;
+            ASSERT_EQ(box.booleanOper(operation, &ring), Acad::eOk);
+            const double expected = operation == AcDb::kBoolSubtract ? boxVolume
+                                    : operation == AcDb::kBoolUnite  ? boxVolume + ringVolume
+                                                                     : 0;
+            if (expected == 0)
+                EXPECT_TRUE(box.isNull() || volumeOf(box) < 1e-6);
+            else
+                EXPECT_NEAR(volumeOf(box), expected, 1e-7 * expected);
+        }
+    }
+}
+
+namespace {
+
+/// A round bar of radius h swept round the arc about the origin in the xy plane from the angle 0 to `turn`, its
+/// first end the disc about (radius, 0, 0) in the xz plane.
+bool makeRing(AcDb3dSolid& ring, double radius, double h, double turn) {
+    auto round = discRegion({radius, 0, 0}, AcGeVector3d::kYAxis, h);
+    const AcDbArc path(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, radius, 0, turn);
+    return round && ring.extrudeAlongPath(round.get(), &path) == Acad::eOk;
+}
+
+/// A box with its edges along the axes, from `low` to `high`.
+bool makeBox(AcDb3dSolid& box, const AcGePoint3d& low, const AcGePoint3d& high) {
+    if (box.createBox(high.x - low.x, high.y - low.y, high.z - low.z) != Acad::eOk) return false;
+    return box.transformBy(AcGeMatrix3d::translation((low.asVector() + high.asVector()) / 2)) == Acad::eOk;
+}
+
+struct Volumes {
+    double first, second, common;
+};
+
+using Maker = std::function<bool(AcDb3dSolid&)>;
+
+/// The given Booleans of the two bodies, each made afresh for each, expected to weigh what the parts make up.
+void expectBooleans(const Maker& makeFirst, const Maker& makeSecond, const Volumes& v,
+                    std::initializer_list<AcDb::BoolOperType> operations = {AcDb::kBoolSubtract, AcDb::kBoolIntersect,
+                                                                            AcDb::kBoolUnite}) {
+    const struct {
+        AcDb::BoolOperType operation;
+        double expected;
+    } cases[] = {{AcDb::kBoolSubtract, v.first - v.common},
+                 {AcDb::kBoolIntersect, v.common},
+                 {AcDb::kBoolUnite, v.first + v.second - v.common}};
+    for (const auto& c : cases) {
+        if (std::find(operations.begin(), operations.end(), c.operation) == operations.end()) continue;
+        SCOPED_TRACE(testing::Message() << "operation " << c.operation);
+        AcDb3dSolid worked, other;
+        ASSERT_TRUE(makeFirst(worked));
+        ASSERT_TRUE(makeSecond(other));
+        ASSERT_EQ(worked.booleanOper(c.operation, &other), Acad::eOk);
+        if (c.expected == 0)
+            EXPECT_TRUE(worked.isNull() || volumeOf(worked) < 1e-6);
+        else
+            EXPECT_NEAR(volumeOf(worked), c.expected, 1e-7 * c.expected);
+    }
+}
+
+/// A round bar of radius `across` from the disc about (radius, 0, 0) in the xz plane straight on for 200 along -y.
+bool makeLeg(AcDb3dSolid& leg, double radius, double across) {
+    auto disc = discRegion({radius, 0, 0}, AcGeVector3d::kYAxis, across);
+    return disc && leg.extrude(disc.get(), -200) == Acad::eOk;
+}
+
+}  // namespace
+
+// Bodies that meet a round bar on a wide arc only on its faces, or share its faces: edges of each lie in a face of
+// the other, along an edge of it, or touch it at a tangent, and every stretch between where they meet lies on the
+// other body's boundary or off it. Each Boolean is answered, with what the parts make up: the round bar weighs
+// pi h^2 times its axis, by Pappus.
+TEST(BooleanArcs, BodiesMeetingARoundBarOnAWideArcOnlyOnItsFacesAreAnswered) {
+    const double h = 30, turn = 0.01;
+    for (const double radius : {1e5, 1e7}) {
+        SCOPED_TRACE(testing::Message() << "radius " << radius);
+        const double ringVolume = kPi * h * h * radius * turn;
+        const Maker ring = [&](AcDb3dSolid& solid) { return makeRing(solid, radius, h, turn); };
+        {
+            SCOPED_TRACE("a straight round bar going on from the first end");
+            expectBooleans(ring, [&](AcDb3dSolid& leg) { return makeLeg(leg, radius, h); },
+                           {ringVolume, kPi * h * h * 200, 0});
+        }
+        {
+            SCOPED_TRACE("a wider straight round bar going on from the first end");
+            expectBooleans(ring, [&](AcDb3dSolid& leg) { return makeLeg(leg, radius, 1.5 * h); },
+                           {ringVolume, kPi * 2.25 * h * h * 200, 0});
+        }
+        {
+            SCOPED_TRACE("a box against the first end, over part of it");
+            const Maker box = [&](AcDb3dSolid& solid) {
+                return makeBox(solid, {radius - h / 2, -50, -h / 2}, {radius + 2 * h, 0, h / 2});
+            };
+            expectBooleans(ring, box, {ringVolume, 2.5 * h * 50 * h, 0});
+        }
+        {
+            SCOPED_TRACE("one made alike");
+            expectBooleans(ring, ring, {ringVolume, ringVolume, ringVolume},
+                           {AcDb::kBoolSubtract, AcDb::kBoolIntersect});
+        }
+    }
+}
+
+// The kernel unites a round bar on an arc with one made just like it into nothing, with only a warning: the union is
+// the round bar, or refused with the bodies kept, never empty.
+TEST(BooleanArcs, ARoundBarOnAnArcUnitedWithOneMadeAlikeIsNotAnsweredEmpty) {
+    const double h = 30;
+    for (const double radius : {1e3, 1e5}) {
+        SCOPED_TRACE(testing::Message() << "radius " << radius);
+        const double turn = 1e3 / radius, ringVolume = kPi * h * h * radius * turn;
+        AcDb3dSolid ring, alike;
+        ASSERT_TRUE(makeRing(ring, radius, h, turn));
+        ASSERT_TRUE(makeRing(alike, radius, h, turn));
+        ring.booleanOper(AcDb::kBoolUnite, &alike);
+        EXPECT_NEAR(volumeOf(ring), ringVolume, 1e-7 * ringVolume);
+    }
+}
+
+// Still refused, each with a modelling failure: a round bar on a wide arc and one made alike and turned on along the
+// arc by half its length share their faces over that half. The cut leaves the first half, the common part is the
+// other, and the union weighs one and a half.
+TEST(BooleanArcs, DISABLED_ARoundBarAndOneTurnedOnAlongItsArcByHalfMeetOverHalf) {
+    const double h = 30, turn = 0.01;
+    for (const double radius : {1e5, 1e7}) {
+        SCOPED_TRACE(testing::Message() << "radius " << radius);
+        const Maker ring = [&](AcDb3dSolid& solid) { return makeRing(solid, radius, h, turn); };
+        const Maker on = [&](AcDb3dSolid& solid) {
+            return makeRing(solid, radius, h, turn) &&
+                   solid.transformBy(AcGeMatrix3d::rotation(turn / 2, AcGeVector3d::kZAxis)) == Acad::eOk;
+        };
+        const double whole = kPi * h * h * radius * turn;
+        for (const AcDb::BoolOperType operation : {AcDb::kBoolSubtract, AcDb::kBoolIntersect, AcDb::kBoolUnite})
+            expectBooleans(ring, on, {whole, whole, whole / 2}, {operation});
+    }
+}
+
+// A box whose lower edge touches a sphere at its top, and a box lying along a cone, one edge on a line of the cone
+// and a face tangent to it there, near the origin and a kilometre out: they touch only.
+TEST(BooleanArcs, BoxesTouchingASphereOrLyingAlongAConeAreAnswered) {
+    for (const double out : {0.0, 1e6}) {
+        SCOPED_TRACE(testing::Message() << "moved out by " << out);
+        const AcGeMatrix3d away = AcGeMatrix3d::translation({out, out / 2, -out / 3});
+        {
+            SCOPED_TRACE("a sphere");
+            const double r = 50;
+            const Maker sphere = [&](AcDb3dSolid& solid) {
+                return solid.createSphere(r) == Acad::eOk && solid.transformBy(away) == Acad::eOk;
+            };
+            const Maker box = [&](AcDb3dSolid& solid) {
+                return makeBox(solid, {0, -20, r}, {40, 20, r + 20}) && solid.transformBy(away) == Acad::eOk;
+            };
+            expectBooleans(box, sphere, {40 * 40 * 20, 4 * kPi * r * r * r / 3, 0});
+        }
+        {
+            SCOPED_TRACE("a cone");
+            // Radius 40 at z = -50 to 20 at z = 50: the line x = 30 - z / 5 of the xz plane lies on it, and the
+            // plane through that line square to (1, 0, 1/5) touches it along the line.
+            const double height = 100, base = 40, top = 20;
+            const Maker cone = [&](AcDb3dSolid& solid) {
+                return solid.createFrustum(height, base, base, top) == Acad::eOk &&
+                       solid.transformBy(away) == Acad::eOk;
+            };
+            const double length = 60, wide = 30, thick = 10;
+            AcGeMatrix3d place = AcGeMatrix3d::rotation(-std::atan(0.2), AcGeVector3d::kYAxis);
+            place.preMultBy(AcGeMatrix3d::translation({30, 0, 0}));
+            place.preMultBy(away);
+            const Maker box = [&](AcDb3dSolid& solid) {
+                return makeBox(solid, {0, 0, -length / 2}, {thick, wide, length / 2}) &&
+                       solid.transformBy(place) == Acad::eOk;
+            };
+            expectBooleans(box, cone,
+                           {length * wide * thick, kPi * height * (base * base + base * top + top * top) / 3, 0});
+        }
+    }
+}
+
+// A section of a round bar of radius 30 on an arc, across the arc at a tenth of its turn and at half of it:
+// a disc of area pi 30^2 (to 1e-5: 100 km out it comes within 1.6e-6), and the round bar, which a section
+// only reads, keeps its volume, faces and tolerances.
+TEST(BooleanArcs, ASectionAcrossARoundBarOnAnArcLeavesTheRoundBarAsItWas) {
+    const double h = 30, turn = 0.01;
+    for (const double radius : {1e4, 1e6, 1e8}) {
+        AcDb3dSolid ring;
+        ASSERT_TRUE(makeRing(ring, radius, h, turn));
+        for (const double at : {turn / 10, turn / 2}) {
+            SCOPED_TRACE(testing::Message() << "radius " << radius << " at " << at);
+            const BodyState before = stateOf(ring);
+            AcDbRegion* cut = nullptr;
+            ASSERT_EQ(
+                ring.getSection(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(-std::sin(at), std::cos(at), 0)), cut),
+                Acad::eOk);
+            const std::unique_ptr<AcDbRegion> section(cut);
+            double area = 0;
+            ASSERT_TRUE(section);
+            ASSERT_EQ(section->getArea(area), Acad::eOk);
+            EXPECT_NEAR(area, kPi * h * h, 1e-5 * kPi * h * h);
+            const BodyState now = stateOf(ring);
+            EXPECT_TRUE(now.sameAs(before)) << now.volume << " " << now.faces << " " << now.tolerance << " from "
+                                            << before.volume << " " << before.faces << " " << before.tolerance;
+        }
+    }
 }

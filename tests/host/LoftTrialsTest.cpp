@@ -380,9 +380,13 @@ trials::Verdict turningBackTrial(trials::Trial& trial) {
     AcGeVector3d onward = along;
     onward.rotateBy(turn, AcGeVector3d::kZAxis);
     // An arc's angles are kept within a turn, so a longer one would wrap round to a short arc on which the
-    // stations can run one way: it stays within three quarters of a turn.
+    // stations can run one way, and at a whole turn its end comes back to its start, where a section at one end
+    // stands at the other as well. Short of that an arc holds any sweep, so it stays a thousandth of a radian short
+    // of a turn: its ends then lie at least 2e-3 of the section's reach apart (the radius is at least twice the
+    // reach), clear of the ten-thousandth of a section's size, under 5e-4 of that reach, that a section may lie past
+    // an end and still stand there.
     const double drawnRadius = random.uniform(2, 20) * reach;
-    const double radius = kind == 4 ? std::max(drawnRadius, length / (1.5 * kPi)) : drawnRadius;
+    const double radius = kind == 4 ? std::max(drawnRadius, length / (2 * kPi - 1e-3)) : drawnRadius;
     const double bow = random.chance(0.5) ? random.uniform(0, 0.02) : 0;
     struct Place {
         AcGePoint3d point;

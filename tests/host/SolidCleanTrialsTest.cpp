@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,14 +78,17 @@ TEST(SolidCleanTrials, TurnedBodiesCleanAlike) {
 // Inputs the trials found faults with, by family and seed: merging faces across a corner a hair off tangent, which
 // moved the body's boundary, or left a body of the same volume that the kernel's checker finds unsound; merging with
 // a face that closes on itself, which threw, or spoiled in place the body it was given, and with it the solid that
-// body was copied from; merging faces of an offset whole turn into a sound body of another volume.
+// body was copied from; merging faces of an offset whole turn into a sound body of another volume; a holed section
+// whose arc's piece, trimmed enlarged at a sharp corner, joined into a body that cleaning changed by 1.6e-8.
 TEST(SolidCleanTrials, FoundCases) {
     const struct {
         const char* family;
         std::function<trials::Verdict(trials::Trial&, const bodytrials::Further&)> trial;
         std::vector<uint64_t> seeds;
     } families[] = {
-        {"clean-sweep", bodytrials::sweepTrial, {0xc3ad78fc5f9bb38eull, 0xc3ad78fc5f9bb412ull, 0xc4ebaa7ac4bf1883ull}},
+        {"clean-sweep",
+         bodytrials::sweepTrial,
+         {0xc3ad78fc5f9bb38eull, 0xc3ad78fc5f9bb412ull, 0xc4ebaa7ac4bf1883ull, 0x9b04b3feaef410c4ull}},
         {"clean-revolved-slice",
          bodytrials::revolvedSliceTrial,
          {0xf52f2531d4345a05ull, 0xf52f2531d4345a09ull, 0xf52f2531d4345a34ull, 0xf52f2531d4345a96ull,
@@ -119,18 +123,24 @@ TEST(SolidCleanTrials, ACleanedRingSlicedThroughItsAxisFarOutKeepsItsVolume) {
 // A seed a soak found: a round bar 1.79 across swept along a polyline of an arc of more than a half turn (bulge
 // -2.01) and a line, in a tilted plane some 50 from the origin. The circle's own seam lay 0.06 from where the two
 // pieces' outlines touch in the mitre plane, and there, where they part by less than a millionth, the split of the
-// plane took the two short edges up to the seam for one; the arc's end, cut as it stood, strayed from the plane by
-// up to five times the kernel's tolerance. The body did not close up, its volume hung on the point it was worked out
-// about, 4.3e-8 over its closed form about the mean of its vertices, and cleaning, which takes vertices away and so
-// moves that point, changed it by 1.1e-8. Its volume is judged about a point a thousand off too, by a box that far
-// away united with it: the box's own volume taken away, the bar's comes out as its closed form only where its
-// boundary closes. The circle is now cut without its own seam there, and the body is still 2.5e-8 off about the box:
-// trimming the arc's piece enlarged closes it, but opens a plus section swept round an arc into a line at a sharp
-// corner that closes up trimmed at full scale, so it is not done. Not yet mended.
-TEST(SolidCleanTrials, DISABLED_ABarSweptRoundMoreThanAHalfTurnIntoALineClosesUpAndCleansAlike) {
+// plane took the two short edges up to the seam for one. The arc's piece, a torus that the mitre plane meets in a
+// curve the kernel fits, was cut at full scale, and its end strayed from the plane by up to five times the kernel's
+// tolerance. The body did not close up: its volume hung on the point it was worked out about, 4.3e-8 over its closed
+// form about the mean of its vertices and 2.5e-8 about a point a thousand off, and cleaning, which takes vertices
+// away and so moves that point, changed it by 1.1e-8. Its volume is judged about its middle and about a point a
+// thousand off, which agree only where its boundary closes, and once cleaned about a box that far away united
+// with it: the box's own volume taken away, the bar's comes out as its closed form only where its boundary closes.
+TEST(SolidCleanTrials, ABarSweptRoundMoreThanAHalfTurnIntoALineClosesUpAndCleansAlike) {
     trials::Trial trial("clean-sweep", 0x5cabbb5252039a3aull);
     const trials::Verdict verdict =
         bodytrials::sweepTrial(trial, [](AcDb3dSolid& solid, double expected, double tolerance) {
+            AcDbExtents extents;
+            if (solid.getGeomExtents(extents) != Acad::eOk) return trials::Verdict::wrong("no extents");
+            const AcGePoint3d middle = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
+            const double near = trials::kernelVolumeAbout(solid.body(), middle.x, middle.y, middle.z);
+            const double far = trials::kernelVolumeAbout(solid.body(), middle.x + 600, middle.y - 480, middle.z + 640);
+            if (std::abs(far - near) > 1e-9 * expected)
+                return trials::Verdict::wrong("about its middle %.17g, a thousand off %.17g", near, far);
             const trials::Verdict cleaned = cleansAlike(solid, expected, tolerance);
             if (cleaned.kind != trials::Verdict::Kind::right) return cleaned;
             auto box = std::make_unique<AcDb3dSolid>();

@@ -101,18 +101,41 @@ TEST(SolidLoftSpline, AlongARationalSplineTheSectionsRunWithTheDistance) {
     loftOnCircle("closed whole const", &whole, R, {{0, 60}, {4 * q - 1e-3, 60}}, frustum(4 * q - 1e-3, 60, 60));
 }
 
-/// A tapered tube of wall t, its outer radius from a to b, along a spline fitted through points of an arc of radius
-/// R every 1.64 degrees, which strays from the arc by 2e-8 of its radius: by Pappus on each slice, V = pi L (t (a + b)
-/// - t^2) with the arc's length L. The wall is thin, so faces that stray show.
-TEST(SolidLoftSpline, AThinTaperedTubeAlongASplineFittedToAnArcHasTheArcsVolume) {
-    const double R = 3453.5, sweep = 1.884, L = R * sweep, a = 575.6, b = 251.2, t = 5;
+namespace {
+
+constexpr double kSweep = 1.884;
+
+/// A spline through points of an arc of radius R about the origin every 1.64 degrees over kSweep, which strays from
+/// the arc by 2e-8 of its radius.
+AcDbSpline arcFittedSpline(double R) {
     AcGePoint3dArray fit;
     for (int i = 0; i <= 66; ++i)
-        fit.append(AcGePoint3d(R * std::cos(sweep * i / 66), R * std::sin(sweep * i / 66), 0));
-    AcDbSpline path(fit);
+        fit.append(AcGePoint3d(R * std::cos(kSweep * i / 66), R * std::sin(kSweep * i / 66), 0));
+    return AcDbSpline(fit);
+}
+
+/// The sections lofted along the path into a unit box: one sound solid of the volume, to 5e-8 of it.
+void expectCloseVolume(AcArray<AcDbEntity*>& sections, AcDbEntity* path, double expected) {
+    AcArray<AcDbEntity*> guides;
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 1, 1), Acad::eOk);
+    AcDbLoftOptions options;
+    ASSERT_EQ(solid.createLoftedSolid(sections, guides, path, options), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 5e-8 * expected);
+}
+
+}  // namespace
+
+/// A tapered tube of wall t, its outer radius from a to b, along the spline fitted to an arc of radius R: by Pappus on
+/// each slice, V = pi L (t (a + b) - t^2) with the arc's length L. The wall is thin, so faces that stray show.
+TEST(SolidLoftSpline, AThinTaperedTubeAlongASplineFittedToAnArcHasTheArcsVolume) {
+    const double R = 3453.5, L = R * kSweep, a = 575.6, b = 251.2, t = 5;
+    AcDbSpline path = arcFittedSpline(R);
     std::vector<std::unique_ptr<AcDbRegion>> rings;
-    AcArray<AcDbEntity*> sections, guides;
-    for (const double angle : {0.0, sweep}) {
+    AcArray<AcDbEntity*> sections;
+    for (const double angle : {0.0, kSweep}) {
         const double outer = angle == 0 ? a : b;
         const trials::Frame frame{AcGePoint3d(R * std::cos(angle), R * std::sin(angle), 0),
                                   AcGeVector3d(std::cos(angle), std::sin(angle), 0), AcGeVector3d::kZAxis};
@@ -120,14 +143,92 @@ TEST(SolidLoftSpline, AThinTaperedTubeAlongASplineFittedToAnArcHasTheArcsVolume)
         ASSERT_NE(rings.back(), nullptr);
         sections.append(rings.back().get());
     }
-    AcDb3dSolid solid;
-    ASSERT_EQ(solid.createBox(1, 1, 1), Acad::eOk);
-    AcDbLoftOptions options;
-    ASSERT_EQ(solid.createLoftedSolid(sections, guides, &path, options), Acad::eOk);
-    EXPECT_TRUE(trials::kernelValid(solid.body()));
-    EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
-    const double expected = kPi * L * (t * (a + b) - t * t);
-    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 5e-8 * expected);
+    expectCloseVolume(sections, &path, kPi * L * (t * (a + b) - t * t));
+}
+
+/// A small tapered round bar, its radius from a to b, from end to end of the spline fitted to an arc of radius R: V =
+/// pi L (a^2 + a b + b^2) / 3. The one pipe along the whole spine strayed by 4.5e-7 of it at the kernel's own 1e-4.
+TEST(SolidLoftSpline, ASmallTaperedBarAlongAWholeSplineFittedToAnArcHasTheArcsVolume) {
+    const double R = 3.4535, L = R * kSweep, a = 0.5756, b = 0.2512;
+    AcDbSpline path = arcFittedSpline(R);
+    AcDbCircle first(AcGePoint3d(R, 0, 0), AcGeVector3d::kYAxis, a);
+    AcDbCircle last(AcGePoint3d(R * std::cos(kSweep), R * std::sin(kSweep), 0),
+                    AcGeVector3d(-std::sin(kSweep), std::cos(kSweep), 0), b);
+    AcArray<AcDbEntity*> sections;
+    sections.append(&first);
+    sections.append(&last);
+    expectCloseVolume(sections, &path, kPi * L * (a * a + a * b + b * b) / 3);
+}
+
+/// Rectangles w by h set off a spline through points of an arc of radius R every 3.75 degrees or less, their centre of
+/// area du nearer the arc's centre and dv along its axis, at its start, middle and end: by Pappus, V = w h (R - du)
+/// sweep. A station between the ends was placed at the spine's point nearest its centre of area, a hair along from
+/// where the spine crosses its plane, and the pipes on either side of it did not meet.
+TEST(SolidLoftSpline, ARectangleSetOffASplineFittedToAnArcHasPappusVolumeThroughThreeStations) {
+    struct Case {
+        double R, du, dv, w, h, sweep;
+        AcGePoint3d centre;
+        AcGeVector3d axis, x;
+    };
+    const Case cases[] = {
+        {10, 3, 1, 2, 4, 1.3185596822371752, AcGePoint3d(-479.67536227561197, -680.83120970511482, 436.52410151570189),
+         AcGeVector3d(-0.80673705189066958, 0.49833837116785329, -0.31754400786114978),
+         AcGeVector3d(-0.58976013101142177, -0.64551211870794867, 0.48528042663038234)},
+        {100, 30, 10, 20, 40, 1.3499887426019497,
+         AcGePoint3d(13.760431014912001, -647.76438551007766, -760.91483398176911),
+         AcGeVector3d(0.67828246570569517, 0.65856050454961523, -0.32593091072121227),
+         AcGeVector3d(-0.73245812103440266, 0.57057270385232461, -0.37141875363180016)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "R " << c.R << ", du " << c.du << ", dv " << c.dv);
+        const AcGeVector3d x = c.x, y = c.axis.crossProduct(x);
+        const auto out = [&](double angle) { return x * std::cos(angle) + y * std::sin(angle); };
+        AcGePoint3dArray fit;
+        const int points = 8 + static_cast<int>(std::ceil(c.sweep / (kPi / 48)));
+        for (int i = 0; i <= points; ++i) fit.append(c.centre + out(c.sweep * i / points) * c.R);
+        AcDbSpline path(fit);
+        std::vector<std::unique_ptr<AcDbRegion>> regions;
+        AcArray<AcDbEntity*> sections;
+        for (const double angle : {0.0, c.sweep / 2, c.sweep}) {
+            const AcGeVector3d tangent = y * std::cos(angle) - x * std::sin(angle);
+            const trials::Frame frame{c.centre + out(angle) * c.R, -out(angle), tangent.crossProduct(-out(angle))};
+            regions.push_back(trials::makeRegion(trials::rectangle(c.w, c.h).centred().moved(c.du, c.dv), frame));
+            ASSERT_NE(regions.back(), nullptr);
+            sections.append(regions.back().get());
+        }
+        expectCloseVolume(sections, &path, c.w * c.h * (c.R - c.du) * c.sweep);
+    }
+}
+
+/// Squares 2 across whose planes lean by t about Z from square to X, their centres 10 off a spline along X at x = 30
+/// and x = 70; the spline runs on to x = 300, loops back and passes 14 above the first square's centre, square to its
+/// plane. Where the first leg crosses each plane, the squares stand 40 apart along it, so they bound a slanted prism:
+/// V = 4 x 40 cos t. Leaning by 55 degrees, the first leg crosses the first plane 17.4 from the centre and the later
+/// pass 14 from it: the square was placed on that pass and the loft refused; with the second square at that pass's
+/// end, a sound bar along the pass alone came out.
+TEST(SolidLoftSpline, LeaningSectionsSetOffASplineStandOnThePassBesideThemWhereAnotherPassCrossesTheirPlanes) {
+    for (const double degrees : {0.0, 30.0, 55.0}) {
+        SCOPED_TRACE(testing::Message() << "leaning " << degrees << " degrees");
+        const double lean = degrees * kPi / 180;
+        const AcGeVector3d normal(std::cos(lean), std::sin(lean), 0), up(0, 0, 1);
+        const AcGePoint3d over(30, 10, 14);
+        AcGePoint3dArray fit;
+        for (int i = 0; i <= 30; ++i) fit.append(AcGePoint3d(10 * i, 0, 0));
+        for (const AcGePoint3d& p : {AcGePoint3d(315, -20, 4), AcGePoint3d(290, -45, 9), AcGePoint3d(200, -60, 14),
+                                     AcGePoint3d(100, -60, 14), AcGePoint3d(40, -55, 14)})
+            fit.append(p);
+        for (int i = -4; i <= 4; ++i) fit.append(over + normal * (10.0 * i));
+        AcDbSpline path(fit);
+        std::vector<std::unique_ptr<AcDbRegion>> regions;
+        AcArray<AcDbEntity*> sections;
+        for (const double x : {30.0, 70.0}) {
+            const trials::Frame frame{AcGePoint3d(x, 10, 0), up, normal.crossProduct(up)};
+            regions.push_back(trials::makeRegion(trials::rectangle(2, 2).centred(), frame));
+            ASSERT_NE(regions.back(), nullptr);
+            sections.append(regions.back().get());
+        }
+        expectCloseVolume(sections, &path, 4 * 40 * std::cos(lean));
+    }
 }
 
 /// A spline of degree 1: an L, from the origin along X to (1000, 0) and up to (1000, 1000).

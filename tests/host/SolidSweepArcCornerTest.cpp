@@ -115,8 +115,10 @@ std::string describe(const ArcCase& c) {
     return text;
 }
 
-/// Sweeps each case and judges the body, or the refusal and the old body kept.
-void sweepsToItsRunOn(const std::vector<ArcCase>& cases) {
+/// Sweeps each case and judges the body, or the refusal and the old body kept. Where `closure` is given, the body's
+/// volume about a point a thousand lengths off must agree with that about its middle to that part of it, as it does
+/// only where the boundary closes up.
+void sweepsToItsRunOn(const std::vector<ArcCase>& cases, double closure = 0) {
     int built = 0, refused = 0;
     for (const ArcCase& c : cases) {
         SCOPED_TRACE(describe(c));
@@ -166,6 +168,14 @@ void sweepsToItsRunOn(const std::vector<ArcCase>& cases) {
         EXPECT_TRUE(trials::kernelValid(solid.body()));
         EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-7);
         EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-7);
+        if (closure > 0) {
+            AcDbExtents box;
+            ASSERT_EQ(solid.getGeomExtents(box), Acad::eOk);
+            const AcGePoint3d m = box.minPoint() + (box.maxPoint() - box.minPoint()) / 2;
+            const double near = trials::kernelVolumeAbout(solid.body(), m.x, m.y, m.z);
+            const double far = trials::kernelVolumeAbout(solid.body(), m.x + 600 * s, m.y - 480 * s, m.z + 640 * s);
+            EXPECT_NEAR(far, near, closure * expected) << "the boundary does not close up";
+        }
     }
     EXPECT_GT(built, refused);
 }
@@ -197,4 +207,29 @@ TEST(SolidSweepArcCorner, SectionsBetweenLinesAreMitredToTheirRunOn) {
         cases.push_back({"U", trials::channel(7, 4, 0.8, 0.6).centred(), 40, 1.0, corner, 0, 1, 0});
     }
     sweepsToItsRunOn(cases);
+}
+
+// A round bar, one off the path along the arc's axis and a ring, swept round more than a half turn and on into a
+// line at a sharp corner: the mitre plane meets each face of the arc's piece in a curve the kernel fits, and the
+// body closes up there to a part in a thousand million, near the origin and a million off, and at a thousand times
+// the size; at a thousandth of it only its volume is judged, the kernel's tolerance being a part in ten thousand of
+// the section. With the arc's piece cut as it stood, the volumes about the two points of sections 3 across differed
+// by up to 8e-9 of the volume.
+TEST(SolidSweepArcCorner, RoundSectionsRoundMoreThanAHalfTurnCloseUpAtEveryScale) {
+    trials::Outline raised = trials::circle(1.5);
+    raised.outer.centre = {0, 2};
+    const struct {
+        double scale, offset, closure;
+        std::vector<double> corners;
+    } places[] = {
+        {1, 0, 1e-9, {0.3, 1.0}}, {1, 1e6, 1e-9, {0.3, 1.0}}, {1e3, 1e6, 1e-9, {0.3, 1.0}}, {1e-3, 1e5, 0, {1.0}}};
+    for (const auto& place : places) {
+        std::vector<ArcCase> cases;
+        for (const double corner : place.corners) {
+            cases.push_back({"bar", trials::circle(1.5), 50, 3.5, 0, corner, place.scale, place.offset});
+            cases.push_back({"raised bar", raised, 50, 3.5, 0, corner, place.scale, place.offset});
+            cases.push_back({"ring", trials::ring(1.5, 1.1), 50, 3.5, corner, corner, place.scale, place.offset});
+        }
+        sweepsToItsRunOn(cases, place.closure);
+    }
 }

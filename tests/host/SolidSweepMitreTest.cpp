@@ -340,3 +340,26 @@ TEST(SolidSweepMitre, ARoundBarOffItsPathStandsOnTheLegItIsSquareToAfterAHairOfA
     EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
     EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
 }
+
+// A ring of radii 0.8 and 0.75 on two legs of 10, the second turned a thousandth of a radian in the XY plane: the
+// wedges cancel, and the body is the ring's area times 20. The body sewn from the two pieces has that volume, but the
+// kernel's cut ends each piece in the mitre plane with ellipses whose curves in that plane's face are, for one of
+// them, circles: the face comes out 7.8e-7 short of the ring's area over the cosine of the half turn, each piece some
+// 1.5e-7 short of the ring's area times its leg, and the sewn body, judged against the short sum of the pieces, is
+// refused. Kept disabled until the pieces' mitre faces carry their ellipses' own curves.
+TEST(SolidSweepMitre, DISABLED_ARingOnAThousandthOfARadianKeepsItsVolume) {
+    const double corner = 1e-3;
+    const std::vector<AcGePoint3d> vertices = {
+        {0, 0, 0}, {10, 0, 0}, {10 + 10 * std::cos(corner), 10 * std::sin(corner), 0}};
+    AcGePoint3dArray points;
+    for (const AcGePoint3d& vertex : vertices) points.append(vertex);
+    AcDb3dPolyline path(AcDb::k3dSimplePoly, points, false);
+    auto ring = trials::makeRegion(trials::ring(0.8, 0.75), {vertices[0], {0, 1, 0}, {0, 0, 1}});
+    ASSERT_NE(ring, nullptr);
+    AcDb3dSolid solid;
+    AcDbSweepOptions options;
+    ASSERT_EQ(solid.createSweptSolid(ring.get(), &path, options), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    const double expected = kPi * (0.8 * 0.8 - 0.75 * 0.75) * 20;
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
+}

@@ -817,6 +817,18 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
     }
 }
 
+// A ring of radii 0.821 and 0.744 on a 3-D polyline of four lines turning 0.001, 0.001 and 2.603 rad, the section at
+// the first corner: refused, as the sewn body, of the right volume, is judged against the sum of the pieces' own
+// volumes, each short by some 1.5e-7 of itself: the kernel's cut a thousandth of a radian off square leaves circles,
+// not the ellipses, as the curves of the mitre faces' boundaries in their plane. Kept disabled until it does not.
+TEST(SweepTrials, DISABLED_FoundCasesRingOnAThousandthOfARadian) {
+    for (const uint64_t seed : {0xf074091f7b2f71cbull}) {
+        trials::Trial trial("sweep", seed);
+        const trials::Verdict verdict = bodytrials::sweepTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
 // Round sections on 3-D polylines of lines whose corners turn a hair from what counts as tangent: a ring whose
 // second corner turns 1.0000001e-9 rad, just past it, and a bar whose corners turn 1e-6 rad and 9.999999989e-10
 // rad, just short of it. With the mitres cut on the pieces enlarged a thousand times, the ring's two pieces there did
@@ -856,5 +868,26 @@ trials::Verdict closesUp(AcDb3dSolid& solid, double expected, double tolerance) 
 TEST(SweepTrials, APlusSweptRoundAnArcIntoALineAtASharpCornerClosesUp) {
     trials::Trial trial("clean-sweep", 0x07f7f114d3b15e7full);
     const trials::Verdict verdict = bodytrials::sweepTrial(trial, closesUp);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
+// A section of a rectangle with a slot and a round hole, 1.3 deep, swept along a line into an arc (bulge -0.23) at a
+// corner of 26 degrees, in a tilted plane some 50 from the origin. With the arc's piece trimmed enlarged there, where
+// the mitre plane meets the hole's torus in a curve the kernel fits, the kernel joined the pieces no way and the
+// sweep was refused; with it trimmed at full scale they join into a body whose volume about a point a thousand off
+// agrees with that about its middle to six parts in a thousand million.
+TEST(SweepTrials, AHoledSectionSweptFromALineIntoAnArcIsJoinedWithTheArcTrimmedAtFullScale) {
+    trials::Trial trial("sweep-corner", 0xd02e1e1615c9d868ull);
+    const trials::Verdict verdict =
+        bodytrials::cornerSweepTrial(trial, [](AcDb3dSolid& solid, const bodytrials::Swept& swept) {
+            AcDbExtents box;
+            if (solid.getGeomExtents(box) != Acad::eOk) return trials::Verdict::wrong("no extents");
+            const AcGePoint3d middle = box.minPoint() + (box.maxPoint() - box.minPoint()) / 2;
+            const double near = trials::kernelVolumeAbout(solid.body(), middle.x, middle.y, middle.z);
+            const double far = trials::kernelVolumeAbout(solid.body(), middle.x + 600, middle.y - 480, middle.z + 640);
+            if (std::abs(far - near) > 1e-8 * swept.volume)
+                return trials::Verdict::wrong("about its middle %.17g, a thousand off %.17g", near, far);
+            return trials::Verdict::right();
+        });
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }

@@ -199,27 +199,44 @@ trials::Verdict judged(const char* what, const AcDb3dSolid& solid, double volume
     return trials::Verdict::right();
 }
 
-/// A refusal, right only when it left the body as it was: of its volume, and sound.
-trials::Verdict refusal(const char* what, Acad::ErrorStatus status, const AcDb3dSolid& solid, double volume) {
-    const double now = trials::kernelVolume(solid.body());
-    if (trials::relative(now, volume) > 1e-9)
-        return trials::Verdict::wrong("%s refused (%d) and the body became %.17g from %.17g", what, status, now,
-                                      volume);
-    if (!trials::kernelValid(solid.body()))
-        return trials::Verdict::wrong("%s refused (%d) and the kernel finds the body left invalid", what, status);
-    return trials::Verdict::refused("%s refused (%d)", what, status);
-}
-
 /// What an operation works on: the body, its volume and the corner.
 struct Work {
     trials::Trial& trial;
     AcDb3dSolid& solid;
     const bodytrials::Swept& swept;
     Corner corner;
-    double volume;    ///< by the closed form
-    double slack;     ///< to which volumes must come out
-    double measured;  ///< the body's own, which a refusal must leave
+    double volume;         ///< by the closed form
+    double slack;          ///< to which volumes must come out
+    double measured;       ///< the body's own, which a refusal must leave
+    double tolerance = 0;  ///< the largest of its edges and vertices, which a refusal must leave too
+    int faces = 0;         ///< its number of faces, likewise
+
+    /// Takes the body as it now is for what a refusal must leave.
+    void remember() {
+        measured = trials::kernelVolume(solid.body());
+        tolerance = trials::kernelLargestTolerance(solid.body());
+        faces = trials::kernelFaces(solid.body());
+    }
 };
+
+/// A refusal, right only when it left the body as the work remembers it: of its volume, sound, of its faces, and with
+/// its edges and vertices no wider, which the kernel's Booleans widen in place where they meet the other body.
+trials::Verdict refusal(const char* what, Acad::ErrorStatus status, const AcDb3dSolid& solid, const Work& work) {
+    const double now = trials::kernelVolume(solid.body());
+    if (trials::relative(now, work.measured) > 1e-9)
+        return trials::Verdict::wrong("%s refused (%d) and the body became %.17g from %.17g", what, status, now,
+                                      work.measured);
+    if (!trials::kernelValid(solid.body()))
+        return trials::Verdict::wrong("%s refused (%d) and the kernel finds the body left invalid", what, status);
+    const double tolerance = trials::kernelLargestTolerance(solid.body());
+    const int faces = trials::kernelFaces(solid.body());
+    if (tolerance != work.tolerance || faces != work.faces)
+        return trials::Verdict::wrong(
+            "%s refused (%d) and the body has %d faces and the largest tolerance %.17g, from "
+            "%d and %.17g",
+            what, status, faces, tolerance, work.faces, work.tolerance);
+    return trials::Verdict::refused("%s refused (%d)", what, status);
+}
 
 /// Slices by the plane, keeping the side its normal points to; the other side is handed out too where asked.
 /// Expected: the kept volume, its number of solids; the other half's volume is the rest.
@@ -231,7 +248,7 @@ trials::Verdict sliced(Work& work, const Point& at, const Vector& normal, double
     AcDb3dSolid* rest = nullptr;
     const Acad::ErrorStatus status = work.solid.getSlice(AcGePlane(at, normal), both, rest);
     std::unique_ptr<AcDb3dSolid> other(rest);
-    if (status != Acad::eOk) return refusal("the slice", status, work.solid, work.measured);
+    if (status != Acad::eOk) return refusal("the slice", status, work.solid, work);
     if (const auto verdict = judged("kept side", work.solid, kept, work.slack, solids);
         verdict.kind != trials::Verdict::Kind::right)
         return verdict;
@@ -250,7 +267,7 @@ trials::Verdict cut(Work& work, const Tool& tool, bool subtract, double common, 
     if (status != Acad::eOk) {
         if (trials::relative(volumeOf(*cutter), tool.volume()) > 1e-9)
             return trials::Verdict::wrong("the Boolean refused (%d) and the tool changed", status);
-        return refusal("the Boolean", status, work.solid, work.measured);
+        return refusal("the Boolean", status, work.solid, work);
     }
     return judged("cut body", work.solid, subtract ? work.volume - common : common, work.slack, solids);
 }
@@ -293,7 +310,7 @@ trials::Verdict sliceAcrossCorner(Work& work) {
     AcDb3dSolid* rest = nullptr;
     const Acad::ErrorStatus status = work.solid.getSlice(AcGePlane(at, normal), true, rest);
     std::unique_ptr<AcDb3dSolid> other(rest);
-    if (status != Acad::eOk) return refusal("the slice", status, work.solid, work.measured);
+    if (status != Acad::eOk) return refusal("the slice", status, work.solid, work);
     if (other == nullptr) return trials::Verdict::wrong("a slice near the corner handed out no other half");
     for (const AcDb3dSolid* half : {&work.solid, other.get()}) {
         if (!trials::kernelValid(half->body())) return trials::Verdict::wrong("the kernel finds a half invalid");
@@ -351,9 +368,9 @@ trials::Verdict toolAcrossCorner(Work& work) {
     std::optional<AcDb3dSolid> first = made(work.trial, tool), second = made(work.trial, tool);
     if (!first || !second) return trials::Verdict::wrong("no tool");
     const Acad::ErrorStatus cutStatus = work.solid.booleanOper(AcDb::kBoolSubtract, &*first);
-    if (cutStatus != Acad::eOk) return refusal("the subtraction", cutStatus, work.solid, work.measured);
+    if (cutStatus != Acad::eOk) return refusal("the subtraction", cutStatus, work.solid, work);
     const Acad::ErrorStatus commonStatus = common.booleanOper(AcDb::kBoolIntersect, &*second);
-    if (commonStatus != Acad::eOk) return refusal("the intersection", commonStatus, common, work.measured);
+    if (commonStatus != Acad::eOk) return refusal("the intersection", commonStatus, common, work);
     for (const AcDb3dSolid* part : {&work.solid, &common}) {
         if (!part->isNull() && !trials::kernelValid(part->body()))
             return trials::Verdict::wrong("the kernel finds a cut part invalid");
@@ -374,7 +391,7 @@ trials::Verdict offset(Work& work) {
     distance *= r.chance(0.5) ? 1 : -1;
     work.trial.note("offset by %.17g", distance);
     const Acad::ErrorStatus status = work.solid.offsetBody(distance);
-    if (status != Acad::eOk) return refusal("the offset", status, work.solid, work.measured);
+    if (status != Acad::eOk) return refusal("the offset", status, work.solid, work);
     if (trials::kernelSolids(work.solid.body()) != 1 || !trials::kernelValid(work.solid.body()))
         return trials::Verdict::wrong("the kernel finds the offset body invalid or not one solid");
     const double grown = trials::kernelVolume(work.solid.body());
@@ -385,7 +402,7 @@ trials::Verdict offset(Work& work) {
     if (to - from < c.reach / 4) return trials::Verdict::right();
     const double area = offsetArea(work.swept.outline, distance);
     work.volume = grown;
-    work.measured = grown;
+    work.remember();
     return cut(work, toolAlong(c, false, from, to, 1.6 * c.reach), false, area * (to - from), 1);
 }
 
@@ -399,7 +416,7 @@ trials::Verdict cleanedThen(Work& work, Operation then) {
         verdict.kind != trials::Verdict::Kind::right)
         return verdict;
     // Cleaning may move the volume within the slack; a refusal after it must leave the cleaned body.
-    work.measured = trials::kernelVolume(work.solid.body());
+    work.remember();
     return then(work);
 }
 
@@ -452,13 +469,8 @@ trials::Verdict furtherWork(trials::Trial& trial, Counts& counts, const std::vec
     trial.note("sweep of seed 0x%016llx:\n%s", static_cast<unsigned long long>(built.seed), built.inputs.c_str());
     if (built.verdict.kind != trials::Verdict::Kind::right || !built.solid) return built.verdict;
     AcDb3dSolid solid(*built.solid);
-    Work work{trial,
-              solid,
-              built.swept,
-              cornerOf(built.swept),
-              built.swept.volume,
-              1e-6 * built.swept.volume,
-              trials::kernelVolume(solid.body())};
+    Work work{trial, solid, built.swept, cornerOf(built.swept), built.swept.volume, 1e-6 * built.swept.volume, 0};
+    work.remember();
     ++counts.worked;
     if (built.wide) ++counts.wide;
     const bool clean = trial.random.chance(0.25);

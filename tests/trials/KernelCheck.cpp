@@ -36,6 +36,13 @@ int kernelSolids(const ModelerBody& body) {
     return count;
 }
 
+int kernelFaces(const ModelerBody& body) {
+    if (body.isNull()) return 0;
+    int count = 0;
+    for (TopExp_Explorer faces(modeler::shapeOf(body), TopAbs_FACE); faces.More(); faces.Next()) ++count;
+    return count;
+}
+
 double kernelVolume(const ModelerBody& body) {
     if (body.isNull()) return -1;
     try {

@@ -11,6 +11,8 @@ namespace trials {
 bool kernelValid(const ModelerBody& body);
 /// The number of solids in the body.
 int kernelSolids(const ModelerBody& body);
+/// The number of faces in the body.
+int kernelFaces(const ModelerBody& body);
 /// The body's volume, integrated to a relative precision of 1e-10; -1 for no body.
 double kernelVolume(const ModelerBody& body);
 /// The body's volume worked out about the point (x, y, z), to 1e-10; -1 for no body. A body that does not close up

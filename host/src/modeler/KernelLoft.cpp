@@ -18,10 +18,13 @@
 #include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
+#include <GeomAPI_IntCS.hxx>
 #include <GeomAPI_Interpolate.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeFix_Face.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -1066,14 +1069,55 @@ double distanceAlong(const Path& spine, const gp_Pnt& point) {
     return distance;
 }
 
-/// Where the sections' centres of area lie along the spine, each at the spine's point nearest it: false when they do
-/// not run one way along it.
+gp_Pnt pointAlong(const Path& path, double distance);
+
+/// The distance along the spine to where it crosses the section's plane, of its crossings no more than twice as far
+/// from the section's centre of area as the spine's point nearest that centre, the one nearest along the spine to that
+/// point; with none, the nearest point itself. The kernel's pipe places each section where its spine crosses the
+/// section's plane; a stretch of the spine that ends elsewhere, even a few parts in 10^9 of its length along it, turns
+/// the section about the spine there, and a section whose centre lies off the spine is then moved past the sewing
+/// tolerance. Another pass of the spine may cross a leaning section's plane nearer its centre than the pass beside it.
+double crossingAlong(const Path& spine, const gp_Pln& plane, const gp_Pnt& centre) {
+    const double nearest = distanceAlong(spine, centre);
+    const double nearestGap = pointAlong(spine, nearest).Distance(centre);
+    double best = INFINITY, distance = nearest, before = 0;
+    const Handle(Geom_Plane) surface = new Geom_Plane(plane);
+    for (const Segment& segment : spine.segments) {
+        const TopoDS_Edge edge = segment.toEdge();
+        double first = 0, last = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+        std::vector<double> parameters;
+        for (const double end : {first, last})
+            if (plane.Distance(curve->Value(end)) <= kPointTolerance * 1e-3) parameters.push_back(end);
+        GeomAPI_IntCS crossings(new Geom_TrimmedCurve(curve, first, last), surface);
+        if (crossings.IsDone()) {
+            for (int i = 1; i <= crossings.NbPoints(); ++i) {
+                double u = 0, v = 0, parameter = 0;
+                crossings.Parameters(i, u, v, parameter);
+                parameters.push_back(std::clamp(parameter, first, last));
+            }
+        }
+        for (const double parameter : parameters) {
+            if (curve->Value(parameter).Distance(centre) > 2 * nearestGap + kPointTolerance) continue;
+            const double run = GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge), first, parameter);
+            const double at = before + (edge.Orientation() == TopAbs_REVERSED ? segment.length() - run : run);
+            if (std::abs(at - nearest) >= best) continue;
+            best = std::abs(at - nearest);
+            distance = at;
+        }
+        before += segment.length();
+    }
+    return distance;
+}
+
+/// Where the sections lie along the spine, each where the spine beside it crosses its plane: false when they do not
+/// run one way along it.
 bool runOneWayAlongCurve(const std::vector<LoftSection>& sections, const Path& spine, std::vector<double>& along) {
     for (const LoftSection& section : sections) {
         gp_Pln plane;
         gp_Pnt centre;
         if (!planeAndCentre(section, plane, centre)) return false;
-        along.push_back(distanceAlong(spine, centre));
+        along.push_back(crossingAlong(spine, plane, centre));
     }
     return courseOf(along) != Course::turning;
 }
@@ -1361,6 +1405,7 @@ Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& given, const Path& p
     if (whole && wires.size() == 2 && loops == 1) {
         BRepOffsetAPI_MakePipeShell pipe(spine.toWire());
         pipe.SetDiscreteMode();
+        pipe.SetTolerance(kPipeTolerance, kPipeTolerance);
         pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
         for (const std::vector<TopoDS_Wire>& section : wires) pipe.Add(section.front(), Standard_False, Standard_False);
         pipe.Build();

@@ -47,6 +47,7 @@
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomLProp_SLProps.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <IntCurvesFace_Intersector.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
 #include <IntTools_Context.hxx>
 #include <IntTools_FClass2d.hxx>
@@ -65,6 +66,7 @@
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Solid.hxx>
 #include <gp.hxx>
 #include <gp_Lin.hxx>
@@ -426,6 +428,96 @@ std::vector<std::pair<TopoDS_Shape, std::vector<gp_Pnt>>> facePoints(const TopoD
     return groups;
 }
 
+/// Two bodies as they were given to a Boolean, for its check. The kernel widens its arguments' edges and vertices in
+/// place where it meets the other body, even where it then loses the crossing: the seam of a round bar on an arc of
+/// radius 97 km, which lay on its face to 1e-8, came out of a lost intersection with a tolerance of 69.5, wider than
+/// the bar, and points deep inside a bar that the kernel had met so were found on its boundary.
+struct AsGiven {
+    /// The tolerance of each edge of either body.
+    NCollection_DataMap<TopoDS_Shape, double, TopTools_ShapeMapHasher> tolerances;
+    /// Copies of the bodies' own edges and vertices, which the kernel never sees.
+    TopoDS_Shape first, second;
+
+    /// Records the bodies where they are new.
+    void record(const TopoDS_Shape& one, const TopoDS_Shape& two) {
+        for (const TopoDS_Shape* body : {&one, &two}) {
+            TopTools_IndexedMapOfShape edges;
+            TopExp::MapShapes(*body, TopAbs_EDGE, edges);
+            for (int i = 1; i <= edges.Extent(); ++i) {
+                if (!tolerances.IsBound(edges(i)))
+                    tolerances.Bind(edges(i), BRep_Tool::Tolerance(TopoDS::Edge(edges(i))));
+            }
+        }
+        if (one.IsNull() || !one.IsSame(recordedFirst)) first = ownCopy(one);
+        if (two.IsNull() || !two.IsSame(recordedSecond)) second = ownCopy(two);
+        recordedFirst = one;
+        recordedSecond = two;
+    }
+
+private:
+    TopoDS_Shape recordedFirst, recordedSecond;
+};
+
+/// Where the faces of a body cut the edges of another, each face met only by edges that reach into its box.
+class FaceCrossings {
+public:
+    FaceCrossings(const TopoDS_Shape& body, double tolerance) : tolerance_(tolerance) {
+        TopTools_IndexedMapOfShape faces;
+        TopExp::MapShapes(body, TopAbs_FACE, faces);
+        for (int i = 1; i <= faces.Extent(); ++i) {
+            Met met{TopoDS::Face(faces(i)), {}, nullptr};
+            BRepBndLib::Add(met.face, met.box);
+            met.box.Enlarge(tolerance);
+            faces_.push_back(std::move(met));
+        }
+    }
+
+    /// The points midway along the stretches between the crossings of the edge with the faces, where the faces
+    /// cross it; none where they do not, or where the kernel cannot tell. Each stretch lies wholly inside the body
+    /// or wholly outside it, so that a crossing missed between the points asked of a face shows in them.
+    std::vector<gp_Pnt> stretchMiddles(const TopoDS_Edge& edge) {
+        if (BRep_Tool::Degenerated(edge)) return {};
+        const Handle(BRepAdaptor_Curve) curve = new BRepAdaptor_Curve(edge);
+        const double first = curve->FirstParameter(), last = curve->LastParameter();
+        if (Precision::IsInfinite(first) || Precision::IsInfinite(last) || !(last > first)) return {};
+        Bnd_Box extent;
+        BRepBndLib::Add(edge, extent);
+        std::vector<double> at;
+        try {
+            for (Met& met : faces_) {
+                if (met.box.IsOut(extent)) continue;
+                if (met.intersector == nullptr)
+                    met.intersector = std::make_unique<IntCurvesFace_Intersector>(met.face, tolerance_);
+                met.intersector->Perform(curve, first, last);
+                if (!met.intersector->IsDone()) return {};
+                for (int k = 1; k <= met.intersector->NbPnt(); ++k)
+                    at.push_back(std::clamp(met.intersector->WParameter(k), first, last));
+            }
+        } catch (const Standard_Failure&) {
+            return {};
+        }
+        if (at.empty()) return {};
+        at.push_back(first);
+        at.push_back(last);
+        std::sort(at.begin(), at.end());
+        std::vector<gp_Pnt> middles;
+        for (size_t k = 1; k < at.size(); ++k) {
+            if (at[k] - at[k - 1] <= Precision::PConfusion()) continue;
+            middles.push_back(curve->Value((at[k - 1] + at[k]) / 2));
+        }
+        return middles;
+    }
+
+private:
+    struct Met {
+        TopoDS_Face face;
+        Bnd_Box box;
+        std::unique_ptr<IntCurvesFace_Intersector> intersector;
+    };
+    double tolerance_;
+    std::vector<Met> faces_;
+};
+
 /// Whether the kernel split some face into more than one piece.
 bool splitsAFace(const TopTools_DataMapOfShapeListOfShape& images) {
     for (TopTools_DataMapOfShapeListOfShape::Iterator it(images); it.More(); it.Next()) {
@@ -449,6 +541,54 @@ double smallerSize(const TopoDS_Shape& first, const TopoDS_Shape& second) {
     return smaller < Precision::Infinite() ? smaller : 0;
 }
 
+/// Where the points of a vertex or an edge lie, for the faces that share it: the points asked of it, then those
+/// midway along the stretches between its crossings with the other body.
+struct Placed {
+    std::vector<gp_Pnt> points;
+    std::vector<TopAbs_State> states;
+    size_t asked = 0;
+
+    /// Adds the points midway along the stretches of the edge between its crossings with the body as it was given,
+    /// and where each lies in that body.
+    void addStretchMiddles(FaceCrossings& crossings, const TopoDS_Edge& edge, const TopoDS_Shape& body,
+                           const Handle(IntTools_Context) & context, double tolerance) {
+        for (const gp_Pnt& middle : crossings.stretchMiddles(edge)) {
+            points.push_back(middle);
+            states.push_back(stateIn(middle, body, context, tolerance));
+        }
+    }
+};
+
+/// The tolerance within which a point of the vertex or edge lies of where it stands, such as one where the kernel met
+/// the other body; no less than the face's.
+double holderTolerance(const TopoDS_Shape& holder, double faceTolerance) {
+    if (holder.IsNull()) return faceTolerance;
+    return std::max(faceTolerance, holder.ShapeType() == TopAbs_EDGE ? BRep_Tool::Tolerance(TopoDS::Edge(holder))
+                                                                     : BRep_Tool::Tolerance(TopoDS::Vertex(holder)));
+}
+
+/// Whether every face of the body lies in place, as `inPlace` asks it: each piece into which the kernel split it,
+/// and, where the check is thorough, a face left whole over all of itself, held in the result as its image (the
+/// kernel can hand out as the one image of a face only a part of it).
+template <typename InPlace>
+bool facesInPlace(const TopoDS_Shape& body, const TopTools_DataMapOfShapeListOfShape& images, bool thorough,
+                  const InPlace& inPlace) {
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(body, TopAbs_FACE, faces);
+    for (int i = 1; i <= faces.Extent(); ++i) {
+        const TopTools_ListOfShape* pieces = images.Seek(faces(i));
+        if (pieces != nullptr && pieces->Extent() > 1) {
+            for (const TopoDS_Shape& piece : *pieces) {
+                if (!inPlace(TopoDS::Face(piece), piece, thorough)) return false;
+            }
+        } else if (thorough) {
+            const TopoDS_Shape& image = pieces != nullptr && !pieces->IsEmpty() ? pieces->First() : faces(i);
+            if (!inPlace(TopoDS::Face(faces(i)), image, true)) return false;
+        }
+    }
+    return true;
+}
+
 /// Whether each piece into which the kernel split a face of either body lies on the side of the other body where
 /// the result needs it if the result holds it, and on the other side if not: a piece of the first body is kept
 /// inside the second by an intersection and outside it otherwise, a piece of the second is kept inside the first
@@ -464,14 +604,15 @@ double smallerSize(const TopoDS_Shape& first, const TopoDS_Shape& second) {
 /// split, the one point of each face lying outside the other body; on arcs of a few hundred metres the kernel split
 /// a bar's side into pieces each reaching from outside the round bar into it.
 bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, const TopoDS_Shape& first,
-                   const TopoDS_Shape& second, double fuzzy) {
+                   const TopoDS_Shape& second, double fuzzy, const AsGiven& given) {
     const BOPAlgo_PBuilder& builder = algorithm.Builder();
     const BOPAlgo_PPaveFiller& filler = algorithm.DSFiller();
     if (builder == nullptr || filler == nullptr) return true;
     const TopTools_DataMapOfShapeListOfShape& images = builder->Images();
     // Where either body has a face that can close on an axis, the kernel can lose a stretch of the crossing and
     // still split faces elsewhere.
-    const bool thorough = !splitsAFace(images) || hasClosingFaces(first) || hasClosingFaces(second);
+    const bool closing = hasClosingFaces(first) || hasClosingFaces(second);
+    const bool thorough = !splitsAFace(images) || closing;
     const double sloppiest = thorough ? 1e-6 * smallerSize(first, second) : 0;
     Handle(IntTools_Context) context = filler->Context();
     if (context.IsNull()) context = new IntTools_Context;
@@ -480,13 +621,12 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
     for (const bool ofFirst : {true, false}) {
         const TopoDS_Shape& own = ofFirst ? first : second;
         const TopoDS_Shape& other = ofFirst ? second : first;
+        const TopoDS_Shape& pristine = ofFirst ? given.second : given.first;
         const bool keptInside = ofFirst ? operation == BoolOp::intersect : operation != BoolOp::unite;
-        TopTools_IndexedMapOfShape faces;
-        TopExp::MapShapes(own, TopAbs_FACE, faces);
         Bnd_Box box;
         BRepBndLib::Add(other, box);
-        // Where the points of a vertex or an edge lie, for the faces that share it.
-        NCollection_DataMap<TopoDS_Shape, std::vector<TopAbs_State>, TopTools_ShapeMapHasher> placed;
+        NCollection_DataMap<TopoDS_Shape, Placed, TopTools_ShapeMapHasher> placed;
+        std::optional<FaceCrossings> crossings;
         const auto inPlace = [&](const TopoDS_Face& face, const TopoDS_Shape& image, bool whole) {
             gp_Pnt inner;
             gp_Pnt2d parameters;
@@ -515,39 +655,35 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
             if (found && (!whole || reach.IsOut(extent)))
                 return stateInPlace(inner, classified(inner, faceTolerance), faceTolerance);
             for (const auto& [holder, points] : facePoints(face, found ? &inner : nullptr, context)) {
-                // A point of an edge, such as one where the kernel met the other body, lies within the edge's own
-                // tolerance of where it stands.
-                double tolerance = faceTolerance;
-                if (!holder.IsNull())
-                    tolerance = std::max(tolerance, holder.ShapeType() == TopAbs_EDGE
-                                                        ? BRep_Tool::Tolerance(TopoDS::Edge(holder))
-                                                        : BRep_Tool::Tolerance(TopoDS::Vertex(holder)));
-                std::vector<TopAbs_State>* known = holder.IsNull() ? nullptr : placed.ChangeSeek(holder);
-                std::vector<TopAbs_State> states;
+                const double tolerance = holderTolerance(holder, faceTolerance);
+                // Where either body has a face that can close on an axis, an edge of the body as it was given is
+                // cut where it crosses the other body, and the stretches between are asked at the tolerance it was
+                // given: its curve stands where it stood. Bodies of planes, cylinders and extrusions alone are not
+                // cut so: a rolled member's mitre, which unites two bodies of 14 faces, took a fifth longer.
+                const double* givenTolerance = holder.IsNull() ? nullptr : given.tolerances.Seek(holder);
+                const double stretchTolerance =
+                    givenTolerance != nullptr ? std::max(faceTolerance, *givenTolerance) : tolerance;
+                Placed* known = holder.IsNull() ? nullptr : placed.ChangeSeek(holder);
+                Placed fresh;
                 if (known == nullptr) {
-                    for (const gp_Pnt& point : points) states.push_back(classified(point, tolerance));
-                    if (!holder.IsNull()) known = placed.Bound(holder, states);
+                    fresh.points = points;
+                    fresh.asked = points.size();
+                    for (const gp_Pnt& point : points) fresh.states.push_back(classified(point, tolerance));
+                    if (closing && givenTolerance != nullptr && holder.ShapeType() == TopAbs_EDGE) {
+                        if (!crossings) crossings.emplace(pristine, faceTolerance);
+                        fresh.addStretchMiddles(*crossings, TopoDS::Edge(holder), pristine, context, stretchTolerance);
+                    }
+                    if (!holder.IsNull()) known = placed.Bound(holder, fresh);
                 }
-                const std::vector<TopAbs_State>& at = known != nullptr ? *known : states;
-                for (size_t k = 0; k < points.size(); ++k) {
-                    if (!pointInPlace(points[k], at[k], tolerance)) return false;
+                const Placed& at = known != nullptr ? *known : fresh;
+                for (size_t k = 0; k < at.points.size(); ++k) {
+                    if (!pointInPlace(at.points[k], at.states[k], k < at.asked ? tolerance : stretchTolerance))
+                        return false;
                 }
             }
             return true;
         };
-        for (int i = 1; i <= faces.Extent(); ++i) {
-            const TopTools_ListOfShape* pieces = images.Seek(faces(i));
-            if (pieces != nullptr && pieces->Extent() > 1) {
-                for (const TopoDS_Shape& piece : *pieces) {
-                    if (!inPlace(TopoDS::Face(piece), piece, thorough)) return false;
-                }
-            } else if (thorough) {
-                // A face left whole is asked over all of itself, held in the result as its image: the kernel can
-                // hand out as the one image of a face only a part of it.
-                const TopoDS_Shape& image = pieces != nullptr && !pieces->IsEmpty() ? pieces->First() : faces(i);
-                if (!inPlace(TopoDS::Face(faces(i)), image, true)) return false;
-            }
-        }
+        if (!facesInPlace(own, images, thorough, inPlace)) return false;
     }
     return true;
 }
@@ -618,9 +754,18 @@ TopoDS_Shape withLargeQuadricsAsSplines(const TopoDS_Shape& body, double reach) 
     return converted;
 }
 
+/// Whether the kernel's union of two solid bodies came out with no solid: for a round bar on an arc and another made
+/// just like it, it answered an empty compound with only a warning.
+bool unionLost(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation) {
+    return operation == BoolOp::unite && !hasSolid(algorithm.Shape());
+}
+
 /// The Boolean of bodies that cross near the origin.
 Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                               TopoDS_Shape& result) {
+    // Only a check of bodies with a face that can close on an axis asks them as they were given.
+    AsGiven given;
+    if (hasClosingFaces(first) || hasClosingFaces(second)) given.record(first, second);
     std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performed(operation, first, second, 0);
     if (!done(*algorithm)) return Acad::eGeneralModelingFailure;
     // The kernel can split the faces of both bodies where they cross and then sort some of the pieces to the
@@ -635,17 +780,20 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const
     double fuzzy = 0;
     TopoDS_Shape one = first, two = second;
     const bool solids = hasSolid(first) || hasSolid(second);
-    if (hasSolid(first) && hasSolid(second) && !piecesInPlace(*algorithm, operation, one, two, 0)) {
+    const auto answered = [&] {
+        return piecesInPlace(*algorithm, operation, one, two, fuzzy, given) && !unionLost(*algorithm, operation);
+    };
+    if (hasSolid(first) && hasSolid(second) && !answered()) {
         fuzzy = retryFuzzy(first, second);
         algorithm = performed(operation, one, two, fuzzy);
-        if (!done(*algorithm) || !piecesInPlace(*algorithm, operation, one, two, fuzzy)) {
+        if (!done(*algorithm) || !answered()) {
             one = withLargeQuadricsAsSplines(first, boxSize(second));
             two = withLargeQuadricsAsSplines(second, boxSize(first));
             if (one.IsSame(first) && two.IsSame(second)) return Acad::eGeneralModelingFailure;
+            given.record(one, two);
             fuzzy = 0;
             algorithm = performed(operation, one, two, fuzzy);
-            if (!done(*algorithm) || !piecesInPlace(*algorithm, operation, one, two, fuzzy))
-                return Acad::eGeneralModelingFailure;
+            if (!done(*algorithm) || !answered()) return Acad::eGeneralModelingFailure;
         }
     }
     const TopoDS_Shape made = algorithm->Shape();
@@ -706,33 +854,54 @@ double farthestFrame(const TopoDS_Shape& body, const gp_Pnt& point) {
     return farthest;
 }
 
+/// The Boolean of the bodies, each worked on where it lies or with the crossing moved near the origin.
+Acad::ErrorStatus booleanOfCopies(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
+                                  TopoDS_Shape& result) {
+    // The kernel meets curved faces in frames of their own, and far from the origin the crossing loses digits:
+    // a bar 60 across coped square round a bar on an arc 500 m above the origin came back whole from the cut,
+    // and one crossing a ring on that arc came out half as large again. Bodies that cross farther out than a
+    // few metres, with the frames of their curved faces about the crossing, are worked on with the crossing
+    // moved to the origin by whole units, which move every point exactly, and the answer is moved back by the
+    // inverse of that very motion, as the sides of a slice are. A frame that lies as far from the crossing as
+    // the origin does, such as the centre of a torus a bar's width across and 300 m round, is left where it
+    // stands: moved away from the origin, its crossing with a bar was lost.
+    constexpr double kNearOrigin = 1e4;
+    const std::optional<gp_Pnt> middle = crossingMiddle(first, second);
+    const double away = middle ? gp::Origin().Distance(*middle) : 0;
+    if (away <= kNearOrigin || std::max(farthestFrame(first, *middle), farthestFrame(second, *middle)) > away / 2)
+        return booleanNear(operation, first, second, result);
+    const gp_Vec shift(middle->XYZ().Reversed());
+    gp_Trsf toOrigin;
+    toOrigin.SetTranslation(shift);
+    const TopLoc_Location there(toOrigin), back = there.Inverted();
+    TopoDS_Shape near;
+    const Acad::ErrorStatus status = booleanNear(operation, first.Moved(there), second.Moved(there), near);
+    if (status == Acad::eOk) result = near.IsNull() ? near : near.Moved(back);
+    return status;
+}
+
 }  // namespace
 
 Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                           TopoDS_Shape& result) {
     if (first.IsNull() || second.IsNull()) return Acad::eInvalidInput;
     return guarded([&] {
-        // The kernel meets curved faces in frames of their own, and far from the origin the crossing loses digits:
-        // a bar 60 across coped square round a bar on an arc 500 m above the origin came back whole from the cut,
-        // and one crossing a ring on that arc came out half as large again. Bodies that cross farther out than a
-        // few metres, with the frames of their curved faces about the crossing, are worked on with the crossing
-        // moved to the origin by whole units, which move every point exactly, and the answer is moved back by the
-        // inverse of that very motion, as the sides of a slice are. A frame that lies as far from the crossing as
-        // the origin does, such as the centre of a torus a bar's width across and 300 m round, is left where it
-        // stands: moved away from the origin, its crossing with a bar was lost.
-        constexpr double kNearOrigin = 1e4;
-        const std::optional<gp_Pnt> middle = crossingMiddle(first, second);
-        const double away = middle ? gp::Origin().Distance(*middle) : 0;
-        if (away <= kNearOrigin || std::max(farthestFrame(first, *middle), farthestFrame(second, *middle)) > away / 2)
-            return booleanNear(operation, first, second, result);
-        const gp_Vec shift(middle->XYZ().Reversed());
-        gp_Trsf toOrigin;
-        toOrigin.SetTranslation(shift);
-        const TopLoc_Location there(toOrigin), back = there.Inverted();
-        TopoDS_Shape near;
-        const Acad::ErrorStatus status = booleanNear(operation, first.Moved(there), second.Moved(there), near);
-        if (status == Acad::eOk) result = near.IsNull() ? near : near.Moved(back);
-        return status;
+        // The kernel widens its arguments' edges and vertices in place where it meets the other body, and keeps
+        // them so where it then loses the crossing and the Boolean is refused: the seam of a round bar on an arc of
+        // radius 97 km came out of a refused common part with a tolerance of 69.5 from 1e-7, wider than the bar.
+        // Those edges and vertices are the caller's, and every copy's of either body, so the kernel is given copies
+        // of them and both bodies stay as they were, whatever the answer.
+        // The two are copied together, so that what they share, as a body and its clone do, they still share.
+        BRep_Builder builder;
+        TopoDS_Compound both;
+        builder.MakeCompound(both);
+        builder.Add(both, first);
+        builder.Add(both, second);
+        const TopoDS_Shape copied = ownCopy(both);
+        TopoDS_Iterator copies(copied);
+        const TopoDS_Shape one = copies.Value();
+        copies.Next();
+        return booleanOfCopies(operation, one, copies.Value(), result);
     });
 }
 
@@ -899,7 +1068,9 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         const double reachOut = size * 2 + nearPlane.Location().Distance(foot);
         const TopoDS_Face sheet =
             BRepBuilderAPI_MakeFace(gp_Pln(frame), u - reachOut, u + reachOut, v - reachOut, v + reachOut).Face();
-        BRepAlgoAPI_Common common(sheet, near);
+        // The kernel widens the edges and vertices of the body that it meets, which are the caller's: it works on a
+        // copy of them.
+        BRepAlgoAPI_Common common(sheet, ownCopy(near));
         if (!common.IsDone() || common.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape cut = facesOf(common.Shape());
         if (cut.IsNull()) return Acad::eOk;

@@ -399,8 +399,29 @@ bool meetsMitres(const TopoDS_Shape& profile, const Segment& arc, const Corner& 
 TopoDS_Shape lineInLengths(const Segment& line, const TopoDS_Shape& profile, double size, const Corner& head,
                            const Corner& tail);
 
+/// Whether the turned body's sides all lie on surfaces that a plane meets in curves the kernel can only fit, as tori
+/// or other surfaces of revolution, and its only planar faces are its two ends, as a round bar's or a ring's: a plane
+/// meets planes, cylinders, cones and spheres in lines and conics. A body with sides of both kinds is cut at full
+/// scale: trimmed enlarged, a holed section's body joined open at its corner, so that cleaning changed its volume.
+bool meetsPlaneInFittedCurves(const TopoDS_Shape& body) {
+    int planes = 0, fitted = 0;
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        switch (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType()) {
+            case GeomAbs_Plane: ++planes; break;
+            case GeomAbs_Cylinder:
+            case GeomAbs_Cone:
+            case GeomAbs_Sphere: return false;
+            default: ++fitted; break;
+        }
+    }
+    return fitted > 0 && planes <= 2;
+}
+
+/// The segment's piece, trimmed at its mitres. `enlargeFitted` says whether a turned piece whose faces the mitre
+/// plane meets in fitted curves is trimmed enlarged where its outlines differ from its neighbour's; `enlarged`, where
+/// given, is set when one was.
 TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double size, const Corner& head,
-                   const Corner& tail) {
+                   const Corner& tail, bool enlargeFitted = true, bool* enlarged = nullptr) {
     TopoDS_Shape built;
     if (segment.kind == Segment::Kind::line) {
         const gp_Vec direction = segment.startTangent();
@@ -423,12 +444,21 @@ TopoDS_Shape piece(const Segment& segment, const TopoDS_Shape& profile, double s
         built = BRepOffsetAPI_MakePipe(spine, profile).Shape();
     }
     // Every point that a mitre trims lies within the profile's size of the path, and within the extension along it.
-    // A turned piece is trimmed enlarged only where it is sewn: where the outlines differ, the ends are split in the
-    // mitre plane and rebuilt.
+    // A turned piece is trimmed enlarged where it is sewn, and where a face of it meets the plane in a curve that
+    // the kernel fits; where the outlines differ and every face meets the plane in lines and conics, the cut is exact
+    // as it stands, and the piece is trimmed at full scale.
+    const bool fitted = enlargeFitted && segment.kind == Segment::Kind::arc && meetsPlaneInFittedCurves(built);
     const auto trim = [&](const TopoDS_Shape& body, const Corner& corner, const gp_Pnt& at, const gp_Dir& beyond) {
         const double reach = corner.extension + size;
         if (segment.kind == Segment::Kind::line || corner.sewn) return trimEnlargedBeyond(body, at, beyond, reach);
-        return trimBeyond(body, at, beyond, reach);
+        if (!fitted) return trimBeyond(body, at, beyond, reach);
+        try {
+            const TopoDS_Shape trimmed = trimEnlargedBeyond(body, at, beyond, reach);
+            if (enlarged != nullptr) *enlarged = true;
+            return trimmed;
+        } catch (const Standard_Failure&) {
+            return trimBeyond(body, at, beyond, reach);
+        }
     };
     try {
         if (head.mitred && segment.kind != Segment::Kind::other)
@@ -1596,7 +1626,9 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
             besideArc = besideArc || (found[i].stepped && arc);
         }
         const TopoDS_Shape cut = cutProfile(profile, touchingLines(profile, path, starts, found), besideArc);
-        std::vector<TopoDS_Shape> pieces;
+        std::vector<TopoDS_Shape> pieces, placings;
+        std::vector<std::array<Corner, 2>> corners;
+        std::vector<bool> enlarged(count, false);
         for (size_t i = 0; i < count; ++i) {
             const bool hasBefore = i > 0 || path.closed, hasAfter = i + 1 < count || path.closed;
             const Segment& segment = path.segments[i];
@@ -1612,9 +1644,27 @@ Acad::ErrorStatus sweepFromStart(const TopoDS_Shape& profile, const Path& path, 
                 !mitresFit(placed, segment, hasBefore ? &path.segments[(i + count - 1) % count] : nullptr, head,
                            hasAfter ? &path.segments[(i + 1) % count] : nullptr, tail))
                 return Acad::eInvalidInput;
-            pieces.push_back(piece(segment, placed, size, head, tail));
+            bool trimmedEnlarged = false;
+            pieces.push_back(piece(segment, placed, size, head, tail, true, &trimmedEnlarged));
+            enlarged[i] = trimmedEnlarged;
+            placings.push_back(placed);
+            corners.push_back({head, tail});
         }
-        const TopoDS_Shape joined = joinAll(pieces, found, path.closed);
+        // Where no join holds the pieces of a turned piece trimmed enlarged, the join is tried again with those
+        // pieces trimmed at full scale, as the kernel may join those where it cannot join the others. Every piece is
+        // built afresh for it: a join that fails can widen the tolerances of the pieces it was given.
+        const bool anyEnlarged = std::find(enlarged.begin(), enlarged.end(), true) != enlarged.end();
+        TopoDS_Shape joined;
+        try {
+            joined = joinAll(pieces, found, path.closed);
+        } catch (const Standard_Failure&) {
+            if (!anyEnlarged) throw;
+        }
+        if (joined.IsNull() && anyEnlarged) {
+            for (size_t i = 0; i < count; ++i)
+                pieces[i] = piece(path.segments[i], placings[i], size, corners[i][0], corners[i][1], false);
+            joined = joinAll(pieces, found, path.closed);
+        }
         if (joined.IsNull()) return Acad::eGeneralModelingFailure;
         if (count > 1 || path.closed || !certainlySound(profile, path.segments.front())) {
             // A single prism of a valid face is valid; a revolution can cross its axis, and joined or piped
