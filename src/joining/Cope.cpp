@@ -285,12 +285,44 @@ double volumeTolerance(double volume) {
     return std::max(1e-3, 1e-7 * volume);
 }
 
-/// Whether the body and b's share more than a sliver; false where that cannot be measured.
-bool overlapsCutter(const CopeWork& work, const AcDb3dSolid& body, double tolerance) {
+/// The volume that the two bodies share, 0 where they do not meet; -1 where the modeler cannot tell.
+double sharedVolume(const AcDb3dSolid& first, const AcDb3dSolid& second) {
+    AcDb3dSolid shared(first), other(second);
+    if (shared.booleanOper(AcDb::kBoolIntersect, &other) != Acad::eOk) return -1;
+    return shared.isNull() ? 0.0 : DbxUtils::GetSolidVolume(&shared);
+}
+
+/// Whether the boxes of the two bodies lie farther apart than the distance along some axis of the world.
+bool boxesApart(const AcDb3dSolid& first, const AcDb3dSolid& second, double distance) {
+    AcDbExtents one, other;
+    if (first.getGeomExtents(one) != Acad::eOk || second.getGeomExtents(other) != Acad::eOk) return false;
+    const AcGeVector3d below = other.minPoint() - one.maxPoint(), above = one.minPoint() - other.maxPoint();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (below[axis] > distance || above[axis] > distance) return true;
+    }
+    return false;
+}
+
+/// Whether the body comes into b's clearance: shares more than a sliver with b or, with a gap, with b grown by the
+/// gap; where the modeler cannot grow b, the body grown by the gap is asked instead. Where neither can be grown, or
+/// the shared part cannot be measured, the body is taken to lie within the gap unless their boxes lie farther apart.
+/// Without a gap, a body whose overlap with b cannot be measured is taken to lie clear of it.
+bool withinClearance(const CopeWork& work, const AcDb3dSolid& body, double tolerance) {
     if (body.isNull()) return false;
-    AcDb3dSolid shared(body), cutter(*work.cutter);
-    if (shared.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) return false;
-    return !shared.isNull() && DbxUtils::GetSolidVolume(&shared) > tolerance;
+    const AcDb3dSolid& cutter = *work.cutter;
+    if (sharedVolume(body, cutter) > tolerance) return true;
+    if (!(work.gap > 0.0) || boxesApart(body, cutter, work.gap)) return false;
+    AcDb3dSolid grownCutter(cutter);
+    if (grownCutter.offsetBody(work.gap) == Acad::eOk) {
+        const double shared = sharedVolume(body, grownCutter);
+        if (shared >= 0.0) return shared > tolerance;
+    }
+    AcDb3dSolid grownBody(body);
+    if (grownBody.offsetBody(work.gap) == Acad::eOk) {
+        const double shared = sharedVolume(grownBody, cutter);
+        if (shared >= 0.0) return shared > tolerance;
+    }
+    return true;
 }
 
 }  // namespace
@@ -319,8 +351,8 @@ void checkPieces(CopeWork& work) {
     // Only a cope that takes nothing, or has lost a stretch, pays for measuring an overlap.
     const double after = DbxUtils::GetSolidVolume(&body);
     if (before - after <= volumeTolerance(before))
-        work.nothingTaken = overlapsCutter(work, *work.coped, volumeTolerance(before));
-    if (work.stretchLost) work.cutterLeft = overlapsCutter(work, body, volumeTolerance(before));
+        work.nothingTaken = withinClearance(work, *work.coped, volumeTolerance(before));
+    if (work.stretchLost) work.cutterLeft = withinClearance(work, body, volumeTolerance(before));
     const double farAfter = farHalfVolume(work, body);
     if (farBefore > 0 && farAfter >= 0) work.farHalfCut = farBefore - farAfter > volumeTolerance(farBefore);
     AcArray<AcDb3dSolid*> apart;
@@ -339,13 +371,14 @@ bool triesAgainAtMiddle(const CopeWork& work) {
 
 namespace {
 
-/// What the cope made, handed to the caller; nothing where a cope solid lost its clearance or a chain its solid, or
-/// where the cope solids leave a in pieces, cut it past its middle, take nothing from it though it overlaps b or,
-/// having lost a stretch, leave b inside it.
+/// What the cope made, handed to the caller; nothing where a cope solid lost its clearance or a chain its solid, where
+/// one could not be cut back to a wall's end planes, or where the cope solids leave a in pieces, cut it past its
+/// middle, take nothing from it though it overlaps b or lies within the gap of it or, having lost a stretch, leave a
+/// there.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
-    if (work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut || work.nothingTaken ||
-        work.cutterLeft)
+    if (work.clearanceLost || work.chainLost || work.endsLost || work.piecesLeft || work.farHalfCut ||
+        work.nothingTaken || work.cutterLeft)
         return result;
     for (auto& surface : work.surfaces) result.append(surface.release());
     for (const AcGeVector3d& direction : work.directions) dirs.append(direction);

@@ -617,13 +617,15 @@ Regions regionsFor(CopeWork& work, const CopeFlags& flags, const SectionFrame& f
     buildOutlines(work);
     Regions regions;
     regions.fitted = work.flags.fitted;
-    const auto add = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e) {
+    const auto add = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e, bool fitted) {
         if (chain.isEmpty()) return;
         regions.any = true;
-        regions.polygons.push_back(regionOf(closedChain(work, chain, e), frame, work.gap));
+        regions.polygons.push_back(regionOf(closedChain(work, chain, e, fitted), frame, work.gap));
     };
-    add(work.minusSideOutline.isEmpty() ? work.plusSideOutline : work.minusSideOutline, sideCutDirection(work));
-    add(work.firstFaceOutline.isEmpty() ? work.secondFaceOutline : work.firstFaceOutline, faceCutDirection(work));
+    add(work.minusSideOutline.isEmpty() ? work.plusSideOutline : work.minusSideOutline, sideCutDirection(work),
+        work.sideFitted);
+    add(work.firstFaceOutline.isEmpty() ? work.secondFaceOutline : work.firstFaceOutline, faceCutDirection(work),
+        work.faceFitted);
     return regions;
 }
 
@@ -700,7 +702,7 @@ bool fittedReachesMiddle(const CopeWork& work) {
     const AcGeVector3d across = work.coped->getDirection().normal(), up = work.coped->getVVertical().normal();
     const OwnSection own = ownSection(work);
     const auto reaches = [&](const AcGePoint3dArray& chain, const AcGeVector3d& e, const AcGeVector3d& fittedRun) {
-        const AcGePoint3dArray closed = closedChain(work, chain, e);
+        const AcGePoint3dArray closed = closedChain(work, chain, e, true);
         const std::optional<FittedCut> fitted = fittedCutOf(work, closed, fittedRun);
         if (fitted && fitted->cut.reach >= fitted->run / 2) return true;
         const AcGeVector3d run = fittedRun.normal();
@@ -758,7 +760,7 @@ bool fittedLeavesPieceApart(const CopeWork& work) {
     const bool onSide = !side.isEmpty();
     if (!(onSide ? work.sideFitted : work.faceFitted)) return false;
     const AcGePoint3dArray closed =
-        onSide ? closedChain(work, side, sideCutDirection(work)) : closedChain(work, face, faceCutDirection(work));
+        closedChain(work, onSide ? side : face, onSide ? sideCutDirection(work) : faceCutDirection(work), true);
     const std::optional<FittedCut> fitted = fittedCutOf(work, closed, onSide ? work.sideFittedRun : work.faceFittedRun);
     return fitted && !fitted->cut.hangsTogether;
 }
@@ -783,8 +785,8 @@ bool fittedHoldsOnStations(const CopeWork& work, const SectionFrame& frame, cons
     const std::optional<StationBody> inRun = stationBodyOf(work, across, work.end);
     if (!inB || !inRun || inB->at.size() != inRun->at.size()) return false;
     const AcGePoint3dArray& chain = onSide ? side : face;
-    const std::vector<Polygon> regions{
-        regionOf(closedChain(work, chain, onSide ? sideCutDirection(work) : faceCutDirection(work)), across, work.gap)};
+    const std::vector<Polygon> regions{regionOf(
+        closedChain(work, chain, onSide ? sideCutDirection(work) : faceCutDirection(work), true), across, work.gap)};
     if (!judgeStations(*inRun, regions, {}, scale).sound()) return false;
     const double clearance = work.setback > 0.0 ? std::min(work.gap, work.setback) : work.gap;
     std::vector<Polygon> clear;

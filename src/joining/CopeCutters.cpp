@@ -90,16 +90,22 @@ bool isWall(int type) {
 /// outline, along it, to the highest of its end outline. The two chains are laid so into the sections square to the
 /// path there, where the lofts between them must stand to take in the body; on a level path they lie there already.
 /// A wall with a level top is cut level along its whole run, and the lofts between its upright chains follow that top:
-/// its chains are left as they are.
-void layIntoSections(const CopeWork& work, AcArray<AcGePoint3dArray>& chains) {
+/// its chains are left as they are. The lofts between chains so laid reach past the upright end outlines, by up to the
+/// wall's height times the sine of the slope: where a point was moved, the planes of those outlines are kept in the
+/// work, to cut the lofts back to.
+void layIntoSections(CopeWork& work, AcArray<AcGePoint3dArray>& chains) {
     const AcDbLine* line = AcDbLine::cast(work.cutterPath);
     auto* data = dynamic_cast<CWallSection*>(work.cutterCopy->get_steel_data_for_read());
     if (line == nullptr || data == nullptr || data->getTopOfWall() == 0 || chains.length() != 2) return;
     const AcGeVector3d along = (line->endPoint() - line->startPoint()).normal();
     AcGePoint3d ends[2] = {line->startPoint(), line->endPoint()};
+    std::vector<AcGePlane> planes;
     for (int i = 0; i < 2; ++i) {
         AcGePoint3dArray outline;
         if (data->getCollectionMeshAt(i, outline) != 1) continue;
+        AcGeVector3d inward = normalOfPoints(outline);
+        if (inward.dotProduct(along) * (i == 0 ? 1 : -1) < 0) inward = -inward;
+        if (!inward.isZeroLength()) planes.emplace_back(meanOfPoints(outline), inward);
         double reach = 0.0;
         for (const AcGePoint3d& point : outline) {
             const double off = (point - ends[i]).dotProduct(along);
@@ -108,12 +114,16 @@ void layIntoSections(const CopeWork& work, AcArray<AcGePoint3dArray>& chains) {
         ends[i] += along * reach;
     }
     const double tolerance = 1e-9 * std::max(1.0, line->startPoint().distanceTo(line->endPoint()));
+    bool moved = false;
     for (int i = 0; i < 2; ++i) {
         for (AcGePoint3d& point : chains[i]) {
             const double off = (point - ends[i]).dotProduct(along);
-            if (std::abs(off) > tolerance) point -= along * off;
+            if (std::abs(off) <= tolerance) continue;
+            point -= along * off;
+            moved = true;
         }
     }
+    if (moved) work.endPlanes = planes;
 }
 
 AcArray<AcGePoint3dArray> stationChains(CopeWork& work, int caseCode) {
@@ -353,6 +363,23 @@ bool isPair(const AcGePoint3dArray& first, const AcGePoint3dArray& second) {
     return !first.isEmpty() && first.length() == second.length();
 }
 
+/// Cuts the cope solid, grown by the gap, back to the wall's end planes moved out by the gap, keeping the side that
+/// each normal points to; it comes out empty where it lies wholly outside them. False where a cut fails. Cutting the
+/// loft before growing it would leave its end cap a sliver that meets the plane at the chain's foot or head, which the
+/// modeler cannot grow.
+bool cutBackToEnds(const CopeWork& work, AcDb3dSolid& solid) {
+    for (const AcGePlane& plane : work.endPlanes) {
+        if (solid.isNull()) return true;
+        const AcGeVector3d inward = plane.normal();
+        AcDb3dSolid* other = nullptr;
+        const Acad::ErrorStatus status =
+            solid.getSlice(AcGePlane(plane.pointOnPlane() - inward * work.gap, inward), false, other);
+        delete other;
+        if (status != Acad::eOk) return false;
+    }
+    return true;
+}
+
 /// Lofts through the station chains, each closed across b on the side away from e. What the loft makes reaches the
 /// caller only when it gave both surfaces and solids; a stretch between two stations that gives none is marked lost.
 void loftStations(CopeWork& work, const AcArray<AcGePoint3dArray>& chains, const AcGeVector3d& e, bool faceChains) {
@@ -403,9 +430,11 @@ void loftStations(CopeWork& work, const AcArray<AcGePoint3dArray>& chains, const
     for (auto& solid : ownedSolids) {
         if (loftedGrown) {
             work.copeSolids.push_back(std::move(solid));
-        } else {
-            work.addCopeSolid(std::move(solid));
+            continue;
         }
+        work.addCopeSolid(std::move(solid));
+        if (!cutBackToEnds(work, *work.copeSolids.back())) work.endsLost = true;
+        if (work.copeSolids.back()->isNull()) work.copeSolids.pop_back();
     }
 }
 

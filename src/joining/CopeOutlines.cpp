@@ -412,6 +412,16 @@ bool meetsSquare(const CopeWork& work, const FittedRule& rule) {
     return planeNormal(work, rule).isParallelTo(axis, work.coarse);
 }
 
+/// Whether the face of b that the fitted chain's plane lies on is flat where a meets it. The chain's prism is flat, and
+/// fits a's end to that face only there: a face that turns with b's path (the face of a member on an arc that looks
+/// across the arc or along its run, a cylinder or a cone about the arc's axis) bends away from the plane across a,
+/// toward a where a meets it from inside the bend, and would take the setback from it. The face is flat where its
+/// normal does not turn between b's start section and a: always on a line, on an arc where it looks along the axis.
+bool meetsFlatFace(const CopeWork& work, const FittedRule& rule) {
+    const AcGeVector3d n = planeNormal(work, rule).normal();
+    return (AcGeVector3d(n).transformBy(work.startToStation) - n).length() <= 1e-9;
+}
+
 /// Whether a fits between b's flanges, clear of them by the gap, where a chain fitted to a's flanges must lie
 /// inside b; true for a chain on a face of b. A member deeper than the room would keep its flanges inside b's. a is
 /// judged where it runs between the flanges, from the chain's plane out to b's toes: a member a little off square
@@ -465,15 +475,16 @@ bool fitsBetween(const CopeWork& work, const Outlines& loops, const FittedRule& 
 }
 
 /// The chain of the case; `fitted` tells whether it was fitted to a's flanges, and `run` is then the way its prism
-/// runs. A fitted chain fits a's end to b only when a meets its plane square: an oblique a is cut by the case's plain
-/// chain instead, moved toward a (`towardA`) by the setback less the gap, so that its end keeps the setback off that
-/// face. A face cut beyond b (`towardA` zero), which a does not butt against, and a side cut that a hint chose are
-/// then not made.
+/// runs. A fitted chain fits a's end to b only when a meets its plane square, on a face of b that is flat there: an
+/// oblique a, or one meeting a face that bends with b's path, is cut by the case's plain chain instead, moved toward a
+/// (`towardA`) by the setback less the gap, so that its end keeps the setback off that face. A face cut beyond b
+/// (`towardA` zero), which a does not butt against, and a side cut that a hint chose are then not made.
 AcGePoint3dArray chainFor(CopeWork& work, const Outlines& loops, const CaseRule& rule, const AcGeVector3d& towardA,
                           bool& fitted, AcGeVector3d& run) {
     fitted = false;
     if (fittedApplies(work, rule.fittedWhen)) {
-        if (meetsSquare(work, rule.fitted) && fitsBetween(work, loops, rule.fitted)) {
+        if (meetsSquare(work, rule.fitted) && meetsFlatFace(work, rule.fitted) &&
+            fitsBetween(work, loops, rule.fitted)) {
             fitted = true;
             return fittedChain(work, loops, rule.fitted, run);
         }

@@ -214,7 +214,7 @@ bool reachesNearAxis(const CopeWork& work, const AcGePoint3dArray& points, const
 /// nothing that the cut would then leave.
 std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& e,
                                      bool fitted, const AcGeVector3d& fittedRun, AcGePoint3dArray& kept) {
-    AcGePoint3dArray closed = closedChain(work, chain, e);
+    AcGePoint3dArray closed = closedChain(work, chain, e, fitted);
     kept = chain;
     AcGePoint3d centre;
     AcGeVector3d radial, axis;
@@ -273,13 +273,15 @@ AcGeVector3d faceCutDirection(const CopeWork& work) {
     return first != both ? work.vertical : -work.vertical;
 }
 
-AcGePoint3dArray closedChain(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& cutDirection) {
+AcGePoint3dArray closedChain(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& cutDirection,
+                             bool fitted) {
     const VantrelSteelComponent& copy = *work.cutterCopy;
     const double depth = copy.GetDepthSteel(), width = copy.GetWidthSteel();
     // Across b and past the end of a, which may be the larger: a part of a left beyond would stand detached. A
     // setback holds the chain up to that far off b's face, so the closure goes that much farther back.
     const double reach = std::max(depth > width ? depth : width, work.size);
-    const AcGeVector3d across = cutDirection * (2 * reach + std::max(work.setback, 0.0));
+    const AcGeVector3d way = fitted ? AcGeVector3d(cutDirection).transformBy(work.startToStation) : cutDirection;
+    const AcGeVector3d across = way * (2 * reach + std::max(work.setback, 0.0));
     AcGePoint3dArray closed;
     if (chain.isEmpty()) return closed;
     closed.append(chain.first() - across);

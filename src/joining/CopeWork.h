@@ -8,6 +8,7 @@
 
 #include "host/AcArray.h"
 #include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/geometry/AcGePoint3d.h"
 #include "host/geometry/AcGeTol.h"
 #include "host/geometry/AcGeVector3d.h"
@@ -86,6 +87,10 @@ struct CopeWork {
     AcGeVector3d sideFittedRun, faceFittedRun;
     // Station chains of the lofted cutters, one per station along b.
     AcArray<AcGePoint3dArray> sideLists, faceLists;
+    // Where a wall's chains were laid from its upright end outlines into sections square to its rising or falling
+    // path, the planes of the copy's end outlines, their normals into the wall: the lofts reach past them, and each
+    // cope solid, grown by the gap, is cut back to them moved out by the gap.
+    std::vector<AcGePlane> endPlanes;
     AcGeVector3d cutDirection;
 
     // What the caller gets: surface i goes with direction i. Solids may outnumber surfaces.
@@ -96,17 +101,22 @@ struct CopeWork {
     bool clearanceLost = false;
     // A chain built gave no cope solid: the others alone would leave b inside a, so the cope hands out nothing.
     bool chainLost = false;
+    // A cope solid could not be cut back to a wall's end planes: it would cut a past the wall, so the cope hands out
+    // nothing.
+    bool endsLost = false;
     // A stretch of a lofted chain between two stations gave no cope solid: the others stand only where they leave a
     // clear of b, which that stretch may not reach.
     bool stretchLost = false;
-    // With a stretch lost, the cope solids leave part of b inside a: the cope hands out nothing.
+    // With a stretch lost, the cope solids leave part of a inside b or within the gap of it: the cope hands out
+    // nothing.
     bool cutterLeft = false;
     // The cope solids, taken out of a's body, leave it in pieces: the cope hands out nothing.
     bool piecesLeft = false;
     // The cope solids, taken out of a's body, take steel from its half away from the coped end: the cope hands out
     // nothing.
     bool farHalfCut = false;
-    // The cope solids take nothing from a's body though it overlaps b: the cope hands out nothing.
+    // The cope solids take nothing from a's body though it overlaps b or lies within the gap of it: the cope hands out
+    // nothing.
     bool nothingTaken = false;
 
     /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.
@@ -144,13 +154,13 @@ void runPrismTail(CopeWork& work);
 /// On a cutter whose path is not a line, on a tapered or haunched b, or for a round a, takes the cope solids out of a
 /// copy of a's body and marks the pieces left where it falls apart, the far half cut where it loses steel beyond a's
 /// middle, on the side away from the coped end (with a hint, from the end nearer b's path), nothing taken where it
-/// loses no steel though a's body and b's overlap, and, with a stretch lost, b left where what is left of a still
-/// overlaps b. The cuts are chosen in one section of b, as if b ran straight on from there: a member that meets a
-/// curved b obliquely, along a stretch of it, is cut away from that section otherwise than it shows. A round a is
-/// judged by the polygons about its circles, which stand up to about a five-hundredth of its radius off its body: a
-/// corner of a cut that passes its circle by less than that, inside the polygon, is taken to leave steel round it that
-/// holds the pieces on either side together, and a sliver of it that passes a face of b by about that much, and goes
-/// back inside the face before the cut beside it ends, as a cone narrowing or a member leaning a little off square
+/// loses no steel though a's body overlaps b's or comes within the gap of it, and, with a stretch lost, b left where
+/// what is left of a still does. The cuts are chosen in one section of b, as if b ran straight on from there: a member
+/// that meets a curved b obliquely, along a stretch of it, is cut away from that section otherwise than it shows. A
+/// round a is judged by the polygons about its circles, which stand up to about a five-hundredth of its radius off its
+/// body: a corner of a cut that passes its circle by less than that, inside the polygon, is taken to leave steel round
+/// it that holds the pieces on either side together, and a sliver of it that passes a face of b by about that much, and
+/// goes back inside the face before the cut beside it ends, as a cone narrowing or a member leaning a little off square
 /// does, is taken to hang on to the rest. The lofted cuts of a tapered or haunched b are not chosen from a's body at
 /// all, and reach only a few times a's size past b, on a line as on an arc: a member passing through b with its joined
 /// end beyond that reach is cut apart.
@@ -164,8 +174,11 @@ bool triesAgainAtMiddle(const CopeWork& work);
 /// face chain beside a side chain the face beyond b.
 AcGeVector3d sideCutDirection(const CopeWork& work);
 AcGeVector3d faceCutDirection(const CopeWork& work);
-/// The outline of a chain's prism: the chain closed across b and past a's end, away from the cut direction.
-AcGePoint3dArray closedChain(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& cutDirection);
+/// The outline of a chain's prism: the chain closed across b and past a's end, away from the cut direction. The cut
+/// direction is taken in b's start section, where an outline chain is drawn; a chain `fitted` to a's flanges is drawn
+/// where a meets b, and closes along the cut direction carried there, which lies in its plane.
+AcGePoint3dArray closedChain(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& cutDirection,
+                             bool fitted);
 
 // Stages of the round, tapered, haunched, wall and plate cutters.
 

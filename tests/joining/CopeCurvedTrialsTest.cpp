@@ -12,6 +12,7 @@
 #include "EndCutTrials.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGePoint2d.h"
 #include "host/modeler/AcDbRegion.h"
 #include "trials/KernelCheck.h"
@@ -201,6 +202,139 @@ TEST_F(CopeCurvedTrials, AGirderOnAnArcInATiltedPlaneCopesItsBeamsWhereTheyMeetI
     }
 }
 
+// A channel 300 deep on an arc of radius 3000, level or in a tilted plane, and a wide flange 300 wide coming square
+// across it half a radian along, out of the arc or into it, ending on the channel's axis, coped with a setback. The
+// back of the channel's web, which the beam meets, is a cylinder about the arc's axis, and bends 3.75 toward the
+// beam across its half width where it meets it from inside the bend: a cut fitted to its flanges on the plane there
+// would leave them within the setback, or in the channel where the setback is 3. The chain fitted so was closed
+// across the channel along the way the face looks at the channel's start, which the arc has turned by the time it
+// reaches the beam: the outline lay off its plane, and the cope was refused. So were a flat bar coped along the
+// vertical of a channel and a channel coped along the vertical of a wide flange, each on a tilted arc of radius near
+// 10000, whose outlines lay 0.008 and 0.85 off their planes (66cb, 6702); a tee coped along the vertical of a tee
+// turned a quarter turn, from inside a level arc of radius 4420, with a gap of 11.4 and a setback of 3.45, was left
+// within the setback once its chain closed in its plane (69b5).
+TEST_F(CopeCurvedTrials, ASetbackCopeIntoAFaceThatBendsWithTheArcKeepsTheSetbackAcrossTheMember) {
+    const endcut::Section channel{kChannel, {{L"DEPTH", 300}, {L"BF", 90}, {L"TF", 12}, {L"TW", 8}, {L"XBAR", 22}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 300}, {L"TF", 19}, {L"TW", 11}}};
+    const double radius = 3000;
+    const struct { double gap, setback; } spacings[] = {{0, 10}, {5, 10}, {10, 3}};
+    for (const AcGeVector3d& normal : {AcGeVector3d::kZAxis, AcGeVector3d(0.26905, -0.06247, 0.96110).normal()}) {
+        for (const double out : {1.0, -1.0}) {
+            for (const auto& spacing : spacings) {
+                SCOPED_TRACE("normal z " + std::to_string(normal.z) + " out " + std::to_string(out) + " gap " +
+                             std::to_string(spacing.gap) + " setback " + std::to_string(spacing.setback));
+                auto b = endcut::memberOn(
+                    channel, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, normal, radius, 0, 1), 0, false);
+                ASSERT_TRUE(b);
+                AcGePoint3d start;
+                b->getExtrudePath()->getStartPoint(start);
+                const AcGePoint3d joint = AcGePoint3d(start).rotateBy(0.5, normal, AcGePoint3d::kOrigin);
+                const AcGeVector3d away = joint.asVector().normal() * out;
+                auto a = endcut::memberOf(beam, joint, joint + away * 2000, 0, false);
+                trials::Trial trial("cope-curved", 0);
+                const trials::Verdict verdict = endcut::judgeCope(
+                    trial, *a, *b, spacing.gap, AcGePlane(joint + away * 1000, away), 0, spacing.setback);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+            }
+        }
+    }
+    trials::expectFound("cope-curved",
+                        {{0x22fd8f3abc6466cbull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc646702ull, trials::Verdict::Kind::right},
+                         {0x22fd8f3abc6469b5ull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return curvedCope(trial, false); });
+}
+
+/// Where a beam meets a path of a straight run 3000 long and an arc of radius 3000 turning through half a radian: on
+/// the run after the arc, whose faces are flat but turned from the path's start; on the arc after the run, whose
+/// start section the run does not turn; and on the run just short of the arc, where the face the beam meets is flat
+/// under most of its width and bends under the rest. Each segment's parameter runs from 0 to 1 along it.
+struct RunAndArcPlace {
+    const char* name;
+    bool arcFirst;
+    double param;
+};
+constexpr RunAndArcPlace kRunAndArcPlaces[] = {{"on the run after the arc", true, 1.5},
+                                               {"on the arc after the run", false, 1.5},
+                                               {"on the run just short of the arc", false, 1 - 1.0 / 3000}};
+
+/// The channel 300 deep of the case above on such a path in the plane square to `normal`, and the same beam coming
+/// square across it at the place, out of the bend or into it (`out` -1), ending on the channel's axis, coped with the
+/// gap and setback.
+trials::Verdict copeOnRunAndArc(const AcGeVector3d& normal, const RunAndArcPlace& place, double out, double gap,
+                                double setback) {
+    const endcut::Section channel{kChannel, {{L"DEPTH", 300}, {L"BF", 90}, {L"TF", 12}, {L"TW", 8}, {L"XBAR", 22}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 300}, {L"TF", 19}, {L"TW", 11}}};
+    const double radius = 3000, turn = 0.5, run = 3000;
+    // The arc from the origin along x, turning left about (0, radius).
+    const AcGePoint2d arcEnd(radius * std::sin(turn), radius * (1 - std::cos(turn)));
+    auto path = std::make_unique<AcDbPolyline>();
+    path->setNormal(normal);
+    if (place.arcFirst) {
+        path->addVertexAt(0, AcGePoint2d(0, 0), std::tan(turn / 4));
+        path->addVertexAt(1, arcEnd);
+        path->addVertexAt(2, AcGePoint2d(arcEnd.x + run * std::cos(turn), arcEnd.y + run * std::sin(turn)));
+    } else {
+        path->addVertexAt(0, AcGePoint2d(-run, 0));
+        path->addVertexAt(1, AcGePoint2d(0, 0), std::tan(turn / 4));
+        path->addVertexAt(2, arcEnd);
+    }
+    AcGePoint3d joint;
+    AcGeVector3d tangent;
+    if (path->getPointAtParam(place.param, joint) != Acad::eOk ||
+        path->getFirstDeriv(place.param, tangent) != Acad::eOk) {
+        return trials::Verdict::wrong("no point on the path");
+    }
+    // Toward the arc's centre, whichever segment the beam meets.
+    const AcGeVector3d away = -normal.crossProduct(tangent).normal() * out;
+    auto b = endcut::memberOn(channel, std::move(path), 0, false);
+    if (!b) return trials::Verdict::wrong("no cutter");
+    auto a = endcut::memberOf(beam, joint, joint + away * 2000, 0, false);
+    trials::Trial trial("cope-curved", 0);
+    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joint + away * 1000, away), 0, setback);
+}
+
+// Level, the beam's end keeps the setback off the channel wherever it meets it; so it does in a tilted plane without
+// a gap.
+TEST_F(CopeCurvedTrials, ASetbackCopeIntoAChannelOnARunAndAnArcKeepsTheSetbackWhereverTheBeamMeetsIt) {
+    const AcGeVector3d tilted = AcGeVector3d(0.26905, -0.06247, 0.96110).normal();
+    const struct {
+        AcGeVector3d normal;
+        double gap, setback;
+    } spacings[] = {
+        {AcGeVector3d::kZAxis, 0, 10}, {AcGeVector3d::kZAxis, 5, 10}, {AcGeVector3d::kZAxis, 10, 3}, {tilted, 0, 10}};
+    for (const auto& spacing : spacings) {
+        for (const RunAndArcPlace& place : kRunAndArcPlaces) {
+            for (const double out : {1.0, -1.0}) {
+                SCOPED_TRACE(std::string(place.name) + " normal z " + std::to_string(spacing.normal.z) + " out " +
+                             std::to_string(out) + " gap " + std::to_string(spacing.gap) + " setback " +
+                             std::to_string(spacing.setback));
+                const trials::Verdict verdict =
+                    copeOnRunAndArc(spacing.normal, place, out, spacing.gap, spacing.setback);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+            }
+        }
+    }
+}
+
+// Not made yet: in a tilted plane, with a gap, with or without a setback, no cope solid comes out wherever the beam
+// meets the path, even on the run short of the arc, though the same path level is coped with the same gaps and the
+// tilted one without a gap. Why the cope hands out nothing there is not yet known.
+TEST_F(CopeCurvedTrials, DISABLED_ACopeWithAGapIntoAChannelOnATiltedRunAndArcIsMade) {
+    const AcGeVector3d tilted = AcGeVector3d(0.26905, -0.06247, 0.96110).normal();
+    const struct { double gap, setback; } spacings[] = {{5, 0}, {5, 10}, {10, 3}};
+    for (const auto& spacing : spacings) {
+        for (const RunAndArcPlace& place : kRunAndArcPlaces) {
+            for (const double out : {1.0, -1.0}) {
+                SCOPED_TRACE(std::string(place.name) + " out " + std::to_string(out) + " gap " +
+                             std::to_string(spacing.gap) + " setback " + std::to_string(spacing.setback));
+                const trials::Verdict verdict = copeOnRunAndArc(tilted, place, out, spacing.gap, spacing.setback);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+            }
+        }
+    }
+}
+
 // A beam 200 deep coming down along the vertical onto a haunched round cutter on a line, ending on its axis over a
 // cone, 500 along the start cone of 1000 that narrows from 600 to 300: the cones take part in the cut as the tube
 // does. The cutter was cut by its tube alone, and the beam was left inside the cone.
@@ -270,6 +404,93 @@ TEST_F(CopeCurvedTrials, ABeamCopedIntoAHaunchedRoundCutterOnAnArcKeepsTheGapRou
     ASSERT_FALSE(outer->isNull());
     EXPECT_NEAR(sharedVolume(*coped, *inner), 0, 1e-3);
     EXPECT_GT(sharedVolume(*coped, *outer), 1);
+}
+
+// A round bar 6 across passing square across the start face of a cone of one diameter, 200, on a level arc of radius
+// 2000 from (2000, 0, 0), its axis on the cone's start section's horizontal line, 3 + `off` before that face: the cut
+// reaches past the cone's start by no more than the bar's size, 6, and is grown by the gap of 10 round its sides alone,
+// so it takes nothing from the bar. 8 off, the bar lies within the gap of the face over the cone's 200 across: the cope
+// is not made. 13 off, it lies clear of the gap, and the cut that takes nothing is handed out.
+TEST_F(CopeCurvedTrials, ACopeThatTakesNothingFromAMemberWithinItsGapIsNotMade) {
+    const endcut::Section cone{kTaperedCircular, {{L"DIAS", 200}, {L"DIAE", 200}, {L"THK_CONE", 20}}};
+    auto b = endcut::memberOn(cone, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, 2000, 0, 0.5), 0, false);
+    ASSERT_TRUE(b);
+    const struct {
+        double off;
+        bool made;
+    } cases[] = {{8, false}, {13, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.off);
+        const double y = -(c.off + 3);
+        auto a = memberOf(kRoundBar, {{L"DEPTH", 6}}, AcGePoint3d(2000, y, 0), AcGePoint3d(5000, y, 0));
+        ASSERT_TRUE(a);
+        const double before = massOf(*a).volume;
+        const CopeResult result = cope(*a, *b, 10, 0);
+        EXPECT_NEAR(massOf(*a).volume, before, 1e-9 * before);
+        EXPECT_EQ(!result.solids.empty(), c.made);
+    }
+}
+
+/// A haunched girder on a level arc of radius 3000 about the origin, from (3000, 0, 0) through a radian, its top level
+/// at 200: 400 deep over its first 300 along the arc, then at once 300 deep, its bottom flange's top face at
+/// 200 - 300 + 20 = -80 from there on. Where the depth steps, the stations before and after the step stand at one
+/// place and no stretch is lofted between them.
+std::unique_ptr<VantrelSteelComponent> steppedGirder() {
+    const endcut::Section girder{kHaunchWideFlange,
+                                 {{L"DS", 400},
+                                  {L"DH", 300},
+                                  {L"DE", 500},
+                                  {L"LS", 300},
+                                  {L"GRADST", 0},
+                                  {L"LE", 300},
+                                  {L"GRADED", 200},
+                                  {L"BF_TOP", 200},
+                                  {L"TF_TOP", 20},
+                                  {L"BF_BOT", 200},
+                                  {L"TF_BOT", 20},
+                                  {L"TW", 10}}};
+    return endcut::memberOn(girder, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, 3000, 0, 1.0), 0, false);
+}
+
+// A beam 150 deep (z from -75 to 75) coming square out of the stepped girder's arc across its step, its end 50 short
+// of the girder's axis, lies 5 above the bottom flange past the step: coped with a gap of 10, it must be cut clear of
+// the gap there, or not coped at all. The cuts made beside the lost stretch left it 5 from the flange.
+TEST_F(CopeCurvedTrials, ACopeThatLostAStretchLeavesNoPartOfTheMemberWithinTheGap) {
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 150}, {L"WIDTH", 80}, {L"TF", 8}, {L"TW", 5}}};
+    auto b = steppedGirder();
+    ASSERT_TRUE(b);
+    const AcGeVector3d out(std::cos(0.1), std::sin(0.1), 0);
+    auto a = endcut::memberOf(beam, AcGePoint3d::kOrigin + out * 3050, AcGePoint3d::kOrigin + out * 6000, 0, false);
+    ASSERT_TRUE(a);
+    const double before = massOf(*a).volume;
+    const CopeResult result = cope(*a, *b, 10, 0);
+    EXPECT_NEAR(massOf(*a).volume, before, 1e-9 * before);
+    if (result.solids.empty()) return;
+    auto coped = copedBody(*a, result);
+    ASSERT_TRUE(coped);
+    AcDb3dSolid grown(*coped);
+    ASSERT_EQ(grown.offsetBody(9.5), Acad::eOk);
+    EXPECT_LT(sharedVolume(grown, *b), 1e-3);
+}
+
+// The beam standing upright on the stepped girder's top across the step, its foot at 100: coped with a gap of 10,
+// it is cut back to 200 + 10 = 210 on both sides of the step, 110 of its 1950 of section. The cut is sound, but the
+// girder on its arc cannot be grown by the gap, nor can what is left of the beam, whose cut end lies on the faces of
+// the lofted cuts (the modeler grows it once `cleanBody` has merged those faces): the check of the lost stretch takes
+// the beam to lie within the gap and the cope is not made.
+TEST_F(CopeCurvedTrials, DISABLED_ACopeThatLostAStretchAndKeepsTheGapIsMade) {
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 150}, {L"WIDTH", 80}, {L"TF", 8}, {L"TW", 5}}};
+    auto b = steppedGirder();
+    ASSERT_TRUE(b);
+    const AcGePoint3d foot(3000 * std::cos(0.1), 3000 * std::sin(0.1), 100);
+    auto a = endcut::memberOf(beam, foot, foot + AcGeVector3d(0, 0, 2900), 0, false);
+    ASSERT_TRUE(a);
+    const double before = massOf(*a).volume;
+    const CopeResult result = cope(*a, *b, 10, 0);
+    ASSERT_FALSE(result.solids.empty());
+    auto coped = copedBody(*a, result);
+    ASSERT_TRUE(coped);
+    EXPECT_NEAR(before - massOf(*coped).volume, 110 * 1950, 1e-6 * before);
 }
 
 // A square bar 400 across coming straight out of a tube 200 square on a level arc of radius 600, its end on the tube's

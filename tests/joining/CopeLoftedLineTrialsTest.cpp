@@ -422,12 +422,13 @@ namespace {
 
 /// The coped member's volume once every cope solid is taken out of it, as the application applies a cope; -1 without
 /// a cope solid or where a subtraction fails.
-double copedVolume(VantrelSteelComponent& a, VantrelSteelComponent& b, double gap) {
+double copedVolume(VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
+                   const AcGeVector3d& hint = AcGeVector3d(), double setback = 0) {
     AcArray<AcGeVector3d> dirs;
     AcArray<AcDb3dSolid*> made;
     int end = -1;
     const AcArray<AcDbSurface*> surfaces =
-        DbxUtils::GetSurfaceBySectionToCope(&a, &b, dirs, end, gap, AcGeVector3d(), made, 0);
+        DbxUtils::GetSurfaceBySectionToCope(&a, &b, dirs, end, gap, hint, made, setback);
     for (AcDbSurface* surface : surfaces) delete surface;
     std::vector<std::unique_ptr<AcDb3dSolid>> solids(made.begin(), made.end());
     if (solids.empty()) return -1;
@@ -439,12 +440,12 @@ double copedVolume(VantrelSteelComponent& a, VantrelSteelComponent& b, double ga
     return coped.isNull() ? 0 : trials::kernelVolume(coped.body());
 }
 
-std::unique_ptr<VantrelSteelComponent> risingTeeWall(double slope, int topMode) {
+std::unique_ptr<VantrelSteelComponent> risingTeeWall(double slope, int topMode, double length = 3000) {
     const endcut::Section wall{
         kWallTee,
         {{L"DEPTH", 2000}, {L"WIDTH", 400}, {L"TF", 100}, {L"FLANGELEFTWIDTH", 100}, {L"FLANGERIGHTWIDTH", 100}}};
     const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
-    auto b = endcut::memberOf(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 3000, 0, false);
+    auto b = endcut::memberOf(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * length, 0, false);
     auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
     if (data == nullptr) return nullptr;
     data->setTopOfWall(topMode);
@@ -482,22 +483,188 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallOnARisingPathTakesTheBarDownF
     }
 }
 
-// The wall of the case above, its top 2000 above its path and rising at 30 degrees, and the round bar 100 across
-// coming down along its vertical 800 along it, its end 200 above the path inside the stem: the bar leaves the wall
-// through its upright start face, 800 / tan 30 = 1385.64 above the path along its axis, and the cope should leave the
-// 4200 - 1385.64 of it beyond that face. The lofts laid into sections square to the path from the foot of the start
-// outline reach back past that face to the path's start at every height, and cut the bar back to the top of the stem
-// carried on there, 2000 cos 30 = 1732.05 above the path: 346.41 of bar outside the wall is taken with success. Lofts
-// between the upright chains would follow the body, but their upright end caps would join the cutting surfaces.
-TEST_F(CopeLoftedLineTrials, DISABLED_ACopeBesideARisingWallsUprightStartFaceStopsAtThatFace) {
-    const double slope = kPi / 6, radius = 50;
-    auto b = risingTeeWall(slope, 1);
-    ASSERT_NE(b, nullptr);
-    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), up(-std::sin(slope), 0, std::cos(slope));
-    const AcGePoint3d joined = AcGePoint3d::kOrigin + along * 800 + up * 200;
+// The wall of the case above, its top 2000 above its path, rising or falling at 30 degrees, and a round bar 100 across
+// along its vertical, square to the path, that leaves the wall through one of its upright end faces. The cutter's
+// copy is lengthened by the bar's size, 100, at the end nearer the bar, and the cut runs on to that copy's upright end
+// face grown by the gap, as on a level wall: a plane 100 along the path past the wall's own, which the bar's axis
+// crosses |d + 100| / tan 30 from the path, d being how far along the path the axis lies inside the wall's end at the
+// path (less than 0 past it); the gap moves that crossing 2 gap along the bar. The lofts laid into sections square to
+// the path from the foot of the start outline and the head of the end outline reached on past those faces, to where
+// the section through that foot or head meets the stem's top or foot carried on: the bar 800 along the rising path,
+// coming down to 200 from the path, was cut to the top of the stem, 2000 cos 30 = 1732.05 from the path, losing the
+// 1732.05 - 900 / tan 30 = 173.2 of it that lies beyond the copy's face (346.41 beyond the wall's own) with success.
+TEST_F(CopeLoftedLineTrials, ACopeBesideARisingOrFallingWallsUprightEndFaceStopsAtThatFace) {
+    const double radius = 50, run = 100, tangent = std::tan(kPi / 6);
+    const struct {
+        const char* name;
+        double degrees, at, end;  // the bar's axis at `at` along the path, its end `end` from the path
+        bool down;                // coming down from above the path, else up from below it
+        double inside;            // how far along the path the bar lies inside the face that it leaves by, at the path
+    } cases[] = {{"rising, start face", 30, 800, 200, true, 800},
+                 {"rising, end face", 30, 3500, 1200, false, 3000 - 3500},
+                 {"falling, start face", -30, -500, 1200, false, -500},
+                 {"falling, end face", -30, 2200, 200, true, 3000 - 2200}};
+    for (const auto& c : cases) {
+        const double slope = c.degrees * kPi / 180;
+        auto b = risingTeeWall(slope, 1);
+        ASSERT_NE(b, nullptr);
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), up(-std::sin(slope), 0, std::cos(slope));
+        const AcGeVector3d away = c.down ? up : -up;
+        const AcGePoint3d joined = AcGePoint3d::kOrigin + along * c.at + up * c.end;
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined, joined + away * 4000, 0,
+                                  false);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE(std::string(c.name) + ", gap " + std::to_string(gap));
+            // Where the bar's axis leaves the copy's face grown by the gap, from the path.
+            const double leaves = std::abs(c.inside + run) / tangent + (c.down ? 2 : -2) * gap;
+            const double cut = std::abs(leaves - c.end);
+            EXPECT_NEAR(copedVolume(*a, *b, gap), kPi * radius * radius * (4000 - cut), 1e-3);
+            trials::Trial trial("cope-lofted-line", 0);
+            const trials::Verdict verdict =
+                endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * 2000, away), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        }
+    }
+}
+
+/// A round bar square to the path of a tee wall that rises or falls at 15 to 30 degrees, its top its height above the
+/// path, joined inside the wall beside one of its upright end faces and leaving the wall through that face. The cope
+/// takes the bar from its end to where its axis crosses the plane of the cutter copy's end outline grown by the gap:
+/// the wall's own end face, moved along the path by the bar's size at the end of the wall nearer the bar, where the
+/// copy is lengthened. The face crosses the bar within r / tan slope of its axis's crossing, which lies that far and
+/// more from the bar's end and from the wall's top and foot. The closed form is the bar's volume less that stretch.
+trials::Verdict wallEndCope(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const double height = r.uniform(1800, 3200), length = r.uniform(2000, 4000), flangeWidth = r.uniform(400, 800);
+    const double flange = flangeWidth * r.uniform(0.1, 0.35), stem = flangeWidth - 2 * flange;
+    const double slope = r.uniform(15, 30) * kPi / 180 * (r.chance(0.5) ? 1 : -1), heading = r.uniform(0, 2 * kPi);
+    const double radius = r.uniform(15, std::min(0.4 * stem, 60.0)), gap = r.chance(0.4) ? 0.0 : r.uniform(1, 15);
+    const bool atStart = r.chance(0.5);
+    // Along the bar (+1 along the wall's vertical) its axis leaves the wall through the face.
+    const double outward = (atStart ? 1 : -1) * (slope > 0 ? 1 : -1);
+    const double sine = std::abs(std::sin(slope)), top = height * std::cos(slope), size = 2 * radius;
+    const double spread = radius * std::cos(slope) / sine, farthest = (size * std::cos(slope) + gap) / sine;
+    // Where the axis crosses the wall's own face, from the path, and the bar's end.
+    const double room = top - 2 * spread - farthest - 40;
+    const double crossing = outward > 0 ? r.uniform(spread + 30, spread + 30 + room)
+                                        : r.uniform(farthest + spread + 10, farthest + spread + 10 + room);
+    const double end =
+        outward > 0 ? r.uniform(20, crossing - spread - 10) : r.uniform(crossing + spread + 10, top - 20);
+    const double at = (atStart ? 0 : length) + crossing * std::tan(slope);
+    const double shift = r.uniform(-1, 1) * (stem / 2 - radius - 5);
+    const AcGePoint3d start = r.point(2000);
+
+    const AcGeVector3d level(std::cos(heading), std::sin(heading), 0);
+    const AcGeVector3d along = level * std::cos(slope) + AcGeVector3d::kZAxis * std::sin(slope);
+    const AcGeVector3d up = -level * std::sin(slope) + AcGeVector3d::kZAxis * std::cos(slope);
+    const endcut::Section wall{kWallTee,
+                               {{L"DEPTH", height},
+                                {L"WIDTH", flangeWidth},
+                                {L"TF", 100},
+                                {L"FLANGELEFTWIDTH", flange},
+                                {L"FLANGERIGHTWIDTH", flange}}};
+    auto b = endcut::memberOf(wall, start, start + along * length, 0, false);
+    if (!b) return trials::Verdict::wrong("no wall");
+    auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+    if (data == nullptr) return trials::Verdict::wrong("no wall data");
+    data->setTopOfWall(1);
+    data->setWallTopElevation(height);
+    data->setPosInsertion(1);
+    b->updateSolid();
+    if (!b->getVVertical().normal().isEqualTo(up, AcGeTol())) return trials::Verdict::wrong("the wall's vertical");
+    const AcGeVector3d aside = up.crossProduct(along).normal(), away = up * outward;
+    const AcGePoint3d joined = start + along * at + up * end + aside * shift;
+    // The copy is lengthened at the end of the wall nearer to where the bar's axis meets the path's line.
+    const bool lengthened = (at < length / 2) == atStart;
+    const double leaves = crossing + outward * ((lengthened ? size : 0.0) * std::cos(slope) + gap) / sine;
+    // Long enough that its far half lies clear of the cut, and its middle past the wall's top or foot, so that the
+    // joined end is the one coped.
+    const double cut = outward * (leaves - end);
+    const double barLength = 2 * std::max(cut + spread, outward > 0 ? top - end : end) + 1000;
+    trial.note(
+        "tee wall %.17g high, flange %.17g wide, flanges %.17g, from (%.17g, %.17g, %.17g), slope %.17g, heading "
+        "%.17g, length %.17g",
+        height, flangeWidth, flange, start.x, start.y, start.z, slope, heading, length);
+    trial.note("round bar %.17g across %.17g along, end %.17g from the path, %s, shift %.17g, gap %.17g: cut %.17g",
+               size, at, end, outward > 0 ? "up" : "down", shift, gap, cut);
     auto a =
-        endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined, joined + up * 4000, 0, false);
-    EXPECT_NEAR(copedVolume(*a, *b, 0), kPi * radius * radius * (4200 - 800 / std::tan(slope)), 1e-3);
+        endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", size}}}, joined, joined + away * barLength, 0, false);
+    if (!a) return trials::Verdict::wrong("no bar");
+    const double expected = kPi * radius * radius * (barLength - cut);
+    const double left = copedVolume(*a, *b, gap);
+    if (left < 0) return trials::Verdict::refused("no cope");
+    if (trials::relative(left, expected) > 1e-7)
+        return trials::Verdict::wrong("%.17g left of the bar, expected %.17g", left, expected);
+    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (barLength / 2), away), 0);
+}
+
+TEST_F(CopeLoftedLineTrials, CopesBesideARisingOrFallingWallsUprightEndFacesStopAtThoseFaces) {
+    const trials::Tally tally = trials::run("cope-wall-ends", 12, 30.0, wallEndCope);
+    EXPECT_EQ(tally.wrong, 0);
+}
+
+// A tee wall 3000 long, its top 2000 above its level path along X, and a round bar 100 across coming down at 30 degrees
+// to the vertical in the plane of the path, its end 300 along and 200 up inside the stem, leaving the wall through its
+// start face. The cutter's copy is lengthened by the bar's size, 100, at the start, and the cope takes the bar up to
+// where its axis crosses that copy's start face grown by the gap, x = -100 - gap: (300 + 100 + gap) / sin 30 of it. A
+// setback plays no part in a cope into a tee wall.
+TEST_F(CopeLoftedLineTrials, ACopeBesideALevelWallsEndFaceStopsAtItsCopysFace) {
+    const double radius = 50, tilt = kPi / 6;
+    auto b = risingTeeWall(0, 1);
+    ASSERT_NE(b, nullptr);
+    const AcGeVector3d away(-std::sin(tilt), 0, std::cos(tilt));
+    const AcGePoint3d joined(300, 0, 200);
+    auto a =
+        endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined, joined + away * 4000, 0, false);
+    for (const double gap : {0.0, 5.0}) {
+        for (const double setback : {0.0, 40.0}) {
+            SCOPED_TRACE("gap " + std::to_string(gap) + ", setback " + std::to_string(setback));
+            const double cut = (300 + 100 + gap) / std::sin(tilt);
+            EXPECT_NEAR(copedVolume(*a, *b, gap, AcGeVector3d(), setback), kPi * radius * radius * (4000 - cut), 1e-3);
+        }
+    }
+}
+
+// A tee wall 1500 long, its top 2000 above its path rising at 30 degrees along X, and a round bar 100 across lying
+// along Y with its axis in the wall's upright start face x = 0, 1700 up, its end 50 inside the stem (200 thick about
+// the path) and coming in from the +Y side, coped with a hint toward that side. The bar's line meets the path 850 along
+// it, nearer its end, where the copy is lengthened: at the start the cut stops at the wall's own face grown by the gap.
+// The side cut takes the bar from its end to the stem's face grown by the gap, 150 + gap of it, but only the part of
+// its disc inside x = -gap: a circular segment of area r^2 (pi - acos(gap / r)) + gap sqrt(r^2 - gap^2).
+TEST_F(CopeLoftedLineTrials, AHintedSideCutBesideARisingWallsStartFaceTakesOnlyWhatLiesInsideIt) {
+    const double radius = 50;
+    auto b = risingTeeWall(kPi / 6, 1, 1500);
+    ASSERT_NE(b, nullptr);
+    const AcGePoint3d joined(0, -50, 1700);
+    auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                              joined + AcGeVector3d::kYAxis * 3000, 0, false);
+    for (const double gap : {0.0, 5.0}) {
+        SCOPED_TRACE("gap " + std::to_string(gap));
+        const double segment =
+            radius * radius * (kPi - std::acos(gap / radius)) + gap * std::sqrt(radius * radius - gap * gap);
+        EXPECT_NEAR(copedVolume(*a, *b, gap, AcGeVector3d::kYAxis),
+                    kPi * radius * radius * 3000 - segment * (150 + gap), 1e-3);
+    }
+}
+
+// The wall of the level-top case above, rising at 30 degrees, and a round bar 100 across coming straight down to 1700,
+// its axis 40 behind the upright start face: x from -90 to 10, its last 10 inside the stem, which stands there from
+// x = 0 up to the level top at 2000. The lofts between a level-top wall's upright chains are closed along the wall's
+// vertical, square to the path, so their start cap leans from the top of the copy's start outline (x = -86.6 at 2000)
+// into the wall, x = -86.6 + (2000 - z) tan 30: the bar is cut only above that cap, and the stretch of it inside the
+// stem below z = 1850 (a segment of r^2 acos 0.8 - 40 x 30 = 408.7 mm2 over some 140 of height, about 58,000 mm3)
+// stays inside the wall, handed out with success. Nearer the face the same cut leaves that stretch apart, and the
+// cope is refused. The cope solid should stop at the copy's upright start face, as on a rising top.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeBesideALevelTopRisingWallsStartFaceLeavesNoneOfTheWallInTheBar) {
+    auto b = risingTeeWall(kPi / 6, 0);
+    ASSERT_NE(b, nullptr);
+    const AcGePoint3d end(-40, 0, 1700);
+    auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, end, end + AcGeVector3d::kZAxis * 3000, 0,
+                              false);
+    trials::Trial trial("cope-lofted-line", 0);
+    const trials::Verdict verdict =
+        endcut::judgeCope(trial, *a, *b, 0, AcGePlane(end + AcGeVector3d::kZAxis * 1500, AcGeVector3d::kZAxis), 0);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why;
 }
 
 }  // namespace
