@@ -15,6 +15,9 @@
 #include <random>
 #include <thread>
 
+#include <pthread.h>
+#include <time.h>
+
 namespace trials {
 
 namespace {
@@ -79,8 +82,13 @@ void report(FILE* out, const Trial& trial, const char* what, const std::string& 
 }
 
 /// Ends the program when the trial it watches runs past its bound.
+// Bounds each trial by the processor time of the thread that runs it, so that a trial is judged by its own work and
+// not by how loaded the machine is, and by a few times as much elapsed time, so that a trial that waits forever fails
+// too.
 class Watchdog {
 public:
+    static constexpr double kElapsedPerProcessor = 4;
+
     Watchdog() : thread_([this] { watch(); }) {}
     ~Watchdog() {
         {
@@ -90,13 +98,20 @@ public:
         changed_.notify_all();
         thread_.join();
     }
+    /// Starts the bound of a trial that the calling thread runs.
     void start(const Trial* trial, double seconds) {
+        clockid_t clock{};
+        const bool timed = pthread_getcpuclockid(pthread_self(), &clock) == 0;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             trial_ = trial;
-            deadline_ =
-                std::chrono::steady_clock::now() +
-                std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+            timed_ = timed;
+            clock_ = clock;
+            processorBound_ = seconds;
+            processorStart_ = timed ? processorSeconds(clock) : 0;
+            elapsedDeadline_ = std::chrono::steady_clock::now() +
+                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(seconds * (timed ? kElapsedPerProcessor : 1)));
         }
         changed_.notify_all();
     }
@@ -106,6 +121,12 @@ public:
     }
 
 private:
+    static double processorSeconds(clockid_t clock) {
+        timespec now{};
+        clock_gettime(clock, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+
     void watch() {
         std::unique_lock<std::mutex> lock(mutex_);
         while (!stopping_) {
@@ -113,19 +134,35 @@ private:
                 changed_.wait(lock);
                 continue;
             }
-            if (changed_.wait_until(lock, deadline_) == std::cv_status::timeout && trial_ != nullptr &&
-                std::chrono::steady_clock::now() >= deadline_) {
-                report(stderr, *trial_, "hung", "it ran past its time bound");
-                std::fflush(stderr);
-                std::_Exit(1);
+            const double used = timed_ ? processorSeconds(clock_) - processorStart_ : 0;
+            const auto now = std::chrono::steady_clock::now();
+            if (timed_ && used >= processorBound_) hung("it ran past its time bound of processor time");
+            if (now >= elapsedDeadline_) hung("it ran past its time bound of elapsed time");
+            // Processor time runs no faster than the clock, so the bound cannot pass before the time it has left.
+            auto wake = elapsedDeadline_;
+            if (timed_) {
+                const auto left = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double>(std::max(processorBound_ - used, 1e-3)));
+                wake = std::min(wake, now + left);
             }
+            changed_.wait_until(lock, wake);
         }
+    }
+
+    [[noreturn]] void hung(const char* why) {
+        report(stderr, *trial_, "hung", why);
+        std::fflush(stderr);
+        std::_Exit(1);
     }
 
     std::mutex mutex_;
     std::condition_variable changed_;
     const Trial* trial_ = nullptr;
-    std::chrono::steady_clock::time_point deadline_;
+    bool timed_ = false;
+    clockid_t clock_{};
+    double processorBound_ = 0;
+    double processorStart_ = 0;
+    std::chrono::steady_clock::time_point elapsedDeadline_;
     bool stopping_ = false;
     std::thread thread_;
 };

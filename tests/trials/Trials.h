@@ -82,8 +82,8 @@ struct Tally {
 };
 
 /// Runs the family's trials: `count` of them from the fixed run seed (a sixth under the sanitizers), or as many as
-/// fit in a soak's time from a fresh one. Each trial is bounded by `limitSeconds` (four times that under the
-/// sanitizers). A wrong trial is a test failure naming its family, seed and inputs; refusals are counted and left to
+/// fit in a soak's time from a fresh one. Each trial is bounded by `limitSeconds` of its thread's processor time
+/// (four times that under the sanitizers), and by four times that bound of elapsed time. A wrong trial is a test failure naming its family, seed and inputs; refusals are counted and left to
 /// the caller to judge. Prints the tally.
 Tally run(const char* family, int count, double limitSeconds, const std::function<Verdict(Trial&)>& body);
 
