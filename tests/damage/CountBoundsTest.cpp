@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -18,6 +17,7 @@
 #include "host/curves/AcDbPolyline.h"
 #include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbRecordingFiler.h"
+#include "trials/Trials.h"
 #include "vantrel/assemblies/SteelLandingComponnent.h"
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/sections/BasePlateSection.h"
@@ -298,7 +298,7 @@ TEST(CountLimitsOfPlateRules, AHugePatternIsRefusedAtOnce) {
     EXPECT_EQ(points.length(), 256);
     for (const long count : {17L, static_cast<long>(kMillion), static_cast<long>(kLargestCount)}) {
         SCOPED_TRACE(count);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = trials::threadSeconds();
         EXPECT_EQ(
             DbxUtils::CalculateBoltPatternPointPositions(AcGePoint3d::kOrigin, points, 0.0, count, 10.0, 16, 10.0),
             DbxUtils::kFailure);
@@ -308,7 +308,7 @@ TEST(CountLimitsOfPlateRules, AHugePatternIsRefusedAtOnce) {
             EXPECT_FALSE(DbxUtils::ValidateBasePlate(3000, 3000, static_cast<int>(count), 10, columns, 10, 5, 0, 0, 0,
                                                      0, 0, 0, 0));
         }
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
+        EXPECT_LT(trials::threadSeconds() - start, 0.5);
     }
     EXPECT_TRUE(DbxUtils::ValidateBasePlate(3000, 3000, 16, 10, 16, 10, 5, 0, 0, 0, 0, 0, 0, 0));
 }
@@ -410,11 +410,11 @@ TEST_P(ListCounts, ACountPastTheRecordFailsTheReadAtItsEnd) {
         AcDbRecordingFiler filer(AcDb::kFileFiler, &database_);
         for (const AcDbFilerItem& item : items) filer.append(item);
         std::unique_ptr<AcRxObject> made(object->isA()->create());
-        const auto start = std::chrono::steady_clock::now();
+        const double start = trials::threadSeconds();
         cut::AllocationWatch::start();
         Acad::ErrorStatus status = AcDbObject::cast(made.get())->dwgInFields(&filer);
         tally = cut::AllocationWatch::stop();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds = trials::threadSeconds() - start;
         if (status == Acad::eOk) status = filer.filerStatus();
         return status;
     };

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "host/database/AcDbProxy.h"
 #include "host/database/AcDbRecordingFiler.h"
 #include "host/modeler/AcDbRegion.h"
+#include "trials/Trials.h"
 #include "vantrel/assemblies/ConcreteSlabComponnent.h"
 #include "vantrel/assemblies/GratingComponent.h"
 #include "vantrel/assemblies/SteelDeckingComponnent.h"
@@ -132,11 +132,11 @@ protected:
         AcDbRecordingFiler filer(AcDb::kFileFiler, &database);
         for (std::size_t i = 0; i < count; ++i) filer.append(items[i]);
 
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = trials::threadSeconds();
         cut::AllocationWatch::start();
         const Acad::ErrorStatus status = object->dwgInFields(&filer);
         const cut::AllocationTally tally = cut::AllocationWatch::stop();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double seconds = trials::threadSeconds() - begin;
         measure.slowest = std::max(measure.slowest, seconds);
         if (tally.bytes > measure.mostBytes) measure.mostBytesAt = count;
         measure.mostBytes = std::max(measure.mostBytes, tally.bytes);
@@ -298,10 +298,9 @@ void CutRecord::checkDrawingFile(const AcDbObjectId& id, const std::set<std::siz
         AcDbDatabase read(false);
         acdbHostApplicationServices()->setWorkingDatabase(&read);
         sConvertMode = GetParam().order == Order::kConverted;
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = trials::threadSeconds();
         const Acad::ErrorStatus opened = read.readDwgFile(std::wstring(damaged_.begin(), damaged_.end()).c_str());
-        slowestOpen =
-            std::max(slowestOpen, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        slowestOpen = std::max(slowestOpen, trials::threadSeconds() - begin);
         EXPECT_EQ(opened, Acad::eOk) << read.lastFileError();
         if (opened == Acad::eOk) {
             const bool readable = count + 1 == at.size() || whole.count(count) != 0;

@@ -14,6 +14,7 @@
 #include "host/curves/AcDbLine.h"
 #include "host/graphics/AcGiRecorder.h"
 #include "host/modeler/AcBr.h"
+#include "trials/Trials.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
 
 /// What a member's body is, as far as a failed rebuild must leave it unchanged.
@@ -76,9 +77,9 @@ inline Milliseconds rebuildLimit(Milliseconds sound) {
 
 /// Rebuilds the body and answers what `updateSolid` answered; `took` is the time it took.
 inline bool timedRebuild(VantrelSteelComponent& member, Milliseconds& took) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = trials::threadSeconds();
     const bool built = member.updateSolid();
-    took = std::chrono::steady_clock::now() - start;
+    took = Milliseconds((trials::threadSeconds() - start) * 1e3);
     return built;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 
 #include "Records.h"
@@ -9,6 +8,7 @@
 #include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbDatabase.h"
+#include "trials/Trials.h"
 
 using namespace records;
 
@@ -210,9 +210,9 @@ TEST_F(SectionRecord, CutOrWildRecordsEndWithAStatus) {
     AcDbRecordingFiler filer;
     fill(filer, wild);
     TestBar read(1, 1);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = trials::threadSeconds();
     EXPECT_NE(read.dwgInFields(&filer), Acad::eOk);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(trials::threadSeconds() - start, 1.0);
     EXPECT_LE(read.get_feature_ids().length(), 2);
 }
 

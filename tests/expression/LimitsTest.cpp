@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "ExpressionFixture.h"
 #include "trials/Trials.h"
 
@@ -17,11 +15,11 @@ std::wstring longSum(int terms) {
 
 class Limits : public ExpressionTest {
 protected:
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    double start = trials::threadSeconds();
     // The sanitizers make the engine about 25 times slower, so there the bound is four times as long.
     ~Limits() override {
-        const std::chrono::seconds limit(trials::sanitized() ? 120 : 30);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, limit) << "took too long";
+        const double limit = trials::sanitized() ? 120 : 30;
+        EXPECT_LT(trials::threadSeconds() - start, limit) << "took too long";
     }
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "host/database/AcDbExtents.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
+#include "trials/Trials.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ TEST(SolidReach, ShapesBeyondTheModelsReachAreRefusedPromptlyAndTheBodyKept) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = trials::threadSeconds();
         EXPECT_NE(c.build(), Acad::eOk);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(trials::threadSeconds() - start, 1.0);
         EXPECT_NEAR(volumeOf(solid), before, 1e-9);
     }
     // Just inside the reach a shape is still built.

@@ -232,6 +232,12 @@ void Trial::note(const char* format, ...) {
     va_end(arguments);
 }
 
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 bool sanitized() {
 #if defined(__SANITIZE_ADDRESS__)
     return true;

@@ -83,8 +83,8 @@ struct Tally {
 
 /// Runs the family's trials: `count` of them from the fixed run seed (a sixth under the sanitizers), or as many as
 /// fit in a soak's time from a fresh one. Each trial is bounded by `limitSeconds` of its thread's processor time
-/// (four times that under the sanitizers), and by four times that bound of elapsed time. A wrong trial is a test failure naming its family, seed and inputs; refusals are counted and left to
-/// the caller to judge. Prints the tally.
+/// (four times that under the sanitizers), and by four times that bound of elapsed time. A wrong trial is a test
+/// failure naming its family, seed and inputs; refusals are counted and left to the caller to judge. Prints the tally.
 Tally run(const char* family, int count, double limitSeconds, const std::function<Verdict(Trial&)>& body);
 
 /// A seed at which a family's trial was found wrong, and the verdict it must have now.
@@ -95,6 +95,10 @@ struct FoundSeed {
 
 /// Replays the family's trial at each found seed and expects its verdict, naming the inputs where it differs.
 void expectFound(const char* family, const std::vector<FoundSeed>& cases, const std::function<Verdict(Trial&)>& body);
+
+/// The processor time that the calling thread has used, in seconds. Bounds on how long work takes are set on it, so
+/// that they hold on a loaded machine as on a quiet one.
+double threadSeconds();
 
 /// Whether this build runs under the sanitizers, where everything is several times slower.
 bool sanitized();
