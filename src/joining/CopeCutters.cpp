@@ -80,6 +80,12 @@ void buildCircleOutlines(CopeWork& work) {
 
 namespace {
 
+// A wall's top mode: its top level along its whole run, or its depth above its path.
+constexpr int kLevelTop = 0;
+// The least share of each unit of closing along e that a level-top wall's upright outline keeps: the square of the
+// cosine of its path's slope, 0.01 at about 84 degrees. Closed within a steeper outline, a chain would run off far.
+constexpr double kLeastUprightShare = 0.01;
+
 bool isWall(int type) {
     return type == kWallTee || type == kWallTaperedTee;
 }
@@ -90,13 +96,13 @@ bool isWall(int type) {
 /// outline, along it, to the highest of its end outline. The two chains are laid so into the sections square to the
 /// path there, where the lofts between them must stand to take in the body; on a level path they lie there already.
 /// A wall with a level top is cut level along its whole run, and the lofts between its upright chains follow that top:
-/// its chains are left as they are. The lofts between chains so laid reach past the upright end outlines, by up to the
-/// wall's height times the sine of the slope: where a point was moved, the planes of those outlines are kept in the
-/// work, to cut the lofts back to.
+/// its chains are left as they are, and close within their upright planes. The lofts between chains so laid reach past
+/// the upright end outlines, by up to the wall's height times the sine of the slope: where a point was moved, the
+/// planes of those outlines are kept in the work, to cut the lofts back to.
 void layIntoSections(CopeWork& work, AcArray<AcGePoint3dArray>& chains) {
     const AcDbLine* line = AcDbLine::cast(work.cutterPath);
     auto* data = dynamic_cast<CWallSection*>(work.cutterCopy->get_steel_data_for_read());
-    if (line == nullptr || data == nullptr || data->getTopOfWall() == 0 || chains.length() != 2) return;
+    if (line == nullptr || data == nullptr || data->getTopOfWall() == kLevelTop || chains.length() != 2) return;
     const AcGeVector3d along = (line->endPoint() - line->startPoint()).normal();
     AcGePoint3d ends[2] = {line->startPoint(), line->endPoint()};
     std::vector<AcGePlane> planes;
@@ -294,6 +300,18 @@ double clearOfArcAxis(const CopeWork& work, const std::vector<AcGeMatrix3d>& toS
     return least < farthest ? least : wanted;
 }
 
+/// The normal of the upright planes in which a level-top wall's station chains stand on a line, whatever its slope:
+/// the path's direction, flattened. Zero for any other cutter, whose chains lie in its sections or are laid there.
+AcGeVector3d uprightStationNormal(const CopeWork& work) {
+    const AcDbLine* line = AcDbLine::cast(work.cutterPath);
+    if (line == nullptr || !isWall(work.sectionType)) return {};
+    auto* data = dynamic_cast<CWallSection*>(work.cutterCopy->get_steel_data_for_read());
+    if (data == nullptr || data->getTopOfWall() != kLevelTop) return {};
+    AcGeVector3d flat = line->endPoint() - line->startPoint();
+    flat.z = 0;
+    return flat.normal();
+}
+
 /// The station chains closed across b on the side away from e, and the motions that carry the start section onto
 /// each station's (the identity on a line).
 struct ClosedStations {
@@ -302,7 +320,11 @@ struct ClosedStations {
 };
 
 /// Closes each chain across b on the side away from e by twice b's width or a's size beyond b: beyond the farthest
-/// point of the chains, and for a face chain, which lies on one face alone, beyond b's far face.
+/// point of the chains, and for a face chain, which lies on one face alone, beyond b's far face. A level-top wall's
+/// chains stand in its copy's upright end outlines, which lean off the sections square to a rising or falling path,
+/// and e with them: each closes within its own outline's plane, so that the loft's caps stand in those end faces.
+/// Closed along e, one cap would lean into the wall and leave its stem inside a, the other reach past the wall. On a
+/// path steeper than about 84 degrees, whose outlines hold too little of e, the cope is not made.
 ClosedStations closeStations(CopeWork& work, AcArray<AcGePoint3dArray> stations, const AcGeVector3d& e,
                              bool faceChains) {
     // Past the end of a as well, as the prisms reach: a part of a left beyond would stand detached.
@@ -339,13 +361,20 @@ ClosedStations closeStations(CopeWork& work, AcArray<AcGePoint3dArray> stations,
         for (const AcGePoint3dArray& outline : stationOutlines(work)) reach(outline, toSectionOf(outline));
     }
     back = clearOfArcAxis(work, closed.toStation, stations, unit, back, back - across);
+    const AcGeVector3d upright = curved ? AcGeVector3d() : uprightStationNormal(work);
+    const AcGeVector3d inPlane = unit - upright * unit.dotProduct(upright);
+    const bool leans = std::abs(unit.dotProduct(upright)) > 1e-12;
+    const bool inUpright = leans && inPlane.dotProduct(unit) > kLeastUprightShare;
+    if (leans && !inUpright) work.endsLost = true;
     for (int i = 0; i < stations.length(); ++i) {
         AcGePoint3dArray& station = stations[i];
         if (station.isEmpty()) continue;
         const AcGeMatrix3d& there = closed.toStation[static_cast<size_t>(i)];
         const AcGeMatrix3d toStart = there.inverse();
         const auto closing = [&](const AcGePoint3d& point) {
-            if (!curved) return point + unit * (back - point.asVector().dotProduct(unit));
+            const double toBack = back - point.asVector().dotProduct(unit);
+            if (!curved)
+                return inUpright ? point + inPlane * (toBack / inPlane.dotProduct(unit)) : point + unit * toBack;
             const AcGePoint3d laidBack = toStart * point;
             return there * (laidBack + unit * (back - laidBack.asVector().dotProduct(unit)));
         };

@@ -101,8 +101,8 @@ struct CopeWork {
     bool clearanceLost = false;
     // A chain built gave no cope solid: the others alone would leave b inside a, so the cope hands out nothing.
     bool chainLost = false;
-    // A cope solid could not be cut back to a wall's end planes: it would cut a past the wall, so the cope hands out
-    // nothing.
+    // A cope solid could not be cut back to a wall's end planes, or a level-top wall's chains closed within its
+    // upright end outlines: it would cut a past the wall or leave a inside it, so the cope hands out nothing.
     bool endsLost = false;
     // A stretch of a lofted chain between two stations gave no cope solid: the others stand only where they leave a
     // clear of b, which that stretch may not reach.

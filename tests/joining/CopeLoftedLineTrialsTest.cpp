@@ -528,7 +528,9 @@ TEST_F(CopeLoftedLineTrials, ACopeBesideARisingOrFallingWallsUprightEndFaceStops
 }
 
 /// A round bar square to the path of a tee wall that rises or falls at 15 to 30 degrees, its top its height above the
-/// path, joined inside the wall beside one of its upright end faces and leaving the wall through that face. The cope
+/// path or, on a rising path, level at its height above the end, joined inside the wall beside one of its upright end
+/// faces and leaving the wall through that face. Inside the wall near either face a level top lies no nearer the path
+/// than a top at that face's height above it would, and the bar keeps below it. The cope
 /// takes the bar from its end to where its axis crosses the plane of the cutter copy's end outline grown by the gap:
 /// the wall's own end face, moved along the path by the bar's size at the end of the wall nearer the bar, where the
 /// copy is lengthened. The face crosses the bar within r / tan slope of its axis's crossing, which lies that far and
@@ -553,12 +555,15 @@ trials::Verdict wallEndCope(trials::Trial& trial) {
     const double at = (atStart ? 0 : length) + crossing * std::tan(slope);
     const double shift = r.uniform(-1, 1) * (stem / 2 - radius - 5);
     const AcGePoint3d start = r.point(2000);
+    const bool levelTop = slope > 0 && r.chance(0.5);
 
     const AcGeVector3d level(std::cos(heading), std::sin(heading), 0);
     const AcGeVector3d along = level * std::cos(slope) + AcGeVector3d::kZAxis * std::sin(slope);
     const AcGeVector3d up = -level * std::sin(slope) + AcGeVector3d::kZAxis * std::cos(slope);
+    // A level top lies the wall's height above the path's end, and higher above its start.
+    const double depth = levelTop ? height + length * sine : height;
     const endcut::Section wall{kWallTee,
-                               {{L"DEPTH", height},
+                               {{L"DEPTH", depth},
                                 {L"WIDTH", flangeWidth},
                                 {L"TF", 100},
                                 {L"FLANGELEFTWIDTH", flange},
@@ -567,8 +572,8 @@ trials::Verdict wallEndCope(trials::Trial& trial) {
     if (!b) return trials::Verdict::wrong("no wall");
     auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
     if (data == nullptr) return trials::Verdict::wrong("no wall data");
-    data->setTopOfWall(1);
-    data->setWallTopElevation(height);
+    data->setTopOfWall(levelTop ? 0 : 1);
+    data->setWallTopElevation(levelTop ? start.z + depth : height);
     data->setPosInsertion(1);
     b->updateSolid();
     if (!b->getVVertical().normal().isEqualTo(up, AcGeTol())) return trials::Verdict::wrong("the wall's vertical");
@@ -583,8 +588,8 @@ trials::Verdict wallEndCope(trials::Trial& trial) {
     const double barLength = 2 * std::max(cut + spread, outward > 0 ? top - end : end) + 1000;
     trial.note(
         "tee wall %.17g high, flange %.17g wide, flanges %.17g, from (%.17g, %.17g, %.17g), slope %.17g, heading "
-        "%.17g, length %.17g",
-        height, flangeWidth, flange, start.x, start.y, start.z, slope, heading, length);
+        "%.17g, length %.17g, %s top",
+        height, flangeWidth, flange, start.x, start.y, start.z, slope, heading, length, levelTop ? "level" : "sloping");
     trial.note("round bar %.17g across %.17g along, end %.17g from the path, %s, shift %.17g, gap %.17g: cut %.17g",
                size, at, end, outward > 0 ? "up" : "down", shift, gap, cut);
     auto a =
@@ -599,7 +604,7 @@ trials::Verdict wallEndCope(trials::Trial& trial) {
 }
 
 TEST_F(CopeLoftedLineTrials, CopesBesideARisingOrFallingWallsUprightEndFacesStopAtThoseFaces) {
-    const trials::Tally tally = trials::run("cope-wall-ends", 12, 30.0, wallEndCope);
+    const trials::Tally tally = trials::run("cope-wall-ends", 20, 30.0, wallEndCope);
     EXPECT_EQ(tally.wrong, 0);
 }
 
@@ -647,24 +652,40 @@ TEST_F(CopeLoftedLineTrials, AHintedSideCutBesideARisingWallsStartFaceTakesOnlyW
     }
 }
 
-// The wall of the level-top case above, rising at 30 degrees, and a round bar 100 across coming straight down to 1700,
-// its axis 40 behind the upright start face: x from -90 to 10, its last 10 inside the stem, which stands there from
-// x = 0 up to the level top at 2000. The lofts between a level-top wall's upright chains are closed along the wall's
-// vertical, square to the path, so their start cap leans from the top of the copy's start outline (x = -86.6 at 2000)
-// into the wall, x = -86.6 + (2000 - z) tan 30: the bar is cut only above that cap, and the stretch of it inside the
-// stem below z = 1850 (a segment of r^2 acos 0.8 - 40 x 30 = 408.7 mm2 over some 140 of height, about 58,000 mm3)
-// stays inside the wall, handed out with success. Nearer the face the same cut leaves that stretch apart, and the
-// cope is refused. The cope solid should stop at the copy's upright start face, as on a rising top.
-TEST_F(CopeLoftedLineTrials, DISABLED_ACopeBesideALevelTopRisingWallsStartFaceLeavesNoneOfTheWallInTheBar) {
-    auto b = risingTeeWall(kPi / 6, 0);
-    ASSERT_NE(b, nullptr);
-    const AcGePoint3d end(-40, 0, 1700);
-    auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, end, end + AcGeVector3d::kZAxis * 3000, 0,
-                              false);
-    trials::Trial trial("cope-lofted-line", 0);
-    const trials::Verdict verdict =
-        endcut::judgeCope(trial, *a, *b, 0, AcGePlane(end + AcGeVector3d::kZAxis * 1500, AcGeVector3d::kZAxis), 0);
-    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why;
+// The wall of the level-top case above, rising at 30 degrees, 3000 long, and a round bar 100 across coming straight
+// down to 1700 beside one of its upright end faces, its axis 40 outside the wall: x from -90 to 10 at the start face
+// x = 0, its last 10 inside the stem, which stands there up to the level top at 2000. The cutter's copy is lengthened
+// by the bar's size, 100 along the path, at that end, and the cope takes the bar from its end up to the top grown by
+// the gap, 300 + gap of it, but only the part of its disc inside the copy's face grown by the gap, a chord
+// c = 100 cos 30 + gap - 40 from its axis: all but a circular segment of area r^2 acos(c / r) - c sqrt(r^2 - c^2).
+// The lofts between a level-top wall's upright chains were closed along the wall's vertical, square to the path, so
+// that the start cap leaned from the top of the copy's start outline into the wall by (2000 - z) tan 30 and the end
+// cap out past the end: beside the start the stretch of the bar inside the stem below z = 1850 (a segment of
+// r^2 acos 0.8 - 40 x 30 = 408.7 mm2 over some 140 of height, about 58,000 mm3) stayed inside the wall, handed out
+// with success, and beside the end the cope took the bar's whole disc past the copy's face.
+TEST_F(CopeLoftedLineTrials, ACopeBesideALevelTopRisingWallsEndFaceStopsAtItsCopysFace) {
+    const double radius = 50, length = 3000, reach = 100 * std::cos(kPi / 6);
+    for (const bool atStart : {true, false}) {
+        auto b = risingTeeWall(kPi / 6, 0, length);
+        ASSERT_NE(b, nullptr);
+        const double face = atStart ? 0 : length * std::cos(kPi / 6);
+        const AcGePoint3d end(atStart ? face - 40 : face + 40, 0, 1700);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                  end + AcGeVector3d::kZAxis * 3000, 0, false);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE(std::string(atStart ? "start" : "end") + " face, gap " + std::to_string(gap));
+            const double chord = reach + gap - 40;
+            const double segment = chord < radius ? radius * radius * std::acos(chord / radius) -
+                                                        chord * std::sqrt(radius * radius - chord * chord)
+                                                  : 0.0;
+            EXPECT_NEAR(copedVolume(*a, *b, gap),
+                        kPi * radius * radius * 3000 - (kPi * radius * radius - segment) * (300 + gap), 1e-3);
+            trials::Trial trial("cope-lofted-line", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(end + AcGeVector3d::kZAxis * 1500, AcGeVector3d::kZAxis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        }
+    }
 }
 
 }  // namespace
