@@ -818,10 +818,11 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
 }
 
 // A ring of radii 0.821 and 0.744 on a 3-D polyline of four lines turning 0.001, 0.001 and 2.603 rad, the section at
-// the first corner: refused, as the sewn body, of the right volume, is judged against the sum of the pieces' own
-// volumes, each short by some 1.5e-7 of itself: the kernel's cut a thousandth of a radian off square leaves circles,
-// not the ellipses, as the curves of the mitre faces' boundaries in their plane. Kept disabled until it does not.
-TEST(SweepTrials, DISABLED_FoundCasesRingOnAThousandthOfARadian) {
+// the first corner: refused, as the sewn body, of the right volume, was judged against the sum of the pieces' own
+// volumes, each short by some 1.5e-7 of itself: scaled back after their mitres were cut enlarged, they were bounded
+// in the mitre plane by circles where their outlines are ellipses whose radii part by less than the kernel's
+// tolerance.
+TEST(SweepTrials, FoundCasesRingOnAThousandthOfARadian) {
     for (const uint64_t seed : {0xf074091f7b2f71cbull}) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
