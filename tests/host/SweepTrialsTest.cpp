@@ -830,6 +830,16 @@ TEST(SweepTrials, FoundCasesRingOnAThousandthOfARadian) {
     }
 }
 
+// A plus 11.2 across on a polyline of a line, an arc, two lines and an arc, its first corner a hair short of what
+// counts as tangent and its second a hair past it, its last 1.09 rad: swept into a body of the right volume, which
+// cleaning then fails on, the kernel throwing while it is cleaned, so that the body stays as it was. Kept
+// disabled until such a body cleans.
+TEST(SweepTrials, DISABLED_FoundCasesPlusOnHairCornersIsCleaned) {
+    trials::Trial trial("sweep", 0xf0637b14622b3f8bull);
+    const trials::Verdict verdict = bodytrials::sweepTrial(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
 // Round sections on 3-D polylines of lines whose corners turn a hair from what counts as tangent: a ring whose
 // second corner turns 1.0000001e-9 rad, just past it, and a bar whose corners turn 1e-6 rad and 9.999999989e-10
 // rad, just short of it. With the mitres cut on the pieces enlarged a thousand times, the ring's two pieces there did
