@@ -205,10 +205,10 @@ bool isValid(const TopoDS_Shape& body);
 
 /// Rigid motions move by location; mirrors copy the body with its orientation put right; uniform scaling copies.
 Acad::ErrorStatus transform(const TopoDS_Shape& body, const gp_Trsf& motion, TopoDS_Shape& result);
-/// A copy of the body moved by the motion, which may scale or mirror it; throws where the kernel fails. The kernel's
-/// copy makes the curve in a plane of an ellipse whose radii come out less than its tolerance apart a circle of the
-/// larger radius, so that the face bounds a hair more or less than its edges do: such a curve is made again from
-/// the edge's own ellipse.
+/// A copy of the body moved by the motion, which may scale or mirror it; throws where the kernel fails. Where an
+/// ellipse's radii come out less than the kernel's tolerance apart, the kernel's copy makes its curve in a planar
+/// face a circle of the larger radius, so that the face bounds a hair more or less than its edges do: such curves
+/// are made again from the edge's own ellipse.
 TopoDS_Shape transformedCopy(const TopoDS_Shape& body, const gp_Trsf& motion);
 
 /// The body as bytes and back. An empty body is an empty string.
