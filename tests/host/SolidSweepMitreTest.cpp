@@ -341,25 +341,33 @@ TEST(SolidSweepMitre, ARoundBarOffItsPathStandsOnTheLegItIsSquareToAfterAHairOfA
     EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-8);
 }
 
-// A ring of radii 0.8 and 0.75 on two legs of 10, the second turned a thousandth of a radian in the XY plane: the
-// wedges cancel, and the body is the ring's area times 20. The body sewn from the two pieces has that volume, but the
-// kernel's cut ends each piece in the mitre plane with ellipses whose curves in that plane's face are, for one of
-// them, circles: the face comes out 7.8e-7 short of the ring's area over the cosine of the half turn, each piece some
-// 1.5e-7 short of the ring's area times its leg, and the sewn body, judged against the short sum of the pieces, is
-// refused. Kept disabled until the pieces' mitre faces carry their ellipses' own curves.
-TEST(SolidSweepMitre, DISABLED_ARingOnAThousandthOfARadianKeepsItsVolume) {
-    const double corner = 1e-3;
-    const std::vector<AcGePoint3d> vertices = {
-        {0, 0, 0}, {10, 0, 0}, {10 + 10 * std::cos(corner), 10 * std::sin(corner), 0}};
-    AcGePoint3dArray points;
-    for (const AcGePoint3d& vertex : vertices) points.append(vertex);
-    AcDb3dPolyline path(AcDb::k3dSimplePoly, points, false);
-    auto ring = trials::makeRegion(trials::ring(0.8, 0.75), {vertices[0], {0, 1, 0}, {0, 0, 1}});
-    ASSERT_NE(ring, nullptr);
-    AcDb3dSolid solid;
-    AcDbSweepOptions options;
-    ASSERT_EQ(solid.createSweptSolid(ring.get(), &path, options), Acad::eOk);
-    EXPECT_TRUE(trials::kernelValid(solid.body()));
-    const double expected = kPi * (0.8 * 0.8 - 0.75 * 0.75) * 20;
-    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
+// Round sections on two legs of 10, the second turned a hair in the XY plane: the wedges cancel, and the body is the
+// section's area times 20. A ring of radii 0.8 and 0.75 turned a thousandth of a radian: the body sewn from the two
+// pieces had that volume, but each piece, cut enlarged and scaled back, ended in the mitre plane in ellipses of which
+// the inner one, its radii parting by 9.4e-8, was bounded in that plane's face by a circle: the face came out 9e-7
+// short of the ring's area over the cosine of the half turn, each piece some 1.5e-7 short of the ring's area times
+// its leg, and the sewn body, judged against the short sum of the pieces, was refused. So were a bar 0.2 across
+// turned 2.7e-3 rad, whose ellipse's radii there part by 9.1e-8, and a ring of radii 2 and 1.95 turned 6.35e-4 rad,
+// whose inner ellipse's radii part by 9.8e-8 and whose outer one's by 1.01e-7.
+TEST(SolidSweepMitre, RoundSectionsOnAThousandthOfARadianKeepTheirVolume) {
+    const struct {
+        double radius, inner, corner;
+    } cases[] = {{0.8, 0.75, 1e-3}, {0.1, 0, 2.7e-3}, {2.0, 1.95, 6.35e-4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.radius << " " << c.inner << " " << c.corner);
+        const std::vector<AcGePoint3d> vertices = {
+            {0, 0, 0}, {10, 0, 0}, {10 + 10 * std::cos(c.corner), 10 * std::sin(c.corner), 0}};
+        AcGePoint3dArray points;
+        for (const AcGePoint3d& vertex : vertices) points.append(vertex);
+        AcDb3dPolyline path(AcDb::k3dSimplePoly, points, false);
+        const trials::Outline outline = c.inner > 0 ? trials::ring(c.radius, c.inner) : trials::circle(c.radius);
+        auto section = trials::makeRegion(outline, {vertices[0], {0, 1, 0}, {0, 0, 1}});
+        ASSERT_NE(section, nullptr);
+        AcDb3dSolid solid;
+        AcDbSweepOptions options;
+        ASSERT_EQ(solid.createSweptSolid(section.get(), &path, options), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        const double expected = kPi * (c.radius * c.radius - c.inner * c.inner) * 20;
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
+    }
 }

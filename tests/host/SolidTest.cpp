@@ -21,6 +21,7 @@
 #include "host/modeler/AcDbBody.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSurface.h"
+#include "trials/KernelCheck.h"
 
 namespace {
 
@@ -244,6 +245,27 @@ TEST(Solid, MotionsKeepTheVolumePositiveAndNonUniformScalingFails) {
     stretch(0, 0) = 2;
     EXPECT_EQ(solid->transformBy(stretch), Acad::eCannotScaleNonUniformly);
     expectRelative(volumeOf(*solid), 6);
+}
+
+// A round bar 1.6 across and 10 long, cut through its middle 5e-4 rad off square, so that the cut face is bounded
+// by an ellipse whose radii part by 1e-7, then halved: the kernel's scaled copy bounded that face in its plane by
+// a circle, so that the half came out 2.1e-8 of itself large, and 1.1e-5 large worked out about a point a thousand
+// off. Scaled, each volume is an eighth of the unscaled body's about the point halved, and the half is the bar's
+// area times 5, an eighth of it.
+TEST(Solid, ScalingKeepsTheEllipseThatBoundsAFlatFace) {
+    AcDb3dSolid bar;
+    ASSERT_EQ(bar.createFrustum(10, 0.8, 0.8, 0.8), Acad::eOk);
+    const double tilt = 5e-4;
+    AcDb3dSolid* other = nullptr;
+    ASSERT_EQ(bar.getSlice(AcGePlane({0, 0, 0}, {std::sin(tilt), 0, std::cos(tilt)}), false, other), Acad::eOk);
+    const double near = trials::kernelVolumeAbout(bar.body(), 0, 0, 2.5);
+    const double far = trials::kernelVolumeAbout(bar.body(), 1200, -960, 1280);
+    ASSERT_EQ(bar.transformBy(AcGeMatrix3d::scaling(0.5, {0, 0, 0})), Acad::eOk);
+    const double expected = kPi * 0.8 * 0.8 * 5 / 8;
+    EXPECT_NEAR(trials::kernelVolumeAbout(bar.body(), 0, 0, 1.25), expected, 1e-9 * expected);
+    EXPECT_NEAR(trials::kernelVolumeAbout(bar.body(), 0, 0, 1.25), near / 8, 1e-10 * expected);
+    EXPECT_NEAR(trials::kernelVolumeAbout(bar.body(), 600, -480, 640), far / 8, 1e-10 * expected);
+    EXPECT_TRUE(trials::kernelValid(bar.body()));
 }
 
 TEST(Solid, BodySurvivesFilingAndADamagedBodyIsRefused) {

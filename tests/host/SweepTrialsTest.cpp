@@ -818,15 +818,26 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
 }
 
 // A ring of radii 0.821 and 0.744 on a 3-D polyline of four lines turning 0.001, 0.001 and 2.603 rad, the section at
-// the first corner: refused, as the sewn body, of the right volume, is judged against the sum of the pieces' own
-// volumes, each short by some 1.5e-7 of itself: the kernel's cut a thousandth of a radian off square leaves circles,
-// not the ellipses, as the curves of the mitre faces' boundaries in their plane. Kept disabled until it does not.
-TEST(SweepTrials, DISABLED_FoundCasesRingOnAThousandthOfARadian) {
+// the first corner: refused, as the sewn body, of the right volume, was judged against the sum of the pieces' own
+// volumes, each short by some 1.5e-7 of itself: scaled back after their mitres were cut enlarged, they were bounded
+// in the mitre plane by circles where their outlines are ellipses whose radii part by less than the kernel's
+// tolerance.
+TEST(SweepTrials, FoundCasesRingOnAThousandthOfARadian) {
     for (const uint64_t seed : {0xf074091f7b2f71cbull}) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+// A plus 11.2 across on a polyline of a line, an arc, two lines and an arc, its first corner a hair short of what
+// counts as tangent and its second a hair past it, its last 1.09 rad: swept into a body of the right volume, which
+// cleaning then fails on, the kernel throwing while it is cleaned, so that the body stays as it was. Kept
+// disabled until such a body cleans.
+TEST(SweepTrials, DISABLED_FoundCasesPlusOnHairCornersIsCleaned) {
+    trials::Trial trial("sweep", 0xf0637b14622b3f8bull);
+    const trials::Verdict verdict = bodytrials::sweepTrial(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
 // Round sections on 3-D polylines of lines whose corners turn a hair from what counts as tangent: a ring whose

@@ -205,6 +205,11 @@ bool isValid(const TopoDS_Shape& body);
 
 /// Rigid motions move by location; mirrors copy the body with its orientation put right; uniform scaling copies.
 Acad::ErrorStatus transform(const TopoDS_Shape& body, const gp_Trsf& motion, TopoDS_Shape& result);
+/// A copy of the body moved by the motion, which may scale or mirror it; throws where the kernel fails. Where an
+/// ellipse's radii come out less than the kernel's tolerance apart, the kernel's copy makes its curve in a planar
+/// face a circle of the larger radius, so that the face bounds a hair more or less than its edges do: such curves
+/// are made again from the edge's own ellipse.
+TopoDS_Shape transformedCopy(const TopoDS_Shape& body, const gp_Trsf& motion);
 
 /// The body as bytes and back. An empty body is an empty string.
 std::string toBytes(const TopoDS_Shape& body);

@@ -17,7 +17,6 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepClass_FaceClassifier.hxx>
@@ -2340,8 +2339,7 @@ Acad::ErrorStatus transform(const TopoDS_Shape& body, const gp_Trsf& motion, Top
     }
     return guarded([&] {
         const bool rigid = std::abs(motion.ScaleFactor() - 1.0) < 1e-12;
-        result =
-            rigid ? body.Moved(TopLoc_Location(motion)) : BRepBuilderAPI_Transform(body, motion, Standard_True).Shape();
+        result = rigid ? body.Moved(TopLoc_Location(motion)) : transformedCopy(body, motion);
         return result.IsNull() ? Acad::eGeneralModelingFailure : Acad::eOk;
     });
 }

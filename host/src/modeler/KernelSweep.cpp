@@ -11,7 +11,6 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
-#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
@@ -277,11 +276,11 @@ bool trimmedAway(const TopoDS_Shape& body, const gp_Pnt& at, const gp_Dir& beyon
 }
 
 /// The body scaled by the factor about the point, its geometry kept exact: a uniform scale maps lines, planes,
-/// circles and cylinders onto their own kinds, and the edges' tolerances with them.
+/// circles, ellipses and cylinders onto their own kinds, and the edges' tolerances with them.
 TopoDS_Shape scaledAbout(const TopoDS_Shape& body, const gp_Pnt& about, double factor) {
     gp_Trsf scale;
     scale.SetScale(about, factor);
-    return BRepBuilderAPI_Transform(body, scale, Standard_True).Shape();
+    return transformedCopy(body, scale);
 }
 
 /// How far from the origin a piece may be enlarged to: doubles there are spaced at a seventh of the kernel's
