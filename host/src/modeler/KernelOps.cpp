@@ -2258,9 +2258,9 @@ TopoDS_Shape offsetPiece(const TopoDS_Shape& piece, const std::vector<gp_Pln>& j
 
 /// A body swept along lines and arcs that meet tangent, cut into its pieces at the joints, each piece's outline
 /// offset in its plane and carried along the piece again, the ends in the joints kept where they are and the free
-/// ends moved, and the pieces united: they meet in the joints in the same offset outline. The kernel's join fails
-/// on turned faces whose axis does not lie along one of the world's, such as those of an arc in a tilted plane.
-/// Null where the body is no such chain.
+/// ends moved, and the pieces united: they meet in the joints in the same offset outline. The kernel's join can
+/// answer no body for faces turned about an axis along none of the world's, as an arc's in a tilted plane, even for
+/// a rectangle, and grinds for seconds before it does. Null where the body is no such chain.
 TopoDS_Shape offsetChain(const TopoDS_Shape& body, double distance) {
     const std::vector<gp_Pln> joints = chainJoints(body);
     if (joints.empty()) return {};
@@ -2353,6 +2353,7 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
         };
         TopoDS_Shape made = rebuilt();
         bool right = rightBody(made);
+        // A sweep along a run and an arc that meet tangent is rebuilt the same way, piece by piece.
         if (!right) {
             try {
                 made = offsetChain(body, distance);
