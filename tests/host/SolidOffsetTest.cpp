@@ -9,6 +9,8 @@
 
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbPolyline.h"
+#include "host/geometry/AcGePoint2d.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
@@ -164,6 +166,76 @@ double mitredArea(const std::vector<trials::Point2>& corners, double d) {
         turns += std::tan(phi / 2);
     }
     return area / 2 + perimeter * d + d * d * turns;
+}
+
+// A rectangle 90 by 300, turned 16 degrees from the bend's plane, centred on a path in a tilted plane that runs
+// 3000 straight and on, tangent, into an arc of radius 3000 through half a radian, or the other way round. Its
+// outline grows to p x q = (90 + 2d) x (300 + 2d) and is carried along the path again: A (3000 + d) along the run
+// and A 3000 / 2 along the arc by Pappus, with A = p q. The run's free end moves by d; the arc's turns on (or stops
+// short) at distance rho from the axis by asin(|d| / rho), which adds (or takes) the integral of
+// rho asin(|d| / rho) over the outline. Across the bend the turned rectangle spreads its area over a trapezoid:
+// flat within |c1 - c2| of the path and down to nothing at c1 + c2, c1 = p/2 cos 16 and c2 = q/2 sin 16; the
+// integral is taken over it by Simpson's rule. These were refused: the kernel's join gave no body for faces turned
+// about an axis along none of the world's.
+TEST(SolidOffset, ARunAndAnArcInATiltedPlaneGrowToTheirOffsetOutline) {
+    const AcGeVector3d normal = AcGeVector3d(0.26905, -0.06247, 0.96110).normal();
+    const double radius = 3000, turn = 0.5, run = 3000, width = 90, height = 300, tilt = 16 * kPi / 180;
+    const AcGePoint2d arcEnd(radius * std::sin(turn), radius * (1 - std::cos(turn)));
+    for (const bool arcFirst : {false, true}) {
+        for (const double distance : {5.0, -5.0}) {
+            SCOPED_TRACE(std::string(arcFirst ? "arc first" : "run first") + ", " + std::to_string(distance));
+            AcDbPolyline path;
+            path.setNormal(normal);
+            if (arcFirst) {
+                path.addVertexAt(0, AcGePoint2d(0, 0), std::tan(turn / 4));
+                path.addVertexAt(1, arcEnd);
+                path.addVertexAt(2, AcGePoint2d(arcEnd.x + run * std::cos(turn), arcEnd.y + run * std::sin(turn)));
+            } else {
+                path.addVertexAt(0, AcGePoint2d(-run, 0));
+                path.addVertexAt(1, AcGePoint2d(0, 0), std::tan(turn / 4));
+                path.addVertexAt(2, arcEnd);
+            }
+            AcGePoint3d start;
+            AcGeVector3d tangent;
+            ASSERT_EQ(path.getStartPoint(start), Acad::eOk);
+            ASSERT_EQ(path.getFirstDeriv(0.0, tangent), Acad::eOk);
+            const AcGeVector3d across = normal.crossProduct(tangent).normal();
+            const AcGeVector3d x = across * std::cos(tilt) + normal * std::sin(tilt);
+            const AcGeVector3d y = normal * std::cos(tilt) - across * std::sin(tilt);
+            const auto region = trials::makeRegion(trials::rectangle(width, height).centred(), {start, x, y});
+            ASSERT_NE(region, nullptr);
+            AcDb3dSolid solid;
+            ASSERT_EQ(solid.extrudeAlongPath(region.get(), &path), Acad::eOk);
+            const Acad::ErrorStatus status = solid.offsetBody(distance);
+            EXPECT_EQ(status, Acad::eOk);
+            if (status != Acad::eOk) continue;
+            const double e = std::abs(distance), p = width + 2 * distance, q = height + 2 * distance;
+            const double c1 = p / 2 * std::cos(tilt), c2 = q / 2 * std::sin(tilt);
+            const double flat = std::abs(c1 - c2), reach = c1 + c2, level = p * q / (2 * std::max(c1, c2));
+            const auto spread = [&](double s) {
+                return std::abs(s) <= flat ? level : level * (reach - std::abs(s)) / (reach - flat);
+            };
+            const auto integrand = [&](double s) {
+                const double rho = radius + s;
+                return rho * std::asin(e / rho) * spread(s);
+            };
+            // Simpson's rule on each piece where the spread is linear.
+            double ends = 0;
+            const double knots[] = {-reach, -flat, flat, reach};
+            for (int k = 0; k < 3; ++k) {
+                const int steps = 2000;
+                const double h = (knots[k + 1] - knots[k]) / steps;
+                double sum = integrand(knots[k]) + integrand(knots[k + 1]);
+                for (int i = 1; i < steps; ++i) sum += integrand(knots[k] + i * h) * (i % 2 == 1 ? 4 : 2);
+                ends += sum * h / 3;
+            }
+            const double area = p * q;
+            const double expected = area * (run + distance) + area * radius * turn + std::copysign(ends, distance);
+            EXPECT_TRUE(trials::kernelValid(solid.body()));
+            EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-7 * expected);
+        }
+    }
 }
 
 // Points of 20 and 36 degrees, whose mitres reach 5.8 and 3.2 distances past them, and a notch of 20 degrees: each

@@ -317,10 +317,10 @@ TEST_F(CopeCurvedTrials, ASetbackCopeIntoAChannelOnARunAndAnArcKeepsTheSetbackWh
     }
 }
 
-// Not made yet: in a tilted plane, with a gap, with or without a setback, no cope solid comes out wherever the beam
-// meets the path, even on the run short of the arc, though the same path level is coped with the same gaps and the
-// tilted one without a gap. Why the cope hands out nothing there is not yet known.
-TEST_F(CopeCurvedTrials, DISABLED_ACopeWithAGapIntoAChannelOnATiltedRunAndArcIsMade) {
+// In a tilted plane, with a gap, with or without a setback, the beam is coped wherever it meets the path. No cope
+// solid came out: the modeler could not grow the channel, nor the cutting bodies swept along its path, by the gap,
+// the kernel's offset failing on faces turned about the arc's tilted axis.
+TEST_F(CopeCurvedTrials, ACopeWithAGapIntoAChannelOnATiltedRunAndArcIsMade) {
     const AcGeVector3d tilted = AcGeVector3d(0.26905, -0.06247, 0.96110).normal();
     const struct { double gap, setback; } spacings[] = {{5, 0}, {5, 10}, {10, 3}};
     for (const auto& spacing : spacings) {

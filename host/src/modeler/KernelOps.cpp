@@ -1395,8 +1395,10 @@ bool holdsEveryFace(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original
     return true;
 }
 
-/// A body that is one planar face moved along a straight line, as that face and that move; false otherwise.
-bool asPrism(const TopoDS_Shape& body, TopoDS_Face& base, gp_Vec& along) {
+/// A body that is one planar face moved along a straight line, as that face and that move; false otherwise. Where
+/// a direction is given, only a move along it counts: a box is a prism three ways.
+bool asPrism(const TopoDS_Shape& body, TopoDS_Face& base, gp_Vec& along,
+             const std::optional<gp_Dir>& direction = std::nullopt) {
     if (TopExp_Explorer(body, TopAbs_SOLID).More() == false) return false;
     std::vector<TopoDS_Face> planar;
     for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
@@ -1409,6 +1411,7 @@ bool asPrism(const TopoDS_Shape& body, TopoDS_Face& base, gp_Vec& along) {
             facePlane(planar[i], a);
             facePlane(planar[j], b);
             if (!a.Axis().Direction().IsOpposite(b.Axis().Direction(), 1e-9)) continue;
+            if (direction && !a.Axis().Direction().IsParallel(*direction, 1e-9)) continue;
             GProp_GProps pa, pb;
             BRepGProp::SurfaceProperties(planar[i], pa);
             BRepGProp::SurfaceProperties(planar[j], pb);
@@ -1598,14 +1601,21 @@ TopoDS_Shape offsetOutline(const TopoDS_Face& base, double distance) {
     return holed;
 }
 
-/// A prism's outline offset in its plane, extruded again over its length grown at both ends.
-TopoDS_Shape offsetPrism(const TopoDS_Face& base, const gp_Vec& along, double distance) {
+/// Which ends of a body an offset moves along their normals: a free end moves, and one where the body runs on into
+/// the next piece of a chain stays in its plane.
+struct MovedEnds {
+    bool start = true;
+    bool end = true;
+};
+
+/// A prism's outline offset in its plane, extruded again over its length grown at its moved ends.
+TopoDS_Shape offsetPrism(const TopoDS_Face& base, const gp_Vec& along, double distance, MovedEnds ends = {}) {
     const TopoDS_Shape faces = offsetOutline(base, distance);
     if (faces.IsNull()) return {};
     const gp_Vec unit = along.Normalized();
     gp_Trsf back;
-    back.SetTranslation(-unit * distance);
-    const double length = along.Magnitude() + 2 * distance;
+    back.SetTranslation(-unit * (ends.start ? distance : 0));
+    const double length = along.Magnitude() + (ends.start ? distance : 0) + (ends.end ? distance : 0);
     if (length <= kPointTolerance) return {};
     return BRepPrimAPI_MakePrism(faces.Moved(TopLoc_Location(back)), unit * length).Shape();
 }
@@ -1966,11 +1976,11 @@ TopoDS_Shape withRefittedPlaneTorusEdges(const TopoDS_Shape& body) {
     return BRepCheck_Analyzer(copy).IsValid() ? copy : body;
 }
 
-/// A turned body's outline offset in its plane and turned again, its ends moved along their normals: outward, the
-/// turned faces run on past the old ends until they meet the moved ones; inward, the moved ends cut them short. The
-/// cut at each end is kept to a wedge about that end, so that a body of more than half a turn keeps its far side.
+/// A turned body's outline offset in its plane and turned again, its moved ends moved along their normals: outward,
+/// the turned faces run on past the old ends until they meet the moved ones; inward, the moved ends cut them short.
+/// The cut at each end is kept to a wedge about that end, so that a body of more than half a turn keeps its far side.
 /// Null where the outline reaches the axis or the ends would meet.
-TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance) {
+TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance, MovedEnds ends = {}) {
     const TopoDS_Shape section = offsetOutline(revolved.base, distance);
     if (section.IsNull()) return {};
     const gp_Ax1& axis = revolved.axis;
@@ -1983,17 +1993,20 @@ TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance) {
     const double nearest = toAxis.Value(), angle = revolved.angle;
     const double runOn = distance > 0 ? std::asin(distance / nearest) : 0;
     const double stopShort = distance < 0 ? std::asin(-distance / nearest) : 0;
+    const int moved = (ends.start ? 1 : 0) + (ends.end ? 1 : 0);
     // What is left of the turn between the ends once they have run on.
-    const double gap = 2 * M_PI - angle - 2 * runOn;
+    const double gap = 2 * M_PI - angle - moved * runOn;
     // What is left of the turn between the ends once they have stopped short.
-    const double room = angle - 2 * stopShort;
+    const double room = angle - moved * stopShort;
     if (gap <= 0 || room <= 0) return {};
     const double margin = std::min({0.01, room / 4, gap / 8});
     // Outward, the turned outline runs on well past where the moved end will cut it, so that the cut is not a
     // sliver between two planes almost alike, which the kernel's Booleans can miss.
     const double beyond = distance > 0 ? runOn + std::min(0.1, gap / 4) : 0;
-    const TopoDS_Shape turned = turnedSolid(section, axis, -beyond, angle + 2 * beyond);
+    const double beforeStart = ends.start ? beyond : 0, pastEnd = ends.end ? beyond : 0;
+    const TopoDS_Shape turned = turnedSolid(section, axis, -beforeStart, angle + beforeStart + pastEnd);
     if (turned.IsNull()) return {};
+    if (moved == 0) return withRefittedPlaneTorusEdges(solidsOf(turned));
     GProp_GProps centre;
     BRepGProp::SurfaceProperties(revolved.base, centre);
     const gp_Vec a(axis.Direction()), out(axis.Location(), centre.CentreOfMass());
@@ -2002,11 +2015,14 @@ TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance) {
     const gp_Vec endTangent = startTangent.Rotated(gp_Ax1(gp::Origin(), axis.Direction()), angle);
     TopTools_ListOfShape objects, tools;
     objects.Append(turned);
-    for (const TopoDS_Shape& tool :
-         {wedgeBeyond(axis, zero, -beyond - margin, stopShort + margin, -startTangent, distance, reach),
-          wedgeBeyond(axis, zero, angle - stopShort - margin, angle + beyond + margin, endTangent, distance, reach)}) {
+    const auto cutBy = [&tools](const TopoDS_Shape& tool) {
         if (!tool.IsNull()) tools.Append(tool);
-    }
+    };
+    if (ends.start)
+        cutBy(wedgeBeyond(axis, zero, -beyond - margin, stopShort + margin, -startTangent, distance, reach));
+    if (ends.end)
+        cutBy(
+            wedgeBeyond(axis, zero, angle - stopShort - margin, angle + beyond + margin, endTangent, distance, reach));
     BRepAlgoAPI_Cut cut;
     cut.SetArguments(objects);
     cut.SetTools(tools);
@@ -2136,6 +2152,151 @@ TopoDS_Shape offsetWholeTurn(const Revolved& revolved, double distance) {
 /// up and the offset refused. The slowest sound join in the trials takes half a second.
 constexpr double kJoinSeconds = 10;
 
+/// Whether the planes are one: parallel, and each through the other's point.
+bool samePlane(const gp_Pln& first, const gp_Pln& second) {
+    const gp_Vec normal(first.Axis().Direction());
+    return std::abs(normal.Dot(gp_Vec(second.Axis().Direction()))) > 1 - 1e-12 &&
+           std::abs(normal.Dot(gp_Vec(first.Location(), second.Location()))) <= kPointTolerance;
+}
+
+/// The plane through the axis that holds the edge; false where the edge leaves every such plane or lies on the axis.
+bool meridianPlaneOf(const TopoDS_Edge& edge, const gp_Ax1& axis, gp_Pln& plane) {
+    const BRepAdaptor_Curve curve(edge);
+    const double first = curve.FirstParameter(), last = curve.LastParameter();
+    const gp_Vec a(axis.Direction());
+    const gp_Vec out(axis.Location(), curve.Value((first + last) / 2));
+    const gp_Vec radial = out - a * out.Dot(a);
+    if (radial.Magnitude() <= kPointTolerance) return false;
+    const gp_Vec normal = a.Crossed(radial).Normalized();
+    for (int k = 0; k <= 4; ++k) {
+        const gp_Pnt point = curve.Value(first + (last - first) * k / 4);
+        if (std::abs(normal.Dot(gp_Vec(axis.Location(), point))) > kPointTolerance) return false;
+    }
+    plane = gp_Pln(axis.Location(), gp_Dir(normal));
+    return true;
+}
+
+/// Whether the face is turned about the same line as the axis.
+bool turnedAbout(const TopoDS_Face& face, const gp_Ax1& axis) {
+    gp_Ax1 own;
+    return axisOfTurning(face, own) && own.Direction().IsParallel(axis.Direction(), 1e-9) &&
+           gp_Lin(axis).Distance(own.Location()) <= kPointTolerance;
+}
+
+/// The planes where a sweep along lines and arcs that meet tangent runs on from one piece into the next: those
+/// through the axis of a turned face that hold one of its edges and no planar face of the body, where the face
+/// meets one that is not turned about that axis. The turned faces of the pieces join the next piece's faces there
+/// in the same outline; a seam, or an edge between two parts of one round face, is no joint.
+std::vector<gp_Pln> chainJoints(const TopoDS_Shape& body) {
+    std::vector<gp_Pln> faces, joints;
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        gp_Pln plane;
+        if (facePlane(TopoDS::Face(it.Current()), plane)) faces.push_back(plane);
+    }
+    TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge;
+    TopExp::MapShapesAndAncestors(body, TopAbs_EDGE, TopAbs_FACE, facesAtEdge);
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        gp_Ax1 axis;
+        if (!axisOfTurning(face, axis)) continue;
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+            const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
+            gp_Pln plane;
+            if (BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, face) || !facesAtEdge.Contains(edge) ||
+                !meridianPlaneOf(edge, axis, plane))
+                continue;
+            const TopTools_ListOfShape& beside = facesAtEdge.FindFromKey(edge);
+            if (std::any_of(beside.begin(), beside.end(), [&](const TopoDS_Shape& other) {
+                    return !other.IsSame(face) && turnedAbout(TopoDS::Face(other), axis);
+                }))
+                continue;
+            const auto same = [&](const gp_Pln& other) { return samePlane(plane, other); };
+            if (std::none_of(faces.begin(), faces.end(), same) && std::none_of(joints.begin(), joints.end(), same))
+                joints.push_back(plane);
+        }
+    }
+    return joints;
+}
+
+/// Whether a piece's end, the plane through the point square to the direction, is one of the joints.
+bool heldAt(const std::vector<gp_Pln>& joints, const gp_Pnt& point, const gp_Vec& direction) {
+    return std::any_of(joints.begin(), joints.end(),
+                       [&](const gp_Pln& joint) { return samePlane(joint, gp_Pln(point, gp_Dir(direction))); });
+}
+
+/// A chain piece offset as a prism or a turned body, its ends in the joints kept where they are. A straight piece
+/// runs square to the joint it ends in.
+TopoDS_Shape offsetPiece(const TopoDS_Shape& piece, const std::vector<gp_Pln>& joints, double distance) {
+    std::optional<gp_Dir> square;
+    for (TopExp_Explorer it(piece, TopAbs_FACE); it.More() && !square; it.Next()) {
+        gp_Pln plane;
+        if (!facePlane(TopoDS::Face(it.Current()), plane)) continue;
+        for (const gp_Pln& joint : joints)
+            if (samePlane(plane, joint)) square = joint.Axis().Direction();
+    }
+    if (!square) return {};
+    TopoDS_Face base;
+    gp_Vec along;
+    if (asPrism(piece, base, along, square)) {
+        GProp_GProps centre;
+        BRepGProp::SurfaceProperties(base, centre);
+        const MovedEnds ends{!heldAt(joints, centre.CentreOfMass(), along),
+                             !heldAt(joints, centre.CentreOfMass().Translated(along), along)};
+        return offsetPrism(base, along, distance, ends);
+    }
+    Revolved revolved;
+    if (!asRevolved(piece, revolved)) return {};
+    GProp_GProps centre;
+    BRepGProp::SurfaceProperties(revolved.base, centre);
+    const gp_Pnt start = centre.CentreOfMass(), end = start.Rotated(revolved.axis, revolved.angle);
+    const gp_Vec a(revolved.axis.Direction());
+    const auto tangent = [&](const gp_Pnt& point) { return a.Crossed(gp_Vec(revolved.axis.Location(), point)); };
+    const MovedEnds ends{!heldAt(joints, start, tangent(start)), !heldAt(joints, end, tangent(end))};
+    return offsetRevolved(revolved, distance, ends);
+}
+
+/// A body swept along lines and arcs that meet tangent, cut into its pieces at the joints, each piece's outline
+/// offset in its plane and carried along the piece again, the ends in the joints kept where they are and the free
+/// ends moved, and the pieces united: they meet in the joints in the same offset outline. The kernel's join can
+/// answer no body for faces turned about an axis along none of the world's, as an arc's in a tilted plane, even for
+/// a rectangle, and grinds for seconds before it does. Null where the body is no such chain.
+TopoDS_Shape offsetChain(const TopoDS_Shape& body, double distance) {
+    const std::vector<gp_Pln> joints = chainJoints(body);
+    if (joints.empty()) return {};
+    std::vector<TopoDS_Shape> pieces{body};
+    for (const gp_Pln& joint : joints) {
+        std::vector<TopoDS_Shape> split;
+        for (const TopoDS_Shape& piece : pieces) {
+            TopoDS_Shape kept, other;
+            if (slice(piece, joint, kept, other, true) != Acad::eOk) return {};
+            for (const TopoDS_Shape& side : {kept, other}) {
+                for (TopExp_Explorer solids(side, TopAbs_SOLID); solids.More(); solids.Next())
+                    split.push_back(solids.Current());
+            }
+        }
+        pieces = split;
+    }
+    if (pieces.size() < 2) return {};
+    TopTools_ListOfShape objects, tools;
+    for (const TopoDS_Shape& piece : pieces) {
+        const TopoDS_Shape grown = offsetPiece(piece, joints, distance);
+        if (grown.IsNull()) return {};
+        (objects.IsEmpty() ? objects : tools).Append(grown);
+    }
+    BRepAlgoAPI_Fuse fuse;
+    fuse.SetArguments(objects);
+    fuse.SetTools(tools);
+    fuse.Build();
+    if (!fuse.IsDone() || fuse.HasErrors()) return {};
+    const TopoDS_Shape united = solidsOf(fuse.Shape());
+    if (united.IsNull()) return {};
+    const TopoDS_Shape unified = unifyFaces(united);
+    const double volume = volumeOf(united);
+    return BRepCheck_Analyzer(unified).IsValid() && std::abs(volumeOf(unified) - volume) <= 1e-9 * std::abs(volume)
+               ? unified
+               : united;
+}
+
 }  // namespace
 
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result) {
@@ -2190,9 +2351,18 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
             return made;
         };
         TopoDS_Shape made = rebuilt();
+        bool right = rightBody(made);
+        // A sweep along a run and an arc that meet tangent is rebuilt the same way, piece by piece.
+        if (!right) {
+            try {
+                made = offsetChain(body, distance);
+            } catch (const Standard_Failure&) {
+                made = TopoDS_Shape();
+            }
+            right = rightBody(made);
+        }
         // The kernel's join answers "done" with no shape for a sweep along a polyline, whose legs meet at mitres,
         // unless it intersects every moved face with every other; it is asked to only where the plain join fails.
-        bool right = rightBody(made);
         if (!right) right = rightBody(made = joined(false));
         if (!right) right = rightBody(made = joined(true));
         if (!right) return Acad::eGeneralModelingFailure;
