@@ -173,7 +173,7 @@ TEST(BooleanArcTrials, ABarThroughARoundBarOnAnArcOfRadius97KmIsNotAnsweredEmpty
 // of 3,475.57 and 12.7 large of 127,475.69, two and one parts in 10,000, where the kernel's answers are otherwise
 // within 2.6 parts in 100,000. So does a bar 41 across leaning 0.63 rad and dipping 34 off the axis into a round bar
 // 49 across on an arc of radius 423 m: 1.27 small of 9,243.34, 1.4 parts in 10,000.
-TEST(BooleanArcTrials, DISABLED_BarsDippingIntoRoundBarsOnArcsOfAFewHundredMetresAreNotAnsweredOffTheirCrossing) {
+TEST(BooleanArcTrials, BarsDippingIntoRoundBarsOnArcsOfAFewHundredMetresAreNotAnsweredOffTheirCrossing) {
     trials::expectFound("bar-through-arc",
                         {{0x7d57fa76efbe5170ull, trials::Verdict::Kind::refused},
                          {0x7d57fa76efbe56e0ull, trials::Verdict::Kind::refused},
@@ -184,7 +184,7 @@ TEST(BooleanArcTrials, DISABLED_BarsDippingIntoRoundBarsOnArcsOfAFewHundredMetre
 // Found by a soak, and wrong alike before the Booleans were given copies of the bodies: a bar of radius 50 passing
 // 75 below the axis of a round bar of radius 41 on an arc of radius 401 m, leaning 0.53 off the arc's radius, their
 // common part asked of the round bar. It comes out at 71,458.37, twice the 35,729.64 that it is.
-TEST(BooleanArcTrials, DISABLED_ABarLeaningOffARoundBarOnAnArcOf401MetresIsNotAnsweredTwiceItsCommonPart) {
+TEST(BooleanArcTrials, ABarLeaningOffARoundBarOnAnArcOf401MetresIsNotAnsweredTwiceItsCommonPart) {
     trials::expectFound("bar-through-arc", {{0x669d83b785840970ull, trials::Verdict::Kind::refused}},
                         barThroughArcTrial);
 }
