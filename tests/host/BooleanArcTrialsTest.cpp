@@ -167,24 +167,30 @@ TEST(BooleanArcTrials, ABarThroughARoundBarOnAnArcOfRadius97KmIsNotAnsweredEmpty
                         barThroughArcTrial);
 }
 
-// Found by a soak, and still wrong: a bar 19 across dipping 22 off the axis into a round bar 42 across on an arc of
-// radius 314 m, and a bar 68 across 44 off the axis of a round bar 93 across on an arc of radius 122 m, their common
-// parts asked of the round bar. The kernel finds the crossing and traces it, but the common parts come out 0.67 small
-// of 3,475.57 and 12.7 large of 127,475.69, two and one parts in 10,000, where the kernel's answers are otherwise
-// within 2.6 parts in 100,000. So does a bar 41 across leaning 0.63 rad and dipping 34 off the axis into a round bar
-// 49 across on an arc of radius 423 m: 1.27 small of 9,243.34, 1.4 parts in 10,000.
-TEST(BooleanArcTrials, DISABLED_BarsDippingIntoRoundBarsOnArcsOfAFewHundredMetresAreNotAnsweredOffTheirCrossing) {
+// Found by a soak: a bar 19 across dipping 22 off the axis into a round bar 42 across on an arc of radius 314 m, and a
+// bar 68 across 44 off the axis of a round bar 93 across on an arc of radius 122 m, their common parts asked of the
+// round bar. The kernel finds the crossing, but traces it with the boundaries of the two faces that meet there up to
+// a tenth of a millimetre apart, and the common parts came out 0.67 small of 3,475.57 and 12.7 large of 127,475.69,
+// two and one parts in 10,000, where the kernel's answers are otherwise within 2.6 parts in 100,000. So did a bar 41
+// across leaning 0.63 rad and dipping 34 off the axis into a round bar 49 across on an arc of radius 423 m: 1.27 small
+// of 9,243.34. The volumes of such answers move by parts in 1,000 as the point they are reckoned about goes to the
+// corners of their boxes. A bar 109 across dipping 83 off the axis into a round bar 93 across on an arc of radius
+// 794 m came out within 0.11 of its 49,006.53, but only about the mean of its vertices: about a point near its middle
+// it weighs 7.3 less, and it moves by 16.6 between the middle of its box and a corner.
+TEST(BooleanArcTrials, BarsDippingIntoRoundBarsOnArcsOfAFewHundredMetresAreNotAnsweredOffTheirCrossing) {
     trials::expectFound("bar-through-arc",
                         {{0x7d57fa76efbe5170ull, trials::Verdict::Kind::refused},
                          {0x7d57fa76efbe56e0ull, trials::Verdict::Kind::refused},
-                         {0xf74ed9a5aa73fb74ull, trials::Verdict::Kind::refused}},
+                         {0xf74ed9a5aa73fb74ull, trials::Verdict::Kind::refused},
+                         {0x1337df13e403191cull, trials::Verdict::Kind::refused}},
                         barThroughArcTrial);
 }
 
-// Found by a soak, and wrong alike before the Booleans were given copies of the bodies: a bar of radius 50 passing
-// 75 below the axis of a round bar of radius 41 on an arc of radius 401 m, leaning 0.53 off the arc's radius, their
-// common part asked of the round bar. It comes out at 71,458.37, twice the 35,729.64 that it is.
-TEST(BooleanArcTrials, DISABLED_ABarLeaningOffARoundBarOnAnArcOf401MetresIsNotAnsweredTwiceItsCommonPart) {
+// Found by a soak: a bar of radius 50 passing 75 below the axis of a round bar of radius 41 on an arc of radius
+// 401 m, leaning 0.53 off the arc's radius, their common part asked of the round bar. The kernel answered it as two
+// solids, each of them that common part, at 71,458.37, twice the 35,729.64 that it is; the cut and the union of the
+// same two bodies imply that crossing too.
+TEST(BooleanArcTrials, ABarLeaningOffARoundBarOnAnArcOf401MetresIsNotAnsweredTwiceItsCommonPart) {
     trials::expectFound("bar-through-arc", {{0x669d83b785840970ull, trials::Verdict::Kind::refused}},
                         barThroughArcTrial);
 }

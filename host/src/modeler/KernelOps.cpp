@@ -22,7 +22,9 @@
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
+#include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
+#include <BRepGProp_Vinert.hxx>
 #include <BRepLProp_SLProps.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
 #include <BRepOffsetAPI_MakeOffsetShape.hxx>
@@ -687,6 +689,126 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
     return true;
 }
 
+/// The volume that the faces of the shape bound, reckoned about a point: the cones from it to each face, signed by
+/// the face's side. The same about every point where the faces close up.
+struct ConeVolume {
+    double volume = 0;
+    /// The sum of the cones' sizes, which bounds the integration's own error.
+    double magnitude = 0;
+};
+
+ConeVolume volumeAbout(const TopoDS_Shape& shape, const gp_Pnt& apex) {
+    ConeVolume sum;
+    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(faces.Current());
+        if (face.Orientation() != TopAbs_FORWARD && face.Orientation() != TopAbs_REVERSED) continue;
+        BRepGProp_Face surface(face);
+        BRepGProp_Vinert cone;
+        cone.SetLocation(apex);
+        if (TopoDS_Iterator(face).More()) {
+            BRepGProp_Domain domain(face);
+            cone.Perform(surface, domain, apex, 1e-10);
+        } else {
+            cone.Perform(surface, apex, 1e-10);
+        }
+        sum.volume += cone.Mass();
+        sum.magnitude += std::abs(cone.Mass());
+    }
+    return sum;
+}
+
+/// How far the body's volume moves, beyond what the integration itself can tell, as the point it is reckoned about
+/// goes from the middle of its box to the farthest corner: nothing where its faces close up, and about the size of
+/// the body times the area of a gap between them where they do not.
+double closureSpread(const TopoDS_Shape& body) {
+    Bnd_Box box;
+    BRepBndLib::Add(body, box);
+    if (box.IsVoid() || box.IsOpen()) return 0;
+    double low[3], high[3];
+    box.Get(low[0], low[1], low[2], high[0], high[1], high[2]);
+    const gp_Pnt middle((low[0] + high[0]) / 2, (low[1] + high[1]) / 2, (low[2] + high[2]) / 2);
+    const ConeVolume about = volumeAbout(body, middle);
+    // The volume is linear in the point, so the corner farthest in volume is found one axis at a time. The cones of
+    // a body far wider than its tube, such as a ring round an arc of 1,000 km, are so large that their sum is
+    // uncertain by more than a small crossing.
+    double spread = 0, noise = about.magnitude;
+    for (int axis = 1; axis <= 3; ++axis) {
+        gp_Pnt corner = middle;
+        corner.SetCoord(axis, high[axis - 1]);
+        const ConeVolume there = volumeAbout(body, corner);
+        spread += std::abs(there.volume - about.volume);
+        noise = std::max(noise, there.magnitude);
+    }
+    return std::max(0.0, spread - 1e-8 * noise);
+}
+
+/// A point well inside the solid: midway between a point of one of its faces and the next face that the line from
+/// there into the solid meets; none where the kernel finds none.
+std::optional<gp_Pnt> innerPoint(const TopoDS_Shape& solid, const Handle(IntTools_Context) & context) {
+    IntCurvesFace_ShapeIntersector hits;
+    hits.Load(solid, kPointTolerance);
+    for (TopExp_Explorer faces(solid, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(faces.Current());
+        gp_Pnt on;
+        gp_Pnt2d parameters;
+        if (BOPTools_AlgoTools3D::PointInFace(face, on, parameters, context) != 0) continue;
+        gp_Pnt at;
+        gp_Vec du, dv;
+        BRepAdaptor_Surface(face).D1(parameters.X(), parameters.Y(), at, du, dv);
+        const gp_Vec normal = du.Crossed(dv);
+        if (normal.Magnitude() <= gp::Resolution()) continue;
+        for (const double sense : {-1.0, 1.0}) {
+            const gp_Dir into = normal.Normalized() * sense;
+            hits.Perform(gp_Lin(on, into), 10 * kPointTolerance, Precision::Infinite());
+            if (!hits.IsDone() || hits.NbPnt() == 0) continue;
+            double nearest = Precision::Infinite();
+            for (int k = 1; k <= hits.NbPnt(); ++k) nearest = std::min(nearest, hits.WParameter(k));
+            const gp_Pnt middle = on.Translated(gp_Vec(into) * (nearest / 2));
+            if (stateIn(middle, solid, context, kPointTolerance) == TopAbs_IN) return middle;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Whether two solids of the body overlap, each asked at a point well inside it: the kernel answered the common
+/// part of a bar leaning off a round bar on an arc of radius 401 m as two solids, each of them that common part.
+bool solidsOverlap(const TopoDS_Shape& body, const Handle(IntTools_Context) & context) {
+    std::vector<TopoDS_Shape> solids;
+    std::vector<Bnd_Box> boxes;
+    for (TopExp_Explorer it(body, TopAbs_SOLID); it.More(); it.Next()) {
+        solids.push_back(it.Current());
+        boxes.emplace_back();
+        BRepBndLib::Add(it.Current(), boxes.back());
+    }
+    for (size_t i = 0; i < solids.size() && solids.size() > 1; ++i) {
+        const std::optional<gp_Pnt> inside = innerPoint(solids[i], context);
+        if (!inside) continue;
+        for (size_t j = 0; j < solids.size(); ++j) {
+            if (j == i || boxes[j].IsOut(*inside)) continue;
+            if (stateIn(*inside, solids[j], context, kPointTolerance) == TopAbs_IN) return true;
+        }
+    }
+    return false;
+}
+
+/// Whether the answer of a Boolean of bodies with a face that can close on an axis is a body that the kernel really
+/// closed: no two of its solids overlap, and its faces meet so closely that its volume, reckoned about any point of its
+/// box, stays within a part in 10,000 of the crossing, the volume that the two bodies have in common. The kernel
+/// traced the crossing of a bar dipping into a round bar on an arc of a few hundred metres with the boundaries of the
+/// two faces that meet there up to a tenth of a millimetre apart, and widened the edge's tolerance over the gap; the
+/// common part came out one and two parts in 10,000 off, and its volume moved by up to 2 parts in 1,000 of it about
+/// the corners of its box.
+bool answerClosesUp(const TopoDS_Shape& answer, BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
+                    const Handle(IntTools_Context) & context) {
+    if (!hasSolid(answer)) return true;
+    if (solidsOverlap(answer, context)) return false;
+    const double made = tightVolume(answer), one = tightVolume(first), two = tightVolume(second);
+    const double crossing = operation == BoolOp::intersect  ? made
+                            : operation == BoolOp::subtract ? one - made
+                                                            : one + two - made;
+    return closureSpread(answer) <= 1e-4 * std::abs(crossing);
+}
+
 /// A fuzzy value for asking a Boolean again: a few times the kernel's own precision, more for large bodies, but
 /// far below the smallest gap that must survive.
 double retryFuzzy(const TopoDS_Shape& first, const TopoDS_Shape& second) {
@@ -780,7 +902,13 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const
     TopoDS_Shape one = first, two = second;
     const bool solids = hasSolid(first) || hasSolid(second);
     const auto answered = [&] {
-        return piecesInPlace(*algorithm, operation, one, two, fuzzy, given) && !unionLost(*algorithm, operation);
+        if (!piecesInPlace(*algorithm, operation, one, two, fuzzy, given) || unionLost(*algorithm, operation))
+            return false;
+        if (!hasClosingFaces(one) && !hasClosingFaces(two)) return true;
+        const Handle(IntTools_Context) context =
+            algorithm->DSFiller() != nullptr ? algorithm->DSFiller()->Context() : Handle(IntTools_Context)();
+        return answerClosesUp(solidsOf(withVoidsInside(algorithm->Shape())), operation, one, two,
+                              context.IsNull() ? new IntTools_Context : context);
     };
     if (hasSolid(first) && hasSolid(second) && !answered()) {
         fuzzy = retryFuzzy(first, second);
