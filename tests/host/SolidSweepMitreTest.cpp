@@ -371,3 +371,73 @@ TEST(SolidSweepMitre, RoundSectionsOnAThousandthOfARadianKeepTheirVolume) {
         EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
     }
 }
+
+namespace {
+
+/// How far apart, relative to the volume, the body's volume comes out about its middle and about a point a thousand
+/// off it: nothing, to the precision of the integration, only where its boundary closes.
+double volumeApart(const AcDb3dSolid& solid) {
+    AcDbExtents box;
+    if (solid.getGeomExtents(box) != Acad::eOk) return INFINITY;
+    const AcGePoint3d m = box.minPoint() + (box.maxPoint() - box.minPoint()) / 2;
+    const double near = trials::kernelVolumeAbout(solid.body(), m.x, m.y, m.z);
+    const double far = trials::kernelVolumeAbout(solid.body(), m.x + 600, m.y - 480, m.z + 640);
+    return std::abs(far - near) / std::abs(near);
+}
+
+}  // namespace
+
+// Sections with round sides swept round corners a hair off tangent, 100 from the origin: two legs of 60 along x, the
+// second turned by the corner; a leg of 60 along x into a quarter turn of radius 40 whose start is turned by the
+// corner; and that quarter turn into a leg of 60 turned by the corner. At so slight a corner the run-on of an arc to
+// the mitre plane is of the third order in it, so the volume is the area times the path's length. The kernel ends a
+// cylinder cut a hair off square in a circle square to it, and the two pieces' circles part by the radius times the
+// corner; beside an arc it fits the torus's end, and sewing refits that face's boundary to the neighbour's ellipse up
+// to two millionths off it. Either way each face kept its own outline, and the body did not close up.
+TEST(SolidSweepMitre, ABodySweptRoundAHairOfACornerClosesUp) {
+    const struct {
+        const char* name;
+        trials::Outline outline;
+    } sections[] = {{"ring", trials::ring(3, 2.5)}, {"bar", trials::circle(2)}};
+    enum class Path { lines, lineIntoArc, arcIntoLine };
+    const struct {
+        Path path;
+        double corner;
+    } cases[] = {{Path::lines, 2e-9},       {Path::lines, 1e-8},       {Path::lines, 1e-6},
+                 {Path::lineIntoArc, 1e-8}, {Path::lineIntoArc, 1e-6}, {Path::arcIntoLine, 1e-6}};
+    for (const auto& c : cases) {
+        for (const auto& section : sections) {
+            SCOPED_TRACE(testing::Message() << section.name << " " << static_cast<int>(c.path) << " " << c.corner);
+            std::unique_ptr<AcDbPolyline> path;
+            AcGePoint3d start(40, 30, 0);
+            double length = 120;
+            if (c.path == Path::lines) {
+                path = polyline(
+                    {{40, 30, 0}, {100, 30, 0}, {100 + 60 * std::cos(c.corner), 30 + 60 * std::sin(c.corner), 0}});
+            } else if (c.path == Path::lineIntoArc) {
+                // The arc leaves (100, 30) heading at the corner and turns left about a centre 40 to its left.
+                const double h = c.corner;
+                path = polyline({{40, 30, 0},
+                                 {100, 30, std::tan(kPi / 8)},
+                                 {100 + 40 * (std::cos(h) - std::sin(h)), 30 + 40 * (std::cos(h) + std::sin(h)), 0}});
+                length = 60 + 20 * kPi;
+            } else {
+                const double heading = kPi / 2 + c.corner;
+                path = polyline({{100, 30, std::tan(kPi / 8)},
+                                 {140, 70, 0},
+                                 {140 + 60 * std::cos(heading), 70 + 60 * std::sin(heading), 0}});
+                start = {100, 30, 0};
+                length = 60 + 20 * kPi;
+            }
+            auto profile = trials::makeRegion(section.outline, {start, {0, 1, 0}, {0, 0, 1}});
+            ASSERT_NE(profile, nullptr);
+            AcDb3dSolid solid;
+            AcDbSweepOptions options;
+            ASSERT_EQ(solid.createSweptSolid(profile.get(), path.get(), options), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(solid.body()));
+            EXPECT_LE(volumeApart(solid), 1e-9);
+            const double expected = section.outline.area() * length;
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
+        }
+    }
+}

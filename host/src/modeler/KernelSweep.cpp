@@ -40,6 +40,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
+#include <ShapeFix_Edge.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
@@ -57,6 +58,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "modeler/Deadline.h"
 #include "modeler/Kernel.h"
@@ -648,13 +650,110 @@ void straightenShortPcurves(const TopoDS_Shape& body, double shortest) {
     }
 }
 
-/// The faces sewn into one solid; null when they do not close up into one.
-TopoDS_Shape sewnFaces(const std::vector<TopoDS_Face>& faces, double tolerance) {
+/// How far, at one parameter, a face's pcurve of an edge may stray from the edge's own curve before it is projected
+/// afresh from that curve.
+constexpr double kPcurveStray = 1e-10;
+
+/// How far apart the outlines of two pieces may lie in a joint for the faces of one to be bounded by the edges of the
+/// other where they are sewn.
+constexpr double kFollowedParting = 1e-9;
+
+/// How far, at the parameters sampled, the face's pcurve of the edge strays from the edge's own curve; 0 where either
+/// is missing.
+double strayOf(const TopoDS_Edge& edge, const TopoDS_Face& face) {
+    TopLoc_Location curveAt, surfaceAt;
+    double first = 0, last = 0, from = 0, to = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, curveAt, first, last);
+    const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, from, to);
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face, surfaceAt);
+    if (curve.IsNull() || pcurve.IsNull() || surface.IsNull()) return 0;
+    constexpr int kSamples = 16;
+    double stray = 0;
+    for (int k = 0; k <= kSamples; ++k) {
+        const double t = first + (last - first) * k / kSamples;
+        const gp_Pnt2d uv = pcurve->Value(t);
+        const gp_Pnt onFace = surface->Value(uv.X(), uv.Y()).Transformed(surfaceAt.Transformation());
+        stray = std::max(stray, onFace.Distance(curve->Value(t).Transformed(curveAt.Transformation())));
+    }
+    return stray;
+}
+
+/// Moves the face's pcurve of the edge by whole periods of its surface so that it starts where `start` lies, as the
+/// pcurves of the edges beside it in its loop do.
+void shiftedToStart(const TopoDS_Edge& edge, const TopoDS_Face& face, const gp_Pnt2d& start) {
+    double from = 0, to = 0;
+    const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, from, to);
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    if (pcurve.IsNull() || surface.IsNull()) return;
+    const gp_Pnt2d at = pcurve->Value(from);
+    const double uPeriod = surface->IsUPeriodic() ? surface->UPeriod() : 0;
+    const double vPeriod = surface->IsVPeriodic() ? surface->VPeriod() : 0;
+    const auto periods = [](double period, double apart) {
+        return period > 0 ? std::round(apart / period) * period : 0.0;
+    };
+    const gp_Vec2d shift(periods(uPeriod, start.X() - at.X()), periods(vPeriod, start.Y() - at.Y()));
+    if (shift.Magnitude() == 0) return;
+    BRep_Builder().UpdateEdge(edge, Handle(Geom2d_Curve)::DownCast(pcurve->Translated(shift)), face,
+                              BRep_Tool::Tolerance(edge));
+    BRep_Builder().Range(edge, face, from, to);
+}
+
+/// Gives each face of the sewn shape whose pcurve of an edge in one of the joints strays from the edge's own curve a
+/// pcurve projected from that curve, seams apart, where the projection follows the curve closer; else the face keeps
+/// its own. Sewing merges the edges of neighbouring faces into one and keeps or refits each face's pcurve, which can
+/// then bound the face along its own outline rather than the shared edge: a turned piece's end, sewn to the exact
+/// ellipse of a straight piece's, was bounded by a refit up to two millionths off it, and of two straight pieces mitred
+/// a hair off square each kept the circle in which the kernel had ended it, so that the body did not close up there.
+void followSewnEdges(const TopoDS_Shape& shape, const std::vector<Joint>& joints) {
+    const auto inAJoint = [&joints](const TopoDS_Edge& edge) {
+        double first = 0, last = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+        if (curve.IsNull()) return false;
+        const gp_Pnt points[] = {curve->Value(first), curve->Value((first + last) / 2), curve->Value(last)};
+        return std::any_of(joints.begin(), joints.end(), [&points](const Joint& joint) {
+            return std::all_of(std::begin(points), std::end(points), [&joint](const gp_Pnt& point) {
+                return std::abs(signedDistance(gp_Pln(joint.at, joint.normal), point)) <= kPointTolerance &&
+                       point.Distance(joint.at) <= joint.spread;
+            });
+        });
+    };
+    BRep_Builder builder;
+    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face face = TopoDS::Face(faces.Current());
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+            const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
+            if (BRep_Tool::IsClosed(edge, face) || !inAJoint(edge)) continue;
+            const double stray = strayOf(edge, face);
+            if (stray <= kPcurveStray) continue;
+            double from = 0, to = 0;
+            const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, face, from, to);
+            const double tolerance = BRep_Tool::Tolerance(edge);
+            try {
+                builder.UpdateEdge(edge, Handle(Geom2d_Curve)(), face, tolerance);
+                ShapeFix_Edge().FixAddPCurve(edge, face, Standard_False, kPcurveStray);
+                double first = 0, last = 0;
+                if (!BRep_Tool::CurveOnSurface(edge, face, first, last).IsNull() && strayOf(edge, face) < stray) {
+                    shiftedToStart(edge, face, old->Value(from));
+                    continue;
+                }
+            } catch (const Standard_Failure&) {
+            }
+            builder.UpdateEdge(edge, old, face, tolerance);
+            builder.Range(edge, face, from, to);
+        }
+    }
+}
+
+/// The faces sewn into one solid; null when they do not close up into one. Where `follow` is given, the faces whose
+/// pcurves stray from the edges they were sewn along in those joints are bounded by those edges.
+TopoDS_Shape sewnFaces(const std::vector<TopoDS_Face>& faces, double tolerance,
+                       const std::vector<Joint>* follow = nullptr) {
     BRepBuilderAPI_Sewing sewing(tolerance);
     for (const TopoDS_Face& face : faces) sewing.Add(face);
     sewing.Perform();
     if (sewing.NbFreeEdges() > 0 || sewing.NbMultipleEdges() > 0) return {};
     const TopoDS_Shape shells = sewing.SewedShape();
+    if (follow != nullptr) followSewnEdges(shells, *follow);
     straightenShortPcurves(shells, 1e-3);
     return solidOfShells(shells);
 }
@@ -744,7 +843,17 @@ double sewingTolerance(const std::vector<Joint>& joints) {
 TopoDS_Shape sewn(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints) {
     std::vector<TopoDS_Face> faces;
     appendFacesOutside(pieces, joints, faces);
-    return sewnFaces(faces, sewingTolerance(joints));
+    const double tolerance = sewingTolerance(joints);
+    // Where the outlines themselves part by more than `kFollowedParting`, a face that followed its neighbour's edge
+    // would lose or gain the sliver between them; such joints are sewn as they stand.
+    std::vector<Joint> matched;
+    std::copy_if(joints.begin(), joints.end(), std::back_inserter(matched),
+                 [](const Joint& joint) { return joint.parting <= kFollowedParting; });
+    if (!matched.empty()) {
+        const TopoDS_Shape made = sewnFaces(faces, tolerance, &matched);
+        if (!made.IsNull() && BRepCheck_Analyzer(made).IsValid()) return made;
+    }
+    return sewnFaces(faces, tolerance);
 }
 
 /// The faces of the piece that lie in the joint.
