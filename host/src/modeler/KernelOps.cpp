@@ -2176,6 +2176,25 @@ bool firstTurningAxis(const TopoDS_Shape& body, gp_Ax1& axis) {
     return false;
 }
 
+/// Whether every face of the body is turned about the axis, or flat and square to it or through it: the body then
+/// keeps one section from one flat face through the axis to the next.
+bool onlyTurnedFaces(const TopoDS_Shape& body, const gp_Ax1& axis) {
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        gp_Ax1 own;
+        gp_Pln plane;
+        if (axisOfTurning(face, own)) {
+            if (!alongOneLine(own, axis)) return false;
+        } else if (!facePlane(face, plane)) {
+            return false;
+        } else if (!plane.Axis().IsParallel(axis, 1e-9) &&
+                   !(plane.Axis().IsNormal(axis, 1e-9) && plane.Distance(axis.Location()) <= kPointTolerance)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 gp_Pnt centreOf(const TopoDS_Face& face) {
     GProp_GProps properties;
     BRepGProp::SurfaceProperties(face, properties);
@@ -2289,7 +2308,9 @@ bool booleanOfTurns(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Sh
     const auto asTurn = [](const TopoDS_Shape& body, Revolved& revolved) {
         return asRevolved(body, revolved) || asWholeTurn(body, revolved);
     };
-    if (!asTurn(first, one) || !asTurn(second, two) || !alongOneLine(one.axis, two.axis)) return false;
+    if (!asTurn(first, one) || !asTurn(second, two) || !alongOneLine(one.axis, two.axis) ||
+        !onlyTurnedFaces(first, one.axis) || !onlyTurnedFaces(second, one.axis))
+        return false;
     const gp_Ax1& axis = one.axis;
     const gp_Vec a(axis.Direction()), out(axis.Location(), centreOf(one.base));
     const gp_Dir zero(out - a * out.Dot(a));
