@@ -310,14 +310,13 @@ TEST(BooleanArcs, BodiesMeetingARoundBarOnAWideArcOnlyOnItsFacesAreAnswered) {
         }
         {
             SCOPED_TRACE("one made alike");
-            expectBooleans(ring, ring, {ringVolume, ringVolume, ringVolume},
-                           {AcDb::kBoolSubtract, AcDb::kBoolIntersect});
+            expectBooleans(ring, ring, {ringVolume, ringVolume, ringVolume});
         }
     }
 }
 
 // The kernel unites a round bar on an arc with one made just like it into nothing, with only a warning: the union is
-// the round bar, or refused with the bodies kept, never empty.
+// the round bar, never empty.
 TEST(BooleanArcs, ARoundBarOnAnArcUnitedWithOneMadeAlikeIsNotAnsweredEmpty) {
     const double h = 30;
     for (const double radius : {1e3, 1e5}) {
@@ -326,15 +325,15 @@ TEST(BooleanArcs, ARoundBarOnAnArcUnitedWithOneMadeAlikeIsNotAnsweredEmpty) {
         AcDb3dSolid ring, alike;
         ASSERT_TRUE(makeRing(ring, radius, h, turn));
         ASSERT_TRUE(makeRing(alike, radius, h, turn));
-        ring.booleanOper(AcDb::kBoolUnite, &alike);
+        EXPECT_EQ(ring.booleanOper(AcDb::kBoolUnite, &alike), Acad::eOk);
         EXPECT_NEAR(volumeOf(ring), ringVolume, 1e-7 * ringVolume);
     }
 }
 
-// Still refused, each with a modelling failure: a round bar on a wide arc and one made alike and turned on along the
-// arc by half its length share their faces over that half. The cut leaves the first half, the common part is the
-// other, and the union weighs one and a half.
-TEST(BooleanArcs, DISABLED_ARoundBarAndOneTurnedOnAlongItsArcByHalfMeetOverHalf) {
+// A round bar on a wide arc and one made alike and turned on along the arc by half its length share their faces over
+// that half, which the kernel alone refused each time. The cut leaves the first half, the common part is the other,
+// and the union weighs one and a half.
+TEST(BooleanArcs, ARoundBarAndOneTurnedOnAlongItsArcByHalfMeetOverHalf) {
     const double h = 30, turn = 0.01;
     for (const double radius : {1e5, 1e7}) {
         SCOPED_TRACE(testing::Message() << "radius " << radius);
@@ -346,6 +345,101 @@ TEST(BooleanArcs, DISABLED_ARoundBarAndOneTurnedOnAlongItsArcByHalfMeetOverHalf)
         const double whole = kPi * h * h * radius * turn;
         for (const AcDb::BoolOperType operation : {AcDb::kBoolSubtract, AcDb::kBoolIntersect, AcDb::kBoolUnite})
             expectBooleans(ring, on, {whole, whole, whole / 2}, {operation});
+    }
+}
+
+namespace {
+
+/// A round bar of radius h, or a pipe with a bore of that radius where `bore` is not 0, swept from the disc about
+/// (radius, 0, 0) in the xz plane round the arc about the z axis by `turn`, anticlockwise or clockwise seen from
+/// above, or round the whole circle where `turn` is a whole turn, then turned about the z axis by `turnedOn`.
+bool makeTurnedRing(AcDb3dSolid& ring, double radius, double h, double bore, double turn, bool clockwise,
+                    double turnedOn) {
+    auto section = discRegion({radius, 0, 0}, AcGeVector3d::kYAxis, h);
+    if (!section) return false;
+    if (bore > 0) {
+        auto hole = discRegion({radius, 0, 0}, AcGeVector3d::kYAxis, bore);
+        if (!hole || section->booleanOper(AcDb::kBoolSubtract, hole.get()) != Acad::eOk) return false;
+    }
+    // Seen from below, the arc's own angles run from the -x axis: pi there is the disc, and pi + turn lies at -turn.
+    const AcDbArc arc = clockwise ? AcDbArc(AcGePoint3d::kOrigin, -AcGeVector3d::kZAxis, radius, kPi, kPi + turn)
+                                  : AcDbArc(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, radius, 0, turn);
+    const AcDbCircle circle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, radius);
+    const AcDbCurve* path = turn < 2 * kPi ? static_cast<const AcDbCurve*>(&arc) : &circle;
+    return ring.extrudeAlongPath(section.get(), path) == Acad::eOk &&
+           ring.transformBy(AcGeMatrix3d::rotation(turnedOn, AcGeVector3d::kZAxis)) == Acad::eOk;
+}
+
+}  // namespace
+
+// Round bars and pipes swept round one arc, the second made on the arc the same way or the other and turned on along
+// it, so that the two share their faces where their turns overlap. By Pappus each weighs pi (h^2 - bore^2) radius
+// per unit of turn, and the parts weigh so by the turns they cover, worked out by hand: the first from 0 to its
+// turn, the second over its own turn from where it was turned on to, clockwise back from there.
+TEST(BooleanArcs, RoundBarsAndPipesSharingAStretchOfOneArcWeighTheirTurns) {
+    const double h = 30;
+    const struct {
+        const char* name;
+        double radius, bore, turn, otherTurn;
+        bool clockwise;
+        double turnedOn, common, both;
+    } cases[] = {
+        // From 3.2 to 7.2, the second runs past a whole turn over the first's start to 7.2 - 2 pi, and the two
+        // close the circle.
+        {"round bars of 4 rad overlapping at both ends", 300, 0, 4, 4, false, 3.2, 0.8 + 7.2 - 2 * kPi, 2 * kPi},
+        {"pipes, the second from 0.15 back to 0.05", 1e4, 20, 0.1, 0.1, true, 0.15, 0.05, 0.15},
+        {"a short round bar within the first, from 0.04 to 0.06", 1e4, 0, 0.1, 0.02, false, 0.04, 0.02, 0.1},
+        {"a long round bar over all of the first, from 0.002 back to -0.001", 1e6, 0, 0.001, 0.003, true, 0.002, 0.001,
+         0.003},
+        {"a whole ring and a stretch of it from 0.5 to 1.5", 1e3, 0, 2 * kPi, 1, false, 0.5, 1, 2 * kPi},
+        {"pipes, a stretch of 1 rad and a whole ring", 1e3, 20, 1, 2 * kPi, false, 0.3, 1, 2 * kPi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double perTurn = kPi * (h * h - c.bore * c.bore) * c.radius;
+        const struct {
+            AcDb::BoolOperType operation;
+            double turns;
+        } operations[] = {
+            {AcDb::kBoolUnite, c.both}, {AcDb::kBoolIntersect, c.common}, {AcDb::kBoolSubtract, c.turn - c.common}};
+        for (const auto& o : operations) {
+            SCOPED_TRACE(testing::Message() << "operation " << o.operation);
+            AcDb3dSolid worked, other;
+            ASSERT_TRUE(makeTurnedRing(worked, c.radius, h, c.bore, c.turn, false, 0));
+            ASSERT_TRUE(makeTurnedRing(other, c.radius, h, c.bore, c.otherTurn, c.clockwise, c.turnedOn));
+            ASSERT_EQ(worked.booleanOper(o.operation, &other), Acad::eOk);
+            const double expected = perTurn * o.turns;
+            if (expected == 0) {
+                EXPECT_TRUE(worked.isNull());
+                continue;
+            }
+            EXPECT_TRUE(trials::kernelValid(worked.body()));
+            EXPECT_NEAR(volumeOf(worked), expected, 1e-9 * expected);
+        }
+    }
+}
+
+// Found while the Booleans of round bars turned on along one arc were mended: a round bar on an arc of radius 1 km and
+// 1 rad, notched by a box 20 square through its outer side at 0.1 rad, and one made alike, not notched, and turned on
+// by 0.5 rad. Their union came out with success and 2,195,643, less than the second alone; it must weigh the notched
+// bar, less the half that they share, plus pi 30^2 1000 for the second, or be refused with both bodies kept.
+TEST(BooleanArcs, ANotchedRoundBarUnitedWithOneTurnedOnAlongItsArcIsNotAnsweredLight) {
+    const double h = 30, radius = 1e3, turn = 1;
+    AcDb3dSolid notched, box, on;
+    ASSERT_TRUE(makeTurnedRing(notched, radius, h, 0, turn, false, 0));
+    ASSERT_EQ(box.createBox(20, 20, 200), Acad::eOk);
+    ASSERT_EQ(box.transformBy(AcGeMatrix3d::translation({radius * std::cos(0.1) + h, radius * std::sin(0.1), 0})),
+              Acad::eOk);
+    ASSERT_EQ(notched.booleanOper(AcDb::kBoolSubtract, &box), Acad::eOk);
+    ASSERT_TRUE(makeTurnedRing(on, radius, h, 0, turn, false, turn / 2));
+    const double perTurn = kPi * h * h * radius, notchedVolume = volumeOf(notched), onVolume = volumeOf(on);
+    ASSERT_LT(notchedVolume, perTurn * turn);
+    if (notched.booleanOper(AcDb::kBoolUnite, &on) == Acad::eOk) {
+        const double expected = notchedVolume + perTurn * turn / 2;
+        EXPECT_NEAR(volumeOf(notched), expected, 1e-7 * expected);
+    } else {
+        EXPECT_NEAR(volumeOf(notched), notchedVolume, 1e-9 * notchedVolume);
+        EXPECT_NEAR(volumeOf(on), onVolume, 1e-9 * onVolume);
     }
 }
 

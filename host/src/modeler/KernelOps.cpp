@@ -881,6 +881,40 @@ bool unionLost(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation) {
     return operation == BoolOp::unite && !hasSolid(algorithm.Shape());
 }
 
+/// Whether two axes lie along one line, either way.
+bool alongOneLine(const gp_Ax1& one, const gp_Ax1& two) {
+    return one.IsParallel(two, 1e-9) && gp_Lin(one).Distance(two.Location()) <= kPointTolerance;
+}
+
+/// The axes of the body's faces turned about one: cylinders, cones, spheres through their poles, tori and surfaces
+/// of revolution.
+std::vector<gp_Ax1> turningAxes(const TopoDS_Shape& body) {
+    std::vector<gp_Ax1> axes;
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        const BRepAdaptor_Surface surface(TopoDS::Face(it.Current()));
+        switch (surface.GetType()) {
+            case GeomAbs_Cylinder: axes.push_back(surface.Cylinder().Axis()); break;
+            case GeomAbs_Cone: axes.push_back(surface.Cone().Axis()); break;
+            case GeomAbs_Sphere: axes.push_back(surface.Sphere().Position().Axis()); break;
+            case GeomAbs_Torus: axes.push_back(surface.Torus().Axis()); break;
+            case GeomAbs_SurfaceOfRevolution: axes.push_back(surface.AxeOfRevolution()); break;
+            default: break;
+        }
+    }
+    return axes;
+}
+
+/// Whether a face of each body is turned about one axis.
+bool turnedAboutOneAxis(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    const std::vector<gp_Ax1> ours = turningAxes(first), theirs = turningAxes(second);
+    for (const gp_Ax1& one : ours) {
+        for (const gp_Ax1& two : theirs) {
+            if (alongOneLine(one, two)) return true;
+        }
+    }
+    return false;
+}
+
 /// The Boolean of bodies that cross near the origin.
 Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                               TopoDS_Shape& result) {
@@ -925,6 +959,15 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const
     }
     const TopoDS_Shape made = algorithm->Shape();
     const TopoDS_Shape answer = solids ? solidsOf(withVoidsInside(made)) : facesOf(made);
+    // A union weighs at least the heavier body and at most both. Where the two have faces turned about one axis,
+    // the kernel answered with success the union of a round bar on an arc notched by a box and one made alike and
+    // turned on along the arc by half its turn with less than the second alone.
+    if (operation == BoolOp::unite && hasSolid(one) && hasSolid(two) && turnedAboutOneAxis(one, two)) {
+        const double firstVolume = tightVolume(one), secondVolume = tightVolume(two), united = tightVolume(answer);
+        const double slack = 1e-6 * (firstVolume + secondVolume);
+        if (united < std::max(firstVolume, secondVolume) - slack || united > firstVolume + secondVolume + slack)
+            return Acad::eGeneralModelingFailure;
+    }
     // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
     // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
     // worked out too and the two must add up.
@@ -1007,6 +1050,10 @@ Acad::ErrorStatus booleanOfCopies(BoolOp operation, const TopoDS_Shape& first, c
     return status;
 }
 
+/// The Boolean of two bodies turned from one section about one axis, built from the turns; false where it is not
+/// one.
+bool booleanOfTurns(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second, TopoDS_Shape& result);
+
 }  // namespace
 
 Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
@@ -1028,6 +1075,7 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
         TopoDS_Iterator copies(copied);
         const TopoDS_Shape one = copies.Value();
         copies.Next();
+        if (booleanOfTurns(operation, one, copies.Value(), result)) return Acad::eOk;
         return booleanOfCopies(operation, one, copies.Value(), result);
     });
 }
@@ -2260,6 +2308,194 @@ bool asWholeTurn(const TopoDS_Shape& body, Revolved& revolved) {
     const double whole = std::abs(volumeOf(body));
     if (std::abs(std::abs(volumeOf(revolution(base, axis, 2 * M_PI))) - whole) > 1e-9 * whole) return false;
     revolved = {base, axis, 2 * M_PI};
+    return true;
+}
+
+/// The axis of the first face of the body turned about one; false where it has none.
+bool firstTurningAxis(const TopoDS_Shape& body, gp_Ax1& axis) {
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        if (axisOfTurning(TopoDS::Face(it.Current()), axis)) return true;
+    }
+    return false;
+}
+
+/// Whether every face of the body is turned about the axis, or flat and square to it or through it: the body then
+/// keeps one section from one flat face through the axis to the next.
+bool onlyTurnedFaces(const TopoDS_Shape& body, const gp_Ax1& axis) {
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        gp_Ax1 own;
+        gp_Pln plane;
+        if (axisOfTurning(face, own)) {
+            if (!alongOneLine(own, axis)) return false;
+        } else if (!facePlane(face, plane)) {
+            return false;
+        } else if (!plane.Axis().IsParallel(axis, 1e-9) &&
+                   !(plane.Axis().IsNormal(axis, 1e-9) && plane.Distance(axis.Location()) <= kPointTolerance)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+gp_Pnt centreOf(const TopoDS_Face& face) {
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(face, properties);
+    return properties.CentreOfMass();
+}
+
+/// The angle about the axis from `zero`, which is square to it, to the point, in [0, 2 pi).
+double angleAbout(const gp_Ax1& axis, const gp_Dir& zero, const gp_Pnt& point) {
+    const gp_Vec a(axis.Direction()), out(axis.Location(), point);
+    const double angle = gp_Vec(zero).AngleWithRef(out - a * out.Dot(a), a);
+    return angle < 0 ? angle + 2 * M_PI : angle;
+}
+
+/// Whether two flat faces cover one region: they weigh alike about one centre, and every point asked along the
+/// edges of each lies on an edge of the other within the tolerance.
+bool sameRegion(const TopoDS_Face& one, const TopoDS_Face& two, double tolerance) {
+    constexpr int kSteps = 6;
+    GProp_GProps first, second;
+    BRepGProp::SurfaceProperties(one, first);
+    BRepGProp::SurfaceProperties(two, second);
+    if (std::abs(first.Mass() - second.Mass()) > 1e-9 * std::abs(first.Mass()) ||
+        first.CentreOfMass().Distance(second.CentreOfMass()) > tolerance)
+        return false;
+    for (const auto& [from, onto] : {std::pair{&one, &two}, std::pair{&two, &one}}) {
+        BRep_Builder builder;
+        TopoDS_Compound edges;
+        builder.MakeCompound(edges);
+        for (TopExp_Explorer it(*onto, TopAbs_EDGE); it.More(); it.Next()) builder.Add(edges, it.Current());
+        for (TopExp_Explorer it(*from, TopAbs_EDGE); it.More(); it.Next()) {
+            const TopoDS_Edge& edge = TopoDS::Edge(it.Current());
+            if (BRep_Tool::Degenerated(edge)) continue;
+            const BRepAdaptor_Curve curve(edge);
+            for (int k = 0; k <= kSteps; ++k) {
+                const gp_Pnt point =
+                    curve.Value(curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * k / kSteps);
+                const BRepExtrema_DistShapeShape nearest(BRepBuilderAPI_MakeVertex(point).Vertex(), edges);
+                if (!nearest.IsDone() || nearest.Value() > tolerance) return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// A stretch of turn about an axis, from one angle to a greater one.
+struct Span {
+    double from, to;
+};
+
+/// A stretch that two turns share, and where the other turn starts, counted the way that holds that stretch.
+struct Shared {
+    Span span;
+    double otherFrom;
+};
+
+/// The stretches of the turn [0, turn] that a turn `other` from the angle `start` about the same axis covers too,
+/// in order; none shorter than `least`. Neither turn is more than a whole one, `start` lies in [0, 2 pi), and is 0
+/// where either is a whole turn.
+std::vector<Shared> sharedSpans(double turn, double start, double other, double least) {
+    std::vector<Shared> shared;
+    for (const double from : {start - 2 * M_PI, start}) {
+        const Span span{std::max(0.0, from), std::min(turn, from + other)};
+        if (span.to - span.from > least) shared.push_back({span, from});
+    }
+    return shared;
+}
+
+/// The stretches that the Boolean of the turn [0, turn] with a turn `other` covers, given the stretches that the
+/// two share; a whole turn from 0 where a union closes the circle.
+std::vector<Span> answerSpans(BoolOp operation, double turn, double other, const std::vector<Shared>& shared,
+                              double least) {
+    switch (operation) {
+        case BoolOp::intersect: {
+            std::vector<Span> common;
+            for (const Shared& each : shared) common.push_back(each.span);
+            return common;
+        }
+        case BoolOp::subtract: {
+            std::vector<Span> left;
+            double from = 0;
+            for (const Shared& each : shared) {
+                if (each.span.from - from > least) left.push_back({from, each.span.from});
+                from = each.span.to;
+            }
+            if (turn - from > least) left.push_back({from, turn});
+            return left;
+        }
+        case BoolOp::unite: {
+            // Sharing a stretch at each end, the other turn closes the circle.
+            if (shared.size() == 2) return {{0, 2 * M_PI}};
+            const double from = shared.front().otherFrom;
+            const Span both{std::min(0.0, from), std::max(turn, from + other)};
+            if (both.to - both.from >= 2 * M_PI - least) return {{0, 2 * M_PI}};
+            return {both};
+        }
+    }
+    return {};
+}
+
+/// The Boolean of two bodies each turned from one section about one axis, by a whole turn or less, where their
+/// turns overlap: the section turned over the stretches that the answer covers. Such bodies share their faces over
+/// the overlap, which the kernel cannot work: a round bar swept round an arc and one made alike and turned on along
+/// the arc by half its turn came out of a cut whole and more and of a common part empty, each with success, and their
+/// union with nothing, and so did a round bar united with one made just like it. False where the bodies are not
+/// such, where their turns do not overlap, or where the answer does not weigh what the turns make up.
+bool booleanOfTurns(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second, TopoDS_Shape& result) {
+    gp_Ax1 firstAxis, secondAxis;
+    if (!firstTurningAxis(first, firstAxis) || !firstTurningAxis(second, secondAxis) ||
+        !alongOneLine(firstAxis, secondAxis))
+        return false;
+    Revolved one, two;
+    const auto asTurn = [](const TopoDS_Shape& body, Revolved& revolved) {
+        return asRevolved(body, revolved) || asWholeTurn(body, revolved);
+    };
+    if (!asTurn(first, one) || !asTurn(second, two) || !alongOneLine(one.axis, two.axis) ||
+        !onlyTurnedFaces(first, one.axis) || !onlyTurnedFaces(second, one.axis))
+        return false;
+    const gp_Ax1& axis = one.axis;
+    const gp_Vec a(axis.Direction()), out(axis.Location(), centreOf(one.base));
+    const gp_Dir zero(out - a * out.Dot(a));
+    // The second body's section, turned back to the first's, must be the first's.
+    const double at = angleAbout(axis, zero, centreOf(two.base));
+    gp_Trsf back;
+    back.SetRotation(axis, -at);
+    if (!sameRegion(one.base, TopoDS::Face(two.base.Moved(TopLoc_Location(back))), kPointTolerance)) return false;
+    // The second turns from its section on, or back to it where its axis runs the other way. A whole turn is
+    // counted from where the other starts.
+    const bool firstWhole = one.angle >= 2 * M_PI, secondWhole = two.angle >= 2 * M_PI;
+    double start = a.Dot(gp_Vec(two.axis.Direction())) > 0 ? at : at - two.angle;
+    if (start < 0) start += 2 * M_PI;
+    TopoDS_Shape section = one.base;
+    if (firstWhole && !secondWhole) {
+        gp_Trsf on;
+        on.SetRotation(axis, start);
+        section = one.base.Moved(TopLoc_Location(on));
+    }
+    if (firstWhole || secondWhole) start = 0;
+    Bnd_Box box;
+    BRepBndLib::Add(one.base, box);
+    const double reach = gp_Lin(axis).Distance(centreOf(one.base)) + std::sqrt(box.SquareExtent());
+    const double least = kPointTolerance / reach;
+    const std::vector<Shared> shared = sharedSpans(one.angle, start, two.angle, least);
+    if (shared.empty()) return false;
+    const std::vector<Span> spans = answerSpans(operation, one.angle, two.angle, shared, least);
+    // By Pappus each body weighs its section's moment about the axis times its turn.
+    const double perTurn = tightVolume(first) / one.angle;
+    double expected = 0;
+    BRep_Builder builder;
+    TopoDS_Compound pieces;
+    builder.MakeCompound(pieces);
+    for (const Span& span : spans) {
+        const TopoDS_Shape piece = turnedSolid(section, axis, span.from, span.to - span.from);
+        if (piece.IsNull() || !BRepCheck_Analyzer(piece).IsValid()) return false;
+        builder.Add(pieces, piece);
+        expected += perTurn * (span.to - span.from);
+    }
+    const TopoDS_Shape answer = solidsOf(pieces);
+    if (std::abs(tightVolume(answer) - expected) > 1e-7 * tightVolume(first)) return false;
+    result = answer;
     return true;
 }
 
