@@ -2250,8 +2250,9 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
         double seconds = kJoinSeconds * (kSlowdown > 1 ? 2 : 1);
         TopoDS_Shape made = sharpOffset(body, distance, seconds);
         // The kernel's join answers nothing for a body with two neighbouring faces on flat B-spline surfaces in one
-        // plane, as two lofted cuts side by side leave it; with such faces merged it offsets the body.
-        if (made.IsNull()) {
+        // plane, as two lofted cuts side by side leave it; with such faces merged it offsets the body. A body whose
+        // joins used up the bound is given up.
+        if (made.IsNull() && seconds > 0) {
             const TopoDS_Shape merged = mergedFaces(body);
             if (!merged.IsNull()) made = sharpOffset(merged, distance, seconds);
         }
