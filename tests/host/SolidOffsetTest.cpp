@@ -10,8 +10,10 @@
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint2d.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbLoftOptions.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
 
@@ -351,6 +353,54 @@ TEST(SolidOffset, SharpSpikesAndNotchesBesideAShortStepKeepEveryFace) {
                 }
             }
         }
+    }
+}
+
+/// A loft along the arc of radius 3000 about z from `from` to `to`, of rectangles on its radial planes 600 wide about
+/// its circle, from -100 to 210 in z: its top is a flat face in the plane z = 210.
+std::unique_ptr<AcDb3dSolid> loftedCut(double from, double to) {
+    const double radius = 3000;
+    const auto rectangle = [&](double angle) {
+        const AcGeVector3d out(std::cos(angle), std::sin(angle), 0);
+        AcGePoint3dArray corners;
+        for (const auto& [across, z] : {std::pair{-300.0, -100.0}, {300.0, -100.0}, {300.0, 210.0}, {-300.0, 210.0}})
+            corners.append(AcGePoint3d(0, 0, z) + out * (radius + across));
+        return corners;
+    };
+    AcDbArc arc(AcGePoint3d::kOrigin, radius, from, to);
+    AcDb3dPolyline first(AcDb::k3dSimplePoly, rectangle(from), true), last(AcDb::k3dSimplePoly, rectangle(to), true);
+    AcArray<AcDbEntity*> sections, guides;
+    sections.append(&first);
+    sections.append(&last);
+    AcDbLoftOptions options;
+    auto solid = std::make_unique<AcDb3dSolid>();
+    EXPECT_EQ(solid->createLoftedSolid(sections, guides, &arc, options), Acad::eOk);
+    return solid;
+}
+
+// A block 80 x 150 standing from z = 100 to 400 on the circle of radius 3000 about z, 0.1 rad round it, cut back to
+// 210 by two lofts along that circle that meet under it, from 0 to 0.1 and from 0.1 to 0.2: its foot is the lofts'
+// two flat faces side by side in one plane. Grown by 10 it is a block 100 x 170 from 200 to 410, drawn in by 10 one
+// 60 x 130 from 220 to 390. Both were refused: the kernel's join answered nothing.
+TEST(SolidOffset, ABlockCutBackByTwoLoftsSideBySideGrowsAndShrinks) {
+    const AcGePoint3d middle(3000 * std::cos(0.1), 3000 * std::sin(0.1), 250);
+    const struct { double distance, volume; } cases[] = {{10, 100.0 * 170 * 210}, {-10, 60.0 * 130 * 170}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        AcDb3dSolid block;
+        ASSERT_EQ(block.createBox(80, 150, 300), Acad::eOk);
+        ASSERT_EQ(block.transformBy(AcGeMatrix3d::translation(middle.asVector())), Acad::eOk);
+        for (const auto& [from, to] : {std::pair{0.0, 0.1}, {0.1, 0.2}}) {
+            const auto cut = loftedCut(from, to);
+            ASSERT_EQ(block.booleanOper(AcDb::kBoolSubtract, cut.get()), Acad::eOk);
+        }
+        // Four sides, the top and the two faces of the foot.
+        ASSERT_EQ(trials::kernelFaces(block.body()), 7);
+        ASSERT_NEAR(trials::kernelVolume(block.body()), 80.0 * 150 * 190, 1e-9 * 80 * 150 * 190);
+        ASSERT_EQ(block.offsetBody(c.distance), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(block.body()));
+        EXPECT_EQ(trials::kernelSolids(block.body()), 1);
+        EXPECT_NEAR(trials::kernelVolume(block.body()), c.volume, 1e-8 * c.volume);
     }
 }
 

@@ -474,11 +474,11 @@ TEST_F(CopeCurvedTrials, ACopeThatLostAStretchLeavesNoPartOfTheMemberWithinTheGa
 }
 
 // The beam standing upright on the stepped girder's top across the step, its foot at 100: coped with a gap of 10,
-// it is cut back to 200 + 10 = 210 on both sides of the step, 110 of its 1950 of section. The cut is sound, but the
-// girder on its arc cannot be grown by the gap, nor can what is left of the beam, whose cut end lies on the faces of
-// the lofted cuts (the modeler grows it once `cleanBody` has merged those faces): the check of the lost stretch takes
-// the beam to lie within the gap and the cope is not made.
-TEST_F(CopeCurvedTrials, DISABLED_ACopeThatLostAStretchAndKeepsTheGapIsMade) {
+// it is cut back to 200 + 10 = 210 on both sides of the step, 110 of its 1950 of section. The girder on its arc
+// cannot be grown by the gap, so the check of the lost stretch grows what is left of the beam, whose cut end is the
+// two lofted cuts' faces side by side in one plane. The modeler refused to grow it, the beam was taken to lie within
+// the gap, and the cope was not made.
+TEST_F(CopeCurvedTrials, ACopeThatLostAStretchAndKeepsTheGapIsMade) {
     const endcut::Section beam{kWideFlange, {{L"DEPTH", 150}, {L"WIDTH", 80}, {L"TF", 8}, {L"TW", 5}}};
     auto b = steppedGirder();
     ASSERT_TRUE(b);

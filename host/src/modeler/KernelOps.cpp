@@ -2512,7 +2512,7 @@ TopoDS_Shape offsetWholeTurn(const Revolved& revolved, double distance) {
     return turnedSolid(section, revolved.axis, 0, 2 * M_PI);
 }
 
-/// How much processor time the kernel's offset may spend on a body, both of its joins together, before it is given
+/// How much processor time the kernel's offset may spend on a body, all of its joins together, before it is given
 /// up and the offset refused. The slowest sound join in the trials takes half a second.
 constexpr double kJoinSeconds = 10;
 
@@ -2661,82 +2661,6 @@ TopoDS_Shape offsetChain(const TopoDS_Shape& body, double distance) {
                : united;
 }
 
-}  // namespace
-
-Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result) {
-    if (body.IsNull() || !std::isfinite(distance)) return Acad::eInvalidInput;
-    if (std::abs(distance) < 1e-12) {
-        result = body;
-        return Acad::eOk;
-    }
-    return guarded([&] {
-        const double before = volumeOf(body);
-        const auto rightBody = [&](const TopoDS_Shape& shape) {
-            if (shape.IsNull() || !hasSolid(shape) || !BRepCheck_Analyzer(shape).IsValid()) return false;
-            const double after = volumeOf(shape);
-            const bool grew = distance > 0 ? after > before : (after < before && after > 0);
-            return grew && isSharpOffset(shape, body, distance) && holdsEveryFace(shape, body, distance);
-        };
-        // A prism or a turned body is rebuilt from its outline offset in its plane: exact, and it survives faces
-        // that vanish, where the kernel's offset can answer a wrong body without an error or none at all.
-        const auto rebuilt = [&]() -> TopoDS_Shape {
-            try {
-                TopoDS_Face base;
-                gp_Vec along;
-                if (asPrism(body, base, along)) return offsetPrism(base, along, distance);
-                Revolved revolved;
-                if (asRevolved(body, revolved)) return offsetRevolved(revolved, distance);
-                if (asWholeTurn(body, revolved)) return offsetWholeTurn(revolved, distance);
-            } catch (const Standard_Failure&) {
-            }
-            return {};
-        };
-        // The kernel's join runs apart, within what is left of the bound: on a body sewn with a widened tolerance it
-        // can grind for minutes inside one intersection of two moved faces, where no break reaches it.
-        // Under the sanitizers a sound join still takes a few seconds at most, while a refusal spends the whole
-        // bound: the bound grows by less than the kernel slows.
-        double left = kJoinSeconds * (kSlowdown > 1 ? 2 : 1);
-        const auto joined = [&](bool intersect) -> TopoDS_Shape {
-            if (left <= 0) return {};
-            const double bound = left;
-            double spent = 0;
-            const TopoDS_Shape made = madeWithin(
-                bound,
-                [&]() -> TopoDS_Shape {
-                    const Handle(Deadline) deadline = new Deadline(bound);
-                    BRepOffsetAPI_MakeOffsetShape offsetter;
-                    offsetter.PerformByJoin(body, distance, 1e-7, BRepOffset_Skin, intersect, Standard_False,
-                                            GeomAbs_Intersection, Standard_False, deadline->Start());
-                    if (!offsetter.IsDone() || deadline->expired()) return {};
-                    return solidsOf(offsetter.Shape());
-                },
-                spent);
-            left -= spent;
-            return made;
-        };
-        TopoDS_Shape made = rebuilt();
-        bool right = rightBody(made);
-        // A sweep along a run and an arc that meet tangent is rebuilt the same way, piece by piece.
-        if (!right) {
-            try {
-                made = offsetChain(body, distance);
-            } catch (const Standard_Failure&) {
-                made = TopoDS_Shape();
-            }
-            right = rightBody(made);
-        }
-        // The kernel's join answers "done" with no shape for a sweep along a polyline, whose legs meet at mitres,
-        // unless it intersects every moved face with every other; it is asked to only where the plain join fails.
-        if (!right) right = rightBody(made = joined(false));
-        if (!right) right = rightBody(made = joined(true));
-        if (!right) return Acad::eGeneralModelingFailure;
-        result = made;
-        return Acad::eOk;
-    });
-}
-
-namespace {
-
 /// The body's volume by the kernel's fixed rule, or integrated to a tight relative precision.
 double measuredVolume(const TopoDS_Shape& body, bool tight) {
     GProp_GProps properties;
@@ -2776,18 +2700,103 @@ bool unifiedAlike(const TopoDS_Shape& body, const TopoDS_Shape& unified) {
            alike(measuredVolume(body, true), measuredVolume(unified, true));
 }
 
+/// The body with its faces that lie on one surface merged, as cleaning merges them; null where none merge, or where
+/// merging them would change the body.
+TopoDS_Shape mergedFaces(const TopoDS_Shape& body) {
+    // Looking is far cheaper than unifying, and most bodies that were not made by a Boolean are clean already.
+    if (nothingToUnify(body)) return {};
+    const TopoDS_Shape unified = unifyFaces(body);
+    return mergedAny(body, unified) && unifiedAlike(body, unified) ? unified : TopoDS_Shape();
+}
+
+/// The body offset by the signed distance with sharp corners, checked; null where it cannot be made. The kernel's
+/// joins spend at most `seconds` of processor time, which is reduced by what they spent.
+TopoDS_Shape sharpOffset(const TopoDS_Shape& body, double distance, double& seconds) {
+    const double before = volumeOf(body);
+    const auto rightBody = [&](const TopoDS_Shape& shape) {
+        if (shape.IsNull() || !hasSolid(shape) || !BRepCheck_Analyzer(shape).IsValid()) return false;
+        const double after = volumeOf(shape);
+        const bool grew = distance > 0 ? after > before : (after < before && after > 0);
+        return grew && isSharpOffset(shape, body, distance) && holdsEveryFace(shape, body, distance);
+    };
+    // A prism or a turned body is rebuilt from its outline offset in its plane: exact, and it survives faces
+    // that vanish, where the kernel's offset can answer a wrong body without an error or none at all.
+    const auto rebuilt = [&]() -> TopoDS_Shape {
+        try {
+            TopoDS_Face base;
+            gp_Vec along;
+            if (asPrism(body, base, along)) return offsetPrism(base, along, distance);
+            Revolved revolved;
+            if (asRevolved(body, revolved)) return offsetRevolved(revolved, distance);
+            if (asWholeTurn(body, revolved)) return offsetWholeTurn(revolved, distance);
+        } catch (const Standard_Failure&) {
+        }
+        return {};
+    };
+    // The kernel's join runs apart, within what is left of the bound: on a body sewn with a widened tolerance it
+    // can grind for minutes inside one intersection of two moved faces, where no break reaches it.
+    const auto joined = [&](bool intersect) -> TopoDS_Shape {
+        if (seconds <= 0) return {};
+        const double bound = seconds;
+        double spent = 0;
+        const TopoDS_Shape made = madeWithin(
+            bound,
+            [&]() -> TopoDS_Shape {
+                const Handle(Deadline) deadline = new Deadline(bound);
+                BRepOffsetAPI_MakeOffsetShape offsetter;
+                offsetter.PerformByJoin(body, distance, 1e-7, BRepOffset_Skin, intersect, Standard_False,
+                                        GeomAbs_Intersection, Standard_False, deadline->Start());
+                if (!offsetter.IsDone() || deadline->expired()) return {};
+                return solidsOf(offsetter.Shape());
+            },
+            spent);
+        seconds -= spent;
+        return made;
+    };
+    // The kernel's join answers "done" with no shape for a sweep along a polyline, whose legs meet at mitres,
+    // unless it intersects every moved face with every other; it is asked to only where the plain join fails.
+    TopoDS_Shape made = rebuilt();
+    if (rightBody(made)) return made;
+    try {
+        made = offsetChain(body, distance);
+    } catch (const Standard_Failure&) {
+        made = TopoDS_Shape();
+    }
+    if (rightBody(made) || rightBody(made = joined(false)) || rightBody(made = joined(true))) return made;
+    return {};
+}
+
 }  // namespace
+
+Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result) {
+    if (body.IsNull() || !std::isfinite(distance)) return Acad::eInvalidInput;
+    if (std::abs(distance) < 1e-12) {
+        result = body;
+        return Acad::eOk;
+    }
+    return guarded([&] {
+        // Under the sanitizers a sound join still takes a few seconds at most, while a refusal spends the whole
+        // bound: the bound grows by less than the kernel slows.
+        double seconds = kJoinSeconds * (kSlowdown > 1 ? 2 : 1);
+        TopoDS_Shape made = sharpOffset(body, distance, seconds);
+        // The kernel's join answers nothing for a body with two neighbouring faces on flat B-spline surfaces in one
+        // plane, as two lofted cuts side by side leave it; with such faces merged it offsets the body. A body whose
+        // joins used up the bound is given up.
+        if (made.IsNull() && seconds > 0) {
+            const TopoDS_Shape merged = mergedFaces(body);
+            if (!merged.IsNull()) made = sharpOffset(merged, distance, seconds);
+        }
+        if (made.IsNull()) return Acad::eGeneralModelingFailure;
+        result = made;
+        return Acad::eOk;
+    });
+}
 
 Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result) {
     if (body.IsNull()) return Acad::eInvalidInput;
     return guarded([&] {
-        // Looking is far cheaper than unifying, and most bodies that were not made by a Boolean are clean already.
-        if (nothingToUnify(body)) {
-            result = body;
-            return Acad::eOk;
-        }
-        const TopoDS_Shape unified = unifyFaces(body);
-        result = mergedAny(body, unified) && unifiedAlike(body, unified) ? unified : body;
+        const TopoDS_Shape merged = mergedFaces(body);
+        result = merged.IsNull() ? body : merged;
         return Acad::eOk;
     });
 }
