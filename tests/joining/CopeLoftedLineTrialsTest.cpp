@@ -688,4 +688,41 @@ TEST_F(CopeLoftedLineTrials, ACopeBesideALevelTopRisingWallsEndFaceStopsAtItsCop
     }
 }
 
+// The same wall and bar, the bar coming straight up from below to 300 above the start or to 1800, 300 above the end,
+// into the stem through the wall's foot, which runs up the path, z = s tan 30 at s along it, its axis 40 outside the
+// face. The cope takes the bar from its end down to that foot grown by the gap, z = s tan 30 - gap / cos 30, but only
+// the part of its disc inside the copy's face grown by the gap, d = 100 cos 30 + gap - 40 from its axis: with u
+// measured from the axis toward the wall, of area A = pi r^2 less the segment beyond d, and first moment
+// M = 2/3 (r^2 - d^2)^1.5 about the axis, the volume (z_end + gap / cos 30 - s_axis tan 30) A -+ tan 30 M. Closed along
+// the wall's vertical, the start cap leaned out past the copy's face and cut 28,729 mm3 too much at no gap, and the end
+// cap leaned into the wall and left 38,018 mm3 of the bar inside it, with success.
+TEST_F(CopeLoftedLineTrials, ACopeFromBelowBesideALevelTopRisingWallsEndFaceStopsAtItsCopysFace) {
+    const double radius = 50, length = 3000, slope = kPi / 6, tangent = std::tan(slope);
+    const double reach = 100 * std::cos(slope);
+    auto b = risingTeeWall(slope, 0, length);
+    ASSERT_NE(b, nullptr);
+    for (const bool atStart : {true, false}) {
+        const double face = atStart ? 0 : length * std::cos(slope), axis = atStart ? face - 40 : face + 40;
+        const double top = (atStart ? 0 : length * std::sin(slope)) + 300;
+        const AcGePoint3d end(axis, 0, top);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                  end - AcGeVector3d::kZAxis * 3000, 0, false);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE(std::string(atStart ? "start" : "end") + " face, gap " + std::to_string(gap));
+            const double d = reach + gap - 40;
+            const double segment =
+                d < radius ? radius * radius * std::acos(d / radius) - d * std::sqrt(radius * radius - d * d) : 0.0;
+            const double area = kPi * radius * radius - segment;
+            const double moment = d < radius ? 2.0 / 3 * std::pow(radius * radius - d * d, 1.5) : 0.0;
+            const double cut =
+                (top + gap / std::cos(slope) - axis * tangent) * area - (atStart ? 1 : -1) * tangent * moment;
+            EXPECT_NEAR(copedVolume(*a, *b, gap), kPi * radius * radius * 3000 - cut, 1e-3);
+            trials::Trial trial("cope-lofted-line", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(end - AcGeVector3d::kZAxis * 1500, -AcGeVector3d::kZAxis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        }
+    }
+}
+
 }  // namespace
