@@ -7,6 +7,7 @@
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
+#include "host/database/AcDbExtents.h"
 #include "host/modeler/AcDbRegion.h"
 #include "joining/CopePaths.h"
 #include "joining/CopeWork.h"
@@ -14,6 +15,7 @@
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
 #include "vantrel/profiles/StationKeys.h"
+#include "vantrel/sections/CWallSection.h"
 
 using geometry_support::copyOf;
 
@@ -26,6 +28,34 @@ bool isTaperedOrHaunched(int type) {
 
 bool isTeeWall(int type) {
     return type == kWallTee || type == kWallTaperedTee;
+}
+
+// A wall's top mode: its top level along its whole run.
+constexpr int kLevelTop = 0;
+
+/// Whether b is a rectangular wall with a level top on a path that does not run level, and a reaches as high as the
+/// top of the prisms by which such a wall is cut could stand from its level top. Those prisms run from the start
+/// outline of b's copy along the path, their top parallel to the path, not level: at the level top at the copy's
+/// start, above it further along a rising line, and on any other path below it by up to as much as the path's points
+/// differ in height and a's size at each end of the copy. A member that reaches there would be cut above the wall, or
+/// kept inside it.
+bool reachesSlopedPrismTop(const CopeWork& work) {
+    const VantrelSteelComponent& b = *work.cutter;
+    if (b.getSectionType() != kWallRectangle) return false;
+    const auto* data = dynamic_cast<const CWallSection*>(b.get_steel_data_for_read());
+    const AcDbCurve* path = b.getExtrudePath();
+    AcDbExtents extents, reach;
+    if (data == nullptr || data->getTopOfWall() != kLevelTop || path == nullptr ||
+        path->getGeomExtents(extents) != Acad::eOk) {
+        return false;
+    }
+    const AcGeVector3d size = extents.maxPoint() - extents.minPoint();
+    if (size.z <= 1e-9 * std::max(1.0, size.length())) return false;
+    if (work.coped->getGeomExtents(reach) != Acad::eOk) return true;
+    const AcDbLine* line = AcDbLine::cast(path);
+    const bool risingLine = line != nullptr && line->endPoint().z > line->startPoint().z;
+    const double lowestTop = data->getWallTopElevation() - (risingLine ? 0.0 : size.z + 2 * work.size);
+    return reach.maxPoint().z > lowestTop;
 }
 
 bool isPlateCutter(int type) {
@@ -108,6 +138,7 @@ double roomToNarrow(SteelComponentData& data, bool atStart, double length) {
 bool prepareCutter(CopeWork& work) {
     VantrelSteelComponent* b = work.cutter;
     work.sectionType = b->getSectionType();
+    if (reachesSlopedPrismTop(work)) return false;
     work.pathCopy = copyOf(b->getExtrudePath());
     work.cutterCopy.reset(b->Vantrel_Steel_Component_Clone());
     if (!work.cutterCopy || !work.pathCopy) return false;

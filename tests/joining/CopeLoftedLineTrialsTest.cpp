@@ -688,4 +688,90 @@ TEST_F(CopeLoftedLineTrials, ACopeBesideALevelTopRisingWallsEndFaceStopsAtItsCop
     }
 }
 
+// The same wall and bar, the bar coming straight up from below to 300 above the start or to 1800, 300 above the end,
+// into the stem through the wall's foot, which runs up the path, z = s tan 30 at s along it, its axis 40 outside the
+// face. The cope takes the bar from its end down to that foot grown by the gap, z = s tan 30 - gap / cos 30, but only
+// the part of its disc inside the copy's face grown by the gap, d = 100 cos 30 + gap - 40 from its axis: with u
+// measured from the axis toward the wall, of area A = pi r^2 less the segment beyond d, and first moment
+// M = 2/3 (r^2 - d^2)^1.5 about the axis, the volume (z_end + gap / cos 30 - s_axis tan 30) A -+ tan 30 M. Closed along
+// the wall's vertical, the start cap leaned out past the copy's face and cut 28,729 mm3 too much at no gap, and the end
+// cap leaned into the wall and left 38,018 mm3 of the bar inside it, with success.
+TEST_F(CopeLoftedLineTrials, ACopeFromBelowBesideALevelTopRisingWallsEndFaceStopsAtItsCopysFace) {
+    const double radius = 50, length = 3000, slope = kPi / 6, tangent = std::tan(slope);
+    const double reach = 100 * std::cos(slope);
+    auto b = risingTeeWall(slope, 0, length);
+    ASSERT_NE(b, nullptr);
+    for (const bool atStart : {true, false}) {
+        const double face = atStart ? 0 : length * std::cos(slope), axis = atStart ? face - 40 : face + 40;
+        const double top = (atStart ? 0 : length * std::sin(slope)) + 300;
+        const AcGePoint3d end(axis, 0, top);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                  end - AcGeVector3d::kZAxis * 3000, 0, false);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE(std::string(atStart ? "start" : "end") + " face, gap " + std::to_string(gap));
+            const double d = reach + gap - 40;
+            const double segment =
+                d < radius ? radius * radius * std::acos(d / radius) - d * std::sqrt(radius * radius - d * d) : 0.0;
+            const double area = kPi * radius * radius - segment;
+            const double moment = d < radius ? 2.0 / 3 * std::pow(radius * radius - d * d, 1.5) : 0.0;
+            const double cut =
+                (top + gap / std::cos(slope) - axis * tangent) * area - (atStart ? 1 : -1) * tangent * moment;
+            EXPECT_NEAR(copedVolume(*a, *b, gap), kPi * radius * radius * 3000 - cut, 1e-3);
+            trials::Trial trial("cope-lofted-line", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(end - AcGeVector3d::kZAxis * 1500, -AcGeVector3d::kZAxis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        }
+    }
+}
+
+// A rectangular wall 200 thick, 3000 long, with a level top at 2000 on a path along X from the origin, and a round bar
+// 100 across coming straight down into it to 1700, or up into it from below. On a level path the cope takes the bar
+// from its end up to the top grown by the gap, 300 + gap of it. A rectangular wall is cut by prisms run from its start
+// outline along its path, their top parallel to the path and level with the top only at the copy's start, 100 before
+// the path's: 500 along a path rising at 30 degrees they took the bar up to 2300, 600 of it (18.85 million mm3 left
+// against 21.21 million), and 1000 along one falling at 20 degrees, where their top lies below 1700, nothing, leaving
+// 300 of the bar inside the wall, with success both. Such a cope is not made, and the bar keeps its body. A bar that
+// keeps below the level top is cut as before: coming up 1000 along the rising path to 1000, it loses its stretch above
+// the foot grown by the gap, z = s tan 30 - gap / cos 30, which its axis crosses at 500 - gap / cos 30.
+TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopRectangularWallOnASlopeTakesNothingAboveItsTop) {
+    const double radius = 50, length = 3000, disc = kPi * radius * radius, whole = disc * 3000;
+    const struct {
+        double degrees, along, end;
+        bool down, made;
+    } cases[] = {{0, 1000, 1700, true, true},   {30, -40, 1700, true, false},   {30, 500, 1700, true, false},
+                 {30, 1500, 1700, true, false}, {-20, 1000, 1700, true, false}, {30, 1000, 1000, false, true}};
+    for (const auto& c : cases) {
+        const double slope = c.degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * length, 0, false);
+        ASSERT_NE(b, nullptr);
+        auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setWallTopElevation(2000);
+        data->setPosInsertion(1);
+        b->updateSolid();
+        const AcGePoint3d end(c.along * std::cos(slope), 0, c.end);
+        const AcGeVector3d away = c.down ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
+        auto a =
+            endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end, end + away * 3000, 0, false);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.along) + " along, gap " +
+                         std::to_string(gap));
+            const double left = copedVolume(*a, *b, gap);
+            if (!c.made) {
+                EXPECT_EQ(left, -1);
+            } else if (c.down) {
+                EXPECT_NEAR(left, whole - disc * (300 + gap), 1e-3);
+            } else {
+                const double foot = c.along * std::sin(slope) - gap / std::cos(slope);
+                EXPECT_NEAR(left, whole - disc * (c.end - foot), 1e-3);
+            }
+            EXPECT_NEAR(trials::kernelVolume(a->body()), whole, 1e-3);
+        }
+    }
+}
+
 }  // namespace
