@@ -80,6 +80,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "modeler/Deadline.h"
@@ -791,6 +792,22 @@ bool solidsOverlap(const TopoDS_Shape& body, const Handle(IntTools_Context) & co
     return false;
 }
 
+/// The volumes of the bodies of one Boolean, each integrated once however often its answers are checked: over
+/// B-spline faces one integration can take longer than the Boolean itself.
+class KnownVolumes {
+public:
+    double of(const TopoDS_Shape& body) {
+        for (const auto& [known, volume] : known_) {
+            if (known.IsEqual(body)) return volume;
+        }
+        known_.emplace_back(body, tightVolume(body));
+        return known_.back().second;
+    }
+
+private:
+    std::vector<std::pair<TopoDS_Shape, double>> known_;
+};
+
 /// Whether the answer of a Boolean of bodies with a face that can close on an axis is a body that the kernel really
 /// closed: no two of its solids overlap, and its faces meet so closely that its volume, reckoned about any point of its
 /// box, stays within a part in 10,000 of the crossing, the volume that the two bodies have in common. The kernel
@@ -799,13 +816,15 @@ bool solidsOverlap(const TopoDS_Shape& body, const Handle(IntTools_Context) & co
 /// common part came out one and two parts in 10,000 off, and its volume moved by up to 2 parts in 1,000 of it about
 /// the corners of its box.
 bool answerClosesUp(const TopoDS_Shape& answer, BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
-                    const Handle(IntTools_Context) & context) {
+                    bool traced, const Handle(IntTools_Context) & context, KnownVolumes& volumes) {
     if (!hasSolid(answer)) return true;
     if (solidsOverlap(answer, context)) return false;
-    const double made = tightVolume(answer), one = tightVolume(first), two = tightVolume(second);
+    // Where the kernel split no face it traced no crossing, and the answer's faces meet as the bodies' own did.
+    if (!traced) return true;
+    const double made = tightVolume(answer);
     const double crossing = operation == BoolOp::intersect  ? made
-                            : operation == BoolOp::subtract ? one - made
-                                                            : one + two - made;
+                            : operation == BoolOp::subtract ? volumes.of(first) - made
+                                                            : volumes.of(first) + volumes.of(second) - made;
     return closureSpread(answer) <= 1e-4 * std::abs(crossing);
 }
 
@@ -935,14 +954,16 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const
     double fuzzy = 0;
     TopoDS_Shape one = first, two = second;
     const bool solids = hasSolid(first) || hasSolid(second);
+    KnownVolumes volumes;
     const auto answered = [&] {
         if (!piecesInPlace(*algorithm, operation, one, two, fuzzy, given) || unionLost(*algorithm, operation))
             return false;
         if (!hasClosingFaces(one) && !hasClosingFaces(two)) return true;
         const Handle(IntTools_Context) context =
             algorithm->DSFiller() != nullptr ? algorithm->DSFiller()->Context() : Handle(IntTools_Context)();
-        return answerClosesUp(solidsOf(withVoidsInside(algorithm->Shape())), operation, one, two,
-                              context.IsNull() ? new IntTools_Context : context);
+        const bool traced = algorithm->Builder() == nullptr || splitsAFace(algorithm->Builder()->Images());
+        return answerClosesUp(solidsOf(withVoidsInside(algorithm->Shape())), operation, one, two, traced,
+                              context.IsNull() ? new IntTools_Context : context, volumes);
     };
     if (hasSolid(first) && hasSolid(second) && !answered()) {
         fuzzy = retryFuzzy(first, second);
@@ -977,7 +998,7 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const
         const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other = performed(complement, one, two, fuzzy);
         if (!done(*other)) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
-        if (!partsAddUp(tightVolume(one), answer, rest)) return Acad::eGeneralModelingFailure;
+        if (!partsAddUp(volumes.of(one), answer, rest)) return Acad::eGeneralModelingFailure;
     }
     result = answer;
     return Acad::eOk;
