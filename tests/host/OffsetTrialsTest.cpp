@@ -654,3 +654,11 @@ TEST(OffsetTrials, ChainsOfRunsAndArcsGrowToTheirOffsetOutline) {
     const trials::Tally tally = trials::run("offset-chain", 60, 20, offsetChainTrial);
     EXPECT_LE(tally.refused, tally.total() / 10);
 }
+
+// A seed a soak found: a channel 20 across, turned 79 degrees about a path in a tilted plane that runs 59 straight,
+// through an arc of radius 31 turning 111 degrees and 62 straight again, grown by 3.5. The plane through the arc's
+// axis where the first run meets it reaches on, past the axis, across the second run, more than a quarter turn on:
+// cut there too, the run was no straight piece, and the offset was refused.
+TEST(OffsetTrials, AChainIsCutOnlyWhereItsPiecesMeet) {
+    trials::expectFound("offset-chain", {{0xf5f874f06cdb96c7ull, trials::Verdict::Kind::right}}, offsetChainTrial);
+}
