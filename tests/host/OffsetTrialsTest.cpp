@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "BodyTrials.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
+#include "host/curves/AcDbPolyline.h"
+#include "host/geometry/AcGePoint2d.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
@@ -250,23 +253,19 @@ TEST(OffsetTrials, PrismsGrowToTheirSharplyOffsetOutline) {
 
 namespace {
 
-/// What one end of a round bar bent on radius `bend` gains or loses when its cap, square to the path, moves out or
-/// in by `depth` and the bar's round face runs on or stops short to meet it: at distance rho from the bend's axis the
-/// cap's plane lies an angle asin(depth / rho) on, so the change is the integral of rho asin(depth / rho) over the
-/// bar's disc of radius `radius`, by Gauss-Legendre across the radius and the trapezium rule round it.
-double capWedge(double bend, double radius, double depth) {
-    constexpr int kRadial = 24, kRound = 96;
-    // Nodes and weights of Gauss-Legendre on [-1, 1], by Newton's method on the Legendre polynomial.
-    std::vector<double> nodes, weights;
-    for (int i = 1; i <= kRadial; ++i) {
-        double x = std::cos(kPi * (i - 0.25) / (kRadial + 0.5)), derivative = 0;
+/// Nodes and weights of Gauss-Legendre on [-1, 1], by Newton's method on the Legendre polynomial.
+void gaussLegendre(int count, std::vector<double>& nodes, std::vector<double>& weights) {
+    nodes.clear();
+    weights.clear();
+    for (int i = 1; i <= count; ++i) {
+        double x = std::cos(kPi * (i - 0.25) / (count + 0.5)), derivative = 0;
         for (int step = 0; step < 100; ++step) {
             double p0 = 1, p1 = x;
-            for (int k = 2; k <= kRadial; ++k) {
+            for (int k = 2; k <= count; ++k) {
                 const double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
                 p0 = p1, p1 = p2;
             }
-            derivative = kRadial * (x * p1 - p0) / (x * x - 1);
+            derivative = count * (x * p1 - p0) / (x * x - 1);
             const double next = x - p1 / derivative;
             if (std::abs(next - x) < 1e-16) {
                 x = next;
@@ -277,6 +276,16 @@ double capWedge(double bend, double radius, double depth) {
         nodes.push_back(x);
         weights.push_back(2 / ((1 - x * x) * derivative * derivative));
     }
+}
+
+/// What one end of a round bar bent on radius `bend` gains or loses when its cap, square to the path, moves out or
+/// in by `depth` and the bar's round face runs on or stops short to meet it: at distance rho from the bend's axis the
+/// cap's plane lies an angle asin(depth / rho) on, so the change is the integral of rho asin(depth / rho) over the
+/// bar's disc of radius `radius`, by Gauss-Legendre across the radius and the trapezium rule round it.
+double capWedge(double bend, double radius, double depth) {
+    constexpr int kRadial = 24, kRound = 96;
+    std::vector<double> nodes, weights;
+    gaussLegendre(kRadial, nodes, weights);
     double sum = 0;
     for (int i = 0; i < kRadial; ++i) {
         const double s = radius * (nodes[i] + 1) / 2;
@@ -424,4 +433,232 @@ TEST(OffsetTrials, AnArcTooShortOrNearlyWholeIsGivenASoundBody) {
         const trials::Verdict verdict = bodytrials::offsetRoundTrial(trial, c.bored);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+namespace {
+
+/// The integral over the outline of f(s), s being the coordinate of a point along the unit direction (cu, cv): the
+/// chord of a polygon square to that direction is linear in s between its corners, a circle's is a half-ellipse, so
+/// Gauss-Legendre between the corners, or over the circle's angle, is exact but for f's own curvature.
+double integralAcross(const Outline& outline, double cu, double cv, const std::function<double(double)>& f) {
+    std::vector<double> nodes, weights;
+    gaussLegendre(24, nodes, weights);
+    const auto over = [&](const Loop& loop) {
+        double sum = 0;
+        if (loop.isCircle()) {
+            const double c = loop.centre.u * cu + loop.centre.v * cv, r = loop.radius;
+            for (size_t i = 0; i < nodes.size(); ++i) {
+                const double t = nodes[i] * kPi / 2;
+                sum += weights[i] * kPi / 2 * f(c + r * std::sin(t)) * 2 * r * r * std::cos(t) * std::cos(t);
+            }
+            return sum;
+        }
+        std::vector<Point2> turned;
+        for (const Point2& p : loop.corners) turned.push_back({p.u * cu + p.v * cv, -p.u * cv + p.v * cu});
+        const auto chord = [&](double s) {
+            std::vector<double> crossings;
+            for (size_t i = 0; i < turned.size(); ++i) {
+                const Point2 &a = turned[i], &b = turned[(i + 1) % turned.size()];
+                if ((a.u <= s) == (b.u <= s)) continue;
+                crossings.push_back(a.v + (b.v - a.v) * (s - a.u) / (b.u - a.u));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            double width = 0;
+            for (size_t i = 0; i + 1 < crossings.size(); i += 2) width += crossings[i + 1] - crossings[i];
+            return width;
+        };
+        std::vector<double> knots;
+        for (const Point2& p : turned) knots.push_back(p.u);
+        std::sort(knots.begin(), knots.end());
+        for (size_t k = 0; k + 1 < knots.size(); ++k) {
+            const double low = knots[k], high = knots[k + 1], half = (high - low) / 2;
+            if (half <= 0) continue;
+            for (size_t i = 0; i < nodes.size(); ++i) {
+                const double s = low + half * (nodes[i] + 1);
+                sum += weights[i] * half * f(s) * chord(s);
+            }
+        }
+        return sum;
+    };
+    double total = over(outline.outer);
+    for (const Loop& hole : outline.holes) total -= over(hole);
+    return total;
+}
+
+/// The least and greatest coordinate of the outline's outer loop along the unit direction (cu, cv).
+void extentAcross(const Outline& outline, double cu, double cv, double& low, double& high) {
+    const Loop& loop = outline.outer;
+    if (loop.isCircle()) {
+        const double c = loop.centre.u * cu + loop.centre.v * cv;
+        low = c - loop.radius;
+        high = c + loop.radius;
+        return;
+    }
+    low = INFINITY;
+    high = -INFINITY;
+    for (const Point2& p : loop.corners) {
+        low = std::min(low, p.u * cu + p.v * cv);
+        high = std::max(high, p.u * cu + p.v * cv);
+    }
+}
+
+/// One piece of a plane path: a run of the length, or an arc of the radius through the angle, turning
+/// anticlockwise about the path's normal when `turn` is 1 and clockwise when it is -1.
+struct ChainPiece {
+    bool arc = false;
+    double length = 0;
+    double radius = 0;
+    double angle = 0;
+    int turn = 1;
+};
+
+/// A section swept along a plane path whose runs and arcs meet tangent: a run and an arc, an arc and a run, a run,
+/// an arc and a run, or two arcs turning the same way or opposite ways, in a level or a tilted plane, the section
+/// turned by any angle about the path and off its centre, offset out or in. Across the path the section keeps its
+/// coordinate s along `across`, the normal crossed with the tangent, towards the centre of an arc turning
+/// anticlockwise: at distance rho = R - turn s from that arc's axis. The outline grows to A' by hand; each run adds
+/// A' times its length, grown by the distance at a free end; each arc adds A' R angle less turn angle times the
+/// outline's first moment in s (Pappus), and at a free end the integral of rho asin(|d| / rho) over the grown
+/// outline, where its turned faces run on to, or stop short at, the end moved along its normal.
+trials::Verdict offsetChainTrial(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    const double size = std::pow(10, random.uniform(0, 3));
+    double distance = random.uniform(0.005, 0.15) * size;
+    Outline outline = steppedOutline(random, size, distance).centred();
+    if (random.chance(0.5)) {
+        const double du = random.uniform(-0.3, 0.3) * size;
+        const double dv = random.uniform(-0.3, 0.3) * size;
+        outline = outline.moved(du, dv);
+    }
+    if (random.chance(0.4)) distance = -distance;
+    Outline grown;
+    const double margin = 1e-3 * size;
+    int halvings = 0;
+    while (!offsetOutline(outline, distance, margin, grown) && ++halvings < 8) distance /= 2;
+    if (halvings == 8) distance = std::abs(distance);
+    if (!offsetOutline(outline, distance, margin, grown)) return trials::Verdict::wrong("no sound distance");
+    const AcGeVector3d normal = random.chance(0.3) ? AcGeVector3d(0, 0, 1) : random.direction();
+    const double tilt = random.chance(0.3) ? 0.0 : random.uniform(0, 2 * kPi);
+    // The section's coordinate along `across` is u cos(tilt) - v sin(tilt).
+    const double cu = std::cos(tilt), cv = -std::sin(tilt);
+    double low = 0, high = 0, grownLow = 0, grownHigh = 0;
+    extentAcross(outline, cu, cv, low, high);
+    extentAcross(grown, cu, cv, grownLow, grownHigh);
+    const int shape = random.integer(0, 4);
+    const auto arcPiece = [&](int turn, double most) {
+        ChainPiece piece{true, 0, 0, 0, turn};
+        // Clear of the axis by the distance and more, inside and grown.
+        const double nearest =
+            std::max(turn > 0 ? high : -low, (turn > 0 ? grownHigh : -grownLow) + std::abs(distance));
+        piece.radius = std::max(nearest, 0.0) + margin + size * std::pow(10, random.uniform(-1.5, 1));
+        piece.angle = random.uniform(0.05, most);
+        return piece;
+    };
+    const auto runPiece = [&]() {
+        return ChainPiece{false, std::max(random.uniform(0.2, 3) * size, std::abs(distance) + 0.05 * size)};
+    };
+    const int turn = random.chance(0.5) ? 1 : -1;
+    std::vector<ChainPiece> pieces;
+    switch (shape) {
+        case 0:
+            pieces.push_back(runPiece());
+            pieces.push_back(arcPiece(turn, 2.5));
+            break;
+        case 1:
+            pieces.push_back(arcPiece(turn, 2.5));
+            pieces.push_back(runPiece());
+            break;
+        case 2:
+            pieces.push_back(runPiece());
+            pieces.push_back(arcPiece(turn, 2.5));
+            pieces.push_back(runPiece());
+            break;
+        case 3:
+            pieces.push_back(arcPiece(turn, 2.5));
+            pieces.push_back(arcPiece(-turn, 2.5));
+            break;
+        default:
+            pieces.push_back(arcPiece(turn, 1.5));
+            pieces.push_back(arcPiece(turn, 1.5));
+            break;
+    }
+    // An arc with a free end, drawn in, must outlast the stop at that end.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        ChainPiece& piece = pieces[i];
+        const bool free = i == 0 || i + 1 == pieces.size();
+        if (!piece.arc || !free || distance > 0) continue;
+        const double nearest = piece.radius - (piece.turn > 0 ? grownHigh : -grownLow);
+        piece.angle = std::max(piece.angle, std::asin(-distance / nearest) + 0.05);
+    }
+    trial.note("%s", trials::describe(outline).c_str());
+    trial.note("normal (%.17g, %.17g, %.17g), tilt %.17g, distance %.17g", normal.x, normal.y, normal.z, tilt,
+               distance);
+    double expected = 0;
+    const double area = grown.area();
+    const Point2 centre = grown.centroid();
+    const double moment = area * (centre.u * cu + centre.v * cv);
+    // The path in the plane's own coordinates, heading along u.
+    AcDbPolyline path;
+    path.setNormal(normal);
+    double x = random.uniform(-1000, 1000), y = random.uniform(-1000, 1000), heading = random.uniform(0, 2 * kPi);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const ChainPiece& piece = pieces[i];
+        const int freeEnds = (i == 0 ? 1 : 0) + (i + 1 == pieces.size() ? 1 : 0);
+        if (!piece.arc) {
+            trial.note("run %.17g", piece.length);
+            path.addVertexAt(static_cast<unsigned>(i), AcGePoint2d(x, y));
+            x += piece.length * std::cos(heading);
+            y += piece.length * std::sin(heading);
+            expected += area * (piece.length + freeEnds * distance);
+            continue;
+        }
+        trial.note("arc of radius %.17g through %.17g, turning %d", piece.radius, piece.angle, piece.turn);
+        path.addVertexAt(static_cast<unsigned>(i), AcGePoint2d(x, y), piece.turn * std::tan(piece.angle / 4));
+        const double cx = x - piece.turn * piece.radius * std::sin(heading);
+        const double cy = y + piece.turn * piece.radius * std::cos(heading);
+        const double swing = piece.turn * piece.angle;
+        const double ox = x - cx, oy = y - cy;
+        x = cx + ox * std::cos(swing) - oy * std::sin(swing);
+        y = cy + ox * std::sin(swing) + oy * std::cos(swing);
+        heading += swing;
+        expected += piece.angle * (piece.radius * area - piece.turn * moment);
+        const double e = std::abs(distance);
+        const double wedge = integralAcross(grown, cu, cv, [&](double s) {
+            const double rho = piece.radius - piece.turn * s;
+            return rho * std::asin(e / rho);
+        });
+        expected += freeEnds * std::copysign(wedge, distance);
+    }
+    path.addVertexAt(static_cast<unsigned>(pieces.size()), AcGePoint2d(x, y));
+    trial.note("expected volume %.17g", expected);
+    AcGePoint3d start;
+    AcGeVector3d tangent;
+    if (path.getStartPoint(start) != Acad::eOk || path.getFirstDeriv(0.0, tangent) != Acad::eOk)
+        return trials::Verdict::wrong("no path");
+    const AcGeVector3d unit = normal.normal(), across = unit.crossProduct(tangent).normal();
+    const trials::Frame frame{start, across * std::cos(tilt) + unit * std::sin(tilt),
+                              unit * std::cos(tilt) - across * std::sin(tilt)};
+    const auto region = trials::makeRegion(outline, frame);
+    if (region == nullptr) return trials::Verdict::wrong("no region");
+    AcDb3dSolid solid;
+    if (const Acad::ErrorStatus made = solid.extrudeAlongPath(region.get(), &path); made != Acad::eOk)
+        return trials::Verdict::wrong("the sweep answered %d", static_cast<int>(made));
+    return judgeOffset(solid, distance, expected, 1e-8, {});
+}
+
+}  // namespace
+
+// Some chains grown on a bend tight for their section, turned a few degrees off square to it, are refused though
+// their pieces unite into a body of the right volume: the offset check turns it down (4 of the first 60).
+TEST(OffsetTrials, ChainsOfRunsAndArcsGrowToTheirOffsetOutline) {
+    const trials::Tally tally = trials::run("offset-chain", 60, 20, offsetChainTrial);
+    EXPECT_LE(tally.refused, tally.total() / 10);
+}
+
+// A seed a soak found: a channel 20 across, turned 79 degrees about a path in a tilted plane that runs 59 straight,
+// through an arc of radius 31 turning 111 degrees and 62 straight again, grown by 3.5. The plane through the arc's
+// axis where the first run meets it reaches on, past the axis, across the second run, more than a quarter turn on:
+// cut there too, the run was no straight piece, and the offset was refused.
+TEST(OffsetTrials, AChainIsCutOnlyWhereItsPiecesMeet) {
+    trials::expectFound("offset-chain", {{0xf5f874f06cdb96c7ull, trials::Verdict::Kind::right}}, offsetChainTrial);
 }

@@ -240,6 +240,82 @@ TEST(SolidOffset, ARunAndAnArcInATiltedPlaneGrowToTheirOffsetOutline) {
     }
 }
 
+// A channel 90 by 300, flanges 15 thick and a web 8 thick, centred on a path that runs 3000 straight and on, tangent,
+// into an arc of radius 3000 through half a radian, drawn in by 5: the web vanishes and each flange shrinks to a plate
+// 80 by 5 about the path's plane, so the body parts into two. Along the run the plates hold 2 * 400 (3000 - 5); along
+// the arc 2 * 400 * 3000 / 2 by Pappus, less at the arc's free end the integral of rho asin(5 / rho) over both plates,
+// each 5 thick from rho = 2960 to 3040, whose antiderivative is rho^2 / 2 asin(5 / rho) + 5 / 2 sqrt(rho^2 - 25).
+TEST(SolidOffset, AChannelOnARunAndAnArcDrawnInPastItsWebPartsIntoItsFlanges) {
+    const double radius = 3000, turn = 0.5, run = 3000, e = 5;
+    const auto antiderivative = [e](double rho) {
+        return rho * rho / 2 * std::asin(e / rho) + e / 2 * std::sqrt(rho * rho - e * e);
+    };
+    const double plates = 2 * 80 * 5;
+    const double expected = plates * (run - e) + plates * radius * turn -
+                            2 * 5 * (antiderivative(radius + 40) - antiderivative(radius - 40));
+    for (const AcGeVector3d& normal : {AcGeVector3d(0, 0, 1), AcGeVector3d(0.26905, -0.06247, 0.96110).normal()}) {
+        SCOPED_TRACE(normal.z);
+        AcDbPolyline path;
+        path.setNormal(normal);
+        path.addVertexAt(0, AcGePoint2d(-run, 0));
+        path.addVertexAt(1, AcGePoint2d(0, 0), std::tan(turn / 4));
+        path.addVertexAt(2, AcGePoint2d(radius * std::sin(turn), radius * (1 - std::cos(turn))));
+        AcGePoint3d start;
+        AcGeVector3d tangent;
+        ASSERT_EQ(path.getStartPoint(start), Acad::eOk);
+        ASSERT_EQ(path.getFirstDeriv(0.0, tangent), Acad::eOk);
+        const AcGeVector3d across = normal.crossProduct(tangent).normal();
+        const auto region =
+            trials::makeRegion(trials::channel(300, 90, 15, 8).moved(-45, -150), {start, across, normal});
+        ASSERT_NE(region, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrudeAlongPath(region.get(), &path), Acad::eOk);
+        ASSERT_EQ(solid.offsetBody(-e), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_EQ(trials::kernelSolids(solid.body()), 2);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-8 * expected);
+    }
+}
+
+// A rectangle 90 by 300 and a round bar 80 across, centred on a closed path of two runs of 1000 and two half turns of
+// radius 500, level and in a tilted plane, grown and shrunk by 5: each end of a half turn lies in the plane of its
+// other end, on the other side of the axis. The section grows to A' and is carried along the whole path: A' times
+// 2000 along the runs and A' times 2 pi 500 about the bends by Pappus, with no free end.
+TEST(SolidOffset, AClosedPathOfRunsAndHalfTurnsGrowsToItsOffsetSection) {
+    const double radius = 500, run = 1000;
+    for (const AcGeVector3d& normal : {AcGeVector3d(0, 0, 1), AcGeVector3d(0.26905, -0.06247, 0.96110).normal()}) {
+        for (const bool round : {false, true}) {
+            for (const double distance : {5.0, -5.0}) {
+                SCOPED_TRACE(std::string(round ? "round" : "rectangle") + " " + std::to_string(distance));
+                AcDbPolyline path;
+                path.setNormal(normal);
+                path.addVertexAt(0, AcGePoint2d(0, 0));
+                path.addVertexAt(1, AcGePoint2d(run, 0), 1);
+                path.addVertexAt(2, AcGePoint2d(run, 2 * radius));
+                path.addVertexAt(3, AcGePoint2d(0, 2 * radius), 1);
+                path.setClosed(true);
+                AcGePoint3d start;
+                AcGeVector3d tangent;
+                ASSERT_EQ(path.getStartPoint(start), Acad::eOk);
+                ASSERT_EQ(path.getFirstDeriv(0.0, tangent), Acad::eOk);
+                const AcGeVector3d across = normal.crossProduct(tangent).normal();
+                const trials::Outline outline = round ? trials::circle(40) : trials::rectangle(90, 300).centred();
+                const auto region = trials::makeRegion(outline, {start, across, normal});
+                ASSERT_NE(region, nullptr);
+                AcDb3dSolid solid;
+                ASSERT_EQ(solid.extrudeAlongPath(region.get(), &path), Acad::eOk);
+                ASSERT_EQ(solid.offsetBody(distance), Acad::eOk);
+                const double area =
+                    round ? kPi * (40 + distance) * (40 + distance) : (90 + 2 * distance) * (300 + 2 * distance);
+                const double expected = area * (2 * run + 2 * kPi * radius);
+                EXPECT_TRUE(trials::kernelValid(solid.body()));
+                EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+                EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-9 * expected);
+            }
+        }
+    }
+}
+
 // Points of 20 and 36 degrees, whose mitres reach 5.8 and 3.2 distances past them, and a notch of 20 degrees: each
 // moved face is kept and none is refused, near the origin or far from it, a thousandth or a thousand times the size.
 TEST(SolidOffset, OutlinesWithSharpCornersGrowAndShrinkByTheirMitres) {

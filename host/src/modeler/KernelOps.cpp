@@ -2544,8 +2544,9 @@ bool samePlane(const gp_Pln& first, const gp_Pln& second) {
            std::abs(normal.Dot(gp_Vec(first.Location(), second.Location()))) <= kPointTolerance;
 }
 
-/// The plane through the axis that holds the edge; false where the edge leaves every such plane or lies on the axis.
-bool meridianPlaneOf(const TopoDS_Edge& edge, const gp_Ax1& axis, gp_Pln& plane) {
+/// The plane through the axis that holds the edge, and the way from the axis to the edge in it; false where the edge
+/// leaves every such plane or lies on the axis.
+bool meridianPlaneOf(const TopoDS_Edge& edge, const gp_Ax1& axis, gp_Pln& plane, gp_Vec& outward) {
     const BRepAdaptor_Curve curve(edge);
     const double first = curve.FirstParameter(), last = curve.LastParameter();
     const gp_Vec a(axis.Direction());
@@ -2558,6 +2559,7 @@ bool meridianPlaneOf(const TopoDS_Edge& edge, const gp_Ax1& axis, gp_Pln& plane)
         if (std::abs(normal.Dot(gp_Vec(axis.Location(), point))) > kPointTolerance) return false;
     }
     plane = gp_Pln(axis.Location(), gp_Dir(normal));
+    outward = radial.Normalized();
     return true;
 }
 
@@ -2568,12 +2570,28 @@ bool turnedAbout(const TopoDS_Face& face, const gp_Ax1& axis) {
            gp_Lin(axis).Distance(own.Location()) <= kPointTolerance;
 }
 
-/// The planes where a sweep along lines and arcs that meet tangent runs on from one piece into the next: those
+/// Where a sweep along lines and arcs that meet tangent runs on from one piece into the next: the half of a plane
+/// through a turned face's axis that lies on the side of the joint. The other half can cross a run further on.
+struct Joint {
+    gp_Pln plane;
+    gp_Ax1 axis;
+    gp_Vec outward;  // in the plane, square to the axis, towards the joint
+
+    /// Whether the point lies in the joint's half of its plane.
+    bool holds(const gp_Pnt& point) const {
+        const gp_Vec along(axis.Location(), point);
+        return std::abs(along.Dot(gp_Vec(plane.Axis().Direction()))) <= kPointTolerance &&
+               along.Dot(outward) > kPointTolerance;
+    }
+};
+
+/// The joints where a sweep along lines and arcs that meet tangent runs on from one piece into the next: those
 /// through the axis of a turned face that hold one of its edges and no planar face of the body, where the face
 /// meets one that is not turned about that axis. The turned faces of the pieces join the next piece's faces there
 /// in the same outline; a seam, or an edge between two parts of one round face, is no joint.
-std::vector<gp_Pln> chainJoints(const TopoDS_Shape& body) {
-    std::vector<gp_Pln> faces, joints;
+std::vector<Joint> chainJoints(const TopoDS_Shape& body) {
+    std::vector<gp_Pln> faces;
+    std::vector<Joint> joints;
     for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
         gp_Pln plane;
         if (facePlane(TopoDS::Face(it.Current()), plane)) faces.push_back(plane);
@@ -2587,37 +2605,55 @@ std::vector<gp_Pln> chainJoints(const TopoDS_Shape& body) {
         for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
             const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
             gp_Pln plane;
+            gp_Vec outward;
             if (BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, face) || !facesAtEdge.Contains(edge) ||
-                !meridianPlaneOf(edge, axis, plane))
+                !meridianPlaneOf(edge, axis, plane, outward))
                 continue;
             const TopTools_ListOfShape& beside = facesAtEdge.FindFromKey(edge);
             if (std::any_of(beside.begin(), beside.end(), [&](const TopoDS_Shape& other) {
                     return !other.IsSame(face) && turnedAbout(TopoDS::Face(other), axis);
                 }))
                 continue;
+            const BRepAdaptor_Curve curve(edge);
+            const gp_Pnt middle = curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2);
             const auto same = [&](const gp_Pln& other) { return samePlane(plane, other); };
-            if (std::none_of(faces.begin(), faces.end(), same) && std::none_of(joints.begin(), joints.end(), same))
-                joints.push_back(plane);
+            const auto found = [&](const Joint& other) { return samePlane(plane, other.plane) && other.holds(middle); };
+            if (std::none_of(faces.begin(), faces.end(), same) && std::none_of(joints.begin(), joints.end(), found))
+                joints.push_back({plane, axis, outward});
         }
     }
     return joints;
 }
 
 /// Whether a piece's end, the plane through the point square to the direction, is one of the joints.
-bool heldAt(const std::vector<gp_Pln>& joints, const gp_Pnt& point, const gp_Vec& direction) {
-    return std::any_of(joints.begin(), joints.end(),
-                       [&](const gp_Pln& joint) { return samePlane(joint, gp_Pln(point, gp_Dir(direction))); });
+bool heldAt(const std::vector<Joint>& joints, const gp_Pnt& point, const gp_Vec& direction) {
+    return std::any_of(joints.begin(), joints.end(), [&](const Joint& joint) {
+        return samePlane(joint.plane, gp_Pln(point, gp_Dir(direction))) && joint.holds(point);
+    });
+}
+
+/// The joint's half plane as a face reaching past the body by its size, its edge on the axis.
+TopoDS_Face halfPlaneOf(const Joint& joint, const TopoDS_Shape& body) {
+    gp_Pnt low, high;
+    tightBounds(body, low, high);
+    const gp_Pnt middle((low.XYZ() + high.XYZ()) * 0.5);
+    const gp_Vec a(joint.axis.Direction());
+    const gp_Vec toMiddle(joint.axis.Location(), middle);
+    const gp_Pnt foot = joint.axis.Location().Translated(a * toMiddle.Dot(a));
+    const double reach = 2 * (low.Distance(high) + foot.Distance(middle)) + 1;
+    const gp_Ax3 frame(foot, joint.plane.Axis().Direction(), gp_Dir(joint.outward));
+    return BRepBuilderAPI_MakeFace(gp_Pln(frame), 0, reach, -reach, reach).Face();
 }
 
 /// A chain piece offset as a prism or a turned body, its ends in the joints kept where they are. A straight piece
 /// runs square to the joint it ends in.
-TopoDS_Shape offsetPiece(const TopoDS_Shape& piece, const std::vector<gp_Pln>& joints, double distance) {
+TopoDS_Shape offsetPiece(const TopoDS_Shape& piece, const std::vector<Joint>& joints, double distance) {
     std::optional<gp_Dir> square;
     for (TopExp_Explorer it(piece, TopAbs_FACE); it.More() && !square; it.Next()) {
         gp_Pln plane;
         if (!facePlane(TopoDS::Face(it.Current()), plane)) continue;
-        for (const gp_Pln& joint : joints)
-            if (samePlane(plane, joint)) square = joint.Axis().Direction();
+        for (const Joint& joint : joints)
+            if (samePlane(plane, joint.plane)) square = joint.plane.Axis().Direction();
     }
     if (!square) return {};
     TopoDS_Face base;
@@ -2646,14 +2682,15 @@ TopoDS_Shape offsetPiece(const TopoDS_Shape& piece, const std::vector<gp_Pln>& j
 /// answer no body for faces turned about an axis along none of the world's, as an arc's in a tilted plane, even for
 /// a rectangle, and grinds for seconds before it does. Null where the body is no such chain.
 TopoDS_Shape offsetChain(const TopoDS_Shape& body, double distance) {
-    const std::vector<gp_Pln> joints = chainJoints(body);
+    const std::vector<Joint> joints = chainJoints(body);
     if (joints.empty()) return {};
     std::vector<TopoDS_Shape> pieces{body};
-    for (const gp_Pln& joint : joints) {
+    for (const Joint& joint : joints) {
+        const TopoDS_Face half = halfPlaneOf(joint, body);
         std::vector<TopoDS_Shape> split;
         for (const TopoDS_Shape& piece : pieces) {
             TopoDS_Shape kept, other;
-            if (slice(piece, joint, kept, other, true) != Acad::eOk) return {};
+            if (sliceBySurface(piece, half, kept, other) != Acad::eOk) return {};
             for (const TopoDS_Shape& side : {kept, other}) {
                 for (TopExp_Explorer solids(side, TopAbs_SOLID); solids.More(); solids.Next())
                     split.push_back(solids.Current());
