@@ -419,6 +419,51 @@ TEST(BooleanArcs, RoundBarsAndPipesSharingAStretchOfOneArcWeighTheirTurns) {
     }
 }
 
+// A round bar on an arc of radius 10,000 km and 0.5 rad, and one made alike, turned on along the arc by 0.25 and then
+// turned by 9e-10 rad about the arc's radius there: its axis is off the first's by less than the angle at which two
+// axes count as parallel, but 10,000 km out that lifts its far end, 0.5 rad on, by 9e-10 1e7 sin 0.5 = 4.31e-3. Their
+// union reaches that high, or is refused with both bodies kept; it is not the first's turn carried on.
+TEST(BooleanArcs, ARoundBarOnAnAxisAHairOffTheOthersIsNotUnitedAsIfOnIt) {
+    const double h = 30, radius = 1e7, turn = 0.5, tilt = 9e-10;
+    AcDb3dSolid ring, tilted;
+    ASSERT_TRUE(makeTurnedRing(ring, radius, h, 0, turn, false, 0));
+    ASSERT_TRUE(makeTurnedRing(tilted, radius, h, 0, turn, false, turn / 2));
+    const AcGeVector3d across(std::cos(turn / 2), std::sin(turn / 2), 0);
+    ASSERT_EQ(tilted.transformBy(AcGeMatrix3d::rotation(tilt, across)), Acad::eOk);
+    const double ringVolume = volumeOf(ring), tiltedVolume = volumeOf(tilted);
+    const double lifted = h + tilt * radius * std::sin(turn / 2 + turn / 2);
+    if (ring.booleanOper(AcDb::kBoolUnite, &tilted) == Acad::eOk) {
+        AcDbExtents extents;
+        ASSERT_EQ(ring.getGeomExtents(extents), Acad::eOk);
+        EXPECT_GT(extents.maxPoint().z, lifted - 1e-5);
+    } else {
+        EXPECT_NEAR(volumeOf(ring), ringVolume, 1e-9 * ringVolume);
+        EXPECT_NEAR(volumeOf(tilted), tiltedVolume, 1e-9 * tiltedVolume);
+    }
+}
+
+// Still refused, each after several seconds: a pipe 60 across with a bore 40 across swept round a whole circle of
+// radius 100 m, and a stretch of it of 0.01 rad from 5 rad on. The whole ring's section is not found, as a point of it
+// counts as outside the ring, so the Booleans go to the kernel, which loses the shared faces. By Pappus the pipe weighs
+// pi (30^2 - 20^2) 1e5 per unit of turn: the union is the ring, the common part the stretch, the cut the rest.
+TEST(BooleanArcs, DISABLED_APipeRoundAWholeCircleOf100MetresAndAStretchOfItWeighTheirTurns) {
+    const double h = 30, bore = 20, radius = 1e5, stretch = 0.01;
+    const double perTurn = kPi * (h * h - bore * bore) * radius;
+    const struct {
+        AcDb::BoolOperType operation;
+        double turns;
+    } cases[] = {
+        {AcDb::kBoolUnite, 2 * kPi}, {AcDb::kBoolIntersect, stretch}, {AcDb::kBoolSubtract, 2 * kPi - stretch}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "operation " << c.operation);
+        AcDb3dSolid ring, piece;
+        ASSERT_TRUE(makeTurnedRing(ring, radius, h, bore, 2 * kPi, false, 0));
+        ASSERT_TRUE(makeTurnedRing(piece, radius, h, bore, stretch, false, 5));
+        ASSERT_EQ(ring.booleanOper(c.operation, &piece), Acad::eOk);
+        EXPECT_NEAR(volumeOf(ring), perTurn * c.turns, 1e-9 * perTurn * c.turns);
+    }
+}
+
 // Found while the Booleans of round bars turned on along one arc were mended: a round bar on an arc of radius 1 km and
 // 1 rad, notched by a box 20 square through its outer side at 0.1 rad, and one made alike, not notched, and turned on
 // by 0.5 rad. Their union came out with success and 2,195,643, less than the second alone; it must weigh the notched

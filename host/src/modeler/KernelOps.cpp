@@ -2457,6 +2457,25 @@ std::vector<Span> answerSpans(BoolOp operation, double turn, double other, const
     return {};
 }
 
+/// Whether the second axis keeps within the tolerance of the first's line wherever either body reaches: axes a hair
+/// out of parallel part by their angle times the distance along them.
+bool oneAxisOverBoth(const gp_Ax1& one, const gp_Ax1& two, const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    Bnd_Box box;
+    BRepBndLib::Add(first, box);
+    BRepBndLib::Add(second, box);
+    if (box.IsVoid()) return false;
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    double farthest = 0;
+    for (const double x : {x0, x1}) {
+        for (const double y : {y0, y1}) {
+            for (const double z : {z0, z1}) farthest = std::max(farthest, one.Location().Distance(gp_Pnt(x, y, z)));
+        }
+    }
+    const double angle = one.Direction().Angle(two.Direction());
+    return std::min(angle, M_PI - angle) * farthest <= kPointTolerance;
+}
+
 /// The Boolean of two bodies each turned from one section about one axis, by a whole turn or less, where their
 /// turns overlap: the section turned over the stretches that the answer covers. Such bodies share their faces over
 /// the overlap, which the kernel cannot work: a round bar swept round an arc and one made alike and turned on along
@@ -2473,7 +2492,8 @@ bool booleanOfTurns(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Sh
         return asRevolved(body, revolved) || asWholeTurn(body, revolved);
     };
     if (!asTurn(first, one) || !asTurn(second, two) || !alongOneLine(one.axis, two.axis) ||
-        !onlyTurnedFaces(first, one.axis) || !onlyTurnedFaces(second, one.axis))
+        !oneAxisOverBoth(one.axis, two.axis, first, second) || !onlyTurnedFaces(first, one.axis) ||
+        !onlyTurnedFaces(second, one.axis))
         return false;
     const gp_Ax1& axis = one.axis;
     const gp_Vec a(axis.Direction()), out(axis.Location(), centreOf(one.base));
