@@ -385,59 +385,105 @@ double volumeApart(const AcDb3dSolid& solid) {
     return std::abs(far - near) / std::abs(near);
 }
 
+enum class HairPath { lines, lineIntoArc, arcIntoLine };
+
+/// A path round a corner a hair off tangent, set off `far` along x and y: two legs of 60 along x, the second turned
+/// by the corner; a leg of 60 along x into a quarter turn of radius 40 whose start is turned by the corner; or that
+/// quarter turn into a leg of 60 turned by the corner. At so slight a corner the run-on of an arc to the mitre plane
+/// is of the third order in it, so the swept volume is the area times the path's length.
+struct HairSweep {
+    std::unique_ptr<AcDbPolyline> path;
+    AcGePoint3d start;
+    double length = 120;
+};
+
+HairSweep hairSweep(HairPath kind, double corner, double far = 0) {
+    HairSweep made;
+    made.start = {far + 40, far + 30, 0};
+    if (kind == HairPath::lines) {
+        made.path = polyline({{far + 40, far + 30, 0},
+                              {far + 100, far + 30, 0},
+                              {far + 100 + 60 * std::cos(corner), far + 30 + 60 * std::sin(corner), 0}});
+    } else if (kind == HairPath::lineIntoArc) {
+        // The arc leaves (100, 30) heading at the corner and turns left about a centre 40 to its left.
+        const double h = corner;
+        made.path =
+            polyline({{far + 40, far + 30, 0},
+                      {far + 100, far + 30, std::tan(kPi / 8)},
+                      {far + 100 + 40 * (std::cos(h) - std::sin(h)), far + 30 + 40 * (std::cos(h) + std::sin(h)), 0}});
+        made.length = 60 + 20 * kPi;
+    } else {
+        const double heading = kPi / 2 + corner;
+        made.path = polyline({{far + 100, far + 30, std::tan(kPi / 8)},
+                              {far + 140, far + 70, 0},
+                              {far + 140 + 60 * std::cos(heading), far + 70 + 60 * std::sin(heading), 0}});
+        made.start = {far + 100, far + 30, 0};
+        made.length = 60 + 20 * kPi;
+    }
+    return made;
+}
+
 }  // namespace
 
-// Sections with round sides swept round corners a hair off tangent, 100 from the origin: two legs of 60 along x, the
-// second turned by the corner; a leg of 60 along x into a quarter turn of radius 40 whose start is turned by the
-// corner; and that quarter turn into a leg of 60 turned by the corner. At so slight a corner the run-on of an arc to
-// the mitre plane is of the third order in it, so the volume is the area times the path's length. The kernel ends a
-// cylinder cut a hair off square in a circle square to it, and the two pieces' circles part by the radius times the
-// corner; beside an arc it fits the torus's end, and sewing refits that face's boundary to the neighbour's ellipse up
-// to two millionths off it. Either way each face kept its own outline, and the body did not close up.
+// Sections with round sides swept round corners a hair off tangent, 100 from the origin. The kernel ends a cylinder
+// cut a hair off square in a circle square to it, and the two pieces' circles part by the radius times the corner;
+// beside an arc it fits the torus's end, and sewing refits that face's boundary to the neighbour's ellipse up to two
+// millionths off it. Either way each face kept its own outline, and the body did not close up.
 TEST(SolidSweepMitre, ABodySweptRoundAHairOfACornerClosesUp) {
     const struct {
         const char* name;
         trials::Outline outline;
     } sections[] = {{"ring", trials::ring(3, 2.5)}, {"bar", trials::circle(2)}};
-    enum class Path { lines, lineIntoArc, arcIntoLine };
     const struct {
-        Path path;
+        HairPath path;
         double corner;
-    } cases[] = {{Path::lines, 2e-9},       {Path::lines, 1e-8},       {Path::lines, 1e-6},
-                 {Path::lineIntoArc, 1e-8}, {Path::lineIntoArc, 1e-6}, {Path::arcIntoLine, 1e-6}};
+    } cases[] = {{HairPath::lines, 2e-9},       {HairPath::lines, 1e-8},       {HairPath::lines, 1e-6},
+                 {HairPath::lineIntoArc, 1e-8}, {HairPath::lineIntoArc, 1e-6}, {HairPath::arcIntoLine, 1e-6}};
     for (const auto& c : cases) {
         for (const auto& section : sections) {
             SCOPED_TRACE(testing::Message() << section.name << " " << static_cast<int>(c.path) << " " << c.corner);
-            std::unique_ptr<AcDbPolyline> path;
-            AcGePoint3d start(40, 30, 0);
-            double length = 120;
-            if (c.path == Path::lines) {
-                path = polyline(
-                    {{40, 30, 0}, {100, 30, 0}, {100 + 60 * std::cos(c.corner), 30 + 60 * std::sin(c.corner), 0}});
-            } else if (c.path == Path::lineIntoArc) {
-                // The arc leaves (100, 30) heading at the corner and turns left about a centre 40 to its left.
-                const double h = c.corner;
-                path = polyline({{40, 30, 0},
-                                 {100, 30, std::tan(kPi / 8)},
-                                 {100 + 40 * (std::cos(h) - std::sin(h)), 30 + 40 * (std::cos(h) + std::sin(h)), 0}});
-                length = 60 + 20 * kPi;
-            } else {
-                const double heading = kPi / 2 + c.corner;
-                path = polyline({{100, 30, std::tan(kPi / 8)},
-                                 {140, 70, 0},
-                                 {140 + 60 * std::cos(heading), 70 + 60 * std::sin(heading), 0}});
-                start = {100, 30, 0};
-                length = 60 + 20 * kPi;
-            }
-            auto profile = trials::makeRegion(section.outline, {start, {0, 1, 0}, {0, 0, 1}});
+            const HairSweep sweep = hairSweep(c.path, c.corner);
+            auto profile = trials::makeRegion(section.outline, {sweep.start, {0, 1, 0}, {0, 0, 1}});
             ASSERT_NE(profile, nullptr);
             AcDb3dSolid solid;
             AcDbSweepOptions options;
-            ASSERT_EQ(solid.createSweptSolid(profile.get(), path.get(), options), Acad::eOk);
+            ASSERT_EQ(solid.createSweptSolid(profile.get(), sweep.path.get(), options), Acad::eOk);
             EXPECT_TRUE(trials::kernelValid(solid.body()));
             EXPECT_LE(volumeApart(solid), 1e-9);
-            const double expected = section.outline.area() * length;
+            const double expected = section.outline.area() * sweep.length;
             EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
         }
+    }
+}
+
+// Flat-sided sections on the same paths, at corners taken as tangent and, 1e7 from the origin, just past them. Their
+// flat sides already close up to within the integration's precision; bounded instead by the projections of their
+// neighbours' edges, a hair off their planes, an I round a line into an arc at 5e-10 rad came out with its volumes
+// about the two points apart by 4.5e-8, and one round an arc into a line 1e7 off by 1.7e-7.
+TEST(SolidSweepMitre, AFlatSidedBodySweptRoundAHairOfACornerStaysClosed) {
+    const trials::Outline iSection = trials::iSection(6, 4, 0.5, 0.4).centred();
+    const trials::Outline plate = trials::rectangle(4, 3).centred();
+    const struct {
+        const char* name;
+        const trials::Outline* outline;
+        HairPath path;
+        double corner, far;
+    } cases[] = {
+        {"I", &iSection, HairPath::lines, 5e-10, 0},         {"I", &iSection, HairPath::lineIntoArc, 5e-10, 0},
+        {"I", &iSection, HairPath::arcIntoLine, 5e-10, 0},   {"plate", &plate, HairPath::lineIntoArc, 5e-10, 0},
+        {"plate", &plate, HairPath::arcIntoLine, 1e-7, 1e7}, {"I", &iSection, HairPath::arcIntoLine, 1e-7, 1e7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " " << static_cast<int>(c.path) << " " << c.corner << " "
+                                        << c.far);
+        const HairSweep sweep = hairSweep(c.path, c.corner, c.far);
+        auto profile = trials::makeRegion(*c.outline, {sweep.start, {0, 1, 0}, {0, 0, 1}});
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        AcDbSweepOptions options;
+        ASSERT_EQ(solid.createSweptSolid(profile.get(), sweep.path.get(), options), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_LE(volumeApart(solid), 1e-9);
+        const double expected = c.outline->area() * sweep.length;
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-8);
     }
 }

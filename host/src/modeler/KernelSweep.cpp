@@ -698,12 +698,15 @@ void shiftedToStart(const TopoDS_Edge& edge, const TopoDS_Face& face, const gp_P
     BRep_Builder().Range(edge, face, from, to);
 }
 
-/// Gives each face of the sewn shape whose pcurve of an edge in one of the joints strays from the edge's own curve a
-/// pcurve projected from that curve, seams apart, where the projection follows the curve closer; else the face keeps
-/// its own. Sewing merges the edges of neighbouring faces into one and keeps or refits each face's pcurve, which can
-/// then bound the face along its own outline rather than the shared edge: a turned piece's end, sewn to the exact
-/// ellipse of a straight piece's, was bounded by a refit up to two millionths off it, and of two straight pieces mitred
-/// a hair off square each kept the circle in which the kernel had ended it, so that the body did not close up there.
+/// Gives each curved face of the sewn shape whose pcurve of an edge in one of the joints strays from the edge's own
+/// curve a pcurve projected from that curve, seams apart, where the projection follows the curve closer; else the face
+/// keeps its own. A flat face keeps its own too: bounded by the projection of a neighbour's edge a hair off its plane,
+/// the flat sides of an I at a corner taken as tangent opened a body that had closed up to a part in a thousand million
+/// to seventy times that. Sewing merges the edges of neighbouring faces into one and keeps or refits each face's
+/// pcurve, which can then bound the face along its own outline rather than the shared edge: a turned piece's end, sewn
+/// to the exact ellipse of a straight piece's, was bounded by a refit up to two millionths off it, and of two straight
+/// pieces mitred a hair off square each kept the circle in which the kernel had ended it, so that the body did not
+/// close up there.
 void followSewnEdges(const TopoDS_Shape& shape, const std::vector<Joint>& joints) {
     const auto inAJoint = [&joints](const TopoDS_Edge& edge) {
         double first = 0, last = 0;
@@ -720,6 +723,7 @@ void followSewnEdges(const TopoDS_Shape& shape, const std::vector<Joint>& joints
     BRep_Builder builder;
     for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
         const TopoDS_Face face = TopoDS::Face(faces.Current());
+        if (BRepAdaptor_Surface(face, Standard_False).GetType() == GeomAbs_Plane) continue;
         for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
             const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
             if (BRep_Tool::IsClosed(edge, face) || !inAJoint(edge)) continue;
