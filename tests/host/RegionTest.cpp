@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbRecordingFiler.h"
 #include "host/modeler/AcBr.h"
+#include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
+#include "trials/KernelCheck.h"
 
 namespace {
 
@@ -157,4 +160,23 @@ TEST(Region, BodySurvivesFiling) {
     double area = 0;
     ASSERT_EQ(copy.getArea(area), Acad::eOk);
     EXPECT_NEAR(area, 6, 1e-9);
+}
+
+// An ellipse whose radii part by less than the kernel's tolerance bounded its region, in the region's plane, by a
+// circle of the major radius: the region measured pi a^2, not pi a b, and a prism of it as much too large.
+TEST(Region, AnEllipseOfNearlyEqualRadiiBoundsItsRegionAsItself) {
+    constexpr double kPi = std::numbers::pi;
+    for (const double ratio : {1 - 2e-8, 1 - 5e-8, 1 - 1.2e-7, 0.75}) {
+        SCOPED_TRACE(ratio);
+        AcDbEllipse ellipse({1, 2, 3}, AcGeVector3d(1, 2, 2).normal(), AcGeVector3d(2, -1, 0).normal() * 0.8, ratio);
+        Lines curves;
+        curves.push_back(std::make_unique<AcDbEllipse>(ellipse));
+        const Made made = regionsFrom(curves);
+        ASSERT_EQ(made.regions.size(), 1u);
+        const double area = kPi * 0.8 * 0.8 * ratio;
+        EXPECT_THAT(areas(made), ElementsAre(DoubleNear(area, 1e-12 * area)));
+        AcDb3dSolid prism;
+        ASSERT_EQ(prism.extrude(made.regions.front().get(), 5), Acad::eOk);
+        EXPECT_NEAR(trials::kernelVolume(prism.body()), area * 5, 1e-8 * area * 5);
+    }
 }

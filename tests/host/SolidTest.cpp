@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SolidMeasures.h"
+#include "host/curves/AcDbEllipse.h"
 #include "host/database/AcDbDatabase.h"
 #include "host/database/AcDbExtents.h"
 #include "host/database/AcDbOpen.h"
@@ -19,6 +20,7 @@
 #include "host/modeler/AcBr.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbBody.h"
+#include "host/modeler/AcDbLoftOptions.h"
 #include "host/modeler/AcDbRegion.h"
 #include "host/modeler/AcDbSurface.h"
 #include "trials/KernelCheck.h"
@@ -266,6 +268,87 @@ TEST(Solid, ScalingKeepsTheEllipseThatBoundsAFlatFace) {
     EXPECT_NEAR(trials::kernelVolumeAbout(bar.body(), 0, 0, 1.25), near / 8, 1e-10 * expected);
     EXPECT_NEAR(trials::kernelVolumeAbout(bar.body(), 600, -480, 640), far / 8, 1e-10 * expected);
     EXPECT_TRUE(trials::kernelValid(bar.body()));
+}
+
+namespace {
+
+std::unique_ptr<AcDbRegion> ellipseRegion(const AcGePoint3d& centre, const AcGeVector3d& normal,
+                                          const AcGeVector3d& major, double ratio) {
+    AcDbEllipse ellipse(centre, normal, major, ratio);
+    AcDbVoidPtrArray curves, regions;
+    curves.append(&ellipse);
+    EXPECT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
+    return std::unique_ptr<AcDbRegion>(regions.isEmpty() ? nullptr : static_cast<AcDbRegion*>(regions[0]));
+}
+
+/// A ruled loft from an ellipse of radii 0.8 and 0.8 ratio to the same ellipse halved, 3 above it: a frustum.
+Acad::ErrorStatus loftOfEllipses(double ratio, AcDb3dSolid& solid) {
+    AcDbEllipse bottom({0, 0, 0}, {0, 0, 1}, {0.8, 0, 0}, ratio), top({0, 0, 3}, {0, 0, 1}, {0.4, 0, 0}, ratio);
+    AcArray<AcDbEntity*> sections, guides;
+    sections.append(&bottom);
+    sections.append(&top);
+    AcDbLoftOptions options;
+    return solid.createLoftedSolid(sections, guides, nullptr, options);
+}
+
+struct Motion {
+    const char* name;
+    AcGeMatrix3d matrix;
+    double scale;
+};
+
+const Motion kMotions[] = {{"moved", AcGeMatrix3d::rotation(0.7, {1, 1, 1}, {3, 0, 0}), 1},
+                           {"halved", AcGeMatrix3d::scaling(0.5, {1200, -960, 1280}), 0.5},
+                           {"a thousandth", AcGeMatrix3d::scaling(1e-3), 1e-3},
+                           {"mirrored", AcGeMatrix3d::mirroring(AcGePlane({0.3, 0, 0}, {1, 2, 0.5})), 1},
+                           {"halved through a point", AcGeMatrix3d::scaling(-0.5, {1, 1, 1}), 0.5}};
+
+}  // namespace
+
+// Bodies whose flat faces are bounded by an ellipse of radii 0.8 and 0.8 (1 - 5e-8): moved, scaled, mirrored or
+// both, each keeps its closed-form volume times the cube of the scale. The extrusion and the turned body came out
+// 2.2e-8 and 1.3e-8 of themselves large, their faces bounded by circles of the major radius, and only a scale or a
+// mirror put them right.
+TEST(Solid, BodiesBoundedByAnEllipseOfNearlyEqualRadiiKeepTheirVolumeScaledAndMirrored) {
+    const double ratio = 1 - 5e-8, area = kPi * 0.8 * 0.8 * ratio;
+    AcDb3dSolid extruded, revolved;
+    const auto tilted =
+        ellipseRegion({1, 2, 3}, AcGeVector3d(1, 2, 2).normal(), AcGeVector3d(2, -1, 0).normal() * 0.8, ratio);
+    ASSERT_EQ(extruded.extrude(tilted.get(), 5), Acad::eOk);
+    // A quarter turn of the ellipse about an axis 4 from its centre: Pappus.
+    const auto upright = ellipseRegion({4, 0, 0}, {0, 1, 0}, {0.8, 0, 0}, ratio);
+    ASSERT_EQ(revolved.revolve(upright.get(), {0, 0, 0}, {0, 0, 1}, kPi / 2), Acad::eOk);
+    const struct {
+        const char* name;
+        AcDb3dSolid& solid;
+        double volume, tolerance;
+    } bodies[] = {{"extruded", extruded, area * 5, 1e-8}, {"revolved", revolved, area * 4 * kPi / 2, 1e-9}};
+    for (const auto& body : bodies) {
+        for (const Motion& motion : kMotions) {
+            SCOPED_TRACE(testing::Message() << body.name << " " << motion.name);
+            AcDb3dSolid copy(body.solid);
+            ASSERT_EQ(copy.transformBy(motion.matrix), Acad::eOk);
+            const double expected = body.volume * std::pow(motion.scale, 3);
+            EXPECT_NEAR(trials::kernelVolume(copy.body()), expected, body.tolerance * expected);
+            EXPECT_TRUE(trials::kernelValid(copy.body()));
+        }
+    }
+}
+
+// The same ruled loft between two such ellipses, h/3 (A + a + sqrt(A a)): scaled or mirrored it has that volume, but
+// as built, and moved, its flat ends are still bounded by circles of the major radius, and it comes out 1.6e-8 of
+// itself large. Kept disabled until the loft's ends carry their ellipses.
+TEST(Solid, DISABLED_ALoftBetweenEllipsesOfNearlyEqualRadiiKeepsItsVolume) {
+    const double ratio = 1 - 5e-8, area = kPi * 0.8 * 0.8 * ratio;
+    AcDb3dSolid lofted;
+    ASSERT_EQ(loftOfEllipses(ratio, lofted), Acad::eOk);
+    for (const Motion& motion : kMotions) {
+        SCOPED_TRACE(motion.name);
+        AcDb3dSolid copy(lofted);
+        ASSERT_EQ(copy.transformBy(motion.matrix), Acad::eOk);
+        const double expected = (area + area / 4 + area / 2) * std::pow(motion.scale, 3);
+        EXPECT_NEAR(trials::kernelVolume(copy.body()), expected, 1e-8 * expected);
+    }
 }
 
 TEST(Solid, BodySurvivesFilingAndADamagedBodyIsRefused) {

@@ -205,11 +205,14 @@ bool isValid(const TopoDS_Shape& body);
 
 /// Rigid motions move by location; mirrors copy the body with its orientation put right; uniform scaling copies.
 Acad::ErrorStatus transform(const TopoDS_Shape& body, const gp_Trsf& motion, TopoDS_Shape& result);
-/// A copy of the body moved by the motion, which may scale or mirror it; throws where the kernel fails. Where an
-/// ellipse's radii come out less than the kernel's tolerance apart, the kernel's copy makes its curve in a planar
-/// face a circle of the larger radius, so that the face bounds a hair more or less than its edges do: such curves
-/// are made again from the edge's own ellipse.
+/// A copy of the body moved by the motion, which may scale or mirror it; throws where the kernel fails. Its planar
+/// faces are bounded by their edges' own ellipses, as `restoreEllipsesInPlanes` gives them.
 TopoDS_Shape transformedCopy(const TopoDS_Shape& body, const gp_Trsf& motion);
+/// Gives each edge of a planar face of the body whose curve is an ellipse, and whose curve in the face is a circle,
+/// the ellipse's own curve in the face's plane, over the same parameters. The kernel makes such circles of the
+/// larger radius where an ellipse's radii part by less than its tolerance, in a face it builds on a plane as in a
+/// scaled copy. Changes the body's edges in place.
+void restoreEllipsesInPlanes(const TopoDS_Shape& body);
 
 /// The body as bytes and back. An empty body is an empty string.
 std::string toBytes(const TopoDS_Shape& body);

@@ -162,6 +162,7 @@ Acad::ErrorStatus makeFace(const Path& loop, const std::optional<gp_Dir>& normal
         BRepBuilderAPI_MakeFace made(gp_Pln(support), wire.Wire(), Standard_True);
         if (!made.IsDone()) return Acad::eInvalidInput;
         TopoDS_Face result = made.Face();
+        restoreEllipsesInPlanes(result);
         if (area < 0) result.Reverse();
         face = result;
         return Acad::eOk;

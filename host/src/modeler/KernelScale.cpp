@@ -28,8 +28,8 @@ Handle(Geom2d_Curve) untrimmed(Handle(Geom2d_Curve) curve) {
     return curve;
 }
 
-/// Gives each edge of a planar face whose curve is an ellipse, and whose curve in the face is a circle, the
-/// ellipse's own curve in the face's plane, over the same parameters.
+}  // namespace
+
 void restoreEllipsesInPlanes(const TopoDS_Shape& body) {
     BRep_Builder builder;
     for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
@@ -47,8 +47,6 @@ void restoreEllipsesInPlanes(const TopoDS_Shape& body) {
         }
     }
 }
-
-}  // namespace
 
 TopoDS_Shape transformedCopy(const TopoDS_Shape& body, const gp_Trsf& motion) {
     const TopoDS_Shape copy = BRepBuilderAPI_Transform(body, motion, Standard_True).Shape();
