@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/curves/AcDb3dPolyline.h"
@@ -433,18 +434,20 @@ TEST(SolidOffset, SharpSpikesAndNotchesBesideAShortStepKeepEveryFace) {
 }
 
 /// A loft along the arc of radius 3000 about z from `from` to `to`, of rectangles on its radial planes 600 wide about
-/// its circle, from -100 to 210 in z: its top is a flat face in the plane z = 210.
-std::unique_ptr<AcDb3dSolid> loftedCut(double from, double to) {
+/// its circle, from -100 to 210 in z, to 210 + `rise` at `to`: without a rise its top is a flat face in the plane
+/// z = 210.
+std::unique_ptr<AcDb3dSolid> loftedCut(double from, double to, double rise = 0) {
     const double radius = 3000;
-    const auto rectangle = [&](double angle) {
+    const auto rectangle = [&](double angle, double top) {
         const AcGeVector3d out(std::cos(angle), std::sin(angle), 0);
         AcGePoint3dArray corners;
-        for (const auto& [across, z] : {std::pair{-300.0, -100.0}, {300.0, -100.0}, {300.0, 210.0}, {-300.0, 210.0}})
+        for (const auto& [across, z] : {std::pair{-300.0, -100.0}, {300.0, -100.0}, {300.0, top}, {-300.0, top}})
             corners.append(AcGePoint3d(0, 0, z) + out * (radius + across));
         return corners;
     };
     AcDbArc arc(AcGePoint3d::kOrigin, radius, from, to);
-    AcDb3dPolyline first(AcDb::k3dSimplePoly, rectangle(from), true), last(AcDb::k3dSimplePoly, rectangle(to), true);
+    AcDb3dPolyline first(AcDb::k3dSimplePoly, rectangle(from, 210), true),
+        last(AcDb::k3dSimplePoly, rectangle(to, 210 + rise), true);
     AcArray<AcDbEntity*> sections, guides;
     sections.append(&first);
     sections.append(&last);
@@ -477,6 +480,34 @@ TEST(SolidOffset, ABlockCutBackByTwoLoftsSideBySideGrowsAndShrinks) {
         EXPECT_TRUE(trials::kernelValid(block.body()));
         EXPECT_EQ(trials::kernelSolids(block.body()), 1);
         EXPECT_NEAR(trials::kernelVolume(block.body()), c.volume, 1e-8 * c.volume);
+    }
+}
+
+// The same block, but the second loft's top rises by 1e-6 at its far end: the two faces of the foot no longer lie in
+// one plane, and neither cleaning nor an offset may take them for one. Where the offset is made, the foot stays two
+// faces; where it is refused, the block is kept.
+TEST(SolidOffset, AFootWhoseFacesPartByAHairIsNotGrownAsOneFace) {
+    const AcGePoint3d middle(3000 * std::cos(0.1), 3000 * std::sin(0.1), 250);
+    AcDb3dSolid block;
+    ASSERT_EQ(block.createBox(80, 150, 300), Acad::eOk);
+    ASSERT_EQ(block.transformBy(AcGeMatrix3d::translation(middle.asVector())), Acad::eOk);
+    for (const auto& [from, to, rise] : {std::tuple{0.0, 0.1, 0.0}, {0.1, 0.2, 1e-6}}) {
+        const auto cut = loftedCut(from, to, rise);
+        ASSERT_EQ(block.booleanOper(AcDb::kBoolSubtract, cut.get()), Acad::eOk);
+    }
+    ASSERT_EQ(trials::kernelFaces(block.body()), 7);
+    const double volume = 80.0 * 150 * 190;
+    AcDb3dSolid cleaned(block);
+    ASSERT_EQ(cleaned.cleanBody(), Acad::eOk);
+    EXPECT_EQ(trials::kernelFaces(cleaned.body()), 7);
+    for (const double distance : {10.0, -10.0}) {
+        SCOPED_TRACE(distance);
+        AcDb3dSolid grown(block);
+        const bool made = grown.offsetBody(distance) == Acad::eOk;
+        EXPECT_EQ(trials::kernelFaces(grown.body()), 7);
+        if (!made) {
+            EXPECT_NEAR(trials::kernelVolume(grown.body()), volume, 1e-8 * volume);
+        }
     }
 }
 
