@@ -195,6 +195,14 @@ TEST(BooleanArcTrials, ABarLeaningOffARoundBarOnAnArcOf401MetresIsNotAnsweredTwi
                         barThroughArcTrial);
 }
 
+// Found at twenty times the trials: a bar 9 across 58 km out, whose disc was refused as not lying in the plane of its
+// own points, their rounding that far out turning the plane fitted to them by 1.2e-9 rad. The disc is made now, and
+// the common part with a round bar 44 across on that arc is refused, both bodies kept.
+TEST(BooleanArcTrials, ABarFiftyEightKilometresOutGetsItsSection) {
+    trials::expectFound("bar-through-arc", {{0x1337df13e4031b5dull, trials::Verdict::Kind::refused}},
+                        barThroughArcTrial);
+}
+
 // A box resting on a round bar swept round a wide arc: its lower edges across the arc touch the round bar's top at
 // a point each, where they meet its face at a tangent, and the box passes nowhere through it. The cut takes nothing,
 // the two have nothing in common, and the union weighs what both weigh, the round bar pi h^2 times the length of its

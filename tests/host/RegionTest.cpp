@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <vector>
 
 #include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbRecordingFiler.h"
@@ -178,5 +182,49 @@ TEST(Region, AnEllipseOfNearlyEqualRadiiBoundsItsRegionAsItself) {
         AcDb3dSolid prism;
         ASSERT_EQ(prism.extrude(made.regions.front().get(), 5), Acad::eOk);
         EXPECT_NEAR(trials::kernelVolume(prism.body()), area * 5, 1e-8 * area * 5);
+    }
+}
+
+// Far from the origin the normal fitted to a loop's points is turned by their rounding, by a few units in the last
+// place of their coordinates over the loop's size: a circle 9 across 58 km out, in a plane through the origin's
+// axis, was refused as not lying in the plane of its own points. Circles and slots of two half circles and two lines,
+// each pi r^2 (+ 2 r l), a few metres to 100 km out, to what coordinates that far out carry over the loop's size.
+TEST(Region, LoopsOfArcsFarFromTheOriginGiveTheirRegions) {
+    constexpr double kPi = std::numbers::pi;
+    const AcGeVector3d normals[] = {AcGeVector3d(std::cos(0.0066), std::sin(0.0066), 0).rotateBy(-0.65, {0, 0, 1}),
+                                    AcGeVector3d(1, 2, 2).normal(), AcGeVector3d::kZAxis};
+    for (const double distance : {5e3, 1e6, 1e7, 5.8e7, 1e8}) {
+        for (const double r : {1.0, 4.5, 100.0}) {
+            for (const AcGeVector3d& normal : normals) {
+                SCOPED_TRACE(testing::Message() << "distance " << distance << ", radius " << r << ", normal "
+                                                << normal.x << " " << normal.y << " " << normal.z);
+                const AcGePoint3d centre =
+                    AcGePoint3d::kOrigin + AcGeVector3d(std::cos(0.0066), std::sin(0.0066), 0.3).normal() * distance;
+                Lines circle;
+                circle.push_back(std::make_unique<AcDbCircle>(centre, normal, r));
+                const double disc = kPi * r * r;
+                const double relative = std::max(1e-9, 4 * std::numeric_limits<double>::epsilon() * distance / r);
+                EXPECT_THAT(areas(regionsFrom(circle)), ElementsAre(DoubleNear(disc, relative * disc)));
+
+                // A slot: the half circles about points 3 r apart along the arcs' own x direction.
+                const double length = 3 * r;
+                auto first = std::make_unique<AcDbArc>(centre, normal, r, kPi / 2, 3 * kPi / 2);
+                AcGePoint3d a0, a1;
+                first->getStartPoint(a0);
+                first->getEndPoint(a1);
+                const AcGeVector3d across = (a1 - a0).normal(), along = normal.crossProduct(across);
+                auto second = std::make_unique<AcDbArc>(centre + along * length, normal, r, -kPi / 2, kPi / 2);
+                AcGePoint3d b0, b1;
+                second->getStartPoint(b0);
+                second->getEndPoint(b1);
+                Lines slot;
+                slot.push_back(std::move(first));
+                slot.push_back(std::make_unique<AcDbLine>(a1, b0));
+                slot.push_back(std::move(second));
+                slot.push_back(std::make_unique<AcDbLine>(b1, a0));
+                const double area = disc + 2 * r * length;
+                EXPECT_THAT(areas(regionsFrom(slot)), ElementsAre(DoubleNear(area, relative * area)));
+            }
+        }
     }
 }

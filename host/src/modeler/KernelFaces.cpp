@@ -17,7 +17,9 @@
 #include <gp_Circ.hxx>
 #include <gp_Lin.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "modeler/Kernel.h"
 
@@ -129,8 +131,16 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
         if (std::abs(gp_Vec(points.front(), point).Dot(gp_Vec(normal))) > kPointTolerance * std::max(1.0, size))
             return Acad::eNonPlanarEntity;
     }
+    // The fitted normal is only as good as the points it is fitted to: far from the origin their rounding turns it by
+    // a few units in the last place of their coordinates over the loop's size, which an arc's own axis is allowed, as
+    // far as the arc then stays within the point tolerance of the plane.
+    double reach = 0;
+    for (const gp_Pnt& point : points)
+        reach = std::max({reach, std::abs(point.X()), std::abs(point.Y()), std::abs(point.Z())});
+    const double rounding = 8 * std::numeric_limits<double>::epsilon() * reach / size;
+    const double turn = 1e-9 + std::min(rounding, kPointTolerance * std::max(1.0, size) / size);
     for (const Segment& segment : loop.segments) {
-        if (segment.kind == Segment::Kind::arc && !segment.axis.IsParallel(normal, 1e-9)) return Acad::eNonPlanarEntity;
+        if (segment.kind == Segment::Kind::arc && !segment.axis.IsParallel(normal, turn)) return Acad::eNonPlanarEntity;
     }
     gp_Dir chosen = canonical(normal);
     if (wanted) {
