@@ -433,6 +433,7 @@ TEST(Solid, AFrustumOnAnEllipseOfNearlyEqualRadiiKeepsItsVolume) {
                     ASSERT_EQ(copy.transformBy(motion.matrix), Acad::eOk);
                     const double expected = volume * std::pow(motion.scale, 3);
                     EXPECT_NEAR(trials::kernelVolume(copy.body()), expected, 1e-8 * expected);
+                    EXPECT_NEAR(volumeOf(copy), expected, 1e-8 * expected);
                     EXPECT_TRUE(trials::kernelValid(copy.body()));
                 }
             }
