@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -335,10 +336,10 @@ TEST(Solid, BodiesBoundedByAnEllipseOfNearlyEqualRadiiKeepTheirVolumeScaledAndMi
     }
 }
 
-// The same ruled loft between two such ellipses, h/3 (A + a + sqrt(A a)): scaled or mirrored it has that volume, but
-// as built, and moved, its flat ends are still bounded by circles of the major radius, and it comes out 1.6e-8 of
-// itself large. Kept disabled until the loft's ends carry their ellipses.
-TEST(Solid, DISABLED_ALoftBetweenEllipsesOfNearlyEqualRadiiKeepsItsVolume) {
+// The same ruled loft between two such ellipses, h/3 (A + a + sqrt(A a)), as built, moved, scaled and mirrored. Its
+// flat ends were bounded by circles of the major radius, and it came out 1.6e-8 of itself large unless scaled or
+// mirrored.
+TEST(Solid, ALoftBetweenEllipsesOfNearlyEqualRadiiKeepsItsVolume) {
     const double ratio = 1 - 5e-8, area = kPi * 0.8 * 0.8 * ratio;
     AcDb3dSolid lofted;
     ASSERT_EQ(loftOfEllipses(ratio, lofted), Acad::eOk);
@@ -348,6 +349,95 @@ TEST(Solid, DISABLED_ALoftBetweenEllipsesOfNearlyEqualRadiiKeepsItsVolume) {
         ASSERT_EQ(copy.transformBy(motion.matrix), Acad::eOk);
         const double expected = (area + area / 4 + area / 2) * std::pow(motion.scale, 3);
         EXPECT_NEAR(trials::kernelVolume(copy.body()), expected, 1e-8 * expected);
+    }
+}
+
+namespace {
+
+/// The areas of the body's flat faces, smallest first.
+std::vector<double> flatFaceAreas(const AcDb3dSolid& solid) {
+    AcDbVoidPtrArray pieces;
+    EXPECT_EQ(solid.explode(pieces), Acad::eOk);
+    std::vector<double> areas;
+    for (void* piece : pieces) {
+        const std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(piece));
+        double area = 0;
+        if (const AcDbRegion* region = AcDbRegion::cast(entity.get()); region && region->getArea(area) == Acad::eOk)
+            areas.push_back(area);
+    }
+    std::sort(areas.begin(), areas.end());
+    return areas;
+}
+
+}  // namespace
+
+// The flat ends of bodies on an ellipse of radii 0.8 and 0.8 (1 - 5e-8) are bounded by their ellipses, not by circles
+// of the major radius, which are 5e-8 of themselves larger: a tapered extrusion's foot, and its top drawn in by d,
+// A - P d + pi d^2 (Steiner, P by Ramanujan), a loft's and a frustum's ends, A and A / 4.
+TEST(Solid, FlatEndsOnAnEllipseOfNearlyEqualRadiiAreBoundedByIt) {
+    const double ratio = 1 - 5e-8, major = 0.8, minor = major * ratio, area = kPi * major * minor;
+    const double spread = std::pow((major - minor) / (major + minor), 2);
+    const double perimeter = kPi * (major + minor) * (1 + 3 * spread / (10 + std::sqrt(4 - 3 * spread)));
+    const double taper = 0.1, drawnIn = 2 * std::tan(taper);
+    const auto region = ellipseRegion({0, 0, 0}, {0, 0, 1}, {major, 0, 0}, ratio);
+    AcDb3dSolid tapered, lofted, frustum;
+    ASSERT_EQ(tapered.extrude(region.get(), 2, taper), Acad::eOk);
+    ASSERT_EQ(loftOfEllipses(ratio, lofted), Acad::eOk);
+    ASSERT_EQ(frustum.createFrustum(3, major, minor, major / 2), Acad::eOk);
+    const struct {
+        const char* name;
+        const AcDb3dSolid& solid;
+        std::vector<double> areas;
+    } bodies[] = {{"tapered", tapered, {area - perimeter * drawnIn + kPi * drawnIn * drawnIn, area}},
+                  {"lofted", lofted, {area / 4, area}},
+                  {"frustum", frustum, {area / 4, area}}};
+    for (const auto& body : bodies) {
+        SCOPED_TRACE(body.name);
+        const std::vector<double> areas = flatFaceAreas(body.solid);
+        ASSERT_EQ(areas.size(), body.areas.size());
+        for (size_t i = 0; i < areas.size(); ++i) EXPECT_NEAR(areas[i], body.areas[i], 1e-9 * body.areas[i]);
+    }
+}
+
+// Frustums on a base ellipse whose radii part by a millionth down to nothing, either radius the larger, as built,
+// moved, turned, scaled and mirrored: each has h/3 (A + a + sqrt(A a)), A = pi x y. A base of radii 1 and 1 less
+// 1.5e-7 was made round, of radius 1, and came out that much too large; a top a hair narrower than a round base
+// made a cylinder.
+TEST(Solid, AFrustumOnAnEllipseOfNearlyEqualRadiiKeepsItsVolume) {
+    const double ratios[] = {1 - 1e-6, 1 - 1.5e-7, 1 - 5e-8, 1 - 1e-9, 1};
+    const struct {
+        const char* name;
+        double top;  // the top's share of the base's radii
+    } shapes[] = {{"cylinder", 1},
+                  {"cone", 0},
+                  {"frustum", 0.5},
+                  {"top 5e-7 narrower", 1 - 5e-7},
+                  {"top 1e-9 narrower", 1 - 1e-9}};
+    const Motion motions[] = {{"as built", AcGeMatrix3d(), 1},
+                              {"moved", AcGeMatrix3d::translation({120, -35, 7.5}), 1},
+                              {"turned", AcGeMatrix3d::rotation(0.9, AcGeVector3d(1, -2, 3).normal(), {4, 5, 6}), 1},
+                              {"scaled", AcGeMatrix3d::scaling(2.5, {-3, 1, 2}), 2.5},
+                              {"mirrored", AcGeMatrix3d::mirroring(AcGePlane({1, 0, 0}, {2, 1, -1})), 1}};
+    const double height = 3;
+    for (const double ratio : ratios) {
+        for (const bool wide : {true, false}) {
+            const double x = wide ? 1 : ratio, y = wide ? ratio : 1, base = kPi * x * y;
+            for (const auto& shape : shapes) {
+                AcDb3dSolid made;
+                ASSERT_EQ(made.createFrustum(height, x, y, shape.top * x), Acad::eOk);
+                const double top = base * shape.top * shape.top;
+                const double volume = height / 3 * (base + top + std::sqrt(base * top));
+                for (const Motion& motion : motions) {
+                    SCOPED_TRACE(testing::Message() << shape.name << " " << x << " x " << y << " " << motion.name);
+                    AcDb3dSolid copy(made);
+                    ASSERT_EQ(copy.transformBy(motion.matrix), Acad::eOk);
+                    const double expected = volume * std::pow(motion.scale, 3);
+                    EXPECT_NEAR(trials::kernelVolume(copy.body()), expected, 1e-8 * expected);
+                    EXPECT_NEAR(volumeOf(copy), expected, 1e-8 * expected);
+                    EXPECT_TRUE(trials::kernelValid(copy.body()));
+                }
+            }
+        }
     }
 }
 

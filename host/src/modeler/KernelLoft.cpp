@@ -659,7 +659,9 @@ TopoDS_Shape thruSections(const std::vector<LoftSection>& sections, size_t loop)
     thru.CheckCompatibility(Standard_False);
     for (const LoftSection& section : sections) thru.AddWire(section[loop].toWire());
     thru.Build();
-    return thru.IsDone() ? thru.Shape() : TopoDS_Shape();
+    if (!thru.IsDone()) return {};
+    restoreEllipsesInPlanes(thru.Shape());
+    return thru.Shape();
 }
 
 TopoDS_Shape looseLoft(const std::vector<LoftSection>& sections) {

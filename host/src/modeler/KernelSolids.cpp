@@ -15,6 +15,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
+#include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -40,6 +41,22 @@ bool checkedVolume(const TopoDS_Shape& shape) {
     return properties.Mass() > 0;
 }
 
+/// A round frustum of base radius `radius` at the frame's origin and top radius `top`, `height` along its axis; null
+/// when it cannot be made. The kernel's cone refuses radii closer than its confusion; there the ruled loft between
+/// the two circles keeps the conical side however small its slope.
+TopoDS_Shape roundFrustum(const gp_Ax2& base, double radius, double top, double height) {
+    if (top == radius) return BRepPrimAPI_MakeCylinder(base, radius, height).Shape();
+    if (std::abs(top - radius) >= Precision::Confusion())
+        return BRepPrimAPI_MakeCone(base, radius, top, height).Shape();
+    const auto circle = [&](double rise, double circleRadius) {
+        const gp_Pnt centre = base.Location().Translated(gp_Vec(base.Direction()) * rise);
+        const gp_Pnt start = centre.Translated(gp_Vec(base.XDirection()) * circleRadius);
+        return LoftSection{Path{{Segment::arc(centre, base.Direction(), start, 2 * M_PI)}, true}};
+    };
+    TopoDS_Shape made;
+    return loft({circle(0, radius), circle(height, top)}, made) == Acad::eOk ? made : TopoDS_Shape();
+}
+
 }  // namespace
 
 Acad::ErrorStatus makeBox(double x, double y, double z, TopoDS_Shape& solid) {
@@ -63,10 +80,11 @@ Acad::ErrorStatus makeFrustum(double height, double xRadius, double yRadius, dou
         return Acad::eInvalidInput;
     return guarded([&] {
         const gp_Ax2 base(gp_Pnt(0, 0, -height / 2), gp_Dir(0, 0, 1));
-        if (std::abs(xRadius - yRadius) <= kPointTolerance) {
-            solid = std::abs(topXRadius - xRadius) <= kPointTolerance
-                        ? BRepPrimAPI_MakeCylinder(base, xRadius, height).Shape()
-                        : BRepPrimAPI_MakeCone(base, xRadius, topXRadius, height).Shape();
+        // Only equal radii make a round body: one of radius x on radii a millionth apart is a millionth too large.
+        if (xRadius == yRadius) {
+            const TopoDS_Shape made = roundFrustum(base, xRadius, topXRadius, height);
+            if (made.IsNull()) return Acad::eGeneralModelingFailure;
+            solid = made;
             return Acad::eOk;
         }
         // An elliptic frustum: a ruled loft between similar ellipses whose seams lie on the x axis.
@@ -84,7 +102,9 @@ Acad::ErrorStatus makeFrustum(double height, double xRadius, double yRadius, dou
         else
             loft.AddWire(ellipse(height / 2, topXRadius, topXRadius * yRadius / xRadius));
         loft.Build();
-        if (!loft.IsDone() || !checkedVolume(loft.Shape())) return Acad::eGeneralModelingFailure;
+        if (!loft.IsDone()) return Acad::eGeneralModelingFailure;
+        restoreEllipsesInPlanes(loft.Shape());
+        if (!checkedVolume(loft.Shape())) return Acad::eGeneralModelingFailure;
         solid = loft.Shape();
         return Acad::eOk;
     });
@@ -97,7 +117,9 @@ TopoDS_Shape taperedPrism(const TopoDS_Face& profile, const gp_Vec& direction, d
     const TopoDS_Face face = splitClosedEdges(profile);
     const TopoDS_Wire outer = BRepTools::OuterWire(face);
     // Only the outline is drawn in here; with its holes in the face the kernel answers nothing.
-    BRepOffsetAPI_MakeOffset offsetter(BRepBuilderAPI_MakeFace(outer).Face(), GeomAbs_Intersection);
+    const TopoDS_Face outline = BRepBuilderAPI_MakeFace(outer).Face();
+    restoreEllipsesInPlanes(outline);
+    BRepOffsetAPI_MakeOffset offsetter(outline, GeomAbs_Intersection);
     offsetter.Perform(-shrink);
     if (!offsetter.IsDone()) throw Standard_Failure("taper offset failed");
     gp_Trsf lift;
@@ -109,11 +131,13 @@ TopoDS_Shape taperedPrism(const TopoDS_Face& profile, const gp_Vec& direction, d
     loft.AddWire(TopoDS::Wire(top.Moved(TopLoc_Location(lift))));
     loft.Build();
     if (!loft.IsDone()) throw Standard_Failure("taper loft failed");
+    restoreEllipsesInPlanes(loft.Shape());
     TopoDS_Shape result = loft.Shape();
     for (TopoDS_Iterator it(face); it.More(); it.Next()) {
         if (it.Value().IsSame(outer)) continue;
         // Holes widen as the outline narrows.
         const TopoDS_Face hole = BRepBuilderAPI_MakeFace(TopoDS::Wire(it.Value().Reversed())).Face();
+        restoreEllipsesInPlanes(hole);
         result = BRepAlgoAPI_Cut(result, taperedPrism(hole, direction, -shrink)).Shape();
     }
     return result;
