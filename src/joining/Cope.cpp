@@ -303,22 +303,30 @@ bool boxesApart(const AcDb3dSolid& first, const AcDb3dSolid& second, double dist
     return false;
 }
 
-/// Whether the body comes into b's clearance: shares more than a sliver with b or, with a gap, with b grown by the
-/// gap; where the modeler cannot grow b, the body grown by the gap is asked instead. Where neither can be grown, or
-/// the shared part cannot be measured, the body is taken to lie within the gap unless their boxes lie farther apart.
-/// Without a gap, a body whose overlap with b cannot be measured is taken to lie clear of it.
+/// How far the cuts hold a off b: the gap, or the setback where that is smaller and the chains built were moved by the
+/// setback or fitted to a's flanges, which hold a's end the setback off the faces they follow in place of the gap.
+double clearanceOf(const CopeWork& work) {
+    const bool setbackHeld = work.setback > 0.0 && (work.flags.setbackMoved || work.flags.fitted);
+    return setbackHeld ? std::min(work.gap, work.setback) : work.gap;
+}
+
+/// Whether the body comes into b's clearance: shares more than a sliver with b or, with a clearance, with b grown by
+/// it; where the modeler cannot grow b, the body grown by the clearance is asked instead. Where neither can be grown,
+/// or the shared part cannot be measured, the body is taken to lie within the clearance unless their boxes lie farther
+/// apart. Without a clearance, a body whose overlap with b cannot be measured is taken to lie clear of it.
 bool withinClearance(const CopeWork& work, const AcDb3dSolid& body, double tolerance) {
     if (body.isNull()) return false;
     const AcDb3dSolid& cutter = *work.cutter;
     if (sharedVolume(body, cutter) > tolerance) return true;
-    if (!(work.gap > 0.0) || boxesApart(body, cutter, work.gap)) return false;
+    const double clearance = clearanceOf(work);
+    if (!(clearance > 0.0) || boxesApart(body, cutter, clearance)) return false;
     AcDb3dSolid grownCutter(cutter);
-    if (grownCutter.offsetBody(work.gap) == Acad::eOk) {
+    if (grownCutter.offsetBody(clearance) == Acad::eOk) {
         const double shared = sharedVolume(body, grownCutter);
         if (shared >= 0.0) return shared > tolerance;
     }
     AcDb3dSolid grownBody(body);
-    if (grownBody.offsetBody(work.gap) == Acad::eOk) {
+    if (grownBody.offsetBody(clearance) == Acad::eOk) {
         const double shared = sharedVolume(grownBody, cutter);
         if (shared >= 0.0) return shared > tolerance;
     }

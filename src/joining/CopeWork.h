@@ -115,8 +115,8 @@ struct CopeWork {
     // The cope solids, taken out of a's body, take steel from its half away from the coped end: the cope hands out
     // nothing.
     bool farHalfCut = false;
-    // The cope solids take nothing from a's body though it overlaps b or lies within the gap of it: the cope hands out
-    // nothing.
+    // The cope solids take nothing from a's body though it overlaps b or lies within the gap of it (the setback, where
+    // the chains hold a's end that far off b and it is the smaller): the cope hands out nothing.
     bool nothingTaken = false;
 
     /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.

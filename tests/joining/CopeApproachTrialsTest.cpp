@@ -1184,3 +1184,65 @@ TEST_F(CopeApproachTrials, RandomHollowCopesPastAChannelsToesLeaveNoSplinterOfTh
 }
 
 }  // namespace
+
+namespace {
+
+// A round bar 32 across comes along the direction of a tube 200 deep and 100 wide that runs along X, its end d = 3.4
+// off the tube's side face, and is cut square to its axis where the cut holds its end: the setback off that face
+// where a setback is given, else the gap. It loses pi 16^2 (clearance - d) where that is positive, and nothing where
+// its end lies clear already: held off by a setback of 3, it lies within a gap of 11 but keeps its body, and the
+// cope, which takes nothing from it, is made.
+TEST_F(CopeApproachTrials, ARoundBarHeldOffTheCuttersFaceByTheSetbackIsJudgedByTheSetback) {
+    const endcut::Section tube{kStructuralTubing, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TDES", 8}}};
+    const endcut::Section bar{kRoundBar, {{L"DEPTH", 32}}};
+    const double radius = 16, off = 3.4, length = 600;
+    const struct {
+        double gap, setback, removed;
+    } cases[] = {
+        {11, 3, 0},
+        {11, 5, kPi * radius * radius * (5 - off)},
+        {11, 0, kPi * radius * radius * (11 - off)},
+        {0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("gap " + std::to_string(c.gap) + " setback " + std::to_string(c.setback));
+        auto b = endcut::memberOf(tube, AcGePoint3d(0, 0, 0), AcGePoint3d(2400, 0, 0), 0, false);
+        const AcGeVector3d side = b->getDirection().normal();
+        const AcGePoint3d joined = AcGePoint3d(1200, 0, 0) + side * (50 + off);
+        auto a = endcut::memberOf(bar, joined, joined + side * length, 0, false);
+        const CopeResult result = cope(*a, *b, c.gap, c.setback);
+        ASSERT_FALSE(result.solids.empty());
+        const std::unique_ptr<AcDb3dSolid> coped = copedBody(*a, result);
+        ASSERT_TRUE(coped);
+        EXPECT_NEAR(massOf(*a).volume - massOf(*coped).volume, c.removed, 1e-6 * massOf(*a).volume);
+        trials::Trial trial("cope-approach", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, c.gap, AcGePlane(joined + side * (length / 2), side), 0, c.setback);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Refused copes found on fresh seeds. Round bars held off a tube's face (ed87) and a flat bar's side (edf6) by a
+// setback of 2.2 and 2.8, their ends a little farther off than that but within gaps of 5.8 and 11.3: their cuts,
+// which take nothing, were refused as if the gap were the clearance. The others stay refused, as no cope can be right
+// or every case cuts past the middle: a round bar 24 across and 302 long, coming along a girder's vertical with its
+// end 105 past the girder's axis and its edge over the flanges, whose far half crosses the top flange (ec6c); a tee
+// 128 deep and 110 wide, 209 long, coming obliquely onto an angle 63 by 45, which every case takes from end to end,
+// its cuts reaching two and three times the tee's size past the angle (ed4c); an angle 449 long coming up 1.5 degrees
+// off a channel's vertical, its end 46 past the channel's axis, which a setback of 10.3 off the face 172 from that axis
+// would cut 228 along, past its middle at 224 (24d7).
+TEST_F(CopeApproachTrials, RandomCopesHeldOffByTheSetbackAndCopesThatCannotBeMade) {
+    trials::expectFound("cope-approach",
+                        {{0x901ef5a3828ced87ull, trials::Verdict::Kind::right},
+                         {0x901ef5a3828cedf6ull, trials::Verdict::Kind::right},
+                         {0x901ef5a3828cec6cull, trials::Verdict::Kind::refused},
+                         {0x901ef5a3828ced4cull, trials::Verdict::Kind::refused}},
+                        approachCope);
+    trials::expectFound("cope-tilted", {{0xadca3aca1fae24d7ull, trials::Verdict::Kind::refused}}, tiltedCope);
+}
+
+}  // namespace

@@ -165,6 +165,16 @@ bool takesSetback(int type) {
     return std::find(kWithout.begin(), kWithout.end(), type) == kWithout.end();
 }
 
+/// Whether b shares more than `tolerance` with a's part beyond `farHalf`, where no cope can be right: it would have to
+/// take some of that part. False where the modeler cannot tell.
+bool reachesFarHalf(const AcDb3dSolid& a, const AcDb3dSolid& b, const AcGePlane& farHalf, double tolerance) {
+    AcDb3dSolid farPart(a);
+    AcDb3dSolid* other = nullptr;
+    if (farPart.getSlice(farHalf, false, other) != Acad::eOk) return false;
+    delete other;
+    return !farPart.isNull() && common(farPart, b) > tolerance;
+}
+
 struct Placed {
     Section section;
     double rotation;
@@ -203,7 +213,11 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
     std::vector<std::unique_ptr<AcDb3dSolid>> solids(made.begin(), made.end());
     trial.note("%d solids, end %d", static_cast<int>(solids.size()), end);
     if (std::abs(volume(a) - before) > 1e-9 * before) return trials::Verdict::wrong("the cope changed the member");
-    if (solids.empty()) return trials::Verdict::refused("no cope solid");
+    if (solids.empty()) {
+        if (reachesFarHalf(a, b, farHalf, std::max(1e-3, 1e-7 * before)))
+            return trials::Verdict::refused("no cope solid: the cutter lies in the far half");
+        return trials::Verdict::refused("no cope solid");
+    }
     // As the application applies a cope: every solid taken out of a copy of the body, or nothing done at all.
     AcDb3dSolid coped(a);
     for (const auto& solid : solids) {
