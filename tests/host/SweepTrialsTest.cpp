@@ -831,10 +831,12 @@ TEST(SweepTrials, FoundCasesRingOnAThousandthOfARadian) {
 }
 
 // A plus 11.2 across on a polyline of a line, an arc, two lines and an arc, its first corner a hair short of what
-// counts as tangent and its second a hair past it, its last 1.09 rad: swept into a body of the right volume, which
-// cleaning then fails on, the kernel throwing while it is cleaned, so that the body stays as it was. Kept
-// disabled until such a body cleans.
-TEST(SweepTrials, DISABLED_FoundCasesPlusOnHairCornersIsCleaned) {
+// counts as tangent and its second a hair past it, its last 1.09 rad. At that last corner the two ends' outlines
+// touch, and the kernel finds them crossing a millionth from where they touch: the pieces were joined from the lenses
+// between, sewn at a millionth, which merged vertices a millionth apart and left edges between them degenerate on
+// flat faces. The body was right, but cleaning, merging such a face with its neighbour across the tangent corner,
+// threw, and the body stayed as it was.
+TEST(SweepTrials, FoundCasesPlusOnHairCornersIsCleaned) {
     trials::Trial trial("sweep", 0xf0637b14622b3f8bull);
     const trials::Verdict verdict = bodytrials::sweepTrial(trial);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
