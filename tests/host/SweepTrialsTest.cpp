@@ -904,3 +904,30 @@ TEST(SweepTrials, AHoledSectionSweptFromALineIntoAnArcIsJoinedWithTheArcTrimmedA
         });
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
+
+// Round sections on two legs of 60 along x, 100 from the origin, the second turned by 1e-12 rad. Carried across so
+// slight a corner unturned, the section stood that far off square to the second leg, just past what the kernel takes
+// as parallel, and the leg was swept into a surface of extrusion rather than a cylinder: the volumes about the body's
+// middle and about a point a thousand off came apart by 2.5e-9 of the volume for a ring and 7e-9 for a round bar.
+TEST(SweepTrials, RoundSectionsOnACornerFarBelowTangentCloseUp) {
+    constexpr double kCorner = 1e-12;
+    const struct {
+        const char* name;
+        trials::Outline outline;
+    } sections[] = {{"ring", trials::ring(3, 2.5)}, {"bar", trials::circle(2)}};
+    for (const auto& section : sections) {
+        SCOPED_TRACE(section.name);
+        AcDbPolyline path;
+        path.addVertexAt(0, {40, 30});
+        path.addVertexAt(1, {100, 30});
+        path.addVertexAt(2, {100 + 60 * std::cos(kCorner), 30 + 60 * std::sin(kCorner)});
+        const auto profile = trials::makeRegion(section.outline, {{40, 30, 0}, {0, 1, 0}, {0, 0, 1}});
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        AcDbSweepOptions options;
+        ASSERT_EQ(solid.createSweptSolid(profile.get(), &path, options), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        const trials::Verdict verdict = closesUp(solid, section.outline.area() * 120, 1e-9);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}

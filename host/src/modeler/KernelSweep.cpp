@@ -52,6 +52,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <gp.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
@@ -91,10 +92,13 @@ double turningAngle(const gp_Vec& from, const gp_Vec& to) {
     return std::atan2(from.Crossed(to).Magnitude(), from.Dot(to));
 }
 
+/// The turn about the point from one unit direction onto the other, however slight: a section carried unturned
+/// across a corner of 1e-12 rad stands that far off square to the leg after it, and a round one is swept along that
+/// leg into a surface of extrusion, which the kernel integrates far less closely than a cylinder.
 gp_Trsf turnOnto(const gp_Vec& from, const gp_Vec& to, const gp_Pnt& about) {
     gp_Trsf turn;
     const gp_Vec normal = from.Crossed(to);
-    if (normal.Magnitude() > 1e-12) turn.SetRotation(gp_Ax1(about, gp_Dir(normal)), turningAngle(from, to));
+    if (normal.Magnitude() > gp::Resolution()) turn.SetRotation(gp_Ax1(about, gp_Dir(normal)), turningAngle(from, to));
     return turn;
 }
 
