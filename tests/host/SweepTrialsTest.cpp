@@ -831,10 +831,12 @@ TEST(SweepTrials, FoundCasesRingOnAThousandthOfARadian) {
 }
 
 // A plus 11.2 across on a polyline of a line, an arc, two lines and an arc, its first corner a hair short of what
-// counts as tangent and its second a hair past it, its last 1.09 rad: swept into a body of the right volume, which
-// cleaning then fails on, the kernel throwing while it is cleaned, so that the body stays as it was. Kept
-// disabled until such a body cleans.
-TEST(SweepTrials, DISABLED_FoundCasesPlusOnHairCornersIsCleaned) {
+// counts as tangent and its second a hair past it, its last 1.09 rad. At that last corner the two ends' outlines
+// touch, and the kernel finds them crossing a millionth from where they touch: the pieces were joined from the lenses
+// between, sewn at a millionth, which merged vertices a millionth apart and left edges between them degenerate on
+// flat faces. The body was right, but cleaning, merging such a face with its neighbour across the tangent corner,
+// threw, and the body stayed as it was.
+TEST(SweepTrials, FoundCasesPlusOnHairCornersIsCleaned) {
     trials::Trial trial("sweep", 0xf0637b14622b3f8bull);
     const trials::Verdict verdict = bodytrials::sweepTrial(trial);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
@@ -901,4 +903,31 @@ TEST(SweepTrials, AHoledSectionSweptFromALineIntoAnArcIsJoinedWithTheArcTrimmedA
             return trials::Verdict::right();
         });
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
+// Round sections on two legs of 60 along x, 100 from the origin, the second turned by 1e-12 rad. Carried across so
+// slight a corner unturned, the section stood that far off square to the second leg, just past what the kernel takes
+// as parallel, and the leg was swept into a surface of extrusion rather than a cylinder: the volumes about the body's
+// middle and about a point a thousand off came apart by 2.5e-9 of the volume for a ring and 7e-9 for a round bar.
+TEST(SweepTrials, RoundSectionsOnACornerFarBelowTangentCloseUp) {
+    constexpr double kCorner = 1e-12;
+    const struct {
+        const char* name;
+        trials::Outline outline;
+    } sections[] = {{"ring", trials::ring(3, 2.5)}, {"bar", trials::circle(2)}};
+    for (const auto& section : sections) {
+        SCOPED_TRACE(section.name);
+        AcDbPolyline path;
+        path.addVertexAt(0, {40, 30});
+        path.addVertexAt(1, {100, 30});
+        path.addVertexAt(2, {100 + 60 * std::cos(kCorner), 30 + 60 * std::sin(kCorner)});
+        const auto profile = trials::makeRegion(section.outline, {{40, 30, 0}, {0, 1, 0}, {0, 0, 1}});
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        AcDbSweepOptions options;
+        ASSERT_EQ(solid.createSweptSolid(profile.get(), &path, options), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        const trials::Verdict verdict = closesUp(solid, section.outline.area() * 120, 1e-9);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
 }

@@ -38,6 +38,7 @@
 #include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_Surface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <ShapeFix_Edge.hxx>
@@ -51,6 +52,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <gp.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
@@ -90,10 +92,13 @@ double turningAngle(const gp_Vec& from, const gp_Vec& to) {
     return std::atan2(from.Crossed(to).Magnitude(), from.Dot(to));
 }
 
+/// The turn about the point from one unit direction onto the other, however slight: a section carried unturned
+/// across a corner of 1e-12 rad stands that far off square to the leg after it, and a round one is swept along that
+/// leg into a surface of extrusion, which the kernel integrates far less closely than a cylinder.
 gp_Trsf turnOnto(const gp_Vec& from, const gp_Vec& to, const gp_Pnt& about) {
     gp_Trsf turn;
     const gp_Vec normal = from.Crossed(to);
-    if (normal.Magnitude() > 1e-12) turn.SetRotation(gp_Ax1(about, gp_Dir(normal)), turningAngle(from, to));
+    if (normal.Magnitude() > gp::Resolution()) turn.SetRotation(gp_Ax1(about, gp_Dir(normal)), turningAngle(from, to));
     return turn;
 }
 
@@ -748,15 +753,53 @@ void followSewnEdges(const TopoDS_Shape& shape, const std::vector<Joint>& joints
     }
 }
 
-/// The faces sewn into one solid; null when they do not close up into one. Where `follow` is given, the faces whose
-/// pcurves stray from the edges they were sewn along in those joints are bounded by those edges.
-TopoDS_Shape sewnFaces(const std::vector<TopoDS_Face>& faces, double tolerance,
-                       const std::vector<Joint>* follow = nullptr) {
+/// Whether some edge of the shape is marked degenerate where its face's surface is regular, not at a pole or an
+/// apex. Sewing leaves such an edge, unshared, where it merges the vertices at its ends into one, as a joint's lenses
+/// a hair across between where the outlines touch and where the kernel finds them cross: the edge has no curve of
+/// its own, and where cleaning merges its face with a neighbour on another plane, the kernel cannot bound the merged
+/// face and throws.
+bool collapsedOnRegularSurface(const TopoDS_Shape& shape) {
+    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face face = TopoDS::Face(faces.Current());
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+            const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
+            if (!BRep_Tool::Degenerated(edge)) continue;
+            double first = 0, last = 0;
+            const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+            const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+            if (pcurve.IsNull() || surface.IsNull()) continue;
+            const gp_Pnt2d middle = pcurve->Value((first + last) / 2);
+            gp_Pnt point;
+            gp_Vec alongU, alongV;
+            surface->D1(middle.X(), middle.Y(), point, alongU, alongV);
+            if (alongU.Crossed(alongV).Magnitude() > Precision::Confusion()) return true;
+        }
+    }
+    return false;
+}
+
+/// The faces sewn into shells; null where some edge stays free or is shared by more than two faces.
+TopoDS_Shape sewnShells(const std::vector<TopoDS_Face>& faces, double tolerance) {
     BRepBuilderAPI_Sewing sewing(tolerance);
     for (const TopoDS_Face& face : faces) sewing.Add(face);
     sewing.Perform();
     if (sewing.NbFreeEdges() > 0 || sewing.NbMultipleEdges() > 0) return {};
-    const TopoDS_Shape shells = sewing.SewedShape();
+    return sewing.SewedShape();
+}
+
+/// The faces sewn into one solid; null when they do not close up into one. Where `follow` is given, the faces whose
+/// pcurves stray from the edges they were sewn along in those joints are bounded by those edges. Where sewing merges
+/// vertices a hair apart and leaves the edge between them degenerate on a regular surface, the faces are sewn again
+/// finer, so that those vertices stay apart.
+TopoDS_Shape sewnFaces(const std::vector<TopoDS_Face>& faces, double tolerance,
+                       const std::vector<Joint>* follow = nullptr) {
+    TopoDS_Shape shells = sewnShells(faces, tolerance);
+    if (shells.IsNull()) return {};
+    for (const double finer : {tolerance / 10, tolerance / 100}) {
+        if (!collapsedOnRegularSurface(shells)) break;
+        const TopoDS_Shape kept = sewnShells(faces, finer);
+        if (!kept.IsNull() && !collapsedOnRegularSurface(kept)) shells = kept;
+    }
     if (follow != nullptr) followSewnEdges(shells, *follow);
     straightenShortPcurves(shells, 1e-3);
     return solidOfShells(shells);
