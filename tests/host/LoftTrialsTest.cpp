@@ -21,8 +21,8 @@
 #include "trials/Trials.h"
 
 // Lofts judged by closed forms. Similar sections scaled by k and lofted straight make a frustum of a cone,
-// V = A0 L (1 + k + k^2) / 3, holes and all. Along an arc each slice stands square to it: by Pappus on every slice
-// whose centre of area lies on the arc, V is the radius times the integral of the area over the angle. Along a
+// V = A0 L (1 + k + k^2) / 3, holes and all. Along an arc each slice stands square to it: by Pappus on every slice,
+// V is the integral over the angle of the area times the radius at which its centre of area turns. Along a
 // polyline the sections keep their width in the path's plane, even about the path, and grow only across it: every
 // strip of the width is then ruled along its own length, the mitres add on the outside what they take on the
 // inside, and V is the integral of the area along the path.
