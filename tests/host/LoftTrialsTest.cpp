@@ -21,8 +21,8 @@
 #include "trials/Trials.h"
 
 // Lofts judged by closed forms. Similar sections scaled by k and lofted straight make a frustum of a cone,
-// V = A0 L (1 + k + k^2) / 3, holes and all. Along an arc each slice stands square to it: by Pappus on every slice
-// whose centre of area lies on the arc, V is the radius times the integral of the area over the angle. Along a
+// V = A0 L (1 + k + k^2) / 3, holes and all. Along an arc each slice stands square to it: by Pappus on every slice,
+// V is the integral over the angle of the area times the radius at which its centre of area turns. Along a
 // polyline the sections keep their width in the path's plane, even about the path, and grow only across it: every
 // strip of the width is then ruled along its own length, the mitres add on the outside what they take on the
 // inside, and V is the integral of the area along the path.
@@ -128,16 +128,29 @@ trials::Verdict bodytrials::loftLineTrial(trials::Trial& trial, const Further& f
         "%.17g)",
         frame.origin.x, frame.origin.y, frame.origin.z, frame.x.x, frame.x.y, frame.x.z, frame.y.x, frame.y.y,
         frame.y.z, aside.x, aside.y, aside.z);
+    // Half the time along a line through the first section's origin, square to both sections.
+    const bool alongLine = random.chance(0.5);
+    if (alongLine) trial.note("along a line");
+    AcDbLine line(frame.origin, frame.origin + along * length);
     std::vector<std::unique_ptr<AcDbRegion>> regions;
     regions.push_back(trials::makeRegion(outline, frame));
     regions.push_back(trials::makeRegion(scaled(outline, k, k), far));
-    return loftAndJudge(regions, nullptr, outline.area() * length * (1 + k + k * k) / 3, 1e-8, further);
+    return loftAndJudge(regions, alongLine ? &line : nullptr, outline.area() * length * (1 + k + k * k) / 3, 1e-8,
+                        further);
 }
 
 trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& further) {
     trials::Random& random = trial.random;
     const double size = random.uniform(1, 300);
-    const Outline outline = trials::randomOutline(random, size).centred();
+    const Outline centred = trials::randomOutline(random, size).centred();
+    // Half the time the centre of area stands off the arc, in any direction in the section's plane.
+    double offU = 0, offV = 0;
+    if (random.chance(0.5)) {
+        const double heading = random.uniform(0, 2 * kPi);
+        const double off = random.uniform(0, 1) * centred.reach();
+        offU = off * std::cos(heading), offV = off * std::sin(heading);
+    }
+    const Outline outline = centred.moved(offU, offV);
     const double radius = random.uniform(2, 20) * outline.reach();
     const std::vector<double> special{kPi / 180, kPi / 2, kPi, 359 * kPi / 180};
     const double sweep = random.chance(0.3) ? random.pick(special) : random.uniform(kPi / 180, 359 * kPi / 180);
@@ -154,6 +167,9 @@ trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& fu
                trials::describe(outline).c_str(), radius, sweep, twist, angles.size(), scales[0], scales[1],
                scales.back());
     const AcGeVector3d x = normal.perpVector(), y = normal.crossProduct(x);
+    // The width's share toward the arc's centre is -cos(twist), the height's sin(twist).
+    const double inward = -offU * std::cos(twist) + offV * std::sin(twist);
+    trial.note("offset toward the centre %.17g", inward);
     std::vector<std::unique_ptr<AcDbRegion>> regions;
     double expected = 0;
     for (size_t i = 0; i < angles.size(); ++i) {
@@ -163,7 +179,8 @@ trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& fu
         regions.push_back(trials::makeRegion(scaled(outline, scales[i], scales[i]), {centre + out * radius, u, v}));
         if (i > 0) {
             const double a = scales[i - 1], b = scales[i];
-            expected += outline.area() * radius * (angles[i] - angles[i - 1]) * (a * a + a * b + b * b) / 3;
+            expected += outline.area() * radius * (angles[i] - angles[i - 1]) *
+                        ((a * a + a * b + b * b) / 3 - inward / radius * (a + b) * (a * a + b * b) / 4);
         }
     }
     AcDbArc arc(centre, normal, radius, 0, sweep);
@@ -490,7 +507,8 @@ TEST(LoftTrials, SectionsThatTurnBackAlongAnArcOfLessThanATurnAreRefused) {
 /// Splines through points of an arc, in any plane, or of a helix. Along the arc's spline similar sections scaled
 /// from one station to the next make, by Pappus on each slice, the arc's frustums; along the helix's equal
 /// sections make V = A L with the helix's length. Stations lie anywhere along the spline, in either order; the
-/// spline runs within a few parts in 10^8 of the curve it is fitted to.
+/// spline runs within 3.4e-7 of the radius of the curve it is fitted to, nearest its ends, and between fit points
+/// within a few parts in 10^8.
 trials::Verdict splineTrial(trials::Trial& trial) {
     trials::Random& random = trial.random;
     const double size = random.uniform(1, 300);
@@ -552,6 +570,69 @@ trials::Verdict splineTrial(trials::Trial& trial) {
     return loftAndJudge(regions, &path, expected, 1e-6, {});
 }
 
+/// Similar sections, holes and round outlines included, their centre of area off a spline fitted to an arc in any
+/// direction in their plane, scaled about the arc's point from one station to the next, their width carried without
+/// twist. The slice square to the arc at each angle is scaled by s, linear in the angle from a to b, and its centre of
+/// area lies s e nearer the arc's centre, e at scale 1: by Pappus on each slice a span of length L holds
+/// V = A0 L [(a^2 + ab + b^2) / 3 - (e / R) (a + b) (a^2 + b^2) / 4]. A spline through points of an arc strays from
+/// it most near its ends, over 300 degrees by 3.4e-7 of the radius and 3.7e-5 rad in direction, and between fit points
+/// by 3e-8 of the radius and 1.5e-6 rad; a station there moves a tapered section's volume at first order in that. At a
+/// fit point clear of the ends the spline lies on the arc and runs along it within 1e-10 rad: the stations stand at
+/// fit points, and the spline runs on eight fit points past the outer ones. It is then up to 1.7e-8 shorter than the
+/// arc. The kernel's pipe along a long stretch places its faces within a few 1e-4 (see the disabled case below), which
+/// moves a volume by up to 1.4e-7.
+trials::Verdict splineAsideTrial(trials::Trial& trial) {
+    constexpr int kRunPast = 8;
+    trials::Random& random = trial.random;
+    const double size = random.uniform(1, 300);
+    const Outline centred = trials::randomOutline(random, size).centred();
+    const double heading = random.uniform(0, 2 * kPi);
+    const double off = random.uniform(0, 1) * centred.reach();
+    const double offU = off * std::cos(heading), offV = off * std::sin(heading);
+    const Outline outline = centred.moved(offU, offV);
+    const double radius = random.uniform(4, 20) * outline.reach();
+    const double sweep = random.uniform(20, 300) * kPi / 180;
+    const AcGePoint3d centre = random.point(1000);
+    const AcGeVector3d axis = random.direction(), x = random.squareTo(axis), y = axis.crossProduct(x);
+    const double twist = random.uniform(0, 2 * kPi);
+    const auto out = [&](double angle) { return x * std::cos(angle) + y * std::sin(angle); };
+    const int points = 8 + static_cast<int>(std::ceil(sweep / (kPi / 48)));
+    AcGePoint3dArray fit;
+    for (int i = -kRunPast; i <= points + kRunPast; ++i) fit.append(centre + out(sweep * i / points) * radius);
+    AcDbSpline path(fit);
+    const int count = random.integer(2, 4);
+    std::vector<int> at;
+    for (int i = 0; i < count; ++i) at.push_back(random.integer(0, points));
+    std::sort(at.begin(), at.end());
+    bool apart = true;
+    for (size_t i = 1; i < at.size(); ++i) apart = apart && at[i] - at[i - 1] > 0.05 * points;
+    if (!apart) return trials::Verdict::right();
+    if (random.chance(0.5)) std::reverse(at.begin(), at.end());
+    std::vector<double> scales;
+    for (int i = 0; i < count; ++i) scales.push_back(random.uniform(0.5, 1.5));
+    // The width's share toward the arc's centre is cos(twist), the height's -sin(twist).
+    const double inward = offU * std::cos(twist) - offV * std::sin(twist);
+    trial.note("%s; radius %.17g, sweep %.17g, %d fit points, twist %.17g, offset toward the centre %.17g",
+               trials::describe(outline).c_str(), radius, sweep, points, twist, inward);
+    for (int i = 0; i < count; ++i) trial.note("station at fit point %d, scale %.17g", at[i], scales[i]);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    double expected = 0;
+    for (int i = 0; i < count; ++i) {
+        const double angle = sweep * at[i] / points;
+        const AcGeVector3d tangent = axis.crossProduct(out(angle));
+        const AcGeVector3d u = -out(angle) * std::cos(twist) + axis * std::sin(twist);
+        regions.push_back(trials::makeRegion(scaled(outline, scales[i], scales[i]),
+                                             {centre + out(angle) * radius, u, tangent.crossProduct(u)}));
+        if (i > 0) {
+            const double a = scales[i - 1], b = scales[i];
+            const double length = radius * sweep * std::abs(at[i] - at[i - 1]) / points;
+            expected += outline.area() * length *
+                        ((a * a + a * b + b * b) / 3 - inward / radius * (a + b) * (a * a + b * b) / 4);
+        }
+    }
+    return loftAndJudge(regions, &path, expected, 2e-7, {});
+}
+
 TEST(LoftTrials, SectionsAlongASplineRunFromTheFirstToTheLastRuled) {
     const trials::Tally tally = trials::run("loft-spline", 60, 30, splineTrial);
     EXPECT_EQ(tally.refused, 0);
@@ -561,6 +642,39 @@ TEST(LoftTrials, SectionsAlongASplineRunFromTheFirstToTheLastRuled) {
 // the pipes between its stations having been made to the kernel's own 1e-4.
 TEST(LoftTrials, SmallSectionsAlongASplineKeepTheirVolume) {
     trials::expectFound("loft-spline", {{0x751ad4473c6046e8ull, trials::Verdict::Kind::right}}, splineTrial);
+}
+
+TEST(LoftTrials, SectionsOffASplineFollowIt) {
+    const trials::Tally tally = trials::run("loft-spline-aside", 60, 30, splineAsideTrial);
+    EXPECT_EQ(tally.refused, 0);
+}
+
+// An L 77 by 159 with legs 5.7 thick, equal and centred at fit points 4 and 78 of 87 of a spline fitted to 295 degrees
+// of an arc of radius 1495 and run on 8 fit points past them, its legs turned 68 degrees from the radius: V = A L,
+// less the 1.7e-8 by which the spline is shorter than the arc. It comes out 1.1e-7 short: the kernel's pipe along the
+// stretch places its faces within 4.8e-4 though asked for 1e-7, and its edges carry that tolerance. Given spans enough
+// to meet 1e-7, the volume that the kernel then works out for such a body moves by up to 7e-7 with the point it is
+// worked out about.
+TEST(LoftTrials, DISABLED_AThinLAlongALongStretchOfASplineKeepsItsVolume) {
+    const double radius = 1495.3794593300042, sweep = 5.1418147835594894, twist = 1.1924112491476899;
+    const int points = 87, runPast = 8, from = 4, to = 78;
+    const Outline outline = trials::angle(77.2234, 158.591, 5.7137).centred();
+    const auto out = [&](double angle) { return AcGeVector3d(std::cos(angle), std::sin(angle), 0); };
+    AcGePoint3dArray fit;
+    for (int i = -runPast; i <= points + runPast; ++i)
+        fit.append(AcGePoint3d::kOrigin + out(sweep * i / points) * radius);
+    AcDbSpline path(fit);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    for (const int at : {from, to}) {
+        const double angle = sweep * at / points;
+        const AcGeVector3d tangent = AcGeVector3d::kZAxis.crossProduct(out(angle));
+        const AcGeVector3d u = -out(angle) * std::cos(twist) + AcGeVector3d::kZAxis * std::sin(twist);
+        regions.push_back(
+            trials::makeRegion(outline, {AcGePoint3d::kOrigin + out(angle) * radius, u, tangent.crossProduct(u)}));
+    }
+    const double length = radius * sweep * (to - from) / points;
+    const trials::Verdict verdict = loftAndJudge(regions, &path, outline.area() * length, 3e-8, {});
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
 TEST(LoftTrials, FixedCasesAlongSplines) {
