@@ -159,6 +159,18 @@ double roomToNarrow(SteelComponentData& data, bool atStart, double length) {
     }
 }
 
+/// Gives the copy of a wall whose top stays level on a slope, lengthened at its start, its height up to that top from
+/// its new start, as a wall lengthened there keeps it, and builds its body again. Left at b's height, its start
+/// outline, as tall as from the new start up to the top, is centred half b's height above the path wherever that top
+/// lies at or below zero, and stands off the path by half the height that the lengthening rises or falls.
+bool standToLevelTop(CopeWork& work) {
+    auto* wall = dynamic_cast<CWallSection*>(work.cutterCopy->get_steel_data_for_write());
+    AcGePoint3d start;
+    if (wall == nullptr || work.cutterPath->getStartPoint(start) != Acad::eOk) return false;
+    wall->setWallDepth(wall->getWallTopElevation() - start.z);
+    return work.cutterCopy->updateSolid();
+}
+
 }  // namespace
 
 bool prepareCutter(CopeWork& work) {
@@ -190,6 +202,7 @@ bool prepareCutter(CopeWork& work) {
         return false;
     }
     if (work.cutterPath == nullptr || work.cutterCopy->get_steel_data_for_read() == nullptr) return false;
+    if (work.levelTop && !standToLevelTop(work)) return false;
     work.startToStation = sectionToStart(*work.cutterPath, work.meetA).inverse();
     // The chains are drawn in the copy's section frame, which a curved path has turned.
     work.vertical = work.cutterCopy->getVVertical();

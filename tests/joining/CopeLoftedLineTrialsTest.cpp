@@ -943,4 +943,18 @@ TEST_F(CopeLoftedLineTrials, CopesIntoLevelTopWallsOnASlopeLeaveOneBodyClearOfTh
     EXPECT_EQ(tally.wrong, 0);
 }
 
+// Found as cope-level-top 0xef16ae7281e29ee4, a round bar 118 across coming up into a rectangular wall falling at 18
+// degrees with its top level at -193, and 0xef16ae7281e29f7d, a wide flange 725 deep coming down into one falling at
+// 21 degrees with its top at -108. The wall's copy, lengthened at its start, kept the wall's height; with its top at or
+// below zero its start outline, as tall as from its new start up to the top, was centred half the wall's height above
+// the path and stood off it by half the height its lengthening rose: the bar lost 230 of its length more than its
+// stretch inside the wall grown by the gap, and the wide flange was left in two pieces, with success both.
+TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesThatWentWrong) {
+    for (const uint64_t seed : {0xef16ae7281e29ee4ull, 0xef16ae7281e29f7dull}) {
+        trials::Trial found("cope-level-top", seed);
+        const trials::Verdict again = levelTopCope(found);
+        EXPECT_EQ(again.kind, trials::Verdict::Kind::right) << again.why << "\n" << found.inputs();
+    }
+}
+
 }  // namespace
