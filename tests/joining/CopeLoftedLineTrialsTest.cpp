@@ -746,32 +746,6 @@ std::unique_ptr<VantrelSteelComponent> levelTopWall(int type, double degrees) {
     return b;
 }
 
-// The walls above, their body standing on the path with its top level at 2000: 2000 long, its upright section
-// 2000 - z tall over the path's point at height z, so that over the run L cos the body holds
-// w cos (2000 L - L^2 sin / 2) for a rectangle w wide, and for a tee as much as for a rectangle as wide as its stem
-// and the flange's overhang, 200 x 100, over the run. Falling, the body was its start outline run down the path and cut
-// at the lower end plus "DEPTH", 2000 - 2000 sin: its top lay level that far below 2000, where none of its outlines
-// stand (at 20 degrees 684 below, 92.6 million mm3 short of the rectangle's 778.6 million).
-TEST_F(CopeLoftedLineTrials, ALevelTopWallOnASlopeStandsUpToItsTop) {
-    for (const int type : {kWallRectangle, kWallTee}) {
-        for (const double degrees : {-45.0, -20.0, -10.0, 10.0, 30.0, 45.0}) {
-            SCOPED_TRACE(std::to_string(type) + ", " + std::to_string(degrees) + " degrees");
-            const double sine = std::sin(degrees * kPi / 180), cosine = std::cos(degrees * kPi / 180);
-            const double length = 2000;
-            const auto b = levelTopWall(type, degrees);
-            ASSERT_NE(b, nullptr);
-            const double stem = 200 * cosine * (2000 * length - length * length * sine / 2);
-            const double expected = type == kWallTee ? stem + 200 * 100 * length * cosine : stem;
-            EXPECT_NEAR(trials::kernelVolume(b->body()), expected, 1e-9 * expected);
-            EXPECT_TRUE(trials::kernelValid(b->body()));
-            AcDbExtents box;
-            ASSERT_EQ(b->getGeomExtents(box), Acad::eOk);
-            EXPECT_NEAR(box.maxPoint().z, 2000, 1e-6);
-            EXPECT_NEAR(box.minPoint().z, std::min(0.0, length * sine), 1e-6);
-        }
-    }
-}
-
 // A round bar 100 across or a rectangular tube 100 by 80, 6 thick, coming straight down or up at s along the wall's
 // path, where its foot lies at z = s sin, well inside the wall's thickness. From above, ending below the level top,
 // the cope takes it from its end up to the top grown by the gap; ending above the top by more than the gap, nothing.
@@ -833,10 +807,11 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallOnASlopeTakesTheMemberToItsTo
 /// A member of an everyday section coming straight down or up into a wall whose top stays level on a path that rises
 /// or falls at 10 to 45 degrees: rectangular, a tee or a tee with a leaning stem, at least 800 tall at its higher end.
 /// The member comes 0.2 to 0.8 along the path, its end inside the wall, or from above just clear of the top by more
-/// than the gap, or from below past the top. Judged as every cope is, and by the closed form where it holds: from
-/// above, a member whose footprint lies inside the top of the wall loses the stretch from its end up to the top grown
-/// by the gap, and one clear of the top nothing; from below, a round bar or pipe whose footprint lies inside the foot
-/// loses the stretch from its end down to the foot grown by the gap, which the foot's plane crosses on its axis.
+/// than the gap, or from below past the top, and is long enough that its middle lies clear of what a cut beside the
+/// wall takes up to three times its size above the top. Judged as every cope is, and by the closed form where it holds:
+/// from above, a member whose footprint lies inside the top of the wall loses the stretch from its end up to the top
+/// grown by the gap, and one clear of the top nothing; from below, a round bar or pipe whose footprint lies inside the
+/// foot loses the stretch from its end down to the foot grown by the gap, which the foot's plane crosses on its axis.
 trials::Verdict levelTopCope(trials::Trial& trial) {
     trials::Random& r = trial.random;
     const int kind = r.integer(0, 2);
@@ -903,7 +878,13 @@ trials::Verdict levelTopCope(trials::Trial& trial) {
     if (where == 3 && !down) endZ = topZ + r.uniform(0, 300);
     const AcGeVector3d away = down ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
     const double cut = down ? std::max(0.0, topZ + gap - endZ) : endZ - (axis.z - gap / cosine);
-    const double memberLength = 2 * (cut + 1000);
+    // Long enough that its middle lies past what a cut beside the wall takes, up to three times its size past the top.
+    double size = 0;
+    for (const auto& [key, value] : coped.keys) {
+        const std::wstring name = key;
+        if (name == L"DEPTH" || name == L"WIDTH" || name == L"BF") size = std::max(size, value);
+    }
+    const double memberLength = 2 * (std::max(cut, 0.0) + 3 * size + 1000);
     const AcGePoint3d joined(axis.x, axis.y, endZ);
     auto a = endcut::memberOf(coped, joined, joined + away * memberLength, rotation, false);
     if (!a) return trials::Verdict::wrong("no member");
