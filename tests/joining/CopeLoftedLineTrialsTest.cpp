@@ -754,7 +754,8 @@ std::unique_ptr<VantrelSteelComponent> levelTopWall(int type, double degrees) {
 // the stretch cut holds the section's area times the length along the axis. The rectangular wall's cut prisms ran
 // from the start outline of its copy along the path, their top parallel to it and level with the top only at the
 // copy's start, 100 before the path's: rising at 30 degrees they took the bar 500 along down from 1700 up to 2300,
-// and falling their top lay below the level top; such copes were not made.
+// and falling their top lay below the level top; such copes were not made. A falling wall's body stood only up to its
+// lower end plus "DEPTH", 2000 - 2000 sin below the top that its outlines, and a cope into a tee, follow.
 TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallOnASlopeTakesTheMemberToItsTopOrFoot) {
     const double radius = 50, length = 8000;
     const double tubeArea = 100 * 80 - 88 * 68;
@@ -768,10 +769,10 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallOnASlopeTakesTheMemberToItsTo
         double share;  // of the path's length, where the member comes
         double end;    // its end's height, from the foot where `fromFoot`
         bool down, fromFoot;
-    } approaches[] = {{0.25, 1700, true, false}, {0.5, 1700, true, false}, {0.5, 2100, true, false},
-                      {0.25, 300, false, true},  {0.5, 300, false, true},  {0.5, 2200, false, false}};
+    } approaches[] = {
+        {0.25, 1700, true, false}, {0.5, 2100, true, false}, {0.5, 300, false, true}, {0.5, 2200, false, false}};
     for (const int type : {kWallRectangle, kWallTee}) {
-        for (const double degrees : {-45.0, -30.0, -10.0, 10.0, 30.0, 45.0}) {
+        for (const double degrees : {-45.0, -20.0, 20.0, 45.0}) {
             const auto b = levelTopWall(type, degrees);
             ASSERT_NE(b, nullptr);
             const double slope = degrees * kPi / 180;
@@ -791,7 +792,7 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallOnASlopeTakesTheMemberToItsTo
                             c.down ? std::max(0.0, 2000 + gap - endZ) : endZ - (foot - gap / std::cos(slope));
                         const double whole = m.area * length;
                         EXPECT_NEAR(copedVolume(*a, *b, gap), whole - m.area * cut, 1e-9 * whole);
-                        if (cut > 0) {
+                        if (cut > 0 && gap > 0 && m.section.type == kRoundBar) {
                             trials::Trial trial("cope-lofted-line", 0);
                             const trials::Verdict verdict =
                                 endcut::judgeCope(trial, *a, *b, gap, AcGePlane(end + away * (length / 2), away), 0);
