@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDbRegion.h"
 #include "joining/CopePaths.h"
 #include "joining/CopeWork.h"
@@ -33,15 +35,39 @@ bool isTeeWall(int type) {
 // A wall's top mode: its top level along its whole run.
 constexpr int kLevelTop = 0;
 
-/// Whether b is a rectangular wall with a level top on a path that does not run level, and a reaches as high as the
-/// top of the prisms by which such a wall is cut could stand from its level top. Those prisms run from the start
-/// outline of b's copy along the path, their top parallel to the path, not level: at the level top at the copy's
+/// The elevation at which b's body is cut level, where b is a rectangular wall with a level top on a line that does
+/// not run level, standing upright on it, and its body's top is level along its whole run: the path's start plus the
+/// wall's depth, no higher than the level top. None for any other cutter.
+std::optional<double> levelTopOnSlope(const VantrelSteelComponent& b) {
+    if (b.getSectionType() != kWallRectangle) return std::nullopt;
+    auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
+    const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
+    if (data == nullptr || line == nullptr || data->getTopOfWall() != kLevelTop) return std::nullopt;
+    const AcGePoint3d start = line->startPoint();
+    const AcGeVector3d run = line->endPoint() - start;
+    if (std::abs(run.z) <= 1e-9 * std::max(1.0, run.length())) return std::nullopt;
+    const double depth = data->getWallDepth();
+    const double tolerance = 1e-9 * std::max(1.0, std::abs(depth));
+    // The wall's sections stand upright whatever the path's slope; their up is that of the frame they are drawn in.
+    AcGeVector3d direction, up, across;
+    data->CalculateVectors(0, direction, up, across);
+    if (!up.normal().isEqualTo(AcGeVector3d::kZAxis, AcGeTol()) ||
+        depth > data->getWallTopElevation() - start.z + tolerance) {
+        return std::nullopt;
+    }
+    return start.z + depth;
+}
+
+/// Whether b is a rectangular wall with a level top on a path that does not run level whose cut prisms cannot be
+/// laid level (a path other than a line, a wall not standing upright, or a body whose top climbs at its lower end
+/// before it runs level), and a reaches as high as the top of those prisms could stand from its level top. They run
+/// from the start outline of b's copy along the path, their top parallel to the path: at the level top at the copy's
 /// start, above it further along a rising line, and on any other path below it by up to as much as the path's points
-/// differ in height and a's size at each end of the copy. A member that reaches there would be cut above the wall, or
-/// kept inside it.
+/// differ in height and a's size at each end of the copy. A member that reaches there would be cut above the wall,
+/// or kept inside it.
 bool reachesSlopedPrismTop(const CopeWork& work) {
     const VantrelSteelComponent& b = *work.cutter;
-    if (b.getSectionType() != kWallRectangle) return false;
+    if (b.getSectionType() != kWallRectangle || levelTopOnSlope(b)) return false;
     const auto* data = dynamic_cast<const CWallSection*>(b.get_steel_data_for_read());
     const AcDbCurve* path = b.getExtrudePath();
     AcDbExtents extents, reach;
@@ -133,12 +159,25 @@ double roomToNarrow(SteelComponentData& data, bool atStart, double length) {
     }
 }
 
+/// Gives the copy of a wall whose top stays level on a slope, lengthened at its start, its height up to that top from
+/// its new start, as a wall lengthened there keeps it, and builds its body again. Left at b's height, its start
+/// outline, as tall as from the new start up to the top, is centred half b's height above the path wherever that top
+/// lies at or below zero, and stands off the path by half the height that the lengthening rises or falls.
+bool standToLevelTop(CopeWork& work) {
+    auto* wall = dynamic_cast<CWallSection*>(work.cutterCopy->get_steel_data_for_write());
+    AcGePoint3d start;
+    if (wall == nullptr || work.cutterPath->getStartPoint(start) != Acad::eOk) return false;
+    wall->setWallDepth(wall->getWallTopElevation() - start.z);
+    return work.cutterCopy->updateSolid();
+}
+
 }  // namespace
 
 bool prepareCutter(CopeWork& work) {
     VantrelSteelComponent* b = work.cutter;
     work.sectionType = b->getSectionType();
     if (reachesSlopedPrismTop(work)) return false;
+    work.levelTop = levelTopOnSlope(*b);
     work.pathCopy = copyOf(b->getExtrudePath());
     work.cutterCopy.reset(b->Vantrel_Steel_Component_Clone());
     if (!work.cutterCopy || !work.pathCopy) return false;
@@ -163,6 +202,7 @@ bool prepareCutter(CopeWork& work) {
         return false;
     }
     if (work.cutterPath == nullptr || work.cutterCopy->get_steel_data_for_read() == nullptr) return false;
+    if (work.levelTop && !standToLevelTop(work)) return false;
     work.startToStation = sectionToStart(*work.cutterPath, work.meetA).inverse();
     // The chains are drawn in the copy's section frame, which a curved path has turned.
     work.vertical = work.cutterCopy->getVVertical();
@@ -240,6 +280,45 @@ bool reachesNearAxis(const CopeWork& work, const AcGePoint3dArray& points, const
     return !held.isNull() && DbxUtils::GetSolidVolume(&held) > 1e-6;
 }
 
+/// For a wall whose top stays level on a slope, carries the closed outline and `kept` along the path into the upright
+/// plane of the start outline, where the wall's own end faces stand, then raises their highest points so that run
+/// along the path the prism stands everywhere above the level top plus the height by which they pass the start
+/// outline's top; answers the elevation at which the prism is to be cut, where `kept` now lies. The chains were
+/// pushed and closed along b's vertical, square to the path, and their prism, capped square to the path, left what
+/// lies above a falling wall's top near its upper end outside. None for any other cutter.
+std::optional<double> layLevel(const CopeWork& work, AcGePoint3dArray& closed, AcGePoint3dArray& kept) {
+    const AcDbLine* line = AcDbLine::cast(work.cutterPath);
+    if (!work.levelTop || line == nullptr || closed.isEmpty() || work.outline.isEmpty()) return std::nullopt;
+    const AcGeVector3d run = (line->endPoint() - line->startPoint()).normal();
+    AcGeVector3d level(run.x, run.y, 0.0);
+    if (level.isZeroLength()) return std::nullopt;
+    level = level.normal();
+    const AcGePoint3d origin = work.outline.first();
+    const auto upright = [&](AcGePoint3dArray& points) {
+        for (AcGePoint3d& point : points) point -= run * ((point - origin).dotProduct(level) / run.dotProduct(level));
+    };
+    upright(closed);
+    upright(kept);
+    const auto highestOf = [](const AcGePoint3dArray& points) {
+        double highest = points.first().z;
+        for (const AcGePoint3d& point : points) highest = std::max(highest, point.z);
+        return highest;
+    };
+    const double outlineTop = highestOf(work.outline), highest = highestOf(closed);
+    const double cut = *work.levelTop + (highest - outlineTop);
+    const double start = line->startPoint().z, lowest = std::min(start, line->endPoint().z);
+    // Over the path, the prism's top runs up and down with it from where it stands at the start.
+    const double raise = std::max(0.0, *work.levelTop - outlineTop + start - lowest) + std::max(work.size, 1.0);
+    const double tolerance = 1e-6 * std::max(1.0, std::abs(highest));
+    for (AcGePoint3d& point : closed) {
+        if (point.z >= highest - tolerance) point.z += raise;
+    }
+    for (AcGePoint3d& point : kept) {
+        if (point.z >= highest - tolerance) point.z = cut;
+    }
+    return cut;
+}
+
 /// The prism of one chain, closed across b on the side away from e; null when the chain encloses nothing or
 /// cannot be extruded. `kept` is the chain as the prism keeps it: cut short of an arc's axis only where a holds
 /// nothing that the cut would then leave.
@@ -257,6 +336,7 @@ std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArra
         kept = keptOffAxis(chain, false, centre, radial, *reach);
         if (closed.length() < 3 || kept.isEmpty()) return nullptr;
     }
+    const std::optional<double> levelCut = fitted ? std::nullopt : layLevel(work, closed, kept);
     AcDb3dPolyline outline(AcDb::k3dSimplePoly, closed, true);
     AcDbRegion* made = nullptr;
     DbxUtils::CreateRegionsFormCurves(&outline, made);
@@ -269,6 +349,13 @@ std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArra
     auto solid = std::make_unique<AcDb3dSolid>();
     // A failed extrusion leaves an empty solid, which would go out as a cope solid that cuts nothing.
     if (solid->extrudeAlongPath(region.get(), path, 0.0) != Acad::eOk) return nullptr;
+    if (levelCut) {
+        AcDb3dSolid* above = nullptr;
+        const Acad::ErrorStatus sliced =
+            solid->getSlice(AcGePlane(AcGePoint3d(0, 0, *levelCut), -AcGeVector3d::kZAxis), false, above);
+        delete above;
+        if (sliced != Acad::eOk || solid->isNull()) return nullptr;
+    }
     return solid;
 }
 

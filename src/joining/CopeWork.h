@@ -4,6 +4,7 @@
 // stages in order over one `CopeWork`; each cutter family has its own outline stage.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/AcArray.h"
@@ -92,6 +93,10 @@ struct CopeWork {
     // cope solid, grown by the gap, is cut back to them moved out by the gap.
     std::vector<AcGePlane> endPlanes;
     AcGeVector3d cutDirection;
+    // Where b is a rectangular wall whose top stays level on a rising or falling line, the elevation of that top: the
+    // prisms, which the path carries up and down, are raised at and above the top of the start outline and cut level
+    // at this elevation plus their height above that top, so that across the wall they stand as on a level wall.
+    std::optional<double> levelTop;
 
     // What the caller gets: surface i goes with direction i. Solids may outnumber surfaces.
     std::vector<std::unique_ptr<AcDbSurface>> surfaces;

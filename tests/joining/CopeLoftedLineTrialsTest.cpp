@@ -725,52 +725,217 @@ TEST_F(CopeLoftedLineTrials, ACopeFromBelowBesideALevelTopRisingWallsEndFaceStop
     }
 }
 
-// A rectangular wall 200 thick, 3000 long, with a level top at 2000 on a path along X from the origin, and a round bar
-// 100 across coming straight down into it to 1700, or up into it from below. On a level path the cope takes the bar
-// from its end up to the top grown by the gap, 300 + gap of it. A rectangular wall is cut by prisms run from its start
-// outline along its path, their top parallel to the path and level with the top only at the copy's start, 100 before
-// the path's: 500 along a path rising at 30 degrees they took the bar up to 2300, 600 of it (18.85 million mm3 left
-// against 21.21 million), and 1000 along one falling at 20 degrees, where their top lies below 1700, nothing, leaving
-// 300 of the bar inside the wall, with success both. Such a cope is not made, and the bar keeps its body. A bar that
-// keeps below the level top is cut as before: coming up 1000 along the rising path to 1000, it loses its stretch above
-// the foot grown by the gap, z = s tan 30 - gap / cos 30, which its axis crosses at 500 - gap / cos 30.
-TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopRectangularWallOnASlopeTakesNothingAboveItsTop) {
-    const double radius = 50, length = 3000, disc = kPi * radius * radius, whole = disc * 3000;
+/// A wall 2000 long from the origin along X, rising or falling at `degrees`, its top level at 2000, "DEPTH" 2000 (its
+/// height at the start), centred on its path: rectangular and 200 thick, or a tee 400 wide on a flange 100 thick with
+/// a stem 200 thick.
+std::unique_ptr<VantrelSteelComponent> levelTopWall(int type, double degrees) {
+    const double slope = degrees * kPi / 180;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    const endcut::Section rectangle{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}};
+    const endcut::Section tee{
+        kWallTee,
+        {{L"DEPTH", 2000}, {L"WIDTH", 400}, {L"TF", 100}, {L"FLANGELEFTWIDTH", 100}, {L"FLANGERIGHTWIDTH", 100}}};
+    auto b = endcut::memberOf(type == kWallTee ? tee : rectangle, AcGePoint3d::kOrigin,
+                              AcGePoint3d::kOrigin + along * 2000, 0, false);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    if (data == nullptr) return nullptr;
+    data->setTopOfWall(0);
+    data->setWallTopElevation(2000);
+    data->setPosInsertion(1);
+    b->updateSolid();
+    return b;
+}
+
+// A round bar 100 across or a rectangular tube 100 by 80, 6 thick, coming straight down or up at s along the wall's
+// path, where its foot lies at z = s sin, well inside the wall's thickness. From above, ending below the level top,
+// the cope takes it from its end up to the top grown by the gap; ending above the top by more than the gap, nothing.
+// From below, ending inside the wall or above its top, it takes it from its end down to the foot grown by the gap,
+// z = s sin - gap / cos, which the foot's plane meets on the member's axis: the section is symmetric about it, so
+// the stretch cut holds the section's area times the length along the axis. The rectangular wall's cut prisms ran
+// from the start outline of its copy along the path, their top parallel to it and level with the top only at the
+// copy's start, 100 before the path's: rising at 30 degrees they took the bar 500 along down from 1700 up to 2300,
+// and falling their top lay below the level top; such copes were not made. A falling wall's body stood only up to its
+// lower end plus "DEPTH", 2000 - 2000 sin below the top that its outlines, and a cope into a tee, follow.
+TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallOnASlopeTakesTheMemberToItsTopOrFoot) {
+    const double radius = 50, length = 8000;
+    const double tubeArea = 100 * 80 - 88 * 68;
     const struct {
-        double degrees, along, end;
-        bool down, made;
-    } cases[] = {{0, 1000, 1700, true, true},   {30, -40, 1700, true, false},   {30, 500, 1700, true, false},
-                 {30, 1500, 1700, true, false}, {-20, 1000, 1700, true, false}, {30, 1000, 1000, false, true}};
-    for (const auto& c : cases) {
-        const double slope = c.degrees * kPi / 180;
-        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
-        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
-                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * length, 0, false);
-        ASSERT_NE(b, nullptr);
-        auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
-        ASSERT_NE(data, nullptr);
-        data->setTopOfWall(0);
-        data->setWallTopElevation(2000);
-        data->setPosInsertion(1);
-        b->updateSolid();
-        const AcGePoint3d end(c.along * std::cos(slope), 0, c.end);
-        const AcGeVector3d away = c.down ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
-        auto a =
-            endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end, end + away * 3000, 0, false);
-        for (const double gap : {0.0, 5.0}) {
-            SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.along) + " along, gap " +
-                         std::to_string(gap));
-            const double left = copedVolume(*a, *b, gap);
-            if (!c.made) {
-                EXPECT_EQ(left, -1);
-            } else if (c.down) {
-                EXPECT_NEAR(left, whole - disc * (300 + gap), 1e-3);
-            } else {
-                const double foot = c.along * std::sin(slope) - gap / std::cos(slope);
-                EXPECT_NEAR(left, whole - disc * (c.end - foot), 1e-3);
+        const char* name;
+        endcut::Section section;
+        double area;
+    } members[] = {{"bar", {kRoundBar, {{L"DEPTH", 2 * radius}}}, kPi * radius * radius},
+                   {"tube", {kStructuralTubing, {{L"DEPTH", 100}, {L"WIDTH", 80}, {L"TDES", 6}}}, tubeArea}};
+    const struct {
+        double share;  // of the path's length, where the member comes
+        double end;    // its end's height, from the foot where `fromFoot`
+        bool down, fromFoot;
+    } approaches[] = {
+        {0.25, 1700, true, false}, {0.5, 2100, true, false}, {0.5, 300, false, true}, {0.5, 2200, false, false}};
+    for (const int type : {kWallRectangle, kWallTee}) {
+        for (const double degrees : {-45.0, -20.0, 20.0, 45.0}) {
+            const auto b = levelTopWall(type, degrees);
+            ASSERT_NE(b, nullptr);
+            const double slope = degrees * kPi / 180;
+            for (const auto& m : members) {
+                for (const auto& c : approaches) {
+                    const double s = 2000 * c.share, foot = s * std::sin(slope);
+                    const double endZ = c.fromFoot ? foot + c.end : c.end;
+                    const AcGePoint3d end(s * std::cos(slope), 0, endZ);
+                    const AcGeVector3d away = c.down ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
+                    auto a = endcut::memberOf(m.section, end, end + away * length, 0, false);
+                    ASSERT_NE(a, nullptr);
+                    for (const double gap : {0.0, 5.0}) {
+                        SCOPED_TRACE(std::to_string(type) + ", " + std::to_string(degrees) + " degrees, " + m.name +
+                                     " " + std::to_string(s) + " along, end at " + std::to_string(endZ) + ", gap " +
+                                     std::to_string(gap));
+                        const double cut =
+                            c.down ? std::max(0.0, 2000 + gap - endZ) : endZ - (foot - gap / std::cos(slope));
+                        const double whole = m.area * length;
+                        EXPECT_NEAR(copedVolume(*a, *b, gap), whole - m.area * cut, 1e-9 * whole);
+                        if (cut > 0 && gap > 0 && m.section.type == kRoundBar) {
+                            trials::Trial trial("cope-lofted-line", 0);
+                            const trials::Verdict verdict =
+                                endcut::judgeCope(trial, *a, *b, gap, AcGePlane(end + away * (length / 2), away), 0);
+                            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+                        }
+                    }
+                }
             }
-            EXPECT_NEAR(trials::kernelVolume(a->body()), whole, 1e-3);
         }
+    }
+}
+
+/// A member of an everyday section coming straight down or up into a wall whose top stays level on a path that rises
+/// or falls at 10 to 45 degrees: rectangular, a tee or a tee with a leaning stem, at least 800 tall at its higher end.
+/// The member comes 0.2 to 0.8 along the path, its end inside the wall, or from above just clear of the top by more
+/// than the gap, or from below past the top, and is long enough that its middle lies clear of what a cut beside the
+/// wall takes up to three times its size above the top. Judged as every cope is, and by the closed form where it holds:
+/// from above, a member whose footprint lies inside the top of the wall loses the stretch from its end up to the top
+/// grown by the gap, and one clear of the top nothing; from below, a round bar or pipe whose footprint lies inside the
+/// foot loses the stretch from its end down to the foot grown by the gap, which the foot's plane crosses on its axis.
+trials::Verdict levelTopCope(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const int kind = r.integer(0, 2);
+    const double slope = r.uniform(10, 45) * kPi / 180 * (r.chance(0.5) ? 1 : -1), heading = r.uniform(0, 2 * kPi);
+    const double length = r.uniform(2000, 4000), sine = std::sin(slope), cosine = std::cos(slope);
+    // "DEPTH" is the height at the start: a rising wall is that much less tall at its end.
+    const double least = r.uniform(800, 3200), depth = least + (slope > 0 ? length * sine : 0.0);
+    const AcGePoint3d start = r.point(2000);
+    endcut::Section wall{kWallRectangle, {{L"DEPTH", depth}}, 0, "rectangular wall"};
+    double foot = 0, top = 0;  // the widths across the wall at its foot and at its top
+    if (kind == 0) {
+        foot = top = r.uniform(150, 400);
+        wall.keys.push_back({L"WIDTH", foot});
+    } else {
+        const double width = r.uniform(400, 1200), flange = r.uniform(100, 300);
+        const double left = width * r.uniform(0.1, 0.35), right = width * r.uniform(0.1, 0.35);
+        wall = {kWallTee,
+                {{L"DEPTH", depth},
+                 {L"WIDTH", width},
+                 {L"TF", flange},
+                 {L"FLANGELEFTWIDTH", left},
+                 {L"FLANGERIGHTWIDTH", right}},
+                0,
+                "tee wall"};
+        foot = width;
+        top = width - left - right;
+        if (kind == 2) {
+            // Each side leans in by at most 0.4 of the stem's foot over the stem's height at the start.
+            const double most = std::atan(0.4 * top / (depth - flange)) * 180 / kPi;
+            const double leftAngle = r.uniform(0, most), rightAngle = r.uniform(0, most);
+            wall.type = kWallTaperedTee;
+            wall.keys.push_back({L"LEFTANGLE", leftAngle});
+            wall.keys.push_back({L"RIGHTANGLE", rightAngle});
+            wall.name = "tapered tee wall";
+            top -= (depth - flange) * (std::tan(leftAngle * kPi / 180) + std::tan(rightAngle * kPi / 180));
+        }
+    }
+    const AcGeVector3d level(std::cos(heading), std::sin(heading), 0);
+    const AcGeVector3d along = level * cosine + AcGeVector3d::kZAxis * sine;
+    auto b = endcut::memberOf(wall, start, start + along * length, 0, false);
+    if (!b) return trials::Verdict::wrong("no wall");
+    auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+    if (data == nullptr) return trials::Verdict::wrong("no wall data");
+    const double topZ = start.z + depth;
+    data->setTopOfWall(0);
+    data->setWallTopElevation(topZ);
+    data->setPosInsertion(1);
+    b->updateSolid();
+    trial.note("%s (%d)%s from (%.17g, %.17g, %.17g), slope %.17g, heading %.17g, length %.17g, top at %.17g",
+               wall.name.c_str(), wall.type, endcut::keysOf(wall).c_str(), start.x, start.y, start.z, slope, heading,
+               length, topZ);
+
+    const endcut::Section coped = endcut::randomSection(r);
+    const double rotation = r.uniform(0, 2 * kPi), at = length * r.uniform(0.2, 0.8);
+    const AcGeVector3d aside = AcGeVector3d::kZAxis.crossProduct(level);
+    const double shift = r.uniform(-0.4, 0.4) * top;
+    const AcGePoint3d axis = start + along * at + aside * shift;  // on the foot
+    const double height = topZ - axis.z;
+    const bool down = r.chance(0.5);
+    const int where = r.integer(0, 3);  // 0 and 1 inside, 2 just clear of the top from above, 3 past it from below
+    const double gap = r.chance(0.4) ? 0.0 : r.uniform(1, 15);
+    double endZ = axis.z + r.uniform(0.1, 0.9) * height;
+    if (where == 2 && down) endZ = topZ + gap + r.uniform(2, 100);
+    if (where == 3 && !down) endZ = topZ + r.uniform(0, 300);
+    const AcGeVector3d away = down ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
+    const double cut = down ? std::max(0.0, topZ + gap - endZ) : endZ - (axis.z - gap / cosine);
+    // Long enough that its middle lies past what a cut beside the wall takes, up to three times its size past the top.
+    double size = 0;
+    for (const auto& [key, value] : coped.keys) {
+        const std::wstring name = key;
+        if (name == L"DEPTH" || name == L"WIDTH" || name == L"BF") size = std::max(size, value);
+    }
+    const double memberLength = 2 * (std::max(cut, 0.0) + 3 * size + 1000);
+    const AcGePoint3d joined(axis.x, axis.y, endZ);
+    auto a = endcut::memberOf(coped, joined, joined + away * memberLength, rotation, false);
+    if (!a) return trials::Verdict::wrong("no member");
+    trial.note("%s (%d)%s rotation %.17g, %.17g along, shift %.17g, end at %.17g, %s, length %.17g, gap %.17g",
+               coped.name.c_str(), coped.type, endcut::keysOf(coped).c_str(), rotation, at, shift, endZ,
+               down ? "from above" : "from below", memberLength, gap);
+
+    // The footprint of the member's body, across the wall and along it, about its axis.
+    AcDbExtents box;
+    if (a->getGeomExtents(box) != Acad::eOk) return trials::Verdict::wrong("no extents");
+    double acrossMost = 0, alongMost = 0;
+    for (const double x : {box.minPoint().x, box.maxPoint().x}) {
+        for (const double y : {box.minPoint().y, box.maxPoint().y}) {
+            const AcGeVector3d corner(x - axis.x, y - axis.y, 0);
+            acrossMost = std::max(acrossMost, std::abs(shift + corner.dotProduct(aside)));
+            alongMost = std::max(alongMost, std::abs(corner.dotProduct(level)));
+        }
+    }
+    const bool round = coped.type == kRoundBar || coped.type == kStructuralPipe;
+    const bool fits = down ? acrossMost < top / 2 - 1 : round && acrossMost < foot / 2 - 1;
+    // Along the path the cut stays clear of the wall's ends, which its foot and top reach at most tan slope apart.
+    const double room = std::min(at, length - at) * cosine - alongMost - (height + gap) * std::abs(sine) / cosine;
+    if (fits && room > 1) {
+        const double whole = coped.area * memberLength;
+        const double left = copedVolume(*a, *b, gap);
+        if (left < 0 && cut > 0) return trials::Verdict::refused("no cope");
+        const double expected = whole - coped.area * cut;
+        if (left >= 0 && std::abs(left - expected) > 1e-7 * whole)
+            return trials::Verdict::wrong("%.17g left of the member, expected %.17g", left, expected);
+    }
+    if (cut <= 0) return trials::Verdict::right();
+    return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (memberLength / 2), away), 0);
+}
+
+TEST_F(CopeLoftedLineTrials, CopesIntoLevelTopWallsOnASlopeLeaveOneBodyClearOfTheWall) {
+    const trials::Tally tally = trials::run("cope-level-top", 40, 30.0, levelTopCope);
+    EXPECT_EQ(tally.wrong, 0);
+}
+
+// Found as cope-level-top 0xef16ae7281e29ee4, a round bar 118 across coming up into a rectangular wall falling at 18
+// degrees with its top level at -193, and 0xef16ae7281e29f7d, a wide flange 725 deep coming down into one falling at
+// 21 degrees with its top at -108. The wall's copy, lengthened at its start, kept the wall's height; with its top at or
+// below zero its start outline, as tall as from its new start up to the top, was centred half the wall's height above
+// the path and stood off it by half the height its lengthening rose: the bar lost 230 of its length more than its
+// stretch inside the wall grown by the gap, and the wide flange was left in two pieces, with success both.
+TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesThatWentWrong) {
+    for (const uint64_t seed : {0xef16ae7281e29ee4ull, 0xef16ae7281e29f7dull}) {
+        trials::Trial found("cope-level-top", seed);
+        const trials::Verdict again = levelTopCope(found);
+        EXPECT_EQ(again.kind, trials::Verdict::Kind::right) << again.why << "\n" << found.inputs();
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(Wall, BodyIsTheCrossSectionAlongThePath) {
     }
 }
 
-TEST_F(Wall, ALevelTopOnASlopedPathIsCutAtTheLowerEndPlusTheDepth) {
+TEST_F(Wall, ALevelTopOnARisingPathIsCutAtItsStartPlusTheDepth) {
     // The section at the start is 3000 tall up to the level top; the body rises with the path (1 in 10) and is cut
     // level at 0 + 2500: the height at x along is 2500 - 0.1 x.
     auto member = wall(kWallRectangle, AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 100));
@@ -103,6 +103,35 @@ TEST_F(Wall, ALevelTopOnASlopedPathIsCutAtTheLowerEndPlusTheDepth) {
     }
     ASSERT_TRUE(member->updateSolid());
     EXPECT_NEAR(volumeOf(*member), 200 * (2500.0 * 1000 - 0.05 * 1000 * 1000), 1e-3);
+}
+
+TEST_F(Wall, ALevelTopOnAFallingPathStandsUpToTheTopAlongItsWholeRun) {
+    // The path falls 1 in 10 from the origin; the top stays level at 3000, "DEPTH" above the start, so that the upright
+    // section x along is 3000 + 0.1 x tall. The stem, 200 wide at its foot on the flange 600 x 200, is H = 2800 + 0.1 x
+    // tall, and a leaning one narrows by k = tan 1 + tan 2 degrees per unit of height: 200 H - k H^2 / 2. The body was
+    // the start outline run down the path and cut at the lower end plus "DEPTH", level at 2900.
+    const double k = std::tan(1.0 * kPi / 180) + std::tan(2.0 * kPi / 180);
+    const double stem = 200 * (2800.0 * 1000 + 0.05 * 1000 * 1000);
+    const double squares = (std::pow(2900.0, 3) - std::pow(2800.0, 3)) / 0.3;  // the integral of H^2 over x
+    const double flange = 600.0 * 200 * 1000;
+    const struct {
+        int type;
+        double volume;
+    } cases[] = {{kWallRectangle, 600 * (3000.0 * 1000 + 0.05 * 1000 * 1000)},
+                 {kWallTee, flange + stem},
+                 {kWallTaperedTee, flange + stem - k / 2 * squares}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto member = wall(c.type, AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, -100));
+        CWallSection& data = wallData(*member);
+        data.setTopOfWall(0);
+        data.setWallTopElevation(3000);
+        ASSERT_TRUE(member->updateSolid());
+        const Mass mass = massOf(*member);
+        EXPECT_NEAR(mass.volume, c.volume, 1e-9 * c.volume);
+        EXPECT_NEAR(mass.extents.maxPoint().z, 3000, 1e-6);
+        EXPECT_NEAR(mass.extents.minPoint().z, -100, 1e-6);
+    }
 }
 
 TEST_F(Wall, AClosedCirclePathHasItsEndStationHalfWayRound) {

@@ -105,8 +105,10 @@ public:
     /// The station's cross-section, closed; empty here.
     virtual AcGePoint3dArray GetArrayPointAtSection(int station);
 
-    /// Extrudes the start section along the path and, for a level top, cuts the body level at the lower path end
-    /// plus "DEPTH". Deletes the origin curves first.
+    /// Extrudes the start section along the path and, for a level top, cuts the body level at the path start plus
+    /// "DEPTH". Where the path runs below its start, a level top's start section is carried up first, its sides
+    /// running on as they lean, by as much as the path falls, so that the top stays level there too. Deletes the
+    /// origin curves first.
     bool create3DSolid(AcDb3dSolid* solid) override;
     double getDepthSteel() const override { return getWallDepth(); }
     double getYbarSteel() const override { return getWallDepth() / 2; }

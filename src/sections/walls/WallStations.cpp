@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
+#include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
@@ -53,6 +56,43 @@ StationFrame frameOfTravel(const SteelComponentData& data, const AcGePoint3d& fr
 void deleteAll(AcArray<AcDbRegion*>& regions) {
     for (AcDbRegion* region : regions) delete region;
     regions.removeAll();
+}
+
+/// The wall's start region with its top corners carried up `rise` in world Z along the sides that reach them; null
+/// where the outline has no such sides or no region can be made.
+std::unique_ptr<AcDbRegion> raisedStartRegion(CWallSection& wall, double rise) {
+    AcGeVector3d direction, up, across;
+    wall.CalculateVectors(0, direction, up, across);
+    AcGePoint3dArray outline = wall.GetArrayPointAtSection(0);
+    const int count = outline.length();
+    const double lift = up.dotProduct(AcGeVector3d::kZAxis);
+    if (count < 3 || !(lift > 1e-6)) return nullptr;
+    double top = -std::numeric_limits<double>::infinity();
+    for (const AcGePoint3d& point : outline) top = std::max(top, (point - outline.first()).dotProduct(up));
+    const double tolerance = 1e-9 * std::max(1.0, wall.getWallDepth());
+    const auto height = [&](const AcGePoint3d& point) { return (point - outline.first()).dotProduct(up); };
+    AcGePoint3dArray points = outline;
+    for (int i = 0; i < count; ++i) {
+        if (height(outline[i]) < top - tolerance) continue;
+        // Along the side that comes up to this corner, so that a leaning stem keeps its lean.
+        const AcGePoint3d& before = outline[(i + count - 1) % count];
+        const AcGePoint3d& after = outline[(i + 1) % count];
+        const AcGePoint3d& below = height(before) < top - tolerance ? before : after;
+        const AcGeVector3d side = outline[i] - below;
+        const double climb = side.dotProduct(up);
+        if (!(climb > tolerance)) return nullptr;
+        points[i] += side * (rise / lift / climb);
+    }
+    std::vector<std::unique_ptr<AcDbLine>> edges;
+    AcArray<void*> curves, made;
+    for (int i = 0; i < count; ++i) {
+        edges.push_back(std::make_unique<AcDbLine>(points[i], points[(i + 1) % count]));
+        curves.append(edges.back().get());
+    }
+    const bool ok = wall.createRegionFromEntities(&curves, &made);
+    std::unique_ptr<AcDbRegion> region(made.isEmpty() ? nullptr : static_cast<AcDbRegion*>(made.first()));
+    for (int i = 1; i < made.length(); ++i) delete static_cast<AcDbRegion*>(made[i]);
+    return ok ? std::move(region) : nullptr;
 }
 
 }  // namespace
@@ -198,15 +238,18 @@ bool CWallSection::create3DSolid(AcDb3dSolid* solid) {
     std::vector<std::unique_ptr<AcDbRegion>> regions;
     for (void* region : made) regions.emplace_back(static_cast<AcDbRegion*>(region));
     if (regions.size() < 2) return false;
-    if (solid->extrudeAlongPath(regions.front().get(), along.get(), 0.0) != Acad::eOk) return false;
-    if (getTopOfWall() == kLevelTop) {
-        AcGePoint3d start, end;
-        along->getStartPoint(start);
-        along->getEndPoint(end);
-        AcGePoint3d top = end.z < start.z ? end : start;
-        top.z += getWallDepth();
+    const bool level = getTopOfWall() == kLevelTop;
+    AcGePoint3d start;
+    along->getStartPoint(start);
+    AcDbExtents extents;
+    const double dip = level && along->getGeomExtents(extents) == Acad::eOk ? start.z - extents.minPoint().z : 0.0;
+    std::unique_ptr<AcDbRegion> raised;
+    if (dip > 1e-9 * std::max(1.0, getWallDepth())) raised = raisedStartRegion(*this, dip);
+    const AcDbRegion* swept = raised ? raised.get() : regions.front().get();
+    if (solid->extrudeAlongPath(swept, along.get(), 0.0) != Acad::eOk) return false;
+    if (level) {
         AcDb3dSolid* other = nullptr;
-        solid->getSlice(AcGePlane(top, -AcGeVector3d::kZAxis), false, other);
+        solid->getSlice(AcGePlane(start + AcGeVector3d::kZAxis * getWallDepth(), -AcGeVector3d::kZAxis), false, other);
         delete other;
     }
     return true;
