@@ -650,7 +650,7 @@ trials::Verdict offsetChainTrial(trials::Trial& trial) {
 
 }  // namespace
 
-// On fresh seeds about one chain in 600 is refused: an I section drawn in on an arc of a radius about its depth, whose
+// On fresh seeds 2 chains of 1,725 were refused: I sections drawn in on an arc of a radius about their depth, whose
 // outline the modeler cannot offset in its plane.
 TEST(OffsetTrials, ChainsOfRunsAndArcsGrowToTheirOffsetOutline) {
     const trials::Tally tally = trials::run("offset-chain", 60, 20, offsetChainTrial);
@@ -670,6 +670,17 @@ TEST(OffsetTrials, SectionsNearlySquareToTheirBendsAreGrown) {
           0x7537eaddf5a7bc9bull, 0x7537eaddf5a7bca4ull, 0x7537eaddf5a7bcf0ull, 0xe86ebdd5b40cb2adull})
         cases.push_back({seed, trials::Verdict::Kind::right});
     trials::expectFound("offset-chain", cases, offsetChainTrial);
+}
+
+// Seeds a soak found: I sections about 2 deep drawn in by 0.093 and 0.016 on paths in tilted planes, through an arc
+// of radius 0.95 into one of 10.5 turning the other way, and through one of 1.19 into one of 0.88. A piece of each
+// cannot be grown, for the modeler cannot offset the outline of its turned section in its plane, and the kernel's join
+// answers nothing.
+TEST(OffsetTrials, DISABLED_IsDrawnInOnArcsAboutAsTightAsTheirDepthAreGrown) {
+    trials::expectFound(
+        "offset-chain",
+        {{0xc4edc2445a25f394ull, trials::Verdict::Kind::right}, {0xc4edc2445a25f478ull, trials::Verdict::Kind::right}},
+        offsetChainTrial);
 }
 
 // A seed a soak found: a channel 20 across, turned 79 degrees about a path in a tilted plane that runs 59 straight,
