@@ -650,7 +650,7 @@ trials::Verdict offsetChainTrial(trials::Trial& trial) {
 
 }  // namespace
 
-// On fresh seeds 2 chains of 1,725 were refused: I sections drawn in on an arc of a radius about their depth, whose
+// On fresh seeds 2 chains of 1,298 were refused: I sections drawn in on an arc of a radius about their depth, whose
 // outline the modeler cannot offset in its plane.
 TEST(OffsetTrials, ChainsOfRunsAndArcsGrowToTheirOffsetOutline) {
     const trials::Tally tally = trials::run("offset-chain", 60, 20, offsetChainTrial);

@@ -323,7 +323,7 @@ TEST(SolidOffset, AClosedPathOfRunsAndHalfTurnsGrowsToItsOffsetSection) {
 // 2 rho tan 2 = 8.4 of them at rho = 120 from it; each side moved by 6 lies nearer to that half than to its own. The
 // section grows to (40 + 2d) (20 + 2d), centred still, and is carried along the path again: times 400 + 2d along the
 // runs, whose free ends move by d, and times 100 pi / 2 about the bend by Pappus. These were refused.
-TEST(SolidOffset, ASectionTurnedAHairOffSquareToItsBendGrowsAndShrinks) {
+TEST(SolidOffset, ASectionTurnedTwoDegreesOffSquareToItsBendGrowsAndShrinks) {
     const double radius = 100, run = 200, tilt = 2 * kPi / 180;
     for (const AcGeVector3d& normal : {AcGeVector3d(0, 0, 1), AcGeVector3d(0.26905, -0.06247, 0.96110).normal()}) {
         for (const double distance : {6.0, -6.0}) {

@@ -1346,7 +1346,7 @@ struct Nappe {
     gp_Pnt apex;
     gp_Vec into;         // the unit axis, from the apex into this half
     double angle = 0;    // between its lines and the axis, in (0, pi / 2)
-    double outward = 1;  // the face's outward normal, against the normal that leans away from the axis
+    double outward = 1;  // 1 where the face's outward normal leans away from the axis, -1 where it leans towards it
 };
 
 /// A face of the original body, as the offset check asks about it: its plane, if it is flat, the half of its cone
