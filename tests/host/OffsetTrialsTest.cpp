@@ -160,6 +160,15 @@ bool offsetOutline(const Outline& outline, double distance, double margin, Outli
     return true;
 }
 
+/// The distance halved until the outline offset by it stays sound, and the outline so offset; an outline that allows
+/// no inward offset at all is grown by the last distance instead. False where no distance tried keeps it sound.
+bool soundDistance(const Outline& outline, double margin, double& distance, Outline& grown) {
+    int halvings = 0;
+    while (!offsetOutline(outline, distance, margin, grown) && ++halvings < 8) distance /= 2;
+    if (halvings == 8) distance = std::abs(distance);
+    return offsetOutline(outline, distance, margin, grown);
+}
+
 /// Outlines whose steps between a convex and a concave corner run from half the distance up, often shorter than
 /// twice the distance, with parts as thin as the distance allows.
 Outline steppedOutline(trials::Random& random, double size, double distance) {
@@ -223,11 +232,7 @@ trials::Verdict bodytrials::offsetPrismTrial(trials::Trial& trial, const Further
     if (random.chance(0.4)) distance = -distance;
     Outline grown;
     const double margin = 1e-3 * size;
-    // Halved until the outline stays sound; some outlines allow no inward offset at all.
-    int halvings = 0;
-    while (!offsetOutline(outline, distance, margin, grown) && ++halvings < 8) distance /= 2;
-    if (halvings == 8) distance = std::abs(distance);
-    if (!offsetOutline(outline, distance, margin, grown)) return trials::Verdict::wrong("no sound distance");
+    if (!soundDistance(outline, margin, distance, grown)) return trials::Verdict::wrong("no sound distance");
     const AcGeVector3d normal = random.direction();
     const trials::Frame frame = trials::randomFrame(random, random.point(1000), normal);
     const double length = std::max(random.uniform(0.2, 3) * size, 2 * std::abs(distance) + margin);
@@ -533,10 +538,7 @@ trials::Verdict offsetChainTrial(trials::Trial& trial) {
     if (random.chance(0.4)) distance = -distance;
     Outline grown;
     const double margin = 1e-3 * size;
-    int halvings = 0;
-    while (!offsetOutline(outline, distance, margin, grown) && ++halvings < 8) distance /= 2;
-    if (halvings == 8) distance = std::abs(distance);
-    if (!offsetOutline(outline, distance, margin, grown)) return trials::Verdict::wrong("no sound distance");
+    if (!soundDistance(outline, margin, distance, grown)) return trials::Verdict::wrong("no sound distance");
     const AcGeVector3d normal = random.chance(0.3) ? AcGeVector3d(0, 0, 1) : random.direction();
     const double tilt = random.chance(0.3) ? 0.0 : random.uniform(0, 2 * kPi);
     // The section's coordinate along `across` is u cos(tilt) - v sin(tilt).
@@ -648,11 +650,37 @@ trials::Verdict offsetChainTrial(trials::Trial& trial) {
 
 }  // namespace
 
-// Some chains grown on a bend tight for their section, turned a few degrees off square to it, are refused though
-// their pieces unite into a body of the right volume: the offset check turns it down (4 of the first 60).
+// On fresh seeds 2 chains of 1,298 were refused: I sections drawn in on an arc of a radius about their depth, whose
+// outline the modeler cannot offset in its plane.
 TEST(OffsetTrials, ChainsOfRunsAndArcsGrowToTheirOffsetOutline) {
     const trials::Tally tally = trials::run("offset-chain", 60, 20, offsetChainTrial);
-    EXPECT_LE(tally.refused, tally.total() / 10);
+    EXPECT_EQ(tally.refused, 0);
+}
+
+// Seeds a soak found: sections turned from a few degrees to two ten-thousandths of a radian off square to their bends,
+// grown and drawn in, along a run and an arc, a run, an arc and a run, and two arcs turning the same way and opposite
+// ways, level and tilted: a plus, an L, an I, a T, a plate with holes and a round hole. Their sides that run nearly
+// square to the bend's axis turn into cones nearly flat, or into lines turned about it, and the offset check took the
+// foot of a point of a moved side on the cone's other half, past its apex, which lies close by; the pieces had united
+// into the right body, and it was refused.
+TEST(OffsetTrials, SectionsNearlySquareToTheirBendsAreGrown) {
+    std::vector<trials::FoundSeed> cases;
+    for (const uint64_t seed :
+         {0x7537eaddf5a7bc88ull, 0x7537eaddf5a7bc8aull, 0x7537eaddf5a7bc91ull, 0x7537eaddf5a7bc99ull,
+          0x7537eaddf5a7bc9bull, 0x7537eaddf5a7bca4ull, 0x7537eaddf5a7bcf0ull, 0xe86ebdd5b40cb2adull})
+        cases.push_back({seed, trials::Verdict::Kind::right});
+    trials::expectFound("offset-chain", cases, offsetChainTrial);
+}
+
+// Seeds a soak found: I sections about 2 deep drawn in by 0.093 and 0.016 on paths in tilted planes, through an arc
+// of radius 0.95 into one of 10.5 turning the other way, and through one of 1.19 into one of 0.88. A piece of each
+// cannot be grown, for the modeler cannot offset the outline of its turned section in its plane, and the kernel's join
+// answers nothing.
+TEST(OffsetTrials, DISABLED_IsDrawnInOnArcsAboutAsTightAsTheirDepthAreGrown) {
+    trials::expectFound(
+        "offset-chain",
+        {{0xc4edc2445a25f394ull, trials::Verdict::Kind::right}, {0xc4edc2445a25f478ull, trials::Verdict::Kind::right}},
+        offsetChainTrial);
 }
 
 // A seed a soak found: a channel 20 across, turned 79 degrees about a path in a tilted plane that runs 59 straight,

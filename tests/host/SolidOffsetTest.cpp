@@ -317,6 +317,44 @@ TEST(SolidOffset, AClosedPathOfRunsAndHalfTurnsGrowsToItsOffsetSection) {
     }
 }
 
+// A rectangle 40 by 20, turned 2 degrees off square to the bend, centred on a path that runs 200 straight, through a
+// quarter turn of radius 100 and 200 straight again, level and in a tilted plane, grown and shrunk by 6. Its sides 40
+// long turn about the bend into cones nearly flat, whose other halves, past their apexes on the axis, pass within
+// 2 rho tan 2 = 8.4 of them at rho = 120 from it; each side moved by 6 lies nearer to that half than to its own. The
+// section grows to (40 + 2d) (20 + 2d), centred still, and is carried along the path again: times 400 + 2d along the
+// runs, whose free ends move by d, and times 100 pi / 2 about the bend by Pappus. These were refused.
+TEST(SolidOffset, ASectionTurnedTwoDegreesOffSquareToItsBendGrowsAndShrinks) {
+    const double radius = 100, run = 200, tilt = 2 * kPi / 180;
+    for (const AcGeVector3d& normal : {AcGeVector3d(0, 0, 1), AcGeVector3d(0.26905, -0.06247, 0.96110).normal()}) {
+        for (const double distance : {6.0, -6.0}) {
+            SCOPED_TRACE(std::to_string(normal.z) + " " + std::to_string(distance));
+            AcDbPolyline path;
+            path.setNormal(normal);
+            path.addVertexAt(0, AcGePoint2d(-run, 0));
+            path.addVertexAt(1, AcGePoint2d(0, 0), std::tan(kPi / 8));
+            path.addVertexAt(2, AcGePoint2d(radius, radius));
+            path.addVertexAt(3, AcGePoint2d(radius, radius + run));
+            AcGePoint3d start;
+            AcGeVector3d tangent;
+            ASSERT_EQ(path.getStartPoint(start), Acad::eOk);
+            ASSERT_EQ(path.getFirstDeriv(0.0, tangent), Acad::eOk);
+            const AcGeVector3d across = normal.crossProduct(tangent).normal();
+            const AcGeVector3d x = across * std::cos(tilt) + normal * std::sin(tilt);
+            const AcGeVector3d y = normal * std::cos(tilt) - across * std::sin(tilt);
+            const auto region = trials::makeRegion(trials::rectangle(40, 20).centred(), {start, x, y});
+            ASSERT_NE(region, nullptr);
+            AcDb3dSolid solid;
+            ASSERT_EQ(solid.extrudeAlongPath(region.get(), &path), Acad::eOk);
+            ASSERT_EQ(solid.offsetBody(distance), Acad::eOk);
+            const double area = (40 + 2 * distance) * (20 + 2 * distance);
+            const double expected = area * (2 * run + 2 * distance) + area * radius * kPi / 2;
+            EXPECT_TRUE(trials::kernelValid(solid.body()));
+            EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-9 * expected);
+        }
+    }
+}
+
 // Points of 20 and 36 degrees, whose mitres reach 5.8 and 3.2 distances past them, and a notch of 20 degrees: each
 // moved face is kept and none is refused, near the origin or far from it, a thousandth or a thousand times the size.
 TEST(SolidOffset, OutlinesWithSharpCornersGrowAndShrinkByTheirMitres) {

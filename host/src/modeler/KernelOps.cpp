@@ -1,3 +1,4 @@
+#include <Adaptor3d_Curve.hxx>
 #include <AdvApprox_ApproxAFunction.hxx>
 #include <AdvApprox_EvaluatorFunction.hxx>
 #include <BOPAlgo_Builder.hxx>
@@ -47,7 +48,9 @@
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomLProp_SLProps.hxx>
+#include <GeomLib_IsPlanarSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <IntCurvesFace_Intersector.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
 #include <IntTools_Context.hxx>
@@ -70,6 +73,7 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Solid.hxx>
 #include <gp.hxx>
+#include <gp_Cone.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
@@ -1337,30 +1341,141 @@ bool isElementary(const Handle(Geom_Surface) & surface) {
     }
 }
 
-/// A face of the original body, as the offset check asks about it: its plane, if it is flat, and its box.
+/// The half of a cone on one side of its apex: the lines from the apex that make it.
+struct Nappe {
+    gp_Pnt apex;
+    gp_Vec into;         // the unit axis, from the apex into this half
+    double angle = 0;    // between its lines and the axis, in (0, pi / 2)
+    double outward = 1;  // 1 where the face's outward normal leans away from the axis, -1 where it leans towards it
+};
+
+/// A face of the original body, as the offset check asks about it: its plane, if it is flat, the half of its cone
+/// that holds it, if it lies on one, and its box.
 struct OriginalFace {
     TopoDS_Face face;
     Handle(Geom_Surface) surface;
     bool elementary = false;
     bool flat = false;
     gp_Pln plane;  // its normal pointing out of the solid
+    std::optional<Nappe> nappe;
     Bnd_Box box;
 };
+
+/// The line that the curve runs along: a line, or a B-spline or Bezier curve whose poles all lie on one; false for
+/// any other curve.
+bool straightCurve(const Adaptor3d_Curve& curve, gp_Lin& line) {
+    if (curve.GetType() == GeomAbs_Line) {
+        line = curve.Line();
+        return true;
+    }
+    std::vector<gp_Pnt> poles;
+    if (curve.GetType() == GeomAbs_BSplineCurve) {
+        const Handle(Geom_BSplineCurve) spline = curve.BSpline();
+        for (int i = 1; i <= spline->NbPoles(); ++i) poles.push_back(spline->Pole(i));
+    } else if (curve.GetType() == GeomAbs_BezierCurve) {
+        const Handle(Geom_BezierCurve) bezier = curve.Bezier();
+        for (int i = 1; i <= bezier->NbPoles(); ++i) poles.push_back(bezier->Pole(i));
+    }
+    if (poles.size() < 2) return false;
+    const double length = poles.front().Distance(poles.back());
+    if (length <= kPointTolerance) return false;
+    line = gp_Lin(poles.front(), gp_Dir(gp_Vec(poles.front(), poles.back())));
+    return std::all_of(poles.begin(), poles.end(),
+                       [&](const gp_Pnt& pole) { return line.Distance(pole) <= 1e-9 * std::max(1.0, length); });
+}
+
+/// The apex, the unit axis and the half-angle of a cone, or of a line turned about an axis that it meets aslant;
+/// false for any other surface.
+bool coneOf(const Handle(Geom_Surface) & surface, gp_Pnt& apex, gp_Vec& axis, double& angle) {
+    const GeomAdaptor_Surface adaptor(surface);
+    if (adaptor.GetType() == GeomAbs_Cone) {
+        const gp_Cone cone = adaptor.Cone();
+        apex = cone.Apex();
+        axis = gp_Vec(cone.Axis().Direction());
+        angle = std::abs(cone.SemiAngle());
+        return true;
+    }
+    gp_Lin line;
+    if (adaptor.GetType() != GeomAbs_SurfaceOfRevolution || !straightCurve(*adaptor.BasisCurve(), line)) return false;
+    const gp_Ax1 turn = adaptor.AxeOfRevolution();
+    axis = gp_Vec(turn.Direction());
+    const gp_Vec along(line.Direction());
+    const gp_Vec square = along - axis * along.Dot(axis);
+    angle = std::atan2(square.Magnitude(), std::abs(along.Dot(axis)));
+    if (angle < 1e-9 || angle > M_PI / 2 - 1e-9) return false;
+    // A line that passes the axis askew turns into a hyperboloid.
+    const gp_Vec between(turn.Location(), line.Location());
+    if (std::abs(between.Dot(axis.Crossed(along).Normalized())) > kPointTolerance) return false;
+    const gp_Vec offAxis = between - axis * between.Dot(axis);
+    apex = line.Location().Translated(along * (-offAxis.Dot(square) / square.SquareMagnitude()));
+    return true;
+}
+
+/// The normal of the nappe at the point, leaning away from the axis, or turned by the face's `outward`; zero on the
+/// axis.
+gp_Vec nappeNormal(const Nappe& nappe, const gp_Pnt& point) {
+    const gp_Vec from(nappe.apex, point);
+    const gp_Vec radial = from - nappe.into * from.Dot(nappe.into);
+    if (radial.Magnitude() <= kPointTolerance) return {};
+    return (radial.Normalized() * std::cos(nappe.angle) - nappe.into * std::sin(nappe.angle)) * nappe.outward;
+}
+
+/// The half of the face's cone on the side of its apex where the face lies; none where the face reaches across the
+/// apex or its surface is no cone. Along the lines of a cone, or of a line turned, runs the surface's second
+/// parameter.
+std::optional<Nappe> nappeOf(const TopoDS_Face& face, const Handle(Geom_Surface) & surface) {
+    Nappe nappe;
+    gp_Vec axis;
+    if (!coneOf(surface, nappe.apex, axis, nappe.angle)) return std::nullopt;
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    const double u = (u0 + u1) / 2, v = (v0 + v1) / 2;
+    const double first = gp_Vec(nappe.apex, surface->Value(u, v0)).Dot(axis);
+    const double last = gp_Vec(nappe.apex, surface->Value(u, v1)).Dot(axis);
+    if (first * last < 0 || std::abs(first + last) <= kPointTolerance) return std::nullopt;
+    nappe.into = first + last > 0 ? axis : -axis;
+    const gp_Vec outward = outwardNormalAt(face, surface, gp_Pnt2d(u, v));
+    const gp_Vec leaning = nappeNormal(nappe, surface->Value(u, v));
+    if (outward.Magnitude() <= 0 || leaning.Magnitude() <= 0) return std::nullopt;
+    nappe.outward = outward.Dot(leaning) > 0 ? 1 : -1;
+    return nappe;
+}
 
 OriginalFace originalFace(const TopoDS_Face& face, const Handle(Geom_Surface) & surface) {
     OriginalFace original{face, surface, isElementary(surface)};
     original.flat = facePlane(face, original.plane);
+    if (!original.flat) original.nappe = nappeOf(face, surface);
     BRepBndLib::Add(face, original.box);
     return original;
 }
 
-/// The foot of the point on a face's whole surface, untrimmed: the nearest of its projections.
+/// The foot of the point on a face's whole surface, untrimmed: the nearest of its projections, on a cone the nearest
+/// on the half that holds the face. A cone nearly flat lies close to its other half, and a point moved off the face
+/// by more than a little can lie nearer to that.
 struct Foot {
     bool found = false;
     double distance = 0;  // from the point, unsigned
     double along = 0;     // of the point from the surface, along the outward normal at the foot
     gp_Vec normal;
 };
+
+/// The foot on the nappe, on its line from the apex in the half-plane from the axis through the point; none where
+/// the nearest point is the apex, where the face has no normal, or where the point lies on the axis.
+Foot footOnNappe(const Nappe& nappe, const gp_Pnt& point) {
+    Foot foot;
+    const gp_Vec from(nappe.apex, point);
+    const gp_Vec radial = from - nappe.into * from.Dot(nappe.into);
+    if (radial.Magnitude() <= kPointTolerance) return foot;
+    const gp_Vec line = radial.Normalized() * std::sin(nappe.angle) + nappe.into * std::cos(nappe.angle);
+    const double reach = from.Dot(line);
+    if (reach <= kPointTolerance) return foot;
+    const gp_Pnt nearest = nappe.apex.Translated(line * reach);
+    foot.normal = nappeNormal(nappe, nearest);
+    foot.found = true;
+    foot.distance = nearest.Distance(point);
+    foot.along = gp_Vec(nearest, point).Dot(foot.normal);
+    return foot;
+}
 
 Foot footOn(const OriginalFace& original, const gp_Pnt& point) {
     Foot foot;
@@ -1371,6 +1486,7 @@ Foot footOn(const OriginalFace& original, const gp_Pnt& point) {
         foot.distance = std::abs(foot.along);
         return foot;
     }
+    if (original.nappe) return footOnNappe(*original.nappe, point);
     GeomAPI_ProjectPointOnSurf projection(point, original.surface);
     if (!projection.IsDone() || projection.NbPoints() == 0) return foot;
     double u = 0, v = 0;
@@ -2679,17 +2795,13 @@ TopoDS_Shape offsetPiece(const TopoDS_Shape& piece, const std::vector<Joint>& jo
     TopoDS_Face base;
     gp_Vec along;
     if (asPrism(piece, base, along, square)) {
-        GProp_GProps centre;
-        BRepGProp::SurfaceProperties(base, centre);
-        const MovedEnds ends{!heldAt(joints, centre.CentreOfMass(), along),
-                             !heldAt(joints, centre.CentreOfMass().Translated(along), along)};
+        const gp_Pnt centre = centreOf(base);
+        const MovedEnds ends{!heldAt(joints, centre, along), !heldAt(joints, centre.Translated(along), along)};
         return offsetPrism(base, along, distance, ends);
     }
     Revolved revolved;
     if (!asRevolved(piece, revolved)) return {};
-    GProp_GProps centre;
-    BRepGProp::SurfaceProperties(revolved.base, centre);
-    const gp_Pnt start = centre.CentreOfMass(), end = start.Rotated(revolved.axis, revolved.angle);
+    const gp_Pnt start = centreOf(revolved.base), end = start.Rotated(revolved.axis, revolved.angle);
     const gp_Vec a(revolved.axis.Direction());
     const auto tangent = [&](const gp_Pnt& point) { return a.Crossed(gp_Vec(revolved.axis.Location(), point)); };
     const MovedEnds ends{!heldAt(joints, start, tangent(start)), !heldAt(joints, end, tangent(end))};
@@ -2778,6 +2890,10 @@ bool unifiedAlike(const TopoDS_Shape& body, const TopoDS_Shape& unified) {
            alike(measuredVolume(body, true), measuredVolume(unified, true));
 }
 
+/// How far a B-spline face may part from a plane, and from its neighbour's plane, to count as lying in it.
+constexpr double kFlatSplineLength = 1e-4;
+constexpr double kFlatSplineAngle = 1e-6;
+
 /// The body with its faces that lie on one surface merged, as cleaning merges them; null where none merge, or where
 /// merging them would change the body.
 TopoDS_Shape mergedFaces(const TopoDS_Shape& body) {
@@ -2785,6 +2901,40 @@ TopoDS_Shape mergedFaces(const TopoDS_Shape& body) {
     if (nothingToUnify(body)) return {};
     const TopoDS_Shape unified = unifyFaces(body);
     return mergedAny(body, unified) && unifiedAlike(body, unified) ? unified : TopoDS_Shape();
+}
+
+/// The plane of a face on a flat B-spline or Bezier surface; false for a face on any other surface.
+bool flatSplinePlane(const TopoDS_Face& face, gp_Pln& plane) {
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    if (surface.IsNull()) return false;
+    const GeomAbs_SurfaceType type = GeomAdaptor_Surface(surface).GetType();
+    if (type != GeomAbs_BSplineSurface && type != GeomAbs_BezierSurface) return false;
+    const GeomLib_IsPlanarSurface flat(surface, kFlatSplineLength);
+    if (!flat.IsPlanar()) return false;
+    plane = flat.Plan();
+    return true;
+}
+
+/// Whether a face of the body on a flat B-spline or Bezier surface has a neighbour in its plane, flat on a plane or
+/// on such a surface. Far looser than the unifier, so that no pair it could merge is missed.
+bool flatSplineBesideItsPlane(const TopoDS_Shape& body) {
+    TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge;
+    TopExp::MapShapesAndUniqueAncestors(body, TopAbs_EDGE, TopAbs_FACE, facesAtEdge);
+    for (int i = 1; i <= facesAtEdge.Extent(); ++i) {
+        const TopTools_ListOfShape& faces = facesAtEdge(i);
+        if (faces.Extent() != 2) continue;
+        const TopoDS_Face first = TopoDS::Face(faces.First()), second = TopoDS::Face(faces.Last());
+        gp_Pln one, two;
+        const bool firstSpline = flatSplinePlane(first, one), secondSpline = flatSplinePlane(second, two);
+        if (!firstSpline && !secondSpline) continue;
+        if (!firstSpline && !facePlane(first, one)) continue;
+        if (!secondSpline && !facePlane(second, two)) continue;
+        const gp_Vec normal(one.Axis().Direction());
+        if (normal.Crossed(gp_Vec(two.Axis().Direction())).Magnitude() < kFlatSplineAngle &&
+            std::abs(normal.Dot(gp_Vec(one.Location(), two.Location()))) < kFlatSplineLength)
+            return true;
+    }
+    return false;
 }
 
 /// The body offset by the signed distance with sharp corners, checked; null where it cannot be made. The kernel's
@@ -2858,9 +3008,10 @@ Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape
         double seconds = kJoinSeconds * (kSlowdown > 1 ? 2 : 1);
         TopoDS_Shape made = sharpOffset(body, distance, seconds);
         // The kernel's join answers nothing for a body with two neighbouring faces on flat B-spline surfaces in one
-        // plane, as two lofted cuts side by side leave it; with such faces merged it offsets the body. A body whose
-        // joins used up the bound is given up.
-        if (made.IsNull() && seconds > 0) {
+        // plane, as two lofted cuts side by side leave it; with such faces merged it offsets the body. No other
+        // body is tried again, where the joins would spend what is left of the bound once more. A body whose joins
+        // used up the bound is given up.
+        if (made.IsNull() && seconds > 0 && flatSplineBesideItsPlane(body)) {
             const TopoDS_Shape merged = mergedFaces(body);
             if (!merged.IsNull()) made = sharpOffset(merged, distance, seconds);
         }
