@@ -303,10 +303,11 @@ bool boxesApart(const AcDb3dSolid& first, const AcDb3dSolid& second, double dist
     return false;
 }
 
-/// How far the cuts hold a off b: the gap, or the setback where that is smaller and the chains built were moved by the
-/// setback or fitted to a's flanges, which hold a's end the setback off the faces they follow in place of the gap.
+/// How far the cuts hold a off b: the gap, or the setback where that is smaller and a chain built was moved by the gap
+/// less the setback or fitted to a's flanges, which holds a's end the setback off the faces it follows in place of the
+/// gap. Every other face keeps the gap: a chain that follows it, grown by the gap, takes whatever of a comes nearer.
 double clearanceOf(const CopeWork& work) {
-    const bool setbackHeld = work.setback > 0.0 && (work.flags.setbackMoved || work.flags.fitted);
+    const bool setbackHeld = work.setback > 0.0 && (work.flags.setbackHeld || work.flags.fitted);
     return setbackHeld ? std::min(work.gap, work.setback) : work.gap;
 }
 

@@ -608,7 +608,7 @@ void clearOutlines(CopeWork& work) {
     work.firstFaceOutline.setLogicalLength(0);
     work.secondFaceOutline.setLogicalLength(0);
     work.sideFitted = work.faceFitted = false;
-    work.flags.fitted = work.flags.setbackMoved = false;
+    work.flags.fitted = work.flags.setbackMoved = work.flags.setbackHeld = false;
 }
 
 Regions regionsFor(CopeWork& work, const CopeFlags& flags, const SectionFrame& frame) {

@@ -296,6 +296,7 @@ AcGePoint3dArray outlineChain(CopeWork& work, const Outlines& loops, const Outli
         chain.append(point);
     }
     if (moved && rule.marksSetback) work.flags.setbackMoved = true;
+    if (moved && rule.shift.perGap != 0.0) work.flags.setbackHeld = true;
     return chain;
 }
 
@@ -493,7 +494,7 @@ AcGePoint3dArray chainFor(CopeWork& work, const Outlines& loops, const CaseRule&
         AcGePoint3dArray chain = outlineChain(work, loops, rule.outline, false);
         const AcGeVector3d shift = towardA * (work.setback - work.gap);
         for (AcGePoint3d& point : chain) point += shift;
-        work.flags.setbackMoved = true;
+        work.flags.setbackMoved = work.flags.setbackHeld = true;
         return chain;
     }
     return outlineChain(work, loops, rule.outline);

@@ -31,6 +31,9 @@ struct CopeFlags {
     bool secondFace = false;    // the second face outline is chosen
     bool fitted = false;        // a chain was fitted to a's flanges: extrude along a's width line, keep all faces
     bool setbackMoved = false;  // the setback moved points of a profile chain: keep all faces
+    // Points of a chain were moved by the gap less the setback, so that its cut holds a's end the setback off those
+    // faces of b in place of the gap; set by every such setback form, whether it keeps all faces or not.
+    bool setbackHeld = false;
 };
 
 /// How a meets b, seen in b's cross-section, as the approach analysis found it.
@@ -121,7 +124,7 @@ struct CopeWork {
     // nothing.
     bool farHalfCut = false;
     // The cope solids take nothing from a's body though it overlaps b or lies within the gap of it (the setback, where
-    // the chains hold a's end that far off b and it is the smaller): the cope hands out nothing.
+    // a chain holds a's end that far off b in place of the gap and it is the smaller): the cope hands out nothing.
     bool nothingTaken = false;
 
     /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.

@@ -1246,3 +1246,57 @@ TEST_F(CopeApproachTrials, RandomCopesHeldOffByTheSetbackAndCopesThatCannotBeMad
 }
 
 }  // namespace
+
+namespace {
+
+// A round bar 16 across comes square onto one face of a cutter 2400 long, its end d = 5.4 off that face, with a gap
+// of 11. Where the cut holds its end the setback t off the face (a tube's face, the web of a beam, the top of a beam
+// and the web of a column, cut fitted to the bar there, and the web of a lipped channel reached between its lips,
+// whose setback form keeps only the faces with chain points), the bar loses pi 8^2 (t - d) where t > d and nothing
+// where its end lies past the setback: such a cope is made, taking nothing. A beam's flange tip keeps the gap, and the
+// bar loses pi 8^2 (11 - d) there whatever the setback.
+TEST_F(CopeApproachTrials, ARoundBarIsHeldOffEachFaceByTheSetbackOrTheGapThatItsCutKeeps) {
+    const endcut::Section tube{kStructuralTubing, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TDES", 8}}};
+    const endcut::Section beam{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 200}, {L"TF", 30}, {L"TW", 12}}};
+    const endcut::Section lipped{kChannelLip, {{L"DEPTH", 200}, {L"WIDTH", 80}, {L"TF", 4}, {L"LIP1", 25}}};
+    const endcut::Section bar{kRoundBar, {{L"DEPTH", 16}}};
+    const double radius = 8, off = 5.4, gap = 11, length = 600, area = kPi * radius * radius;
+    enum class Axis { kVertical, kDirection };
+    const struct {
+        const char* face;
+        const endcut::Section* cutter;
+        bool column;
+        Axis toward;
+        double faceAt;  // how far the face lies from the cutter's axis along `toward`
+        double level;   // where the bar's axis lies along the cutter's other axis of its section
+        bool gapHeld;   // the cut keeps the gap off this face
+    } cases[] = {
+        {"tube's top face", &tube, false, Axis::kVertical, 100, 0, false},
+        {"beam's web", &beam, false, Axis::kDirection, 6, 0, false},
+        {"beam's flange tip", &beam, false, Axis::kDirection, 100, 135, true},
+        {"beam's top face", &beam, false, Axis::kVertical, 150, 0, false},
+        {"column's web", &beam, true, Axis::kDirection, 6, 0, false},
+        {"lipped channel's web, between its lips", &lipped, false, Axis::kDirection, -36, 0, false},
+    };
+    for (const auto& c : cases) {
+        for (const double setback : {3.0, 7.0}) {
+            SCOPED_TRACE(std::string(c.face) + ", setback " + std::to_string(setback));
+            const AcGePoint3d cutterEnd = c.column ? AcGePoint3d(0, 0, 2400) : AcGePoint3d(2400, 0, 0);
+            auto b = endcut::memberOf(*c.cutter, AcGePoint3d::kOrigin, cutterEnd, 0, false);
+            const AcGeVector3d vertical = b->getVVertical().normal(), direction = b->getDirection().normal();
+            const AcGeVector3d toward = c.toward == Axis::kVertical ? vertical : direction;
+            const AcGeVector3d other = c.toward == Axis::kVertical ? direction : vertical;
+            const AcGePoint3d joined = AcGePoint3d::kOrigin + (cutterEnd - AcGePoint3d::kOrigin) * 0.5 +
+                                       other * c.level + toward * (c.faceAt + off);
+            auto a = endcut::memberOf(bar, joined, joined + toward * length, 0, false);
+            const double removed = area * (c.gapHeld ? gap - off : std::max(0.0, setback - off));
+            const CopeResult result = cope(*a, *b, gap, setback);
+            ASSERT_FALSE(result.solids.empty());
+            const std::unique_ptr<AcDb3dSolid> coped = copedBody(*a, result);
+            ASSERT_TRUE(coped);
+            EXPECT_NEAR(massOf(*a).volume - massOf(*coped).volume, removed, 1e-6 * massOf(*a).volume);
+        }
+    }
+}
+
+}  // namespace
