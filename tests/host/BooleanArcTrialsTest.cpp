@@ -442,11 +442,12 @@ TEST(BooleanArcs, ARoundBarOnAnAxisAHairOffTheOthersIsNotUnitedAsIfOnIt) {
     }
 }
 
-// Still refused, each after several seconds: a pipe 60 across with a bore 40 across swept round a whole circle of
-// radius 100 m, and a stretch of it of 0.01 rad from 5 rad on. The whole ring's section is not found, as a point of it
-// counts as outside the ring, so the Booleans go to the kernel, which loses the shared faces. By Pappus the pipe weighs
-// pi (30^2 - 20^2) 1e5 per unit of turn: the union is the ring, the common part the stretch, the cut the rest.
-TEST(BooleanArcs, DISABLED_APipeRoundAWholeCircleOf100MetresAndAStretchOfItWeighTheirTurns) {
+// A pipe 60 across with a bore 40 across swept round a whole circle of radius 100 m, and a stretch of it of 0.01 rad
+// from 5 rad on. The kernel's solid classifier counted a point of the whole ring's section as outside the ring, so
+// that its section was not found, and the kernel, which loses the faces that the two share, refused each Boolean after
+// several seconds. By Pappus the pipe weighs pi (30^2 - 20^2) 1e5 per unit of turn: the union is the ring, the common
+// part the stretch, the cut the rest.
+TEST(BooleanArcs, APipeRoundAWholeCircleOf100MetresAndAStretchOfItWeighTheirTurns) {
     const double h = 30, bore = 20, radius = 1e5, stretch = 0.01;
     const double perTurn = kPi * (h * h - bore * bore) * radius;
     const struct {
@@ -460,6 +461,7 @@ TEST(BooleanArcs, DISABLED_APipeRoundAWholeCircleOf100MetresAndAStretchOfItWeigh
         ASSERT_TRUE(makeTurnedRing(ring, radius, h, bore, 2 * kPi, false, 0));
         ASSERT_TRUE(makeTurnedRing(piece, radius, h, bore, stretch, false, 5));
         ASSERT_EQ(ring.booleanOper(c.operation, &piece), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(ring.body()));
         EXPECT_NEAR(volumeOf(ring), perTurn * c.turns, 1e-9 * perTurn * c.turns);
     }
 }
@@ -552,5 +554,96 @@ TEST(BooleanArcs, ASectionAcrossARoundBarOnAnArcLeavesTheRoundBarAsItWas) {
             EXPECT_TRUE(now.sameAs(before)) << now.volume << " " << now.faces << " " << now.tolerance << " from "
                                             << before.volume << " " << before.faces << " " << before.tolerance;
         }
+    }
+}
+
+// A pipe 60 across with a bore of radius 20 swept round an arc, and a round bar swept round the same arc over all of
+// the pipe's turn, a stretch of it, or on past its end, of the bore's radius or a hair narrower or wider, or as wide
+// as the pipe. By Pappus a
+// section of area A whose centre lies on the arc weighs A radius per unit of turn. Where the bar fills the bore the
+// two have nothing in common and the union is the pipe and the bar; a wider bar has the ring between the bore and
+// itself, or the pipe's whole section, in common with the pipe where the two overlap; a narrower one leaves a gap all
+// round it. The kernel united a
+// pipe on an arc of radius 100 km and a bar filling its bore over the first 0.004 of its 0.01 rad into two solids,
+// unsound by its own checker, of the right volume, with success, and refused the cut and the common part.
+TEST(BooleanArcs, APipeAndARoundBarInItsBoreWeighTheirTurns) {
+    const double h = 30, bore = 20, hair = 1e-4;
+    const struct {
+        const char* name;
+        double radius, turn, barRadius, barTurn;
+        bool clockwise;
+        double barFrom, overlap;
+    } cases[] = {
+        {"filling the bore over the whole turn, 100 km out", 1e5, 0.01, bore, 0.01, false, 0, 0.01},
+        {"filling the bore over the whole turn, 1 km out", 1e3, 0.5, bore, 0.5, false, 0, 0.5},
+        {"filling the bore over the whole turn, 10,000 km out", 1e7, 1e-4, bore, 1e-4, false, 0, 1e-4},
+        {"filling the bore from 0.003 to 0.007, 100 km out", 1e5, 0.01, bore, 0.004, false, 0.003, 0.004},
+        {"filling the bore from the first end, 100 km out", 1e5, 0.01, bore, 0.004, false, 0, 0.004},
+        {"made the other way, from 0.007 back to 0.003, 1 km out", 1e3, 0.01, bore, 0.004, true, 0.007, 0.004},
+        {"from 0.008 on past the pipe's end to 0.012, 10,000 km out", 1e7, 0.01, bore, 0.004, false, 0.008, 0.002},
+        {"in a whole ring of pipe from 0.5 to 1.5, 1 km out", 1e3, 2 * kPi, bore, 1, false, 0.5, 1},
+        {"a hair narrower than the bore, 100 km out", 1e5, 0.01, bore - hair, 0.01, false, 0, 0.01},
+        {"a hair wider than the bore, 100 km out", 1e5, 0.01, bore + hair, 0.01, false, 0, 0.01},
+        {"a hair wider than the bore from 0.003 to 0.007, 100 km out", 1e5, 0.01, bore + hair, 0.004, false, 0.003,
+         0.004},
+        {"as wide as the pipe, turned on along the arc by half, 100 km out", 1e5, 0.01, h, 0.01, false, 0.005, 0.005},
+        {"as wide as the pipe, turned on along the arc by half, 1 km out", 1e3, 0.5, h, 0.5, false, 0.25, 0.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double pipe = kPi * (h * h - bore * bore) * c.radius * c.turn;
+        const double bar = kPi * c.barRadius * c.barRadius * c.radius * c.barTurn;
+        const double shared = std::min(c.barRadius, h);
+        const double common = kPi * std::max(0.0, shared * shared - bore * bore) * c.radius * c.overlap;
+        const struct {
+            AcDb::BoolOperType operation;
+            bool ofPipe;
+            double expected;
+        } operations[] = {{AcDb::kBoolUnite, true, pipe + bar - common},
+                          {AcDb::kBoolIntersect, true, common},
+                          {AcDb::kBoolSubtract, true, pipe - common},
+                          {AcDb::kBoolSubtract, false, bar - common}};
+        for (const auto& o : operations) {
+            SCOPED_TRACE(testing::Message()
+                         << "operation " << o.operation << (o.ofPipe ? " of the pipe" : " of the bar"));
+            AcDb3dSolid pipeBody, barBody;
+            ASSERT_TRUE(makeTurnedRing(pipeBody, c.radius, h, bore, c.turn, false, 0));
+            ASSERT_TRUE(makeTurnedRing(barBody, c.radius, c.barRadius, 0, c.barTurn, c.clockwise, c.barFrom));
+            AcDb3dSolid& worked = o.ofPipe ? pipeBody : barBody;
+            AcDb3dSolid& other = o.ofPipe ? barBody : pipeBody;
+            ASSERT_EQ(worked.booleanOper(o.operation, &other), Acad::eOk);
+            if (o.expected == 0) {
+                EXPECT_TRUE(worked.isNull() || volumeOf(worked) < 1e-6);
+                continue;
+            }
+            EXPECT_TRUE(trials::kernelValid(worked.body()));
+            EXPECT_NEAR(volumeOf(worked), o.expected, 1e-9 * pipe);
+        }
+    }
+}
+
+// A pipe on an arc of radius 100 km, notched by a box through its outer side near its far end, and a round bar
+// filling its bore over the first 0.004 of its 0.01 rad: the notch keeps the Boolean from being built from the turns,
+// and the kernel united the two into two solids that its own checker finds unsound. The union weighs the notched pipe
+// and the bar, which share no volume, or is refused with both bodies kept.
+TEST(BooleanArcs, ANotchedPipeUnitedWithARoundBarInItsBoreIsSoundOrRefused) {
+    const double h = 30, bore = 20, radius = 1e5, turn = 0.01, barTurn = 0.004;
+    AcDb3dSolid notched, box, bar;
+    ASSERT_TRUE(makeTurnedRing(notched, radius, h, bore, turn, false, 0));
+    ASSERT_EQ(box.createBox(20, 20, 200), Acad::eOk);
+    ASSERT_EQ(
+        box.transformBy(AcGeMatrix3d::translation({radius * std::cos(0.008) + h + 5, radius * std::sin(0.008), 0})),
+        Acad::eOk);
+    ASSERT_EQ(notched.booleanOper(AcDb::kBoolSubtract, &box), Acad::eOk);
+    ASSERT_TRUE(makeTurnedRing(bar, radius, bore, 0, barTurn, false, 0));
+    const double pipe = kPi * (h * h - bore * bore) * radius * turn, barVolume = kPi * bore * bore * radius * barTurn;
+    const BodyState notchedBefore = stateOf(notched), barBefore = stateOf(bar);
+    ASSERT_LT(notchedBefore.volume, pipe);
+    if (notched.booleanOper(AcDb::kBoolUnite, &bar) == Acad::eOk) {
+        EXPECT_TRUE(trials::kernelValid(notched.body()));
+        EXPECT_NEAR(volumeOf(notched), notchedBefore.volume + barVolume, 1e-9 * pipe);
+    } else {
+        EXPECT_TRUE(stateOf(notched).sameAs(notchedBefore));
+        EXPECT_TRUE(stateOf(bar).sameAs(barBefore));
     }
 }
