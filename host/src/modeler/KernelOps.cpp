@@ -2571,6 +2571,17 @@ bool sameSection(const std::vector<TopoDS_Face>& one, const std::vector<TopoDS_F
            });
 }
 
+/// Whether some two faces of the section touch. Turned apart, they would make solids that share a face or an edge.
+bool facesTouch(const std::vector<TopoDS_Face>& faces) {
+    for (size_t i = 0; i < faces.size(); ++i) {
+        for (size_t j = i + 1; j < faces.size(); ++j) {
+            const BRepExtrema_DistShapeShape apart(faces[i], faces[j]);
+            if (!apart.IsDone() || apart.Value() <= kPointTolerance) return true;
+        }
+    }
+    return false;
+}
+
 /// Whether two faces of one plane share some of their area.
 bool overlapIn2d(const TopoDS_Face& one, const TopoDS_Face& two, const gp_Ax1& axis) {
     std::vector<TopoDS_Face> common;
@@ -2659,7 +2670,8 @@ std::optional<TopoDS_Shape> booleanOfSections(BoolOp operation, const Revolved& 
     const gp_Ax1& axis = one.axis;
     const TopoDS_Face firstSection = facingTurn(one.base, axis), turnedBack = facingTurn(secondSection, axis);
     std::vector<TopoDS_Face> sections[4];
-    if (!sectionBoolean(operation, firstSection, turnedBack, axis, sections[kBoth])) return std::nullopt;
+    if (!sectionBoolean(operation, firstSection, turnedBack, axis, sections[kBoth]) || facesTouch(sections[kBoth]))
+        return std::nullopt;
     if (operation != BoolOp::intersect) sections[kFirstOnly] = {firstSection};
     if (operation == BoolOp::unite) sections[kSecondOnly] = {turnedBack};
     bool same[4][4];
@@ -2771,9 +2783,10 @@ bool booleanOfTurns(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Sh
     const double reach = gp_Lin(axis).Distance(centreOf(one.base)) + std::sqrt(box.SquareExtent());
     const double least = kPointTolerance / reach;
     if (!sameRegion(one.base, turnedBack, kPointTolerance)) {
+        // Bodies of planes and cylinders alone, such as two straight pipes on one axis, the kernel works.
         gp_Pln firstPlane, secondPlane;
-        if (!facePlane(one.base, firstPlane) || !facePlane(turnedBack, secondPlane) ||
-            !samePlane(firstPlane, secondPlane))
+        if ((!hasClosingFaces(first) && !hasClosingFaces(second)) || !facePlane(one.base, firstPlane) ||
+            !facePlane(turnedBack, secondPlane) || !samePlane(firstPlane, secondPlane))
             return false;
         const std::optional<TopoDS_Shape> answer =
             booleanOfSections(operation, one, two, turnedBack, start, least, tightVolume(first) + tightVolume(second));
