@@ -6,10 +6,12 @@
 #include <memory>
 #include <numbers>
 #include <tuple>
+#include <vector>
 
 #include "SolidMeasures.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbLine.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
@@ -450,11 +452,12 @@ TEST(BooleanArcs, ARoundBarOnAnAxisAHairOffTheOthersIsNotUnitedAsIfOnIt) {
     }
 }
 
-// Still refused, each after several seconds: a pipe 60 across with a bore 40 across swept round a whole circle of
-// radius 100 m, and a stretch of it of 0.01 rad from 5 rad on. The whole ring's section is not found, as a point of it
-// counts as outside the ring, so the Booleans go to the kernel, which loses the shared faces. By Pappus the pipe weighs
-// pi (30^2 - 20^2) 1e5 per unit of turn: the union is the ring, the common part the stretch, the cut the rest.
-TEST(BooleanArcs, DISABLED_APipeRoundAWholeCircleOf100MetresAndAStretchOfItWeighTheirTurns) {
+// A pipe 60 across with a bore 40 across swept round a whole circle of radius 100 m, and a stretch of it of 0.01 rad
+// from 5 rad on. The kernel's solid classifier counted a point of the whole ring's section as outside the ring, so
+// that its section was not found, and the kernel, which loses the faces that the two share, refused each Boolean after
+// several seconds. By Pappus the pipe weighs pi (30^2 - 20^2) 1e5 per unit of turn: the union is the ring, the common
+// part the stretch, the cut the rest.
+TEST(BooleanArcs, APipeRoundAWholeCircleOf100MetresAndAStretchOfItWeighTheirTurns) {
     const double h = 30, bore = 20, radius = 1e5, stretch = 0.01;
     const double perTurn = kPi * (h * h - bore * bore) * radius;
     const struct {
@@ -468,6 +471,7 @@ TEST(BooleanArcs, DISABLED_APipeRoundAWholeCircleOf100MetresAndAStretchOfItWeigh
         ASSERT_TRUE(makeTurnedRing(ring, radius, h, bore, 2 * kPi, false, 0));
         ASSERT_TRUE(makeTurnedRing(piece, radius, h, bore, stretch, false, 5));
         ASSERT_EQ(ring.booleanOper(c.operation, &piece), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(ring.body()));
         EXPECT_NEAR(volumeOf(ring), perTurn * c.turns, 1e-9 * perTurn * c.turns);
     }
 }
@@ -561,4 +565,229 @@ TEST(BooleanArcs, ASectionAcrossARoundBarOnAnArcLeavesTheRoundBarAsItWas) {
                                             << before.volume << " " << before.faces << " " << before.tolerance;
         }
     }
+}
+
+// A pipe 60 across with a bore of radius 20 swept round an arc, and a round bar swept round the same arc over all of
+// the pipe's turn, a stretch of it, or on past its end, of the bore's radius or a hair narrower or wider, or as wide
+// as the pipe. By Pappus a
+// section of area A whose centre lies on the arc weighs A radius per unit of turn. Where the bar fills the bore the
+// two have nothing in common and the union is the pipe and the bar; a wider bar has the ring between the bore and
+// itself, or the pipe's whole section, in common with the pipe where the two overlap; a narrower one leaves a gap all
+// round it. The kernel united a
+// pipe on an arc of radius 100 km and a bar filling its bore over the first 0.004 of its 0.01 rad into two solids,
+// unsound by its own checker, of the right volume, with success, and refused the cut and the common part.
+TEST(BooleanArcs, APipeAndARoundBarInItsBoreWeighTheirTurns) {
+    const double h = 30, bore = 20, hair = 1e-4;
+    const struct {
+        const char* name;
+        double radius, turn, barRadius, barTurn;
+        bool clockwise;
+        double barFrom, overlap;
+    } cases[] = {
+        {"filling the bore over the whole turn, 100 km out", 1e5, 0.01, bore, 0.01, false, 0, 0.01},
+        {"filling the bore over the whole turn, 1 km out", 1e3, 0.5, bore, 0.5, false, 0, 0.5},
+        {"filling the bore over the whole turn, 10,000 km out", 1e7, 1e-4, bore, 1e-4, false, 0, 1e-4},
+        {"filling the bore from 0.003 to 0.007, 100 km out", 1e5, 0.01, bore, 0.004, false, 0.003, 0.004},
+        {"filling the bore from the first end, 100 km out", 1e5, 0.01, bore, 0.004, false, 0, 0.004},
+        {"made the other way, from 0.007 back to 0.003, 1 km out", 1e3, 0.01, bore, 0.004, true, 0.007, 0.004},
+        {"from 0.008 on past the pipe's end to 0.012, 10,000 km out", 1e7, 0.01, bore, 0.004, false, 0.008, 0.002},
+        {"in a whole ring of pipe from 0.5 to 1.5, 1 km out", 1e3, 2 * kPi, bore, 1, false, 0.5, 1},
+        {"a hair narrower than the bore, 100 km out", 1e5, 0.01, bore - hair, 0.01, false, 0, 0.01},
+        {"a hair wider than the bore, 100 km out", 1e5, 0.01, bore + hair, 0.01, false, 0, 0.01},
+        {"a hair wider than the bore from 0.003 to 0.007, 100 km out", 1e5, 0.01, bore + hair, 0.004, false, 0.003,
+         0.004},
+        {"as wide as the pipe, turned on along the arc by half, 100 km out", 1e5, 0.01, h, 0.01, false, 0.005, 0.005},
+        {"as wide as the pipe, turned on along the arc by half, 1 km out", 1e3, 0.5, h, 0.5, false, 0.25, 0.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double pipe = kPi * (h * h - bore * bore) * c.radius * c.turn;
+        const double bar = kPi * c.barRadius * c.barRadius * c.radius * c.barTurn;
+        const double shared = std::min(c.barRadius, h);
+        const double common = kPi * std::max(0.0, shared * shared - bore * bore) * c.radius * c.overlap;
+        const struct {
+            AcDb::BoolOperType operation;
+            bool ofPipe;
+            double expected;
+        } operations[] = {{AcDb::kBoolUnite, true, pipe + bar - common},
+                          {AcDb::kBoolIntersect, true, common},
+                          {AcDb::kBoolSubtract, true, pipe - common},
+                          {AcDb::kBoolSubtract, false, bar - common}};
+        for (const auto& o : operations) {
+            SCOPED_TRACE(testing::Message()
+                         << "operation " << o.operation << (o.ofPipe ? " of the pipe" : " of the bar"));
+            AcDb3dSolid pipeBody, barBody;
+            ASSERT_TRUE(makeTurnedRing(pipeBody, c.radius, h, bore, c.turn, false, 0));
+            ASSERT_TRUE(makeTurnedRing(barBody, c.radius, c.barRadius, 0, c.barTurn, c.clockwise, c.barFrom));
+            AcDb3dSolid& worked = o.ofPipe ? pipeBody : barBody;
+            AcDb3dSolid& other = o.ofPipe ? barBody : pipeBody;
+            ASSERT_EQ(worked.booleanOper(o.operation, &other), Acad::eOk);
+            if (o.expected == 0) {
+                EXPECT_TRUE(worked.isNull() || volumeOf(worked) < 1e-6);
+                continue;
+            }
+            EXPECT_TRUE(trials::kernelValid(worked.body()));
+            EXPECT_NEAR(volumeOf(worked), o.expected, 1e-9 * pipe);
+        }
+    }
+}
+
+// A pipe on an arc of radius 100 km, notched by a box through its outer side near its far end, and a round bar
+// filling its bore over the first 0.004 of its 0.01 rad: the notch keeps the Boolean from being built from the turns,
+// and the kernel united the two into two solids that its own checker finds unsound. The union weighs the notched pipe
+// and the bar, which share no volume, or is refused with both bodies kept.
+TEST(BooleanArcs, ANotchedPipeUnitedWithARoundBarInItsBoreIsSoundOrRefused) {
+    const double h = 30, bore = 20, radius = 1e5, turn = 0.01, barTurn = 0.004;
+    AcDb3dSolid notched, box, bar;
+    ASSERT_TRUE(makeTurnedRing(notched, radius, h, bore, turn, false, 0));
+    ASSERT_EQ(box.createBox(20, 20, 200), Acad::eOk);
+    ASSERT_EQ(
+        box.transformBy(AcGeMatrix3d::translation({radius * std::cos(0.008) + h + 5, radius * std::sin(0.008), 0})),
+        Acad::eOk);
+    ASSERT_EQ(notched.booleanOper(AcDb::kBoolSubtract, &box), Acad::eOk);
+    ASSERT_TRUE(makeTurnedRing(bar, radius, bore, 0, barTurn, false, 0));
+    const double pipe = kPi * (h * h - bore * bore) * radius * turn, barVolume = kPi * bore * bore * radius * barTurn;
+    const BodyState notchedBefore = stateOf(notched), barBefore = stateOf(bar);
+    ASSERT_LT(notchedBefore.volume, pipe);
+    if (notched.booleanOper(AcDb::kBoolUnite, &bar) == Acad::eOk) {
+        EXPECT_TRUE(trials::kernelValid(notched.body()));
+        EXPECT_NEAR(volumeOf(notched), notchedBefore.volume + barVolume, 1e-9 * pipe);
+    } else {
+        EXPECT_TRUE(stateOf(notched).sameAs(notchedBefore));
+        EXPECT_TRUE(stateOf(bar).sameAs(barBefore));
+    }
+}
+
+namespace {
+
+/// A square region about (radius, 0, 0) in the xz plane, `half` from its middle to each side, holed by a square
+/// `hole` from its middle where that is not 0.
+std::unique_ptr<AcDbRegion> squareRegion(double radius, double half, double hole) {
+    const auto square = [radius](double side) -> std::unique_ptr<AcDbRegion> {
+        const AcGePoint3d corners[4] = {
+            {radius - side, 0, -side}, {radius + side, 0, -side}, {radius + side, 0, side}, {radius - side, 0, side}};
+        std::vector<std::unique_ptr<AcDbLine>> lines;
+        AcDbVoidPtrArray pieces, made;
+        for (int i = 0; i < 4; ++i) {
+            lines.push_back(std::make_unique<AcDbLine>(corners[i], corners[(i + 1) % 4]));
+            pieces.append(lines.back().get());
+        }
+        if (AcDbRegion::createFromCurves(pieces, made) != Acad::eOk || made.length() != 1) return nullptr;
+        return std::unique_ptr<AcDbRegion>(static_cast<AcDbRegion*>(made[0]));
+    };
+    std::unique_ptr<AcDbRegion> outline = square(half);
+    if (!outline || hole == 0) return outline;
+    const std::unique_ptr<AcDbRegion> inner = square(hole);
+    if (!inner || outline->booleanOper(AcDb::kBoolSubtract, inner.get()) != Acad::eOk) return nullptr;
+    return outline;
+}
+
+}  // namespace
+
+// A square tube 60 across with a hole 40 across swept round an arc of 0.01 rad, and a square bar filling its hole
+// from 0.003 to 0.007, on arcs of radius 1 km and 100 km: their sides are turned from lines, not circles. By Pappus
+// the tube weighs 2,000 radius per unit of turn and the bar 1,600: they have nothing in common, the union weighs both
+// and the cut leaves the tube.
+TEST(BooleanArcs, ASquareTubeAndABarFillingItsHoleOnAnArcWeighTheirTurns) {
+    const double turn = 0.01, barTurn = 0.004, barFrom = 0.003;
+    for (const double radius : {1e3, 1e5}) {
+        const double tube = 2000 * radius * turn, bar = 1600 * radius * barTurn;
+        for (const auto& [operation, expected] :
+             {std::pair{AcDb::kBoolUnite, tube + bar}, std::pair{AcDb::kBoolIntersect, 0.0},
+              std::pair{AcDb::kBoolSubtract, tube}}) {
+            SCOPED_TRACE(testing::Message() << "radius " << radius << " operation " << operation);
+            const auto outline = squareRegion(radius, 30, 20), filling = squareRegion(radius, 20, 0);
+            ASSERT_TRUE(outline && filling);
+            const AcDbArc path(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, radius, 0, turn);
+            const AcDbArc stretch(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, radius, 0, barTurn);
+            AcDb3dSolid worked, other;
+            ASSERT_EQ(worked.extrudeAlongPath(outline.get(), &path), Acad::eOk);
+            ASSERT_EQ(other.extrudeAlongPath(filling.get(), &stretch), Acad::eOk);
+            ASSERT_EQ(other.transformBy(AcGeMatrix3d::rotation(barFrom, AcGeVector3d::kZAxis)), Acad::eOk);
+            ASSERT_EQ(worked.booleanOper(operation, &other), Acad::eOk);
+            if (expected == 0) {
+                EXPECT_TRUE(worked.isNull() || volumeOf(worked) < 1e-6);
+                continue;
+            }
+            EXPECT_TRUE(trials::kernelValid(worked.body()));
+            EXPECT_NEAR(volumeOf(worked), expected, 1e-9 * tube);
+        }
+    }
+}
+
+namespace {
+
+/// How much of the turn from 0 by `turn` a turn from `from`, in [0, 2 pi), by `other` covers, neither more than a
+/// whole turn.
+double overlapOfTurns(double turn, double from, double other) {
+    double overlap = 0;
+    for (const double shift : {-2 * kPi, 0.0, 2 * kPi})
+        overlap += std::max(0.0, std::min(turn, from + shift + other) - std::max(0.0, from + shift));
+    return std::min(overlap, std::min(turn, other));
+}
+
+/// A pipe and a round bar on one arc of radius 1 km to 10,000 km, the bar as wide as the bore, a hair narrower or
+/// wider, as wide as the pipe or anything up to that, each over a stretch of the arc or, up to 100 km out, the whole
+/// circle, the bar made either way round and turned on along the arc; the union, the common part or the cut of
+/// either. By Pappus the pipe weighs pi (h^2 - bore^2) radius per unit of turn, the bar pi r^2 radius, and their
+/// common part the ring of the pipe's section within the bar's over the turn the two share.
+trials::Verdict pipeAndBarTrial(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    const double radius = std::pow(10, random.uniform(3, 7));
+    const double h = random.uniform(20, 60), bore = random.uniform(0.3, 0.8) * h, hair = 1e-4;
+    const int width = random.integer(0, 4);
+    const double r = width == 0   ? bore
+                     : width == 1 ? bore - hair
+                     : width == 2 ? bore + hair
+                     : width == 3 ? h
+                                  : random.uniform(0.2, 1) * h;
+    const bool whole = radius <= 1e5 && random.integer(0, 3) == 0;
+    const double turn = whole ? 2 * kPi : random.uniform(0.1, 1) * std::min(1.0, 2e3 / radius);
+    const double barTurn = random.uniform(0.1, 1.2) * std::min(turn, 2e3 / radius);
+    const bool clockwise = random.integer(0, 1) == 1;
+    const double barFrom = random.uniform(-0.2, 1.2) * turn;
+    const int kind = random.integer(0, 3);
+    const char* names[] = {"the union", "the common part", "the pipe cut by the bar", "the bar cut by the pipe"};
+    trial.note(
+        "arc of radius %.17g, pipe %.17g with a bore of %.17g over %.17g, bar %.17g over %.17g %s from %.17g: %s",
+        radius, h, bore, turn, r, barTurn, clockwise ? "back" : "on", barFrom, names[kind]);
+    AcDb3dSolid pipe, bar;
+    if (!makeTurnedRing(pipe, radius, h, bore, turn, false, 0)) return trials::Verdict::wrong("no pipe");
+    if (!makeTurnedRing(bar, radius, r, 0, barTurn, clockwise, barFrom)) return trials::Verdict::wrong("no bar");
+    // Made clockwise, the bar runs back from where it was turned on to.
+    double from = clockwise ? barFrom - barTurn : barFrom;
+    from = std::fmod(from, 2 * kPi);
+    if (from < 0) from += 2 * kPi;
+    const double shared = overlapOfTurns(turn, from, barTurn);
+    const double within = std::min(r, h);
+    const double pipeVolume = kPi * (h * h - bore * bore) * radius * turn, barVolume = kPi * r * r * radius * barTurn;
+    const double common = kPi * std::max(0.0, within * within - bore * bore) * radius * shared;
+    const double expected = kind == 0   ? pipeVolume + barVolume - common
+                            : kind == 1 ? common
+                            : kind == 2 ? pipeVolume - common
+                                        : barVolume - common;
+    AcDb3dSolid& worked = kind == 3 ? bar : pipe;
+    AcDb3dSolid& other = kind == 3 ? pipe : bar;
+    const BodyState workedBefore = stateOf(worked), otherBefore = stateOf(other);
+    const AcDb::BoolOperType operation = kind == 0   ? AcDb::kBoolUnite
+                                         : kind == 1 ? AcDb::kBoolIntersect
+                                                     : AcDb::kBoolSubtract;
+    if (const Acad::ErrorStatus status = worked.booleanOper(operation, &other); status != Acad::eOk) {
+        if (!stateOf(worked).sameAs(workedBefore) || !stateOf(other).sameAs(otherBefore))
+            return trials::Verdict::wrong("refused (%d) and a body changed", static_cast<int>(status));
+        return trials::Verdict::refused("refused (%d)", static_cast<int>(status));
+    }
+    const double volume = worked.isNull() ? 0 : volumeOf(worked);
+    if (std::abs(volume - expected) > 1e-9 * (pipeVolume + barVolume))
+        return trials::Verdict::wrong("volume %.17g, expected %.17g", volume, expected);
+    if (expected > 1e-6 && !trials::kernelValid(worked.body()))
+        return trials::Verdict::wrong("not a valid body, volume %.17g", volume);
+    return trials::Verdict::right();
+}
+
+}  // namespace
+
+TEST(BooleanArcTrials, PipesAndRoundBarsOnOneArcWeighTheirTurnsOrAreRefused) {
+    const trials::Tally tally = trials::run("pipe-and-bar-on-arc", 40, 60, pipeAndBarTrial);
+    EXPECT_EQ(tally.wrong, 0);
 }

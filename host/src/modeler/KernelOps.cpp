@@ -39,6 +39,7 @@
 #include <BinTools.hxx>
 #include <Bnd_Box.hxx>
 #include <ElCLib.hxx>
+#include <ElSLib.hxx>
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
@@ -813,15 +814,18 @@ private:
 };
 
 /// Whether the answer of a Boolean of bodies with a face that can close on an axis is a body that the kernel really
-/// closed: no two of its solids overlap, and its faces meet so closely that its volume, reckoned about any point of its
-/// box, stays within a part in 10,000 of the crossing, the volume that the two bodies have in common. The kernel
-/// traced the crossing of a bar dipping into a round bar on an arc of a few hundred metres with the boundaries of the
-/// two faces that meet there up to a tenth of a millimetre apart, and widened the edge's tolerance over the gap; the
-/// common part came out one and two parts in 10,000 off, and its volume moved by up to 2 parts in 1,000 of it about
-/// the corners of its box.
+/// closed: a union is sound by the kernel's checker (what a cut or a common part leaves is checked with its
+/// complement), no two of its solids overlap, and its faces meet so closely that its volume, reckoned about any point
+/// of its box, stays within a part in 10,000 of the crossing, the volume that the two bodies have in common. The kernel
+/// united a pipe notched by a box on an arc of radius 100 km and a round bar filling its bore over part of its turn
+/// into two solids of the right volume that its checker finds unsound. It traced the crossing of a bar dipping into a
+/// round bar on an arc of a few hundred metres with the boundaries of the two faces that meet there up to a tenth of a
+/// millimetre apart, and widened the edge's tolerance over the gap; the common part came out one and two parts in
+/// 10,000 off, and its volume moved by up to 2 parts in 1,000 of it about the corners of its box.
 bool answerClosesUp(const TopoDS_Shape& answer, BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                     bool traced, const Handle(IntTools_Context) & context, KnownVolumes& volumes) {
     if (!hasSolid(answer)) return true;
+    if (operation == BoolOp::unite && !BRepCheck_Analyzer(answer).IsValid()) return false;
     if (solidsOverlap(answer, context)) return false;
     // Where the kernel split no face it traced no crossing, and the answer's faces meet as the bodies' own did.
     if (!traced) return true;
@@ -2070,6 +2074,23 @@ TopoDS_Shape turnedSolid(const TopoDS_Shape& faces, const gp_Ax1& axis, double f
               [](const gp_Circ& x, const gp_Circ& y) { return x.Radius() > y.Radius(); });
     TopoDS_Shape solid = torus(circles.front());
     if (solid.IsNull() || circles.size() == 1) return solid;
+    // Turned a whole turn, each hole lies wholly inside the outline's torus, and its torus is a void there. The
+    // kernel's cut of one whole torus by another far from their axis spends a second meeting their seams with the
+    // other's face, to find no crossing.
+    if (turn >= 2 * M_PI) {
+        BRep_Builder builder;
+        TopoDS_Solid holed;
+        builder.MakeSolid(holed);
+        for (TopExp_Explorer shells(solid, TopAbs_SHELL); shells.More(); shells.Next())
+            builder.Add(holed, shells.Current());
+        for (size_t i = 1; i < circles.size(); ++i) {
+            const TopoDS_Shape hole = torus(circles[i]);
+            if (hole.IsNull()) return {};
+            for (TopExp_Explorer shells(hole, TopAbs_SHELL); shells.More(); shells.Next())
+                builder.Add(holed, shells.Current().Reversed());
+        }
+        return holed;
+    }
     TopTools_ListOfShape objects, tools;
     objects.Append(solid);
     for (size_t i = 1; i < circles.size(); ++i) {
@@ -2387,6 +2408,22 @@ TopoDS_Shape meridianOf(const TopoDS_Face& face, const gp_Ax1& axis, const gp_Di
     return edge.IsDone() ? TopoDS_Shape(edge.Edge()) : TopoDS_Shape();
 }
 
+/// Whether the point of the loops' plane lies within an odd number of them, each a face bounded by one loop.
+bool withinOddLoops(const std::vector<TopoDS_Face>& loops, const gp_Pnt& point) {
+    int within = 0;
+    for (const TopoDS_Face& loop : loops) {
+        const BRepAdaptor_Surface surface(loop);
+        if (surface.GetType() != GeomAbs_Plane) return false;
+        double u = 0, v = 0;
+        ElSLib::Parameters(surface.Plane(), point, u, v);
+        IntTools_FClass2d classifier(loop, Precision::Confusion());
+        // A loop that runs the other way bounds all of the plane outside it.
+        const bool outside = classifier.PerformInfinitePoint() == TopAbs_IN;
+        if ((classifier.Perform(gp_Pnt2d(u, v)) == TopAbs_IN) != outside) ++within;
+    }
+    return within % 2 == 1;
+}
+
 /// The section of a whole turn in the half-plane from the axis toward `zero`, built from the faces' meridians so
 /// that it is as exact as the faces: the kernel finds where a plane meets a moved surface of revolution only by
 /// approximation, even where the plane holds the axis. Null when the meridians enclose no one face.
@@ -2401,14 +2438,24 @@ TopoDS_Face wholeTurnSection(const TopoDS_Shape& body, const gp_Ax1& axis, const
     }
     TopoDS_Shape wires, faces;
     if (BOPAlgo_Tools::EdgesToWires(edges, wires) != 0 || !BOPAlgo_Tools::WiresToFaces(wires, faces)) return {};
-    // The loops bound the section's faces and the faces of its holes alike: the section's lie in the body.
+    // The loops bound the section's faces and the faces of its holes alike. Each loop parts the body from what lies
+    // outside it, and the plane beyond all of them is outside, so the section's faces are those within an odd number
+    // of loops. That is asked in the plane: the kernel's solid classifier meets the body's faces by their equations,
+    // and a point of the section of a pipe turned round a whole circle of radius 100 m counted as outside it.
+    std::vector<TopoDS_Face> loops;
+    for (TopExp_Explorer it(wires, TopAbs_WIRE); it.More(); it.Next()) {
+        const TopoDS_Wire& wire = TopoDS::Wire(it.Current());
+        if (!BRep_Tool::IsClosed(wire)) continue;
+        const BRepBuilderAPI_MakeFace loop(wire, Standard_True);
+        if (!loop.IsDone()) return {};
+        loops.push_back(loop.Face());
+    }
     TopoDS_Face section;
     for (TopExp_Explorer found(faces, TopAbs_FACE); found.More(); found.Next()) {
         const TopoDS_Face face = TopoDS::Face(found.Current());
         const std::vector<FacePoint> points = pointsOnFace(face);
         if (points.empty()) return {};
-        const BRepClass3d_SolidClassifier inside(body, points.front().point, kPointTolerance);
-        if (inside.State() != TopAbs_IN) continue;
+        if (!withinOddLoops(loops, points.front().point)) continue;
         if (!section.IsNull()) return {};
         section = face;
     }
@@ -2592,8 +2639,233 @@ bool oneAxisOverBoth(const gp_Ax1& one, const gp_Ax1& two, const TopoDS_Shape& f
     return std::min(angle, M_PI - angle) * farthest <= kPointTolerance;
 }
 
+/// Whether the planes are one: parallel, and each through the other's point.
+bool samePlane(const gp_Pln& first, const gp_Pln& second) {
+    const gp_Vec normal(first.Axis().Direction());
+    return std::abs(normal.Dot(gp_Vec(second.Axis().Direction()))) > 1 - 1e-12 &&
+           std::abs(normal.Dot(gp_Vec(first.Location(), second.Location()))) <= kPointTolerance;
+}
+
+/// The face turned to face the way that turning about the axis carries it.
+TopoDS_Face facingTurn(const TopoDS_Face& face, const gp_Ax1& axis) {
+    gp_Pln plane;
+    if (!facePlane(face, plane)) return face;
+    const gp_Vec a(axis.Direction()), out(axis.Location(), centreOf(face));
+    const gp_Vec way = a.Crossed(out - a * out.Dot(a));
+    return gp_Vec(plane.Axis().Direction()).Dot(way) < 0 ? TopoDS::Face(face.Reversed()) : face;
+}
+
+/// The faces of the shape that are wider than the point tolerance, each facing the way of turning about the axis.
+std::vector<TopoDS_Face> sectionFaces(const TopoDS_Shape& shape, const gp_Ax1& axis) {
+    std::vector<TopoDS_Face> faces;
+    for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        Bnd_Box box;
+        BRepBndLib::Add(face, box);
+        if (box.IsVoid() || areaOf(face) <= kPointTolerance * std::sqrt(box.SquareExtent())) continue;
+        faces.push_back(facingTurn(face, axis));
+    }
+    return faces;
+}
+
+/// The Boolean of two sections that lie in one plane, faces that meet along an edge merged; false where the kernel
+/// cannot work it.
+bool sectionBoolean(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second, const gp_Ax1& axis,
+                    std::vector<TopoDS_Face>& faces) {
+    const std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performed(operation, first, second, 0);
+    if (!done(*algorithm)) return false;
+    const TopoDS_Shape made = algorithm->Shape();
+    faces = sectionFaces(TopExp_Explorer(made, TopAbs_FACE).More() ? unifyFaces(made) : made, axis);
+    return true;
+}
+
+/// Whether two sections are made up of the same regions.
+bool sameSection(const std::vector<TopoDS_Face>& one, const std::vector<TopoDS_Face>& two) {
+    return one.size() == two.size() && std::all_of(one.begin(), one.end(), [&](const TopoDS_Face& face) {
+               return std::any_of(two.begin(), two.end(),
+                                  [&](const TopoDS_Face& other) { return sameRegion(face, other, kPointTolerance); });
+           });
+}
+
+/// Whether some two faces of the section touch. Turned apart, they would make solids that share a face or an edge.
+bool facesTouch(const std::vector<TopoDS_Face>& faces) {
+    for (size_t i = 0; i < faces.size(); ++i) {
+        for (size_t j = i + 1; j < faces.size(); ++j) {
+            const BRepExtrema_DistShapeShape apart(faces[i], faces[j]);
+            if (!apart.IsDone() || apart.Value() <= kPointTolerance) return true;
+        }
+    }
+    return false;
+}
+
+/// Whether two faces of one plane share some of their area.
+bool overlapIn2d(const TopoDS_Face& one, const TopoDS_Face& two, const gp_Ax1& axis) {
+    std::vector<TopoDS_Face> common;
+    return sectionBoolean(BoolOp::intersect, one, two, axis, common) && !common.empty();
+}
+
+/// Which of two turns hold a stretch of turn about their axis.
+enum Holders { kNeither = 0, kFirstOnly = 1, kSecondOnly = 2, kBoth = 3 };
+
+/// A stretch of turn over which one section holds.
+struct Run {
+    Span span;
+    int section;
+};
+
+/// The stretches of turn between where the turn [0, turn] and a turn `other` from the angle `start` begin and end,
+/// once round from the first of those angles, each with which of the two hold it; one whole turn where both are
+/// whole. None is shorter than `least`.
+std::vector<Run> heldStretches(double turn, double start, double other, double least) {
+    const double whole = 2 * M_PI;
+    const auto onCircle = [whole](double angle) {
+        const double reduced = std::fmod(angle, whole);
+        return reduced < 0 ? reduced + whole : reduced;
+    };
+    std::vector<double> ends;
+    const auto add = [&](double angle) {
+        angle = onCircle(angle);
+        for (const double end : ends) {
+            const double apart = std::abs(end - angle);
+            if (std::min(apart, whole - apart) <= least) return;
+        }
+        ends.push_back(angle);
+    };
+    if (turn < whole) {
+        add(0);
+        add(turn);
+    }
+    if (other < whole) {
+        add(start);
+        add(start + other);
+    }
+    if (ends.empty()) return {{{0, whole}, kBoth}};
+    std::sort(ends.begin(), ends.end());
+    const auto holds = [&](double angle, double from, double length) {
+        return length >= whole || onCircle(angle - from) < length;
+    };
+    std::vector<Run> stretches;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const Span span{ends[i], i + 1 < ends.size() ? ends[i + 1] : ends.front() + whole};
+        const double middle = (span.from + span.to) / 2;
+        stretches.push_back(
+            {span, (holds(middle, 0, turn) ? kFirstOnly : 0) | (holds(middle, start, other) ? kSecondOnly : 0)});
+    }
+    return stretches;
+}
+
+/// The stretches merged where they run on with the same section, once round; one whole turn where a single section
+/// holds all round.
+std::vector<Run> mergedRuns(const std::vector<Run>& stretches, const bool same[4][4]) {
+    std::vector<Run> runs;
+    for (const Run& stretch : stretches) {
+        if (!runs.empty() && same[runs.back().section][stretch.section]) {
+            runs.back().span.to = stretch.span.to;
+        } else {
+            runs.push_back(stretch);
+        }
+    }
+    if (runs.size() > 1 && same[runs.back().section][runs.front().section]) {
+        runs.front().span.from = runs.back().span.from - 2 * M_PI;
+        runs.pop_back();
+    }
+    return runs;
+}
+
+/// The Boolean of two bodies turned about one axis from different sections that lie in one plane through it, where
+/// their turns overlap: over each stretch of turn between the bodies' ends, the section that the answer has there,
+/// the Boolean of the two sections where both bodies hold, turned over that stretch, and the pieces of stretches
+/// that run on into each other united where their sections meet. The kernel united a pipe swept round an arc of
+/// radius 100 km and a round bar filling its bore over a part of its turn into two solids of the right volume that
+/// its own checker finds unsound, and refused their cut and their common part. Null where the kernel cannot work the
+/// sections or unite the pieces, or where the answer does not weigh what the sections turned over their stretches make
+/// up by Pappus.
+std::optional<TopoDS_Shape> booleanOfSections(BoolOp operation, const Revolved& one, const Revolved& two,
+                                              const TopoDS_Face& secondSection, double start, double least,
+                                              double bodies) {
+    const gp_Ax1& axis = one.axis;
+    const TopoDS_Face firstSection = facingTurn(one.base, axis), turnedBack = facingTurn(secondSection, axis);
+    std::vector<TopoDS_Face> sections[4];
+    if (!sectionBoolean(operation, firstSection, turnedBack, axis, sections[kBoth]) || facesTouch(sections[kBoth]))
+        return std::nullopt;
+    if (operation != BoolOp::intersect) sections[kFirstOnly] = {firstSection};
+    if (operation == BoolOp::unite) sections[kSecondOnly] = {turnedBack};
+    bool same[4][4];
+    for (int i = 0; i < 4; ++i) {
+        same[i][i] = true;
+        for (int j = i + 1; j < 4; ++j) same[i][j] = same[j][i] = sameSection(sections[i], sections[j]);
+    }
+    const std::vector<Run> stretches = heldStretches(one.angle, start, two.angle, least);
+    if (std::none_of(stretches.begin(), stretches.end(), [](const Run& run) { return run.section == kBoth; }))
+        return std::nullopt;
+    std::vector<Run> runs = mergedRuns(stretches, same);
+    std::erase_if(runs, [&](const Run& run) { return sections[run.section].empty(); });
+    // Each piece is one face of a run's section turned over the run; pieces of runs that run on into each other
+    // whose faces overlap meet over that overlap, and are put in one group.
+    struct Piece {
+        TopoDS_Shape solid;
+        const TopoDS_Face* face;
+        size_t run;
+        size_t group;
+    };
+    std::vector<Piece> pieces;
+    double expected = 0;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const Span& span = runs[r].span;
+        for (const TopoDS_Face& face : sections[runs[r].section]) {
+            const TopoDS_Shape solid = turnedSolid(face, axis, span.from, span.to - span.from);
+            if (solid.IsNull() || !BRepCheck_Analyzer(solid).IsValid()) return std::nullopt;
+            pieces.push_back({solid, &face, r, pieces.size()});
+            expected += areaOf(face) * gp_Lin(axis).Distance(centreOf(face)) * (span.to - span.from);
+        }
+    }
+    const auto runOn = [&](const Span& from, const Span& to) {
+        const double gap = std::remainder(to.from - from.to, 2 * M_PI);
+        return std::abs(gap) <= least;
+    };
+    const auto groupOf = [&](size_t i) {
+        while (pieces[i].group != i) i = pieces[i].group;
+        return i;
+    };
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        for (size_t j = 0; j < pieces.size(); ++j) {
+            if (pieces[i].run == pieces[j].run || !runOn(runs[pieces[i].run].span, runs[pieces[j].run].span) ||
+                groupOf(i) == groupOf(j) || !overlapIn2d(*pieces[i].face, *pieces[j].face, axis))
+                continue;
+            pieces[groupOf(j)].group = groupOf(i);
+        }
+    }
+    BRep_Builder builder;
+    TopoDS_Compound answer;
+    builder.MakeCompound(answer);
+    for (size_t g = 0; g < pieces.size(); ++g) {
+        if (groupOf(g) != g) continue;
+        TopTools_ListOfShape objects, tools;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (groupOf(i) == g) (objects.IsEmpty() ? objects : tools).Append(pieces[i].solid);
+        }
+        if (tools.IsEmpty()) {
+            builder.Add(answer, objects.First());
+            continue;
+        }
+        BRepAlgoAPI_Fuse fuse;
+        fuse.SetArguments(objects);
+        fuse.SetTools(tools);
+        fuse.Build();
+        if (!fuse.IsDone() || fuse.HasErrors()) return std::nullopt;
+        for (TopExp_Explorer solids(fuse.Shape(), TopAbs_SOLID); solids.More(); solids.Next())
+            builder.Add(answer, solids.Current());
+    }
+    const TopoDS_Shape made = solidsOf(answer);
+    if ((hasSolid(made) && !BRepCheck_Analyzer(made).IsValid()) ||
+        std::abs(tightVolume(made) - expected) > 1e-8 * bodies)
+        return std::nullopt;
+    return made;
+}
+
 /// The Boolean of two bodies each turned from one section about one axis, by a whole turn or less, where their
-/// turns overlap: the section turned over the stretches that the answer covers. Such bodies share their faces over
+/// turns overlap: the section turned over the stretches that the answer covers, or where the sections differ, the
+/// answer's section over each stretch between the bodies' ends. Such bodies share their faces over
 /// the overlap, which the kernel cannot work: a round bar swept round an arc and one made alike and turned on along
 /// the arc by half its turn came out of a cut whole and more and of a common part empty, each with success, and their
 /// union with nothing, and so did a round bar united with one made just like it. False where the bodies are not
@@ -2614,16 +2886,32 @@ bool booleanOfTurns(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Sh
     const gp_Ax1& axis = one.axis;
     const gp_Vec a(axis.Direction()), out(axis.Location(), centreOf(one.base));
     const gp_Dir zero(out - a * out.Dot(a));
-    // The second body's section, turned back to the first's, must be the first's.
+    // The second body's section, turned back to the first's, lies in the first's plane.
     const double at = angleAbout(axis, zero, centreOf(two.base));
     gp_Trsf back;
     back.SetRotation(axis, -at);
-    if (!sameRegion(one.base, TopoDS::Face(two.base.Moved(TopLoc_Location(back))), kPointTolerance)) return false;
-    // The second turns from its section on, or back to it where its axis runs the other way. A whole turn is
-    // counted from where the other starts.
-    const bool firstWhole = one.angle >= 2 * M_PI, secondWhole = two.angle >= 2 * M_PI;
+    const TopoDS_Face turnedBack = TopoDS::Face(two.base.Moved(TopLoc_Location(back)));
+    // The second turns from its section on, or back to it where its axis runs the other way.
     double start = a.Dot(gp_Vec(two.axis.Direction())) > 0 ? at : at - two.angle;
     if (start < 0) start += 2 * M_PI;
+    Bnd_Box box;
+    BRepBndLib::Add(one.base, box);
+    const double reach = gp_Lin(axis).Distance(centreOf(one.base)) + std::sqrt(box.SquareExtent());
+    const double least = kPointTolerance / reach;
+    if (!sameRegion(one.base, turnedBack, kPointTolerance)) {
+        // Bodies of planes and cylinders alone, such as two straight pipes on one axis, the kernel works.
+        gp_Pln firstPlane, secondPlane;
+        if ((!hasClosingFaces(first) && !hasClosingFaces(second)) || !facePlane(one.base, firstPlane) ||
+            !facePlane(turnedBack, secondPlane) || !samePlane(firstPlane, secondPlane))
+            return false;
+        const std::optional<TopoDS_Shape> answer =
+            booleanOfSections(operation, one, two, turnedBack, start, least, tightVolume(first) + tightVolume(second));
+        if (!answer) return false;
+        result = *answer;
+        return true;
+    }
+    // A whole turn is counted from where the other starts.
+    const bool firstWhole = one.angle >= 2 * M_PI, secondWhole = two.angle >= 2 * M_PI;
     TopoDS_Shape section = one.base;
     if (firstWhole && !secondWhole) {
         gp_Trsf on;
@@ -2631,10 +2919,6 @@ bool booleanOfTurns(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Sh
         section = one.base.Moved(TopLoc_Location(on));
     }
     if (firstWhole || secondWhole) start = 0;
-    Bnd_Box box;
-    BRepBndLib::Add(one.base, box);
-    const double reach = gp_Lin(axis).Distance(centreOf(one.base)) + std::sqrt(box.SquareExtent());
-    const double least = kPointTolerance / reach;
     const std::vector<Shared> shared = sharedSpans(one.angle, start, two.angle, least);
     if (shared.empty()) return false;
     const std::vector<Span> spans = answerSpans(operation, one.angle, two.angle, shared, least);
@@ -2672,13 +2956,6 @@ TopoDS_Shape offsetWholeTurn(const Revolved& revolved, double distance) {
 /// How much processor time the kernel's offset may spend on a body, all of its joins together, before it is given
 /// up and the offset refused. The slowest sound join in the trials takes half a second.
 constexpr double kJoinSeconds = 10;
-
-/// Whether the planes are one: parallel, and each through the other's point.
-bool samePlane(const gp_Pln& first, const gp_Pln& second) {
-    const gp_Vec normal(first.Axis().Direction());
-    return std::abs(normal.Dot(gp_Vec(second.Axis().Direction()))) > 1 - 1e-12 &&
-           std::abs(normal.Dot(gp_Vec(first.Location(), second.Location()))) <= kPointTolerance;
-}
 
 /// The plane through the axis that holds the edge, and the way from the axis to the edge in it; false where the edge
 /// leaves every such plane or lies on the axis.
