@@ -50,6 +50,27 @@ std::vector<double> areas(const Made& made) {
     return found;
 }
 
+/// A slot of two half circles of radius r about points `length` apart along the arcs' own x direction, joined by
+/// lines: pi r^2 + 2 r length.
+Lines slot(const AcGePoint3d& centre, const AcGeVector3d& normal, double r, double length) {
+    constexpr double kPi = std::numbers::pi;
+    auto first = std::make_unique<AcDbArc>(centre, normal, r, kPi / 2, 3 * kPi / 2);
+    AcGePoint3d a0, a1;
+    first->getStartPoint(a0);
+    first->getEndPoint(a1);
+    const AcGeVector3d across = (a1 - a0).normal(), along = normal.crossProduct(across);
+    auto second = std::make_unique<AcDbArc>(centre + along * length, normal, r, -kPi / 2, kPi / 2);
+    AcGePoint3d b0, b1;
+    second->getStartPoint(b0);
+    second->getEndPoint(b1);
+    Lines lines;
+    lines.push_back(std::move(first));
+    lines.push_back(std::make_unique<AcDbLine>(a1, b0));
+    lines.push_back(std::move(second));
+    lines.push_back(std::make_unique<AcDbLine>(b1, a0));
+    return lines;
+}
+
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -186,9 +207,9 @@ TEST(Region, AnEllipseOfNearlyEqualRadiiBoundsItsRegionAsItself) {
 }
 
 // Far from the origin the normal fitted to a loop's points is turned by their rounding, by a few units in the last
-// place of their coordinates over the loop's size: a circle 9 across 58 km out, in a plane through the origin's
+// place of their coordinates over the loop's width: a circle 9 across 58 km out, in a plane through the origin's
 // axis, was refused as not lying in the plane of its own points. Circles and slots of two half circles and two lines,
-// each pi r^2 (+ 2 r l), a few metres to 100 km out, to what coordinates that far out carry over the loop's size.
+// each pi r^2 (+ 2 r l), a few metres to 100 km out, to what coordinates that far out carry over the radius.
 TEST(Region, LoopsOfArcsFarFromTheOriginGiveTheirRegions) {
     constexpr double kPi = std::numbers::pi;
     const AcGeVector3d normals[] = {AcGeVector3d(std::cos(0.0066), std::sin(0.0066), 0).rotateBy(-0.65, {0, 0, 1}),
@@ -206,24 +227,35 @@ TEST(Region, LoopsOfArcsFarFromTheOriginGiveTheirRegions) {
                 const double relative = std::max(1e-9, 4 * std::numeric_limits<double>::epsilon() * distance / r);
                 EXPECT_THAT(areas(regionsFrom(circle)), ElementsAre(DoubleNear(disc, relative * disc)));
 
-                // A slot: the half circles about points 3 r apart along the arcs' own x direction.
-                const double length = 3 * r;
-                auto first = std::make_unique<AcDbArc>(centre, normal, r, kPi / 2, 3 * kPi / 2);
-                AcGePoint3d a0, a1;
-                first->getStartPoint(a0);
-                first->getEndPoint(a1);
-                const AcGeVector3d across = (a1 - a0).normal(), along = normal.crossProduct(across);
-                auto second = std::make_unique<AcDbArc>(centre + along * length, normal, r, -kPi / 2, kPi / 2);
-                AcGePoint3d b0, b1;
-                second->getStartPoint(b0);
-                second->getEndPoint(b1);
-                Lines slot;
-                slot.push_back(std::move(first));
-                slot.push_back(std::make_unique<AcDbLine>(a1, b0));
-                slot.push_back(std::move(second));
-                slot.push_back(std::make_unique<AcDbLine>(b1, a0));
-                const double area = disc + 2 * r * length;
-                EXPECT_THAT(areas(regionsFrom(slot)), ElementsAre(DoubleNear(area, relative * area)));
+                const double area = disc + 2 * r * 3 * r;
+                EXPECT_THAT(areas(regionsFrom(slot(centre, normal, r, 3 * r))),
+                            ElementsAre(DoubleNear(area, relative * area)));
+            }
+        }
+    }
+}
+
+// A long narrow loop far out: its points' rounding turns the normal fitted to them about its length by as much as
+// across a circle as wide, however long the loop, and slots 1 or 2 across and a hundred to a thousand times as long,
+// 58 km and 100 km out, were refused as not lying in the plane of their own points.
+TEST(Region, LongNarrowLoopsFarFromTheOriginGiveTheirRegions) {
+    constexpr double kPi = std::numbers::pi;
+    const AcGeVector3d normals[] = {AcGeVector3d(std::cos(0.0066), std::sin(0.0066), 0).rotateBy(-0.65, {0, 0, 1}),
+                                    AcGeVector3d(1, 2, 2).normal(), AcGeVector3d(0.3, -0.9, 0.1).normal()};
+    for (const double distance : {1e7, 5.8e7, 1e8}) {
+        for (const double r : {0.5, 1.0}) {
+            for (const double length : {100.0, 1000.0}) {
+                for (const AcGeVector3d& normal : normals) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "distance " << distance << ", radius " << r << ", length " << length << ", normal "
+                                 << normal.x << " " << normal.y << " " << normal.z);
+                    const AcGePoint3d centre =
+                        AcGePoint3d::kOrigin + AcGeVector3d(std::cos(0.01), std::sin(0.0066), 0.3).normal() * distance;
+                    const double area = kPi * r * r + 2 * r * length;
+                    const double relative = 4 * std::numeric_limits<double>::epsilon() * distance / r;
+                    EXPECT_THAT(areas(regionsFrom(slot(centre, normal, r, length))),
+                                ElementsAre(DoubleNear(area, relative * area)));
+                }
             }
         }
     }

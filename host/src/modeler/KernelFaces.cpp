@@ -131,13 +131,17 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
         if (std::abs(gp_Vec(points.front(), point).Dot(gp_Vec(normal))) > kPointTolerance * std::max(1.0, size))
             return Acad::eNonPlanarEntity;
     }
-    // The fitted normal is only as good as the points it is fitted to: far from the origin their rounding turns it by
-    // a few units in the last place of their coordinates over the loop's size, which an arc's own axis is allowed, as
-    // far as the arc then stays within the point tolerance of the plane.
-    double reach = 0;
-    for (const gp_Pnt& point : points)
+    // The fitted normal is only as good as the points it is fitted to: far from the origin their rounding, a few
+    // units in the last place of their coordinates, turns it by up to that times the loop's perimeter over its area
+    // (over its width, for a long narrow loop), which an arc's own axis is allowed, as far as the arc then stays
+    // within the point tolerance of the plane.
+    double reach = 0, perimeter = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const gp_Pnt& point = points[i];
         reach = std::max({reach, std::abs(point.X()), std::abs(point.Y()), std::abs(point.Z())});
-    const double rounding = 8 * std::numeric_limits<double>::epsilon() * reach / size;
+        perimeter += point.Distance(points[(i + 1) % points.size()]);
+    }
+    const double rounding = 2 * std::numeric_limits<double>::epsilon() * reach * perimeter / fitted.Magnitude();
     const double turn = 1e-9 + std::min(rounding, kPointTolerance * std::max(1.0, size) / size);
     for (const Segment& segment : loop.segments) {
         if (segment.kind == Segment::Kind::arc && !segment.axis.IsParallel(normal, turn)) return Acad::eNonPlanarEntity;
