@@ -51,15 +51,16 @@ std::vector<double> areas(const Made& made) {
 }
 
 /// A slot of two half circles of radius r about points `length` apart along the arcs' own x direction, joined by
-/// lines: pi r^2 + 2 r length.
-Lines slot(const AcGePoint3d& centre, const AcGeVector3d& normal, double r, double length) {
+/// lines: pi r^2 + 2 r length. The second half circle can be tilted about its ends' line by `tilt`.
+Lines slot(const AcGePoint3d& centre, const AcGeVector3d& normal, double r, double length, double tilt = 0) {
     constexpr double kPi = std::numbers::pi;
     auto first = std::make_unique<AcDbArc>(centre, normal, r, kPi / 2, 3 * kPi / 2);
     AcGePoint3d a0, a1;
     first->getStartPoint(a0);
     first->getEndPoint(a1);
     const AcGeVector3d across = (a1 - a0).normal(), along = normal.crossProduct(across);
-    auto second = std::make_unique<AcDbArc>(centre + along * length, normal, r, -kPi / 2, kPi / 2);
+    auto second = std::make_unique<AcDbArc>(centre + along * length, AcGeVector3d(normal).rotateBy(tilt, across), r,
+                                            -kPi / 2, kPi / 2);
     AcGePoint3d b0, b1;
     second->getStartPoint(b0);
     second->getEndPoint(b1);
@@ -258,5 +259,44 @@ TEST(Region, LongNarrowLoopsFarFromTheOriginGiveTheirRegions) {
                 }
             }
         }
+    }
+}
+
+// A half circle tilted about its ends' line by the angle a leaves the plane of the rest of its slot by up to r sin a
+// at its middle, and the plane fitted to the slot by about half that. The face is built from the arcs as they are,
+// so a loop whose arc lies farther off its plane than the kernel holds an edge to its face (1e-7) gives no region;
+// one within it gives its region, sound, of pi r^2 + 2 r l. Each case's radius, tilt and distance out.
+TEST(Region, AnArcLeavingThePlaneOfItsLoopBeyondTheKernelsToleranceGivesNoRegion) {
+    constexpr double kPi = std::numbers::pi;
+    const AcGeVector3d out = AcGeVector3d(0.59087337115159078, 0.78169750392022497, -0.1995436584530921).normal();
+    const AcGeVector3d normal = AcGeVector3d(0.68183769449567655, 0.71438794809181216, 0.15731248515610838).normal();
+    const struct {
+        double r, tilt, distance;
+        bool made;
+    } cases[] = {
+        {100, 9e-10, 0, true},     // 4.5e-8 off the fitted plane
+        {1000, 5e-10, 0, false},   // 2.5e-7
+        {1000, 9e-10, 0, false},   // 4.5e-7
+        {1e5, 9e-10, 0, false},    // 4.5e-5
+        {22, 4e-9, 1.6e8, true},   // 4.4e-8, to the rounding of coordinates 160 km out
+        {22, 1e-8, 1.6e8, false},  // 1.1e-7
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.r << ", tilt " << c.tilt << ", distance " << c.distance);
+        const Made made = regionsFrom(slot(AcGePoint3d::kOrigin + out * c.distance, normal, c.r, 3.4, c.tilt));
+        if (!c.made) {
+            EXPECT_NE(made.status, Acad::eOk);
+            EXPECT_TRUE(made.regions.empty());
+            continue;
+        }
+        ASSERT_EQ(made.regions.size(), 1u);
+        EXPECT_TRUE(trials::kernelValid(made.regions.front()->body()));
+        const double area = kPi * c.r * c.r + 2 * c.r * 3.4;
+        const double relative = std::max(1e-9, 4 * std::numeric_limits<double>::epsilon() * c.distance / c.r);
+        EXPECT_THAT(areas(made), ElementsAre(DoubleNear(area, relative * area)));
+        AcDb3dSolid prism;
+        ASSERT_EQ(prism.extrude(made.regions.front().get(), 5), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(prism.body()));
+        EXPECT_NEAR(trials::kernelVolume(prism.body()), area * 5, relative * area * 5);
     }
 }

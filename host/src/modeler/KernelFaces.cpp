@@ -9,6 +9,7 @@
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
+#include <Precision.hxx>
 #include <ShapeUpgrade_ShapeDivideClosedEdges.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -119,6 +120,25 @@ double signedArea(const std::vector<Flat>& polygon) {
     return sum / 2;
 }
 
+/// How far the arc strays from the plane at its farthest point.
+double arcOffPlane(const Segment& arc, const gp_Ax3& plane) {
+    const gp_Vec normal(plane.Direction()), axis(arc.axis);
+    const gp_Vec fromCentre(arc.centre, arc.start);
+    const gp_Pnt foot = arc.centre.Translated(axis * fromCentre.Dot(axis));
+    const gp_Vec radial(foot, arc.start), across = axis.Crossed(radial);
+    // At the turn t from its start the arc lies base + a cos t + b sin t off the plane: farthest at an end, or where
+    // tan t = b / a.
+    const double base = gp_Vec(plane.Location(), foot).Dot(normal), a = radial.Dot(normal), b = across.Dot(normal);
+    const auto off = [&](double t) { return std::abs(base + a * std::cos(t) + b * std::sin(t)); };
+    double farthest = std::max(off(0), off(arc.sweep));
+    const double low = std::min(0.0, arc.sweep), high = std::max(0.0, arc.sweep);
+    for (int half = -3; half <= 3; ++half) {
+        const double t = std::atan2(b, a) + half * M_PI;
+        if (low < t && t < high) farthest = std::max(farthest, off(t));
+    }
+    return farthest;
+}
+
 Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wanted, gp_Ax3& frame) {
     const std::vector<gp_Pnt> points = samplePolygon(loop, 16);
     if (points.size() < 2 && loop.segments.front().kind == Segment::Kind::line) return Acad::eDegenerateGeometry;
@@ -152,6 +172,12 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
         chosen = *wanted;
     }
     frame = gp_Ax3(points.front(), chosen);
+    // The face's arcs are its edges as they are: each must lie within the tolerance that the kernel holds an edge to
+    // its face, or the face is unsound.
+    for (const Segment& segment : loop.segments) {
+        if (segment.kind == Segment::Kind::arc && arcOffPlane(segment, frame) > Precision::Confusion())
+            return Acad::eNonPlanarEntity;
+    }
     return Acad::eOk;
 }
 
