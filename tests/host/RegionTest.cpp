@@ -300,3 +300,25 @@ TEST(Region, AnArcLeavingThePlaneOfItsLoopBeyondTheKernelsToleranceGivesNoRegion
         EXPECT_NEAR(trials::kernelVolume(prism.body()), area * 5, relative * area * 5);
     }
 }
+
+// Disabled: a loop of lines whose corner lies off the plane of the other three by a few ten-millionths, far within
+// the point tolerance of the loop's size, is made into a region whose edges stray from its face by more than the
+// kernel holds them: the face's plane, through the first corner and square to the fitted normal, leaves the two
+// corners beside the raised one half the offset away. The kernel finds the region unsound from an offset of 5e-7 on,
+// and a prism of it from 2e-7 on, as it does a loop whose arc strays that far. The region should come out sound, or
+// not at all.
+TEST(Region, DISABLED_ALoopOfLinesWithACornerJustOffThePlaneGivesASoundRegionOrNone) {
+    for (const double off : {2e-7, 5e-7, 9e-7}) {
+        SCOPED_TRACE(testing::Message() << "corner " << off << " off the plane");
+        Lines lines;
+        addLoop(lines, {{0, 0, 0}, {10, 0, 0}, {10, 10, off}, {0, 10, 0}});
+        const Made made = regionsFrom(lines);
+        if (made.regions.empty()) continue;
+        ASSERT_EQ(made.regions.size(), 1u);
+        EXPECT_TRUE(trials::kernelValid(made.regions.front()->body()));
+        EXPECT_THAT(areas(made), ElementsAre(DoubleNear(100, 1e-9 * 100)));
+        AcDb3dSolid prism;
+        ASSERT_EQ(prism.extrude(made.regions.front().get(), 3), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(prism.body()));
+    }
+}
