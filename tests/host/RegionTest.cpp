@@ -263,27 +263,29 @@ TEST(Region, LongNarrowLoopsFarFromTheOriginGiveTheirRegions) {
 }
 
 // A half circle tilted about its ends' line by the angle a leaves the plane of the rest of its slot by up to r sin a
-// at its middle, and the plane fitted to the slot by about half that. The face is built from the arcs as they are,
-// so a loop whose arc lies farther off its plane than the kernel holds an edge to its face (1e-7) gives no region;
-// one within it gives its region, sound, of pi r^2 + 2 r l. Each case's radius, tilt and distance out.
+// at its middle, and the plane of the face, fitted to the slot, by about half that. The face is built from the arcs
+// as they are, so a loop whose arc lies farther off its plane than half the tolerance to which the kernel holds an
+// edge to its face (1e-7) gives no region: the face, or a prism of it, would be unsound. One within it gives its
+// region, sound, of pi r^2 + 2 r l. Each case's radius, length, tilt and distance out.
 TEST(Region, AnArcLeavingThePlaneOfItsLoopBeyondTheKernelsToleranceGivesNoRegion) {
     constexpr double kPi = std::numbers::pi;
     const AcGeVector3d out = AcGeVector3d(0.59087337115159078, 0.78169750392022497, -0.1995436584530921).normal();
     const AcGeVector3d normal = AcGeVector3d(0.68183769449567655, 0.71438794809181216, 0.15731248515610838).normal();
     const struct {
-        double r, tilt, distance;
+        double r, length, tilt, distance;
         bool made;
     } cases[] = {
-        {100, 9e-10, 0, true},     // 4.5e-8 off the fitted plane
-        {1000, 5e-10, 0, false},   // 2.5e-7
-        {1000, 9e-10, 0, false},   // 4.5e-7
-        {1e5, 9e-10, 0, false},    // 4.5e-5
-        {22, 4e-9, 1.6e8, true},   // 4.4e-8, to the rounding of coordinates 160 km out
-        {22, 1e-8, 1.6e8, false},  // 1.1e-7
+        {100, 3.4, 5e-10, 0, true},    // 2.5e-8 off the face's plane
+        {1000, 3.4, 5e-10, 0, false},  // 2.5e-7
+        {1000, 3.4, 9e-10, 0, false},  // 4.5e-7
+        {1e5, 3.4, 9e-10, 0, false},   // 4.5e-5
+        {22, 3.4, 3e-9, 1.6e8, true},  // 3.3e-8, 160 km out
+        {22.118549022209443, 3.4352940904502236, 9.610307379020157e-09, 1.6095615784909829e8, false},  // 1.06e-7
+        {22, 3.4, 1e-8, 1.6e8, false},                                                                 // 1.1e-7
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "radius " << c.r << ", tilt " << c.tilt << ", distance " << c.distance);
-        const Made made = regionsFrom(slot(AcGePoint3d::kOrigin + out * c.distance, normal, c.r, 3.4, c.tilt));
+        const Made made = regionsFrom(slot(AcGePoint3d::kOrigin + out * c.distance, normal, c.r, c.length, c.tilt));
         if (!c.made) {
             EXPECT_NE(made.status, Acad::eOk);
             EXPECT_TRUE(made.regions.empty());
@@ -291,7 +293,7 @@ TEST(Region, AnArcLeavingThePlaneOfItsLoopBeyondTheKernelsToleranceGivesNoRegion
         }
         ASSERT_EQ(made.regions.size(), 1u);
         EXPECT_TRUE(trials::kernelValid(made.regions.front()->body()));
-        const double area = kPi * c.r * c.r + 2 * c.r * 3.4;
+        const double area = kPi * c.r * c.r + 2 * c.r * c.length;
         const double relative = std::max(1e-9, 4 * std::numeric_limits<double>::epsilon() * c.distance / c.r);
         EXPECT_THAT(areas(made), ElementsAre(DoubleNear(area, relative * area)));
         AcDb3dSolid prism;

@@ -172,10 +172,10 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
         chosen = *wanted;
     }
     frame = gp_Ax3(points.front(), chosen);
-    // The face's arcs are its edges as they are: each must lie within the tolerance that the kernel holds an edge to
-    // its face, or the face is unsound.
+    // The face's arcs are its edges as they are: each must lie within half the tolerance to which the kernel holds an
+    // edge to its face, or the face, or a body made from it, is unsound.
     for (const Segment& segment : loop.segments) {
-        if (segment.kind == Segment::Kind::arc && arcOffPlane(segment, frame) > Precision::Confusion())
+        if (segment.kind == Segment::Kind::arc && arcOffPlane(segment, frame) > Precision::Confusion() / 2)
             return Acad::eNonPlanarEntity;
     }
     return Acad::eOk;
