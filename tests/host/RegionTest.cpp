@@ -50,6 +50,28 @@ std::vector<double> areas(const Made& made) {
     return found;
 }
 
+/// A slot of two half circles of radius r about points `length` apart along the arcs' own x direction, joined by
+/// lines: pi r^2 + 2 r length. The second half circle can be tilted about its ends' line by `tilt`.
+Lines slot(const AcGePoint3d& centre, const AcGeVector3d& normal, double r, double length, double tilt = 0) {
+    constexpr double kPi = std::numbers::pi;
+    auto first = std::make_unique<AcDbArc>(centre, normal, r, kPi / 2, 3 * kPi / 2);
+    AcGePoint3d a0, a1;
+    first->getStartPoint(a0);
+    first->getEndPoint(a1);
+    const AcGeVector3d across = (a1 - a0).normal(), along = normal.crossProduct(across);
+    auto second = std::make_unique<AcDbArc>(centre + along * length, AcGeVector3d(normal).rotateBy(tilt, across), r,
+                                            -kPi / 2, kPi / 2);
+    AcGePoint3d b0, b1;
+    second->getStartPoint(b0);
+    second->getEndPoint(b1);
+    Lines lines;
+    lines.push_back(std::move(first));
+    lines.push_back(std::make_unique<AcDbLine>(a1, b0));
+    lines.push_back(std::move(second));
+    lines.push_back(std::make_unique<AcDbLine>(b1, a0));
+    return lines;
+}
+
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -186,9 +208,9 @@ TEST(Region, AnEllipseOfNearlyEqualRadiiBoundsItsRegionAsItself) {
 }
 
 // Far from the origin the normal fitted to a loop's points is turned by their rounding, by a few units in the last
-// place of their coordinates over the loop's size: a circle 9 across 58 km out, in a plane through the origin's
+// place of their coordinates over the loop's width: a circle 9 across 58 km out, in a plane through the origin's
 // axis, was refused as not lying in the plane of its own points. Circles and slots of two half circles and two lines,
-// each pi r^2 (+ 2 r l), a few metres to 100 km out, to what coordinates that far out carry over the loop's size.
+// each pi r^2 (+ 2 r l), a few metres to 100 km out, to what coordinates that far out carry over the radius.
 TEST(Region, LoopsOfArcsFarFromTheOriginGiveTheirRegions) {
     constexpr double kPi = std::numbers::pi;
     const AcGeVector3d normals[] = {AcGeVector3d(std::cos(0.0066), std::sin(0.0066), 0).rotateBy(-0.65, {0, 0, 1}),
@@ -206,25 +228,99 @@ TEST(Region, LoopsOfArcsFarFromTheOriginGiveTheirRegions) {
                 const double relative = std::max(1e-9, 4 * std::numeric_limits<double>::epsilon() * distance / r);
                 EXPECT_THAT(areas(regionsFrom(circle)), ElementsAre(DoubleNear(disc, relative * disc)));
 
-                // A slot: the half circles about points 3 r apart along the arcs' own x direction.
-                const double length = 3 * r;
-                auto first = std::make_unique<AcDbArc>(centre, normal, r, kPi / 2, 3 * kPi / 2);
-                AcGePoint3d a0, a1;
-                first->getStartPoint(a0);
-                first->getEndPoint(a1);
-                const AcGeVector3d across = (a1 - a0).normal(), along = normal.crossProduct(across);
-                auto second = std::make_unique<AcDbArc>(centre + along * length, normal, r, -kPi / 2, kPi / 2);
-                AcGePoint3d b0, b1;
-                second->getStartPoint(b0);
-                second->getEndPoint(b1);
-                Lines slot;
-                slot.push_back(std::move(first));
-                slot.push_back(std::make_unique<AcDbLine>(a1, b0));
-                slot.push_back(std::move(second));
-                slot.push_back(std::make_unique<AcDbLine>(b1, a0));
-                const double area = disc + 2 * r * length;
-                EXPECT_THAT(areas(regionsFrom(slot)), ElementsAre(DoubleNear(area, relative * area)));
+                const double area = disc + 2 * r * 3 * r;
+                EXPECT_THAT(areas(regionsFrom(slot(centre, normal, r, 3 * r))),
+                            ElementsAre(DoubleNear(area, relative * area)));
             }
         }
+    }
+}
+
+// A long narrow loop far out: its points' rounding turns the normal fitted to them about its length by as much as
+// across a circle as wide, however long the loop, and slots 1 or 2 across and a hundred to a thousand times as long,
+// 58 km and 100 km out, were refused as not lying in the plane of their own points.
+TEST(Region, LongNarrowLoopsFarFromTheOriginGiveTheirRegions) {
+    constexpr double kPi = std::numbers::pi;
+    const AcGeVector3d normals[] = {AcGeVector3d(std::cos(0.0066), std::sin(0.0066), 0).rotateBy(-0.65, {0, 0, 1}),
+                                    AcGeVector3d(1, 2, 2).normal(), AcGeVector3d(0.3, -0.9, 0.1).normal()};
+    for (const double distance : {1e7, 5.8e7, 1e8}) {
+        for (const double r : {0.5, 1.0}) {
+            for (const double length : {100.0, 1000.0}) {
+                for (const AcGeVector3d& normal : normals) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "distance " << distance << ", radius " << r << ", length " << length << ", normal "
+                                 << normal.x << " " << normal.y << " " << normal.z);
+                    const AcGePoint3d centre =
+                        AcGePoint3d::kOrigin + AcGeVector3d(std::cos(0.01), std::sin(0.0066), 0.3).normal() * distance;
+                    const double area = kPi * r * r + 2 * r * length;
+                    const double relative = 4 * std::numeric_limits<double>::epsilon() * distance / r;
+                    EXPECT_THAT(areas(regionsFrom(slot(centre, normal, r, length))),
+                                ElementsAre(DoubleNear(area, relative * area)));
+                }
+            }
+        }
+    }
+}
+
+// A half circle tilted about its ends' line by the angle a leaves the plane of the rest of its slot by up to r sin a
+// at its middle, and the plane of the face, fitted to the slot, by about half that. The face is built from the arcs
+// as they are, so a loop whose arc lies farther off its plane than half the tolerance to which the kernel holds an
+// edge to its face (1e-7) gives no region: the face, or a prism of it, would be unsound. One within it gives its
+// region, sound, of pi r^2 + 2 r l. Each case's radius, length, tilt and distance out.
+TEST(Region, AnArcLeavingThePlaneOfItsLoopBeyondTheKernelsToleranceGivesNoRegion) {
+    constexpr double kPi = std::numbers::pi;
+    const AcGeVector3d out = AcGeVector3d(0.59087337115159078, 0.78169750392022497, -0.1995436584530921).normal();
+    const AcGeVector3d normal = AcGeVector3d(0.68183769449567655, 0.71438794809181216, 0.15731248515610838).normal();
+    const struct {
+        double r, length, tilt, distance;
+        bool made;
+    } cases[] = {
+        {100, 3.4, 5e-10, 0, true},    // 2.5e-8 off the face's plane
+        {1000, 3.4, 5e-10, 0, false},  // 2.5e-7
+        {1000, 3.4, 9e-10, 0, false},  // 4.5e-7
+        {1e5, 3.4, 9e-10, 0, false},   // 4.5e-5
+        {22, 3.4, 3e-9, 1.6e8, true},  // 3.3e-8, 160 km out
+        {22.118549022209443, 3.4352940904502236, 9.610307379020157e-09, 1.6095615784909829e8, false},  // 1.06e-7
+        {22, 3.4, 1e-8, 1.6e8, false},                                                                 // 1.1e-7
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.r << ", tilt " << c.tilt << ", distance " << c.distance);
+        const Made made = regionsFrom(slot(AcGePoint3d::kOrigin + out * c.distance, normal, c.r, c.length, c.tilt));
+        if (!c.made) {
+            EXPECT_NE(made.status, Acad::eOk);
+            EXPECT_TRUE(made.regions.empty());
+            continue;
+        }
+        ASSERT_EQ(made.regions.size(), 1u);
+        EXPECT_TRUE(trials::kernelValid(made.regions.front()->body()));
+        const double area = kPi * c.r * c.r + 2 * c.r * c.length;
+        const double relative = std::max(1e-9, 4 * std::numeric_limits<double>::epsilon() * c.distance / c.r);
+        EXPECT_THAT(areas(made), ElementsAre(DoubleNear(area, relative * area)));
+        AcDb3dSolid prism;
+        ASSERT_EQ(prism.extrude(made.regions.front().get(), 5), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(prism.body()));
+        EXPECT_NEAR(trials::kernelVolume(prism.body()), area * 5, relative * area * 5);
+    }
+}
+
+// Disabled: a loop of lines whose corner lies off the plane of the other three by a few ten-millionths, far within
+// the point tolerance of the loop's size, is made into a region whose edges stray from its face by more than the
+// kernel holds them: the face's plane, through the first corner and square to the fitted normal, leaves the two
+// corners beside the raised one half the offset away. The kernel finds the region unsound from an offset of 5e-7 on,
+// and a prism of it from 2e-7 on, as it does a loop whose arc strays that far. The region should come out sound, or
+// not at all.
+TEST(Region, DISABLED_ALoopOfLinesWithACornerJustOffThePlaneGivesASoundRegionOrNone) {
+    for (const double off : {2e-7, 5e-7, 9e-7}) {
+        SCOPED_TRACE(testing::Message() << "corner " << off << " off the plane");
+        Lines lines;
+        addLoop(lines, {{0, 0, 0}, {10, 0, 0}, {10, 10, off}, {0, 10, 0}});
+        const Made made = regionsFrom(lines);
+        if (made.regions.empty()) continue;
+        ASSERT_EQ(made.regions.size(), 1u);
+        EXPECT_TRUE(trials::kernelValid(made.regions.front()->body()));
+        EXPECT_THAT(areas(made), ElementsAre(DoubleNear(100, 1e-9 * 100)));
+        AcDb3dSolid prism;
+        ASSERT_EQ(prism.extrude(made.regions.front().get(), 3), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(prism.body()));
     }
 }

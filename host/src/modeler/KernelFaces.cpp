@@ -9,6 +9,7 @@
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
+#include <Precision.hxx>
 #include <ShapeUpgrade_ShapeDivideClosedEdges.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -119,6 +120,25 @@ double signedArea(const std::vector<Flat>& polygon) {
     return sum / 2;
 }
 
+/// How far the arc strays from the plane at its farthest point.
+double arcOffPlane(const Segment& arc, const gp_Ax3& plane) {
+    const gp_Vec normal(plane.Direction()), axis(arc.axis);
+    const gp_Vec fromCentre(arc.centre, arc.start);
+    const gp_Pnt foot = arc.centre.Translated(axis * fromCentre.Dot(axis));
+    const gp_Vec radial(foot, arc.start), across = axis.Crossed(radial);
+    // At the turn t from its start the arc lies base + a cos t + b sin t off the plane: farthest at an end, or where
+    // tan t = b / a.
+    const double base = gp_Vec(plane.Location(), foot).Dot(normal), a = radial.Dot(normal), b = across.Dot(normal);
+    const auto off = [&](double t) { return std::abs(base + a * std::cos(t) + b * std::sin(t)); };
+    double farthest = std::max(off(0), off(arc.sweep));
+    const double low = std::min(0.0, arc.sweep), high = std::max(0.0, arc.sweep);
+    for (int half = -3; half <= 3; ++half) {
+        const double t = std::atan2(b, a) + half * M_PI;
+        if (low < t && t < high) farthest = std::max(farthest, off(t));
+    }
+    return farthest;
+}
+
 Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wanted, gp_Ax3& frame) {
     const std::vector<gp_Pnt> points = samplePolygon(loop, 16);
     if (points.size() < 2 && loop.segments.front().kind == Segment::Kind::line) return Acad::eDegenerateGeometry;
@@ -131,13 +151,17 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
         if (std::abs(gp_Vec(points.front(), point).Dot(gp_Vec(normal))) > kPointTolerance * std::max(1.0, size))
             return Acad::eNonPlanarEntity;
     }
-    // The fitted normal is only as good as the points it is fitted to: far from the origin their rounding turns it by
-    // a few units in the last place of their coordinates over the loop's size, which an arc's own axis is allowed, as
-    // far as the arc then stays within the point tolerance of the plane.
-    double reach = 0;
-    for (const gp_Pnt& point : points)
+    // The fitted normal is only as good as the points it is fitted to: far from the origin their rounding, a few
+    // units in the last place of their coordinates, turns it by up to that times the loop's perimeter over its area
+    // (over its width, for a long narrow loop), which an arc's own axis is allowed, as far as the arc then stays
+    // within the point tolerance of the plane.
+    double reach = 0, perimeter = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const gp_Pnt& point = points[i];
         reach = std::max({reach, std::abs(point.X()), std::abs(point.Y()), std::abs(point.Z())});
-    const double rounding = 8 * std::numeric_limits<double>::epsilon() * reach / size;
+        perimeter += point.Distance(points[(i + 1) % points.size()]);
+    }
+    const double rounding = 2 * std::numeric_limits<double>::epsilon() * reach * perimeter / fitted.Magnitude();
     const double turn = 1e-9 + std::min(rounding, kPointTolerance * std::max(1.0, size) / size);
     for (const Segment& segment : loop.segments) {
         if (segment.kind == Segment::Kind::arc && !segment.axis.IsParallel(normal, turn)) return Acad::eNonPlanarEntity;
@@ -148,6 +172,12 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
         chosen = *wanted;
     }
     frame = gp_Ax3(points.front(), chosen);
+    // The face's arcs are its edges as they are: each must lie within half the tolerance to which the kernel holds an
+    // edge to its face, or the face, or a body made from it, is unsound.
+    for (const Segment& segment : loop.segments) {
+        if (segment.kind == Segment::Kind::arc && arcOffPlane(segment, frame) > Precision::Confusion() / 2)
+            return Acad::eNonPlanarEntity;
+    }
     return Acad::eOk;
 }
 
