@@ -401,8 +401,8 @@ TEST(Solid, FlatEndsOnAnEllipseOfNearlyEqualRadiiAreBoundedByIt) {
 
 // Frustums on a base ellipse whose radii part by a millionth down to nothing, either radius the larger, as built,
 // moved, turned, scaled and mirrored: each has h/3 (A + a + sqrt(A a)), A = pi x y. A base of radii 1 and 1 less
-// 1.5e-7 was made round, of radius 1, and came out that much too large; a top a hair narrower than a round base
-// made a cylinder.
+// 1.5e-7 was made round, of radius 1, and came out that much too large; a top a hair narrower or wider than a round
+// base made a cylinder.
 TEST(Solid, AFrustumOnAnEllipseOfNearlyEqualRadiiKeepsItsVolume) {
     const double ratios[] = {1 - 1e-6, 1 - 1.5e-7, 1 - 5e-8, 1 - 1e-9, 1};
     const struct {
@@ -412,7 +412,9 @@ TEST(Solid, AFrustumOnAnEllipseOfNearlyEqualRadiiKeepsItsVolume) {
                   {"cone", 0},
                   {"frustum", 0.5},
                   {"top 5e-7 narrower", 1 - 5e-7},
-                  {"top 1e-9 narrower", 1 - 1e-9}};
+                  {"top 1e-9 narrower", 1 - 1e-9},
+                  {"top 5e-8 wider", 1 + 5e-8},
+                  {"top 1e-9 wider", 1 + 1e-9}};
     const Motion motions[] = {{"as built", AcGeMatrix3d(), 1},
                               {"moved", AcGeMatrix3d::translation({120, -35, 7.5}), 1},
                               {"turned", AcGeMatrix3d::rotation(0.9, AcGeVector3d(1, -2, 3).normal(), {4, 5, 6}), 1},
