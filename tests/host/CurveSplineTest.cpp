@@ -316,3 +316,42 @@ TEST(CurveSpline, ADegreeAboveTheHighestIsRefused) {
     EXPECT_EQ(read.dwgInFields(&forged), Acad::eInvalidInput);
     EXPECT_TRUE(read.isNull());
 }
+
+// A spline through points of an arc of radius 1000, some 0.05 rad apart, run on 8 points past either end: at an
+// inner fit point it runs along the arc, (-sin, cos) at its angle. Split there, each piece ends in that direction,
+// though the cut lands a rounding error beside a knot.
+TEST(CurveSpline, PiecesSplitAtFitPointsEndAlongTheSpline) {
+    const struct {
+        double sweep;
+        int points;
+    } cases[] = {{1.0, 30}, {4.0, 87}, {4.0, 120}, {5.2, 87}, {5.2, 120}};
+    for (const auto [sweep, points] : cases) {
+        SCOPED_TRACE(testing::Message() << "sweep " << sweep << ", " << points << " fit points");
+        const auto angleOf = [&](int i) { return sweep * (i - 8) / points; };
+        AcGePoint3dArray fit;
+        for (int i = 0; i <= points + 16; ++i)
+            fit.append(AcGePoint3d(1000 * std::cos(angleOf(i)), 1000 * std::sin(angleOf(i)), 0));
+        const AcDbSpline spline(fit);
+        for (int at = 8; at <= points + 8; ++at) {
+            SCOPED_TRACE(at);
+            double cut = 0;
+            ASSERT_EQ(spline.getParamAtPoint(fit[at], cut), Acad::eOk);
+            AcDbVoidPtrArray pieces;
+            ASSERT_EQ(spline.getSplitCurves(AcGeDoubleArray{cut}, pieces), Acad::eOk);
+            ASSERT_EQ(pieces.length(), 2);
+            const std::unique_ptr<AcDbSpline> before(AcDbSpline::cast(static_cast<AcDbEntity*>(pieces[0])));
+            const std::unique_ptr<AcDbSpline> after(AcDbSpline::cast(static_cast<AcDbEntity*>(pieces[1])));
+            ASSERT_NE(before, nullptr);
+            ASSERT_NE(after, nullptr);
+            double end = 0, start = 0;
+            before->getEndParam(end);
+            after->getStartParam(start);
+            AcGeVector3d into, outOf;
+            ASSERT_EQ(before->getFirstDeriv(end, into), Acad::eOk);
+            ASSERT_EQ(after->getFirstDeriv(start, outOf), Acad::eOk);
+            const AcGeVector3d along(-std::sin(angleOf(at)), std::cos(angleOf(at)), 0);
+            EXPECT_LT(into.angleTo(along), 1e-8);
+            EXPECT_LT(outOf.angleTo(along), 1e-8);
+        }
+    }
+}

@@ -600,13 +600,12 @@ trials::Verdict splineAsideTrial(trials::Trial& trial) {
     AcGePoint3dArray fit;
     for (int i = -kRunPast; i <= points + kRunPast; ++i) fit.append(centre + out(sweep * i / points) * radius);
     AcDbSpline path(fit);
-    const int count = random.integer(2, 4);
+    // Stations at fit points more than a twentieth of the fit points apart.
+    const int count = random.integer(2, 4), gap = static_cast<int>(0.05 * points) + 1;
     std::vector<int> at;
-    for (int i = 0; i < count; ++i) at.push_back(random.integer(0, points));
+    for (int i = 0; i < count; ++i) at.push_back(random.integer(0, points - (count - 1) * gap));
     std::sort(at.begin(), at.end());
-    bool apart = true;
-    for (size_t i = 1; i < at.size(); ++i) apart = apart && at[i] - at[i - 1] > 0.05 * points;
-    if (!apart) return trials::Verdict::right();
+    for (int i = 0; i < count; ++i) at[i] += i * gap;
     if (random.chance(0.5)) std::reverse(at.begin(), at.end());
     std::vector<double> scales;
     for (int i = 0; i < count; ++i) scales.push_back(random.uniform(0.5, 1.5));

@@ -217,9 +217,20 @@ std::optional<Nurbs> interpolate(const std::vector<Vec>& points, int degree) {
     return spline;
 }
 
-std::vector<Nurbs> splitNurbs(const Nurbs& spline, const std::vector<double>& cuts) {
+std::vector<Nurbs> splitNurbs(const Nurbs& spline, const std::vector<double>& requested) {
     Nurbs full = spline;
     const int p = spline.degree;
+    // A cut a rounding error beside a knot would leave a span that narrow at a piece's end, whose control points
+    // differ by less than their own rounding: the piece's end direction would be noise. Such a cut is the knot.
+    const double slack = 1e-12 * std::max(1.0, spline.endParam() - spline.startParam());
+    std::vector<double> cuts;
+    for (double cut : requested) {
+        const auto above = std::lower_bound(spline.knots.begin(), spline.knots.end(), cut);
+        if (above != spline.knots.end() && *above - cut <= slack) cut = *above;
+        if (above != spline.knots.begin() && cut - *(above - 1) <= slack) cut = *(above - 1);
+        if (cut <= spline.startParam() || cut >= spline.endParam()) continue;
+        if (cuts.empty() || cut > cuts.back()) cuts.push_back(cut);
+    }
     for (double cut : cuts) {
         const int known = static_cast<int>(std::count(full.knots.begin(), full.knots.end(), cut));
         for (int i = known; i < p; ++i) full = insertKnot(full, cut);

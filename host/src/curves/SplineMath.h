@@ -21,7 +21,8 @@ void evaluate(const Nurbs& spline, double param, Vec result[3]);
 /// The cubic (or lower) spline through the points, with chord-length parameters and averaged knots; none when
 /// the system is singular (a repeated point). Time and memory grow as the count of points times the degree squared.
 std::optional<Nurbs> interpolate(const std::vector<Vec>& points, int degree);
-/// The pieces between the cuts, which lie strictly inside the parameter range in ascending order.
+/// The pieces between the cuts, which lie strictly inside the parameter range in ascending order; a cut within
+/// 1e-12 of the range from a knot is made at the knot.
 std::vector<Nurbs> splitNurbs(const Nurbs& spline, const std::vector<double>& cuts);
 Nurbs reversedNurbs(const Nurbs& spline);
 /// The exact rational quadratic spline along straight and circular pieces, with a knot at every joint.
