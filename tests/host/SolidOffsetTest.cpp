@@ -427,6 +427,32 @@ TEST(SolidOffset, AMitreReachingIntoAnotherMovedFaceIsKept) {
     }
 }
 
+// A frustum 3 high from radius 60 to 10, its side a cone of half-angle atan(50 / 3) = 86.6 degrees whose apex lies
+// 0.6 above its top. Grown by d with sharp corners its ends move out by d and its side by d along its normal, d / cos
+// of the half-angle = 16.70 d out from the axis: from radius 60 + 50 d / 3 + 16.70 d at the foot, d below it, to
+// 10 - 50 d / 3 + 16.70 d = 10 + 0.03 d at the top, d above it. The kernel's join answers a valid body whose top
+// keeps radius 10, the edge round it widened over the gap of 0.03 d to the moved side: that is refused, not handed
+// out.
+TEST(SolidOffset, ANearlyFlatFrustumIsGrownToItsMovedConeOrRefused) {
+    const double height = 3, bottom = 60, top = 10;
+    const double slant = std::hypot(height, bottom - top), outward = slant / height;
+    for (const double distance : {2.0, 5.0, 30.0}) {
+        SCOPED_TRACE(distance);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.createFrustum(height, bottom, bottom, top), Acad::eOk);
+        const double before = trials::kernelVolume(solid.body());
+        const auto radius = [&](double z) { return bottom + (top - bottom) * z / height + distance * outward; };
+        const double a = radius(-distance), b = radius(height + distance);
+        const double expected = kPi / 3 * (height + 2 * distance) * (a * a + a * b + b * b);
+        if (solid.offsetBody(distance) == Acad::eOk) {
+            EXPECT_TRUE(trials::kernelValid(solid.body()));
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-8 * expected);
+        } else {
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), before, 1e-9 * before);
+        }
+    }
+}
+
 TEST(SolidOffset, AnOffsetThatWouldUseUpTheBodyIsRefusedAndKeepsIt) {
     // 2 thick: drawn in by 1.2 from both sides nothing is left.
     const auto region = trials::makeRegion(trials::rectangle(2, 3), kTilted);
