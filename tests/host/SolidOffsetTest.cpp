@@ -355,6 +355,44 @@ TEST(SolidOffset, ASectionTurnedTwoDegreesOffSquareToItsBendGrowsAndShrinks) {
     }
 }
 
+// The same rectangle, centred on bends of radius 21 to 40 and turned either way by 2 to 30 degrees, its inner side
+// ending 0.66 from the bend's axis at radius 21: the apexes of the cones its sides turn into lie on the axis just past
+// them. The section grows or shrinks to (40 + 2d) (20 + 2d), centred, clear of the axis, and the volume is as above.
+TEST(SolidOffset, ASectionTurnedOffSquareToABendNearItsAxisGrowsAndShrinks) {
+    const double run = 200;
+    const struct {
+        double radius, degrees, distance;
+    } cases[] = {{21, 2, -0.5}, {21, 2, 0.3}, {21, -2, 0.3}, {40, 30, 5}, {40, -30, -5}, {30, 60, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.radius) + " " + std::to_string(c.degrees) + " " + std::to_string(c.distance));
+        const double tilt = c.degrees * kPi / 180;
+        const AcGeVector3d normal = AcGeVector3d(0.26905, -0.06247, 0.96110).normal();
+        AcDbPolyline path;
+        path.setNormal(normal);
+        path.addVertexAt(0, AcGePoint2d(-run, 0));
+        path.addVertexAt(1, AcGePoint2d(0, 0), std::tan(kPi / 8));
+        path.addVertexAt(2, AcGePoint2d(c.radius, c.radius));
+        path.addVertexAt(3, AcGePoint2d(c.radius, c.radius + run));
+        AcGePoint3d start;
+        AcGeVector3d tangent;
+        ASSERT_EQ(path.getStartPoint(start), Acad::eOk);
+        ASSERT_EQ(path.getFirstDeriv(0.0, tangent), Acad::eOk);
+        const AcGeVector3d across = normal.crossProduct(tangent).normal();
+        const AcGeVector3d x = across * std::cos(tilt) + normal * std::sin(tilt);
+        const AcGeVector3d y = normal * std::cos(tilt) - across * std::sin(tilt);
+        const auto region = trials::makeRegion(trials::rectangle(40, 20).centred(), {start, x, y});
+        ASSERT_NE(region, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrudeAlongPath(region.get(), &path), Acad::eOk);
+        ASSERT_EQ(solid.offsetBody(c.distance), Acad::eOk);
+        const double area = (40 + 2 * c.distance) * (20 + 2 * c.distance);
+        const double expected = area * (2 * run + 2 * c.distance) + area * c.radius * kPi / 2;
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-9 * expected);
+    }
+}
+
 // Points of 20 and 36 degrees, whose mitres reach 5.8 and 3.2 distances past them, and a notch of 20 degrees: each
 // moved face is kept and none is refused, near the origin or far from it, a thousandth or a thousand times the size.
 TEST(SolidOffset, OutlinesWithSharpCornersGrowAndShrinkByTheirMitres) {
