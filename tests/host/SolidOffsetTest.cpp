@@ -355,6 +355,44 @@ TEST(SolidOffset, ASectionTurnedTwoDegreesOffSquareToItsBendGrowsAndShrinks) {
     }
 }
 
+// The same rectangle, centred on bends of radius 21 to 40 and turned either way by 2 to 30 degrees, its inner side
+// ending 0.66 from the bend's axis at radius 21: the apexes of the cones its sides turn into lie on the axis just past
+// them. The section grows or shrinks to (40 + 2d) (20 + 2d), centred, clear of the axis, and the volume is as above.
+TEST(SolidOffset, ASectionTurnedOffSquareToABendNearItsAxisGrowsAndShrinks) {
+    const double run = 200;
+    const struct {
+        double radius, degrees, distance;
+    } cases[] = {{21, 2, -0.5}, {21, 2, 0.3}, {21, -2, 0.3}, {40, 30, 5}, {40, -30, -5}, {30, 60, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.radius) + " " + std::to_string(c.degrees) + " " + std::to_string(c.distance));
+        const double tilt = c.degrees * kPi / 180;
+        const AcGeVector3d normal = AcGeVector3d(0.26905, -0.06247, 0.96110).normal();
+        AcDbPolyline path;
+        path.setNormal(normal);
+        path.addVertexAt(0, AcGePoint2d(-run, 0));
+        path.addVertexAt(1, AcGePoint2d(0, 0), std::tan(kPi / 8));
+        path.addVertexAt(2, AcGePoint2d(c.radius, c.radius));
+        path.addVertexAt(3, AcGePoint2d(c.radius, c.radius + run));
+        AcGePoint3d start;
+        AcGeVector3d tangent;
+        ASSERT_EQ(path.getStartPoint(start), Acad::eOk);
+        ASSERT_EQ(path.getFirstDeriv(0.0, tangent), Acad::eOk);
+        const AcGeVector3d across = normal.crossProduct(tangent).normal();
+        const AcGeVector3d x = across * std::cos(tilt) + normal * std::sin(tilt);
+        const AcGeVector3d y = normal * std::cos(tilt) - across * std::sin(tilt);
+        const auto region = trials::makeRegion(trials::rectangle(40, 20).centred(), {start, x, y});
+        ASSERT_NE(region, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrudeAlongPath(region.get(), &path), Acad::eOk);
+        ASSERT_EQ(solid.offsetBody(c.distance), Acad::eOk);
+        const double area = (40 + 2 * c.distance) * (20 + 2 * c.distance);
+        const double expected = area * (2 * run + 2 * c.distance) + area * c.radius * kPi / 2;
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-9 * expected);
+    }
+}
+
 // Points of 20 and 36 degrees, whose mitres reach 5.8 and 3.2 distances past them, and a notch of 20 degrees: each
 // moved face is kept and none is refused, near the origin or far from it, a thousandth or a thousand times the size.
 TEST(SolidOffset, OutlinesWithSharpCornersGrowAndShrinkByTheirMitres) {
@@ -423,6 +461,32 @@ TEST(SolidOffset, AMitreReachingIntoAnotherMovedFaceIsKept) {
             const double volume =
                 (mitredArea(u.outer.corners, c.distance) - into * into * slope) * (7 + 2 * c.distance);
             EXPECT_NEAR(trials::kernelVolume(solid.body()), volume, 1e-8 * volume);
+        }
+    }
+}
+
+// A frustum 3 high from radius 60 to 10, its side a cone of half-angle atan(50 / 3) = 86.6 degrees whose apex lies
+// 0.6 above its top. Grown by d with sharp corners its ends move out by d and its side by d along its normal, d / cos
+// of the half-angle = 16.70 d out from the axis: from radius 60 + 50 d / 3 + 16.70 d at the foot, d below it, to
+// 10 - 50 d / 3 + 16.70 d = 10 + 0.03 d at the top, d above it. The kernel's join answers a valid body whose top
+// keeps radius 10, the edge round it widened over the gap of 0.03 d to the moved side: that is refused, not handed
+// out.
+TEST(SolidOffset, ANearlyFlatFrustumIsGrownToItsMovedConeOrRefused) {
+    const double height = 3, bottom = 60, top = 10;
+    const double slant = std::hypot(height, bottom - top), outward = slant / height;
+    for (const double distance : {2.0, 5.0, 30.0}) {
+        SCOPED_TRACE(distance);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.createFrustum(height, bottom, bottom, top), Acad::eOk);
+        const double before = trials::kernelVolume(solid.body());
+        const auto radius = [&](double z) { return bottom + (top - bottom) * z / height + distance * outward; };
+        const double a = radius(-distance), b = radius(height + distance);
+        const double expected = kPi / 3 * (height + 2 * distance) * (a * a + a * b + b * b);
+        if (solid.offsetBody(distance) == Acad::eOk) {
+            EXPECT_TRUE(trials::kernelValid(solid.body()));
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-8 * expected);
+        } else {
+            EXPECT_NEAR(trials::kernelVolume(solid.body()), before, 1e-9 * before);
         }
     }
 }

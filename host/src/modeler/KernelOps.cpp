@@ -58,6 +58,7 @@
 #include <IntTools_FClass2d.hxx>
 #include <NCollection_DataMap.hxx>
 #include <Precision.hxx>
+#include <ShapeAnalysis_Edge.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
@@ -3214,15 +3215,46 @@ bool flatSplineBesideItsPlane(const TopoDS_Shape& body) {
     return false;
 }
 
+/// How far apart the body's faces lie along their shared edges, at most: the largest gap between an edge and where
+/// a face holding it runs along it.
+double widestSeam(const TopoDS_Shape& body) {
+    TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge;
+    TopExp::MapShapesAndUniqueAncestors(body, TopAbs_EDGE, TopAbs_FACE, facesAtEdge);
+    double widest = 0;
+    for (int i = 1; i <= facesAtEdge.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(facesAtEdge.FindKey(i));
+        if (BRep_Tool::Degenerated(edge)) continue;
+        for (const TopoDS_Shape& face : facesAtEdge(i)) {
+            double gap = 0;
+            ShapeAnalysis_Edge().CheckSameParameter(edge, TopoDS::Face(face), gap);
+            widest = std::max(widest, gap);
+        }
+    }
+    return widest;
+}
+
+/// Whether the faces of the offset body meet along their edges within the tolerance to which the offset check finds
+/// them on their moved surfaces, or as closely as the original's faces meet. The kernel's join can answer a valid
+/// body one of whose faces keeps the boundary of its original face while its neighbour has moved, the edge between
+/// them widened over the gap: each face lies on its moved surface, and the body is not the offset. The tolerances
+/// stored on edges say nothing here: sound offsets hold 1e-3.
+bool closesUp(const TopoDS_Shape& offsetBody, double originalSeam, double distance) {
+    gp_Pnt low, high;
+    if (!tightBounds(offsetBody, low, high)) return false;
+    const double tolerance = 1e-6 * std::max(1.0, std::abs(distance)) + 1e-9 * low.Distance(high);
+    return widestSeam(offsetBody) <= std::max(tolerance, originalSeam);
+}
+
 /// The body offset by the signed distance with sharp corners, checked; null where it cannot be made. The kernel's
 /// joins spend at most `seconds` of processor time, which is reduced by what they spent.
 TopoDS_Shape sharpOffset(const TopoDS_Shape& body, double distance, double& seconds) {
-    const double before = volumeOf(body);
+    const double before = volumeOf(body), seam = widestSeam(body);
     const auto rightBody = [&](const TopoDS_Shape& shape) {
         if (shape.IsNull() || !hasSolid(shape) || !BRepCheck_Analyzer(shape).IsValid()) return false;
         const double after = volumeOf(shape);
         const bool grew = distance > 0 ? after > before : (after < before && after > 0);
-        return grew && isSharpOffset(shape, body, distance) && holdsEveryFace(shape, body, distance);
+        return grew && closesUp(shape, seam, distance) && isSharpOffset(shape, body, distance) &&
+               holdsEveryFace(shape, body, distance);
     };
     // A prism or a turned body is rebuilt from its outline offset in its plane: exact, and it survives faces
     // that vanish, where the kernel's offset can answer a wrong body without an error or none at all.
