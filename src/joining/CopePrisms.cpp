@@ -280,18 +280,16 @@ bool reachesNearAxis(const CopeWork& work, const AcGePoint3dArray& points, const
     return !held.isNull() && DbxUtils::GetSolidVolume(&held) > 1e-6;
 }
 
-/// For a wall whose top stays level on a slope, carries the closed outline and `kept` along the path into the upright
-/// plane of the start outline, where the wall's own end faces stand, then raises their highest points so that run
-/// along the path the prism stands everywhere above the level top plus the height by which they pass the start
-/// outline's top; answers the elevation at which the prism is to be cut, where `kept` now lies. The chains were
-/// pushed and closed along b's vertical, square to the path, and their prism, capped square to the path, left what
-/// lies above a falling wall's top near its upper end outside. None for any other cutter.
-std::optional<double> layLevel(const CopeWork& work, AcGePoint3dArray& closed, AcGePoint3dArray& kept) {
+/// For a rectangular wall on a line that rises or falls, carries the closed outline and `kept` along the path into
+/// the upright plane of the start outline, where the wall's own end faces stand. The chains were pushed and closed
+/// along b's vertical, square to the path, and their prism, capped square to the path, left outside what lies above
+/// the path near the wall's higher end face. Carried along the path, each point keeps its height above the path.
+void layUpright(const CopeWork& work, AcGePoint3dArray& closed, AcGePoint3dArray& kept) {
     const AcDbLine* line = AcDbLine::cast(work.cutterPath);
-    if (!work.levelTop || line == nullptr || closed.isEmpty() || work.outline.isEmpty()) return std::nullopt;
+    if (work.sectionType != kWallRectangle || line == nullptr || work.outline.isEmpty()) return;
     const AcGeVector3d run = (line->endPoint() - line->startPoint()).normal();
     AcGeVector3d level(run.x, run.y, 0.0);
-    if (level.isZeroLength()) return std::nullopt;
+    if (level.isZeroLength() || std::abs(run.z) <= 1e-9) return;
     level = level.normal();
     const AcGePoint3d origin = work.outline.first();
     const auto upright = [&](AcGePoint3dArray& points) {
@@ -299,6 +297,15 @@ std::optional<double> layLevel(const CopeWork& work, AcGePoint3dArray& closed, A
     };
     upright(closed);
     upright(kept);
+}
+
+/// For a wall whose top stays level on a slope, its outline and `kept` laid upright, raises their highest points so
+/// that run along the path the prism stands everywhere above the level top plus the height by which they pass the
+/// start outline's top; answers the elevation at which the prism is to be cut, where `kept` now lies. None for any
+/// other cutter.
+std::optional<double> layLevel(const CopeWork& work, AcGePoint3dArray& closed, AcGePoint3dArray& kept) {
+    const AcDbLine* line = AcDbLine::cast(work.cutterPath);
+    if (!work.levelTop || line == nullptr || closed.isEmpty() || work.outline.isEmpty()) return std::nullopt;
     const auto highestOf = [](const AcGePoint3dArray& points) {
         double highest = points.first().z;
         for (const AcGePoint3d& point : points) highest = std::max(highest, point.z);
@@ -336,7 +343,11 @@ std::unique_ptr<AcDb3dSolid> prismOf(const CopeWork& work, const AcGePoint3dArra
         kept = keptOffAxis(chain, false, centre, radial, *reach);
         if (closed.length() < 3 || kept.isEmpty()) return nullptr;
     }
-    const std::optional<double> levelCut = fitted ? std::nullopt : layLevel(work, closed, kept);
+    std::optional<double> levelCut;
+    if (!fitted) {
+        layUpright(work, closed, kept);
+        levelCut = layLevel(work, closed, kept);
+    }
     AcDb3dPolyline outline(AcDb::k3dSimplePoly, closed, true);
     AcDbRegion* made = nullptr;
     DbxUtils::CreateRegionsFormCurves(&outline, made);

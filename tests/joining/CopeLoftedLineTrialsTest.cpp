@@ -939,4 +939,58 @@ TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesThatWentWrong) {
     }
 }
 
+// A rectangular wall 200 thick, centred on a path 2000 long along X rising or falling at 45 or 20 degrees, and a round
+// bar 100 across coming straight down or up x along, well inside the wall's thickness and clear of its end faces. Its
+// top runs "DEPTH" 2000 above the path, or stays level at "DEPTH" 1500 above the start while "W_TOP_ELV" lies higher,
+// at 2000. The top, moved out by the gap, crosses the bar's axis gap / cos above it; from below, the foot does so at
+// x tan - gap / cos. The cut prisms ran on from the copy's ends capped square to the path: near a rising wall's upper
+// end their cap, x + z = 2969.85 at 45 degrees, ran below its top, leaving a bar coming down 1100 along to 1600 cut
+// only up to 1869.85, inside the wall, with success.
+TEST_F(CopeLoftedLineTrials, ACopeIntoARectangularWallOnASlopeReachesItsTopUpToItsEndFaces) {
+    const double radius = 50, length = 6000, disc = kPi * radius * radius, whole = disc * length;
+    const struct {
+        int top;
+        double degrees, depth, x, end;
+        bool down;
+    } cases[] = {
+        {1, 45, 2000, 700, 1200, true},   {1, 45, 2000, 1100, 1600, true},   {1, 45, 2000, 1314, 1814, true},
+        {1, -45, 2000, 100, 400, true},   {1, -45, 2000, 700, -200, true},   {0, -45, 1500, 300, 1200, true},
+        {0, -45, 1500, 1000, 1200, true}, {0, 20, 1500, 1000, 1200, true},   {0, -45, 1500, 1000, 1700, true},
+        {0, 20, 1500, 1000, 1700, true},  {0, -20, 1500, 1000, 1200, false}, {0, -20, 1500, 1000, 1800, false},
+    };
+    for (const auto& c : cases) {
+        const double slope = c.degrees * kPi / 180, tangent = std::tan(slope), cosine = std::cos(slope);
+        const AcGeVector3d along(cosine, 0, std::sin(slope));
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", c.depth}, {L"WIDTH", 200}}},
+                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
+        ASSERT_NE(b, nullptr);
+        auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(c.top);
+        data->setWallTopElevation(2000);
+        data->setPosInsertion(1);
+        b->updateSolid();
+        const AcGePoint3d end(c.x, 0, c.end);
+        const AcGeVector3d away = c.down ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
+        auto a =
+            endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end, end + away * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE(std::to_string(c.top) + " top, " + std::to_string(c.degrees) + " degrees, " +
+                         std::to_string(c.x) + " along, end at " + std::to_string(c.end) + ", gap " +
+                         std::to_string(gap));
+            const double top = c.top == 0 ? c.depth : c.x * tangent + c.depth;
+            const double cut = c.down ? std::max(0.0, top + gap / (c.top == 0 ? 1.0 : cosine) - c.end)
+                                      : c.end - (c.x * tangent - gap / cosine);
+            EXPECT_NEAR(copedVolume(*a, *b, gap), whole - disc * cut, 1e-9 * whole);
+            if (cut > 0) {
+                trials::Trial trial("cope-lofted-line", 0);
+                const trials::Verdict verdict =
+                    endcut::judgeCope(trial, *a, *b, gap, AcGePlane(end + away * (length / 2), away), 0);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -134,6 +134,40 @@ TEST_F(Wall, ALevelTopOnAFallingPathStandsUpToTheTopAlongItsWholeRun) {
     }
 }
 
+TEST_F(Wall, ALeaningStemOnAFallingPathWithALevelTopEndsWhereItsSidesMeet) {
+    // The tapered tee's stem, 200 wide on the flange 600 x 200, narrows by k = 2 tan 1.5 degrees per unit of height and
+    // comes to its apex Y = 200 / k above the flange. The path falls 500 or 3000 over 1000 from the origin, and the top
+    // stays level at 3000: x along, the stem stands y = 2800 + drop x / 1000 above the flange, or up to its apex where
+    // that lies lower. Its area up to y is 200 y - k y^2 / 2, whose integral is 100 y^2 - k y^3 / 6. Falling 3000, the
+    // stem reaches its apex 1000 (Y - 2800) / 3000 along; the raised start section's sides crossed, no region was made,
+    // and the wall was the start section run down the path, its top falling with it to 0, with success.
+    const double k = 2 * std::tan(1.5 * kPi / 180), apex = 200 / k;
+    const auto area = [k](double y) { return 200 * y - k * y * y / 2; };
+    const auto integral = [k](double y) { return 100 * y * y - k * y * y * y / 6; };
+    const double flange = 600.0 * 200 * 1000;
+    for (const double drop : {500.0, 3000.0}) {
+        SCOPED_TRACE(drop);
+        const double rate = drop / 1000, highest = 2800 + drop;
+        double stem = 0;
+        if (highest <= apex) {
+            stem = (integral(highest) - integral(2800)) / rate;
+        } else {
+            const double reached = (apex - 2800) / rate;
+            stem = (integral(apex) - integral(2800)) / rate + (1000 - reached) * area(apex);
+        }
+        auto member = wall(kWallTaperedTee, AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, -drop));
+        CWallSection& data = wallData(*member);
+        data.SetDoubleValueAtField(wallkey::kLeftAngle, 1.5);
+        data.SetDoubleValueAtField(wallkey::kRightAngle, 1.5);
+        data.setTopOfWall(0);
+        data.setWallTopElevation(3000);
+        ASSERT_TRUE(member->updateSolid());
+        const Mass mass = massOf(*member);
+        EXPECT_NEAR(mass.volume, flange + stem, 1e-9 * (flange + stem));
+        EXPECT_NEAR(mass.extents.maxPoint().z, 3000, 1e-6);
+    }
+}
+
 TEST_F(Wall, AClosedCirclePathHasItsEndStationHalfWayRound) {
     // The circle starts at (1000, 0) and runs anticlockwise: half-way round it heads along -Y, so across is -X.
     auto member = memberOf(kWallRectangle, AcGeVector3d::kYAxis, AcGePoint3d(1000, 0, 0),

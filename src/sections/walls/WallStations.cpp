@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "host/curves/AcDbCircle.h"
@@ -58,8 +59,20 @@ void deleteAll(AcArray<AcDbRegion*>& regions) {
     regions.removeAll();
 }
 
+/// Where the lines through a and b and through c and d cross, in the plane of the section spanned by across and up.
+AcGePoint3d crossingOf(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d,
+                       const AcGeVector3d& across, const AcGeVector3d& up) {
+    const auto flat = [&](const AcGeVector3d& v) { return std::pair{v.dotProduct(across), v.dotProduct(up)}; };
+    const auto [ru, rv] = flat(b - a);
+    const auto [su, sv] = flat(d - c);
+    const auto [wu, wv] = flat(c - a);
+    const double denominator = ru * sv - rv * su;
+    return a + (b - a) * ((wu * sv - wv * su) / denominator);
+}
+
 /// The wall's start region with its top corners carried up `rise` in world Z along the sides that reach them; null
-/// where the outline has no such sides or no region can be made.
+/// where the outline has no such sides or no region can be made. Two sides that meet below there, as a leaning stem's
+/// may, end where they meet.
 std::unique_ptr<AcDbRegion> raisedStartRegion(CWallSection& wall, double rise) {
     AcGeVector3d direction, up, across;
     wall.CalculateVectors(0, direction, up, across);
@@ -71,22 +84,35 @@ std::unique_ptr<AcDbRegion> raisedStartRegion(CWallSection& wall, double rise) {
     for (const AcGePoint3d& point : outline) top = std::max(top, (point - outline.first()).dotProduct(up));
     const double tolerance = 1e-9 * std::max(1.0, wall.getWallDepth());
     const auto height = [&](const AcGePoint3d& point) { return (point - outline.first()).dotProduct(up); };
+    const auto isTop = [&](int i) { return height(outline[i]) >= top - tolerance; };
     AcGePoint3dArray points = outline;
+    std::vector<int> below(count, -1);
     for (int i = 0; i < count; ++i) {
-        if (height(outline[i]) < top - tolerance) continue;
+        if (!isTop(i)) continue;
         // Along the side that comes up to this corner, so that a leaning stem keeps its lean.
-        const AcGePoint3d& before = outline[(i + count - 1) % count];
-        const AcGePoint3d& after = outline[(i + 1) % count];
-        const AcGePoint3d& below = height(before) < top - tolerance ? before : after;
-        const AcGeVector3d side = outline[i] - below;
+        const int before = (i + count - 1) % count, after = (i + 1) % count;
+        below[i] = height(outline[before]) < top - tolerance ? before : after;
+        const AcGeVector3d side = outline[i] - outline[below[i]];
         const double climb = side.dotProduct(up);
         if (!(climb > tolerance)) return nullptr;
         points[i] += side * (rise / lift / climb);
     }
+    std::vector<bool> dropped(count, false);
+    for (int i = 0; i < count; ++i) {
+        const int next = (i + 1) % count;
+        if (!isTop(i) || !isTop(next) || below[i] == next || below[next] == i) continue;
+        if ((points[next] - points[i]).dotProduct(outline[next] - outline[i]) > 0.0) continue;
+        points[i] = crossingOf(outline[below[i]], outline[i], outline[below[next]], outline[next], across, up);
+        dropped[next] = true;
+    }
+    AcGePoint3dArray kept;
+    for (int i = 0; i < count; ++i) {
+        if (!dropped[i]) kept.append(points[i]);
+    }
     std::vector<std::unique_ptr<AcDbLine>> edges;
     AcArray<void*> curves, made;
-    for (int i = 0; i < count; ++i) {
-        edges.push_back(std::make_unique<AcDbLine>(points[i], points[(i + 1) % count]));
+    for (int i = 0; i < kept.length(); ++i) {
+        edges.push_back(std::make_unique<AcDbLine>(kept[i], kept[(i + 1) % kept.length()]));
         curves.append(edges.back().get());
     }
     const bool ok = wall.createRegionFromEntities(&curves, &made);
