@@ -939,6 +939,19 @@ TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesThatWentWrong) {
     }
 }
 
+// Found by a soak and not yet mended, kept to be made right or refused. 0x4a1688fab133bc11: a round bar 34 across
+// coming down 816 along into a tapered tee wall rising at a slope of 0.74, its top level 3617 above its start, its end
+// at 2112, inside the wall: the member came back as one solid still overlapping the wall by 1,227,141 mm3, with
+// success. 0x4a1688fab133b677: a round bar 20 across coming up into a tee wall falling at a slope of 0.31 with its top
+// level: it kept 1,127,443.93 mm3 against the 1,127,444.72 worked out for it.
+TEST_F(CopeLoftedLineTrials, DISABLED_RandomLevelTopCopesIntoTeeWallsThatStillGoWrong) {
+    for (const uint64_t seed : {0x4a1688fab133bc11ull, 0x4a1688fab133b677ull}) {
+        trials::Trial found("cope-level-top", seed);
+        const trials::Verdict again = levelTopCope(found);
+        EXPECT_NE(again.kind, trials::Verdict::Kind::wrong) << again.why << "\n" << found.inputs();
+    }
+}
+
 // A rectangular wall 200 thick, centred on a path 2000 long along X rising or falling at 45 or 20 degrees, and a round
 // bar 100 across coming straight down or up x along, well inside the wall's thickness and clear of its end faces. Its
 // top runs "DEPTH" 2000 above the path, or stays level at "DEPTH" 1500 above the start while "W_TOP_ELV" lies higher,
