@@ -791,3 +791,114 @@ TEST(BooleanArcTrials, PipesAndRoundBarsOnOneArcWeighTheirTurnsOrAreRefused) {
     const trials::Tally tally = trials::run("pipe-and-bar-on-arc", 40, 60, pipeAndBarTrial);
     EXPECT_EQ(tally.wrong, 0);
 }
+
+namespace {
+
+/// A round bar, or a pipe where `bore` is not 0, of radius `r` about (radius, 0, z), swept round the arc of that
+/// radius about the z axis by the turn, or round the whole circle, and turned on about the axis by `from`.
+bool makeBarAbove(AcDb3dSolid& body, double radius, double r, double z, double bore, double from, double turn) {
+    auto section = discRegion({radius, 0, z}, AcGeVector3d::kYAxis, r);
+    if (!section) return false;
+    if (bore > 0) {
+        auto hole = discRegion({radius, 0, z}, AcGeVector3d::kYAxis, bore);
+        if (!hole || section->booleanOper(AcDb::kBoolSubtract, hole.get()) != Acad::eOk) return false;
+    }
+    const AcDbArc arc(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, radius, 0, turn);
+    const AcDbCircle circle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, radius);
+    const AcDbCurve* path = turn < 2 * kPi ? static_cast<const AcDbCurve*>(&arc) : &circle;
+    return body.extrudeAlongPath(section.get(), path) == Acad::eOk &&
+           body.transformBy(AcGeMatrix3d::rotation(from, AcGeVector3d::kZAxis)) == Acad::eOk;
+}
+
+/// The area that two discs of radii `r1` and `r2` whose centres lie `d` apart have in common.
+double lensArea(double r1, double r2, double d) {
+    if (d >= r1 + r2) return 0;
+    if (d <= std::abs(r1 - r2)) return kPi * std::min(r1, r2) * std::min(r1, r2);
+    return r1 * r1 * std::acos((d * d + r1 * r1 - r2 * r2) / (2 * d * r1)) +
+           r2 * r2 * std::acos((d * d + r2 * r2 - r1 * r1) / (2 * d * r2)) -
+           0.5 * std::sqrt((-d + r1 + r2) * (d + r1 - r2) * (d - r1 + r2) * (d + r1 + r2));
+}
+
+}  // namespace
+
+// A pipe 60 across with a bore 40 across swept round an arc, and a round bar 40 across on the same arc 15 above it,
+// over a stretch of the pipe's turn, on past its end beyond a half turn, or round the whole circle: the two sections
+// only partly overlap. The sections' centres lie one above the other, so the lens that they share has its centre on
+// the arc too, and by Pappus each part weighs its section's area times the radius per unit of turn.
+TEST(BooleanArcs, APipeAndARoundBarWhoseSectionsPartlyOverlapWeighTheirTurns) {
+    const double h = 30, bore = 20, r = 20, above = 15;
+    const double shared = lensArea(r, h, above) - lensArea(r, bore, above);
+    const struct {
+        const char* name;
+        double radius, turn, from, barTurn, overlap;
+    } cases[] = {
+        {"over a stretch, 1 km out", 1e3, 0.5, 0.1, 0.3, 0.3},
+        {"over a stretch, 100 km out", 1e5, 0.01, 0.003, 0.004, 0.004},
+        {"on past the end of a pipe of 4 rad", 1e3, 4, 3, 2, 1},
+        {"round a whole ring of pipe past where it closes", 1e3, 2 * kPi, 5, 4, 4},
+        {"both round the whole circle", 1e3, 2 * kPi, 0, 2 * kPi, 2 * kPi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double pipe = kPi * (h * h - bore * bore) * c.radius * c.turn, bar = kPi * r * r * c.radius * c.barTurn;
+        const double common = shared * c.radius * c.overlap;
+        const struct {
+            AcDb::BoolOperType operation;
+            bool ofPipe;
+            double expected;
+        } operations[] = {{AcDb::kBoolUnite, true, pipe + bar - common},
+                          {AcDb::kBoolIntersect, true, common},
+                          {AcDb::kBoolSubtract, true, pipe - common},
+                          {AcDb::kBoolSubtract, false, bar - common}};
+        for (const auto& o : operations) {
+            SCOPED_TRACE(testing::Message()
+                         << "operation " << o.operation << (o.ofPipe ? " of the pipe" : " of the bar"));
+            AcDb3dSolid pipeBody, barBody;
+            ASSERT_TRUE(makeBarAbove(pipeBody, c.radius, h, 0, bore, 0, c.turn));
+            ASSERT_TRUE(makeBarAbove(barBody, c.radius, r, above, 0, c.from, c.barTurn));
+            AcDb3dSolid& worked = o.ofPipe ? pipeBody : barBody;
+            AcDb3dSolid& other = o.ofPipe ? barBody : pipeBody;
+            ASSERT_EQ(worked.booleanOper(o.operation, &other), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(worked.body()));
+            EXPECT_NEAR(volumeOf(worked), o.expected, 1e-9 * (pipe + bar));
+        }
+    }
+}
+
+// A round bar 60 across swept round a whole circle of radius 1 km, cut by a round bar 20 across round the same
+// circle whose section touches the first's from inside at its top, and cut again a hair lower down: the cut leaves a
+// ring of pi (30^2 - 10^2) 2 pi 1e3. Built as a solid with the small ring as a void touching its outer shell along a
+// circle, it was refused by every later slice through the axis and every Boolean with a box. A plane through the
+// axis halves it, and a box over the half of space beyond the xz plane takes or keeps half of it.
+TEST(BooleanArcs, AWholeRingCutByARingTouchingItFromInsideSlicesAndCutsInHalves) {
+    const double radius = 1e3, ring = kPi * (900 - 100) * radius * 2 * kPi;
+    for (const double above : {20.0, 20 - 1e-5}) {
+        SCOPED_TRACE(testing::Message() << "inner ring " << above << " above");
+        AcDb3dSolid body, inner;
+        ASSERT_TRUE(makeBarAbove(body, radius, 30, 0, 0, 0, 2 * kPi));
+        ASSERT_TRUE(makeBarAbove(inner, radius, 10, above, 0, 0, 2 * kPi));
+        ASSERT_EQ(body.booleanOper(AcDb::kBoolSubtract, &inner), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(body.body()));
+        EXPECT_NEAR(volumeOf(body), ring, 1e-9 * ring);
+        {
+            AcDb3dSolid half;
+            ASSERT_EQ(half.copyFrom(&body), Acad::eOk);
+            AcDb3dSolid* other = nullptr;
+            ASSERT_EQ(half.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kYAxis), true, other), Acad::eOk);
+            const std::unique_ptr<AcDb3dSolid> owned(other);
+            ASSERT_TRUE(owned);
+            EXPECT_NEAR(volumeOf(half), ring / 2, 1e-9 * ring);
+            EXPECT_NEAR(volumeOf(*owned), ring / 2, 1e-9 * ring);
+        }
+        for (const auto operation : {AcDb::kBoolSubtract, AcDb::kBoolIntersect}) {
+            SCOPED_TRACE(testing::Message() << "operation " << operation);
+            AcDb3dSolid half, box;
+            ASSERT_EQ(half.copyFrom(&body), Acad::eOk);
+            ASSERT_EQ(box.createBox(4 * radius, 2 * radius, 200), Acad::eOk);
+            ASSERT_EQ(box.transformBy(AcGeMatrix3d::translation({0, radius, 0})), Acad::eOk);
+            ASSERT_EQ(half.booleanOper(operation, &box), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(half.body()));
+            EXPECT_NEAR(volumeOf(half), ring / 2, 1e-9 * ring);
+        }
+    }
+}

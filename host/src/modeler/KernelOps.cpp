@@ -2075,10 +2075,25 @@ TopoDS_Shape turnedSolid(const TopoDS_Shape& faces, const gp_Ax1& axis, double f
               [](const gp_Circ& x, const gp_Circ& y) { return x.Radius() > y.Radius(); });
     TopoDS_Shape solid = torus(circles.front());
     if (solid.IsNull() || circles.size() == 1) return solid;
-    // Turned a whole turn, each hole lies wholly inside the outline's torus, and its torus is a void there. The
-    // kernel's cut of one whole torus by another far from their axis spends a second meeting their seams with the
-    // other's face, to find no crossing.
-    if (turn >= 2 * M_PI) {
+    // Turned a whole turn, a hole clear of the outline and of the other holes lies wholly inside the outline's torus,
+    // and its torus is a void there. The kernel's cut of one whole torus by another far from their axis spends a
+    // second meeting their seams with the other's face, to find no crossing. A hole that touches the outline or
+    // another hole is cut by the kernel, which splits the faces where they touch: a void that touched the outline
+    // along a circle left a ring that every later slice through its axis and Boolean with a box refused.
+    const auto clear = [&circles] {
+        for (size_t i = 1; i < circles.size(); ++i) {
+            const gp_Pnt& centre = circles[i].Location();
+            if (centre.Distance(circles[0].Location()) + circles[i].Radius() >= circles[0].Radius() - kPointTolerance)
+                return false;
+            for (size_t j = i + 1; j < circles.size(); ++j) {
+                if (centre.Distance(circles[j].Location()) <=
+                    circles[i].Radius() + circles[j].Radius() + kPointTolerance)
+                    return false;
+            }
+        }
+        return true;
+    };
+    if (turn >= 2 * M_PI && clear()) {
         BRep_Builder builder;
         TopoDS_Solid holed;
         builder.MakeSolid(holed);
