@@ -77,11 +77,9 @@ constexpr double kHeight = 5;
 
 }  // namespace
 
-// A plane square to the axis cuts πab from the prism; one tilted θ about either radius cuts πab / cos θ.
-// Disabled: the kernel's section of the prism's side face is a B-spline fitted to the ellipse to 5e-6, not the
-// ellipse itself, and the section's area comes out up to 4.4e-6 of itself off (3.0e-5 for radii 2 and 1, cut
-// 0.4 rad aslant about the major radius; 5.8e-7 square to the axis).
-TEST(SolidEllipse, DISABLED_APlaneAcrossAnEllipticPrismCutsTheEllipsesArea) {
+// A plane square to the axis cuts πab from the prism; one tilted θ about either radius cuts πab / cos θ. The kernel
+// cuts the side face in a B-spline fitted to the ellipse to 5e-6, which made the area up to 4.4e-6 of itself off.
+TEST(SolidEllipse, APlaneAcrossAnEllipticPrismCutsTheEllipsesArea) {
     const struct {
         const char* name;
         AcGeVector3d normal;
@@ -102,6 +100,7 @@ TEST(SolidEllipse, DISABLED_APlaneAcrossAnEllipticPrismCutsTheEllipsesArea) {
                           Acad::eOk);
                 std::unique_ptr<AcDbRegion> owned(cut);
                 ASSERT_NE(cut, nullptr);
+                EXPECT_TRUE(trials::kernelValid(cut->body()));
                 double area = 0;
                 ASSERT_EQ(cut->getArea(area), Acad::eOk);
                 const double expected = kPi * kMajor * kMajor * ratio * plane.stretch;

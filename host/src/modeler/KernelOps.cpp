@@ -33,6 +33,7 @@
 #include <BRepTools.hxx>
 #include <BRepTools_Modifier.hxx>
 #include <BRepTools_NurbsConvertModification.hxx>
+#include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
@@ -48,6 +49,10 @@
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomLProp_SLProps.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <IntCurvesFace_Intersector.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
 #include <IntTools_Context.hxx>
@@ -1236,6 +1241,106 @@ Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& s
     });
 }
 
+namespace {
+
+/// The ellipses in which the plane cuts the body's faces extruded from an ellipse: such a cut is an ellipse, whose
+/// conjugate radii are the extruded ellipse's radii carried along the extrusion onto the plane.
+std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane) {
+    std::vector<gp_Elips> cuts;
+    const gp_Vec normal(plane.Axis().Direction());
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        Handle(Geom_Surface) surface = BRep_Tool::Surface(TopoDS::Face(it.Current()));
+        if (const auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
+            surface = trimmed->BasisSurface();
+        const auto extrusion = Handle(Geom_SurfaceOfLinearExtrusion)::DownCast(surface);
+        if (extrusion.IsNull()) continue;
+        Handle(Geom_Curve) basis = extrusion->BasisCurve();
+        while (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(basis)) basis = trimmed->BasisCurve();
+        const auto ellipse = Handle(Geom_Ellipse)::DownCast(basis);
+        if (ellipse.IsNull()) continue;
+        const gp_Elips base = ellipse->Elips();
+        const gp_Vec along(extrusion->Direction());
+        const double rise = normal.Dot(along);
+        if (std::abs(rise) < 1e-9) continue;
+        const gp_Vec x = gp_Vec(base.XAxis().Direction()) * base.MajorRadius();
+        const gp_Vec y = gp_Vec(base.YAxis().Direction()) * base.MinorRadius();
+        const gp_Vec u = x - along * (normal.Dot(x) / rise), v = y - along * (normal.Dot(y) / rise);
+        const gp_Pnt centre =
+            base.Location().Translated(along * (normal.Dot(gp_Vec(base.Location(), plane.Location())) / rise));
+        const double turn = 0.5 * std::atan2(2 * u.Dot(v), u.SquareMagnitude() - v.SquareMagnitude());
+        const gp_Vec major = u * std::cos(turn) + v * std::sin(turn), minor = v * std::cos(turn) - u * std::sin(turn);
+        if (minor.Magnitude() <= kPointTolerance || major.Crossed(minor).Magnitude() <= 0) continue;
+        cuts.emplace_back(gp_Ax2(centre, gp_Dir(major.Crossed(minor)), gp_Dir(major)), major.Magnitude(),
+                          minor.Magnitude());
+    }
+    return cuts;
+}
+
+/// The edge as a stretch of the ellipse, running its way between its own vertices; null unless the edge lies on
+/// the ellipse within its tolerance.
+TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse) {
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    if (curve.IsNull() || curve->IsKind(STANDARD_TYPE(Geom_Ellipse))) return {};
+    const double tolerance = std::max(BRep_Tool::Tolerance(edge), kPointTolerance);
+    for (int i = 0; i <= 16; ++i) {
+        const gp_Pnt at = curve->Value(first + (last - first) * i / 16);
+        if (at.Distance(ElCLib::Value(ElCLib::Parameter(ellipse, at), ellipse)) > tolerance) return {};
+    }
+    gp_Pnt start;
+    gp_Vec tangent;
+    curve->D1(first, start, tangent);
+    gp_Pnt on;
+    gp_Vec ellipseTangent;
+    ElCLib::D1(ElCLib::Parameter(ellipse, start), ellipse, on, ellipseTangent);
+    if (tangent.Dot(ellipseTangent) < 0) {
+        const gp_Ax2 frame = ellipse.Position();
+        ellipse.SetPosition(gp_Ax2(frame.Location(), frame.Direction().Reversed(), frame.XDirection()));
+    }
+    TopoDS_Vertex from, to;
+    TopExp::Vertices(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)), from, to);
+    if (from.IsNull() || to.IsNull()) return {};
+    const double begin = ElCLib::Parameter(ellipse, BRep_Tool::Pnt(from));
+    double end = ElCLib::Parameter(ellipse, BRep_Tool::Pnt(to));
+    if (from.IsSame(to) || end <= begin + 1e-12) end += 2 * M_PI;
+    // The stretch must run where the edge runs, not round the rest of the ellipse.
+    const gp_Pnt middle = curve->Value((first + last) / 2);
+    if (middle.Distance(ElCLib::Value((begin + end) / 2, ellipse)) > tolerance) return {};
+    const Handle(Geom_Ellipse) exact = new Geom_Ellipse(ellipse);
+    BRep_Builder builder;
+    TopoDS_Edge made;
+    builder.MakeEdge(made, exact, BRep_Tool::Tolerance(edge));
+    builder.Add(made, from.Oriented(TopAbs_FORWARD));
+    builder.Add(made, to.Oriented(TopAbs_REVERSED));
+    builder.Range(made, begin, end);
+    for (const auto& [vertex, parameter] : {std::pair{from, begin}, std::pair{to, end}}) {
+        const double gap = BRep_Tool::Pnt(vertex).Distance(exact->Value(parameter));
+        if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
+    }
+    return made;
+}
+
+/// The section's faces with every edge that the kernel fitted to a cut across an elliptic face given as that ellipse.
+TopoDS_Shape withExactEllipses(const TopoDS_Shape& faces, const TopoDS_Shape& body, const gp_Pln& plane) {
+    const std::vector<gp_Elips> cuts = ellipticCuts(body, plane);
+    if (cuts.empty() || faces.IsNull()) return faces;
+    const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(faces, TopAbs_EDGE, edges);
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(edges(i).Oriented(TopAbs_FORWARD));
+        for (const gp_Elips& cut : cuts) {
+            const TopoDS_Edge exact = onEllipse(edge, cut);
+            if (exact.IsNull()) continue;
+            reshape->Replace(edge, exact);
+            break;
+        }
+    }
+    return reshape->Apply(faces);
+}
+
+}  // namespace
+
 Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& faces) {
     if (body.IsNull() || !isFinite(plane.Location())) return Acad::eInvalidInput;
     return guarded([&] {
@@ -1272,7 +1377,7 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         if (cut.IsNull()) return Acad::eOk;
         ShapeUpgrade_UnifySameDomain unify(cut, Standard_True, Standard_True, Standard_False);
         unify.Build();
-        const TopoDS_Shape merged = facesOf(unify.Shape());
+        const TopoDS_Shape merged = withExactEllipses(facesOf(unify.Shape()), near, nearPlane);
         faces = merged.IsNull() ? merged : merged.Moved(back);
         return Acad::eOk;
     });
