@@ -1304,8 +1304,9 @@ TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse) {
     double end = ElCLib::Parameter(ellipse, BRep_Tool::Pnt(to));
     if (from.IsSame(to) || end <= begin + 1e-12) end += 2 * M_PI;
     // The stretch must run where the edge runs, not round the rest of the ellipse.
-    const gp_Pnt middle = curve->Value((first + last) / 2);
-    if (middle.Distance(ElCLib::Value((begin + end) / 2, ellipse)) > tolerance) return {};
+    const double middle =
+        ElCLib::InPeriod(ElCLib::Parameter(ellipse, curve->Value((first + last) / 2)), begin, begin + 2 * M_PI);
+    if (!(middle > begin && middle < end)) return {};
     const Handle(Geom_Ellipse) exact = new Geom_Ellipse(ellipse);
     BRep_Builder builder;
     TopoDS_Edge made;
