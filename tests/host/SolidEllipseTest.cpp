@@ -7,6 +7,7 @@
 #include "SolidMeasures.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbEllipse.h"
+#include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
@@ -226,6 +227,107 @@ TEST(SolidEllipse, DISABLED_ALoftOfEllipsesAlongAnArcHasTheTurnedVolume) {
             const double expected = kPi * kMajor * kMajor * ratio * radius * kPi / 2;
             EXPECT_TRUE(trials::kernelValid(solid.body()));
             EXPECT_NEAR(volumeOf(solid), expected, kClose * expected);
+        }
+    }
+}
+
+namespace {
+
+/// b (x √(1 - x²/a²) + a asin(x/a)): the area of the ellipse of radii a, b between its minor axis and x.
+double halfWidthIntegral(double a, double b, double x) {
+    return b * (x * std::sqrt(1 - x * x / (a * a)) + a * std::asin(x / a));
+}
+
+}  // namespace
+
+// A plane x = c + z tan φ holds the y axis' way; it cuts the prism 0 <= z <= h where the ellipse's strip
+// max(-a, c) <= x <= min(a, c + h tan φ) lies, and the cut's area is that strip's area over sin φ. Nearly along the
+// axis the cut runs through both end caps and is no ellipse; steeper, it runs through one cap and part of the side.
+TEST(SolidEllipse, APlaneThroughTheEndCapsCutsTheStripOfTheEllipse) {
+    const struct {
+        const char* name;
+        double c, slope;
+    } planes[] = {
+        {"nearly along the axis", 0.5, std::tan(0.02)},
+        {"through the lower cap and the side", -1, 1},
+        {"through both caps, steep", -0.3, 0.1},
+    };
+    for (const Placement& placement : kPlacements) {
+        for (const double ratio : kRatios) {
+            AcDb3dSolid prism;
+            ASSERT_TRUE(ellipticPrism(ratio, placement.motion, kHeight, prism));
+            const double b = kMajor * ratio;
+            for (const auto& plane : planes) {
+                SCOPED_TRACE(testing::Message() << placement.name << ", ratio " << ratio << ", " << plane.name);
+                const double phi = std::atan(plane.slope);
+                const AcGeVector3d normal(std::cos(phi), 0, -std::sin(phi));
+                AcDbRegion* cut = nullptr;
+                ASSERT_EQ(prism.getSection(movedPlane({plane.c, 0, 0}, normal, placement.motion), cut), Acad::eOk);
+                std::unique_ptr<AcDbRegion> owned(cut);
+                ASSERT_NE(cut, nullptr);
+                EXPECT_TRUE(trials::kernelValid(cut->body()));
+                const double x0 = std::max(-kMajor, plane.c), x1 = std::min(kMajor, plane.c + kHeight * plane.slope);
+                const double expected =
+                    (halfWidthIntegral(kMajor, b, x1) - halfWidthIntegral(kMajor, b, x0)) / std::sin(phi);
+                double area = 0;
+                ASSERT_EQ(cut->getArea(area), Acad::eOk);
+                EXPECT_NEAR(area, expected, kClose * expected);
+            }
+        }
+    }
+}
+
+// A half ellipse (y >= 0) and an elliptic ring (radii a, b about radii a/2, b/2), extruded and cut by a plane tilted
+// θ about the major radius: πab/2 / cos θ and 3πab/4 / cos θ.
+TEST(SolidEllipse, APlaneAcrossAHalfEllipseOrARingCutsItsAreaOverTheTilt) {
+    const double tilt = 0.4;
+    const AcGeVector3d normal(0, std::sin(tilt), std::cos(tilt));
+    for (const Placement& placement : kPlacements) {
+        for (const double ratio : kRatios) {
+            const double b = kMajor * ratio, whole = kPi * kMajor * b;
+            {
+                SCOPED_TRACE(testing::Message() << placement.name << ", ratio " << ratio << ", half ellipse");
+                AcDbEllipse arc(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, {kMajor, 0, 0}, ratio, 0, kPi);
+                AcDbLine chord(AcGePoint3d(-kMajor, 0, 0), AcGePoint3d(kMajor, 0, 0));
+                AcDbVoidPtrArray curves, regions;
+                curves.append(&arc);
+                curves.append(&chord);
+                ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
+                ASSERT_EQ(regions.length(), 1);
+                std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion*>(regions[0]));
+                ASSERT_EQ(region->transformBy(placement.motion), Acad::eOk);
+                AcDb3dSolid prism;
+                ASSERT_EQ(prism.extrude(region.get(), kHeight), Acad::eOk);
+                AcDbRegion* cut = nullptr;
+                ASSERT_EQ(prism.getSection(movedPlane({0, 0, kHeight / 2}, normal, placement.motion), cut), Acad::eOk);
+                std::unique_ptr<AcDbRegion> owned(cut);
+                ASSERT_NE(cut, nullptr);
+                EXPECT_TRUE(trials::kernelValid(cut->body()));
+                double area = 0;
+                ASSERT_EQ(cut->getArea(area), Acad::eOk);
+                const double expected = whole / 2 / std::cos(tilt);
+                EXPECT_NEAR(area, expected, kClose * expected);
+            }
+            {
+                SCOPED_TRACE(testing::Message() << placement.name << ", ratio " << ratio << ", ring");
+                auto outer = ellipseRegion(ratio, AcGeMatrix3d());
+                AcDbEllipse hole(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, {kMajor / 2, 0, 0}, ratio);
+                auto inner = regionOf(hole);
+                ASSERT_TRUE(outer && inner);
+                ASSERT_EQ(outer->booleanOper(AcDb::kBoolSubtract, inner.get()), Acad::eOk);
+                ASSERT_EQ(outer->transformBy(placement.motion), Acad::eOk);
+                AcDb3dSolid prism;
+                ASSERT_EQ(prism.extrude(outer.get(), kHeight), Acad::eOk);
+                AcDbRegion* cut = nullptr;
+                ASSERT_EQ(prism.getSection(movedPlane({0, 0, kHeight / 2}, normal, placement.motion), cut), Acad::eOk);
+                std::unique_ptr<AcDbRegion> owned(cut);
+                ASSERT_NE(cut, nullptr);
+                EXPECT_TRUE(trials::kernelValid(cut->body()));
+                double area = 0;
+                ASSERT_EQ(cut->getArea(area), Acad::eOk);
+                const double expected = whole * 3 / 4 / std::cos(tilt);
+                EXPECT_NEAR(area, expected, kClose * expected);
+            }
         }
     }
 }
