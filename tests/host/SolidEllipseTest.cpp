@@ -331,3 +331,28 @@ TEST(SolidEllipse, APlaneAcrossAHalfEllipseOrARingCutsItsAreaOverTheTilt) {
         }
     }
 }
+
+// A prism mirrored and scaled by s as a whole, cut by the plane carried with it: s² πab / cos θ.
+TEST(SolidEllipse, AMirroredScaledPrismCutsItsScaledArea) {
+    const double scale = 1.5, tilt = 0.3;
+    const AcGeMatrix3d motion =
+        AcGeMatrix3d::translation({-4, 1, 2}) * AcGeMatrix3d::scaling(scale) *
+        AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(1, 1, 0).normal()));
+    for (const double ratio : kRatios) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        AcDb3dSolid prism;
+        ASSERT_TRUE(ellipticPrism(ratio, AcGeMatrix3d(), kHeight, prism));
+        ASSERT_EQ(prism.transformBy(motion), Acad::eOk);
+        AcDbRegion* cut = nullptr;
+        ASSERT_EQ(prism.getSection(
+                      movedPlane({0, 0, kHeight / 2}, AcGeVector3d(std::sin(tilt), 0, std::cos(tilt)), motion), cut),
+                  Acad::eOk);
+        std::unique_ptr<AcDbRegion> owned(cut);
+        ASSERT_NE(cut, nullptr);
+        EXPECT_TRUE(trials::kernelValid(cut->body()));
+        double area = 0;
+        ASSERT_EQ(cut->getArea(area), Acad::eOk);
+        const double expected = scale * scale * kPi * kMajor * kMajor * ratio / std::cos(tilt);
+        EXPECT_NEAR(area, expected, kClose * expected);
+    }
+}
