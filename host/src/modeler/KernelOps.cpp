@@ -34,6 +34,7 @@
 #include <BRepTools.hxx>
 #include <BRepTools_Modifier.hxx>
 #include <BRepTools_NurbsConvertModification.hxx>
+#include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
@@ -52,6 +53,10 @@
 #include <GeomLib_IsPlanarSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <IntCurvesFace_Intersector.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
 #include <IntTools_Context.hxx>
@@ -178,16 +183,16 @@ bool tightBounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high) {
     return true;
 }
 
-/// Where a body lies from a plane, from its box in the plane's own frame: the corners of a box square to the world's
-/// axes stand off a body turned to them, past a plane that misses it.
+/// Where a body lies from a plane, from its box in the plane's own frame: the corners of a box square to the
+/// world's axes stand off a body turned to them, past a plane that misses it.
 struct PlaneSpan {
     double lowest = 0, highest = 0;  // the lowest and highest signed distances from the plane
     gp_Pnt foot;                     // the foot of the box's middle on the plane
     double size = 0;                 // the box's diagonal
 };
 
-/// A body and a plane moved so that a point of the plane lies at the origin, and the motion that takes them back: the
-/// inverse of that very motion, which the kernel cancels against it.
+/// A body and a plane moved so that a point of the plane lies at the origin, and the motion that takes them back:
+/// the inverse of that very motion, which the kernel cancels against it.
 struct NearOrigin {
     TopoDS_Shape body;
     gp_Pln plane;
@@ -297,13 +302,13 @@ bool reachesSide(const TopoDS_Shape& body, const gp_Pln& plane, bool positiveSid
     return false;
 }
 
-/// Where the frame of a face in the plane that cuts the body should stand: at the centre of a torus of the body whose
-/// axis lies in the plane, else at the foot of the body's middle. The kernel meets a plane through a torus's axis in
-/// the two exact circles only when it finds the torus's centre on the plane to about 1e-14, reckoned from the plane's
-/// own origin, which rounding defeats wherever else that origin stands; otherwise it traces the crossing and fits
-/// B-splines within a millionth, which leave the cut face and its neighbours off the true circles and the volume off
-/// by parts in a hundred million. A centre within a thousandth of the point tolerance of the plane is taken to lie in
-/// it: the face then passes through it exactly.
+/// Where the frame of a face in the plane that cuts the body should stand: at the centre of a torus of the body
+/// whose axis lies in the plane, else at the foot of the body's middle. The kernel meets a plane through a torus's
+/// axis in the two exact circles only when it finds the torus's centre on the plane to about 1e-14, reckoned from
+/// the plane's own origin, which rounding defeats wherever else that origin stands; otherwise it traces the
+/// crossing and fits B-splines within a millionth, which leave the cut face and its neighbours off the true circles
+/// and the volume off by parts in a hundred million. A centre within a thousandth of the point tolerance of the
+/// plane is taken to lie in it: the face then passes through it exactly.
 gp_Pnt cuttingFrameOrigin(const TopoDS_Shape& body, const gp_Pln& plane, const gp_Pnt& foot) {
     constexpr double kCentreOnPlane = 1e-3 * kPointTolerance;
     const gp_Vec normal(plane.Axis().Direction());
@@ -332,9 +337,9 @@ TopoDS_Shape sideBox(const gp_Pln& plane, const PlaneSpan& span, const gp_Pnt& o
 }
 
 /// A copy of the body's own edges and vertices for the kernel's Booleans to work on: they change their arguments'
-/// edges and vertices in place, widening tolerances, and those are shared with the caller's body, with every copy of
-/// it and with the parts of an earlier cut, which the kernel can then find invalid. The kernel's mode that changes
-/// copies of its own accord misses crossings that it finds on the body itself.
+/// edges and vertices in place, widening tolerances, and those are shared with the caller's body, with every copy
+/// of it and with the parts of an earlier cut, which the kernel can then find invalid. The kernel's mode that
+/// changes copies of its own accord misses crossings that it finds on the body itself.
 TopoDS_Shape ownCopy(const TopoDS_Shape& body) {
     return BRepBuilderAPI_Copy(body, Standard_False).Shape();
 }
@@ -394,9 +399,9 @@ bool nearBoundary(const gp_Pnt& point, const TopoDS_Shape& body, double toleranc
 }
 
 /// Points of a face to classify against another body, each group under the vertex or edge that holds it, or under
-/// no shape for the face's own: the face's inner point where one is given, then its vertices, points along its edges
-/// and the points of a grid over its parameters that lie on the face. They reach across the whole face, so that a
-/// crossing anywhere but between them leaves some of them inside the other body and some outside.
+/// no shape for the face's own: the face's inner point where one is given, then its vertices, points along its
+/// edges and the points of a grid over its parameters that lie on the face. They reach across the whole face, so
+/// that a crossing anywhere but between them leaves some of them inside the other body and some outside.
 std::vector<std::pair<TopoDS_Shape, std::vector<gp_Pnt>>> facePoints(const TopoDS_Face& face, const gp_Pnt* inner,
                                                                      const Handle(IntTools_Context) & context) {
     constexpr int kSteps = 4;
@@ -436,10 +441,10 @@ std::vector<std::pair<TopoDS_Shape, std::vector<gp_Pnt>>> facePoints(const TopoD
     return groups;
 }
 
-/// Two bodies as they were given to a Boolean, for its check. The kernel widens its arguments' edges and vertices in
-/// place where it meets the other body, even where it then loses the crossing: the seam of a round bar on an arc of
-/// radius 97 km, which lay on its face to 1e-8, came out of a lost intersection with a tolerance of 69.5, wider than
-/// the bar, and points deep inside a bar that the kernel had met so were found on its boundary.
+/// Two bodies as they were given to a Boolean, for its check. The kernel widens its arguments' edges and vertices
+/// in place where it meets the other body, even where it then loses the crossing: the seam of a round bar on an arc
+/// of radius 97 km, which lay on its face to 1e-8, came out of a lost intersection with a tolerance of 69.5, wider
+/// than the bar, and points deep inside a bar that the kernel had met so were found on its boundary.
 struct AsGiven {
     /// The tolerance of each edge of either body.
     NCollection_DataMap<TopoDS_Shape, double, TopTools_ShapeMapHasher> tolerances;
@@ -536,9 +541,10 @@ bool splitsAFace(const TopTools_DataMapOfShapeListOfShape& images) {
 
 /// The size of the box of the smaller of two bodies; 0 where neither has a box. A face of a Boolean asked all over
 /// can lie along the other body's face as closely as the kernel's fits of B-spline surfaces, within a millionth of
-/// that size, stand off the true surfaces: two runs of a member lofted along a spline and united at a station met so,
-/// a face of one run 4.5e-4 inside the other near the station. The tolerances of the bodies' edges and vertices are
-/// no measure of it: those of a bar and a round bar on an arc of radius 81 km that it passes through reached 23.
+/// that size, stand off the true surfaces: two runs of a member lofted along a spline and united at a station met
+/// so, a face of one run 4.5e-4 inside the other near the station. The tolerances of the bodies' edges and vertices
+/// are no measure of it: those of a bar and a round bar on an arc of radius 81 km that it passes through
+/// reached 23.
 double smallerSize(const TopoDS_Shape& first, const TopoDS_Shape& second) {
     double smaller = Precision::Infinite();
     for (const TopoDS_Shape* body : {&first, &second}) {
@@ -567,8 +573,8 @@ struct Placed {
     }
 };
 
-/// The tolerance within which a point of the vertex or edge lies of where it stands, such as one where the kernel met
-/// the other body; no less than the face's.
+/// The tolerance within which a point of the vertex or edge lies of where it stands, such as one where the kernel
+/// met the other body; no less than the face's.
 double holderTolerance(const TopoDS_Shape& holder, double faceTolerance) {
     if (holder.IsNull()) return faceTolerance;
     return std::max(faceTolerance, holder.ShapeType() == TopAbs_EDGE ? BRep_Tool::Tolerance(TopoDS::Edge(holder))
@@ -816,13 +822,13 @@ private:
 
 /// Whether the answer of a Boolean of bodies with a face that can close on an axis is a body that the kernel really
 /// closed: a union is sound by the kernel's checker (what a cut or a common part leaves is checked with its
-/// complement), no two of its solids overlap, and its faces meet so closely that its volume, reckoned about any point
-/// of its box, stays within a part in 10,000 of the crossing, the volume that the two bodies have in common. The kernel
-/// united a pipe notched by a box on an arc of radius 100 km and a round bar filling its bore over part of its turn
-/// into two solids of the right volume that its checker finds unsound. It traced the crossing of a bar dipping into a
-/// round bar on an arc of a few hundred metres with the boundaries of the two faces that meet there up to a tenth of a
-/// millimetre apart, and widened the edge's tolerance over the gap; the common part came out one and two parts in
-/// 10,000 off, and its volume moved by up to 2 parts in 1,000 of it about the corners of its box.
+/// complement), no two of its solids overlap, and its faces meet so closely that its volume, reckoned about any
+/// point of its box, stays within a part in 10,000 of the crossing, the volume that the two bodies have in common.
+/// The kernel united a pipe notched by a box on an arc of radius 100 km and a round bar filling its bore over part
+/// of its turn into two solids of the right volume that its checker finds unsound. It traced the crossing of a bar
+/// dipping into a round bar on an arc of a few hundred metres with the boundaries of the two faces that meet there
+/// up to a tenth of a millimetre apart, and widened the edge's tolerance over the gap; the common part came out one
+/// and two parts in 10,000 off, and its volume moved by up to 2 parts in 1,000 of it about the corners of its box.
 bool answerClosesUp(const TopoDS_Shape& answer, BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                     bool traced, const Handle(IntTools_Context) & context, KnownVolumes& volumes) {
     if (!hasSolid(answer)) return true;
@@ -903,8 +909,8 @@ TopoDS_Shape withLargeQuadricsAsSplines(const TopoDS_Shape& body, double reach) 
     return converted;
 }
 
-/// Whether the kernel's union of two solid bodies came out with no solid: for a round bar on an arc and another made
-/// just like it, it answered an empty compound with only a warning.
+/// Whether the kernel's union of two solid bodies came out with no solid: for a round bar on an arc and another
+/// made just like it, it answered an empty compound with only a warning.
 bool unionLost(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation) {
     return operation == BoolOp::unite && !hasSolid(algorithm.Shape());
 }
@@ -1245,6 +1251,108 @@ Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& s
     });
 }
 
+namespace {
+
+/// The ellipses in which the plane cuts the body's faces extruded from an ellipse: such a cut is an ellipse, whose
+/// conjugate radii are the extruded ellipse's radii carried along the extrusion onto the plane.
+std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane) {
+    std::vector<gp_Elips> cuts;
+    const gp_Vec normal(plane.Axis().Direction());
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        Handle(Geom_Surface) surface = BRep_Tool::Surface(TopoDS::Face(it.Current()));
+        if (const auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
+            surface = trimmed->BasisSurface();
+        const auto extrusion = Handle(Geom_SurfaceOfLinearExtrusion)::DownCast(surface);
+        if (extrusion.IsNull()) continue;
+        Handle(Geom_Curve) basis = extrusion->BasisCurve();
+        while (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(basis)) basis = trimmed->BasisCurve();
+        const auto ellipse = Handle(Geom_Ellipse)::DownCast(basis);
+        if (ellipse.IsNull()) continue;
+        const gp_Elips base = ellipse->Elips();
+        const gp_Vec along(extrusion->Direction());
+        const double rise = normal.Dot(along);
+        if (std::abs(rise) < 1e-9) continue;
+        const gp_Vec x = gp_Vec(base.XAxis().Direction()) * base.MajorRadius();
+        const gp_Vec y = gp_Vec(base.YAxis().Direction()) * base.MinorRadius();
+        const gp_Vec u = x - along * (normal.Dot(x) / rise), v = y - along * (normal.Dot(y) / rise);
+        const gp_Pnt centre =
+            base.Location().Translated(along * (normal.Dot(gp_Vec(base.Location(), plane.Location())) / rise));
+        const double turn = 0.5 * std::atan2(2 * u.Dot(v), u.SquareMagnitude() - v.SquareMagnitude());
+        const gp_Vec major = u * std::cos(turn) + v * std::sin(turn), minor = v * std::cos(turn) - u * std::sin(turn);
+        if (minor.Magnitude() <= kPointTolerance || major.Crossed(minor).Magnitude() <= 0) continue;
+        cuts.emplace_back(gp_Ax2(centre, gp_Dir(major.Crossed(minor)), gp_Dir(major)), major.Magnitude(),
+                          minor.Magnitude());
+    }
+    return cuts;
+}
+
+/// The edge as a stretch of the ellipse, running its way between its own vertices; null unless the edge lies on
+/// the ellipse within its tolerance.
+TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse) {
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    if (curve.IsNull() || curve->IsKind(STANDARD_TYPE(Geom_Ellipse))) return {};
+    const double tolerance = std::max(BRep_Tool::Tolerance(edge), kPointTolerance);
+    for (int i = 0; i <= 16; ++i) {
+        const gp_Pnt at = curve->Value(first + (last - first) * i / 16);
+        if (at.Distance(ElCLib::Value(ElCLib::Parameter(ellipse, at), ellipse)) > tolerance) return {};
+    }
+    gp_Pnt start;
+    gp_Vec tangent;
+    curve->D1(first, start, tangent);
+    gp_Pnt on;
+    gp_Vec ellipseTangent;
+    ElCLib::D1(ElCLib::Parameter(ellipse, start), ellipse, on, ellipseTangent);
+    if (tangent.Dot(ellipseTangent) < 0) {
+        const gp_Ax2 frame = ellipse.Position();
+        ellipse.SetPosition(gp_Ax2(frame.Location(), frame.Direction().Reversed(), frame.XDirection()));
+    }
+    TopoDS_Vertex from, to;
+    TopExp::Vertices(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)), from, to);
+    if (from.IsNull() || to.IsNull()) return {};
+    const double begin = ElCLib::Parameter(ellipse, BRep_Tool::Pnt(from));
+    double end = ElCLib::Parameter(ellipse, BRep_Tool::Pnt(to));
+    if (from.IsSame(to) || end <= begin + 1e-12) end += 2 * M_PI;
+    // The stretch must run where the edge runs, not round the rest of the ellipse.
+    const double middle =
+        ElCLib::InPeriod(ElCLib::Parameter(ellipse, curve->Value((first + last) / 2)), begin, begin + 2 * M_PI);
+    if (!(middle > begin && middle < end)) return {};
+    const Handle(Geom_Ellipse) exact = new Geom_Ellipse(ellipse);
+    BRep_Builder builder;
+    TopoDS_Edge made;
+    builder.MakeEdge(made, exact, BRep_Tool::Tolerance(edge));
+    builder.Add(made, from.Oriented(TopAbs_FORWARD));
+    builder.Add(made, to.Oriented(TopAbs_REVERSED));
+    builder.Range(made, begin, end);
+    for (const auto& [vertex, parameter] : {std::pair{from, begin}, std::pair{to, end}}) {
+        const double gap = BRep_Tool::Pnt(vertex).Distance(exact->Value(parameter));
+        if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
+    }
+    return made;
+}
+
+/// The section's faces with every edge that the kernel fitted to a cut across an elliptic face given as that
+/// ellipse.
+TopoDS_Shape withExactEllipses(const TopoDS_Shape& faces, const TopoDS_Shape& body, const gp_Pln& plane) {
+    const std::vector<gp_Elips> cuts = ellipticCuts(body, plane);
+    if (cuts.empty() || faces.IsNull()) return faces;
+    const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(faces, TopAbs_EDGE, edges);
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(edges(i).Oriented(TopAbs_FORWARD));
+        for (const gp_Elips& cut : cuts) {
+            const TopoDS_Edge exact = onEllipse(edge, cut);
+            if (exact.IsNull()) continue;
+            reshape->Replace(edge, exact);
+            break;
+        }
+    }
+    return reshape->Apply(faces);
+}
+
+}  // namespace
+
 Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& faces) {
     if (body.IsNull() || !isFinite(plane.Location())) return Acad::eInvalidInput;
     return guarded([&] {
@@ -1281,7 +1389,7 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         if (cut.IsNull()) return Acad::eOk;
         ShapeUpgrade_UnifySameDomain unify(cut, Standard_True, Standard_True, Standard_False);
         unify.Build();
-        const TopoDS_Shape merged = facesOf(unify.Shape());
+        const TopoDS_Shape merged = withExactEllipses(facesOf(unify.Shape()), near, nearPlane);
         faces = merged.IsNull() ? merged : merged.Moved(back);
         return Acad::eOk;
     });
@@ -1454,9 +1562,9 @@ OriginalFace originalFace(const TopoDS_Face& face, const Handle(Geom_Surface) & 
     return original;
 }
 
-/// The foot of the point on a face's whole surface, untrimmed: the nearest of its projections, on a cone the nearest
-/// on the half that holds the face. A cone nearly flat lies close to its other half, and a point moved off the face
-/// by more than a little can lie nearer to that.
+/// The foot of the point on a face's whole surface, untrimmed: the nearest of its projections, on a cone the
+/// nearest on the half that holds the face. A cone nearly flat lies close to its other half, and a point moved off
+/// the face by more than a little can lie nearer to that.
 struct Foot {
     bool found = false;
     double distance = 0;  // from the point, unsigned
@@ -1557,11 +1665,11 @@ bool isSharpOffset(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original,
 }
 
 /// How far, in offset distances, a point of a moved face must keep from every other face of the original before the
-/// offset check asks for it on the result: three clears the mitre of every edge of 39 degrees or more. Sharper edges
-/// are taken one by one, by how far their own mitres reach.
+/// offset check asks for it on the result: three clears the mitre of every edge of 39 degrees or more. Sharper
+/// edges are taken one by one, by how far their own mitres reach.
 constexpr double kMitreReach = 3;
-/// An edge sharper than 5 degrees counts as one of 5, so that a knife edge cannot hide the rest of the body from the
-/// check: a mitre that the kernel grows further out than that must lie on faces of the result there too.
+/// An edge sharper than 5 degrees counts as one of 5, so that a knife edge cannot hide the rest of the body from
+/// the check: a mitre that the kernel grows further out than that must lie on faces of the result there too.
 constexpr double kMostMitreReach = 22.9;
 
 /// An edge of the original whose mitre reaches further than `kMitreReach` distances from it.
@@ -1573,10 +1681,10 @@ struct Mitre {
 
 /// The edges of the original whose mitres, grown by an offset by the signed distance, reach past `kMitreReach`.
 /// Where the outward normals of the two faces at an edge part by t and the edge bends the way the offset moves, out
-/// of a convex edge or into a concave one, the moved faces meet 1 / cos(t / 2) distances from it, 1 / sin(a / 2) for
-/// faces that meet at a, and the corner where an end square to the edge meets it lies one distance further along.
-/// Elsewhere the moved faces part or cross within the distance. An edge is sampled along its length, since a curved
-/// face meets its neighbour at an angle that changes along it.
+/// of a convex edge or into a concave one, the moved faces meet 1 / cos(t / 2) distances from it, 1 / sin(a / 2)
+/// for faces that meet at a, and the corner where an end square to the edge meets it lies one distance further
+/// along. Elsewhere the moved faces part or cross within the distance. An edge is sampled along its length, since a
+/// curved face meets its neighbour at an angle that changes along it.
 std::vector<Mitre> farMitres(const TopoDS_Shape& original, double distance) {
     constexpr int kSamples = 8;
     TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge;
@@ -1844,10 +1952,10 @@ TopoDS_Shape offsetPlainFace(const TopoDS_Face& face, double distance) {
 
 /// The face's outline offset in its plane with sharp corners, outward by a positive distance, its holes moving the
 /// other way; null when it cannot be drawn. The kernel's outline offset runs round holes the wrong way and fails on
-/// a lone circle, so whole circles are moved by hand; a hole that closes up is gone, holes that grow into each other
-/// become one, and the holes must stay inside the outline, which the area tells. Of a face with other holes the
-/// kernel makes the hole's inside a face too, so each such hole is moved as a face of its own and cut out; those
-/// must stay apart.
+/// a lone circle, so whole circles are moved by hand; a hole that closes up is gone, holes that grow into each
+/// other become one, and the holes must stay inside the outline, which the area tells. Of a face with other holes
+/// the kernel makes the hole's inside a face too, so each such hole is moved as a face of its own and cut out;
+/// those must stay apart.
 TopoDS_Shape offsetOutline(const TopoDS_Face& base, double distance) {
     gp_Pln plane;
     if (!facePlane(base, plane)) return {};
@@ -2007,7 +2115,8 @@ bool asRevolved(const TopoDS_Shape& body, Revolved& revolved) {
 }
 
 /// The part of space beyond the level along the normal, which is square to the axis, and between the two angles
-/// about the axis counted from `zero`: a prism square to the axis, its outline a square of half-size `reach` clipped.
+/// about the axis counted from `zero`: a prism square to the axis, its outline a square of half-size `reach`
+/// clipped.
 TopoDS_Shape wedgeBeyond(const gp_Ax1& axis, const gp_Dir& zero, double from, double to, const gp_Vec& normal,
                          double level, double reach) {
     const gp_Vec a(axis.Direction()), e1(zero), e2 = a.Crossed(e1);
@@ -2075,11 +2184,12 @@ TopoDS_Shape turnedSolid(const TopoDS_Shape& faces, const gp_Ax1& axis, double f
               [](const gp_Circ& x, const gp_Circ& y) { return x.Radius() > y.Radius(); });
     TopoDS_Shape solid = torus(circles.front());
     if (solid.IsNull() || circles.size() == 1) return solid;
-    // Turned a whole turn, a hole clear of the outline and of the other holes lies wholly inside the outline's torus,
-    // and its torus is a void there. The kernel's cut of one whole torus by another far from their axis spends a
-    // second meeting their seams with the other's face, to find no crossing. A hole that touches the outline or
-    // another hole is cut by the kernel, which splits the faces where they touch: a void that touched the outline
-    // along a circle left a ring that every later slice through its axis and Boolean with a box refused.
+    // Turned a whole turn, a hole clear of the outline and of the other holes lies wholly inside the outline's
+    // torus, and its torus is a void there. The kernel's cut of one whole torus by another far from their axis
+    // spends a second meeting their seams with the other's face, to find no crossing. A hole that touches the
+    // outline or another hole is cut by the kernel, which splits the faces where they touch: a void that touched
+    // the outline along a circle left a ring that every later slice through its axis and Boolean with a box
+    // refused.
     const auto clear = [&circles] {
         for (size_t i = 1; i < circles.size(); ++i) {
             const gp_Pnt& centre = circles[i].Location();
@@ -2126,11 +2236,11 @@ TopoDS_Shape turnedSolid(const TopoDS_Shape& faces, const gp_Ax1& axis, double f
 constexpr double kFitPrecision = 1e-11;
 
 /// The curve where a plane parallel to a torus's axis meets the torus, on one of its two branches: with the torus
-/// at O with axes X, Y, Z, radii R and a, and the plane n · (x - O) = h for n = cos(phi) X + sin(phi) Y, the point of
-/// the torus at (u, v) lies in the plane where (R + a cos(v)) cos(u - phi) = h, so u = phi ± acos(h / (R + a cos(v))).
-/// Where |h| < R - a each branch is one loop round the tube, met once at every v. Evaluated along an edge's range
-/// [first, last] with v running linearly from `fromV` to `toV`: the point in the torus's parameters, in the
-/// plane's, and in space, and their first derivatives.
+/// at O with axes X, Y, Z, radii R and a, and the plane n · (x - O) = h for n = cos(phi) X + sin(phi) Y, the point
+/// of the torus at (u, v) lies in the plane where (R + a cos(v)) cos(u - phi) = h, so u = phi ± acos(h / (R + a
+/// cos(v))). Where |h| < R - a each branch is one loop round the tube, met once at every v. Evaluated along an
+/// edge's range [first, last] with v running linearly from `fromV` to `toV`: the point in the torus's parameters,
+/// in the plane's, and in space, and their first derivatives.
 class PlaneTorusCurve : public AdvApprox_EvaluatorFunction {
 public:
     PlaneTorusCurve(const gp_Torus& torus, const gp_Pln& plane, double branch, double turns, double first, double last,
@@ -2255,7 +2365,8 @@ bool refitPlaneTorusEdge(const TopoDS_Edge& edge, const TopoDS_Face& torusFace, 
     return true;
 }
 
-/// The end of an edge of a circle or a line moved to the point, which lies on it: the edge's range changed to meet it.
+/// The end of an edge of a circle or a line moved to the point, which lies on it: the edge's range changed to meet
+/// it.
 void rangeTo(const TopoDS_Edge& edge, const TopoDS_Vertex& vertex, const gp_Pnt& point) {
     const BRepAdaptor_Curve curve(edge);
     double at = 0;
@@ -2277,11 +2388,11 @@ void rangeTo(const TopoDS_Edge& edge, const TopoDS_Vertex& vertex, const gp_Pnt&
     if (last > first) BRep_Builder().Range(edge, first, last);
 }
 
-/// The body with every edge where a plane parallel to a torus's axis meets the torus fitted anew, its vertices moved
-/// onto the fitted curves and the circles and lines that also end there ranged to meet them. The kernel's Booleans
-/// fit such a curve only to a few ten-millionths of a unit, which on a round bar a few tenths across, its ends moved
-/// along their normals, makes a ten-millionth of its volume. Each curve and vertex moves within its tolerance. The
-/// body as it was where any of it fails.
+/// The body with every edge where a plane parallel to a torus's axis meets the torus fitted anew, its vertices
+/// moved onto the fitted curves and the circles and lines that also end there ranged to meet them. The kernel's
+/// Booleans fit such a curve only to a few ten-millionths of a unit, which on a round bar a few tenths across, its
+/// ends moved along their normals, makes a ten-millionth of its volume. Each curve and vertex moves within its
+/// tolerance. The body as it was where any of it fails.
 TopoDS_Shape withRefittedPlaneTorusEdges(const TopoDS_Shape& body) {
     BRepBuilderAPI_Copy copier(body);
     if (!copier.IsDone()) return body;
@@ -2328,8 +2439,8 @@ TopoDS_Shape withRefittedPlaneTorusEdges(const TopoDS_Shape& body) {
 
 /// A turned body's outline offset in its plane and turned again, its moved ends moved along their normals: outward,
 /// the turned faces run on past the old ends until they meet the moved ones; inward, the moved ends cut them short.
-/// The cut at each end is kept to a wedge about that end, so that a body of more than half a turn keeps its far side.
-/// Null where the outline reaches the axis or the ends would meet.
+/// The cut at each end is kept to a wedge about that end, so that a body of more than half a turn keeps its far
+/// side. Null where the outline reaches the axis or the ends would meet.
 TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance, MovedEnds ends = {}) {
     const TopoDS_Shape section = offsetOutline(revolved.base, distance);
     if (section.IsNull()) return {};
@@ -2455,9 +2566,10 @@ TopoDS_Face wholeTurnSection(const TopoDS_Shape& body, const gp_Ax1& axis, const
     TopoDS_Shape wires, faces;
     if (BOPAlgo_Tools::EdgesToWires(edges, wires) != 0 || !BOPAlgo_Tools::WiresToFaces(wires, faces)) return {};
     // The loops bound the section's faces and the faces of its holes alike. Each loop parts the body from what lies
-    // outside it, and the plane beyond all of them is outside, so the section's faces are those within an odd number
-    // of loops. That is asked in the plane: the kernel's solid classifier meets the body's faces by their equations,
-    // and a point of the section of a pipe turned round a whole circle of radius 100 m counted as outside it.
+    // outside it, and the plane beyond all of them is outside, so the section's faces are those within an odd
+    // number of loops. That is asked in the plane: the kernel's solid classifier meets the body's faces by their
+    // equations, and a point of the section of a pipe turned round a whole circle of radius 100 m counted as
+    // outside it.
     std::vector<TopoDS_Face> loops;
     for (TopExp_Explorer it(wires, TopAbs_WIRE); it.More(); it.Next()) {
         const TopoDS_Wire& wire = TopoDS::Wire(it.Current());
@@ -2479,8 +2591,8 @@ TopoDS_Face wholeTurnSection(const TopoDS_Shape& body, const gp_Ax1& axis, const
 }
 
 /// A body turned a whole turn about an axis: every face of it is turned about that one axis or flat and square to
-/// it, and the body is what its section in a half-plane from the axis traces in a whole turn. That section, one face,
-/// is the base.
+/// it, and the body is what its section in a half-plane from the axis traces in a whole turn. That section, one
+/// face, is the base.
 bool asWholeTurn(const TopoDS_Shape& body, Revolved& revolved) {
     if (!hasSolid(body)) return false;
     gp_Ax1 axis;
@@ -2793,9 +2905,9 @@ std::vector<Run> mergedRuns(const std::vector<Run>& stretches, const bool same[4
 /// the Boolean of the two sections where both bodies hold, turned over that stretch, and the pieces of stretches
 /// that run on into each other united where their sections meet. The kernel united a pipe swept round an arc of
 /// radius 100 km and a round bar filling its bore over a part of its turn into two solids of the right volume that
-/// its own checker finds unsound, and refused their cut and their common part. Null where the kernel cannot work the
-/// sections or unite the pieces, or where the answer does not weigh what the sections turned over their stretches make
-/// up by Pappus.
+/// its own checker finds unsound, and refused their cut and their common part. Null where the kernel cannot work
+/// the sections or unite the pieces, or where the answer does not weigh what the sections turned over their
+/// stretches make up by Pappus.
 std::optional<TopoDS_Shape> booleanOfSections(BoolOp operation, const Revolved& one, const Revolved& two,
                                               const TopoDS_Face& secondSection, double start, double least,
                                               double bodies) {
@@ -2883,9 +2995,9 @@ std::optional<TopoDS_Shape> booleanOfSections(BoolOp operation, const Revolved& 
 /// turns overlap: the section turned over the stretches that the answer covers, or where the sections differ, the
 /// answer's section over each stretch between the bodies' ends. Such bodies share their faces over
 /// the overlap, which the kernel cannot work: a round bar swept round an arc and one made alike and turned on along
-/// the arc by half its turn came out of a cut whole and more and of a common part empty, each with success, and their
-/// union with nothing, and so did a round bar united with one made just like it. False where the bodies are not
-/// such, where their turns do not overlap, or where the answer does not weigh what the turns make up.
+/// the arc by half its turn came out of a cut whole and more and of a common part empty, each with success, and
+/// their union with nothing, and so did a round bar united with one made just like it. False where the bodies are
+/// not such, where their turns do not overlap, or where the answer does not weigh what the turns make up.
 bool booleanOfTurns(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second, TopoDS_Shape& result) {
     gp_Ax1 firstAxis, secondAxis;
     if (!firstTurningAxis(first, firstAxis) || !firstTurningAxis(second, secondAxis) ||
@@ -2973,8 +3085,8 @@ TopoDS_Shape offsetWholeTurn(const Revolved& revolved, double distance) {
 /// up and the offset refused. The slowest sound join in the trials takes half a second.
 constexpr double kJoinSeconds = 10;
 
-/// The plane through the axis that holds the edge, and the way from the axis to the edge in it; false where the edge
-/// leaves every such plane or lies on the axis.
+/// The plane through the axis that holds the edge, and the way from the axis to the edge in it; false where the
+/// edge leaves every such plane or lies on the axis.
 bool meridianPlaneOf(const TopoDS_Edge& edge, const gp_Ax1& axis, gp_Pln& plane, gp_Vec& outward) {
     const BRepAdaptor_Curve curve(edge);
     const double first = curve.FirstParameter(), last = curve.LastParameter();
@@ -3167,12 +3279,12 @@ bool mergedAny(const TopoDS_Shape& body, const TopoDS_Shape& unified) {
            countOf(unified, TopAbs_EDGE) != countOf(body, TopAbs_EDGE);
 }
 
-/// Whether the merged body is the body as it was: of the same kind, sound by the kernel's checker, and for solids as
-/// many of the same volume. Where the faces that the unifier merges end in outlines that part by a hair, as a sweep's
-/// pieces sewn across a corner a hair off tangent do, it rebuilds their boundaries on the neighbours' edges: the body
-/// is out by that hair, or keeps its volume but no longer closes up. The fixed rule is cheap, and integrates faces
-/// that the merge left as they were alike: when it finds the same volume the merge kept it; else, since it
-/// integrates a merged curved face otherwise than its parts, the volumes are integrated tightly.
+/// Whether the merged body is the body as it was: of the same kind, sound by the kernel's checker, and for solids
+/// as many of the same volume. Where the faces that the unifier merges end in outlines that part by a hair, as a
+/// sweep's pieces sewn across a corner a hair off tangent do, it rebuilds their boundaries on the neighbours'
+/// edges: the body is out by that hair, or keeps its volume but no longer closes up. The fixed rule is cheap, and
+/// integrates faces that the merge left as they were alike: when it finds the same volume the merge kept it; else,
+/// since it integrates a merged curved face otherwise than its parts, the volumes are integrated tightly.
 bool unifiedAlike(const TopoDS_Shape& body, const TopoDS_Shape& unified) {
     if (unified.IsNull()) return false;
     if (!hasSolid(body)) return TopExp_Explorer(unified, TopAbs_FACE).More();
