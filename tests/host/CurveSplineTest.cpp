@@ -325,7 +325,9 @@ TEST(CurveSpline, PiecesSplitAtFitPointsEndAlongTheSpline) {
         double sweep;
         int points;
     } cases[] = {{1.0, 30}, {4.0, 87}, {4.0, 120}, {5.2, 87}, {5.2, 120}};
-    for (const auto [sweep, points] : cases) {
+    for (const auto& c : cases) {
+        const double sweep = c.sweep;
+        const int points = c.points;
         SCOPED_TRACE(testing::Message() << "sweep " << sweep << ", " << points << " fit points");
         const auto angleOf = [&](int i) { return sweep * (i - 8) / points; };
         AcGePoint3dArray fit;
