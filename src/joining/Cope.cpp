@@ -225,6 +225,13 @@ bool isPlate(int type) {
     return isOneOf(type, {kPlate, kBasePlate, kEndPlate});
 }
 
+/// Whether b is a tee wall. Its cut is the one the approach analysis chose, not judged from a's body: a member that
+/// comes down beside the top of a leaning stem, or onto a flange beside the stem, keeps what the face cut over the top
+/// leaves of it inside the wall, so what the cut leaves is measured against the wall.
+bool isTeeWall(int type) {
+    return isOneOf(type, {kWallTee, kWallTaperedTee});
+}
+
 }  // namespace
 
 void buildOutlines(CopeWork& work) {
@@ -361,7 +368,8 @@ void checkPieces(CopeWork& work) {
     const double after = DbxUtils::GetSolidVolume(&body);
     if (before - after <= volumeTolerance(before))
         work.nothingTaken = withinClearance(work, *work.coped, volumeTolerance(before));
-    if (work.stretchLost) work.cutterLeft = withinClearance(work, body, volumeTolerance(before));
+    if (work.stretchLost || isTeeWall(work.sectionType))
+        work.cutterLeft = withinClearance(work, body, volumeTolerance(before));
     const double farAfter = farHalfVolume(work, body);
     if (farBefore > 0 && farAfter >= 0) work.farHalfCut = farBefore - farAfter > volumeTolerance(farBefore);
     AcArray<AcDb3dSolid*> apart;

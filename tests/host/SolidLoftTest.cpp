@@ -417,3 +417,40 @@ TEST(SolidLoft, ThinRingsKeepTheirCapsApartFoundBySeed0x23cd26451d4ca593) {
         expectSoundVolume(solid, length / 6 * (area(small) + 4 * area((small + large) / 2) + area(large)), 1e-7);
     }
 }
+
+TEST(SolidLoft, ASideWhoseCornersLieAHairOffOnePlaneIsFlatAndCutsARoundBarExactly) {
+    // A cube 4000 on a side lofted from its bottom square to its top, one top corner a hair out along x: the side
+    // x = 4000 has its fourth corner that far off the plane of the other three, as sections placed far from the origin
+    // leave it. A bar of radius 10 along (2, 0, 1), its end square to it at (3960, 2000, 1600), crosses that side:
+    // inside the cube it runs 40 along x, 20 sqrt 5 along its axis, and the plane through its axis's crossing takes as
+    // much off one side of the axis as it leaves on the other. Ruled, the side met the bar in fitted edges up to 0.0026
+    // off it, and the bar's part inside came out 0.017 mm3 large; or the Boolean failed.
+    constexpr double kSide = 4000, kRadius = 10, kLength = 80;
+    const double inside = kPi * kRadius * kRadius * 20 * std::sqrt(5.0), cube = kSide * kSide * kSide;
+    const AcGeVector3d axis = AcGeVector3d(2, 0, 1).normal();
+    for (const double hair : {0.0, 1.2e-8, 5e-8}) {
+        SCOPED_TRACE(hair);
+        AcGePoint3dArray bottom, top;
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {kSide, 0.0}, {kSide, kSide}, {0.0, kSide}}) {
+            bottom.append(AcGePoint3d(x, y, 0));
+            top.append(AcGePoint3d(x == kSide && y == kSide ? x + hair : x, y, kSide));
+        }
+        AcDb3dPolyline lower(AcDb::k3dSimplePoly, bottom, true), upper(AcDb::k3dSimplePoly, top, true);
+        AcDb3dSolid box;
+        ASSERT_EQ(loftOf(box, {&lower, &upper}), Acad::eOk);
+        AcDb3dSolid bar;
+        ASSERT_EQ(bar.createFrustum(kLength, kRadius, kRadius, kRadius), Acad::eOk);
+        AcGeMatrix3d place;
+        place.setToAlignCoordSys(AcGePoint3d(0, 0, -kLength / 2), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
+                                 AcGeVector3d::kZAxis, AcGePoint3d(kSide - 40, kSide / 2, 0.4 * kSide),
+                                 AcGeVector3d::kYAxis.crossProduct(axis), AcGeVector3d::kYAxis, axis);
+        ASSERT_EQ(bar.transformBy(place), Acad::eOk);
+        AcDb3dSolid shared(bar), rest(bar), other(box), tool(box);
+        EXPECT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &other), Acad::eOk);
+        EXPECT_EQ(rest.booleanOper(AcDb::kBoolSubtract, &tool), Acad::eOk);
+        EXPECT_NEAR(trials::kernelVolume(shared.body()), inside, 1e-9 * inside);
+        EXPECT_NEAR(trials::kernelVolume(rest.body()), kPi * kRadius * kRadius * kLength - inside, 1e-9 * inside);
+        EXPECT_LE(trials::kernelLargestTolerance(rest.body()), 1e-6);
+        EXPECT_NEAR(trials::kernelVolume(box.body()), cube, 1e-10 * cube);
+    }
+}

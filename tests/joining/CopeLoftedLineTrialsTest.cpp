@@ -939,16 +939,66 @@ TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesThatWentWrong) {
     }
 }
 
-// Found by a soak and not yet mended, kept to be made right or refused. 0x4a1688fab133bc11: a round bar 34 across
-// coming down 816 along into a tapered tee wall rising at a slope of 0.74, its top level 3617 above its start, its end
-// at 2112, inside the wall: the member came back as one solid still overlapping the wall by 1,227,141 mm3, with
-// success. 0x4a1688fab133b677: a round bar 20 across coming up into a tee wall falling at a slope of 0.31 with its top
-// level: it kept 1,127,443.93 mm3 against the 1,127,444.72 worked out for it.
-TEST_F(CopeLoftedLineTrials, DISABLED_RandomLevelTopCopesIntoTeeWallsThatStillGoWrong) {
+// Found by a soak. 0x4a1688fab133bc11: a round bar 34 across coming down 816 along into a tapered tee wall rising at a
+// slope of 0.74, its top level 3617 above its start, its end at 2112: the stem's top lay 97 from the path there and the
+// bar 119 to 153 from it, over the leaning side, which it entered 1,378 of its length inside the wall. The face cut
+// over the top took a sliver of it, and it came back as one solid still overlapping the wall by 1,227,141 mm3, with
+// success; it is now refused. 0x4a1688fab133b677: a round bar 20 across coming up into a tee wall falling at a slope of
+// 0.31 with its top level, far from the origin: the cut's foot, whose corners the wall's end frames left 1.1e-8 off one
+// plane, was ruled, met the bar in fitted edges, and the bar kept 1,127,443.93 mm3 against the 1,127,444.72 of the
+// closed form.
+TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesIntoTeeWallsThatWentWrong) {
     for (const uint64_t seed : {0x4a1688fab133bc11ull, 0x4a1688fab133b677ull}) {
         trials::Trial found("cope-level-top", seed);
         const trials::Verdict again = levelTopCope(found);
         EXPECT_NE(again.kind, trials::Verdict::Kind::wrong) << again.why << "\n" << found.inputs();
+    }
+}
+
+// A tapered tee wall along X, 2000 tall on a flange 800 wide and 200 thick, its stem 400 wide at its foot, from y =
+// -200 to 200; its +y side leans in by 200 over the stem's 1800, so that its top runs from y = -200 to 0 and that side
+// at y = 200 - (z - 200) / 9. A round bar 40 across comes straight down 1000 along, its end at z = 700, inside the
+// stem. At y = -100 it lies under the top and loses the stretch from its end up to the top grown by the gap. At y = 90
+// it lies beside the top, over the leaning side, which it leaves between z = 1010 and 1370: the face cut over the top
+// reaches 80 past the top's edge, to y = 80, and took only that sliver of the bar, which came back still inside the
+// stem.
+TEST_F(CopeLoftedLineTrials, ABarComingDownBesideALeaningStemsTopIsClearOfTheWallOrNotCoped) {
+    const double lean = std::atan(200.0 / 1800) * 180 / kPi;
+    auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
+                                              {{L"DEPTH", 2000},
+                                               {L"WIDTH", 800},
+                                               {L"TF", 200},
+                                               {L"FLANGELEFTWIDTH", 200},
+                                               {L"FLANGERIGHTWIDTH", 200},
+                                               {L"LEFTANGLE", lean},
+                                               {L"RIGHTANGLE", 0}}},
+                              AcGePoint3d::kOrigin, AcGePoint3d(3000, 0, 0), 0, false);
+    ASSERT_NE(b, nullptr);
+    auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+    ASSERT_NE(data, nullptr);
+    data->setTopOfWall(1);
+    data->setPosInsertion(1);
+    b->updateSolid();
+    const double radius = 20, length = 3000, disc = kPi * radius * radius, end = 700;
+    for (const double y : {-100.0, 90.0}) {
+        const AcGePoint3d joined(1000, y, end);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                                  joined + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE("y " + std::to_string(y) + ", gap " + std::to_string(gap));
+            const bool underTop = y < 0;
+            if (underTop) {
+                EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - (2000 + gap - end)), 1e-9 * disc * length);
+            }
+            trials::Trial trial("cope-lofted-line", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+            EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+            if (underTop) {
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+            }
+        }
     }
 }
 

@@ -61,6 +61,9 @@ namespace {
 
 /// Arcs on a curved leg are interpolated at least this often along it.
 constexpr double kArcStep = M_PI / 90;
+/// How far the fourth corner of a side may lie off the plane of the other three for the side to be made flat: the
+/// kernel's edge tolerance, within which the plane fitted to all four holds its edges.
+constexpr double kFlatCorner = 1e-7;
 
 // ---- sections as rational pieces ----
 
@@ -381,7 +384,10 @@ Outline blended(Outline from, const Outline& to, double fraction) {
 
 // ---- faces ----
 
-/// A flat face through three or four points, or a ruled one when they are not in one plane.
+/// A flat face through three or four points, or a ruled one when they are not in one plane. Four corners that lie
+/// within the kernel's edge tolerance of one plane make a flat face: sections placed far from the origin, in frames
+/// worked out from points a hundredth apart, leave a flat side's corners that far off its plane; ruled, such a side
+/// meets a round body in fitted edges, and a Boolean with it comes out parts in a million off, or fails.
 TopoDS_Face sideFace(const gp_Pnt& a, const gp_Pnt& b, const gp_Pnt& c, const gp_Pnt& d) {
     std::vector<gp_Pnt> corners{a, b};
     for (const gp_Pnt& point : {c, d}) {
@@ -389,14 +395,14 @@ TopoDS_Face sideFace(const gp_Pnt& a, const gp_Pnt& b, const gp_Pnt& c, const gp
             corners.push_back(point);
     }
     const gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, corners.back()));
-    const bool flat =
-        corners.size() == 3 ||
-        (normal.Magnitude() > 0 && std::abs(gp_Vec(a, corners[2]).Dot(normal.Normalized())) <= kPointTolerance * 1e-2);
+    const bool flat = corners.size() == 3 || (normal.Magnitude() > 0 &&
+                                              std::abs(gp_Vec(a, corners[2]).Dot(normal.Normalized())) <= kFlatCorner);
     if (flat) {
         BRepBuilderAPI_MakePolygon polygon;
         for (const gp_Pnt& point : corners) polygon.Add(point);
         polygon.Close();
-        return BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True).Face();
+        BRepBuilderAPI_MakeFace face(polygon.Wire(), Standard_True);
+        if (face.IsDone()) return face.Face();
     }
     return BRepFill::Face(BRepBuilderAPI_MakeEdge(a, b).Edge(), BRepBuilderAPI_MakeEdge(d, c).Edge());
 }
