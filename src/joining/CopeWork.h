@@ -100,6 +100,9 @@ struct CopeWork {
     // prisms, which the path carries up and down, are raised at and above the top of the start outline and cut level
     // at this elevation plus their height above that top, so that across the wall they stand as on a level wall.
     std::optional<double> levelTop;
+    // The cuts were not found sound in b's section, which took them to reach farther along a than they do, and stand
+    // to be judged on a's body.
+    bool judgedOnBody = false;
 
     // What the caller gets: surface i goes with direction i. Solids may outnumber surfaces.
     std::vector<std::unique_ptr<AcDbSurface>> surfaces;
