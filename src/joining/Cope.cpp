@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "geometry/CurveSupport.h"
@@ -31,6 +32,33 @@ void CopeWork::addCopeSolid(std::unique_ptr<AcDb3dSolid> solid) {
     copeSolids.push_back(std::move(solid));
 }
 
+namespace {
+
+/// The middle of b's section seen along its path, from which the approach is judged: b's base point, but for a
+/// rectangular wall on a line that rises or falls. Such a wall stands upright on its path, so that seen along the path
+/// its section spans its outline's height times the cosine of the slope; the base point that it is drawn from lies
+/// half that height along its vertical, square to the path, and on a steep slope near its top or above it.
+AcGePoint3d sectionMiddle(VantrelSteelComponent& b) {
+    const AcGePoint3d base = b.GetBasePointToDrawFromInsertPoint();
+    const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
+    SteelComponentData* data = b.get_steel_data_for_read();
+    if (b.getSectionType() != kWallRectangle || line == nullptr || data == nullptr) return base;
+    const AcGeVector3d run = line->endPoint() - line->startPoint();
+    if (std::abs(run.z) <= 1e-9 * std::max(1.0, run.length())) return base;
+    AcGePoint3dArray outline;
+    if (data->getCollectionMeshAt(0, outline) != 1 || outline.isEmpty()) return base;
+    const AcGeVector3d v = b.getVVertical().normal();
+    double low = 1e300, high = -1e300;
+    for (const AcGePoint3d& point : outline) {
+        const double level = (point - base).dotProduct(v);
+        low = std::min(low, level);
+        high = std::max(high, level);
+    }
+    return base + v * ((low + high) / 2);
+}
+
+}  // namespace
+
 bool takeMeasures(CopeWork& work) {
     VantrelSteelComponent* a = work.coped;
     VantrelSteelComponent* b = work.cutter;
@@ -42,7 +70,7 @@ bool takeMeasures(CopeWork& work) {
     const double depthA = a->GetDepthSteel(), widthA = a->GetWidthSteel();
     work.size = depthA > widthA ? depthA : widthA;
     work.baseA = a->GetBasePointToDrawFromInsertPoint();
-    work.baseB = b->GetBasePointToDrawFromInsertPoint();
+    work.baseB = sectionMiddle(*b);
     work.normal = b->getNormal();
     work.vertical = b->getVVertical();
     work.direction = b->getDirection();
@@ -346,7 +374,7 @@ bool withinClearance(const CopeWork& work, const AcDb3dSolid& body, double toler
 void checkPieces(CopeWork& work) {
     if (work.copeSolids.empty() || work.cutterPath == nullptr) return;
     if (AcDbLine::cast(work.cutterPath) != nullptr && !isRoundSection(work.coped->getSectionType()) &&
-        !isLofted(work.sectionType)) {
+        !isLofted(work.sectionType) && !work.judgedOnBody) {
         return;
     }
     AcDb3dSolid body(*work.coped);

@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
+#include "host/curves/AcDbLine.h"
 #include "joining/CopeSection.h"
 #include "joining/CopeWork.h"
 #include "vantrel/datamodel/SectionType.h"
@@ -794,6 +796,25 @@ bool fittedHoldsOnStations(const CopeWork& work, const SectionFrame& frame, cons
     return coversCutter(*inB, *inRun, clear, regions, std::max(work.size / 64, 1e-3), scale);
 }
 
+/// Whether b's section, where the cuts are judged as prisms running on along b without end, may take them to cut a
+/// farther along it than they do. The prisms stop at the ends of the copy's straight path, grown by the gap: a member
+/// whose axis runs on past one of them is cut no farther than there. A level-top wall's prisms are cut level at its
+/// top, and take nothing above it that the section sees them take along the rising or falling path.
+bool overstatesReach(const CopeWork& work) {
+    if (work.levelTop) return true;
+    const AcDbLine* line = AcDbLine::cast(work.cutterPath);
+    if (line == nullptr) return false;
+    const AcGePoint3d from = line->startPoint();
+    const AcGeVector3d run = line->endPoint() - from;
+    const double length = run.length();
+    if (!(length > 0.0)) return false;
+    for (const AcGePoint3d& point : {work.coped->getStartPoint(), work.coped->getEndPoint()}) {
+        const double at = (point - from).dotProduct(run) / length;
+        if (at < 0.0 || at > length) return true;
+    }
+    return false;
+}
+
 enum Candidate { kFaceAlone, kSideAndFarFace, kSideAlone, kCandidates };
 
 CopeFlags flagsOf(Candidate candidate, bool above, bool plus) {
@@ -896,6 +917,12 @@ void chooseCuts(CopeWork& work) {
         } else {
             pick = side;
         }
+    }
+    // Where the section overstates how far the cuts reach along a, the analysis's own choice stands if it takes all of
+    // b out of a and leaves no piece apart there, and the cope stands or falls by what it leaves of a's body.
+    if (!pick && overstatesReach(work) && judged[*own] && verdicts[*own].clear && !verdicts[*own].apart) {
+        pick = *own;
+        work.judgedOnBody = true;
     }
     // Some outline rules leave steel of b inside a by design: where no case is found sound, the analysis's own choice
     // stands, unless it leaves a piece of a apart or cuts a past its middle, where the cope is not made.

@@ -100,6 +100,9 @@ struct CopeWork {
     // prisms, which the path carries up and down, are raised at and above the top of the start outline and cut level
     // at this elevation plus their height above that top, so that across the wall they stand as on a level wall.
     std::optional<double> levelTop;
+    // The cuts were not found sound in b's section, which took them to reach farther along a than they do, and stand
+    // to be judged on a's body.
+    bool judgedOnBody = false;
 
     // What the caller gets: surface i goes with direction i. Solids may outnumber surfaces.
     std::vector<std::unique_ptr<AcDbSurface>> surfaces;
@@ -150,8 +153,10 @@ bool usesPrismTail(int sectionType);
 /// cut with the face cut beyond b and the side cut alone, the one that does so and cuts least far along a. Its own
 /// choice stands too where a's body cannot be judged in b's cross-section (a along b's axis, a hint, a chain fitted
 /// to a's flanges) and where no case is sound but its own keeps a whole; where its own leaves a piece of a apart or
-/// cuts a past its middle (a fitted chain included), no chain is built. A tapered or haunched round a is judged on its
-/// stations, a chain fitted to its flanges too.
+/// cuts a past its middle (a fitted chain included), no chain is built, unless the section overstates how far its cuts
+/// reach along a (a past the ends of a straight cutter's copy, or a level-top wall on a slope) and its own takes all of
+/// b out of a and leaves no piece apart there: it is then built, and judged on a's body. A tapered or haunched round a
+/// is judged on its stations, a chain fitted to its flanges too.
 void chooseCuts(CopeWork& work);
 /// Outline chains of the rolled and cold-formed sections 130 to 133 and 138 to 141.
 void buildRolledOutlines(CopeWork& work);
@@ -159,19 +164,19 @@ void buildRolledOutlines(CopeWork& work);
 void buildRectangleOutlines(CopeWork& work);
 /// Turns the side chain and the face chain into prisms, cope solids and surfaces.
 void runPrismTail(CopeWork& work);
-/// On a cutter whose path is not a line, on a tapered or haunched b, or for a round a, takes the cope solids out of a
-/// copy of a's body and marks the pieces left where it falls apart, the far half cut where it loses steel beyond a's
-/// middle, on the side away from the coped end (with a hint, from the end nearer b's path), nothing taken where it
-/// loses no steel though a's body overlaps b's or comes within the gap of it, and, with a stretch lost or on a tee
-/// wall, b left where what is left of a still does. The cuts are chosen in one section of b, as if b ran straight on
-/// from there: a member that meets a curved b obliquely, along a stretch of it, is cut away from that section otherwise
-/// than it shows. A round a is judged by the polygons about its circles, which stand up to about a five-hundredth of
-/// its radius off its body: a corner of a cut that passes its circle by less than that, inside the polygon, is taken to
-/// leave steel round it that holds the pieces on either side together, and a sliver of it that passes a face of b by
-/// about that much, and goes back inside the face before the cut beside it ends, as a cone narrowing or a member
-/// leaning a little off square does, is taken to hang on to the rest. The lofted cuts of a tapered or haunched b are
-/// not chosen from a's body at all, and reach only a few times a's size past b, on a line as on an arc: a member
-/// passing through b with its joined end beyond that reach is cut apart.
+/// On a cutter whose path is not a line, on a tapered or haunched b, for a round a, or where the cuts are to be judged
+/// on a's body, takes the cope solids out of a copy of a's body and marks the pieces left where it falls apart, the
+/// far half cut where it loses steel beyond a's middle, on the side away from the coped end (with a hint, from the end
+/// nearer b's path), nothing taken where it loses no steel though a's body overlaps b's or comes within the gap of it,
+/// and, with a stretch lost or on a tee wall, b left where what is left of a still does. The cuts are chosen in one
+/// section of b, as if b ran straight on from there: a member that meets a curved b obliquely, along a stretch of it,
+/// is cut away from that section otherwise than it shows. A round a is judged by the polygons about its circles, which
+/// stand up to about a five-hundredth of its radius off its body: a corner of a cut that passes its circle by less than
+/// that, inside the polygon, is taken to leave steel round it that holds the pieces on either side together, and a
+/// sliver of it that passes a face of b by about that much, and goes back inside the face before the cut beside it
+/// ends, as a cone narrowing or a member leaning a little off square does, is taken to hang on to the rest. The lofted
+/// cuts of a tapered or haunched b are not chosen from a's body at all, and reach only a few times a's size past b, on
+/// a line as on an arc: a member passing through b with its joined end beyond that reach is cut apart.
 void checkPieces(CopeWork& work);
 /// Whether a cope into a cutter whose path is not a line, judged where a meets it, made nothing, or nothing that
 /// leaves a whole, and is judged again in b's section nearest a's middle, which sees a as a whole member crossing b.

@@ -345,15 +345,92 @@ namespace {
 // Random copes that went wrong: a tee coming down on another tee's top 4 degrees off square, turned so that its
 // vertical leans along the lower tee, whose cut at the top, fitted to its flanges, reached along that vertical into the
 // lower tee (6789); a tee coming obliquely onto a round bar (69c0), and channels meeting the underside of a wide
-// flange square and obliquely (62e6, 655e), each with a setback.
+// flange square and obliquely (62e6, 655e), each with a setback; a flat bar meeting a girder 11 degrees off its line
+// and running on past its end, not coped (eecc).
 TEST_F(CopeApproachTrials, RandomCopesThatWentWrong) {
     trials::expectFound("cope-approach",
                         {{0xf79b2776cff7d19full, trials::Verdict::Kind::refused},
+                         {0x901ef5a3828ceeccull, trials::Verdict::Kind::right},
                          {0xd8b9b6b9b9e46789ull, trials::Verdict::Kind::right},
                          {0xd8b9b6b9b9e469c0ull, trials::Verdict::Kind::right},
                          {0x72023da6c19c62e6ull, trials::Verdict::Kind::right},
                          {0x72023da6c19c655eull, trials::Verdict::Kind::right}},
                         approachCope);
+}
+
+/// What of the convex polygon lies where (p - origin) . normal <= 0.
+std::vector<AcGePoint3d> clipped(const std::vector<AcGePoint3d>& polygon, const AcGePoint3d& origin,
+                                 const AcGeVector3d& normal) {
+    std::vector<AcGePoint3d> kept;
+    const auto side = [&](const AcGePoint3d& p) { return (p - origin).dotProduct(normal); };
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const AcGePoint3d &here = polygon[i], &next = polygon[(i + 1) % polygon.size()];
+        const double from = side(here), to = side(next);
+        if (from <= 0) kept.push_back(here);
+        if ((from < 0) != (to < 0) && from != to) kept.push_back(here + (next - here) * (from / (from - to)));
+    }
+    return kept;
+}
+
+double areaOf(const std::vector<AcGePoint3d>& polygon) {
+    double twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const AcGePoint3d &p = polygon[i], &q = polygon[(i + 1) % polygon.size()];
+        twice += p.x * q.y - q.x * p.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+// A flat bar 100 wide, standing on edge, 20 thick, its joined end on the axis of a box tube 300 square running 2000
+// along X, 1000 along it, lying along the tube a few degrees off its line toward +Y or -Y and running on past its end
+// or, turned back, past its start. The cut takes the bar up to the side face that it leaves by grown by the gap,
+// |y| = 150 + g, and no farther along X than the cutter's copy, lengthened by the bar's size past the tube's ends and
+// grown by the gap: x = 2100 + g, or -100 - g. The cuts were judged in the tube's section as if it ran on without end,
+// where the bar's far edge stays inside up to (150 + g + 10 cos) / sin along it, 3,057 at 3 degrees, past its middle
+// 2000 along; such copes were not made. A bar 2000 long is cut past its middle, 1000 along, by the copy itself, and
+// keeps its body.
+TEST_F(CopeApproachTrials, AFlatBarAlongACutterPastItsEndIsCutUpToTheCopysEnd) {
+    const struct {
+        double degrees, length;
+        bool forward;  // running on past the tube's end, else past its start
+        bool made;
+    } cases[] = {{3, 4000, true, true}, {-2, 4000, true, true},  {4, 4000, false, true}, {-3, 4000, false, true},
+                 {8, 4000, true, true}, {-8, 4000, false, true}, {3, 2000, true, false}, {-3, 2000, false, false}};
+    auto b = endcut::memberOf(endcut::Section{kStructuralTubing, {{L"DEPTH", 300}, {L"WIDTH", 300}, {L"TDES", 10}}},
+                              AcGePoint3d::kOrigin, AcGePoint3d(2000, 0, 0), 0, false);
+    ASSERT_NE(b, nullptr);
+    for (const auto& c : cases) {
+        const double angle = c.degrees * kPi / 180, ahead = c.forward ? 1 : -1, aside = c.degrees > 0 ? 1 : -1;
+        const AcGeVector3d along(ahead * std::cos(angle), std::sin(angle), 0), across(-along.y, along.x, 0);
+        const AcGePoint3d joined(1000, 0, 0);
+        auto a = endcut::memberOf(endcut::Section{kFlatBar, {{L"WIDTH", 100}, {L"TDES", 20}}}, joined,
+                                  joined + along * c.length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + (c.forward ? "forward" : "back") + ", length " +
+                         std::to_string(c.length) + ", gap " + std::to_string(gap));
+            const CopeResult result = cope(*a, *b, gap, 0);
+            if (!c.made) {
+                EXPECT_TRUE(result.solids.empty());
+                continue;
+            }
+            EXPECT_FALSE(result.solids.empty());
+            if (result.solids.empty()) continue;
+            EXPECT_EQ(result.end, 0);
+            const auto coped = copedBody(*a, result);
+            ASSERT_TRUE(coped);
+            // The bar's footprint, 20 across, cut to the face and to the copy's end grown by the gap.
+            std::vector<AcGePoint3d> cut{joined - across * 10, joined - across * 10 + along * c.length,
+                                         joined + across * 10 + along * c.length, joined + across * 10};
+            cut = clipped(cut, AcGePoint3d(0, aside * (150 + gap), 0), AcGeVector3d(0, aside, 0));
+            cut = clipped(cut, AcGePoint3d(c.forward ? 2100 + gap : -100 - gap, 0, 0), AcGeVector3d(ahead, 0, 0));
+            EXPECT_NEAR(massOf(*coped).volume, 100 * 20 * c.length - 100 * areaOf(cut), 1e-3);
+            trials::Trial trial("cope-approach", 0);
+            const trials::Verdict verdict =
+                endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + along * (c.length / 2), along), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        }
+    }
 }
 
 // A pipe coped obliquely into a wider pipe, its end at the cutter's face, rising slowly off the cutter's axis: the face

@@ -931,8 +931,11 @@ TEST_F(CopeLoftedLineTrials, CopesIntoLevelTopWallsOnASlopeLeaveOneBodyClearOfTh
 // below zero its start outline, as tall as from its new start up to the top, was centred half the wall's height above
 // the path and stood off it by half the height its lengthening rose: the bar lost 230 of its length more than its
 // stretch inside the wall grown by the gap, and the wide flange was left in two pieces, with success both.
+// 0x107c2f1aef2839fc and 0x107c2f1aef283a2a, round bars 56 and 84 across coming down into rectangular walls rising at
+// 45 and 39 degrees with their tops level, were not coped: seen along the path, the cut was taken past their middle.
 TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesThatWentWrong) {
-    for (const uint64_t seed : {0xef16ae7281e29ee4ull, 0xef16ae7281e29f7dull}) {
+    for (const uint64_t seed :
+         {0xef16ae7281e29ee4ull, 0xef16ae7281e29f7dull, 0x107c2f1aef2839fcull, 0x107c2f1aef283a2aull}) {
         trials::Trial found("cope-level-top", seed);
         const trials::Verdict again = levelTopCope(found);
         EXPECT_EQ(again.kind, trials::Verdict::Kind::right) << again.why << "\n" << found.inputs();
@@ -1051,6 +1054,53 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoARectangularWallOnASlopeReachesItsTopUpToI
                 const trials::Verdict verdict =
                     endcut::judgeCope(trial, *a, *b, gap, AcGePlane(end + away * (length / 2), away), 0);
                 EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+            }
+        }
+    }
+}
+
+// Rectangular walls 200 thick rising at 45 to 70 degrees on a path 2000 long along X, "DEPTH" 5000: their top that high
+// above the path, or level at 5000. A round bar 100 across comes straight down halfway along, inside the
+// wall's thickness, its end 0.3 or 0.7 of the way from the foot to the top, and runs on far enough that its middle lies
+// clear of the cut: the cope takes it up to the top moved out by the gap, which crosses its axis gap / cos above a
+// sloping top and gap above a level one. The approach was judged from the wall's base point, half its height along its
+// vertical, square to the path, which from 60 degrees lies near the top of the wall's section seen along the path or
+// above it: the bar was taken to come from below and cut from the foot up. And seen along the path the prisms of a
+// level top run on above the top, as far as the path rises, which took the cut past the bar's middle: neither was made.
+TEST_F(CopeLoftedLineTrials, ACopeIntoASteepRectangularWallReachesItsTop) {
+    const double radius = 50, disc = kPi * radius * radius;
+    for (const int top : {0, 1}) {
+        for (const double degrees : {45.0, 60.0, 70.0}) {
+            const double slope = degrees * kPi / 180, cosine = std::cos(slope);
+            const double depth = 5000;
+            const AcGeVector3d along(cosine, 0, std::sin(slope));
+            auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", depth}, {L"WIDTH", 200}}},
+                                      AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
+            ASSERT_NE(b, nullptr);
+            auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+            ASSERT_NE(data, nullptr);
+            data->setTopOfWall(top);
+            data->setWallTopElevation(depth);
+            data->setPosInsertion(1);
+            b->updateSolid();
+            const AcGePoint3d foot = AcGePoint3d::kOrigin + along * 1000;
+            const double topZ = top == 0 ? depth : foot.z + depth;
+            for (const double share : {0.3, 0.7}) {
+                for (const double gap : {0.0, 5.0}) {
+                    SCOPED_TRACE(std::to_string(top) + " top, " + std::to_string(degrees) + " degrees, end at " +
+                                 std::to_string(share) + ", gap " + std::to_string(gap));
+                    const AcGePoint3d end(foot.x, 0, foot.z + share * (topZ - foot.z));
+                    const double cut = topZ + gap / (top == 0 ? 1.0 : cosine) - end.z, length = 2 * (cut + 1000);
+                    auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                              end + AcGeVector3d::kZAxis * length, 0, false);
+                    ASSERT_NE(a, nullptr);
+                    EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - cut), 1e-9 * disc * length);
+                    trials::Trial trial("cope-lofted-line", 0);
+                    const trials::Verdict verdict = endcut::judgeCope(
+                        trial, *a, *b, gap, AcGePlane(end + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis),
+                        0);
+                    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+                }
             }
         }
     }
