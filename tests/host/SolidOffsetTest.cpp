@@ -52,6 +52,9 @@ TEST(SolidOffset, PrismsGrowToTheirSharplyOffsetOutline) {
         {"L in", trials::angle(10, 10, 1), -0.4, 9.2 * 0.2 + 0.2 * 9},
         // 5.6 x 11.6 less the slot between the flanges, 3 x 6.4.
         {"U out", trials::channel(10, 4, 1, 1), 0.8, 5.6 * 11.6 - 3 * 6.4},
+        // Flanges 4.8 thick standing out 1.55, which the kernel's outline offset gives up on drawn in: 4 x 18.7
+        // less the two slots 1.55 x 12.7 beside the web, now 0.9 thick.
+        {"I in", trials::iSection(20.5, 5.8, 4.8, 2.7), -0.9, 4 * 18.7 - 2 * 1.55 * 12.7},
         {"ring out", trials::ring(2, 1), 0.3, kPi * (2.3 * 2.3 - 0.7 * 0.7)},
         {"ring in", trials::ring(2, 1), -0.3, kPi * (1.7 * 1.7 - 1.3 * 1.3)},
     };

@@ -96,6 +96,7 @@
 
 #include "modeler/Deadline.h"
 #include "modeler/Kernel.h"
+#include "modeler/MitredOutline.h"
 
 namespace modeler {
 
@@ -1940,13 +1941,16 @@ double unionArea(const gp_Pln& plane, const std::vector<gp_Circ>& discs) {
     return twice / 2;
 }
 
-/// A face without holes offset in its plane with sharp corners; null when the kernel cannot draw it.
+/// A face without holes offset in its plane with sharp corners; null when it cannot be drawn. The kernel's outline
+/// offset with sharp corners gives up on some plain polygons that it offsets with round corners, such as I sections
+/// drawn in whose flanges are about as thick as they stand out; an outline of straight edges that keeps every edge
+/// is then mitred by hand.
 TopoDS_Shape offsetPlainFace(const TopoDS_Face& face, double distance) {
     BRepOffsetAPI_MakeOffset offsetter(splitClosedEdges(face), GeomAbs_Intersection);
     offsetter.Perform(distance);
-    if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return {};
+    if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return mitredOutline(face, distance);
     TopoDS_Shape faces;
-    if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return {};
+    if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return mitredOutline(face, distance);
     return faces;
 }
 
