@@ -515,6 +515,11 @@ TEST(SolidOffset, AnOffsetThatWouldUseUpTheBodyIsRefusedAndKeepsIt) {
     ASSERT_EQ(solid.extrude(region.get(), 4), Acad::eOk);
     EXPECT_NE(solid.offsetBody(-1.2), Acad::eOk);
     EXPECT_NEAR(trials::kernelVolume(solid.body()), 24, 1e-9);
+    // A frustum 3 high from radius 60 to 10, drawn in by 1.6 from both ends: pi h (R^2 + R r + r^2) / 3 stays.
+    AcDb3dSolid frustum;
+    ASSERT_EQ(frustum.createFrustum(3, 60, 60, 10), Acad::eOk);
+    EXPECT_NE(frustum.offsetBody(-1.6), Acad::eOk);
+    EXPECT_NEAR(trials::kernelVolume(frustum.body()), kPi * 4300, 1e-9 * kPi * 4300);
 }
 
 // A spike 6 high, of 5 to 40 degrees, standing on a plate beside a step 0.3 high, 0.74 from its foot, and a notch
