@@ -681,6 +681,15 @@ TEST(OffsetTrials, IsDrawnInOnArcsAboutAsTightAsTheirDepthAreGrown) {
         offsetChainTrial);
 }
 
+// A seed a soak found: a plus 0.76 across, its arms 0.10 thick, turned 0.0035 radian off square to its bends, along
+// an arc of radius 1.10 through 1.78 radian into one of 6.93 through 0.50 turning the other way, in a tilted plane,
+// grown by 0.228. It comes out 2.1e-8 of its volume light: the piece on the wider arc 2.0e-8 of itself below its
+// Pappus volume with the wedge at its free end, the piece on the tighter arc right to 1e-10, and their union a further
+// 8.6e-9 of the volume below their sum.
+TEST(OffsetTrials, DISABLED_APlusNearlySquareToTightArcsGrowsToItsVolume) {
+    trials::expectFound("offset-chain", {{0xdaf582b432d3cb95ull, trials::Verdict::Kind::right}}, offsetChainTrial);
+}
+
 // A seed a soak found: a channel 20 across, turned 79 degrees about a path in a tilted plane that runs 59 straight,
 // through an arc of radius 31 turning 111 degrees and 62 straight again, grown by 3.5. The plane through the arc's
 // axis where the first run meets it reaches on, past the axis, across the second run, more than a quarter turn on:
