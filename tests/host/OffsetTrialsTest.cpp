@@ -650,8 +650,6 @@ trials::Verdict offsetChainTrial(trials::Trial& trial) {
 
 }  // namespace
 
-// On fresh seeds 2 chains of 1,298 were refused: I sections drawn in on an arc of a radius about their depth, whose
-// outline the modeler cannot offset in its plane.
 TEST(OffsetTrials, ChainsOfRunsAndArcsGrowToTheirOffsetOutline) {
     const trials::Tally tally = trials::run("offset-chain", 60, 20, offsetChainTrial);
     EXPECT_EQ(tally.refused, 0);
@@ -673,14 +671,23 @@ TEST(OffsetTrials, SectionsNearlySquareToTheirBendsAreGrown) {
 }
 
 // Seeds a soak found: I sections about 2 deep drawn in by 0.093 and 0.016 on paths in tilted planes, through an arc
-// of radius 0.95 into one of 10.5 turning the other way, and through one of 1.19 into one of 0.88. A piece of each
-// cannot be grown, for the modeler cannot offset the outline of its turned section in its plane, and the kernel's join
-// answers nothing.
-TEST(OffsetTrials, DISABLED_IsDrawnInOnArcsAboutAsTightAsTheirDepthAreGrown) {
+// of radius 0.95 into one of 10.5 turning the other way, and through one of 1.19 into one of 0.88. The kernel's
+// outline offset with sharp corners gives up on their sections, whose flanges are about as thick as they stand out,
+// and its join answers nothing for the chain.
+TEST(OffsetTrials, IsDrawnInOnArcsAboutAsTightAsTheirDepthAreGrown) {
     trials::expectFound(
         "offset-chain",
         {{0xc4edc2445a25f394ull, trials::Verdict::Kind::right}, {0xc4edc2445a25f478ull, trials::Verdict::Kind::right}},
         offsetChainTrial);
+}
+
+// A seed a soak found: a plus 0.76 across, its arms 0.10 thick, turned 0.0035 radian off square to its bends, along
+// an arc of radius 1.10 through 1.78 radian into one of 6.93 through 0.50 turning the other way, in a tilted plane,
+// grown by 0.228. It comes out 2.1e-8 of its volume light: the piece on the wider arc 2.0e-8 of itself below its
+// Pappus volume with the wedge at its free end, the piece on the tighter arc right to 1e-10, and their union a further
+// 8.6e-9 of the volume below their sum.
+TEST(OffsetTrials, DISABLED_APlusNearlySquareToTightArcsGrowsToItsVolume) {
+    trials::expectFound("offset-chain", {{0xdaf582b432d3cb95ull, trials::Verdict::Kind::right}}, offsetChainTrial);
 }
 
 // A seed a soak found: a channel 20 across, turned 79 degrees about a path in a tilted plane that runs 59 straight,

@@ -52,6 +52,9 @@ TEST(SolidOffset, PrismsGrowToTheirSharplyOffsetOutline) {
         {"L in", trials::angle(10, 10, 1), -0.4, 9.2 * 0.2 + 0.2 * 9},
         // 5.6 x 11.6 less the slot between the flanges, 3 x 6.4.
         {"U out", trials::channel(10, 4, 1, 1), 0.8, 5.6 * 11.6 - 3 * 6.4},
+        // Flanges 4.8 thick standing out 1.55, which the kernel's outline offset gives up on drawn in: 4 x 18.7
+        // less the two slots 1.55 x 12.7 beside the web, now 0.9 thick.
+        {"I in", trials::iSection(20.5, 5.8, 4.8, 2.7), -0.9, 4 * 18.7 - 2 * 1.55 * 12.7},
         {"ring out", trials::ring(2, 1), 0.3, kPi * (2.3 * 2.3 - 0.7 * 0.7)},
         {"ring in", trials::ring(2, 1), -0.3, kPi * (1.7 * 1.7 - 1.3 * 1.3)},
     };
@@ -465,29 +468,42 @@ TEST(SolidOffset, AMitreReachingIntoAnotherMovedFaceIsKept) {
     }
 }
 
-// A frustum 3 high from radius 60 to 10, its side a cone of half-angle atan(50 / 3) = 86.6 degrees whose apex lies
-// 0.6 above its top. Grown by d with sharp corners its ends move out by d and its side by d along its normal, d / cos
-// of the half-angle = 16.70 d out from the axis: from radius 60 + 50 d / 3 + 16.70 d at the foot, d below it, to
-// 10 - 50 d / 3 + 16.70 d = 10 + 0.03 d at the top, d above it. The kernel's join answers a valid body whose top
-// keeps radius 10, the edge round it widened over the gap of 0.03 d to the moved side: that is refused, not handed
-// out.
-TEST(SolidOffset, ANearlyFlatFrustumIsGrownToItsMovedConeOrRefused) {
-    const double height = 3, bottom = 60, top = 10;
-    const double slant = std::hypot(height, bottom - top), outward = slant / height;
-    for (const double distance : {2.0, 5.0, 30.0}) {
-        SCOPED_TRACE(distance);
+// A frustum or cone h high from radius R at its foot to r at its top, grown by d with sharp corners: its ends move out
+// by d and its side by d along its normal, d / cos of the half-angle = d s / h out from the axis, s being the slant
+// height: the radius at height z is R + (r - R) z / h + d s / h. A frustum runs from z = -d to h + d; a cone's moved
+// side closes on the axis at z = h + d s / R. Nearly flat, 3 high from radius 60 to 10, the side's half-angle is
+// atan(50 / 3) = 86.6 degrees and its top grows by only 0.03 d: the kernel's join answered a valid body whose top
+// kept radius 10, the edge round it widened over the gap to the moved side, and the kernel's outline offset of its
+// section lost the foot. A slender cone, 100 high on a base of radius 1, grown by 2 closes on an apex 200 beyond its
+// own: the stretch of its side past the old apex was once taken to lie off the moved cone.
+TEST(SolidOffset, FrustumsAndConesGrowToTheirMovedCones) {
+    const struct {
+        double height, bottom, top, distance;
+    } cases[] = {
+        {3, 60, 10, 2},     {3, 60, 10, 5},      {3, 60, 10, 30}, {3, 60, 10, 0.2}, {3, 60, 10, -0.2}, {3, 60, 10, -1},
+        {0.5, 50, 10, 0.2}, {0.5, 50, 10, -0.2}, {100, 1, 0, 2},  {100, 1, 0, 5},   {100, 1, 0, -0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " high from " << c.bottom << " to " << c.top << " by "
+                                        << c.distance);
         AcDb3dSolid solid;
-        ASSERT_EQ(solid.createFrustum(height, bottom, bottom, top), Acad::eOk);
-        const double before = trials::kernelVolume(solid.body());
-        const auto radius = [&](double z) { return bottom + (top - bottom) * z / height + distance * outward; };
-        const double a = radius(-distance), b = radius(height + distance);
-        const double expected = kPi / 3 * (height + 2 * distance) * (a * a + a * b + b * b);
-        if (solid.offsetBody(distance) == Acad::eOk) {
-            EXPECT_TRUE(trials::kernelValid(solid.body()));
-            EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-8 * expected);
+        ASSERT_EQ(solid.createFrustum(c.height, c.bottom, c.bottom, c.top), Acad::eOk);
+        const double d = c.distance, slant = std::hypot(c.height, c.bottom - c.top);
+        const auto radius = [&](double z) {
+            return c.bottom + (c.top - c.bottom) * z / c.height + d * slant / c.height;
+        };
+        const double a = radius(-d);
+        double expected = 0;
+        if (c.top > 0) {
+            const double b = radius(c.height + d);
+            expected = kPi / 3 * (c.height + 2 * d) * (a * a + a * b + b * b);
         } else {
-            EXPECT_NEAR(trials::kernelVolume(solid.body()), before, 1e-9 * before);
+            expected = kPi / 3 * a * a * (c.height + d + d * slant / c.bottom);
         }
+        ASSERT_EQ(solid.offsetBody(d), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-8 * expected);
     }
 }
 
@@ -499,6 +515,11 @@ TEST(SolidOffset, AnOffsetThatWouldUseUpTheBodyIsRefusedAndKeepsIt) {
     ASSERT_EQ(solid.extrude(region.get(), 4), Acad::eOk);
     EXPECT_NE(solid.offsetBody(-1.2), Acad::eOk);
     EXPECT_NEAR(trials::kernelVolume(solid.body()), 24, 1e-9);
+    // A frustum 3 high from radius 60 to 10, drawn in by 1.6 from both ends: pi h (R^2 + R r + r^2) / 3 stays.
+    AcDb3dSolid frustum;
+    ASSERT_EQ(frustum.createFrustum(3, 60, 60, 10), Acad::eOk);
+    EXPECT_NE(frustum.offsetBody(-1.6), Acad::eOk);
+    EXPECT_NEAR(trials::kernelVolume(frustum.body()), kPi * 4300, 1e-9 * kPi * 4300);
 }
 
 // A spike 6 high, of 5 to 40 degrees, standing on a plate beside a step 0.3 high, 0.74 from its foot, and a notch

@@ -96,6 +96,7 @@
 
 #include "modeler/Deadline.h"
 #include "modeler/Kernel.h"
+#include "modeler/MitredOutline.h"
 
 namespace modeler {
 
@@ -1572,18 +1573,18 @@ struct Foot {
     gp_Vec normal;
 };
 
-/// The foot on the nappe, on its line from the apex in the half-plane from the axis through the point; none where
-/// the nearest point is the apex, where the face has no normal, or where the point lies on the axis.
+/// The foot on the nappe, on its line from the apex in the half-plane from the axis through the point, that line
+/// running on past the apex: a cone grown with a sharp apex closes on an apex of its own beyond the old one, where
+/// its side lies on the moved line past the old apex. None where the point lies on the axis.
 Foot footOnNappe(const Nappe& nappe, const gp_Pnt& point) {
     Foot foot;
     const gp_Vec from(nappe.apex, point);
     const gp_Vec radial = from - nappe.into * from.Dot(nappe.into);
     if (radial.Magnitude() <= kPointTolerance) return foot;
-    const gp_Vec line = radial.Normalized() * std::sin(nappe.angle) + nappe.into * std::cos(nappe.angle);
-    const double reach = from.Dot(line);
-    if (reach <= kPointTolerance) return foot;
-    const gp_Pnt nearest = nappe.apex.Translated(line * reach);
-    foot.normal = nappeNormal(nappe, nearest);
+    const gp_Vec out = radial.Normalized();
+    const gp_Vec line = out * std::sin(nappe.angle) + nappe.into * std::cos(nappe.angle);
+    const gp_Pnt nearest = nappe.apex.Translated(line * from.Dot(line));
+    foot.normal = (out * std::cos(nappe.angle) - nappe.into * std::sin(nappe.angle)) * nappe.outward;
     foot.found = true;
     foot.distance = nearest.Distance(point);
     foot.along = gp_Vec(nearest, point).Dot(foot.normal);
@@ -1940,13 +1941,16 @@ double unionArea(const gp_Pln& plane, const std::vector<gp_Circ>& discs) {
     return twice / 2;
 }
 
-/// A face without holes offset in its plane with sharp corners; null when the kernel cannot draw it.
+/// A face without holes offset in its plane with sharp corners; null when it cannot be drawn. The kernel's outline
+/// offset with sharp corners gives up on some plain polygons that it offsets with round corners, such as I sections
+/// drawn in whose flanges are about as thick as they stand out; an outline of straight edges that keeps every edge
+/// is then mitred by hand.
 TopoDS_Shape offsetPlainFace(const TopoDS_Face& face, double distance) {
     BRepOffsetAPI_MakeOffset offsetter(splitClosedEdges(face), GeomAbs_Intersection);
     offsetter.Perform(distance);
-    if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return {};
+    if (!offsetter.IsDone() || offsetter.Shape().IsNull()) return mitredOutline(face, distance);
     TopoDS_Shape faces;
-    if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return {};
+    if (!BOPAlgo_Tools::WiresToFaces(offsetter.Shape(), faces)) return mitredOutline(face, distance);
     return faces;
 }
 
@@ -2551,18 +2555,8 @@ bool withinOddLoops(const std::vector<TopoDS_Face>& loops, const gp_Pnt& point) 
     return within % 2 == 1;
 }
 
-/// The section of a whole turn in the half-plane from the axis toward `zero`, built from the faces' meridians so
-/// that it is as exact as the faces: the kernel finds where a plane meets a moved surface of revolution only by
-/// approximation, even where the plane holds the axis. Null when the meridians enclose no one face.
-TopoDS_Face wholeTurnSection(const TopoDS_Shape& body, const gp_Ax1& axis, const gp_Dir& zero) {
-    BRep_Builder builder;
-    TopoDS_Compound edges;
-    builder.MakeCompound(edges);
-    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
-        const TopoDS_Shape meridian = meridianOf(TopoDS::Face(it.Current()), axis, zero);
-        if (meridian.IsNull()) return {};
-        builder.Add(edges, meridian);
-    }
+/// The one face that the loops of the edges bound, in their plane; null when they enclose no one face.
+TopoDS_Face sectionWithin(const TopoDS_Compound& edges) {
     TopoDS_Shape wires, faces;
     if (BOPAlgo_Tools::EdgesToWires(edges, wires) != 0 || !BOPAlgo_Tools::WiresToFaces(wires, faces)) return {};
     // The loops bound the section's faces and the faces of its holes alike. Each loop parts the body from what lies
@@ -2588,6 +2582,21 @@ TopoDS_Face wholeTurnSection(const TopoDS_Shape& body, const gp_Ax1& axis, const
         section = face;
     }
     return section;
+}
+
+/// The section of a whole turn in the half-plane from the axis toward `zero`, built from the faces' meridians so
+/// that it is as exact as the faces: the kernel finds where a plane meets a moved surface of revolution only by
+/// approximation, even where the plane holds the axis. Null when the meridians enclose no one face.
+TopoDS_Face wholeTurnSection(const TopoDS_Shape& body, const gp_Ax1& axis, const gp_Dir& zero) {
+    BRep_Builder builder;
+    TopoDS_Compound edges;
+    builder.MakeCompound(edges);
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Shape meridian = meridianOf(TopoDS::Face(it.Current()), axis, zero);
+        if (meridian.IsNull()) return {};
+        builder.Add(edges, meridian);
+    }
+    return sectionWithin(edges);
 }
 
 /// A body turned a whole turn about an axis: every face of it is turned about that one axis or flat and square to
@@ -3081,6 +3090,119 @@ TopoDS_Shape offsetWholeTurn(const Revolved& revolved, double distance) {
     return turnedSolid(section, revolved.axis, 0, 2 * M_PI);
 }
 
+/// Where a disc square to the axis and centred on it crosses the plane through the axis that holds `zero`: its
+/// diameter. Null for any other face.
+TopoDS_Shape diameterOf(const TopoDS_Face& face, const gp_Ax1& axis, const gp_Dir& zero) {
+    std::vector<double> radii;
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        const BRepAdaptor_Curve curve(TopoDS::Edge(edges.Current()));
+        if (curve.GetType() != GeomAbs_Circle) return {};
+        const gp_Circ circle = curve.Circle();
+        if (!circle.Axis().IsParallel(axis, 1e-9) || gp_Lin(axis).Distance(circle.Location()) > kPointTolerance)
+            return {};
+        radii.push_back(circle.Radius());
+    }
+    std::sort(radii.begin(), radii.end());
+    if (radii.empty() || radii.back() - radii.front() > kPointTolerance) return {};
+    gp_Pln plane;
+    if (!facePlane(face, plane)) return {};
+    const gp_Vec a(axis.Direction());
+    const gp_Pnt centre = axis.Location().Translated(a * gp_Vec(axis.Location(), plane.Location()).Dot(a));
+    const double radius = radii.back();
+    return BRepBuilderAPI_MakeEdge(centre.Translated(gp_Vec(zero) * -radius), centre.Translated(gp_Vec(zero) * radius))
+        .Edge();
+}
+
+/// The section of a whole turn that reaches its axis, such as a solid cylinder, cone, frustum or sphere, in the whole
+/// plane through the axis that holds `zero`: its two halves, mirror images of each other, as one face built from
+/// the faces' meridians on both sides. Null where the body has a face neither turned about the axis nor flat and
+/// square to it, or the meridians enclose no one face.
+TopoDS_Face axialSection(const TopoDS_Shape& body, const gp_Ax1& axis, const gp_Dir& zero) {
+    BRep_Builder builder;
+    TopoDS_Compound edges;
+    builder.MakeCompound(edges);
+    const gp_Lin line(axis);
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        gp_Ax1 own;
+        if (axisOfTurning(face, own)) {
+            if (!own.IsParallel(axis, 1e-9) || line.Distance(own.Location()) > kPointTolerance) return {};
+            for (const gp_Dir& side : {zero, zero.Reversed()}) {
+                const TopoDS_Shape meridian = meridianOf(face, axis, side);
+                if (meridian.IsNull()) return {};
+                builder.Add(edges, meridian);
+            }
+            continue;
+        }
+        gp_Pln plane;
+        if (!facePlane(face, plane) || !plane.Axis().IsParallel(axis, 1e-9)) return {};
+        const TopoDS_Shape across = diameterOf(face, axis, zero);
+        if (!across.IsNull()) {
+            builder.Add(edges, across);
+            continue;
+        }
+        for (const gp_Dir& side : {zero, zero.Reversed()}) {
+            const TopoDS_Shape meridian = meridianOf(face, axis, side);
+            if (meridian.IsNull()) return {};
+            builder.Add(edges, meridian);
+        }
+    }
+    // Most such sections are one loop, which the kernel's classifier can take for a hole round all of the plane.
+    TopoDS_Shape wires, faces;
+    if (BOPAlgo_Tools::EdgesToWires(edges, wires) != 0 || !BOPAlgo_Tools::WiresToFaces(wires, faces)) return {};
+    int loops = 0;
+    for (TopExp_Explorer it(wires, TopAbs_WIRE); it.More(); it.Next()) ++loops;
+    TopExp_Explorer found(faces, TopAbs_FACE);
+    if (loops == 1 && found.More()) {
+        const TopoDS_Face face = TopoDS::Face(found.Current());
+        found.Next();
+        if (!found.More()) return face;
+    }
+    return sectionWithin(edges);
+}
+
+/// The part of the faces on the side of `zero` of the axis, which lies in their plane.
+TopoDS_Shape halfOnSide(const TopoDS_Shape& faces, const gp_Ax1& axis, const gp_Dir& zero) {
+    gp_Pnt low, high;
+    if (!tightBounds(faces, low, high)) return {};
+    const double reach = 2 * (axis.Location().Distance(low) + low.Distance(high)) + 1;
+    const gp_Ax3 frame(axis.Location(), gp_Vec(zero).Crossed(gp_Vec(axis.Direction())), zero);
+    const TopoDS_Face half = BRepBuilderAPI_MakeFace(gp_Pln(frame), 0, reach, -reach, reach).Face();
+    BRepAlgoAPI_Common common(faces, half);
+    if (!common.IsDone() || common.HasErrors()) return {};
+    return facesOf(common.Shape());
+}
+
+/// A whole turn whose section reaches its axis, offset as its section through the axis, both halves alike, offset
+/// in its plane, cut back to the half on one side and turned again: the faces turned about the axis move along their
+/// normals, which lie in that plane, and the ends square to it move along it, while the axis stays the axis. A
+/// nearly flat frustum so grows to the frustum of the cone moved out along its normal, where the kernel's join can
+/// answer one whose top keeps its old radius. Null where the body is no such turn, or the offset reaches no body.
+TopoDS_Shape offsetTurnOnAxis(const TopoDS_Shape& body, double distance) {
+    gp_Ax1 axis;
+    if (!hasSolid(body) || !firstTurningAxis(body, axis)) return {};
+    const gp_Dir normal = gp_Dir(axis.Direction()).IsParallel(gp::DZ(), 1e-3) ? gp::DX() : gp::DZ();
+    const gp_Dir across(gp_Vec(axis.Direction()).Crossed(gp_Vec(normal)));
+    const gp_Dir zero(gp_Vec(across).Crossed(gp_Vec(axis.Direction())));
+    const TopoDS_Face section = axialSection(body, axis, zero);
+    if (section.IsNull()) return {};
+    const TopoDS_Shape half = halfOnSide(section, axis, zero);
+    if (half.IsNull()) return {};
+    const double whole = std::abs(volumeOf(body));
+    if (std::abs(std::abs(volumeOf(revolution(half, axis, 2 * M_PI))) - whole) > 1e-9 * whole) return {};
+    // The kernel's outline offset answers a wrong outline for the sharp corners of a nearly flat frustum's section,
+    // without an error: grown by 2, that of one 3 high from radius 60 to 10 lost its foot.
+    TopoDS_Shape grown = mitredOutline(section, distance);
+    if (grown.IsNull()) grown = offsetOutline(section, distance);
+    if (grown.IsNull()) return {};
+    const TopoDS_Shape grownHalf = halfOnSide(grown, axis, zero);
+    if (grownHalf.IsNull() || !TopExp_Explorer(grownHalf, TopAbs_FACE).More()) return {};
+    TopoDS_Shape made = solidsOf(revolution(grownHalf, axis, 2 * M_PI));
+    // Turning a section that meets the axis, the kernel can make the solid inside out.
+    if (!made.IsNull() && volumeOf(made) < 0) made.Reverse();
+    return made;
+}
+
 /// How much processor time the kernel's offset may spend on a body, all of its joins together, before it is given
 /// up and the offset refused. The slowest sound join in the trials takes half a second.
 constexpr double kJoinSeconds = 10;
@@ -3427,7 +3549,12 @@ TopoDS_Shape sharpOffset(const TopoDS_Shape& body, double distance, double& seco
         made = TopoDS_Shape();
     }
     if (rightBody(made) || rightBody(made = joined(false)) || rightBody(made = joined(true))) return made;
-    return {};
+    try {
+        made = offsetTurnOnAxis(body, distance);
+    } catch (const Standard_Failure&) {
+        made = TopoDS_Shape();
+    }
+    return rightBody(made) ? made : TopoDS_Shape();
 }
 
 }  // namespace
