@@ -863,7 +863,7 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict, bool alwaysRea
 }
 
 // The modeler's sweep still refuses about one in a hundred of these paths; every body is valid and its volume agrees
-// with the closed form. The refusals are counted here, and those found are kept as cases below.
+// with the closed form to a part in 1e8. The refusals are counted here, and those found are kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
         trials::run("member-arc-corners", 60, 20.0, [&](trials::Trial& trial) { return arcCornerTrial(trial, false); });
