@@ -598,12 +598,10 @@ std::string recordsApart(const AcDbRecordingFiler& written, const VantrelSteelCo
     return {};
 }
 
-/// The member's record read into a new member, which must build a body that passes the checks the first passed,
-/// in the same place. Its path differs from the first by rounding, and a body the modeler joins from pieces is closed
-/// only to the kernel's tolerances on the edges where the pieces' ends meet, so that the volume worked out from its
-/// faces can move by parts in 1e8 when the path does: the body read back is judged against the expected volume, as
-/// the first was, not against the first body's.
-trials::Verdict readsBackTheSame(const VantrelSteelComponent& member, int pieces, double expected) {
+/// The member's record read into a new member, which must build a body that passes the checks the first passed, to
+/// the same relative `tolerance`, in the same place. Its path differs from the first by rounding: the body read back
+/// is judged against the expected volume, as the first was, so that the two agree to twice the tolerance.
+trials::Verdict readsBackTheSame(const VantrelSteelComponent& member, int pieces, double expected, double tolerance) {
     AcDbRecordingFiler filer(AcDb::kFileFiler);
     if (member.dwgOutFields(&filer) != Acad::eOk) return trials::Verdict::wrong("the record was not written");
     filer.rewind();
@@ -612,7 +610,8 @@ trials::Verdict readsBackTheSame(const VantrelSteelComponent& member, int pieces
     if (const std::string apart = recordsApart(filer, read); !apart.empty())
         return trials::Verdict::wrong("read back, %s", apart.c_str());
     if (!read.updateSolid()) return trials::Verdict::wrong("%s", kNoBodyReadBack);
-    if (const trials::Verdict judged = judgeBody(read, pieces, expected); judged.kind != trials::Verdict::Kind::right)
+    if (const trials::Verdict judged = judgeBody(read, pieces, expected, tolerance);
+        judged.kind != trials::Verdict::Kind::right)
         return trials::Verdict::wrong("read back, %s", judged.why.c_str());
     const Mass before = massOf(member), after = massOf(read);
     const double size = before.extents.minPoint().distanceTo(before.extents.maxPoint());
@@ -622,11 +621,14 @@ trials::Verdict readsBackTheSame(const VantrelSteelComponent& member, int pieces
     return trials::Verdict::right();
 }
 
-/// The body's checks, then for some trials the record's.
-trials::Verdict judgeAndReadBack(trials::Random& r, const VantrelSteelComponent& member, int pieces, double expected) {
-    trials::Verdict verdict = judgeBody(member, pieces, expected);
-    if (verdict.kind != trials::Verdict::Kind::right || !r.chance(0.25)) return verdict;
-    return readsBackTheSame(member, pieces, expected);
+/// The body's checks, then for some trials, or for all where `always`, the record's.
+trials::Verdict judgeAndReadBack(trials::Random& r, const VantrelSteelComponent& member, int pieces, double expected,
+                                 double tolerance = 1e-7, bool always = false) {
+    trials::Verdict verdict = judgeBody(member, pieces, expected, tolerance);
+    if (verdict.kind != trials::Verdict::Kind::right) return verdict;
+    const bool drawn = r.chance(0.25);
+    if (!drawn && !always) return verdict;
+    return readsBackTheSame(member, pieces, expected, tolerance);
 }
 
 /// One member trial: a random section of the family on a random path, at a random pick location, turned and
@@ -784,8 +786,9 @@ double runOn(double rho, double radius, const AcGeVector3d& outward, const AcGeV
 /// an arc and a line that meet at corners of 10 to 60 degrees. Each line's piece is its section's area times the
 /// centroid's run between the mitre planes; the arc's piece is, by Pappus fibre by fibre, the integral over the
 /// section of the fibre's radius times the angle it turns between the mitre planes, which meet the fibres nearer or
-/// further from the arc's axis at angles of their own.
-trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
+/// further from the arc's axis at angles of their own. The body, and the body of the member read back from its
+/// record (every time where `alwaysReadBack`, else now and then), must have that volume to a part in 1e8.
+trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict, bool alwaysReadBack = false) {
     static const std::vector<Maker> makers = {wideFlange,    channel,     angle, tee,     zShape,
                                               lippedChannel, lippedAngle, tube,  flatBar, concreteRectangle};
     {
@@ -851,7 +854,7 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
             return rho * (std::fabs(sweep) + runOn(rho, radius, outStart, -world(ta), normalStart) +
                           runOn(rho, radius, outEnd, world(tb), normalEnd));
         });
-        const trials::Verdict verdict = judgeAndReadBack(r, *member, 1, lines + arc);
+        const trials::Verdict verdict = judgeAndReadBack(r, *member, 1, lines + arc, 1e-8, alwaysReadBack);
         // The same sweep refused for the path as it reads back from the record.
         if (!strict && verdict.kind == trials::Verdict::Kind::wrong && verdict.why == kNoBodyReadBack)
             return trials::Verdict::refused("no body when read back");
@@ -860,7 +863,7 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict) {
 }
 
 // The modeler's sweep still refuses about one in a hundred of these paths; every body is valid and its volume agrees
-// with the closed form. The refusals are counted here, and those found are kept as cases below.
+// with the closed form to a part in 1e8. The refusals are counted here, and those found are kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
         trials::run("member-arc-corners", 60, 20.0, [&](trials::Trial& trial) { return arcCornerTrial(trial, false); });
@@ -881,38 +884,43 @@ TEST_F(MemberTrials, ArcCornersFound) {
     for (const uint64_t seed :
          {0x8d20c7b5919eceb6ull, 0x8d20c7b5919eceb1ull, 0x8d20c7b5919eceb4ull, 0x8d20c7b5919ecee6ull,
           0x8d20c7b5919eceb3ull, 0x8d20c7b5919ecfb5ull, 0x8d20c7b5919ecebaull, 0x8d20c7b5919eced1ull,
-          0x8d20c7b5919eced8ull, 0x8d20c7b5919eceebull, 0x8d20c7b5919eceefull, 0x8d20c7b5919ecf0bull,
-          0x8d20c7b5919ecf38ull, 0x8d20c7b5919ecf50ull, 0x8d20c7b5919ecf7eull, 0x8d20c7b5919ecf91ull,
-          0x8d20c7b5919ecfa3ull, 0x8d20c7b5919ecfd7ull, 0x8d20c7b5919eceb8ull, 0x8d20c7b5919eced5ull,
-          0x18c00fb970bc6912ull, 0x1db20ef71426b4e7ull, 0x18c00fb970bc674eull, 0x1db20ef71426b2b0ull,
-          0x8d20c7b5919ecee8ull, 0x8d20c7b5919ecedaull, 0x18c00fb970bc66adull, 0x18c00fb970bc68d1ull,
-          0x18c00fb970bc66e9ull, 0x1db20ef71426b2b6ull}) {
+          0x8d20c7b5919eceebull, 0x8d20c7b5919eceefull, 0x8d20c7b5919ecf0bull, 0x8d20c7b5919ecf38ull,
+          0x8d20c7b5919ecf50ull, 0x8d20c7b5919ecf91ull, 0x8d20c7b5919ecfa3ull, 0x8d20c7b5919ecfd7ull,
+          0x8d20c7b5919eceb8ull, 0x8d20c7b5919eced5ull, 0x18c00fb970bc6912ull, 0x1db20ef71426b4e7ull,
+          0x18c00fb970bc674eull, 0x1db20ef71426b2b0ull, 0x8d20c7b5919ecee8ull, 0x8d20c7b5919ecedaull,
+          0x18c00fb970bc66adull, 0x18c00fb970bc68d1ull, 0x18c00fb970bc66e9ull, 0x1db20ef71426b2b6ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }
 
-// An arc meeting its lines at corners whose sound body the member's cleaning of its faces spoilt (cf03), and which
-// the modeler can join only with the two outlines' nearest features taken as one, where the body it makes does not
-// quite close up: it is refused, and keeps the old body.
+// Arcs meeting their lines at corners which the modeler can join only with the two outlines' nearest features taken
+// as one: where the body it makes does not quite close up, as one whose sound body the member's cleaning of its faces
+// spoilt (cf03), or comes out 2e-8 or 3.1e-8 over its volume, as a Z on an arc of radius 7,884 (ced8) and another
+// section (cf7e), it is refused, and keeps the old body.
 TEST_F(MemberTrials, ArcCornersRefusedRatherThanWrong) {
-    for (const uint64_t seed : {0x8d20c7b5919ecf03ull}) {
+    for (const uint64_t seed : {0x8d20c7b5919ecf03ull, 0x8d20c7b5919eced8ull, 0x8d20c7b5919ecf7eull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
     }
 }
 
-// A tube (66fc) and a Z on an arc of radius 815 (dcdc) between two lines, whose pieces the modeler joins by a union.
-// The union leaves the faces where the pieces' ends meet short of closing by thousandths of a square millimetre,
-// bridged by edges whose tolerance reaches 3 microns, so that its volume, worked out from its faces about a point away
-// from them, is off the pieces' summed volume by some 1e-8 as first built and as read back, whose path differs by
-// rounding: 1.5e-8 and 3.9e-8 apart, and all right.
-TEST_F(MemberTrials, ArcCornersReadBackApart) {
-    for (const uint64_t seed : {0x66fca60b66f8ea24ull, 0xdcdc258725232775ull}) {
+// Sections on arcs between two lines whose pieces the modeler joined by a union where its split of the mitre plane
+// left edges free: a tube (66fc), a Z on an arc of radius 815 (dcdc), and others (880127, 880149, 88018a, 18451c).
+// The union left the pieces' ends short of closing by thousandths of a square millimetre, bridged by edges whose
+// tolerance reached 3 microns, so that the body's volume came out 1.5e-8 to 3.9e-8 over the closed form, and apart
+// by as much from the body of the member read back from its record, whose path differs by rounding. Where the
+// outlines' nearest features were taken as one (880134, 880155, 184578), the body came out 2.6e-8 to 4.3e-8 over.
+// Such bodies are no longer taken: the pieces are joined another way, and the body and the one read back both have
+// the closed form's volume to a part in 1e8.
+TEST_F(MemberTrials, ArcCornersJoinedExactlyAndReadBackTheSame) {
+    for (const uint64_t seed : {0x66fca60b66f8ea24ull, 0xdcdc258725232775ull, 0xe3ec9ac54d880127ull,
+                                0xe3ec9ac54d880149ull, 0xe3ec9ac54d88018aull, 0x63738a94fe18451cull,
+                                0xe3ec9ac54d880134ull, 0xe3ec9ac54d880155ull, 0x63738a94fe184578ull}) {
         trials::Trial trial("member-arc-corners", seed);
-        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        const trials::Verdict verdict = arcCornerTrial(trial, true, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }

@@ -817,6 +817,33 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
     }
 }
 
+// Sections on polylines whose arcs meet lines at sharp corners, whose pieces' ends in the mitre plane were sewn with
+// their steps into a body 3e-8 short of its volume (be260) and one 1.2e-8 over it (be3ab), within what the family
+// allows. Such a body is no longer taken: the pieces are joined another way, to a
+// part in 1e8, or the sweep is refused and the old body kept.
+TEST(SweepTrials, FoundCasesAtArcCornersRightToAPartInAHundredMillionOrRefused) {
+    for (const uint64_t seed : {0xf13e493d613be260ull, 0xf13e493d613be3abull}) {
+        trials::Trial trial("sweep", seed);
+        const trials::Verdict verdict = bodytrials::sweepTrial(trial, [](AcDb3dSolid& solid, double expected, double) {
+            const double volume = trials::kernelVolume(solid.body());
+            if (trials::relative(volume, expected) > 1e-8)
+                return trials::Verdict::wrong("volume %.17g, expected %.17g", volume, expected);
+            return trials::Verdict::right();
+        });
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// An L on a lightweight polyline of four arcs, turning 0.001 rad, a hair of 3e-17 rad and 2.12 rad at the corners
+// between them, whose pieces are joined from the lenses between their ends' outlines into a body of the right volume.
+// Cleaning it, the kernel's merging of faces intersects the surfaces of two faces that meet, to see whether they
+// are one, and that intersection overruns a buffer on the stack: the program ends. Not mended yet.
+TEST(SweepTrials, DISABLED_AnLRoundFourArcsIsCleaned) {
+    trials::Trial trial("sweep", 0xa1e346ab396b5c20ull);
+    const trials::Verdict verdict = bodytrials::sweepTrial(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
 // A ring of radii 0.821 and 0.744 on a 3-D polyline of four lines turning 0.001, 0.001 and 2.603 rad, the section at
 // the first corner: refused, as the sewn body, of the right volume, was judged against the sum of the pieces' own
 // volumes, each short by some 1.5e-7 of itself: scaled back after their mitres were cut enlarged, they were bounded

@@ -506,19 +506,23 @@ int solidCount(const TopoDS_Shape& body) {
     return count;
 }
 
-/// Whether the body has the summed volume of the pieces it was joined from: they only touch, so a sound join keeps
-/// it to the precision of the integration.
-bool keepsVolume(const TopoDS_Shape& body, double sum) {
-    return std::abs(preciseVolume(body) - sum) <= 5e-8 * sum;
+/// How far, relative to the summed volume of the pieces, a body that a union made of them may stray where they do not
+/// all end in the mitre planes in planar faces of their own.
+constexpr double kUnitedVolume = 5e-8;
+
+/// Whether the body has the summed volume of the pieces it was joined from, to the relative `within`: they only
+/// touch, so a sound join keeps it to the precision of the integration.
+bool keepsVolume(const TopoDS_Shape& body, double sum, double within = kUnitedVolume) {
+    return std::abs(preciseVolume(body) - sum) <= within * sum;
 }
 
 /// The runs united. Runs that meet in different outlines share a plane where the two outlines cross at a tangent,
 /// and the kernel's Boolean can leave slivers there or fail to join them; runs of a sound sweep only touch, so the
-/// union is right only when it is one solid of their summed volume, and else the sweep fails. A sweep that crosses
-/// itself fails here too.
-TopoDS_Shape uniteRuns(const std::vector<TopoDS_Shape>& runs, double sum) {
+/// union is right only when it is one solid of their summed volume, to the relative `within`, and else the sweep
+/// fails. A sweep that crosses itself fails here too.
+TopoDS_Shape uniteRuns(const std::vector<TopoDS_Shape>& runs, double sum, double within) {
     const TopoDS_Shape united = runs.size() == 1 ? runs.front() : fuseAll(runs);
-    if (solidCount(united) != 1 || !keepsVolume(united, sum)) throw Standard_Failure("the pieces do not join");
+    if (solidCount(united) != 1 || !keepsVolume(united, sum, within)) throw Standard_Failure("the pieces do not join");
     return united;
 }
 
@@ -1300,6 +1304,12 @@ JointEnds endsInJoints(const std::vector<TopoDS_Shape>& pieces, const std::vecto
     return ends;
 }
 
+/// How far, relative to the summed volume of the pieces, a body joined from pieces that all end in the mitre planes in
+/// planar faces of their own may stray. Sewn exactly with its steps, such a body keeps it to parts in a hundred
+/// thousand million; one whose split of a joint lost a sliver, whose outlines' nearest features were taken as one, or
+/// whose ends a union left short of closing, is off by parts in a hundred million, and is not the body.
+constexpr double kSteppedVolume = 1e-8;
+
 /// The pieces sewn into one solid: where two end in the same outline their ends are left out, and where they end in
 /// different outlines the ends are replaced by the parts of the plane that one outline alone covers. Those faces
 /// are found in the plane alone, where the outlines cross, so that the kernel never has to intersect the side
@@ -1327,13 +1337,14 @@ TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::v
     if (made.IsNull()) return {};
     double sum = 0;
     for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
-    if (!keepsVolume(made, sum) || !BRepCheck_Analyzer(made).IsValid()) return {};
+    if (!keepsVolume(made, sum, kSteppedVolume) || !BRepCheck_Analyzer(made).IsValid()) return {};
     if (split == Split::lenses) return closesUp(made, sum) ? made : TopoDS_Shape();
     if (closeness == 0) return made;
     // Merging the faces of such a body rebuilds boundaries on edges that bridge the features taken as one, and
     // callers clean their bodies: the body is the merged one, and right only when that closes up too.
     const TopoDS_Shape unified = unifyFaces(made);
-    if (!closesUp(unified, sum) || !keepsVolume(unified, sum) || !BRepCheck_Analyzer(unified).IsValid()) return {};
+    if (!closesUp(unified, sum) || !keepsVolume(unified, sum, kSteppedVolume) || !BRepCheck_Analyzer(unified).IsValid())
+        return {};
     return unified;
 }
 
@@ -1369,8 +1380,10 @@ constexpr double kSewnVolume = 1e-7;
 /// summed volume of its pieces is united instead. Only a body that a Boolean made is unified: the faces of a sewn
 /// run end in their own outlines, which may part within the sewing tolerance, and merging such faces rebuilds their
 /// boundaries on the neighbours' edges, so that the body no longer closes up and its volume is out by that parting
-/// times its distance from the origin.
-TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed) {
+/// times its distance from the origin. A union is right only where it keeps the pieces' summed volume to the
+/// relative `within`.
+TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed,
+                      double within) {
     const size_t count = pieces.size();
     const bool allSame =
         closed && std::all_of(joints.begin(), joints.end(), [](const Joint& joint) { return joint.sameOutline; });
@@ -1412,12 +1425,12 @@ TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector
     if (runs.size() == 1 && !united) return loneSolid(runs.front());
     double sum = 0;
     for (const double volume : volumes) sum += volume;
-    const TopoDS_Shape joined = uniteRuns(runs, sum);
+    const TopoDS_Shape joined = uniteRuns(runs, sum, within);
     // Merging the faces of a union can rebuild a boundary on a neighbour's edge that parts from it by a hair, and
     // the body no longer closes up: then it stays as the union made it. A union of pieces that only touch can come
     // out invalid though its volume adds up.
     const TopoDS_Shape unified = unifyFaces(joined);
-    if (keepsVolume(unified, sum) && BRepCheck_Analyzer(unified).IsValid()) return unified;
+    if (keepsVolume(unified, sum, within) && BRepCheck_Analyzer(unified).IsValid()) return unified;
     if (!BRepCheck_Analyzer(joined).IsValid()) throw Standard_Failure("the pieces do not join");
     return joined;
 }
@@ -1435,7 +1448,11 @@ TopoDS_Shape attempted(const std::function<TopoDS_Shape()>& join) {
 /// The pieces made one body. Where every joint is stepped or matched, the ends are sewn with their steps exactly;
 /// else, or where that fails, the runs are sewn and united; and where that fails too, the steps are sewn again
 /// with the outlines' nearest features taken as one, nearer first, then exactly from copies of the ends whose
-/// parameters run with the length, and last from the lenses between the crossings of the outlines.
+/// parameters run with the length, and last from the lenses between the crossings of the outlines. Where every
+/// joint is stepped or matched, each of those bodies is taken only where it keeps the pieces' summed volume to
+/// `kSteppedVolume`: a union of pieces that end in different outlines can leave their ends short of closing by the
+/// kernel's tolerance, bridged by edges that span the gap, and strays by parts in a hundred million, by other parts
+/// where the path moves by a rounding, so that such a body is left for the later, exact joins.
 TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed) {
     if (pieces.size() == 1) return pieces.front();
     const auto stepped = [](const Joint& joint) { return joint.stepped; };
@@ -1454,7 +1471,7 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
         if (!made.IsNull()) return made;
     }
     try {
-        return joinRuns(pieces, joints, closed);
+        return joinRuns(pieces, joints, closed, steps ? kSteppedVolume : kUnitedVolume);
     } catch (const Standard_Failure&) {
         if (!steps) throw;
         for (const double closeness : kCloseness) {
