@@ -16,6 +16,7 @@
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <ElCLib.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_IntCS.hxx>
@@ -23,8 +24,10 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Ellipse.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeFix_Face.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -42,6 +45,7 @@
 #include <gp_Circ.hxx>
 #include <gp_Cone.hxx>
 #include <gp_Cylinder.hxx>
+#include <gp_Elips.hxx>
 #include <gp_Lin.hxx>
 
 #include <algorithm>
@@ -72,8 +76,18 @@ struct Arc {
     double sweep = 0;
 };
 
-/// One piece of a section's loop as a rational curve: a line of degree 1, an arc of degree 2 in quarter spans.
-/// An arc that has not been blended keeps its circle too, so that faces between coaxial circles are cones.
+/// A stretch of an ellipse from one of its parameters to a greater one.
+struct EllipticArc {
+    gp_Elips ellipse;
+    double first = 0;
+    double last = 0;
+};
+
+/// One piece of a section's loop as a rational curve: a line of degree 1, an arc of a circle or an ellipse of
+/// degree 2 in quarter spans. An arc of a circle that has not been blended keeps its circle too, so that faces
+/// between coaxial circles are cones. An elliptic arc is bounded by its rational curve at the ends as well: an end
+/// bounded by the ellipse's own curve, whose parameter is not the rational one, meets the side faces only to a few
+/// millionths.
 struct Piece {
     int degree = 1;
     std::vector<gp_Pnt> poles;
@@ -131,10 +145,54 @@ Loop circleLoop(const gp_Pnt& centre, const gp_Dir& axis, double radius, const g
     return {arcPiece(centre, axis, start, M_PI, split), arcPiece(centre, axis, start.Transformed(half), M_PI, split)};
 }
 
-/// The loop's pieces; false for curves that are neither lines nor arcs.
+/// The stretch of an ellipse that the edge runs along, its ellipse turned so that it runs the edge's way; none for
+/// edges on other curves.
+std::optional<EllipticArc> ellipticArcOf(const TopoDS_Edge& edge) {
+    double first = 0, last = 0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    while (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    const auto ellipse = Handle(Geom_Ellipse)::DownCast(curve);
+    if (ellipse.IsNull() || !(last > first)) return std::nullopt;
+    EllipticArc arc{ellipse->Elips(), first, last};
+    if (edge.Orientation() == TopAbs_REVERSED) {
+        // Turned over about its major axis, the ellipse runs the other way: parameter t becomes -t.
+        const gp_Ax2 frame = arc.ellipse.Position();
+        arc.ellipse.SetPosition(gp_Ax2(frame.Location(), frame.Direction().Reversed(), frame.XDirection()));
+        arc = {arc.ellipse, -last, -first};
+    }
+    return arc;
+}
+
+/// An elliptic arc in the spans of the arc of the unit circle over the same angles, carried onto the ellipse: the
+/// map from the circle onto the ellipse is affine, and a rational curve's image under one is the curve of the
+/// images of its poles, of the same weights.
+Piece ellipsePiece(const EllipticArc& arc, int split) {
+    const gp_Ax2& frame = arc.ellipse.Position();
+    Piece piece = arcPiece(gp::Origin(), gp::DZ(), gp_Pnt(std::cos(arc.first), std::sin(arc.first), 0),
+                           arc.last - arc.first, split);
+    const gp_Vec x = gp_Vec(frame.XDirection()) * arc.ellipse.MajorRadius();
+    const gp_Vec y = gp_Vec(frame.YDirection()) * arc.ellipse.MinorRadius();
+    for (gp_Pnt& pole : piece.poles) pole = frame.Location().Translated(x * pole.X() + y * pole.Y());
+    piece.arc.reset();
+    return piece;
+}
+
+/// The loop's pieces; false for curves that are neither lines, arcs nor elliptic arcs.
 bool loopPieces(const Path& loop, int split, Loop& pieces) {
     for (const Segment& segment : loop.segments) {
-        if (segment.kind == Segment::Kind::other) return false;
+        if (segment.kind == Segment::Kind::other) {
+            const std::optional<EllipticArc> arc = ellipticArcOf(segment.edge);
+            if (!arc) return false;
+            if (arc->last - arc->first < 2 * M_PI - 1e-9) {
+                pieces.push_back(ellipsePiece(*arc, split));
+                continue;
+            }
+            // A whole ellipse as two halves from its start, as a circle is.
+            const double half = (arc->first + arc->last) / 2;
+            pieces.push_back(ellipsePiece({arc->ellipse, arc->first, half}, split));
+            pieces.push_back(ellipsePiece({arc->ellipse, half, arc->last}, split));
+            continue;
+        }
         pieces.push_back(segment.kind == Segment::Kind::line
                              ? linePiece(segment.start, segment.end)
                              : arcPiece(segment.centre, segment.axis, segment.start, segment.sweep, split));
@@ -142,7 +200,7 @@ bool loopPieces(const Path& loop, int split, Loop& pieces) {
     return !pieces.empty();
 }
 
-/// The distance from the point to the line or arc; 0 for other curves, which are never spanned here.
+/// The distance from the point to the segment.
 double distanceTo(const Segment& segment, const gp_Pnt& point) {
     if (segment.kind == Segment::Kind::line) {
         const gp_Vec run(segment.start, segment.end), to(segment.start, point);
@@ -150,7 +208,12 @@ double distanceTo(const Segment& segment, const gp_Pnt& point) {
         const double t = length > 0 ? std::clamp(to.Dot(run) / length, 0.0, 1.0) : 0.0;
         return point.Distance(segment.start.Translated(run * t));
     }
-    if (segment.kind != Segment::Kind::arc) return 0;
+    if (segment.kind == Segment::Kind::other) {
+        const BRepAdaptor_Curve curve(segment.edge);
+        gp_Pnt nearest;
+        double parameter = 0;
+        return ShapeAnalysis_Curve().Project(curve, point, Precision::Confusion(), nearest, parameter);
+    }
     const gp_Vec axis(segment.axis);
     const gp_Pnt foot = axisFoot(segment.centre, segment.axis, segment.start);
     const gp_Vec from(foot, point);
@@ -178,13 +241,32 @@ int spanSplit(const std::vector<LoftSection>& sections) {
     for (const LoftSection& section : sections) {
         for (size_t l = 0; section.size() > 1 && l < section.size(); ++l) {
             for (const Segment& arc : section[l].segments) {
-                if (arc.kind != Segment::Kind::arc) continue;
-                const double radius = axisFoot(arc.centre, arc.axis, arc.start).Distance(arc.start);
+                // An ellipse's spans sag as a circle's do whose radius is its major radius cubed over its minor
+                // radius squared: its spans are as long as the major radius's and bend as its least radius of
+                // curvature.
+                double radius = 0, sweep = 0;
+                std::function<gp_Pnt(double)> pointAt;
+                const std::optional<EllipticArc> elliptic =
+                    arc.kind == Segment::Kind::other ? ellipticArcOf(arc.edge) : std::nullopt;
+                if (arc.kind == Segment::Kind::arc) {
+                    radius = axisFoot(arc.centre, arc.axis, arc.start).Distance(arc.start);
+                    sweep = arc.sweep;
+                    pointAt = [&](double fraction) { return arc.pointAt(arc.length() * fraction); };
+                } else if (elliptic) {
+                    const double major = elliptic->ellipse.MajorRadius(), minor = elliptic->ellipse.MinorRadius();
+                    radius = major * major * major / (minor * minor);
+                    sweep = elliptic->last - elliptic->first;
+                    pointAt = [&](double fraction) {
+                        return ElCLib::Value(elliptic->first + sweep * fraction, elliptic->ellipse);
+                    };
+                } else {
+                    continue;
+                }
                 const int samples =
-                    std::max(8, static_cast<int>(std::ceil(std::abs(arc.sweep) / (2 * M_PI) * kSamplesPerTurn)));
+                    std::max(8, static_cast<int>(std::ceil(std::abs(sweep) / (2 * M_PI) * kSamplesPerTurn)));
                 double clearance = INFINITY;
                 for (int k = 0; k <= samples; ++k) {
-                    const gp_Pnt point = arc.pointAt(arc.length() * k / samples);
+                    const gp_Pnt point = pointAt(static_cast<double>(k) / samples);
                     for (size_t other = 0; other < section.size(); ++other) {
                         if (other == l) continue;
                         for (const Segment& segment : section[other].segments)
@@ -681,6 +763,15 @@ TopoDS_Shape ruledLoft(const std::vector<Outline>& outlines) {
     faces.push_back(capFace(outlines.front()));
     faces.push_back(capFace(outlines.back()));
     return closeFaces(faces);
+}
+
+bool alongOtherCurves(const std::vector<LoftSection>& sections) {
+    return std::any_of(sections.begin(), sections.end(), [](const LoftSection& section) {
+        return std::any_of(section.begin(), section.end(), [](const Path& loop) {
+            return std::any_of(loop.segments.begin(), loop.segments.end(),
+                               [](const Segment& segment) { return segment.kind == Segment::Kind::other; });
+        });
+    });
 }
 
 bool sameStructure(const std::vector<Outline>& outlines) {
@@ -1472,8 +1563,9 @@ Acad::ErrorStatus loft(const std::vector<LoftSection>& sections, TopoDS_Shape& r
                 centres.push_back(properties.CentreOfMass());
             }
             const auto along = [&](size_t s) { return gp_Vec(centres[s - 1], centres[s]); };
+            // Loops along other curves, elliptic arcs among them, are ruled as the kernel rules them.
             std::vector<Outline> outlines;
-            if (outlinesOf(sections, along, outlines) && sameStructure(outlines))
+            if (!alongOtherCurves(sections) && outlinesOf(sections, along, outlines) && sameStructure(outlines))
                 made = ruledLoft(outlines);
             else
                 made = looseLoft(sections);
@@ -1520,6 +1612,7 @@ Acad::ErrorStatus loftAlongPath(const std::vector<LoftSection>& sections, const 
                 for (Segment& segment : loop.segments) {
                     segment.start.Transform(back[s]), segment.end.Transform(back[s]);
                     segment.centre.Transform(back[s]), segment.axis.Transform(back[s]);
+                    if (!segment.edge.IsNull()) segment.edge.Move(TopLoc_Location(back[s]));
                 }
             }
         }
