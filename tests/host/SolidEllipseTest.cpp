@@ -220,6 +220,30 @@ TEST(SolidEllipse, AnEllipseSweptRoundARightAngleHoldsItsAreaTimesThePath) {
     }
 }
 
+namespace {
+
+/// How many of the body's flat faces are bounded by elliptic arcs alone.
+int endEllipses(const AcDb3dSolid& solid) {
+    AcDbVoidPtrArray pieces;
+    if (solid.explode(pieces) != Acad::eOk) return -1;
+    int found = 0;
+    for (void* piece : pieces) {
+        const std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(piece));
+        AcDbRegion* region = AcDbRegion::cast(entity.get());
+        AcDbVoidPtrArray curves;
+        if (region == nullptr || region->explode(curves) != Acad::eOk) continue;
+        bool elliptic = !curves.isEmpty();
+        for (void* curve : curves) {
+            const std::unique_ptr<AcDbEntity> edge(static_cast<AcDbEntity*>(curve));
+            elliptic = elliptic && AcDbEllipse::cast(edge.get()) != nullptr;
+        }
+        found += elliptic;
+    }
+    return found;
+}
+
+}  // namespace
+
 // Ellipses square to a path at its ends, lofted along it. Along a quarter arc of radius R every slice stands square
 // to the arc with its centre on it, and the radii run linearly from (a, b) to k (a, b): by Pappus on each slice
 // V = πab R π/2 (1 + k + k²) / 3. Along two legs of length L at a right angle, equal ellipses mitred at the corner
@@ -261,6 +285,8 @@ TEST(SolidEllipse, ALoftOfEllipsesAlongAnArcOrRoundACornerHasTheTurnedVolume) {
                 EXPECT_TRUE(trials::kernelValid(solid.body()));
                 EXPECT_NEAR(volumeOf(solid), expected, kClose * expected);
                 EXPECT_NEAR(trials::kernelVolumeAbout(solid.body(), 600, -480, 640), expected, kClose * expected);
+                // Its flat ends are bounded by the sections' own ellipses.
+                EXPECT_EQ(endEllipses(solid), 2);
             }
         }
     }

@@ -83,18 +83,22 @@ struct EllipticArc {
     double last = 0;
 };
 
-/// One piece of a section's loop as a rational curve: a line of degree 1, an arc of a circle or an ellipse of
-/// degree 2 in quarter spans. An arc of a circle that has not been blended keeps its circle too, so that faces
-/// between coaxial circles are cones. An elliptic arc is bounded by its rational curve at the ends as well: an end
-/// bounded by the ellipse's own curve, whose parameter is not the rational one, meets the side faces only to a few
-/// millionths.
+/// One piece of a section's loop as a B-spline: a line of degree 1, an arc of a circle of degree 2 in quarter spans,
+/// rational, an arc of an ellipse of degree 7 in spans of a sixteenth of a turn, polynomial, that runs with the
+/// ellipse's own parameter. An arc that has not been blended keeps its circle or ellipse too, so that faces between
+/// coaxial circles are cones and a section left as it is stays bounded by its own curve: an elliptic end bounded by
+/// an ellipse whose parameter is not its side's meets the side only to a few millionths.
 struct Piece {
     int degree = 1;
     std::vector<gp_Pnt> poles;
     std::vector<double> weights;
     std::optional<Arc> arc;
+    std::optional<EllipticArc> ellipse;
+    /// The parameter at the piece's start and the length of each span in it: an elliptic arc's is the ellipse's own.
+    double knotStart = 0;
+    double knotStep = 1;
 
-    int spans() const { return degree == 1 ? 1 : static_cast<int>(poles.size() - 1) / 2; }
+    int spans() const { return degree == 1 ? 1 : static_cast<int>(poles.size() - 1) / degree; }
 };
 
 using Loop = std::vector<Piece>;
@@ -163,17 +167,26 @@ std::optional<EllipticArc> ellipticArcOf(const TopoDS_Edge& edge) {
     return arc;
 }
 
-/// An elliptic arc in the spans of the arc of the unit circle over the same angles, carried onto the ellipse: the
-/// map from the circle onto the ellipse is affine, and a rational curve's image under one is the curve of the
-/// images of its poles, of the same weights.
+/// An elliptic arc in spans of at most a sixteenth of a turn divided by `split`, which follow it to 1e-10 of its
+/// size. Its spans depend on its sweep alone, so that two ellipses of one sweep rule parameter by parameter.
 Piece ellipsePiece(const EllipticArc& arc, int split) {
+    const double sweep = arc.last - arc.first;
+    const int spans = std::max(1, static_cast<int>(std::ceil(sweep / (M_PI / 8 / split) - 1e-9)));
     const gp_Ax2& frame = arc.ellipse.Position();
-    Piece piece = arcPiece(gp::Origin(), gp::DZ(), gp_Pnt(std::cos(arc.first), std::sin(arc.first), 0),
-                           arc.last - arc.first, split);
     const gp_Vec x = gp_Vec(frame.XDirection()) * arc.ellipse.MajorRadius();
     const gp_Vec y = gp_Vec(frame.YDirection()) * arc.ellipse.MinorRadius();
-    for (gp_Pnt& pole : piece.poles) pole = frame.Location().Translated(x * pole.X() + y * pole.Y());
-    piece.arc.reset();
+    const gp_Vec centre(frame.Location().XYZ());
+    const Handle(Geom_BSplineCurve) curve = hermiteSpline(
+        [&](double t, int k) {
+            const double turn = k * M_PI / 2;
+            return (k == 0 ? centre : gp_Vec()) + x * std::cos(t + turn) + y * std::sin(t + turn);
+        },
+        arc.first, arc.last, spans);
+    Piece piece{curve->Degree(), {}, {}, std::nullopt, arc, arc.first, sweep / spans};
+    for (int i = 1; i <= curve->NbPoles(); ++i) piece.poles.push_back(curve->Pole(i)), piece.weights.push_back(1.0);
+    // The spline's ends are the ellipse's own.
+    piece.poles.front() = ElCLib::Value(arc.first, arc.ellipse);
+    piece.poles.back() = ElCLib::Value(arc.last, arc.ellipse);
     return piece;
 }
 
@@ -441,6 +454,7 @@ Outline transformed(Outline outline, const gp_Trsf& motion) {
                 piece.arc->centre.Transform(motion), piece.arc->start.Transform(motion);
                 piece.arc->axis.Transform(motion);
             }
+            if (piece.ellipse) piece.ellipse->ellipse.Transform(motion);
         }
     }
     return outline;
@@ -452,6 +466,7 @@ Outline blended(Outline from, const Outline& to, double fraction) {
     for (size_t l = 0; l < from.size(); ++l) {
         for (size_t p = 0; p < from[l].size(); ++p) {
             from[l][p].arc.reset();
+            from[l][p].ellipse.reset();
             for (size_t k = 0; k < from[l][p].poles.size(); ++k) {
                 gp_Pnt& pole = from[l][p].poles[k];
                 pole = gp_Pnt(pole.XYZ() * (1 - fraction) + to[l][p].poles[k].XYZ() * fraction);
@@ -488,7 +503,7 @@ void knotsOf(const Piece& piece, TColStd_Array1OfReal& knots, TColStd_Array1OfIn
     knots.Resize(1, spans + 1, false);
     multiplicities.Resize(1, spans + 1, false);
     for (int k = 0; k <= spans; ++k) {
-        knots(k + 1) = k;
+        knots(k + 1) = piece.knotStart + piece.knotStep * k;
         multiplicities(k + 1) = (k == 0 || k == spans) ? piece.degree + 1 : piece.degree;
     }
 }
@@ -502,6 +517,8 @@ TopoDS_Edge arcEdge(const Arc& arc) {
 TopoDS_Edge pieceEdge(const Piece& piece) {
     if (piece.degree == 1) return BRepBuilderAPI_MakeEdge(piece.poles.front(), piece.poles.back()).Edge();
     if (piece.arc) return arcEdge(*piece.arc);
+    if (piece.ellipse)
+        return BRepBuilderAPI_MakeEdge(piece.ellipse->ellipse, piece.ellipse->first, piece.ellipse->last).Edge();
     TColgp_Array1OfPnt poles(1, static_cast<int>(piece.poles.size()));
     TColStd_Array1OfReal weights(1, static_cast<int>(piece.poles.size()));
     for (size_t k = 0; k < piece.poles.size(); ++k) poles(k + 1) = piece.poles[k], weights(k + 1) = piece.weights[k];
@@ -665,6 +682,7 @@ TopoDS_Face capFace(const Outline& outline) {
     for (size_t w = 1; w < wires.size(); ++w) maker.Add(wires[w]);
     ShapeFix_Face fix(maker.Face());
     fix.FixOrientation();
+    restoreEllipsesInPlanes(fix.Face());
     return fix.Face();
 }
 
@@ -948,6 +966,7 @@ Outline mitred(const Outline& local, const Path& path, const Travel& travel, siz
     for (Loop& loop : placed) {
         for (Piece& piece : loop) {
             piece.arc.reset();  // a circle cast on the mitre plane is an ellipse
+            piece.ellipse.reset();
             for (gp_Pnt& pole : piece.poles)
                 pole.Translate(in * (gp_Vec(pole, after.start).Dot(bisector) / in.Dot(bisector)));
         }
@@ -967,6 +986,22 @@ std::vector<gp_Pnt> piecePoints(const Piece& piece) {
     if (piece.degree == 1) return piece.poles;
     constexpr int kSteps = 16;
     std::vector<gp_Pnt> points{piece.poles.front()};
+    if (piece.degree > 2) {
+        // Polynomial spans, each the Bezier curve of its poles.
+        const int degree = piece.degree;
+        for (int span = 0; span < piece.spans(); ++span) {
+            for (int step = 1; step <= kSteps; ++step) {
+                const double t = static_cast<double>(step) / kSteps;
+                std::vector<gp_XYZ> row;
+                for (int k = 0; k <= degree; ++k) row.push_back(piece.poles[degree * span + k].XYZ());
+                for (int level = degree; level > 0; --level) {
+                    for (int k = 0; k < level; ++k) row[k] = row[k] * (1 - t) + row[k + 1] * t;
+                }
+                points.emplace_back(row.front());
+            }
+        }
+        return points;
+    }
     for (int span = 0; span < piece.spans(); ++span) {
         const gp_XYZ p0 = piece.poles[2 * span].XYZ(), p1 = piece.poles[2 * span + 1].XYZ();
         const gp_XYZ p2 = piece.poles[2 * span + 2].XYZ();
