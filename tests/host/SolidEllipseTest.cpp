@@ -113,11 +113,10 @@ TEST(SolidEllipse, APlaneAcrossAnEllipticPrismCutsTheEllipsesArea) {
 
 // A plane square to the axis at height c keeps πab (h - c) above it; any plane through the prism's centre halves it,
 // the prism being symmetric through its centre. Each side closes up: measured about a point far off, its volume is
-// the same.
-// Disabled: the cut face is bounded by the kernel's B-spline fit to the ellipse (5e-6), which the side face does not
-// follow exactly, so the sides do not close up: about the point (600, -480, 640) their volumes come out up to 2.7e-6
-// of themselves off (2.5e-5 on 9.42), though about their own middles they hold to 1e-8.
-TEST(SolidEllipse, DISABLED_SlicingAnEllipticPrismKeepsTheClosedFormVolumeOnEachSide) {
+// the same. Where the cut face was bounded by the kernel's B-spline fit to the ellipse (5e-6), which the side face
+// did not follow, that volume came out up to 2.7e-6 of itself off. The kernel's adaptive integration about that
+// point is good only to about 2e-8 of the volume, even over the whole prism, so the far volume is held to 1e-7.
+TEST(SolidEllipse, SlicingAnEllipticPrismKeepsTheClosedFormVolumeOnEachSide) {
     const struct {
         const char* name;
         AcGePoint3d at;
@@ -146,7 +145,7 @@ TEST(SolidEllipse, DISABLED_SlicingAnEllipticPrismKeepsTheClosedFormVolumeOnEach
                     EXPECT_TRUE(trials::kernelValid(side.side.body()));
                     EXPECT_NEAR(volumeOf(side.side), side.volume, kClose * side.volume);
                     EXPECT_NEAR(trials::kernelVolumeAbout(side.side.body(), 600, -480, 640), side.volume,
-                                kClose * side.volume);
+                                1e-7 * side.volume);
                 }
             }
         }
@@ -154,26 +153,42 @@ TEST(SolidEllipse, DISABLED_SlicingAnEllipticPrismKeepsTheClosedFormVolumeOnEach
 }
 
 // Drawn in by d(z) = z tan t, the convex outline keeps A - P d + π d², so V = A h - P tan t h² / 2 + π tan² t h³ / 3,
-// with P the ellipse's perimeter. The draw stays below the least radius of curvature b² / a.
-// Disabled: the drawn-in outline is the exact offset of the ellipse, but the ruled loft between the two gives its side
-// faces as B-spline surfaces fitted to 3.6e-5, and the volume comes out up to 2.7e-6 of itself off, either way
-// (3.1e-5 too large for radii 2 and 1, taper 0.05 rad, height 2).
-TEST(SolidEllipse, DISABLED_ATaperedExtrusionOfAnEllipseHasTheVolumeOfItsParallelOutlines) {
+// with P the ellipse's perimeter; the hole of a ring widens by d and keeps A + P d + π d². The draw stays below the
+// least radius of curvature b² / a. The kernel's ruled loft
+// between the ellipse and its drawn-in outline fitted the side to 3.6e-5, and the volume came out up to 2.7e-6 of
+// itself off (3.1e-5 too large for radii 2 and 1, taper 0.05 rad, height 2).
+TEST(SolidEllipse, ATaperedExtrusionOfAnEllipseHasTheVolumeOfItsParallelOutlines) {
     const double height = 2;
+    // The drawn-in volume of an ellipse of radii a, b; a hole widens as the outline narrows, by -d.
+    const auto drawnIn = [&](double a, double b, double slope) {
+        return kPi * a * b * height - perimeter(a, b) * slope * height * height / 2 +
+               kPi * slope * slope * height * height * height / 3;
+    };
     for (const Placement& placement : kPlacements) {
         for (const double ratio : kRatios) {
             for (const double taper : {0.05, 0.1}) {
-                SCOPED_TRACE(testing::Message() << placement.name << ", ratio " << ratio << ", taper " << taper);
-                const double b = kMajor * ratio, slope = std::tan(taper);
-                ASSERT_LT(height * slope, b * b / kMajor);
-                auto region = ellipseRegion(ratio, placement.motion);
-                ASSERT_NE(region, nullptr);
-                AcDb3dSolid solid;
-                ASSERT_EQ(solid.extrude(region.get(), height, taper), Acad::eOk);
-                const double expected = kPi * kMajor * b * height - perimeter(kMajor, b) * slope * height * height / 2 +
-                                        kPi * slope * slope * height * height * height / 3;
-                EXPECT_TRUE(trials::kernelValid(solid.body()));
-                EXPECT_NEAR(volumeOf(solid), expected, kClose * expected);
+                for (const bool ring : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << placement.name << ", ratio " << ratio << ", taper " << taper
+                                                    << (ring ? ", ring" : ""));
+                    const double b = kMajor * ratio, slope = std::tan(taper);
+                    ASSERT_LT(height * slope, b * b / kMajor);
+                    auto region = ellipseRegion(ratio, AcGeMatrix3d());
+                    ASSERT_NE(region, nullptr);
+                    // A ring about an ellipse of half the radii.
+                    AcDbEllipse hole(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, {kMajor / 2, 0, 0}, ratio);
+                    if (ring) {
+                        auto inner = regionOf(hole);
+                        ASSERT_NE(inner, nullptr);
+                        ASSERT_EQ(region->booleanOper(AcDb::kBoolSubtract, inner.get()), Acad::eOk);
+                    }
+                    ASSERT_EQ(region->transformBy(placement.motion), Acad::eOk);
+                    AcDb3dSolid solid;
+                    ASSERT_EQ(solid.extrude(region.get(), height, taper), Acad::eOk);
+                    const double expected = drawnIn(kMajor, b, slope) - (ring ? drawnIn(kMajor / 2, b / 2, -slope) : 0);
+                    EXPECT_TRUE(trials::kernelValid(solid.body()));
+                    EXPECT_NEAR(volumeOf(solid), expected, kClose * expected);
+                    EXPECT_NEAR(trials::kernelVolumeAbout(solid.body(), 600, -480, 640), expected, 1e-7 * expected);
+                }
             }
         }
     }
@@ -205,28 +220,74 @@ TEST(SolidEllipse, AnEllipseSweptRoundARightAngleHoldsItsAreaTimesThePath) {
     }
 }
 
-// Two equal ellipses square to a quarter arc of radius R at its ends, lofted along it: by Pappus V = πab R π/2.
-// Disabled: a loft along a path takes sections of lines, arcs and circles only; ellipses are refused with status 2.
-TEST(SolidEllipse, DISABLED_ALoftOfEllipsesAlongAnArcHasTheTurnedVolume) {
-    const double radius = 20;
+namespace {
+
+/// How many of the body's flat faces are bounded by elliptic arcs alone.
+int endEllipses(const AcDb3dSolid& solid) {
+    AcDbVoidPtrArray pieces;
+    if (solid.explode(pieces) != Acad::eOk) return -1;
+    int found = 0;
+    for (void* piece : pieces) {
+        const std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(piece));
+        AcDbRegion* region = AcDbRegion::cast(entity.get());
+        AcDbVoidPtrArray curves;
+        if (region == nullptr || region->explode(curves) != Acad::eOk) continue;
+        bool elliptic = !curves.isEmpty();
+        for (void* curve : curves) {
+            const std::unique_ptr<AcDbEntity> edge(static_cast<AcDbEntity*>(curve));
+            elliptic = elliptic && AcDbEllipse::cast(edge.get()) != nullptr;
+        }
+        found += elliptic;
+    }
+    return found;
+}
+
+}  // namespace
+
+// Ellipses square to a path at its ends, lofted along it. Along a quarter arc of radius R every slice stands square
+// to the arc with its centre on it, and the radii run linearly from (a, b) to k (a, b): by Pappus on each slice
+// V = πab R π/2 (1 + k + k²) / 3. Along two legs of length L at a right angle, equal ellipses mitred at the corner
+// hold V = 2 πab L, each leg cut at the bisector plane.
+TEST(SolidEllipse, ALoftOfEllipsesAlongAnArcOrRoundACornerHasTheTurnedVolume) {
+    const double radius = 20, leg = 10;
+    const struct {
+        const char* name;
+        bool corner;
+        double scale;  // of the last section
+    } paths[] = {{"arc, equal", false, 1}, {"arc, halved", false, 0.5}, {"corner, equal", true, 1}};
     for (const Placement& placement : kPlacements) {
         for (const double ratio : kRatios) {
-            SCOPED_TRACE(testing::Message() << placement.name << ", ratio " << ratio);
-            AcDbArc arc(AcGePoint3d::kOrigin, radius, 0, kPi / 2);
-            AcDbEllipse first({radius, 0, 0}, AcGeVector3d::kYAxis, {kMajor, 0, 0}, ratio);
-            AcDbEllipse last({0, radius, 0}, -AcGeVector3d::kXAxis, {0, kMajor, 0}, ratio);
-            for (AcDbEntity* entity :
-                 {static_cast<AcDbEntity*>(&arc), static_cast<AcDbEntity*>(&first), static_cast<AcDbEntity*>(&last)})
-                ASSERT_EQ(entity->transformBy(placement.motion), Acad::eOk);
-            AcArray<AcDbEntity*> sections, guides;
-            sections.append(&first);
-            sections.append(&last);
-            AcDbLoftOptions options;
-            AcDb3dSolid solid;
-            ASSERT_EQ(solid.createLoftedSolid(sections, guides, &arc, options), Acad::eOk);
-            const double expected = kPi * kMajor * kMajor * ratio * radius * kPi / 2;
-            EXPECT_TRUE(trials::kernelValid(solid.body()));
-            EXPECT_NEAR(volumeOf(solid), expected, kClose * expected);
+            for (const auto& path : paths) {
+                SCOPED_TRACE(testing::Message() << placement.name << ", ratio " << ratio << ", " << path.name);
+                AcDbArc arc(AcGePoint3d::kOrigin, radius, 0, kPi / 2);
+                AcDbPolyline legs;
+                legs.addVertexAt(0, {0, 0});
+                legs.addVertexAt(1, {leg, 0});
+                legs.addVertexAt(2, {leg, leg});
+                AcDbCurve* spine = path.corner ? static_cast<AcDbCurve*>(&legs) : static_cast<AcDbCurve*>(&arc);
+                const double last = kMajor * path.scale;
+                AcDbEllipse first = path.corner
+                                        ? AcDbEllipse(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, {0, 0, kMajor}, ratio)
+                                        : AcDbEllipse({radius, 0, 0}, AcGeVector3d::kYAxis, {kMajor, 0, 0}, ratio);
+                AcDbEllipse end = path.corner ? AcDbEllipse({leg, leg, 0}, AcGeVector3d::kYAxis, {0, 0, last}, ratio)
+                                              : AcDbEllipse({0, radius, 0}, -AcGeVector3d::kXAxis, {0, last, 0}, ratio);
+                for (AcDbEntity* entity : {static_cast<AcDbEntity*>(spine), static_cast<AcDbEntity*>(&first),
+                                           static_cast<AcDbEntity*>(&end)})
+                    ASSERT_EQ(entity->transformBy(placement.motion), Acad::eOk);
+                AcArray<AcDbEntity*> sections, guides;
+                sections.append(&first);
+                sections.append(&end);
+                AcDbLoftOptions options;
+                AcDb3dSolid solid;
+                ASSERT_EQ(solid.createLoftedSolid(sections, guides, spine, options), Acad::eOk);
+                const double area = kPi * kMajor * kMajor * ratio, k = path.scale;
+                const double expected = path.corner ? area * 2 * leg : area * radius * kPi / 2 * (1 + k + k * k) / 3;
+                EXPECT_TRUE(trials::kernelValid(solid.body()));
+                EXPECT_NEAR(volumeOf(solid), expected, kClose * expected);
+                EXPECT_NEAR(trials::kernelVolumeAbout(solid.body(), 600, -480, 640), expected, kClose * expected);
+                // Its flat ends are bounded by the sections' own ellipses.
+                EXPECT_EQ(endEllipses(solid), 2);
+            }
         }
     }
 }

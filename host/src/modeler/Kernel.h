@@ -3,6 +3,7 @@
 // The modeler's own interface to the solid kernel. Every function here catches the kernel's exceptions and
 // answers a status; none of them changes its inputs.
 
+#include <Geom_BSplineCurve.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
@@ -111,7 +112,16 @@ Acad::ErrorStatus makeSphere(double radius, TopoDS_Shape& solid);
 /// A frustum about Z centred on the origin; elliptic when the radii differ.
 Acad::ErrorStatus makeFrustum(double height, double xRadius, double yRadius, double topXRadius, TopoDS_Shape& solid);
 
-/// The profile (a face or faces) moved along the direction; a taper in radians draws the profile in.
+/// The polynomial B-spline of degree 7 over [first, last] in `spans` equal spans that takes the values and first three
+/// derivatives of a smooth curve at the ends of each span, `derivative(t, k)` being the k-th derivative at t (the
+/// point itself, as a vector from the origin, for k = 0). It keeps the curve's parameter, and its error falls with
+/// the eighth power of the span: a sum of sines of unit frequency is followed to rounding in 64 spans a turn.
+Handle(Geom_BSplineCurve)
+    hermiteSpline(const std::function<gp_Vec(double, int)>& derivative, double first, double last, int spans);
+
+/// The profile (a face or faces) moved along the direction; a taper in radians draws the profile in. A profile bounded
+/// by a whole ellipse is drawn in to the ellipse's parallel curves, the ruled face between it and the parallel curve at
+/// the top following each normal of the ellipse, as long as the draw stays below its least radius of curvature.
 Acad::ErrorStatus extrude(const TopoDS_Shape& profile, const gp_Vec& direction, double taper, TopoDS_Shape& solid);
 /// The profile turned about the axis by the angle in radians. A profile that reaches across the axis is refused with
 /// `eInvalidInput`: turned, it would pass through itself. One that meets the axis along a side, or only at points,

@@ -16,6 +16,7 @@
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <ElCLib.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_IntCS.hxx>
@@ -23,8 +24,10 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Ellipse.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeFix_Face.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -42,6 +45,7 @@
 #include <gp_Circ.hxx>
 #include <gp_Cone.hxx>
 #include <gp_Cylinder.hxx>
+#include <gp_Elips.hxx>
 #include <gp_Lin.hxx>
 
 #include <algorithm>
@@ -75,15 +79,29 @@ struct Arc {
     double sweep = 0;
 };
 
-/// One piece of a section's loop as a rational curve: a line of degree 1, an arc of degree 2 in quarter spans.
-/// An arc that has not been blended keeps its circle too, so that faces between coaxial circles are cones.
+/// A stretch of an ellipse from one of its parameters to a greater one.
+struct EllipticArc {
+    gp_Elips ellipse;
+    double first = 0;
+    double last = 0;
+};
+
+/// One piece of a section's loop as a B-spline: a line of degree 1, an arc of a circle of degree 2 in quarter spans,
+/// rational, an arc of an ellipse of degree 7 in spans of a sixteenth of a turn, polynomial, that runs with the
+/// ellipse's own parameter. An arc that has not been blended keeps its circle or ellipse too, so that faces between
+/// coaxial circles are cones and a section left as it is stays bounded by its own curve: an elliptic end bounded by
+/// an ellipse whose parameter is not its side's meets the side only to a few millionths.
 struct Piece {
     int degree = 1;
     std::vector<gp_Pnt> poles;
     std::vector<double> weights;
     std::optional<Arc> arc;
+    std::optional<EllipticArc> ellipse;
+    /// The parameter at the piece's start and the length of each span in it: an elliptic arc's is the ellipse's own.
+    double knotStart = 0;
+    double knotStep = 1;
 
-    int spans() const { return degree == 1 ? 1 : static_cast<int>(poles.size() - 1) / 2; }
+    int spans() const { return degree == 1 ? 1 : static_cast<int>(poles.size() - 1) / degree; }
 };
 
 using Loop = std::vector<Piece>;
@@ -134,10 +152,63 @@ Loop circleLoop(const gp_Pnt& centre, const gp_Dir& axis, double radius, const g
     return {arcPiece(centre, axis, start, M_PI, split), arcPiece(centre, axis, start.Transformed(half), M_PI, split)};
 }
 
-/// The loop's pieces; false for curves that are neither lines nor arcs.
+/// The stretch of an ellipse that the edge runs along, its ellipse turned so that it runs the edge's way; none for
+/// edges on other curves.
+std::optional<EllipticArc> ellipticArcOf(const TopoDS_Edge& edge) {
+    double first = 0, last = 0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    while (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    const auto ellipse = Handle(Geom_Ellipse)::DownCast(curve);
+    if (ellipse.IsNull() || !(last > first)) return std::nullopt;
+    EllipticArc arc{ellipse->Elips(), first, last};
+    if (edge.Orientation() == TopAbs_REVERSED) {
+        // Turned over about its major axis, the ellipse runs the other way: parameter t becomes -t.
+        const gp_Ax2 frame = arc.ellipse.Position();
+        arc.ellipse.SetPosition(gp_Ax2(frame.Location(), frame.Direction().Reversed(), frame.XDirection()));
+        arc = {arc.ellipse, -last, -first};
+    }
+    return arc;
+}
+
+/// An elliptic arc in spans of at most a sixteenth of a turn divided by `split`, which follow it to 1e-10 of its
+/// size. Its spans depend on its sweep alone, so that two ellipses of one sweep rule parameter by parameter.
+Piece ellipsePiece(const EllipticArc& arc, int split) {
+    const double sweep = arc.last - arc.first;
+    const int spans = std::max(1, static_cast<int>(std::ceil(sweep / (M_PI / 8 / split) - 1e-9)));
+    const gp_Ax2& frame = arc.ellipse.Position();
+    const gp_Vec x = gp_Vec(frame.XDirection()) * arc.ellipse.MajorRadius();
+    const gp_Vec y = gp_Vec(frame.YDirection()) * arc.ellipse.MinorRadius();
+    const gp_Vec centre(frame.Location().XYZ());
+    const Handle(Geom_BSplineCurve) curve = hermiteSpline(
+        [&](double t, int k) {
+            const double turn = k * M_PI / 2;
+            return (k == 0 ? centre : gp_Vec()) + x * std::cos(t + turn) + y * std::sin(t + turn);
+        },
+        arc.first, arc.last, spans);
+    Piece piece{curve->Degree(), {}, {}, std::nullopt, arc, arc.first, sweep / spans};
+    for (int i = 1; i <= curve->NbPoles(); ++i) piece.poles.push_back(curve->Pole(i)), piece.weights.push_back(1.0);
+    // The spline's ends are the ellipse's own.
+    piece.poles.front() = ElCLib::Value(arc.first, arc.ellipse);
+    piece.poles.back() = ElCLib::Value(arc.last, arc.ellipse);
+    return piece;
+}
+
+/// The loop's pieces; false for curves that are neither lines, arcs nor elliptic arcs.
 bool loopPieces(const Path& loop, int split, Loop& pieces) {
     for (const Segment& segment : loop.segments) {
-        if (segment.kind == Segment::Kind::other) return false;
+        if (segment.kind == Segment::Kind::other) {
+            const std::optional<EllipticArc> arc = ellipticArcOf(segment.edge);
+            if (!arc) return false;
+            if (arc->last - arc->first < 2 * M_PI - 1e-9) {
+                pieces.push_back(ellipsePiece(*arc, split));
+                continue;
+            }
+            // A whole ellipse as two halves from its start, as a circle is.
+            const double half = (arc->first + arc->last) / 2;
+            pieces.push_back(ellipsePiece({arc->ellipse, arc->first, half}, split));
+            pieces.push_back(ellipsePiece({arc->ellipse, half, arc->last}, split));
+            continue;
+        }
         pieces.push_back(segment.kind == Segment::Kind::line
                              ? linePiece(segment.start, segment.end)
                              : arcPiece(segment.centre, segment.axis, segment.start, segment.sweep, split));
@@ -145,7 +216,7 @@ bool loopPieces(const Path& loop, int split, Loop& pieces) {
     return !pieces.empty();
 }
 
-/// The distance from the point to the line or arc; 0 for other curves, which are never spanned here.
+/// The distance from the point to the segment.
 double distanceTo(const Segment& segment, const gp_Pnt& point) {
     if (segment.kind == Segment::Kind::line) {
         const gp_Vec run(segment.start, segment.end), to(segment.start, point);
@@ -153,7 +224,12 @@ double distanceTo(const Segment& segment, const gp_Pnt& point) {
         const double t = length > 0 ? std::clamp(to.Dot(run) / length, 0.0, 1.0) : 0.0;
         return point.Distance(segment.start.Translated(run * t));
     }
-    if (segment.kind != Segment::Kind::arc) return 0;
+    if (segment.kind == Segment::Kind::other) {
+        const BRepAdaptor_Curve curve(segment.edge);
+        gp_Pnt nearest;
+        double parameter = 0;
+        return ShapeAnalysis_Curve().Project(curve, point, Precision::Confusion(), nearest, parameter);
+    }
     const gp_Vec axis(segment.axis);
     const gp_Pnt foot = axisFoot(segment.centre, segment.axis, segment.start);
     const gp_Vec from(foot, point);
@@ -181,13 +257,32 @@ int spanSplit(const std::vector<LoftSection>& sections) {
     for (const LoftSection& section : sections) {
         for (size_t l = 0; section.size() > 1 && l < section.size(); ++l) {
             for (const Segment& arc : section[l].segments) {
-                if (arc.kind != Segment::Kind::arc) continue;
-                const double radius = axisFoot(arc.centre, arc.axis, arc.start).Distance(arc.start);
+                // An ellipse's spans sag as a circle's do whose radius is its major radius cubed over its minor
+                // radius squared: its spans are as long as the major radius's and bend as its least radius of
+                // curvature.
+                double radius = 0, sweep = 0;
+                std::function<gp_Pnt(double)> pointAt;
+                const std::optional<EllipticArc> elliptic =
+                    arc.kind == Segment::Kind::other ? ellipticArcOf(arc.edge) : std::nullopt;
+                if (arc.kind == Segment::Kind::arc) {
+                    radius = axisFoot(arc.centre, arc.axis, arc.start).Distance(arc.start);
+                    sweep = arc.sweep;
+                    pointAt = [&](double fraction) { return arc.pointAt(arc.length() * fraction); };
+                } else if (elliptic) {
+                    const double major = elliptic->ellipse.MajorRadius(), minor = elliptic->ellipse.MinorRadius();
+                    radius = major * major * major / (minor * minor);
+                    sweep = elliptic->last - elliptic->first;
+                    pointAt = [&](double fraction) {
+                        return ElCLib::Value(elliptic->first + sweep * fraction, elliptic->ellipse);
+                    };
+                } else {
+                    continue;
+                }
                 const int samples =
-                    std::max(8, static_cast<int>(std::ceil(std::abs(arc.sweep) / (2 * M_PI) * kSamplesPerTurn)));
+                    std::max(8, static_cast<int>(std::ceil(std::abs(sweep) / (2 * M_PI) * kSamplesPerTurn)));
                 double clearance = INFINITY;
                 for (int k = 0; k <= samples; ++k) {
-                    const gp_Pnt point = arc.pointAt(arc.length() * k / samples);
+                    const gp_Pnt point = pointAt(static_cast<double>(k) / samples);
                     for (size_t other = 0; other < section.size(); ++other) {
                         if (other == l) continue;
                         for (const Segment& segment : section[other].segments)
@@ -362,6 +457,7 @@ Outline transformed(Outline outline, const gp_Trsf& motion) {
                 piece.arc->centre.Transform(motion), piece.arc->start.Transform(motion);
                 piece.arc->axis.Transform(motion);
             }
+            if (piece.ellipse) piece.ellipse->ellipse.Transform(motion);
         }
     }
     return outline;
@@ -373,6 +469,7 @@ Outline blended(Outline from, const Outline& to, double fraction) {
     for (size_t l = 0; l < from.size(); ++l) {
         for (size_t p = 0; p < from[l].size(); ++p) {
             from[l][p].arc.reset();
+            from[l][p].ellipse.reset();
             for (size_t k = 0; k < from[l][p].poles.size(); ++k) {
                 gp_Pnt& pole = from[l][p].poles[k];
                 pole = gp_Pnt(pole.XYZ() * (1 - fraction) + to[l][p].poles[k].XYZ() * fraction);
@@ -412,7 +509,7 @@ void knotsOf(const Piece& piece, TColStd_Array1OfReal& knots, TColStd_Array1OfIn
     knots.Resize(1, spans + 1, false);
     multiplicities.Resize(1, spans + 1, false);
     for (int k = 0; k <= spans; ++k) {
-        knots(k + 1) = k;
+        knots(k + 1) = piece.knotStart + piece.knotStep * k;
         multiplicities(k + 1) = (k == 0 || k == spans) ? piece.degree + 1 : piece.degree;
     }
 }
@@ -426,6 +523,8 @@ TopoDS_Edge arcEdge(const Arc& arc) {
 TopoDS_Edge pieceEdge(const Piece& piece) {
     if (piece.degree == 1) return BRepBuilderAPI_MakeEdge(piece.poles.front(), piece.poles.back()).Edge();
     if (piece.arc) return arcEdge(*piece.arc);
+    if (piece.ellipse)
+        return BRepBuilderAPI_MakeEdge(piece.ellipse->ellipse, piece.ellipse->first, piece.ellipse->last).Edge();
     TColgp_Array1OfPnt poles(1, static_cast<int>(piece.poles.size()));
     TColStd_Array1OfReal weights(1, static_cast<int>(piece.poles.size()));
     for (size_t k = 0; k < piece.poles.size(); ++k) poles(k + 1) = piece.poles[k], weights(k + 1) = piece.weights[k];
@@ -589,6 +688,7 @@ TopoDS_Face capFace(const Outline& outline) {
     for (size_t w = 1; w < wires.size(); ++w) maker.Add(wires[w]);
     ShapeFix_Face fix(maker.Face());
     fix.FixOrientation();
+    restoreEllipsesInPlanes(fix.Face());
     return fix.Face();
 }
 
@@ -687,6 +787,15 @@ TopoDS_Shape ruledLoft(const std::vector<Outline>& outlines) {
     faces.push_back(capFace(outlines.front()));
     faces.push_back(capFace(outlines.back()));
     return closeFaces(faces);
+}
+
+bool alongOtherCurves(const std::vector<LoftSection>& sections) {
+    return std::any_of(sections.begin(), sections.end(), [](const LoftSection& section) {
+        return std::any_of(section.begin(), section.end(), [](const Path& loop) {
+            return std::any_of(loop.segments.begin(), loop.segments.end(),
+                               [](const Segment& segment) { return segment.kind == Segment::Kind::other; });
+        });
+    });
 }
 
 bool sameStructure(const std::vector<Outline>& outlines) {
@@ -863,6 +972,7 @@ Outline mitred(const Outline& local, const Path& path, const Travel& travel, siz
     for (Loop& loop : placed) {
         for (Piece& piece : loop) {
             piece.arc.reset();  // a circle cast on the mitre plane is an ellipse
+            piece.ellipse.reset();
             for (gp_Pnt& pole : piece.poles)
                 pole.Translate(in * (gp_Vec(pole, after.start).Dot(bisector) / in.Dot(bisector)));
         }
@@ -882,6 +992,22 @@ std::vector<gp_Pnt> piecePoints(const Piece& piece) {
     if (piece.degree == 1) return piece.poles;
     constexpr int kSteps = 16;
     std::vector<gp_Pnt> points{piece.poles.front()};
+    if (piece.degree > 2) {
+        // Polynomial spans, each the Bezier curve of its poles.
+        const int degree = piece.degree;
+        for (int span = 0; span < piece.spans(); ++span) {
+            for (int step = 1; step <= kSteps; ++step) {
+                const double t = static_cast<double>(step) / kSteps;
+                std::vector<gp_XYZ> row;
+                for (int k = 0; k <= degree; ++k) row.push_back(piece.poles[degree * span + k].XYZ());
+                for (int level = degree; level > 0; --level) {
+                    for (int k = 0; k < level; ++k) row[k] = row[k] * (1 - t) + row[k + 1] * t;
+                }
+                points.emplace_back(row.front());
+            }
+        }
+        return points;
+    }
     for (int span = 0; span < piece.spans(); ++span) {
         const gp_XYZ p0 = piece.poles[2 * span].XYZ(), p1 = piece.poles[2 * span + 1].XYZ();
         const gp_XYZ p2 = piece.poles[2 * span + 2].XYZ();
@@ -1478,8 +1604,9 @@ Acad::ErrorStatus loft(const std::vector<LoftSection>& sections, TopoDS_Shape& r
                 centres.push_back(properties.CentreOfMass());
             }
             const auto along = [&](size_t s) { return gp_Vec(centres[s - 1], centres[s]); };
+            // Loops along other curves, elliptic arcs among them, are ruled as the kernel rules them.
             std::vector<Outline> outlines;
-            if (outlinesOf(sections, along, outlines) && sameStructure(outlines))
+            if (!alongOtherCurves(sections) && outlinesOf(sections, along, outlines) && sameStructure(outlines))
                 made = ruledLoft(outlines);
             else
                 made = looseLoft(sections);
@@ -1526,6 +1653,7 @@ Acad::ErrorStatus loftAlongPath(const std::vector<LoftSection>& sections, const 
                 for (Segment& segment : loop.segments) {
                     segment.start.Transform(back[s]), segment.end.Transform(back[s]);
                     segment.centre.Transform(back[s]), segment.axis.Transform(back[s]);
+                    if (!segment.edge.IsNull()) segment.edge.Move(TopLoc_Location(back[s]));
                 }
             }
         }

@@ -46,6 +46,7 @@
 #include <GProp_PrincipalProps.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
+#include <GeomAPI.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -54,6 +55,7 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Ellipse.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -65,6 +67,8 @@
 #include <Precision.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
@@ -81,10 +85,12 @@
 #include <TopoDS_Solid.hxx>
 #include <gp.hxx>
 #include <gp_Cone.hxx>
+#include <gp_Elips.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
 #include <gp_Torus.hxx>
+#include <gp_Vec2d.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -1091,6 +1097,10 @@ Acad::ErrorStatus booleanOfCopies(BoolOp operation, const TopoDS_Shape& first, c
 /// one.
 bool booleanOfTurns(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second, TopoDS_Shape& result);
 
+/// The side of a cut of the body by the plane with every edge that the kernel fitted to a cut across a face extruded
+/// from an ellipse given as that ellipse, on the cut face and on the extruded one.
+TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape& body, const gp_Pln& plane);
+
 }  // namespace
 
 Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
@@ -1159,8 +1169,8 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
             kept = body, other = TopoDS_Shape();
             return Acad::eOk;
         }
-        kept = keptSide.Moved(back);
-        other = wantOther ? rest.Moved(back) : TopoDS_Shape();
+        kept = withExactEllipticCuts(keptSide, near, nearPlane).Moved(back);
+        other = wantOther ? withExactEllipticCuts(rest, near, nearPlane).Moved(back) : TopoDS_Shape();
         return Acad::eOk;
     });
 }
@@ -1254,23 +1264,31 @@ Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& s
 
 namespace {
 
+/// The base ellipse and the unit direction of a face extruded from an ellipse; false for any other face.
+bool extrudedEllipse(const TopoDS_Face& face, gp_Elips& base, gp_Vec& along) {
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    if (const auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
+        surface = trimmed->BasisSurface();
+    const auto extrusion = Handle(Geom_SurfaceOfLinearExtrusion)::DownCast(surface);
+    if (extrusion.IsNull()) return false;
+    Handle(Geom_Curve) basis = extrusion->BasisCurve();
+    while (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(basis)) basis = trimmed->BasisCurve();
+    const auto ellipse = Handle(Geom_Ellipse)::DownCast(basis);
+    if (ellipse.IsNull()) return false;
+    base = ellipse->Elips();
+    along = gp_Vec(extrusion->Direction());
+    return true;
+}
+
 /// The ellipses in which the plane cuts the body's faces extruded from an ellipse: such a cut is an ellipse, whose
 /// conjugate radii are the extruded ellipse's radii carried along the extrusion onto the plane.
 std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane) {
     std::vector<gp_Elips> cuts;
     const gp_Vec normal(plane.Axis().Direction());
     for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
-        Handle(Geom_Surface) surface = BRep_Tool::Surface(TopoDS::Face(it.Current()));
-        if (const auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
-            surface = trimmed->BasisSurface();
-        const auto extrusion = Handle(Geom_SurfaceOfLinearExtrusion)::DownCast(surface);
-        if (extrusion.IsNull()) continue;
-        Handle(Geom_Curve) basis = extrusion->BasisCurve();
-        while (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(basis)) basis = trimmed->BasisCurve();
-        const auto ellipse = Handle(Geom_Ellipse)::DownCast(basis);
-        if (ellipse.IsNull()) continue;
-        const gp_Elips base = ellipse->Elips();
-        const gp_Vec along(extrusion->Direction());
+        gp_Elips base;
+        gp_Vec along;
+        if (!extrudedEllipse(TopoDS::Face(it.Current()), base, along)) continue;
         const double rise = normal.Dot(along);
         if (std::abs(rise) < 1e-9) continue;
         const gp_Vec x = gp_Vec(base.XAxis().Direction()) * base.MajorRadius();
@@ -1287,9 +1305,9 @@ std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane
     return cuts;
 }
 
-/// The edge as a stretch of the ellipse, running its way between its own vertices; null unless the edge lies on
-/// the ellipse within its tolerance.
-TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse) {
+/// The edge as a stretch of the ellipse, running its way between its own vertices, of the given tolerance or, when
+/// none is given, the edge's own; null unless the edge lies on the ellipse within the edge's tolerance.
+TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse, double madeTolerance = 0) {
     double first = 0, last = 0;
     const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
     if (curve.IsNull() || curve->IsKind(STANDARD_TYPE(Geom_Ellipse))) return {};
@@ -1321,7 +1339,7 @@ TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse) {
     const Handle(Geom_Ellipse) exact = new Geom_Ellipse(ellipse);
     BRep_Builder builder;
     TopoDS_Edge made;
-    builder.MakeEdge(made, exact, BRep_Tool::Tolerance(edge));
+    builder.MakeEdge(made, exact, madeTolerance > 0 ? madeTolerance : BRep_Tool::Tolerance(edge));
     builder.Add(made, from.Oriented(TopAbs_FORWARD));
     builder.Add(made, to.Oriented(TopAbs_REVERSED));
     builder.Range(made, begin, end);
@@ -1350,6 +1368,138 @@ TopoDS_Shape withExactEllipses(const TopoDS_Shape& faces, const TopoDS_Shape& bo
         }
     }
     return reshape->Apply(faces);
+}
+
+/// The curve in the parameters of a face extruded from the base ellipse along the unit direction that runs along the
+/// elliptic edge with its parameter, the first point nearest `near` of the points one period apart; null where the
+/// edge does not lie on the face. There the surface is base(u) + v along, and the edge is the base carried along the
+/// extrusion: u runs with the edge's parameter, u = sign t + shift, and v = (edge(t) - base(u)) . along is a sum of
+/// sines, which `hermiteSpline` follows to rounding in 64 spans a turn.
+Handle(Geom2d_Curve)
+    curveOnExtrusion(const TopoDS_Edge& edge, const gp_Elips& base, const gp_Vec& along, const gp_Pnt2d& near) {
+    double first = 0, last = 0;
+    const auto curve = Handle(Geom_Ellipse)::DownCast(BRep_Tool::Curve(edge, first, last));
+    if (curve.IsNull() || !(last > first)) return nullptr;
+    const gp_Elips cut = curve->Elips();
+    const gp_Vec baseNormal(base.Axis().Direction());
+    const double rise = along.Dot(baseNormal);
+    if (std::abs(rise) < 1e-9) return nullptr;
+    const auto baseParameter = [&](double t) {
+        const gp_Pnt at = ElCLib::Value(t, cut);
+        const gp_Pnt foot = at.Translated(along * (-gp_Vec(base.Location(), at).Dot(baseNormal) / rise));
+        return ElCLib::Parameter(base, foot);
+    };
+    const double step = std::min(0.1, (last - first) / 2);
+    double ahead = baseParameter(first + step) - baseParameter(first);
+    ahead = std::remainder(ahead, 2 * M_PI);
+    const double sign = ahead >= 0 ? 1 : -1;
+    double shift = baseParameter(first) - sign * first;
+    shift += 2 * M_PI * std::round((near.X() - (sign * first + shift)) / (2 * M_PI));
+    // The k-th derivatives of the edge's point and of the base's point along the edge's parameter.
+    const gp_Vec cutX = gp_Vec(cut.XAxis().Direction()) * cut.MajorRadius();
+    const gp_Vec cutY = gp_Vec(cut.YAxis().Direction()) * cut.MinorRadius();
+    const gp_Vec baseX = gp_Vec(base.XAxis().Direction()) * base.MajorRadius();
+    const gp_Vec baseY = gp_Vec(base.YAxis().Direction()) * base.MinorRadius();
+    const gp_Vec offset(base.Location(), cut.Location());
+    const auto derivative = [&](double t, int k) {
+        const double u = sign * t + shift, quarter = k * M_PI / 2;
+        const gp_Vec onCut = cutX * std::cos(t + quarter) + cutY * std::sin(t + quarter);
+        const gp_Vec onBase = (baseX * std::cos(u + quarter) + baseY * std::sin(u + quarter)) * std::pow(sign, k);
+        const double v = (onCut - onBase + (k == 0 ? offset : gp_Vec())).Dot(along);
+        const double uk = k == 0 ? u : k == 1 ? sign : 0;
+        return gp_Vec2d(uk, v);
+    };
+    const int spans = std::max(1, static_cast<int>(std::ceil((last - first) / (2 * M_PI) * 64)));
+    const Handle(Geom_BSplineCurve) spline = hermiteSpline(
+        [&](double t, int k) {
+            const gp_Vec2d uv = derivative(t, k);
+            return gp_Vec(uv.X(), uv.Y(), 0);
+        },
+        first, last, spans);
+    TColgp_Array1OfPnt2d poles(1, spline->NbPoles());
+    for (int i = 1; i <= spline->NbPoles(); ++i) poles(i) = gp_Pnt2d(spline->Pole(i).X(), spline->Pole(i).Y());
+    TColStd_Array1OfReal knots(1, spline->NbKnots());
+    TColStd_Array1OfInteger multiplicities(1, spline->NbKnots());
+    spline->Knots(knots);
+    spline->Multiplicities(multiplicities);
+    return new Geom2d_BSplineCurve(poles, knots, multiplicities, spline->Degree());
+}
+
+/// The greatest distance between the edge's points and the points of the face's surface at its curve in the face.
+double curveOnFaceGap(const TopoDS_Edge& edge, const TopoDS_Face& face) {
+    double first = 0, last = 0, from = 0, to = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    const Handle(Geom2d_Curve) inFace = BRep_Tool::CurveOnSurface(edge, face, from, to);
+    if (curve.IsNull() || inFace.IsNull()) return INFINITY;
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    double gap = 0;
+    constexpr int kSamples = 200;
+    for (int i = 0; i <= kSamples; ++i) {
+        const double t = first + (last - first) * i / kSamples;
+        const gp_Pnt2d uv = inFace->Value(t);
+        gap = std::max(gap, curve->Value(t).Distance(surface.Value(uv.X(), uv.Y())));
+    }
+    return gap;
+}
+
+TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape& body, const gp_Pln& plane) {
+    if (side.IsNull()) return side;
+    const std::vector<gp_Elips> cuts = ellipticCuts(body, plane);
+    if (cuts.empty()) return side;
+    constexpr double kExact = 1e-9;
+    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
+    TopExp::MapShapesAndAncestors(side, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
+    const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
+    BRep_Builder builder;
+    for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(facesOfEdges.FindKey(i).Oriented(TopAbs_FORWARD));
+        std::vector<TopoDS_Face> faces;
+        for (const TopoDS_Shape& face : facesOfEdges(i)) {
+            if (std::none_of(faces.begin(), faces.end(), [&](const TopoDS_Face& known) { return known.IsSame(face); }))
+                faces.push_back(TopoDS::Face(face));
+        }
+        if (faces.size() != 2) continue;
+        for (const gp_Elips& cut : cuts) {
+            const TopoDS_Edge exact = onEllipse(edge, cut, Precision::Confusion());
+            if (exact.IsNull()) continue;
+            bool sound = true;
+            for (const TopoDS_Face& face : faces) {
+                const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+                gp_Pln facePlane;
+                gp_Elips base;
+                gp_Vec along;
+                double from = 0, to = 0;
+                const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, forward, from, to);
+                if (old.IsNull()) {
+                    sound = false;
+                } else if (BRepAdaptor_Surface(forward, Standard_False).GetType() == GeomAbs_Plane) {
+                    TopLoc_Location location;
+                    const auto surface = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(forward, location));
+                    double first = 0, last = 0;
+                    const Handle(Geom_Curve) curve = BRep_Tool::Curve(exact, first, last);
+                    if (surface.IsNull()) {
+                        sound = false;
+                    } else {
+                        const gp_Pln local = surface->Pln().Transformed(location.Transformation());
+                        builder.UpdateEdge(exact, GeomAPI::To2d(curve, local), forward, Precision::Confusion());
+                    }
+                } else if (extrudedEllipse(forward, base, along)) {
+                    const Handle(Geom2d_Curve) inFace = curveOnExtrusion(exact, base, along, old->Value(from));
+                    if (inFace.IsNull())
+                        sound = false;
+                    else
+                        builder.UpdateEdge(exact, inFace, forward, Precision::Confusion());
+                } else {
+                    sound = false;
+                }
+                sound = sound && curveOnFaceGap(exact, forward) <= kExact;
+                if (!sound) break;
+            }
+            if (sound) reshape->Replace(edge, exact);
+            break;
+        }
+    }
+    return reshape->Apply(side);
 }
 
 }  // namespace
