@@ -475,6 +475,11 @@ AcDb3dSolid turnedRing(double outer, double bore, const Point& centre, const Vec
     return solid;
 }
 
+// A ring 6.47 across with a bore of 3.16 turned a whole turn on a radius of 87.2, some 75 from the origin, and a
+// cylinder 9.01 across and 8.55 long through its tube aslant. The ring is Pappus's volume to 1e-9, and the common
+// part closes up, but the cut and the union each come out 1.86e-3 (1.35e-7 of the ring) over what the common part
+// leaves, and their volumes hang on the point they are worked out about by 1.37e-3 brought to a point as far off as
+// the ring is large: the kernel leaves gaps in the cut ring's faces, whose edges it holds to 1e-6.
 TEST(SweepSplitTrials, DISABLED_ARingRoundACircleCutByACylinderMakesUpItsVolume) {
     const double outer = 3.2343044544981963, bore = 1.5775329845149395, radius = 87.206423455444607;
     const Point centre(46.331514163685654, -40.952453365214204, 44.392321158775516);
@@ -499,6 +504,10 @@ TEST(SweepSplitTrials, DISABLED_ARingRoundACircleCutByACylinderMakesUpItsVolume)
     EXPECT_NEAR(parts.united, parts.body + tool.volume() - parts.common, 1e-8 * parts.united);
 }
 
+// A round bar 0.685 across turned 4.81 rad on a radius of 9.62, and a cylinder 0.323 across and 0.633 long through it
+// aslant. The bar is Pappus's volume to 1e-9 and every part closes up to 1e-7 of it, yet the cut and the common part
+// come out 2.42e-6 (1.42e-7 of the bar) short of it, and the union 2.49e-6 short of the bar and the cylinder less
+// the common part: the common part, 0.0515, is 4.7e-5 of itself short, its edges held to 5e-6.
 TEST(SweepSplitTrials, DISABLED_ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVolume) {
     const double outer = 0.34253599708786553, radius = 9.6225116170670422, from = 2.5688320935080537;
     const double turn = 7.3768820692172294 - from;
@@ -519,4 +528,19 @@ TEST(SweepSplitTrials, DISABLED_ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVol
     EXPECT_GT(parts.common, 0);
     EXPECT_NEAR(parts.cut + parts.common, parts.body, 1e-8 * parts.body);
     EXPECT_NEAR(parts.united, parts.body + tool.volume() - parts.common, 1e-8 * parts.united);
+}
+
+// Seeds at which the trials found parts that do not make up the body to 1e-8 of it, every part closed up, so that
+// no gap in their boundaries accounts for it: round bars 0.34 and 0.82 across swept round an arc and a whole circle,
+// each cut by a thinner cylinder, whose cut and common part came out 1.5e-7 and 1.6e-8 of the body short; a
+// rectangle 20 by 31 and a tee 121 deep lofted along arcs of 359 and 255 degrees on radii of 293 and 1083, each sliced
+// through, whose sides came out 1.4e-8 and 1.5e-8 of the body over.
+TEST(SweepSplitTrials, DISABLED_FoundCases) {
+    for (const uint64_t seed :
+         {0x7841e86cbbfa0b97ull, 0xb19559a829eff01eull, 0xb19559a829eff021ull, 0xb19559a829eff050ull}) {
+        trials::Trial trial("sweep-split", seed);
+        const trials::Verdict verdict = splitTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << std::hex << seed << ": " << verdict.why << "\n"
+                                                              << trial.inputs();
+    }
 }
