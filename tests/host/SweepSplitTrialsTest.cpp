@@ -507,7 +507,8 @@ TEST(SweepSplitTrials, DISABLED_ARingRoundACircleCutByACylinderMakesUpItsVolume)
 // A round bar 0.685 across turned 4.81 rad on a radius of 9.62, and a cylinder 0.323 across and 0.633 long through it
 // aslant. The bar is Pappus's volume to 1e-9 and every part closes up to 1e-7 of it, yet the cut and the common part
 // come out 2.42e-6 (1.42e-7 of the bar) short of it, and the union 2.49e-6 short of the bar and the cylinder less
-// the common part: the common part, 0.0515, is 4.7e-5 of itself short, its edges held to 5e-6.
+// the common part, their edges held to 5e-6: either the common part (0.0515) is 4.7e-5 of itself short, or the
+// bar's face outside the cylinder, which the cut and the union share, is that much off.
 TEST(SweepSplitTrials, DISABLED_ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVolume) {
     const double outer = 0.34253599708786553, radius = 9.6225116170670422, from = 2.5688320935080537;
     const double turn = 7.3768820692172294 - from;
