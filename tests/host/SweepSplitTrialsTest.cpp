@@ -18,12 +18,14 @@
 #include "trials/Trials.h"
 
 // Curved bodies whose volume has a closed form (sections swept along lines, arcs, circles and polylines with corners,
-// lofts along lines and arcs, offset prisms), worked on further: sliced by a plane, and cut by, intersected with and
-// united with a box and a cylinder. What a slice leaves on its two sides, and what a cut takes and leaves, make up
-// the body; a union is the body and the tool less what they share. Where the plane stands square to a straight leg of
-// a sweep, or holds an arc's axis, and the rest of the path keeps clear of it, each side is the sweep of the path as
-// far as the plane: the pieces before it, their run-ons at the mitres, and the share of the cut leg up to the plane.
-// A refusal must leave both bodies as they were.
+// lofts along lines and arcs, offset prisms), worked on further: sliced by a plane, and half of them cut by,
+// intersected with and united with a box or a cylinder. What a slice leaves on its two sides, and what a cut takes and
+// leaves, make up the body to 1e-8 of it; a union is the body and the tool less what they share. Where the plane
+// stands square to a straight leg of a sweep, or holds an arc's axis, and the rest of the path keeps clear of it, each
+// side is the sweep of the path as far as the plane: the pieces before it, their run-ons at the mitres, and the share
+// of the cut leg up to the plane. A refusal must leave both bodies as they were. Parts that miss the body by more than
+// 1e-8 of it, but by no more than the gaps that the kernel leaves in their boundaries account for, are counted as
+// refused: their volumes are not known to that precision.
 
 namespace {
 
@@ -100,7 +102,7 @@ trials::Verdict addsUp(const char* what, double parts, double whole, const std::
                                   parts, whole, off / std::abs(whole), open / std::abs(whole));
 }
 
-/// A plane through the origin with the unit normal.
+/// A plane through `origin` with the unit normal.
 struct Cut {
     Point origin;
     Vector normal;
