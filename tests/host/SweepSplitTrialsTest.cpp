@@ -533,14 +533,17 @@ TEST(SweepSplitTrials, DISABLED_ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVol
     EXPECT_NEAR(parts.united, parts.body + tool.volume() - parts.common, 1e-8 * parts.united);
 }
 
-// Seeds at which the trials found parts that do not make up the body to 1e-8 of it, every part closed up, so that
-// no gap in their boundaries accounts for it: round bars 0.34 and 0.82 across swept round an arc and a whole circle,
-// each cut by a thinner cylinder, whose cut and common part came out 1.5e-7 and 1.6e-8 of the body short; a
-// rectangle 20 by 31 and a tee 121 deep lofted along arcs of 359 and 255 degrees on radii of 293 and 1083, each sliced
-// through, whose sides came out 1.4e-8 and 1.5e-8 of the body over.
+// Seeds at which the trials found parts that miss the body by more than 1e-8 of it, beyond what gaps in their
+// boundaries account for: round bars 0.34 and 0.82 across and a ring 4.9 across swept round arcs and a whole circle,
+// each cut by a cylinder, whose cut and common part came out 1.5e-7 and 1.6e-8 of the body short and 3.8e-8 over; a
+// prism with a rectangular and a round hole grown by 0.1 and cut by a cylinder, whose union came out 3.3e-8 over;
+// outlines lofted along arcs, whose union with a box came out 1.1e-8 over, and whose sides, sliced through, 1.4e-8 to
+// 1.9e-8 over.
 TEST(SweepSplitTrials, DISABLED_FoundCases) {
-    for (const uint64_t seed :
-         {0x7841e86cbbfa0b97ull, 0xb19559a829eff01eull, 0xb19559a829eff021ull, 0xb19559a829eff050ull}) {
+    const uint64_t seeds[] = {0x7841e86cbbfa0b97ull, 0xb19559a829eff01eull, 0xb19559a829eff2a2ull,
+                              0x7841e86cbbfa0d7eull, 0x7841e86cbbfa0c36ull, 0xb19559a829eff021ull,
+                              0xb19559a829eff050ull, 0xb19559a829eff2cbull};
+    for (const uint64_t seed : seeds) {
         trials::Trial trial("sweep-split", seed);
         const trials::Verdict verdict = splitTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << std::hex << seed << ": " << verdict.why << "\n"
