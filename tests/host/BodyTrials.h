@@ -28,6 +28,9 @@ struct SweptLeg {
     AcGeVector3d axis;
     double sweep = 0;
     trials::Frame frame;
+    /// The volume of the leg's piece between the planes in which it ends, and what an arc's piece gains by running
+    /// on to the mitre plane at its start and at its end.
+    double volume = 0, headRunOn = 0, tailRunOn = 0;
 };
 
 /// A swept body as its family drew it: the section, its centre of area on the path, the path's legs, and the
@@ -35,11 +38,15 @@ struct SweptLeg {
 struct Swept {
     trials::Outline outline;
     std::vector<SweptLeg> legs;
+    bool closed = false;
     double volume = 0;
 };
 
 /// Judges a swept body that its family found right.
 using SweptFurther = std::function<trials::Verdict(AcDb3dSolid& solid, const Swept& swept)>;
+
+/// A sweep of `sweepTrial`, its section's centre of area on the path, handed on with its legs.
+trials::Verdict sweptLegsTrial(trials::Trial& trial, const SweptFurther& further);
 
 /// A section swept along a plane path of a line and an arc that meet at a sharp corner, in either order, where the
 /// two pieces end in different outlines. A path is drawn again until `fits` (where given) takes it; the frames are

@@ -492,20 +492,28 @@ double pieceVolume(const Path& path, size_t i, const trials::Outline& outline, c
 /// whose centre of area lies on the path sweeps the area times the length and the run-on. Fills the frame at the
 /// place along the path, a fraction of the way along the piece, where the section stands.
 double expectedVolume(trials::Trial& trial, const Path& path, const trials::Outline& outline, const Frame& start,
-                      size_t place, double fraction, Frame& placed, std::vector<Frame>* legStarts = nullptr) {
+                      size_t place, double fraction, Frame& placed, bodytrials::Swept* swept = nullptr) {
     double volume = 0;
     Frame frame = start;
     const size_t count = path.pieces.size();
-    std::vector<Frame> starts, ends;
+    std::vector<Frame> ends;
+    std::vector<bodytrials::SweptLeg> legs;
     for (size_t i = 0; i < count; ++i) {
         if (i > 0) frame = turnedAtCorner(frame, path.pieces[i - 1].endTangent(), path.pieces[i].startTangent());
-        starts.push_back(frame);
-        if (i == place) placed = carried(frame, path.pieces[i], fraction);
-        volume += pieceVolume(path, i, outline, frame);
-        frame = carried(frame, path.pieces[i], 1);
+        const Piece& piece = path.pieces[i];
+        legs.push_back({piece.arc,
+                        piece.start,
+                        piece.end,
+                        piece.centre,
+                        piece.axis,
+                        piece.sweep,
+                        {frame.origin, frame.x, frame.y}});
+        if (i == place) placed = carried(frame, piece, fraction);
+        legs.back().volume = pieceVolume(path, i, outline, frame);
+        volume += legs.back().volume;
+        frame = carried(frame, piece, 1);
         ends.push_back(frame);
     }
-    if (legStarts != nullptr) *legStarts = starts;
     for (size_t i = 0; i + 1 < count || (path.closed && i < count); ++i) {
         const Piece& before = path.pieces[i];
         const Piece& after = path.pieces[(i + 1) % count];
@@ -518,6 +526,14 @@ double expectedVolume(trials::Trial& trial, const Path& path, const trials::Outl
         const double starting = after.arc ? runOn(after, false, afterFrame, outline, bisector) : 0;
         trial.note("corner %zu: %.17g, run-on %.17g and %.17g", i + 1, in.angleTo(out), ending, starting);
         volume += ending + starting;
+        legs[i].tailRunOn = ending;
+        legs[(i + 1) % count].headRunOn = starting;
+    }
+    if (swept != nullptr) {
+        swept->outline = outline;
+        swept->legs = legs;
+        swept->closed = path.closed;
+        swept->volume = volume;
     }
     return volume;
 }
@@ -539,7 +555,8 @@ trials::Verdict sweptAndJudged(trials::Trial& trial, const Path& path, const tri
 
 /// A sweep of a random section along a random path. Off the path, the section's centre of area is set aside from
 /// the path by up to the section's own reach, in any direction.
-trials::Verdict sweepOf(trials::Trial& trial, const bodytrials::Further& further, bool offPath) {
+trials::Verdict sweepOf(trials::Trial& trial, const bodytrials::Further& further, bool offPath,
+                        const bodytrials::SweptFurther& sweptFurther = {}) {
     trials::Random& r = trial.random;
     trials::Outline outline = trials::randomOutline(r, r.uniform(1, 10)).centred();
     if (offPath) {
@@ -565,11 +582,13 @@ trials::Verdict sweepOf(trials::Trial& trial, const bodytrials::Further& further
     const size_t place = r.chance(0.5) ? 0 : static_cast<size_t>(r.integer(0, int(path.pieces.size()) - 1));
     const double fraction = r.chance(0.3) ? 0 : r.chance(0.2) ? 1 : r.uniform(0, 1);
     Frame at;
-    const double expected = expectedVolume(trial, path, outline, start, place, fraction, at);
+    bodytrials::Swept swept;
+    const double expected = expectedVolume(trial, path, outline, start, place, fraction, at, &swept);
     trial.note("section on piece %zu at %.17g, x (%.17g, %.17g, %.17g); expected %.17g", place, fraction, at.x.x,
                at.x.y, at.x.z, expected);
     std::function<trials::Verdict(AcDb3dSolid&)> next;
     if (further) next = [&further, expected](AcDb3dSolid& solid) { return further(solid, expected, 1e-7); };
+    if (sweptFurther) next = [&sweptFurther, &swept](AcDb3dSolid& solid) { return sweptFurther(solid, swept); };
     return sweptAndJudged(trial, path, outline, start, at, expected, next);
 }
 
@@ -633,6 +652,10 @@ trials::Verdict bodytrials::sweepTrial(trials::Trial& trial, const Further& furt
     return sweepOf(trial, further, false);
 }
 
+trials::Verdict bodytrials::sweptLegsTrial(trials::Trial& trial, const SweptFurther& further) {
+    return sweepOf(trial, {}, false, further);
+}
+
 trials::Verdict bodytrials::cornerSweepTrial(trials::Trial& trial, const SweptFurther& further,
                                              const std::function<bool(const Swept&)>& fits) {
     trials::Random& r = trial.random;
@@ -680,11 +703,9 @@ trials::Verdict bodytrials::cornerSweepTrial(trials::Trial& trial, const SweptFu
     const size_t place = static_cast<size_t>(r.integer(0, 1));
     const double fraction = r.chance(0.3) ? 0 : r.chance(0.2) ? 1 : r.uniform(0, 1);
     Frame at;
-    std::vector<Frame> starts;
-    swept.volume = expectedVolume(trial, path, outline, start, place, fraction, at, &starts);
+    expectedVolume(trial, path, outline, start, place, fraction, at, &swept);
     trial.note("section on piece %zu at %.17g, x (%.17g, %.17g, %.17g); expected %.17g", place, fraction, at.x.x,
                at.x.y, at.x.z, swept.volume);
-    for (size_t i = 0; i < starts.size(); ++i) swept.legs[i].frame = {starts[i].origin, starts[i].x, starts[i].y};
     return sweptAndJudged(trial, path, outline, start, at, swept.volume,
                           [&further, &swept](AcDb3dSolid& solid) { return further(solid, swept); });
 }

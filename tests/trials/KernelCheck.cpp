@@ -1,9 +1,12 @@
 #include "trials/KernelCheck.h"
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -11,10 +14,13 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_XYZ.hxx>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "modeler/Shape.h"
 
@@ -51,6 +57,35 @@ double kernelVolume(const ModelerBody& body) {
         return properties.Mass();
     } catch (const Standard_Failure&) {
         return -1;
+    }
+}
+
+std::vector<double> kernelReaches(const ModelerBody& body, const AcGePoint3d& from,
+                                  const std::vector<AcGeVector3d>& directions, double deflection) {
+    const std::vector<double> none(directions.size(), std::numeric_limits<double>::quiet_NaN());
+    if (body.isNull()) return none;
+    try {
+        // A mesh of a copy, so that the body keeps no triangulation of the judge's.
+        const TopoDS_Shape shape = BRepBuilderAPI_Copy(modeler::shapeOf(body)).Shape();
+        BRepMesh_IncrementalMesh mesh(shape, deflection, Standard_False, 0.2);
+        const gp_XYZ origin(from.x, from.y, from.z);
+        std::vector<double> farthest(directions.size(), -std::numeric_limits<double>::infinity());
+        for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
+            TopLoc_Location location;
+            const Handle(Poly_Triangulation) triangles =
+                BRep_Tool::Triangulation(TopoDS::Face(faces.Current()), location);
+            if (triangles.IsNull()) return none;
+            for (int i = 1; i <= triangles->NbNodes(); ++i) {
+                const gp_XYZ node = triangles->Node(i).Transformed(location.Transformation()).XYZ() - origin;
+                for (size_t k = 0; k < directions.size(); ++k) {
+                    const AcGeVector3d& d = directions[k];
+                    farthest[k] = std::max(farthest[k], node.X() * d.x + node.Y() * d.y + node.Z() * d.z);
+                }
+            }
+        }
+        return farthest;
+    } catch (const Standard_Failure&) {
+        return none;
     }
 }
 

@@ -3,6 +3,10 @@
 // Judgements of a body made by the kernel itself, not by the host's own answers: the tests use them to check what
 // the host reports.
 
+#include <vector>
+
+#include "host/geometry/AcGePoint3d.h"
+#include "host/geometry/AcGeVector3d.h"
 #include "host/modeler/ModelerBody.h"
 
 namespace trials {
@@ -18,6 +22,12 @@ double kernelVolume(const ModelerBody& body);
 /// The body's volume worked out about the point (x, y, z), to 1e-10; -1 for no body. A body that does not close up
 /// gives another volume about another point.
 double kernelVolumeAbout(const ModelerBody& body, double x, double y, double z);
+/// How far the body reaches past the plane through `from` square to each unit direction, negative where it lies
+/// wholly behind the plane: the farthest node of a mesh of its faces within `deflection` of them, so short of the
+/// truth by no more than about the deflection, never over it; not taken from a box, which the kernel bounds loosely
+/// round a curved face trimmed aslant. NaN for no body.
+std::vector<double> kernelReaches(const ModelerBody& body, const AcGePoint3d& from,
+                                  const std::vector<AcGeVector3d>& directions, double deflection);
 /// The largest tolerance that the body's edges and vertices carry; 0 for no body.
 double kernelLargestTolerance(const ModelerBody& body);
 /// The most elementary motions that make up the placement of any face of the body, as the kernel finds it; 0 for
