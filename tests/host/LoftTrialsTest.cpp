@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BodyTrials.h"
+#include "SolidMeasures.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
@@ -70,9 +71,14 @@ trials::Verdict loftAndJudge(const std::vector<std::unique_ptr<AcDbRegion>>& reg
     if (!trials::kernelValid(solid.body())) return trials::Verdict::wrong("the kernel finds the body unsound");
     if (trials::kernelSolids(solid.body()) != 1)
         return trials::Verdict::wrong("%d solids", trials::kernelSolids(solid.body()));
-    const double volume = trials::kernelVolume(solid.body());
+    // The quick integration is taken where it meets the closed form; where it misses, a closer one judges.
+    double volume = trials::kernelVolume(solid.body());
+    if (trials::relative(volume, expected) > tolerance) volume = trials::kernelVolumeClosely(solid.body());
     if (trials::relative(volume, expected) > tolerance)
         return trials::Verdict::wrong("volume %.17g, expected %.17g", volume, expected);
+    const double reported = volumeOf(solid);
+    if (trials::relative(reported, expected) > tolerance)
+        return trials::Verdict::wrong("the host measures the body %.17g, expected %.17g", reported, expected);
     return further ? further(solid, expected, tolerance) : trials::Verdict::right();
 }
 
@@ -184,7 +190,7 @@ trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& fu
         }
     }
     AcDbArc arc(centre, normal, radius, 0, sweep);
-    return loftAndJudge(regions, &arc, expected, 1e-7, further);
+    return loftAndJudge(regions, &arc, expected, 1e-8, further);
 }
 
 trials::Verdict bodytrials::loftPolylineTrial(trials::Trial& trial, const Further& further) {
@@ -372,6 +378,44 @@ TEST(LoftTrials, EqualSectionsAlongASpacePolylineAreMitred) {
     const trials::Tally tally = trials::run(
         "loft-space-polyline", 100, 20, [](trials::Trial& trial) { return bodytrials::loftSpacePolylineTrial(trial); });
     EXPECT_EQ(tally.refused, 0);
+}
+
+// Similar sections scaled by k from one end of an arc to the other, centred on it: by Pappus on each slice
+// V = A R sweep (1 + k + k^2) / 3. A T along 359 degrees of an arc of radius 2092 was 4e-9 light, its faces following
+// the arc through points 2 degrees apart, and the kernel's integration to 1e-10 over their many spans found it 1.1e-7
+// light.
+TEST(LoftTrials, FixedCasesAlongArcs) {
+    struct Case {
+        const char* name;
+        Outline outline;
+        double radius, sweep, twist, k;
+    };
+    const Case cases[] = {
+        {"T along nearly a whole turn",
+         trials::tee(155.33248697169432, 132.45747120206804, 10.577595807066728, 8.9689055131898456).centred(),
+         2091.7529973069863, 6.2657320146596422, 2.3263286946305932, 0.65563783352591021},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AcGeVector3d normal = AcGeVector3d::kZAxis, x = normal.perpVector(), y = normal.crossProduct(x);
+        std::vector<std::unique_ptr<AcDbRegion>> regions;
+        for (const double angle : {0.0, c.sweep}) {
+            const double scale = angle > 0 ? c.k : 1;
+            const AcGeVector3d out = x * std::cos(angle) + y * std::sin(angle);
+            const AcGeVector3d u = out * std::cos(c.twist) + normal * std::sin(c.twist);
+            const AcGeVector3d v = normal * std::cos(c.twist) - out * std::sin(c.twist);
+            regions.push_back(
+                trials::makeRegion(scaled(c.outline, scale, scale), {AcGePoint3d::kOrigin + out * c.radius, u, v}));
+        }
+        AcDbArc arc(AcGePoint3d::kOrigin, normal, c.radius, 0, c.sweep);
+        const double expected = c.outline.area() * c.radius * c.sweep * (1 + c.k + c.k * c.k) / 3;
+        const trials::Verdict verdict = loftAndJudge(regions, &arc, expected, 1e-9, {});
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+    // A rectangle with a square and a round hole, its centre of area 49 off the arc and scaled to 0.31 along 8
+    // degrees of it, came out 2.2e-8 light.
+    trials::expectFound("loft-arc", {{0x2d6100ecc4204908ull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return bodytrials::loftArcTrial(trial); });
 }
 
 /// Stations that run back along the path, as those of overlapping slopes do, cannot be lofted through in order
@@ -579,8 +623,7 @@ trials::Verdict splineTrial(trials::Trial& trial) {
 /// by 3e-8 of the radius and 1.5e-6 rad; a station there moves a tapered section's volume at first order in that. At a
 /// fit point clear of the ends the spline lies on the arc and runs along it within 1e-10 rad: the stations stand at
 /// fit points, and the spline runs on eight fit points past the outer ones. It is then up to 1.7e-8 shorter than the
-/// arc. The kernel's pipe along a long stretch places its faces within a few 1e-4 (see the disabled case below), which
-/// moves a volume by up to 1.4e-7.
+/// arc.
 trials::Verdict splineAsideTrial(trials::Trial& trial) {
     constexpr int kRunPast = 8;
     trials::Random& random = trial.random;
@@ -629,7 +672,7 @@ trials::Verdict splineAsideTrial(trials::Trial& trial) {
                         ((a * a + a * b + b * b) / 3 - inward / radius * (a + b) * (a * a + b * b) / 4);
         }
     }
-    return loftAndJudge(regions, &path, expected, 2e-7, {});
+    return loftAndJudge(regions, &path, expected, 1e-7, {});
 }
 
 TEST(LoftTrials, SectionsAlongASplineRunFromTheFirstToTheLastRuled) {
@@ -650,11 +693,9 @@ TEST(LoftTrials, SectionsOffASplineFollowIt) {
 
 // An L 77 by 159 with legs 5.7 thick, equal and centred at fit points 4 and 78 of 87 of a spline fitted to 295 degrees
 // of an arc of radius 1495 and run on 8 fit points past them, its legs turned 68 degrees from the radius: V = A L,
-// less the 1.7e-8 by which the spline is shorter than the arc. It comes out 1.1e-7 short: the kernel's pipe along the
-// stretch places its faces within 4.8e-4 though asked for 1e-7, and its edges carry that tolerance. Given spans enough
-// to meet 1e-7, the volume that the kernel then works out for such a body moves by up to 7e-7 with the point it is
-// worked out about.
-TEST(LoftTrials, DISABLED_AThinLAlongALongStretchOfASplineKeepsItsVolume) {
+// less the 1.7e-8 by which the spline is shorter than the arc. It came out 1.1e-7 short, its faces meeting only within
+// 4.8e-4, so that its volume moved by 1e-7 with the point it was worked out about.
+TEST(LoftTrials, AThinLAlongALongStretchOfASplineKeepsItsVolume) {
     const double radius = 1495.3794593300042, sweep = 5.1418147835594894, twist = 1.1924112491476899;
     const int points = 87, runPast = 8, from = 4, to = 78;
     const Outline outline = trials::angle(77.2234, 158.591, 5.7137).centred();

@@ -27,9 +27,11 @@ trials::Verdict cleansAlike(AcDb3dSolid& solid, double expected, double toleranc
     if (!trials::kernelValid(solid.body())) return trials::Verdict::wrong("the cleaned body is not valid");
     if (trials::kernelSolids(solid.body()) != solids)
         return trials::Verdict::wrong("%d solids cleaned into %d", solids, trials::kernelSolids(solid.body()));
-    const double after = trials::kernelVolume(solid.body());
+    double after = trials::kernelVolume(solid.body());
     if (trials::relative(after, before) > 1e-8)
         return trials::Verdict::wrong("cleaning changed the volume from %.17g to %.17g", before, after);
+    // Where the quick integration misses the closed form, a closer one judges.
+    if (trials::relative(after, expected) > tolerance) after = trials::kernelVolumeClosely(solid.body());
     if (trials::relative(after, expected) > tolerance)
         return trials::Verdict::wrong("cleaned volume %.17g, expected %.17g", after, expected);
     const double reported = volumeOf(solid);

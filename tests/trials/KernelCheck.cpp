@@ -89,6 +89,20 @@ std::vector<double> kernelReaches(const ModelerBody& body, const AcGePoint3d& fr
     }
 }
 
+double kernelVolumeClosely(const ModelerBody& body) {
+    if (body.isNull()) return -1;
+    try {
+        const TopoDS_Shape& shape = modeler::shapeOf(body);
+        GProp_GProps fixed, adaptive;
+        BRepGProp::VolumeProperties(shape, fixed);
+        BRepGProp::VolumeProperties(shape, adaptive, 1e-12);
+        return std::abs(fixed.Mass() - adaptive.Mass()) <= 1e-9 * std::abs(adaptive.Mass()) ? fixed.Mass()
+                                                                                            : adaptive.Mass();
+    } catch (const Standard_Failure&) {
+        return -1;
+    }
+}
+
 double kernelVolumeAbout(const ModelerBody& body, double x, double y, double z) {
     if (body.isNull()) return -1;
     try {

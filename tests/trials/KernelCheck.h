@@ -17,8 +17,12 @@ bool kernelValid(const ModelerBody& body);
 int kernelSolids(const ModelerBody& body);
 /// The number of faces in the body.
 int kernelFaces(const ModelerBody& body);
-/// The body's volume, integrated to a relative precision of 1e-10; -1 for no body.
+/// The body's volume, integrated adaptively to a set relative precision of 1e-10; -1 for no body. Over B-spline faces
+/// of many spans the kernel's estimate of its error can miss, and the volume with it, by 1e-7.
 double kernelVolume(const ModelerBody& body);
+/// The body's volume by the kernel's fixed rule where its adaptive integration to 1e-12 agrees with it within 1e-9,
+/// else by that adaptive integration; -1 for no body. It takes several times as long as `kernelVolume`.
+double kernelVolumeClosely(const ModelerBody& body);
 /// The body's volume worked out about the point (x, y, z), to 1e-10; -1 for no body. A body that does not close up
 /// gives another volume about another point.
 double kernelVolumeAbout(const ModelerBody& body, double x, double y, double z);

@@ -56,15 +56,17 @@
 // A loft is ruled: the point at one parameter of a section's piece runs straight to the point at the same parameter
 // of the next section's piece. Along a path the sections are carried without twist: in the frame that travels
 // along the path, each point's coordinates change linearly with the distance from one section to the next. On a
-// straight leg that is a ruled face; on an arc each face is interpolated closely along the arc. At a corner both
+// straight leg that is a ruled face; on an arc or a curve each face is interpolated closely along it. At a corner both
 // legs end in the mitre plane, in the outline that the section there casts onto it along each leg.
 
 namespace modeler {
 
 namespace {
 
-/// Arcs on a curved leg are interpolated at least this often along it.
-constexpr double kArcStep = M_PI / 90;
+/// Faces along an arc or a curve are interpolated at least this often in the angle it turns through. A column of poles
+/// interpolated between points 2 degrees apart strays from its arc by parts in 10^8, which moves a loft's volume as
+/// much.
+constexpr double kArcStep = M_PI / 360;
 /// How far the fourth corner of a side may lie off the plane of the other three for the side to be made flat: the
 /// kernel's edge tolerance, within which the plane fitted to all four holds its edges.
 constexpr double kFlatCorner = 1e-7;
@@ -1509,17 +1511,252 @@ TopoDS_Face capOfWires(const std::vector<TopoDS_Wire>& wires) {
     return fix.Face();
 }
 
-/// A loft along a path of other curves: the kernel carries each loop of the sections along it, in its discrete frame,
-/// which turns as little about the spine as the sections placed along it without twist; in its corrected Frenet frame
-/// an outline that is not round loses volume where the spine twists out of a plane. Two sections without holes make
-/// one pipe along the stretch between them. Through more, the kernel's pipe would blend them smoothly, so each pair
-/// makes a pipe of its own and the pipes are sewn at the sections between them, as a ruled loft is. A section's holes
-/// are piped as its outer loop is and sewn to the same caps, so that the bore needs no cut: a cut between the pipes of
-/// a thin wall takes seconds.
+// ---- lofts along curves, ruled in the frame carried along them ----
+
+/// A point of a spine: its place, its unit tangent and the tangent's change along the length.
+struct SpinePoint {
+    gp_Pnt point;
+    gp_Vec tangent;
+    gp_Vec bend;
+};
+
+/// Points of a spine at distances along it. Each curve's parameter is found from the last one asked on it, so that
+/// a walk along the spine measures each stretch of it once.
+class SpineWalk {
+public:
+    explicit SpineWalk(const Path& spine) : spine_(spine), offsets_(segmentOffsets(spine)) {}
+
+    SpinePoint at(double distance) {
+        size_t i = 0;
+        while (i + 1 < spine_.segments.size() && distance > offsets_[i + 1]) ++i;
+        const Segment& segment = spine_.segments[i];
+        const double along = std::clamp(distance - offsets_[i], 0.0, offsets_[i + 1] - offsets_[i]);
+        if (segment.kind == Segment::Kind::line) return {segment.pointAt(along), segment.startTangent(), gp_Vec()};
+        if (segment.kind == Segment::Kind::arc) {
+            const gp_Pnt point = pointOnContinued(segment, along);
+            const gp_Vec inward(point, axisFoot(segment.centre, segment.axis, point));
+            return {point, tangentAt(segment, point), inward / inward.SquareMagnitude()};
+        }
+        const BRepAdaptor_Curve curve(segment.edge);
+        const bool reversed = segment.edge.Orientation() == TopAbs_REVERSED;
+        if (i != segment_ || along < along_) {
+            segment_ = i, along_ = 0;
+            parameter_ = reversed ? curve.LastParameter() : curve.FirstParameter();
+        }
+        const double step = along - along_;
+        if (step > 0) {
+            const GCPnts_AbscissaPoint ahead(1e-12, curve, reversed ? -step : step, parameter_);
+            if (!ahead.IsDone()) throw Standard_Failure("no point at that length along the spine");
+            parameter_ = ahead.Parameter(), along_ = along;
+        }
+        gp_Pnt point;
+        gp_Vec first, second;
+        curve.D2(parameter_, point, first, second);
+        if (reversed) first.Reverse();
+        const double speed = first.Magnitude();
+        if (speed <= 0) throw Standard_Failure("the spine stops");
+        const gp_Vec tangent = first / speed;
+        return {point, tangent, (second - tangent * second.Dot(tangent)) / (speed * speed)};
+    }
+
+private:
+    const Path& spine_;
+    std::vector<double> offsets_;
+    size_t segment_ = SIZE_MAX;
+    double along_ = 0, parameter_ = 0;
+};
+
+/// The frame at one distance along the spine, carried there without twist: its point and tangent, and the motion
+/// that carries the frame at the first station onto it.
+struct CarriedFrame {
+    double distance = 0;
+    SpinePoint spine;
+    gp_Trsf motion;
+};
+
+/// Samples of the spine at the stations and between them, at least every `kArcStep` that the spine turns, each carrying
+/// the frame on from the one before by two reflections: the first in the plane square to the chord, the second
+/// turning the reflected tangent onto the tangent there. The frame then turns about the spine within the fourth
+/// power of the step.
+std::vector<CarriedFrame> carriedFrames(const Path& spine, const std::vector<double>& stations,
+                                        std::vector<size_t>& stationSamples) {
+    constexpr int kLeast = 16, kMost = 4096, kSurvey = 64;
+    SpineWalk survey(spine), walk(spine);
+    std::vector<double> distances{stations.front()};
+    stationSamples = {0};
+    for (size_t i = 0; i + 1 < stations.size(); ++i) {
+        const double from = stations[i], to = stations[i + 1];
+        double turn = 0;
+        gp_Vec before = survey.at(from).tangent;
+        for (int k = 1; k <= kSurvey; ++k) {
+            const gp_Vec here = survey.at(from + (to - from) * k / kSurvey).tangent;
+            turn += before.Angle(here);
+            before = here;
+        }
+        const int steps = std::clamp(static_cast<int>(std::ceil(turn / kArcStep)), kLeast, kMost);
+        for (int k = 1; k <= steps; ++k) distances.push_back(k == steps ? to : from + (to - from) * k / steps);
+        stationSamples.push_back(distances.size() - 1);
+    }
+    std::vector<CarriedFrame> frames;
+    gp_Vec across;
+    gp_Ax3 start;
+    for (const double distance : distances) {
+        const SpinePoint here = walk.at(distance);
+        if (frames.empty()) {
+            const gp_Dir tangent(here.tangent);
+            const gp_Dir square = std::abs(tangent.X()) < 0.9 ? gp_Dir(1, 0, 0) : gp_Dir(0, 1, 0);
+            across = gp_Vec(tangent.Crossed(square).Crossed(tangent));
+            start = gp_Ax3(here.point, tangent, gp_Dir(across));
+        } else {
+            const SpinePoint& last = frames.back().spine;
+            const gp_Vec chord(last.point, here.point);
+            const double chordSquare = chord.SquareMagnitude();
+            gp_Vec reflected = last.tangent, turned = across;
+            if (chordSquare > 0) {
+                reflected -= chord * (2 * chord.Dot(last.tangent) / chordSquare);
+                turned -= chord * (2 * chord.Dot(across) / chordSquare);
+            }
+            const gp_Vec second = here.tangent - reflected;
+            const double secondSquare = second.SquareMagnitude();
+            if (secondSquare > 0) turned -= second * (2 * second.Dot(turned) / secondSquare);
+            across = (turned - here.tangent * turned.Dot(here.tangent)).Normalized();
+        }
+        gp_Trsf motion;
+        motion.SetDisplacement(start, gp_Ax3(here.point, gp_Dir(here.tangent), gp_Dir(across)));
+        frames.push_back({distance, here, motion});
+    }
+    return frames;
+}
+
+/// The column of one pole from `from` (at the first of the samples) to `to` (at the last), both in the frame at the
+/// first station: the pole moves linearly in the carried frame with the distance, interpolated with its exact
+/// tangents.
+Handle(Geom_BSplineCurve) carriedColumn(const gp_Pnt& from, const gp_Pnt& to, const std::vector<CarriedFrame>& frames,
+                                        size_t first, size_t last) {
+    const double start = frames[first].distance, span = frames[last].distance - start;
+    const gp_Vec change(from, to);
+    const int count = static_cast<int>(last - first) + 1;
+    Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, count);
+    Handle(TColStd_HArray1OfReal) parameters = new TColStd_HArray1OfReal(1, count);
+    const auto placed = [&](size_t j, double fraction) {
+        return gp_Pnt(from.XYZ() + change.XYZ() * fraction).Transformed(frames[j].motion);
+    };
+    for (size_t j = first; j <= last; ++j) {
+        const double fraction = j == last ? 1.0 : (frames[j].distance - start) / span;
+        points->SetValue(static_cast<int>(j - first) + 1, placed(j, fraction));
+        parameters->SetValue(static_cast<int>(j - first) + 1, fraction);
+    }
+    // Along the length the point moves with the spine, turns with the frame's turn, tangent times bend, about it,
+    // and moves across it as the pole changes.
+    const auto tangent = [&](size_t j, double fraction) {
+        const SpinePoint& at = frames[j].spine;
+        const gp_Vec offset(at.point, placed(j, fraction));
+        return (at.tangent + at.tangent.Crossed(at.bend).Crossed(offset) +
+                change.Transformed(frames[j].motion) / span) *
+               span;
+    };
+    GeomAPI_Interpolate interpolation(points, parameters, Standard_False, 1e-12);
+    interpolation.Load(tangent(first, 0), tangent(last, 1), Standard_False);
+    interpolation.Perform();
+    if (!interpolation.IsDone()) throw Standard_Failure("loft column failed");
+    return interpolation.Curve();
+}
+
+/// Whether every point of the outline, blended from one station to the next, moves forward along the spine at every
+/// sample, so that the faces do not fold back where the spine bends toward them.
+bool carriedForward(const Outline& lower, const Outline& upper, const std::vector<CarriedFrame>& frames, size_t first,
+                    size_t last) {
+    const double start = frames[first].distance, span = frames[last].distance - start;
+    return everyPair(lower, upper, [&](const gp_Pnt& from, const gp_Pnt& to) {
+        const gp_Vec change(from, to);
+        for (size_t j = first; j <= last; ++j) {
+            const SpinePoint& at = frames[j].spine;
+            const double fraction = (frames[j].distance - start) / span;
+            const gp_Vec offset(at.point, gp_Pnt(from.XYZ() + change.XYZ() * fraction).Transformed(frames[j].motion));
+            const gp_Vec speed =
+                at.tangent + at.tangent.Crossed(at.bend).Crossed(offset) + change.Transformed(frames[j].motion) / span;
+            if (speed.Dot(at.tangent) <= 1e-6) return false;
+        }
+        return true;
+    });
+}
+
+/// Whether the spine's segments between the distances meet tangent to each other.
+bool smoothBetween(const Path& spine, double from, double to) {
+    const std::vector<double> offsets = segmentOffsets(spine);
+    for (size_t i = 0; i + 1 < spine.segments.size(); ++i) {
+        if (offsets[i + 1] <= from || offsets[i + 1] >= to) continue;
+        if (spine.segments[i].endTangent().Angle(spine.segments[i + 1].startTangent()) > 1e-9) return false;
+    }
+    return true;
+}
+
+/// The ruled loft through the sections at the distances along a spine without corners, each section's outline carried
+/// to the first station without twist and blended there with the distance; its faces are interpolated closely along
+/// the spine, as those along an arc are. `eNotApplicable` for sections that cannot be ruled piece by piece.
+Acad::ErrorStatus carriedLoft(const std::vector<LoftSection>& given, std::vector<double> along, const Path& spine,
+                              TopoDS_Shape& result) {
+    std::vector<LoftSection> sections = given;
+    if (along.front() > along.back()) {
+        std::reverse(sections.begin(), sections.end());
+        std::reverse(along.begin(), along.end());
+    }
+    if (!smoothBetween(spine, along.front(), along.back())) return Acad::eNotApplicable;
+    std::vector<size_t> at;
+    const std::vector<CarriedFrame> frames = carriedFrames(spine, along, at);
+    std::vector<LoftSection> carried = sections;
+    for (size_t s = 0; s < carried.size(); ++s) {
+        const gp_Trsf back = frames[at[s]].motion.Inverted();
+        for (Path& loop : carried[s]) {
+            for (Segment& segment : loop.segments) {
+                segment.start.Transform(back), segment.end.Transform(back);
+                segment.centre.Transform(back), segment.axis.Transform(back);
+            }
+        }
+    }
+    const gp_Vec onward = frames.front().spine.tangent;
+    std::vector<Outline> local;
+    if (!outlinesOf(
+            carried, [&](size_t) { return onward; }, local) ||
+        !sameStructure(local))
+        return Acad::eNotApplicable;
+    std::vector<TopoDS_Face> faces;
+    for (size_t s = 0; s + 1 < local.size(); ++s) {
+        if (!carriedForward(local[s], local[s + 1], frames, at[s], at[s + 1])) return Acad::eGeneralModelingFailure;
+        for (size_t l = 0; l < local[s].size(); ++l) {
+            for (size_t p = 0; p < local[s][l].size(); ++p) {
+                const Piece& a = local[s][l][p];
+                const Piece& b = local[s + 1][l][p];
+                std::vector<Handle(Geom_BSplineCurve)> columns;
+                for (size_t k = 0; k < a.poles.size(); ++k)
+                    columns.push_back(carriedColumn(a.poles[k], b.poles[k], frames, at[s], at[s + 1]));
+                faces.push_back(gridFace(a, columns));
+            }
+        }
+    }
+    faces.push_back(capFace(transformed(local.front(), frames[at.front()].motion)));
+    faces.push_back(capFace(transformed(local.back(), frames[at.back()].motion)));
+    const TopoDS_Shape made = closeFaces(faces);
+    if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
+    result = made;
+    return Acad::eOk;
+}
+
+/// A loft along a path of other curves, ruled in the frame carried along it where the sections match piece by piece
+/// and the path has no corner between them. Otherwise the kernel carries each loop of the sections along it, in its
+/// discrete frame, which turns as little about the spine as the sections placed along it without twist; in its
+/// corrected Frenet frame an outline that is not round loses volume where the spine twists out of a plane. Two sections
+/// without holes make one pipe along the stretch between them. Through more, the kernel's pipe would blend them
+/// smoothly, so each pair makes a pipe of its own and the pipes are sewn at the sections between them, as a ruled loft
+/// is. A section's holes are piped as its outer loop is and sewn to the same caps, so that the bore needs no cut: a cut
+/// between the pipes of a thin wall takes seconds. Along a long stretch the kernel's pipe makes faces that meet only
+/// within a few 1e-4, which moves the volume by up to 1.4e-7.
 Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& given, const Path& path, TopoDS_Shape& result) {
     const Path spine = byLength(path);
     std::vector<double> along;
     if (!runOneWayAlongCurve(given, spine, along)) return Acad::eInvalidInput;
+    if (const Acad::ErrorStatus carried = carriedLoft(given, along, spine, result); carried != Acad::eNotApplicable)
+        return carried;
     const std::vector<LoftSection> sections = seamsAlong(matchedHoles(given), along, spine);
     const auto [from, to] = std::minmax_element(along.begin(), along.end());
     const double start = *from, end = *to;
