@@ -220,8 +220,10 @@ TEST(RegionTrials, LoopsWithCornersJustOffTheirPlaneGiveSoundRegionsOrNone) {
         for (void* region : output) regions.emplace_back(static_cast<AcDbRegion*>(region));
         if (status != Acad::eOk || regions.empty()) {
             if (status == Acad::eOk || !regions.empty()) return trials::Verdict::wrong("status %d", int(status));
-            // An arc is kept as drawn, and the plane fitted to a loop with a raised corner can leave it.
-            if (loop.lift == 0 || !loop.arc || status != Acad::eNonPlanarEntity)
+            // An arc is kept as drawn, and the plane fitted to a loop with a raised corner can leave it; corners
+            // raised and lowered by more than the point tolerance of the loop's size between them are not planar.
+            const bool strays = loop.arc || 2 * loop.lift > 1e-6 * std::max(1.0, loop.size);
+            if (loop.lift == 0 || !strays || status != Acad::eNonPlanarEntity)
                 return trials::Verdict::wrong("refused with %d", int(status));
             return trials::Verdict::refused("refused with %d, a corner %.3g off", int(status), loop.lift);
         }

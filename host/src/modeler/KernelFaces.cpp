@@ -126,6 +126,12 @@ double signedArea(const std::vector<Flat>& polygon) {
     return sum / 2;
 }
 
+/// How near its face a corner must lie to stay as drawn: a tenth of the tolerance to which the kernel holds an edge to
+/// its face.
+double nearEnoughToFace() {
+    return Precision::Confusion() / 10;
+}
+
 /// How far the arc strays from the plane at its farthest point.
 double arcOffPlane(const Segment& arc, const gp_Ax3& plane) {
     const gp_Vec normal(plane.Direction()), axis(arc.axis);
@@ -178,9 +184,9 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
         chosen = *wanted;
     }
     frame = gp_Ax3(points.front(), chosen);
-    // A loop of lines is moved onto its plane corner by corner: the plane runs midway between the corners farthest to
-    // either side of it, so that none moves farther than it must. A curve is kept as drawn, and the plane runs through
-    // the start of the loop.
+    // A loop of lines whose corners stray from the plane through its start is moved onto its plane corner by corner:
+    // the plane then runs midway between the corners farthest to either side of it, so that none moves farther than
+    // it must. A curve is kept as drawn, and the plane runs through the start of the loop.
     const bool lines = std::all_of(loop.segments.begin(), loop.segments.end(),
                                    [](const Segment& segment) { return segment.kind == Segment::Kind::line; });
     if (lines) {
@@ -189,7 +195,8 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
             const double off = gp_Vec(points.front(), point).Dot(gp_Vec(chosen));
             low = std::min(low, off), high = std::max(high, off);
         }
-        frame.SetLocation(points.front().Translated(gp_Vec(chosen) * ((low + high) / 2)));
+        if (std::max(-low, high) > nearEnoughToFace())
+            frame.SetLocation(points.front().Translated(gp_Vec(chosen) * ((low + high) / 2)));
     }
     // The face's arcs are its edges as they are: each must lie within half the tolerance to which the kernel holds an
     // edge to its face, or the face, or a body made from it, is unsound.
@@ -204,10 +211,9 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
 /// that meet an arc or another curve moved onto that curve's end. A loop counts as planar while its points lie within
 /// the point tolerance of its plane, but the kernel holds an edge to its face to a ten-millionth: lines drawn through a
 /// corner farther off would leave the face, or a body made from it, unsound. A curve keeps its own ends, which lie
-/// near enough the plane, or the loop is refused. A corner within a tenth of the kernel's tolerance of the plane stays
-/// as drawn, to the last place.
+/// near enough the plane, or the loop is refused. A corner near enough its face stays as drawn, to the last place.
 Path ontoPlane(const Path& loop, const gp_Ax3& frame) {
-    const double nearEnough = Precision::Confusion() / 10;
+    const double nearEnough = nearEnoughToFace();
     const gp_Vec normal(frame.Direction());
     const auto off = [&](const gp_Pnt& point) { return gp_Vec(frame.Location(), point).Dot(normal); };
     Path flat = loop;
