@@ -206,9 +206,10 @@ LiftedLoop liftedLoop(trials::Trial& trial) {
     return loop;
 }
 
-// Loops whose corners lie a little off their plane, within the point tolerance, give regions whose corners lie on
-// their face, sound and of the area of their outline by the shoelace rule (to what their coordinates carry that far
-// out), with sound prisms of that area times their height; or none, refused, where an arc would leave the face.
+// Loops whose corners lie a little off their plane give regions whose corners lie on their face, sound and of the
+// area of their outline by the shoelace rule (to what their coordinates carry that far out), with sound prisms of
+// that area times their height; or none, refused as not planar, where an arc would leave the face or the corners
+// stray farther than the point tolerance.
 TEST(RegionTrials, LoopsWithCornersJustOffTheirPlaneGiveSoundRegionsOrNone) {
     const trials::Tally tally = trials::run("region-off-plane", 400, 10, [](trials::Trial& trial) {
         const LiftedLoop loop = liftedLoop(trial);
