@@ -303,24 +303,104 @@ TEST(Region, AnArcLeavingThePlaneOfItsLoopBeyondTheKernelsToleranceGivesNoRegion
     }
 }
 
-// Disabled: a loop of lines whose corner lies off the plane of the other three by a few ten-millionths, far within
-// the point tolerance of the loop's size, is made into a region whose edges stray from its face by more than the
-// kernel holds them: the face's plane, through the first corner and square to the fitted normal, leaves the two
-// corners beside the raised one half the offset away. The kernel finds the region unsound from an offset of 5e-7 on,
-// and a prism of it from 2e-7 on, as it does a loop whose arc strays that far. The region should come out sound, or
-// not at all.
-TEST(Region, DISABLED_ALoopOfLinesWithACornerJustOffThePlaneGivesASoundRegionOrNone) {
-    for (const double off : {2e-7, 5e-7, 9e-7}) {
+// A loop of lines whose corner lies off the plane of the other three by a few ten-millionths, far within the point
+// tolerance of the loop's size, was made into a region whose edges strayed from its face by more than the kernel holds
+// them, half the offset at the corners beside the raised one: the kernel found the region unsound from an offset of
+// 5e-7 on, and a prism of it from 2e-7 on. A square 10 across with one corner raised by e has the fitted normal
+// (-5e, -5e, 100) / |.|, off which the corners beside the raised one lie e / 2 below the other two: on the plane
+// midway, each corner lies e / 4 from where it was drawn. The region, its prism and its sweep round a quarter circle
+// are sound; the area is that of the outline seen along the normal, sqrt(100^2 + 50 e^2), which is 100 to 1e-12, and
+// the sweep round an axis 25 from the square's centre is 100 * 25 * pi / 2 by Pappus.
+TEST(Region, ALoopOfLinesWithACornerJustOffThePlaneGivesASoundRegionOrNone) {
+    constexpr double kPi = std::numbers::pi;
+    const std::vector<AcGePoint3d> square = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    for (const size_t raised : {0u, 2u}) {
+        for (const double off : {2e-7, 5e-7, 9e-7}) {
+            SCOPED_TRACE(testing::Message() << "corner " << raised << " " << off << " off the plane");
+            std::vector<AcGePoint3d> corners = square;
+            corners[raised].z = off;
+            Lines lines;
+            addLoop(lines, corners);
+            const Made made = regionsFrom(lines);
+            ASSERT_EQ(made.status, Acad::eOk);
+            ASSERT_EQ(made.regions.size(), 1u);
+            const AcDbRegion& region = *made.regions.front();
+            EXPECT_TRUE(trials::kernelValid(region.body()));
+            EXPECT_THAT(areas(made), ElementsAre(DoubleNear(100, 1e-12 * 100)));
+
+            AcDbVoidPtrArray pieces;
+            ASSERT_EQ(region.explode(pieces), Acad::eOk);
+            std::vector<std::unique_ptr<AcDbCurve>> edges;
+            for (void* piece : pieces) edges.emplace_back(static_cast<AcDbCurve*>(piece));
+            ASSERT_EQ(edges.size(), 4u);
+            for (size_t i = 0; i < 4; ++i) {
+                AcGePoint3d start, end;
+                edges[i]->getStartPoint(start);
+                edges[(i + 3) % 4]->getEndPoint(end);
+                EXPECT_NEAR(start.distanceTo(corners[i]), off / 4, 1e-13) << i;
+                EXPECT_EQ(start, end) << i;
+            }
+
+            AcDb3dSolid prism;
+            ASSERT_EQ(prism.extrude(&region, 3), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(prism.body()));
+            EXPECT_NEAR(trials::kernelVolume(prism.body()), 300, 1e-9 * 300);
+
+            // A quarter circle up from the first corner about the line x = -20, z = 0.
+            const AcDbArc path(AcGePoint3d(-20, 0, 0), AcGeVector3d(0, -1, 0), 20, 0, kPi / 2);
+            AcDb3dSolid swept;
+            ASSERT_EQ(swept.extrudeAlongPath(&region, &path), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(swept.body()));
+            EXPECT_NEAR(trials::kernelVolume(swept.body()), 100 * 25 * kPi / 2, 1e-9 * 100 * 25 * kPi / 2);
+        }
+    }
+}
+
+// Beside an arc, a raised corner turns the normal fitted to the loop away from the arc's own axis, and the arc, kept as
+// drawn, away from the plane: such a loop gives a sound region or, where the arc strays too far, none, refused as not
+// planar. A square 10 across with a half circle of radius 5 on its right: 100 + 25 pi / 2.
+TEST(Region, ALoopWithAnArcAndACornerJustOffThePlaneGivesASoundRegionOrIsRefused) {
+    constexpr double kPi = std::numbers::pi;
+    for (const double off : {1e-9, 2e-8, 2e-7, 9e-7}) {
         SCOPED_TRACE(testing::Message() << "corner " << off << " off the plane");
         Lines lines;
-        addLoop(lines, {{0, 0, 0}, {10, 0, 0}, {10, 10, off}, {0, 10, 0}});
+        lines.push_back(std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+        lines.push_back(std::make_unique<AcDbArc>(AcGePoint3d(10, 5, 0), AcGeVector3d::kZAxis, 5, -kPi / 2, kPi / 2));
+        lines.push_back(std::make_unique<AcDbLine>(AcGePoint3d(10, 10, 0), AcGePoint3d(0, 10, off)));
+        lines.push_back(std::make_unique<AcDbLine>(AcGePoint3d(0, 10, off), AcGePoint3d(0, 0, 0)));
         const Made made = regionsFrom(lines);
-        if (made.regions.empty()) continue;
+        if (made.regions.empty()) {
+            EXPECT_EQ(made.status, Acad::eNonPlanarEntity);
+            continue;
+        }
         ASSERT_EQ(made.regions.size(), 1u);
         EXPECT_TRUE(trials::kernelValid(made.regions.front()->body()));
-        EXPECT_THAT(areas(made), ElementsAre(DoubleNear(100, 1e-9 * 100)));
+        const double area = 100 + 25 * kPi / 2;
+        EXPECT_THAT(areas(made), ElementsAre(DoubleNear(area, 1e-12 * area)));
         AcDb3dSolid prism;
         ASSERT_EQ(prism.extrude(made.regions.front().get(), 3), Acad::eOk);
         EXPECT_TRUE(trials::kernelValid(prism.body()));
+        EXPECT_NEAR(trials::kernelVolume(prism.body()), area * 3, 1e-9 * area * 3);
+    }
+}
+
+// An arc or circle far from the origin is made with its radius as drawn, not as far from its centre as its rounded
+// start point lies: a circle of radius 4.5 58 km out had an area 1.8e-9 of itself off pi r^2.
+TEST(Region, ACircleFarFromTheOriginHasTheAreaOfItsRadiusAsDrawn) {
+    constexpr double kPi = std::numbers::pi;
+    const AcGeVector3d normals[] = {AcGeVector3d(std::cos(0.0066), std::sin(0.0066), 0).rotateBy(-0.65, {0, 0, 1}),
+                                    AcGeVector3d(1, 2, 2).normal(), AcGeVector3d::kZAxis};
+    for (const double distance : {5.8e7, 1e8}) {
+        for (const double r : {1.0, 4.5}) {
+            for (const AcGeVector3d& normal : normals) {
+                SCOPED_TRACE(testing::Message() << "distance " << distance << ", radius " << r << ", normal "
+                                                << normal.x << " " << normal.y << " " << normal.z);
+                const AcGePoint3d centre =
+                    AcGePoint3d::kOrigin + AcGeVector3d(std::cos(0.0066), std::sin(0.0066), 0.3).normal() * distance;
+                Lines circle;
+                circle.push_back(std::make_unique<AcDbCircle>(centre, normal, r));
+                EXPECT_THAT(areas(regionsFrom(circle)), ElementsAre(DoubleNear(kPi * r * r, 1e-11 * kPi * r * r)));
+            }
+        }
     }
 }

@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <vector>
 
 #include "SolidMeasures.h"
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbLine.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbRegion.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
 #include "trials/Trials.h"
@@ -117,6 +124,142 @@ TEST(PrismTrials, RandomPrismsHaveAreaTimesHeight) {
         return trials::Verdict::right();
     });
     EXPECT_EQ(tally.refused, 0);
+}
+
+// A loop drawn in a random plane, near the origin or up to 100 km out, with some of its corners between two lines
+// lifted off the plane by up to a millionth either way.
+struct LiftedLoop {
+    std::vector<std::unique_ptr<AcDbCurve>> curves;
+    std::vector<AcGePoint3d> corners;  // where each curve starts, as drawn
+    double area = 0, perimeter = 0;    // of the outline in its own plane, by hand
+    double size = 0, distance = 0, lift = 0;
+    bool arc = false;
+};
+
+LiftedLoop liftedLoop(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    constexpr double kPi = std::numbers::pi;
+    LiftedLoop loop;
+    const int kind = random.integer(0, 2);
+    loop.size = random.uniform(0.5, 200);
+    const bool far = random.chance(0.5);
+    const double distance = random.uniform(1e6, 1e8);
+    const AcGeVector3d out = random.direction();
+    const AcGePoint3d origin = far ? AcGePoint3d::kOrigin + out * distance : random.point(1000);
+    loop.distance = far ? distance : 1000;
+    const AcGeVector3d normal = random.direction();
+    const trials::Frame frame = trials::randomFrame(random, origin, normal);
+    const bool lifted = random.chance(0.8);
+    const auto lift = [&](trials::Point2 point) {
+        const bool raised = lifted && random.chance(0.5);
+        const double by = random.uniform(-1e-6, 1e-6);
+        loop.lift = std::max(loop.lift, raised ? std::abs(by) : 0.0);
+        return frame.at(point) + frame.normal() * (raised ? by : 0.0);
+    };
+    std::vector<trials::Point2> outline;
+    if (kind == 0) {
+        outline = {{0, 0}, {loop.size, 0}, {loop.size, loop.size}, {0, loop.size}};
+    } else if (kind == 1) {
+        // Star-shaped about its centre, so it never crosses itself.
+        const int sides = random.integer(3, 9);
+        for (int i = 0; i < sides; ++i) {
+            const double angle = 2 * kPi * (i + random.uniform(0.1, 0.9)) / sides;
+            const double radius = loop.size * random.uniform(0.5, 1);
+            outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+        }
+    } else {
+        // A rectangle w x h with a half circle on its right side, lifted only at its left corners.
+        const double width = loop.size, height = loop.size * random.uniform(0.3, 1.5), r = height / 2;
+        const AcGePoint3d bottomLeft = lift({0, 0}), topLeft = lift({0, height});
+        const AcGeVector3d axis = frame.normal().normal();
+        const double start = axis.perpVector().angleTo(-frame.y, axis);
+        auto arc = std::make_unique<AcDbArc>(frame.at({width, r}), axis, r, start, start + kPi);
+        AcGePoint3d arcStart, arcEnd;
+        arc->getStartPoint(arcStart);
+        arc->getEndPoint(arcEnd);
+        loop.corners = {bottomLeft, arcStart, arcEnd, topLeft};
+        loop.curves.push_back(std::make_unique<AcDbLine>(bottomLeft, arcStart));
+        loop.curves.push_back(std::move(arc));
+        loop.curves.push_back(std::make_unique<AcDbLine>(arcEnd, topLeft));
+        loop.curves.push_back(std::make_unique<AcDbLine>(topLeft, bottomLeft));
+        loop.arc = true;
+        loop.area = width * height + kPi * r * r / 2;
+        loop.perimeter = 2 * width + height + kPi * r;
+    }
+    if (loop.curves.empty()) {
+        for (const trials::Point2& point : outline) loop.corners.push_back(lift(point));
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const trials::Point2 &a = outline[i], &b = outline[(i + 1) % outline.size()];
+            loop.area += (a.u * b.v - b.u * a.v) / 2;
+            loop.perimeter += std::hypot(b.u - a.u, b.v - a.v);
+            loop.curves.push_back(std::make_unique<AcDbLine>(loop.corners[i], loop.corners[(i + 1) % outline.size()]));
+        }
+    }
+    trial.note("%s of size %.17g, frame origin (%.17g, %.17g, %.17g) x (%.17g, %.17g, %.17g) y (%.17g, %.17g, %.17g)",
+               kind == 0   ? "square"
+               : kind == 1 ? "polygon"
+                           : "rectangle and half circle",
+               loop.size, frame.origin.x, frame.origin.y, frame.origin.z, frame.x.x, frame.x.y, frame.x.z, frame.y.x,
+               frame.y.y, frame.y.z);
+    for (const AcGePoint3d& corner : loop.corners)
+        trial.note("corner (%.17g, %.17g, %.17g)", corner.x, corner.y, corner.z);
+    return loop;
+}
+
+// Loops whose corners lie a little off their plane give regions whose corners lie on their face, sound and of the
+// area of their outline by the shoelace rule (to what their coordinates carry that far out), with sound prisms of
+// that area times their height; or none, refused as not planar, where an arc would leave the face or the corners
+// stray farther than the point tolerance.
+TEST(RegionTrials, LoopsWithCornersJustOffTheirPlaneGiveSoundRegionsOrNone) {
+    const trials::Tally tally = trials::run("region-off-plane", 400, 10, [](trials::Trial& trial) {
+        const LiftedLoop loop = liftedLoop(trial);
+        const double height = loop.size * trial.random.uniform(0.1, 2);
+        AcDbVoidPtrArray input, output;
+        for (const auto& curve : loop.curves) input.append(curve.get());
+        const Acad::ErrorStatus status = AcDbRegion::createFromCurves(input, output);
+        std::vector<std::unique_ptr<AcDbRegion>> regions;
+        for (void* region : output) regions.emplace_back(static_cast<AcDbRegion*>(region));
+        if (status != Acad::eOk || regions.empty()) {
+            if (status == Acad::eOk || !regions.empty()) return trials::Verdict::wrong("status %d", int(status));
+            // An arc is kept as drawn, and the plane fitted to a loop with a raised corner can leave it; corners
+            // raised and lowered by more than the point tolerance of the loop's size between them are not planar.
+            const bool strays = loop.arc || 2 * loop.lift > 1e-6 * std::max(1.0, loop.size);
+            if (loop.lift == 0 || !strays || status != Acad::eNonPlanarEntity)
+                return trials::Verdict::wrong("refused with %d", int(status));
+            return trials::Verdict::refused("refused with %d, a corner %.3g off", int(status), loop.lift);
+        }
+        if (regions.size() != 1) return trials::Verdict::wrong("%zu regions", regions.size());
+        const AcDbRegion& region = *regions.front();
+        if (!trials::kernelValid(region.body())) return trials::Verdict::wrong("region unsound");
+        const double tolerance =
+            std::max(1e-9, 4 * std::numeric_limits<double>::epsilon() * loop.distance * loop.perimeter / loop.area);
+        double area = 0;
+        if (region.getArea(area) != Acad::eOk || trials::relative(area, loop.area) > tolerance)
+            return trials::Verdict::wrong("area %.17g, expected %.17g", area, loop.area);
+        AcDbVoidPtrArray pieces;
+        if (region.explode(pieces) != Acad::eOk) return trials::Verdict::wrong("no edges");
+        std::vector<std::unique_ptr<AcDbEntity>> edges;
+        for (void* piece : pieces) edges.emplace_back(static_cast<AcDbEntity*>(piece));
+        if (edges.size() != loop.corners.size()) return trials::Verdict::wrong("%zu edges", edges.size());
+        for (size_t i = 0; i < edges.size(); ++i) {
+            AcGePoint3d start;
+            const auto* edge = AcDbCurve::cast(edges[i].get());
+            if (edge == nullptr || edge->getStartPoint(start) != Acad::eOk)
+                return trials::Verdict::wrong("edge %zu", i);
+            if (start.distanceTo(loop.corners[i]) > 1.5 * loop.lift + 1e-8 * std::max(1.0, loop.distance / 1e6))
+                return trials::Verdict::wrong("corner %zu moved by %.3g", i, start.distanceTo(loop.corners[i]));
+        }
+        AcDb3dSolid prism;
+        if (const Acad::ErrorStatus extruded = prism.extrude(&region, height); extruded != Acad::eOk)
+            return trials::Verdict::wrong("extrude answered %d", int(extruded));
+        if (!trials::kernelValid(prism.body()) || trials::kernelSolids(prism.body()) != 1)
+            return trials::Verdict::wrong("prism not one sound solid");
+        const double volume = trials::kernelVolume(prism.body());
+        if (trials::relative(volume, loop.area * height) > tolerance + 1e-9)
+            return trials::Verdict::wrong("prism volume %.17g, expected %.17g", volume, loop.area * height);
+        return trials::Verdict::right();
+    });
+    EXPECT_LT(tally.refused, tally.total() / 3);
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ Segment arcSegment(const AcDbArc& arc) {
     arc.getStartPoint(start);
     double sweep = std::fmod(arc.endAngle() - arc.startAngle(), kTwoPi);
     if (sweep <= 0) sweep += kTwoPi;
-    return Segment::arc(toPnt(arc.center()), gp_Dir(toVec(arc.normal())), toPnt(start), sweep);
+    Segment segment = Segment::arc(toPnt(arc.center()), gp_Dir(toVec(arc.normal())), toPnt(start), sweep);
+    segment.radius = arc.radius();
+    return segment;
 }
 
 Segment ellipseSegment(const AcDbEllipse& ellipse) {
@@ -178,6 +180,7 @@ Acad::ErrorStatus curvePieces(const AcDbEntity* entity, std::vector<Segment>& pi
         circle->getStartPoint(start);
         const gp_Dir axis(toVec(circle->normal()));
         pieces.push_back(Segment::arc(toPnt(circle->center()), axis, toPnt(start), kTwoPi));
+        pieces.back().radius = circle->radius();
         if (normal != nullptr) *normal = axis;
         return Acad::eOk;
     }

@@ -52,6 +52,9 @@ struct Segment {
     gp_Pnt centre;
     gp_Dir axis;
     double sweep = 0;
+    /// Arcs taken from a drawn arc or circle: its radius as drawn, which far from the origin the start point carries
+    /// only to its rounding; 0 where the start's distance from the axis is the radius. Faces are built with it.
+    double radius = 0;
     /// Other curves.
     TopoDS_Edge edge;
 

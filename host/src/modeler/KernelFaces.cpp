@@ -1,21 +1,27 @@
 #include <BOPAlgo_Tools.hxx>
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Circle.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <ShapeUpgrade_ShapeDivideClosedEdges.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <gp_Ax22d.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Circ2d.hxx>
 #include <gp_Lin.hxx>
 
 #include <algorithm>
@@ -120,6 +126,12 @@ double signedArea(const std::vector<Flat>& polygon) {
     return sum / 2;
 }
 
+/// How near its face a corner must lie to stay as drawn: a tenth of the tolerance to which the kernel holds an edge to
+/// its face.
+double nearEnoughToFace() {
+    return Precision::Confusion() / 10;
+}
+
 /// How far the arc strays from the plane at its farthest point.
 double arcOffPlane(const Segment& arc, const gp_Ax3& plane) {
     const gp_Vec normal(plane.Direction()), axis(arc.axis);
@@ -172,6 +184,20 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
         chosen = *wanted;
     }
     frame = gp_Ax3(points.front(), chosen);
+    // A loop of lines whose corners stray from the plane through its start is moved onto its plane corner by corner:
+    // the plane then runs midway between the corners farthest to either side of it, so that none moves farther than
+    // it must. A curve is kept as drawn, and the plane runs through the start of the loop.
+    const bool lines = std::all_of(loop.segments.begin(), loop.segments.end(),
+                                   [](const Segment& segment) { return segment.kind == Segment::Kind::line; });
+    if (lines) {
+        double low = 0, high = 0;
+        for (const gp_Pnt& point : points) {
+            const double off = gp_Vec(points.front(), point).Dot(gp_Vec(chosen));
+            low = std::min(low, off), high = std::max(high, off);
+        }
+        if (std::max(-low, high) > nearEnoughToFace())
+            frame.SetLocation(points.front().Translated(gp_Vec(chosen) * ((low + high) / 2)));
+    }
     // The face's arcs are its edges as they are: each must lie within half the tolerance to which the kernel holds an
     // edge to its face, or the face, or a body made from it, is unsound.
     for (const Segment& segment : loop.segments) {
@@ -181,19 +207,88 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
     return Acad::eOk;
 }
 
+/// The loop with its corners where two lines meet moved square onto the plane of its face, and the ends of its lines
+/// that meet an arc or another curve moved onto that curve's end. A loop counts as planar while its points lie within
+/// the point tolerance of its plane, but the kernel holds an edge to its face to a ten-millionth: lines drawn through a
+/// corner farther off would leave the face, or a body made from it, unsound. A curve keeps its own ends, which lie
+/// near enough the plane, or the loop is refused. A corner near enough its face stays as drawn, to the last place.
+Path ontoPlane(const Path& loop, const gp_Ax3& frame) {
+    const double nearEnough = nearEnoughToFace();
+    const gp_Vec normal(frame.Direction());
+    const auto off = [&](const gp_Pnt& point) { return gp_Vec(frame.Location(), point).Dot(normal); };
+    Path flat = loop;
+    std::vector<Segment>& segments = flat.segments;
+    const size_t count = segments.size();
+    for (size_t i = 0; i < count; ++i) {
+        Segment& before = segments[(i + count - 1) % count];
+        Segment& after = segments[i];
+        const bool lineBefore = before.kind == Segment::Kind::line, lineAfter = after.kind == Segment::Kind::line;
+        if (!lineBefore && !lineAfter) continue;
+        const bool strays = (lineAfter && std::abs(off(after.start)) > nearEnough) ||
+                            (lineBefore && std::abs(off(before.end)) > nearEnough);
+        if (!strays) continue;
+        const gp_Pnt corner = !lineBefore  ? before.end
+                              : !lineAfter ? after.start
+                                           : after.start.Translated(normal * -off(after.start));
+        if (lineBefore) before.end = corner;
+        if (lineAfter) after.start = corner;
+    }
+    return flat;
+}
+
+/// The segment's edge; an arc drawn with a radius is built with that radius, where the start agrees with it.
+TopoDS_Edge faceEdge(const Segment& segment) {
+    if (segment.kind != Segment::Kind::arc || !(segment.radius > 0)) return segment.toEdge();
+    const gp_Vec axis(segment.axis);
+    const gp_Pnt foot = segment.centre.Translated(axis * gp_Vec(segment.centre, segment.start).Dot(axis));
+    if (std::abs(foot.Distance(segment.start) - segment.radius) > kPointTolerance) return segment.toEdge();
+    const gp_Dir zAxis = segment.sweep >= 0 ? segment.axis : segment.axis.Reversed();
+    const gp_Circ circle(gp_Ax2(foot, zAxis, gp_Dir(gp_Vec(foot, segment.start))), segment.radius);
+    const double angle = std::abs(segment.sweep);
+    if (angle >= 2 * M_PI - 1e-12) return BRepBuilderAPI_MakeEdge(circle).Edge();
+    return BRepBuilderAPI_MakeEdge(circle, 0.0, angle).Edge();
+}
+
+/// Gives each circular edge of the planar face the circle in the plane's parameters that its own circle projects to,
+/// of its own radius. The kernel works that circle out from points of the edge, and far from the origin their rounding
+/// changes its radius: a circle of radius 4.5 58 km out bounded a face whose area was 1.5e-9 of itself off.
+void holdCirclesToTheirRadius(const TopoDS_Face& face) {
+    const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
+    if (plane.IsNull()) return;
+    const gp_Ax3 frame = plane->Position();
+    const gp_Vec planeX(frame.XDirection()), planeY(frame.YDirection());
+    BRep_Builder builder;
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
+        double first = 0, last = 0;
+        Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+        if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve); !trimmed.IsNull())
+            curve = trimmed->BasisCurve();
+        const Handle(Geom_Circle) circle = Handle(Geom_Circle)::DownCast(curve);
+        if (circle.IsNull() || !circle->Axis().Direction().IsParallel(frame.Direction(), 1e-6)) continue;
+        const gp_Ax2 own = circle->Position();
+        const gp_Vec toCentre(frame.Location(), own.Location()), x(own.XDirection()), y(own.YDirection());
+        const gp_Ax22d inPlane(gp_Pnt2d(toCentre.Dot(planeX), toCentre.Dot(planeY)),
+                               gp_Dir2d(x.Dot(planeX), x.Dot(planeY)), gp_Dir2d(y.Dot(planeX), y.Dot(planeY)));
+        builder.UpdateEdge(edge, new Geom2d_Circle(gp_Circ2d(inPlane, circle->Radius())), face,
+                           BRep_Tool::Tolerance(edge));
+    }
+}
+
 }  // namespace
 
-Acad::ErrorStatus makeFace(const Path& loop, const std::optional<gp_Dir>& normal, TopoDS_Face& face) {
-    if (loop.segments.empty() || !loop.closed) return Acad::eInvalidInput;
+Acad::ErrorStatus makeFace(const Path& drawn, const std::optional<gp_Dir>& normal, TopoDS_Face& face) {
+    if (drawn.segments.empty() || !drawn.closed) return Acad::eInvalidInput;
     return guarded([&] {
         gp_Ax3 frame;
-        if (const Acad::ErrorStatus status = loopPlane(loop, normal, frame); status != Acad::eOk) return status;
+        if (const Acad::ErrorStatus status = loopPlane(drawn, normal, frame); status != Acad::eOk) return status;
+        const Path loop = ontoPlane(drawn, frame);
         const std::vector<Flat> polygon = flatten(samplePolygon(loop, 32), frame);
         const double area = signedArea(polygon);
         if (std::abs(area) <= 1e-10) return Acad::eDegenerateGeometry;
         if (selfCrossing(polygon, 1e-9)) return Acad::eInvalidInput;
         BRepBuilderAPI_MakeWire wire;
-        for (const Segment& segment : loop.segments) wire.Add(segment.toEdge());
+        for (const Segment& segment : loop.segments) wire.Add(faceEdge(segment));
         if (!wire.IsDone()) return Acad::eInvalidInput;
         // The plane is turned so that the loop runs anticlockwise on it; the face is then turned back, so
         // the loop keeps its order and start whichever way it winds.
@@ -202,6 +297,7 @@ Acad::ErrorStatus makeFace(const Path& loop, const std::optional<gp_Dir>& normal
         BRepBuilderAPI_MakeFace made(gp_Pln(support), wire.Wire(), Standard_True);
         if (!made.IsDone()) return Acad::eInvalidInput;
         TopoDS_Face result = made.Face();
+        holdCirclesToTheirRadius(result);
         restoreEllipsesInPlanes(result);
         if (area < 0) result.Reverse();
         face = result;
@@ -235,6 +331,13 @@ std::vector<Segment> wireSegments(const TopoDS_Shape& wire) {
     return segments;
 }
 
+/// The piece run the other way; an arc keeps its radius as drawn.
+Segment reversed(const Segment& piece) {
+    Segment back = fromEdge(TopoDS::Edge(piece.toEdge().Reversed()));
+    if (piece.kind == Segment::Kind::arc && back.kind == Segment::Kind::arc) back.radius = piece.radius;
+    return back;
+}
+
 /// Loops of pieces whose ends all meet in pairs, in input order, each started by its first unused piece.
 bool chainLoops(const std::vector<Segment>& pieces, std::vector<Path>& loops, bool& allClosed) {
     const size_t count = pieces.size();
@@ -263,7 +366,7 @@ bool chainLoops(const std::vector<Segment>& pieces, std::vector<Path>& loops, bo
                     chain.push_back(pieces[i]);
                     extended = used[i] = true;
                 } else if (pieces[i].end.Distance(chain.back().end) <= kPointTolerance) {
-                    chain.push_back(fromEdge(TopoDS::Edge(pieces[i].toEdge().Reversed())));
+                    chain.push_back(reversed(pieces[i]));
                     extended = used[i] = true;
                 }
             }
