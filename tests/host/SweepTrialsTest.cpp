@@ -857,9 +857,10 @@ TEST(SweepTrials, FoundCasesAtArcCornersRightToAPartInAHundredMillionOrRefused) 
 
 // An L on a lightweight polyline of four arcs, turning 0.001 rad, a hair of 3e-17 rad and 2.12 rad at the corners
 // between them, whose pieces are joined from the lenses between their ends' outlines into a body of the right volume.
-// Cleaning it, the kernel's merging of faces intersects the surfaces of two faces that meet, to see whether they
-// are one, and that intersection overruns a buffer on the stack: the program ends. Not mended yet.
-TEST(SweepTrials, DISABLED_AnLRoundFourArcsIsCleaned) {
+// Two of its faces lie on cones a hair short of flat, on parallel axes apart. Cleaning it, the kernel's merging of
+// faces intersected those cones, to see whether they are one, and that intersection overran a buffer on the stack:
+// the program ended. Faces on cones that certainly differ are no longer compared.
+TEST(SweepTrials, AnLRoundFourArcsIsCleaned) {
     trials::Trial trial("sweep", 0xa1e346ab396b5c20ull);
     const trials::Verdict verdict = bodytrials::sweepTrial(trial);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();

@@ -121,16 +121,29 @@ bool closesOnTorus(const TopoDS_Face& face) {
     return false;
 }
 
-/// The edges between two faces of which one closes on itself on a surface closed both ways. The kernel's unifier,
-/// merging such a face with another, loses the points of vertices it has taken away and throws; two halves of a
-/// torus's tube stay two faces.
-TopTools_MapOfShape edgesBesideClosedFaces(const TopoDS_Shape& body) {
+/// Whether both faces lie on cones that certainly differ. The kernel's unifier, asking whether two such faces lie on
+/// one surface, intersects their cones, and for some pairs, such as two cones a hair short of flat on parallel axes
+/// apart, that intersection overruns a buffer on the stack and ends the program.
+bool differentCones(const TopoDS_Face& first, const TopoDS_Face& second) {
+    const BRepAdaptor_Surface one(first, Standard_False), two(second, Standard_False);
+    return one.GetType() == GeomAbs_Cone && two.GetType() == GeomAbs_Cone && !maySameDomain(one, two);
+}
+
+/// The edges that the unifier must not merge faces across: those beside a face that closes on itself on a surface
+/// closed both ways, as the kernel's unifier, merging such a face with another, loses the points of vertices it has
+/// taken away and throws (two halves of a torus's tube stay two faces); and those between faces on cones that
+/// certainly differ, which it must not compare.
+TopTools_MapOfShape keptEdges(const TopoDS_Shape& body) {
     TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge;
     TopExp::MapShapesAndUniqueAncestors(body, TopAbs_EDGE, TopAbs_FACE, facesAtEdge);
     TopTools_MapOfShape kept;
     for (int i = 1; i <= facesAtEdge.Extent(); ++i) {
         const TopTools_ListOfShape& faces = facesAtEdge(i);
         if (faces.Extent() < 2) continue;
+        if (faces.Extent() == 2 && differentCones(TopoDS::Face(faces.First()), TopoDS::Face(faces.Last()))) {
+            kept.Add(facesAtEdge.FindKey(i));
+            continue;
+        }
         for (const TopoDS_Shape& face : faces) {
             if (closesOnTorus(TopoDS::Face(face))) {
                 kept.Add(facesAtEdge.FindKey(i));
@@ -160,7 +173,7 @@ TopoDS_Shape unifyFaces(const TopoDS_Shape& body) {
     // that made it. It works on a copy of its own.
     const TopoDS_Shape own = BRepBuilderAPI_Copy(body, Standard_False).Shape();
     ShapeUpgrade_UnifySameDomain unify(own, Standard_True, Standard_True, Standard_False);
-    unify.KeepShapes(edgesBesideClosedFaces(own));
+    unify.KeepShapes(keptEdges(own));
     unify.Build();
     const TopoDS_Shape unified = unify.Shape();
     if (unified.IsNull()) return loneSolid(body);
