@@ -364,7 +364,7 @@ void checkPieces(CopeWork& work) {
         work.farHalfCut = true;
         return;
     }
-    // Only a cope that takes nothing, or has lost a stretch, pays for measuring an overlap.
+    // Only a cope that takes nothing, has lost a stretch or cuts into a tee wall pays for measuring an overlap.
     const double after = DbxUtils::GetSolidVolume(&body);
     if (before - after <= volumeTolerance(before))
         work.nothingTaken = withinClearance(work, *work.coped, volumeTolerance(before));
