@@ -392,7 +392,7 @@ void checkPieces(CopeWork& work) {
         work.farHalfCut = true;
         return;
     }
-    // Only a cope that takes nothing, or has lost a stretch, pays for measuring an overlap.
+    // Only a cope that takes nothing, has lost a stretch or cuts into a tee wall pays for measuring an overlap.
     const double after = DbxUtils::GetSolidVolume(&body);
     if (before - after <= volumeTolerance(before))
         work.nothingTaken = withinClearance(work, *work.coped, volumeTolerance(before));
@@ -418,8 +418,8 @@ namespace {
 
 /// What the cope made, handed to the caller; nothing where a cope solid lost its clearance or a chain its solid, where
 /// one could not be bounded by a wall's upright end faces, or where the cope solids leave a in pieces, cut it past its
-/// middle, take nothing from it though it overlaps b or lies within the gap of it or, having lost a stretch, leave a
-/// there.
+/// middle, take nothing from it though it overlaps b or lies within the gap of it or, having lost a stretch or cut
+/// into a tee wall, leave a there.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
     if (work.clearanceLost || work.chainLost || work.endsLost || work.piecesLeft || work.farHalfCut ||

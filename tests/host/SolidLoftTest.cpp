@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -452,5 +453,59 @@ TEST(SolidLoft, ASideWhoseCornersLieAHairOffOnePlaneIsFlatAndCutsARoundBarExactl
         EXPECT_NEAR(trials::kernelVolume(rest.body()), kPi * kRadius * kRadius * kLength - inside, 1e-9 * inside);
         EXPECT_LE(trials::kernelLargestTolerance(rest.body()), 1e-6);
         EXPECT_NEAR(trials::kernelVolume(box.body()), cube, 1e-10 * cube);
+    }
+}
+
+TEST(SolidLoft, ASmallLoftWithASideAHairOffOnePlaneKeepsTheVolumeOfItsRuledSide) {
+    // A quadrilateral lofted straight up a height h to itself moved aside by (1, 0.5) k, its third corner then pushed
+    // out in the top's plane, square to the side before it, so far that the side's fourth corner lies 9e-8 off the
+    // plane of the other three. Ruled, the section at t h has the corners in between, and the part below it holds
+    // t h / 6 (A(0) + 4 A(t / 2) + A(t)) by the shoelace areas A. The side 0.3 by 0.12, made flat, left the parts on
+    // either side of the middle 3e-8 off.
+    using Corners = std::vector<std::pair<double, double>>;
+    const auto area = [](const Corners& corners) {
+        double twice = 0;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const auto& [x0, y0] = corners[i];
+            const auto& [x1, y1] = corners[(i + 1) % corners.size()];
+            twice += x0 * y1 - x1 * y0;
+        }
+        return twice / 2;
+    };
+    const struct { double k, height, far; } cases[] = {{0.1, 0.05, 2e5}, {1, 0.5, 6e5}, {6, 3, 6e5}};
+    const double hair = 9e-8;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.k) + " by " + std::to_string(c.height) + " at " + std::to_string(c.far));
+        const double k = c.k, height = c.height;
+        Corners lower{{0, 0}, {5 * k, 0}, {4 * k, 3 * k}, {k, 4 * k}}, upper;
+        for (const auto& [x, y] : lower) upper.push_back({x + k, y + 0.5 * k});
+        const AcGeVector3d across = AcGeVector3d(3, 1, 0).normal();
+        const AcGeVector3d side = AcGeVector3d(-k, 3 * k, 0).crossProduct(AcGeVector3d(k, 0.5 * k, height)).normal();
+        const AcGeVector3d push = across * (hair / std::abs(across.dotProduct(side)));
+        upper[2] = {upper[2].first + push.x, upper[2].second + push.y};
+        const auto between = [&](double t) {
+            Corners corners;
+            for (size_t i = 0; i < lower.size(); ++i)
+                corners.push_back({lower[i].first + (upper[i].first - lower[i].first) * t,
+                                   lower[i].second + (upper[i].second - lower[i].second) * t});
+            return area(corners);
+        };
+        const auto below = [&](double t) { return t * height / 6 * (between(0) + 4 * between(t / 2) + between(t)); };
+        const AcGeVector3d u = AcGeVector3d(3, 4, 0).normal(), v = AcGeVector3d(-4, 3, 12).normal();
+        const AcGeVector3d w = u.crossProduct(v);
+        const AcGePoint3d origin = AcGePoint3d::kOrigin + AcGeVector3d(1, 2, 2).normal() * c.far;
+        AcGePoint3dArray bottom, top;
+        for (const auto& [x, y] : lower) bottom.append(origin + u * x + v * y);
+        for (const auto& [x, y] : upper) top.append(origin + u * x + v * y + w * height);
+        AcDb3dPolyline first(AcDb::k3dSimplePoly, bottom, true), second(AcDb::k3dSimplePoly, top, true);
+        AcDb3dSolid solid;
+        ASSERT_EQ(loftOf(solid, {&first, &second}), Acad::eOk);
+        expectSoundVolume(solid, below(1), 1e-8);
+        AcDb3dSolid* upperPart = nullptr;
+        ASSERT_EQ(solid.getSlice(AcGePlane(origin + w * (height / 2), -w), true, upperPart), Acad::eOk);
+        ASSERT_NE(upperPart, nullptr);
+        const std::unique_ptr<AcDb3dSolid> owned(upperPart);
+        expectSoundVolume(solid, below(0.5), 1e-8);
+        expectSoundVolume(*upperPart, below(1) - below(0.5), 1e-8);
     }
 }

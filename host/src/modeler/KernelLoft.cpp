@@ -70,6 +70,9 @@ constexpr double kArcStep = M_PI / 360;
 /// How far the fourth corner of a side may lie off the plane of the other three for the side to be made flat: the
 /// kernel's edge tolerance, within which the plane fitted to all four holds its edges.
 constexpr double kFlatCorner = 1e-7;
+/// On a small side, no farther than this share of its shortest edge, and never less than a hundredth of the point
+/// tolerance.
+constexpr double kFlatCornerShare = 1e-9;
 
 // ---- sections as rational pieces ----
 
@@ -483,10 +486,19 @@ Outline blended(Outline from, const Outline& to, double fraction) {
 
 // ---- faces ----
 
+/// How far the fourth of the corners may lie off the plane of the other three for their side to be made flat.
+double flatCornerReach(const std::vector<gp_Pnt>& corners) {
+    double shortest = corners.back().Distance(corners.front());
+    for (size_t i = 0; i + 1 < corners.size(); ++i) shortest = std::min(shortest, corners[i].Distance(corners[i + 1]));
+    return std::max(kPointTolerance * 1e-2, std::min(kFlatCorner, kFlatCornerShare * shortest));
+}
+
 /// A flat face through three or four points, or a ruled one when they are not in one plane. Four corners that lie
 /// within the kernel's edge tolerance of one plane make a flat face: sections placed far from the origin, in frames
 /// worked out from points a hundredth apart, leave a flat side's corners that far off its plane; ruled, such a side
-/// meets a round body in fitted edges, and a Boolean with it comes out parts in a million off, or fails.
+/// meets a round body in fitted edges, and a Boolean with it comes out parts in a million off, or fails. A side a few
+/// tenths of a unit across stays ruled with its corner that far off: made flat, it left the parts of the body on
+/// either side of a cut across it parts in a hundred million off.
 TopoDS_Face sideFace(const gp_Pnt& a, const gp_Pnt& b, const gp_Pnt& c, const gp_Pnt& d) {
     std::vector<gp_Pnt> corners{a, b};
     for (const gp_Pnt& point : {c, d}) {
@@ -494,8 +506,9 @@ TopoDS_Face sideFace(const gp_Pnt& a, const gp_Pnt& b, const gp_Pnt& c, const gp
             corners.push_back(point);
     }
     const gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, corners.back()));
-    const bool flat = corners.size() == 3 || (normal.Magnitude() > 0 &&
-                                              std::abs(gp_Vec(a, corners[2]).Dot(normal.Normalized())) <= kFlatCorner);
+    const bool flat =
+        corners.size() == 3 || (normal.Magnitude() > 0 &&
+                                std::abs(gp_Vec(a, corners[2]).Dot(normal.Normalized())) <= flatCornerReach(corners));
     if (flat) {
         BRepBuilderAPI_MakePolygon polygon;
         for (const gp_Pnt& point : corners) polygon.Add(point);
