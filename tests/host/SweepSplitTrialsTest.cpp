@@ -180,6 +180,12 @@ trials::Verdict judgeSlice(trials::Trial& trial, const AcDb3dSolid& body, const 
         const double across = sideReaches[i][i == 0 ? 1 : 0];
         if (across > 2 * deflection)
             return trials::Verdict::wrong("the %s reaches %.17g across the plane", half.name, across);
+        // Vertices lie where the kernel put them, so those that the cut made lie in the plane to its tolerance.
+        const double vertexAcross =
+            trials::kernelVertexReach(half.solid.body(), cut.origin, directions[i == 0 ? 1 : 0]);
+        const double tolerance = 10 * std::max(1e-7, trials::kernelLargestTolerance(half.solid.body()));
+        if (vertexAcross > tolerance)
+            return trials::Verdict::wrong("a vertex of the %s lies %.17g across the plane", half.name, vertexAcross);
         const double volume = trials::kernelVolume(half.solid.body());
         total += volume;
         if (sides.known && std::abs(volume - half.expected) > slack)
