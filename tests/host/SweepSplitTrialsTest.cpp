@@ -29,7 +29,7 @@
 // side is the sweep of the path as far as the plane: the pieces before it, their run-ons at the mitres, and the share
 // of the cut leg up to the plane. A refusal must leave both bodies as they were. Parts that miss the body by more than
 // 1e-8 of it, but by no more than the gaps that the kernel leaves in their boundaries account for, are counted as
-// refused: their volumes are not known to that precision.
+// refused where those gaps stay within a millionth of the body: their volumes are not known to that precision.
 
 namespace {
 
@@ -93,13 +93,14 @@ double openness(const AcDb3dSolid* solid) {
 
 /// Judges that the parts' volumes make up `whole` to 1e-8 of it. Where they miss, but by no more than the bodies
 /// involved leave open, the kernel's answer is not judged to that precision and the trial is refused with how far
-/// it is off; a miss beyond that is wrong.
+/// it is off; a miss beyond that is wrong, and so is any miss from bodies open by more than a millionth of the whole,
+/// whose faces part by more than the kernel's tolerances account for.
 trials::Verdict addsUp(const char* what, double parts, double whole, const std::vector<const AcDb3dSolid*>& bodies) {
     const double off = std::abs(parts - whole);
     if (off <= 1e-8 * std::abs(whole)) return trials::Verdict::right();
     double open = 0;
     for (const AcDb3dSolid* body : bodies) open += openness(body);
-    if (off <= 1e-8 * std::abs(whole) + open)
+    if (off <= 1e-8 * std::abs(whole) + open && open <= 1e-6 * std::abs(whole))
         return trials::Verdict::refused("%s: off by %.3g of the whole, its bodies open by %.3g of it", what,
                                         off / std::abs(whole), open / std::abs(whole));
     return trials::Verdict::wrong("%s: %.17g, expected %.17g (off by %.3g of it; its bodies open by %.3g of it)", what,
