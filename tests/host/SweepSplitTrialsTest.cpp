@@ -9,10 +9,14 @@
 
 #include "BodyTrials.h"
 #include "SolidMeasures.h"
+#include "host/curves/AcDbArc.h"
+#include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbLoftOptions.h"
+#include "host/modeler/AcDbRegion.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
 #include "trials/Trials.h"
@@ -25,7 +29,7 @@
 // side is the sweep of the path as far as the plane: the pieces before it, their run-ons at the mitres, and the share
 // of the cut leg up to the plane. A refusal must leave both bodies as they were. Parts that miss the body by more than
 // 1e-8 of it, but by no more than the gaps that the kernel leaves in their boundaries account for, are counted as
-// refused: their volumes are not known to that precision.
+// refused where those gaps stay within a millionth of the body: their volumes are not known to that precision.
 
 namespace {
 
@@ -89,13 +93,14 @@ double openness(const AcDb3dSolid* solid) {
 
 /// Judges that the parts' volumes make up `whole` to 1e-8 of it. Where they miss, but by no more than the bodies
 /// involved leave open, the kernel's answer is not judged to that precision and the trial is refused with how far
-/// it is off; a miss beyond that is wrong.
+/// it is off; a miss beyond that is wrong, and so is any miss from bodies open by more than a millionth of the whole,
+/// whose faces part by more than the kernel's tolerances account for.
 trials::Verdict addsUp(const char* what, double parts, double whole, const std::vector<const AcDb3dSolid*>& bodies) {
     const double off = std::abs(parts - whole);
     if (off <= 1e-8 * std::abs(whole)) return trials::Verdict::right();
     double open = 0;
     for (const AcDb3dSolid* body : bodies) open += openness(body);
-    if (off <= 1e-8 * std::abs(whole) + open)
+    if (off <= 1e-8 * std::abs(whole) + open && open <= 1e-6 * std::abs(whole))
         return trials::Verdict::refused("%s: off by %.3g of the whole, its bodies open by %.3g of it", what,
                                         off / std::abs(whole), open / std::abs(whole));
     return trials::Verdict::wrong("%s: %.17g, expected %.17g (off by %.3g of it; its bodies open by %.3g of it)", what,
@@ -176,6 +181,12 @@ trials::Verdict judgeSlice(trials::Trial& trial, const AcDb3dSolid& body, const 
         const double across = sideReaches[i][i == 0 ? 1 : 0];
         if (across > 2 * deflection)
             return trials::Verdict::wrong("the %s reaches %.17g across the plane", half.name, across);
+        // Vertices lie where the kernel put them, so those that the cut made lie in the plane to its tolerance.
+        const double vertexAcross =
+            trials::kernelVertexReach(half.solid.body(), cut.origin, directions[i == 0 ? 1 : 0]);
+        const double tolerance = 10 * std::max(1e-7, trials::kernelLargestTolerance(half.solid.body()));
+        if (vertexAcross > tolerance)
+            return trials::Verdict::wrong("a vertex of the %s lies %.17g across the plane", half.name, vertexAcross);
         const double volume = trials::kernelVolume(half.solid.body());
         total += volume;
         if (sides.known && std::abs(volume - half.expected) > slack)
@@ -551,4 +562,40 @@ TEST(SweepSplitTrials, DISABLED_FoundCases) {
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << std::hex << seed << ": " << verdict.why << "\n"
                                                               << trial.inputs();
     }
+}
+
+// A round bar 95 across lofted between two equal circles along an arc of 278 degrees on a radius of 557, its axis
+// aslant, sliced by the level plane z = -332.67 a third of the way up its box: the side kept above the plane has its
+// section in the plane, so its box reaches down to the plane and no farther, and the side below reaches up to it.
+// The kept side's box comes out 49.5 below the plane, where nothing of it lies: the modeler bounds the fitted faces
+// of the loft by the whole patch of surface that their parameters span, not by the trimmed faces.
+TEST(SweepSplitTrials, DISABLED_TheBoxOfALoftOnAnArcSlicedAslantEndsAtThePlane) {
+    const double reach = 47.516123533797803, radius = 556.52330262339501, sweep = 4.8471844145082699;
+    const Point centre(-342.99815542810882, -295.58534708568993, -106.67282569647665);
+    const Vector normal(-0.4977898543802497, -0.78539345211318912, 0.36791627614692102);
+    const double level = -332.67453801141949;
+    const Vector x = normal.perpVector().normal(), y = normal.crossProduct(x);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    AcArray<AcDbEntity*> sections, guides;
+    for (const double angle : {0.0, sweep}) {
+        const Vector out = x * std::cos(angle) + y * std::sin(angle);
+        regions.push_back(trials::makeRegion(trials::circle(reach), {centre + out * radius, out, normal}));
+        ASSERT_NE(regions.back(), nullptr);
+        sections.append(regions.back().get());
+    }
+    AcDbArc path(centre, normal, radius, 0, sweep);
+    AcDb3dSolid kept;
+    AcDbLoftOptions options;
+    ASSERT_EQ(kept.createLoftedSolid(sections, guides, &path, options), Acad::eOk);
+    const double volume = kPi * reach * reach * radius * sweep;
+    ASSERT_NEAR(trials::kernelVolume(kept.body()), volume, 1e-7 * volume);
+    AcDb3dSolid* negative = nullptr;
+    ASSERT_EQ(kept.getSlice(AcGePlane(Point(0, 0, level), Vector(0, 0, 1)), Adesk::kTrue, negative), Acad::eOk);
+    const std::unique_ptr<AcDb3dSolid> below(negative);
+    ASSERT_NE(below, nullptr);
+    AcDbExtents above, under;
+    ASSERT_EQ(kept.getGeomExtents(above), Acad::eOk);
+    ASSERT_EQ(below->getGeomExtents(under), Acad::eOk);
+    EXPECT_NEAR(above.minPoint().z, level, 1e-6);
+    EXPECT_NEAR(under.maxPoint().z, level, 1e-6);
 }

@@ -142,6 +142,17 @@ double kernelLargestTolerance(const ModelerBody& body) {
     return largest;
 }
 
+double kernelVertexReach(const ModelerBody& body, const AcGePoint3d& from, const AcGeVector3d& direction) {
+    if (body.isNull()) return std::numeric_limits<double>::quiet_NaN();
+    double farthest = -std::numeric_limits<double>::infinity();
+    for (TopExp_Explorer vertices(modeler::shapeOf(body), TopAbs_VERTEX); vertices.More(); vertices.Next()) {
+        const gp_Pnt point = BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current()));
+        farthest = std::max(farthest, (point.X() - from.x) * direction.x + (point.Y() - from.y) * direction.y +
+                                          (point.Z() - from.z) * direction.z);
+    }
+    return farthest;
+}
+
 int kernelLongestPlacement(const ModelerBody& body) {
     if (body.isNull()) return 0;
     int longest = 0;

@@ -32,6 +32,10 @@ double kernelVolumeAbout(const ModelerBody& body, double x, double y, double z);
 /// round a curved face trimmed aslant. NaN for no body.
 std::vector<double> kernelReaches(const ModelerBody& body, const AcGePoint3d& from,
                                   const std::vector<AcGeVector3d>& directions, double deflection);
+/// How far the body's farthest vertex lies past the plane through `from` square to the unit direction: exact, where
+/// a mesh's reach is not, so that a cut made a little off its plane shows. -infinity for a body without vertices,
+/// NaN for no body.
+double kernelVertexReach(const ModelerBody& body, const AcGePoint3d& from, const AcGeVector3d& direction);
 /// The largest tolerance that the body's edges and vertices carry; 0 for no body.
 double kernelLargestTolerance(const ModelerBody& body);
 /// The most elementary motions that make up the placement of any face of the body, as the kernel finds it; 0 for
