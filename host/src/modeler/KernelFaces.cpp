@@ -207,9 +207,12 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
             frame.SetLocation(points.front().Translated(gp_Vec(chosen) * ((low + high) / 2)));
     }
     if (arcsAlongNormal && arcsOnPlane(loop, frame)) return Acad::eOk;
-    // A corner between two lines a little off the plane of the loop's arcs turns the fitted normal away from them. The
-    // loop then lies on the plane of its first arc, where all its points lie within the point tolerance of it.
-    if (wanted) return Acad::eNonPlanarEntity;
+    // A corner between two lines a little off the plane of the loop's arcs turns the fitted normal away from them. A
+    // loop of lines and arcs then lies on the plane of its first arc, where all its points lie within the point
+    // tolerance of it. A loop with other curves, kept as drawn, is refused.
+    const bool linesAndArcs = std::none_of(loop.segments.begin(), loop.segments.end(),
+                                           [](const Segment& segment) { return segment.kind == Segment::Kind::other; });
+    if (wanted || !linesAndArcs) return Acad::eNonPlanarEntity;
     const auto arc = std::find_if(loop.segments.begin(), loop.segments.end(),
                                   [](const Segment& segment) { return segment.kind == Segment::Kind::arc; });
     if (arc == loop.segments.end()) return Acad::eNonPlanarEntity;
