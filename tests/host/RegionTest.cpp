@@ -356,10 +356,51 @@ TEST(Region, ALoopOfLinesWithACornerJustOffThePlaneGivesASoundRegionOrNone) {
     }
 }
 
+// A square 100 across with its first corner raised by e has the fitted normal (e, e, 200) / |.|, off which the
+// corners beside the raised one lie e / 2 below the plane through it and the opposite one on it. The loop is planar
+// while e / 2 is within the point tolerance of its reach from its start, the diagonal: 1e-6 * 100 sqrt(2), so up to
+// e = 2.83e-4; each corner is then moved e / 4 onto the plane midway, and beyond that the loop is refused.
+TEST(Region, ALargeLoopOfLinesWithACornerOffThePlaneIsMadeWithinThePointToleranceOfItsSize) {
+    const struct {
+        double off;
+        bool made;
+    } cases[] = {{9e-5, true}, {2.8e-4, true}, {2.9e-4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "corner " << c.off << " off the plane");
+        const std::vector<AcGePoint3d> corners = {{0, 0, c.off}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+        Lines lines;
+        addLoop(lines, corners);
+        const Made made = regionsFrom(lines);
+        if (!c.made) {
+            EXPECT_EQ(made.status, Acad::eNonPlanarEntity);
+            EXPECT_TRUE(made.regions.empty());
+            continue;
+        }
+        ASSERT_EQ(made.regions.size(), 1u);
+        EXPECT_TRUE(trials::kernelValid(made.regions.front()->body()));
+        AcDbVoidPtrArray pieces;
+        ASSERT_EQ(made.regions.front()->explode(pieces), Acad::eOk);
+        std::vector<std::unique_ptr<AcDbCurve>> edges;
+        for (void* piece : pieces) edges.emplace_back(static_cast<AcDbCurve*>(piece));
+        ASSERT_EQ(edges.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            AcGePoint3d start;
+            edges[i]->getStartPoint(start);
+            EXPECT_NEAR(start.distanceTo(corners[i]), c.off / 4, 1e-12) << i;
+        }
+        AcDb3dSolid prism;
+        ASSERT_EQ(prism.extrude(made.regions.front().get(), 3), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(prism.body()));
+        EXPECT_NEAR(trials::kernelVolume(prism.body()), 30000, 1e-9 * 30000);
+    }
+}
+
 // Beside an arc, a raised corner turns the normal fitted to the loop away from the arc's own axis, and the arc, kept as
-// drawn, away from the plane: such a loop gives a sound region or, where the arc strays too far, none, refused as not
-// planar. A square 10 across with a half circle of radius 5 on its right: 100 + 25 pi / 2.
-TEST(Region, ALoopWithAnArcAndACornerJustOffThePlaneGivesASoundRegionOrIsRefused) {
+// drawn, away from that plane: a corner raised 2e-7 on a square of 10 with a half circle was refused as not planar.
+// The loop lies within the point tolerance of the arc's own plane, so the face lies there, the raised corner moved
+// square onto it and the arc kept as drawn. A square 10 across with a half circle of radius 5 on its right:
+// 100 + 25 pi / 2.
+TEST(Region, ALoopWithAnArcAndACornerJustOffThePlaneLiesOnThePlaneOfTheArc) {
     constexpr double kPi = std::numbers::pi;
     for (const double off : {1e-9, 2e-8, 2e-7, 9e-7}) {
         SCOPED_TRACE(testing::Message() << "corner " << off << " off the plane");
@@ -369,14 +410,22 @@ TEST(Region, ALoopWithAnArcAndACornerJustOffThePlaneGivesASoundRegionOrIsRefused
         lines.push_back(std::make_unique<AcDbLine>(AcGePoint3d(10, 10, 0), AcGePoint3d(0, 10, off)));
         lines.push_back(std::make_unique<AcDbLine>(AcGePoint3d(0, 10, off), AcGePoint3d(0, 0, 0)));
         const Made made = regionsFrom(lines);
-        if (made.regions.empty()) {
-            EXPECT_EQ(made.status, Acad::eNonPlanarEntity);
-            continue;
-        }
+        ASSERT_EQ(made.status, Acad::eOk);
         ASSERT_EQ(made.regions.size(), 1u);
         EXPECT_TRUE(trials::kernelValid(made.regions.front()->body()));
         const double area = 100 + 25 * kPi / 2;
         EXPECT_THAT(areas(made), ElementsAre(DoubleNear(area, 1e-12 * area)));
+
+        AcDbVoidPtrArray pieces;
+        ASSERT_EQ(made.regions.front()->explode(pieces), Acad::eOk);
+        std::vector<std::unique_ptr<AcDbCurve>> edges;
+        for (void* piece : pieces) edges.emplace_back(static_cast<AcDbCurve*>(piece));
+        ASSERT_EQ(edges.size(), 4u);
+        AcGePoint3d raised;
+        edges[3]->getStartPoint(raised);
+        EXPECT_LE(std::abs(raised.z), 1e-8);
+        EXPECT_LE(raised.distanceTo(AcGePoint3d(0, 10, off)), off + 1e-12);
+
         AcDb3dSolid prism;
         ASSERT_EQ(prism.extrude(made.regions.front().get(), 3), Acad::eOk);
         EXPECT_TRUE(trials::kernelValid(prism.body()));

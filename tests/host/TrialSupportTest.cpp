@@ -133,6 +133,8 @@ struct LiftedLoop {
     std::vector<AcGePoint3d> corners;  // where each curve starts, as drawn
     double area = 0, perimeter = 0;    // of the outline in its own plane, by hand
     double size = 0, distance = 0, lift = 0;
+    // The lowest and highest of the lifted corners, signed, a corner left on the plane counting as 0.
+    double lowest = std::numeric_limits<double>::infinity(), highest = -std::numeric_limits<double>::infinity();
     bool arc = false;
 };
 
@@ -154,6 +156,8 @@ LiftedLoop liftedLoop(trials::Trial& trial) {
         const bool raised = lifted && random.chance(0.5);
         const double by = random.uniform(-1e-6, 1e-6);
         loop.lift = std::max(loop.lift, raised ? std::abs(by) : 0.0);
+        loop.lowest = std::min(loop.lowest, raised ? by : 0.0);
+        loop.highest = std::max(loop.highest, raised ? by : 0.0);
         return frame.at(point) + frame.normal() * (raised ? by : 0.0);
     };
     std::vector<trials::Point2> outline;
@@ -208,8 +212,8 @@ LiftedLoop liftedLoop(trials::Trial& trial) {
 
 // Loops whose corners lie a little off their plane give regions whose corners lie on their face, sound and of the
 // area of their outline by the shoelace rule (to what their coordinates carry that far out), with sound prisms of
-// that area times their height; or none, refused as not planar, where an arc would leave the face or the corners
-// stray farther than the point tolerance.
+// that area times their height; or none, refused as not planar, where the corners stray farther than the point
+// tolerance.
 TEST(RegionTrials, LoopsWithCornersJustOffTheirPlaneGiveSoundRegionsOrNone) {
     const trials::Tally tally = trials::run("region-off-plane", 400, 10, [](trials::Trial& trial) {
         const LiftedLoop loop = liftedLoop(trial);
@@ -221,9 +225,9 @@ TEST(RegionTrials, LoopsWithCornersJustOffTheirPlaneGiveSoundRegionsOrNone) {
         for (void* region : output) regions.emplace_back(static_cast<AcDbRegion*>(region));
         if (status != Acad::eOk || regions.empty()) {
             if (status == Acad::eOk || !regions.empty()) return trials::Verdict::wrong("status %d", int(status));
-            // An arc is kept as drawn, and the plane fitted to a loop with a raised corner can leave it; corners
-            // raised and lowered by more than the point tolerance of the loop's size between them are not planar.
-            const bool strays = loop.arc || 2 * loop.lift > 1e-6 * std::max(1.0, loop.size);
+            // Corners raised and lowered by more than the point tolerance of the loop's size between them are not
+            // planar.
+            const bool strays = loop.highest - loop.lowest > 1e-6 * std::max(1.0, loop.size);
             if (loop.lift == 0 || !strays || status != Acad::eNonPlanarEntity)
                 return trials::Verdict::wrong("refused with %d", int(status));
             return trials::Verdict::refused("refused with %d, a corner %.3g off", int(status), loop.lift);

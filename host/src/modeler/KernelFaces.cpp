@@ -151,6 +151,14 @@ double arcOffPlane(const Segment& arc, const gp_Ax3& plane) {
     return farthest;
 }
 
+/// Whether each arc of the loop lies within half the tolerance to which the kernel holds an edge to its face: the
+/// face's arcs are its edges as they are, and one farther off leaves the face, or a body made from it, unsound.
+bool arcsOnPlane(const Path& loop, const gp_Ax3& plane) {
+    return std::none_of(loop.segments.begin(), loop.segments.end(), [&](const Segment& segment) {
+        return segment.kind == Segment::Kind::arc && arcOffPlane(segment, plane) > Precision::Confusion() / 2;
+    });
+}
+
 Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wanted, gp_Ax3& frame) {
     const std::vector<gp_Pnt> points = samplePolygon(loop, 16);
     if (points.size() < 2 && loop.segments.front().kind == Segment::Kind::line) return Acad::eDegenerateGeometry;
@@ -175,9 +183,9 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
     }
     const double rounding = 2 * std::numeric_limits<double>::epsilon() * reach * perimeter / fitted.Magnitude();
     const double turn = 1e-9 + std::min(rounding, kPointTolerance * std::max(1.0, size) / size);
-    for (const Segment& segment : loop.segments) {
-        if (segment.kind == Segment::Kind::arc && !segment.axis.IsParallel(normal, turn)) return Acad::eNonPlanarEntity;
-    }
+    const bool arcsAlongNormal = std::all_of(loop.segments.begin(), loop.segments.end(), [&](const Segment& segment) {
+        return segment.kind != Segment::Kind::arc || segment.axis.IsParallel(normal, turn);
+    });
     gp_Dir chosen = canonical(normal);
     if (wanted) {
         if (!wanted->IsParallel(normal, 1e-6)) return Acad::eNonPlanarEntity;
@@ -198,12 +206,26 @@ Acad::ErrorStatus loopPlane(const Path& loop, const std::optional<gp_Dir>& wante
         if (std::max(-low, high) > nearEnoughToFace())
             frame.SetLocation(points.front().Translated(gp_Vec(chosen) * ((low + high) / 2)));
     }
-    // The face's arcs are its edges as they are: each must lie within half the tolerance to which the kernel holds an
-    // edge to its face, or the face, or a body made from it, is unsound.
-    for (const Segment& segment : loop.segments) {
-        if (segment.kind == Segment::Kind::arc && arcOffPlane(segment, frame) > Precision::Confusion() / 2)
+    if (arcsAlongNormal && arcsOnPlane(loop, frame)) return Acad::eOk;
+    // A corner between two lines a little off the plane of the loop's arcs turns the fitted normal away from them. A
+    // loop of lines and arcs then lies on the plane of its first arc, where all its points lie within the point
+    // tolerance of it. A loop with other curves, kept as drawn, is refused.
+    const bool linesAndArcs = std::none_of(loop.segments.begin(), loop.segments.end(),
+                                           [](const Segment& segment) { return segment.kind == Segment::Kind::other; });
+    if (wanted || !linesAndArcs) return Acad::eNonPlanarEntity;
+    const auto arc = std::find_if(loop.segments.begin(), loop.segments.end(),
+                                  [](const Segment& segment) { return segment.kind == Segment::Kind::arc; });
+    if (arc == loop.segments.end()) return Acad::eNonPlanarEntity;
+    const gp_Dir along = arc->axis.Dot(chosen) < 0 ? arc->axis.Reversed() : arc->axis;
+    const gp_Vec axis(along);
+    const gp_Pnt onArc = arc->centre.Translated(axis * gp_Vec(arc->centre, arc->start).Dot(axis));
+    const gp_Ax3 own(points.front().Translated(axis * -gp_Vec(onArc, points.front()).Dot(axis)), along);
+    for (const gp_Pnt& point : points) {
+        if (std::abs(gp_Vec(own.Location(), point).Dot(axis)) > kPointTolerance * std::max(1.0, size))
             return Acad::eNonPlanarEntity;
     }
+    if (!arcsOnPlane(loop, own)) return Acad::eNonPlanarEntity;
+    frame = own;
     return Acad::eOk;
 }
 
