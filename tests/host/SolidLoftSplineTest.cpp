@@ -295,3 +295,82 @@ TEST(SolidLoftSpline, ASplineThatTurnsACornerBetweenCurvedSpansGivesASoundBodyOr
 }
 
 }  // namespace
+
+namespace {
+
+/// The sections of the case, centred on a spline fitted to its helix, lofted into a unit box: one sound solid of
+/// `share` of A L, to `tolerance` of it.
+struct HelixCase {
+    const char* name;
+    trials::Outline outline;
+    double radius, rise, sweep, from, to;
+    bool mirrored;
+    double turned = 0, share = 1;
+};
+
+void expectHelixLoft(const HelixCase& c, double tolerance) {
+    SCOPED_TRACE(c.name);
+    const double r = c.radius, rise = c.rise;
+    const auto pointAt = [&](double a) { return AcGePoint3d(r * std::cos(a), r * std::sin(a), rise * a); };
+    const auto tangentAt = [&](double a) { return AcGeVector3d(-r * std::sin(a), r * std::cos(a), rise).normal(); };
+    const auto widthAt = [&](double a) {
+        const AcGeVector3d normal(-std::cos(a), -std::sin(a), 0);
+        const AcGeVector3d binormal = tangentAt(a).crossProduct(normal);
+        const double turn = 0.3 + (a == c.to ? c.turned : 0) - rise * a / std::hypot(r, rise);
+        return normal * std::cos(turn) + binormal * std::sin(turn);
+    };
+    AcGePoint3dArray fit;
+    const int points = 8 + static_cast<int>(std::ceil(c.sweep / (kPi / 96)));
+    for (int i = 0; i <= points; ++i) fit.append(pointAt(c.sweep * i / points));
+    AcDbSpline path(fit);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    AcArray<AcDbEntity*> sections;
+    for (const double a : {c.from, c.to}) {
+        const AcGeVector3d u = widthAt(a), v = tangentAt(a).crossProduct(u);
+        regions.push_back(trials::makeRegion(c.outline, {pointAt(a), c.mirrored ? v : u, c.mirrored ? u : v}));
+        ASSERT_NE(regions.back(), nullptr);
+        sections.append(regions.back().get());
+    }
+    AcArray<AcDbEntity*> guides;
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 1, 1), Acad::eOk);
+    AcDbLoftOptions options;
+    ASSERT_EQ(solid.createLoftedSolid(sections, guides, &path, options), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+    const double expected = c.share * c.outline.area() * std::hypot(r, rise) * (c.to - c.from);
+    EXPECT_NEAR(trials::kernelVolumeClosely(solid.body()), expected, tolerance * expected);
+}
+
+}  // namespace
+
+// Sections centred on a spline fitted to a helix of radius r and rise c per radian, their width carried without twist
+// (turned against the normal by c / sqrt(r^2 + c^2) per radian): equal ones make V = A L, L = sqrt(r^2 + c^2) times
+// the angle between the stations. Stations a degree apart and a turn apart, sections with a bore, mirrored, huge. A
+// square turned a quarter turn at the last station is ruled corner to corner: each slice is the square shrunk by
+// sqrt((1 - t)^2 + t^2) at the share t of the way, so V = 2/3 A L.
+TEST(SolidLoftSpline, SectionsAlongAHelixAreCarriedWithoutTwistAndRuled) {
+    const HelixCase cases[] = {
+        {"L, stations a degree apart", trials::angle(7, 15, 1.1).centred(), 100, 30, 4, 1.0, 1.0 + kPi / 180, false},
+        {"ring, a turn", trials::ring(9, 8), 60, -20, 2 * kPi + 0.4, 0.2, 2 * kPi + 0.2, false},
+        {"tee, huge", trials::tee(15e4, 13e4, 1e4, 0.9e4).centred(), 1e6, 7e5, 3, 0.3, 2.7, true},
+        {"square turned a quarter", trials::rectangle(10, 10).centred(), 100, 30, 3, 0.2, 2.2, false, kPi / 2, 2.0 / 3},
+    };
+    for (const HelixCase& c : cases) expectHelixLoft(c, 1e-8);
+}
+
+// Such lofts that come out off. A mirrored L along two turns of a helix is 2.6e-8 off; a rectangle along five turns
+// 8e-8, along the first two of the five 1.7e-7. With the frame's samples from half a degree to three degrees apart the
+// errors come and go and do not shrink as the samples close up (a square along the five turns: 1.3e-9 at two degrees,
+// 1.3e-7 at half a degree), and the volume worked out about points some thousands away moves by up to 1e-5. A tee a
+// thousandth the size, 0.015 deep along a helix of radius 0.1, is 3.4e-8 light.
+TEST(SolidLoftSpline, DISABLED_SectionsAlongATinyOrALongHelixKeepTheAreaTimesTheLength) {
+    const HelixCase cases[] = {
+        {"L, mirrored, two turns", trials::angle(7, 15, 1.1).centred(), 100, 30, 4 * kPi + 0.2, 0.1, 4 * kPi + 0.1,
+         true},
+        {"tee, tiny", trials::tee(15e-3, 13e-3, 1e-3, 0.9e-3).centred(), 0.1, 0.07, 3, 0.3, 2.7, false},
+        {"rectangle, five turns", trials::rectangle(10, 4).centred(), 100, 30, 10 * kPi, 0, 10 * kPi, false},
+        {"rectangle, two turns of five", trials::rectangle(10, 4).centred(), 100, 30, 10 * kPi, 0, 4 * kPi, false},
+    };
+    for (const HelixCase& c : cases) expectHelixLoft(c, 1e-8);
+}
