@@ -862,7 +862,7 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict, bool alwaysRea
     }
 }
 
-// The modeler's sweep still refuses about one in a hundred of these paths; every body is valid and its volume agrees
+// The modeler's sweep still refuses about one in fifty of these paths; every body is valid and its volume agrees
 // with the closed form to a part in 1e8. The refusals are counted here, and those found are kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =

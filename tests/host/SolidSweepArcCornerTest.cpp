@@ -115,10 +115,10 @@ std::string describe(const ArcCase& c) {
     return text;
 }
 
-/// Sweeps each case and judges the body, or the refusal and the old body kept. Where `closure` is given, the body's
-/// volume about a point a thousand lengths off must agree with that about its middle to that part of it, as it does
-/// only where the boundary closes up.
-void sweepsToItsRunOn(const std::vector<ArcCase>& cases, double closure = 0) {
+/// Sweeps each case and judges the body, its volume to the relative `within`, or the refusal and the old body kept.
+/// Where `closure` is given, the body's volume about a point a thousand lengths off must agree with that about its
+/// middle to that part of it, as it does only where the boundary closes up.
+void sweepsToItsRunOn(const std::vector<ArcCase>& cases, double closure = 0, double within = 1e-7) {
     int built = 0, refused = 0;
     for (const ArcCase& c : cases) {
         SCOPED_TRACE(describe(c));
@@ -166,8 +166,8 @@ void sweepsToItsRunOn(const std::vector<ArcCase>& cases, double closure = 0) {
         }
         ++built;
         EXPECT_TRUE(trials::kernelValid(solid.body()));
-        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * 1e-7);
-        EXPECT_NEAR(volumeOf(solid), expected, expected * 1e-7);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, expected * within);
+        EXPECT_NEAR(volumeOf(solid), expected, expected * within);
         if (closure > 0) {
             AcDbExtents box;
             ASSERT_EQ(solid.getGeomExtents(box), Acad::eOk);
@@ -207,6 +207,18 @@ TEST(SolidSweepArcCorner, SectionsBetweenLinesAreMitredToTheirRunOn) {
         cases.push_back({"U", trials::channel(7, 4, 0.8, 0.6).centred(), 40, 1.0, corner, 0, 1, 0});
     }
     sweepsToItsRunOn(cases);
+}
+
+// A ring 0.6 across with a bore of 0.3, swept along a line, an arc of radius 65 turning 0.62 rad and a line, all
+// ten thousand off the origin along each axis, turned at the arc's start by the corner and at its end by -0.8 of it.
+// Both corners step the outlines, and the body is the arc's piece and the lines' pieces joined there: at corners of 0.2
+// rad, the body came out 2.1e-8 and 2.4e-8 short. The body has the closed form's volume to a part in a hundred million,
+// or the sweep is refused and the old body kept.
+TEST(SolidSweepArcCorner, ARingFarOffJoinedAtSteppedCornersToAPartInAHundredMillion) {
+    std::vector<ArcCase> cases;
+    for (const double corner : {0.2, -0.2, 0.7, -0.7, 1.0})
+        cases.push_back({"ring", trials::ring(3, 1.5), 650, 400.0 / 650, corner, -0.8 * corner, 0.1, 1e4});
+    sweepsToItsRunOn(cases, 0, 1e-8);
 }
 
 // A round bar, one off the path along the arc's axis and a ring, swept round more than a half turn and on into a

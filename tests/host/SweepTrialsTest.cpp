@@ -838,10 +838,10 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
     }
 }
 
-// Sections on polylines whose arcs meet lines at sharp corners, whose pieces' ends in the mitre plane were sewn with
-// their steps into a body 3e-8 short of its volume (be260) and one 1.2e-8 over it (be3ab), within what the family
-// allows. Such a body is no longer taken: the pieces are joined another way, to a
-// part in 1e8, or the sweep is refused and the old body kept.
+// Sections on polylines whose arcs meet lines at sharp corners, whose pieces' ends in the mitre plane were joined
+// into a body 3e-8 short of its volume (be260), within what the family allows, and into one 8.7e-9 short of it
+// (be3ab). Such a body is taken only where it keeps its pieces' volume to a part in 1e8: else the pieces are joined
+// another way, to that part, or the sweep is refused and the old body kept.
 TEST(SweepTrials, FoundCasesAtArcCornersRightToAPartInAHundredMillionOrRefused) {
     for (const uint64_t seed : {0xf13e493d613be260ull, 0xf13e493d613be3abull}) {
         trials::Trial trial("sweep", seed);
