@@ -507,6 +507,50 @@ TEST(SolidOffset, FrustumsAndConesGrowToTheirMovedCones) {
     }
 }
 
+// A round bar of radius R, h high, with a blind conical pocket in its top, of radius rt there, its apex on the axis
+// at height z. Drawn in by d < 0 the pocket's cone moves into the steel along its normal: its apex drops by |d| / sin
+// b, tan b = rt / (h - z), and its radius at height t is (t - z + |d| / sin b) tan b. These pockets then reach through
+// the foot, raised to -d, so the bar becomes a ring: pi (R + d)^2 (h + 2 d) less the frustum of the pocket between
+// -d and h + d. The modeler answered a bar whose cone ran on as a needle through a foot left whole, 5e-6 to 3e-2
+// light; the offset is either the ring or refused.
+TEST(SolidOffset, APocketDrawnInThroughTheFootBecomesARingOrIsRefused) {
+    const struct {
+        double radius, height, top, apex, distance;
+        bool made;
+    } cases[] = {
+        {10, 20, 2, 4, -1, false},
+        {15, 14.5, 2, 6.4, -2.5, true},
+        {2, 50, 0.5, 5, -0.44, false},
+        // Its needle ends 0.48 below the raised foot, within the bar's old bounds.
+        {4.2175030553720179, 12.027494304220891, 1.1631376221118854, 3.7573819829999682, -0.51809135516061811, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pocket in a bar " << c.radius << " by " << c.height << ", by "
+                                        << c.distance);
+        trials::Outline section;
+        section.outer.corners = {{0, 0}, {c.radius, 0}, {c.radius, c.height}, {c.top, c.height}, {0, c.apex}};
+        const auto region = trials::makeRegion(section, {{0, 0, 0}, AcGeVector3d::kXAxis, AcGeVector3d::kZAxis});
+        ASSERT_NE(region, nullptr);
+        AcDb3dSolid bar;
+        ASSERT_EQ(bar.revolve(region.get(), {0, 0, 0}, {0, 0, 1}, 2 * kPi), Acad::eOk);
+        const double before = trials::kernelVolume(bar.body());
+        const double d = c.distance, slope = c.top / (c.height - c.apex), sine = slope / std::hypot(1, slope);
+        const auto pocket = [&](double t) { return (t - c.apex - d / sine) * slope; };
+        const double foot = pocket(-d), top = pocket(c.height + d), high = c.height + 2 * d;
+        ASSERT_GT(foot, 0);
+        const double expected =
+            kPi * (c.radius + d) * (c.radius + d) * high - kPi / 3 * high * (foot * foot + foot * top + top * top);
+        const Acad::ErrorStatus made = bar.offsetBody(d);
+        EXPECT_EQ(made == Acad::eOk, c.made);
+        if (made == Acad::eOk) {
+            EXPECT_TRUE(trials::kernelValid(bar.body()));
+            EXPECT_NEAR(trials::kernelVolume(bar.body()), expected, 1e-8 * expected);
+        } else {
+            EXPECT_NEAR(trials::kernelVolume(bar.body()), before, 1e-9 * before);
+        }
+    }
+}
+
 TEST(SolidOffset, AnOffsetThatWouldUseUpTheBodyIsRefusedAndKeepsIt) {
     // 2 thick: drawn in by 1.2 from both sides nothing is left.
     const auto region = trials::makeRegion(trials::rectangle(2, 3), kTilted);

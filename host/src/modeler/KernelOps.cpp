@@ -3644,6 +3644,35 @@ bool closesUp(const TopoDS_Shape& offsetBody, double originalSeam, double distan
     return widestSeam(offsetBody) <= std::max(tolerance, originalSeam);
 }
 
+/// Whether the vertices and the middles of the edges of a body drawn in lie within the original's bounds drawn in by
+/// the distance, as all of a sharp offset inward does: each of its points lies that far inside the original, and
+/// past the bounds lies none of it. The offset check samples each face at a few points only, and misses a face that
+/// runs on through another: a conical pocket drawn in through the body's foot can come back from the kernel as a
+/// needle, its cone running on to its own apex below the foot, through a foot left whole.
+bool staysWithin(const TopoDS_Shape& offsetBody, const TopoDS_Shape& original, double distance) {
+    if (distance >= 0) return true;
+    gp_Pnt low, high;
+    if (!tightBounds(original, low, high)) return false;
+    const double tolerance = 1e-6 * std::max(1.0, std::abs(distance)) + 1e-9 * low.Distance(high);
+    const double inset = std::abs(distance) - tolerance;
+    const auto within = [&](const gp_Pnt& point) {
+        return point.X() >= low.X() + inset && point.Y() >= low.Y() + inset && point.Z() >= low.Z() + inset &&
+               point.X() <= high.X() - inset && point.Y() <= high.Y() - inset && point.Z() <= high.Z() - inset;
+    };
+    TopTools_IndexedMapOfShape vertices, edges;
+    TopExp::MapShapes(offsetBody, TopAbs_VERTEX, vertices);
+    TopExp::MapShapes(offsetBody, TopAbs_EDGE, edges);
+    for (int i = 1; i <= vertices.Extent(); ++i)
+        if (!within(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i))))) return false;
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(edges(i));
+        if (BRep_Tool::Degenerated(edge)) continue;
+        const BRepAdaptor_Curve curve(edge);
+        if (!within(curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2))) return false;
+    }
+    return true;
+}
+
 /// The body offset by the signed distance with sharp corners, checked; null where it cannot be made. The kernel's
 /// joins spend at most `seconds` of processor time, which is reduced by what they spent.
 TopoDS_Shape sharpOffset(const TopoDS_Shape& body, double distance, double& seconds) {
@@ -3653,7 +3682,7 @@ TopoDS_Shape sharpOffset(const TopoDS_Shape& body, double distance, double& seco
         const double after = volumeOf(shape);
         const bool grew = distance > 0 ? after > before : (after < before && after > 0);
         return grew && closesUp(shape, seam, distance) && isSharpOffset(shape, body, distance) &&
-               holdsEveryFace(shape, body, distance);
+               holdsEveryFace(shape, body, distance) && staysWithin(shape, body, distance);
     };
     // A prism or a turned body is rebuilt from its outline offset in its plane: exact, and it survives faces
     // that vanish, where the kernel's offset can answer a wrong body without an error or none at all.
