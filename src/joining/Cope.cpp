@@ -374,7 +374,7 @@ bool withinClearance(const CopeWork& work, const AcDb3dSolid& body, double toler
 void checkPieces(CopeWork& work) {
     if (work.copeSolids.empty() || work.cutterPath == nullptr) return;
     if (AcDbLine::cast(work.cutterPath) != nullptr && !isRoundSection(work.coped->getSectionType()) &&
-        !isLofted(work.sectionType) && !work.judgedOnBody) {
+        !isLofted(work.sectionType) && !work.judgedOnBody && !work.levelTop) {
         return;
     }
     AcDb3dSolid body(*work.coped);

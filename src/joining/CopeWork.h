@@ -164,19 +164,20 @@ void buildRolledOutlines(CopeWork& work);
 void buildRectangleOutlines(CopeWork& work);
 /// Turns the side chain and the face chain into prisms, cope solids and surfaces.
 void runPrismTail(CopeWork& work);
-/// On a cutter whose path is not a line, on a tapered or haunched b, for a round a, or where the cuts are to be judged
-/// on a's body, takes the cope solids out of a copy of a's body and marks the pieces left where it falls apart, the
-/// far half cut where it loses steel beyond a's middle, on the side away from the coped end (with a hint, from the end
-/// nearer b's path), nothing taken where it loses no steel though a's body overlaps b's or comes within the gap of it,
-/// and, with a stretch lost or on a tee wall, b left where what is left of a still does. The cuts are chosen in one
-/// section of b, as if b ran straight on from there: a member that meets a curved b obliquely, along a stretch of it,
-/// is cut away from that section otherwise than it shows. A round a is judged by the polygons about its circles, which
-/// stand up to about a five-hundredth of its radius off its body: a corner of a cut that passes its circle by less than
-/// that, inside the polygon, is taken to leave steel round it that holds the pieces on either side together, and a
-/// sliver of it that passes a face of b by about that much, and goes back inside the face before the cut beside it
-/// ends, as a cone narrowing or a member leaning a little off square does, is taken to hang on to the rest. The lofted
-/// cuts of a tapered or haunched b are not chosen from a's body at all, and reach only a few times a's size past b, on
-/// a line as on an arc: a member passing through b with its joined end beyond that reach is cut apart.
+/// On a cutter whose path is not a line, on a tapered or haunched b, for a round a, on a rectangular wall whose top
+/// stays level on a slope, whose section, the start outline carried along the path, is not its body, or where the cuts
+/// are to be judged on a's body, takes the cope solids out of a copy of a's body and marks the pieces left where it
+/// falls apart, the far half cut where it loses steel beyond a's middle, on the side away from the coped end (with a
+/// hint, from the end nearer b's path), nothing taken where it loses no steel though a's body overlaps b's or comes
+/// within the gap of it, and, with a stretch lost or on a tee wall, b left where what is left of a still does. The cuts
+/// are chosen in one section of b, as if b ran straight on from there: a member that meets a curved b obliquely, along
+/// a stretch of it, is cut away from that section otherwise than it shows. A round a is judged by the polygons about
+/// its circles, which stand up to about a five-hundredth of its radius off its body: a corner of a cut that passes its
+/// circle by less than that, inside the polygon, is taken to leave steel round it that holds the pieces on either side
+/// together, and a sliver of it that passes a face of b by about that much, and goes back inside the face before the
+/// cut beside it ends, as a cone narrowing or a member leaning a little off square does, is taken to hang on to the
+/// rest. The lofted cuts of a tapered or haunched b are not chosen from a's body at all, and reach only a few times a's
+/// size past b, on a line as on an arc: a member passing through b with its joined end beyond that reach is cut apart.
 void checkPieces(CopeWork& work);
 /// Whether a cope into a cutter whose path is not a line, judged where a meets it, made nothing, or nothing that
 /// leaves a whole, and is judged again in b's section nearest a's middle, which sees a as a whole member crossing b.

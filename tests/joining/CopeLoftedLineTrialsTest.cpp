@@ -1107,3 +1107,85 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoASteepRectangularWallReachesItsTop) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rectangular wall 400 thick on a path 4000 long falling at 70 degrees from the origin along X, its top level at
+// 5000, and a wide flange whose joined end lies 3400 along, halfway up from the foot to the top, running back up the
+// path 8 degrees steeper than it, 78 degrees, inside the wall until it crosses the top. In the wall's section, its
+// start outline, where it is least tall, carried down the path, the wall runs on below its level top, and the cut
+// was judged to stop short of where it does: the member was cut past its middle, with success. From its end at 902.5 up
+// to the top grown by the gap the member runs (5000 + gap - 902.5) / sin 78: 4,189 with no gap. A member 7000 long is
+// cut past its middle there and keeps its body; one 10000 long is cut up to the top.
+TEST_F(CopeLoftedLineTrials, AMemberRunningUpAFallingLevelTopWallPastItsMiddleIsNotCoped) {
+    const double slope = -70 * kPi / 180, steeper = 8 * kPi / 180, topZ = 5000;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), v(-along.z, 0, along.x);
+    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", topZ}, {L"WIDTH", 400}}},
+                              AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, false);
+    ASSERT_NE(b, nullptr);
+    auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+    ASSERT_NE(data, nullptr);
+    data->setTopOfWall(0);
+    data->setWallTopElevation(topZ);
+    data->setPosInsertion(1);
+    b->updateSolid();
+    const AcGePoint3d foot = AcGePoint3d::kOrigin + along * 3400;
+    const AcGePoint3d end(foot.x, 0, (foot.z + topZ) / 2);
+    const AcGeVector3d away = -along * std::cos(steeper) + v * std::sin(steeper);
+    const double area = 2 * 150 * 12 + 176 * 8;
+    const endcut::Section flange{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 150}, {L"TF", 12}, {L"TW", 8}}};
+    for (const double length : {7000.0, 10000.0}) {
+        auto a = endcut::memberOf(flange, end, end + away * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE("length " + std::to_string(length) + ", gap " + std::to_string(gap));
+            const double inside = (topZ + gap - end.z) / away.z;
+            const double left = copedVolume(*a, *b, gap);
+            if (inside >= length / 2) {
+                EXPECT_LT(left, 0);
+            } else {
+                EXPECT_NEAR(left, area * (length - inside), 1e-7 * area * length);
+            }
+            trials::Trial trial("cope-lofted-line", 0);
+            const trials::Verdict verdict =
+                endcut::judgeCope(trial, *a, *b, gap, AcGePlane(end + away * (length / 2), away), 0);
+            EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Found and not yet mended, kept to be made right or refused. A flat bar 150 by 20 lying exactly along the path of a
+// rectangular wall 400 thick rising at 50 degrees, its top "DEPTH" 5000 above the path, its joined end halfway up the
+// wall 2000 or 3400 along, running back down the path 7000 and out past the wall's start. Its cut is not chosen in
+// the wall's section, where it is seen end on: 3400 along, the cut runs 3400 to the start and on by the bar's size
+// and the gap, past its middle, and took its far half with success; 2000 along, the bar came back clear of the wall
+// but reported as coped at its far end.
+TEST_F(CopeLoftedLineTrials, DISABLED_AMemberLyingAlongASteepWallsPathPastItsStartIsCopedAtItsJoinedEnd) {
+    const double slope = 50 * kPi / 180, depth = 5000;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", depth}, {L"WIDTH", 400}}},
+                              AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, false);
+    ASSERT_NE(b, nullptr);
+    auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+    ASSERT_NE(data, nullptr);
+    data->setTopOfWall(1);
+    data->setWallTopElevation(depth);
+    data->setPosInsertion(1);
+    b->updateSolid();
+    for (const double at : {2000.0, 3400.0}) {
+        SCOPED_TRACE(std::to_string(at) + " along");
+        const AcGePoint3d end = AcGePoint3d::kOrigin + along * at + AcGeVector3d::kZAxis * (depth / 2);
+        auto a = endcut::memberOf(endcut::Section{kFlatBar, {{L"WIDTH", 150}, {L"TDES", 20}}}, end, end - along * 7000,
+                                  0, false);
+        ASSERT_NE(a, nullptr);
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, 5, AcGePlane(end - along * 3500, -along), 0);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+    }
+}
+
+}  // namespace
