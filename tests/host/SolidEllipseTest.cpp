@@ -152,6 +152,34 @@ TEST(SolidEllipse, SlicingAnEllipticPrismKeepsTheClosedFormVolumeOnEachSide) {
     }
 }
 
+// A plane through the prism's centre that leans off its axis by ε halves it whatever ε; measured about a point far
+// off, each side closes up. The cut is an ellipse stretched to about a / ε, whose points lose digits as it grows:
+// taken as the cut's edges at ε of 1e-7 it left the sides up to 4.8e-7 of themselves apart about that point.
+TEST(SolidEllipse, APlaneNearlyAlongTheAxisHalvesTheEllipticPrism) {
+    const double leans[] = {1e-4, 1e-6, 1e-7, 1e-8};
+    const double turns[] = {0.4, 2.5};
+    for (const double ratio : {0.3, 0.6}) {
+        for (const double lean : leans) {
+            for (const double turn : turns) {
+                SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", lean " << lean << ", turn " << turn);
+                AcDb3dSolid kept;
+                ASSERT_TRUE(ellipticPrism(ratio, AcGeMatrix3d(), kHeight, kept));
+                const AcGeVector3d normal = AcGeVector3d(std::cos(turn), std::sin(turn), lean).normal();
+                AcDb3dSolid* other = nullptr;
+                ASSERT_EQ(kept.getSlice(AcGePlane(AcGePoint3d(0, 0, kHeight / 2), normal), true, other), Acad::eOk);
+                std::unique_ptr<AcDb3dSolid> rest(other);
+                ASSERT_NE(rest, nullptr);
+                const double half = kPi * kMajor * kMajor * ratio * kHeight / 2;
+                for (const AcDb3dSolid* side : {&kept, rest.get()}) {
+                    EXPECT_TRUE(trials::kernelValid(side->body()));
+                    EXPECT_NEAR(volumeOf(*side), half, kClose * half);
+                    EXPECT_NEAR(trials::kernelVolumeAbout(side->body(), 600, -480, 640), half, kClose * half);
+                }
+            }
+        }
+    }
+}
+
 // Drawn in by d(z) = z tan t, the convex outline keeps A - P d + π d², so V = A h - P tan t h² / 2 + π tan² t h³ / 3,
 // with P the ellipse's perimeter; the hole of a ring widens by d and keeps A + P d + π d². The draw stays below the
 // least radius of curvature b² / a. The kernel's ruled loft
