@@ -320,6 +320,47 @@ TEST(SolidEllipse, ALoftOfEllipsesAlongAnArcOrRoundACornerHasTheTurnedVolume) {
     }
 }
 
+// Along a quarter arc of radius R, from an ellipse of radii (a, b) to one scaled by k and turned θ in its plane, the
+// loft's slice at fraction f is the ellipse (1 - f) e0(t) + f e1(t), of area πab ((1 - f)² + 2 f (1 - f) k cos θ +
+// k² f²), standing square to the arc with its centre on it: by Pappus V = πab R π/2 (1 + k cos θ + k²) / 3. An
+// ellipse drawn the other way round is the same section: the first one is given either way.
+// Given the other way round, the first ellipse was ruled against the last one parameter by parameter, and the loft
+// came out folded flat, as a valid body of nearly no volume.
+TEST(SolidEllipse, ALoftOfEllipsesAlongAnArcBlendsTheirRadiiAndTurns) {
+    const double radius = 20;
+    const struct { double scale, turn; } ends[] = {{0.1, 0.3}, {5, 2}};
+    const double ratio = 0.5;
+    for (const Placement& placement : kPlacements) {
+        for (const auto& end : ends) {
+            for (const bool otherWay : {false, true}) {
+                SCOPED_TRACE(testing::Message() << placement.name << ", ratio " << ratio << ", scale " << end.scale
+                                                << ", turn " << end.turn << (otherWay ? ", the other way" : ""));
+                AcDbArc arc(AcGePoint3d::kOrigin, radius, 0, kPi / 2);
+                AcDbEllipse first({radius, 0, 0}, otherWay ? -AcGeVector3d::kYAxis : AcGeVector3d::kYAxis,
+                                  {kMajor, 0, 0}, ratio);
+                // At the arc's end the radial direction is y, the other axis of the section z.
+                AcDbEllipse last({0, radius, 0}, -AcGeVector3d::kXAxis,
+                                 AcGeVector3d(0, std::cos(end.turn), std::sin(end.turn)) * (kMajor * end.scale), ratio);
+                for (AcDbEntity* entity : {static_cast<AcDbEntity*>(&arc), static_cast<AcDbEntity*>(&first),
+                                           static_cast<AcDbEntity*>(&last)})
+                    ASSERT_EQ(entity->transformBy(placement.motion), Acad::eOk);
+                AcArray<AcDbEntity*> sections, guides;
+                sections.append(&first);
+                sections.append(&last);
+                AcDbLoftOptions options;
+                AcDb3dSolid solid;
+                ASSERT_EQ(solid.createLoftedSolid(sections, guides, &arc, options), Acad::eOk);
+                const double k = end.scale;
+                const double expected =
+                    kPi * kMajor * kMajor * ratio * radius * kPi / 2 * (1 + k * std::cos(end.turn) + k * k) / 3;
+                EXPECT_TRUE(trials::kernelValid(solid.body()));
+                EXPECT_NEAR(volumeOf(solid), expected, kClose * expected);
+                EXPECT_NEAR(trials::kernelVolumeAbout(solid.body(), 600, -480, 640), expected, kClose * expected);
+            }
+        }
+    }
+}
+
 namespace {
 
 /// b (x √(1 - x²/a²) + a asin(x/a)): the area of the ellipse of radii a, b between its minor axis and x.
