@@ -222,6 +222,20 @@ TEST(SolidEllipse, ATaperedExtrusionOfAnEllipseHasTheVolumeOfItsParallelOutlines
     }
 }
 
+// A ring of radii (2, 1) about (1, 0.5) is 0.5 wide across its minor axis; drawn in by 0.4 at the top, the outline
+// and the widening hole would run through each other there. The extrusion is refused and the solid keeps its body.
+TEST(SolidEllipse, ATaperedRingWhoseHoleWidensIntoItsOutlineIsRefused) {
+    auto region = ellipseRegion(0.5, AcGeMatrix3d());
+    AcDbEllipse hole(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, {1, 0, 0}, 0.5);
+    auto inner = regionOf(hole);
+    ASSERT_TRUE(region && inner);
+    ASSERT_EQ(region->booleanOper(AcDb::kBoolSubtract, inner.get()), Acad::eOk);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+    EXPECT_NE(solid.extrude(region.get(), 2, std::atan(0.2)), Acad::eOk);
+    EXPECT_NEAR(volumeOf(solid), 6, 1e-12);
+}
+
 // Swept along two legs of length L at a right angle, mitred at the corner, the section's centre on the path: each
 // leg cut at the bisector plane holds πab times its length, V = 2 πab L.
 TEST(SolidEllipse, AnEllipseSweptRoundARightAngleHoldsItsAreaTimesThePath) {
