@@ -152,6 +152,34 @@ TEST(SolidEllipse, SlicingAnEllipticPrismKeepsTheClosedFormVolumeOnEachSide) {
     }
 }
 
+// A plane through the prism's centre that leans off its axis by ε halves it whatever ε; measured about a point far
+// off, each side closes up. The cut is an ellipse stretched to about a / ε, whose points lose digits as it grows:
+// taken as the cut's edges at ε of 1e-7 it left the sides up to 4.8e-7 of themselves apart about that point.
+TEST(SolidEllipse, APlaneNearlyAlongTheAxisHalvesTheEllipticPrism) {
+    const double leans[] = {1e-4, 1e-6, 1e-7, 1e-8};
+    const double turns[] = {0.4, 2.5};
+    for (const double ratio : {0.3, 0.6}) {
+        for (const double lean : leans) {
+            for (const double turn : turns) {
+                SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", lean " << lean << ", turn " << turn);
+                AcDb3dSolid kept;
+                ASSERT_TRUE(ellipticPrism(ratio, AcGeMatrix3d(), kHeight, kept));
+                const AcGeVector3d normal = AcGeVector3d(std::cos(turn), std::sin(turn), lean).normal();
+                AcDb3dSolid* other = nullptr;
+                ASSERT_EQ(kept.getSlice(AcGePlane(AcGePoint3d(0, 0, kHeight / 2), normal), true, other), Acad::eOk);
+                std::unique_ptr<AcDb3dSolid> rest(other);
+                ASSERT_NE(rest, nullptr);
+                const double half = kPi * kMajor * kMajor * ratio * kHeight / 2;
+                for (const AcDb3dSolid* side : {&kept, rest.get()}) {
+                    EXPECT_TRUE(trials::kernelValid(side->body()));
+                    EXPECT_NEAR(volumeOf(*side), half, kClose * half);
+                    EXPECT_NEAR(trials::kernelVolumeAbout(side->body(), 600, -480, 640), half, kClose * half);
+                }
+            }
+        }
+    }
+}
+
 // Drawn in by d(z) = z tan t, the convex outline keeps A - P d + π d², so V = A h - P tan t h² / 2 + π tan² t h³ / 3,
 // with P the ellipse's perimeter; the hole of a ring widens by d and keeps A + P d + π d². The draw stays below the
 // least radius of curvature b² / a. The kernel's ruled loft
@@ -192,6 +220,20 @@ TEST(SolidEllipse, ATaperedExtrusionOfAnEllipseHasTheVolumeOfItsParallelOutlines
             }
         }
     }
+}
+
+// A ring of radii (2, 1) about (1, 0.5) is 0.5 wide across its minor axis; drawn in by 0.4 at the top, the outline
+// and the widening hole would run through each other there. The extrusion is refused and the solid keeps its body.
+TEST(SolidEllipse, ATaperedRingWhoseHoleWidensIntoItsOutlineIsRefused) {
+    auto region = ellipseRegion(0.5, AcGeMatrix3d());
+    AcDbEllipse hole(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, {1, 0, 0}, 0.5);
+    auto inner = regionOf(hole);
+    ASSERT_TRUE(region && inner);
+    ASSERT_EQ(region->booleanOper(AcDb::kBoolSubtract, inner.get()), Acad::eOk);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+    EXPECT_NE(solid.extrude(region.get(), 2, std::atan(0.2)), Acad::eOk);
+    EXPECT_NEAR(volumeOf(solid), 6, 1e-12);
 }
 
 // Swept along two legs of length L at a right angle, mitred at the corner, the section's centre on the path: each
@@ -287,6 +329,47 @@ TEST(SolidEllipse, ALoftOfEllipsesAlongAnArcOrRoundACornerHasTheTurnedVolume) {
                 EXPECT_NEAR(trials::kernelVolumeAbout(solid.body(), 600, -480, 640), expected, kClose * expected);
                 // Its flat ends are bounded by the sections' own ellipses.
                 EXPECT_EQ(endEllipses(solid), 2);
+            }
+        }
+    }
+}
+
+// Along a quarter arc of radius R, from an ellipse of radii (a, b) to one scaled by k and turned θ in its plane, the
+// loft's slice at fraction f is the ellipse (1 - f) e0(t) + f e1(t), of area πab ((1 - f)² + 2 f (1 - f) k cos θ +
+// k² f²), standing square to the arc with its centre on it: by Pappus V = πab R π/2 (1 + k cos θ + k²) / 3. An
+// ellipse drawn the other way round is the same section: the first one is given either way.
+// Given the other way round, the first ellipse was ruled against the last one parameter by parameter, and the loft
+// came out folded flat, as a valid body of nearly no volume.
+TEST(SolidEllipse, ALoftOfEllipsesAlongAnArcBlendsTheirRadiiAndTurns) {
+    const double radius = 20;
+    const struct { double scale, turn; } ends[] = {{0.1, 0.3}, {5, 2}};
+    const double ratio = 0.5;
+    for (const Placement& placement : kPlacements) {
+        for (const auto& end : ends) {
+            for (const bool otherWay : {false, true}) {
+                SCOPED_TRACE(testing::Message() << placement.name << ", ratio " << ratio << ", scale " << end.scale
+                                                << ", turn " << end.turn << (otherWay ? ", the other way" : ""));
+                AcDbArc arc(AcGePoint3d::kOrigin, radius, 0, kPi / 2);
+                AcDbEllipse first({radius, 0, 0}, otherWay ? -AcGeVector3d::kYAxis : AcGeVector3d::kYAxis,
+                                  {kMajor, 0, 0}, ratio);
+                // At the arc's end the radial direction is y, the other axis of the section z.
+                AcDbEllipse last({0, radius, 0}, -AcGeVector3d::kXAxis,
+                                 AcGeVector3d(0, std::cos(end.turn), std::sin(end.turn)) * (kMajor * end.scale), ratio);
+                for (AcDbEntity* entity : {static_cast<AcDbEntity*>(&arc), static_cast<AcDbEntity*>(&first),
+                                           static_cast<AcDbEntity*>(&last)})
+                    ASSERT_EQ(entity->transformBy(placement.motion), Acad::eOk);
+                AcArray<AcDbEntity*> sections, guides;
+                sections.append(&first);
+                sections.append(&last);
+                AcDbLoftOptions options;
+                AcDb3dSolid solid;
+                ASSERT_EQ(solid.createLoftedSolid(sections, guides, &arc, options), Acad::eOk);
+                const double k = end.scale;
+                const double expected =
+                    kPi * kMajor * kMajor * ratio * radius * kPi / 2 * (1 + k * std::cos(end.turn) + k * k) / 3;
+                EXPECT_TRUE(trials::kernelValid(solid.body()));
+                EXPECT_NEAR(volumeOf(solid), expected, kClose * expected);
+                EXPECT_NEAR(trials::kernelVolumeAbout(solid.body(), 600, -480, 640), expected, kClose * expected);
             }
         }
     }

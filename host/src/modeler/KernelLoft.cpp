@@ -198,20 +198,48 @@ Piece ellipsePiece(const EllipticArc& arc, int split) {
     return piece;
 }
 
+bool isWhole(const EllipticArc& arc) {
+    return arc.last - arc.first >= 2 * M_PI - 1e-9;
+}
+
+/// A whole ellipse as two halves from its start, as a circle is.
+Loop wholeEllipseLoop(const EllipticArc& arc, int split) {
+    const double half = (arc.first + arc.last) / 2;
+    return {ellipsePiece({arc.ellipse, arc.first, half}, split), ellipsePiece({arc.ellipse, half, arc.last}, split)};
+}
+
+/// The whole ellipse that the loop is, running its way; none for any other loop.
+std::optional<EllipticArc> wholeEllipseOf(const Path& loop) {
+    if (loop.segments.size() != 1 || loop.segments.front().kind != Segment::Kind::other) return std::nullopt;
+    std::optional<EllipticArc> arc = ellipticArcOf(loop.segments.front().edge);
+    if (!arc || !isWhole(*arc)) return std::nullopt;
+    return arc;
+}
+
+/// The whole ellipse turned over, where it must, to run the way the reference runs, as `alignedTo` turns a circle;
+/// its start stays where it was.
+EllipticArc alignedTo(EllipticArc arc, const gp_Dir& reference, const gp_Vec& along) {
+    const gp_Dir axis = arc.ellipse.Axis().Direction();
+    const bool apart = along.Magnitude() > kPointTolerance
+                           ? (gp_Vec(axis).Dot(along) >= 0) != (gp_Vec(reference).Dot(along) >= 0)
+                           : gp_Vec(axis).Dot(gp_Vec(reference)) < 0;
+    if (!apart) return arc;
+    const gp_Ax2 frame = arc.ellipse.Position();
+    arc.ellipse.SetPosition(gp_Ax2(frame.Location(), frame.Direction().Reversed(), frame.XDirection()));
+    return {arc.ellipse, -arc.last, -arc.first};
+}
+
 /// The loop's pieces; false for curves that are neither lines, arcs nor elliptic arcs.
 bool loopPieces(const Path& loop, int split, Loop& pieces) {
     for (const Segment& segment : loop.segments) {
         if (segment.kind == Segment::Kind::other) {
             const std::optional<EllipticArc> arc = ellipticArcOf(segment.edge);
             if (!arc) return false;
-            if (arc->last - arc->first < 2 * M_PI - 1e-9) {
+            if (!isWhole(*arc)) {
                 pieces.push_back(ellipsePiece(*arc, split));
                 continue;
             }
-            // A whole ellipse as two halves from its start, as a circle is.
-            const double half = (arc->first + arc->last) / 2;
-            pieces.push_back(ellipsePiece({arc->ellipse, arc->first, half}, split));
-            pieces.push_back(ellipsePiece({arc->ellipse, half, arc->last}, split));
+            for (const Piece& piece : wholeEllipseLoop(*arc, split)) pieces.push_back(piece);
             continue;
         }
         pieces.push_back(segment.kind == Segment::Kind::line
@@ -432,22 +460,31 @@ bool outlinesOf(const std::vector<LoftSection>& given, const std::function<gp_Ve
     const std::vector<LoftSection> sections = matchedHoles(given);
     const int split = spanSplit(sections);
     std::vector<std::vector<std::optional<Circle>>> circles(sections.size());
+    std::vector<std::vector<std::optional<gp_Dir>>> ellipseAxes(sections.size());
     for (size_t s = 0; s < sections.size(); ++s) {
         Outline outline;
         for (size_t l = 0; l < sections[s].size(); ++l) {
             const Path& loop = sections[s][l];
             std::optional<Circle> circle;
+            std::optional<gp_Dir> ellipseAxis;
             if (isFullCircle(loop)) {
                 circle = circleOf(loop.segments.front());
                 if (s > 0 && l < circles[s - 1].size() && circles[s - 1][l])
                     circle = alignedTo(*circle, *circles[s - 1][l], along(s));
                 outline.push_back(circleLoop(circle->centre, circle->axis, circle->radius, circle->seam, split));
+            } else if (std::optional<EllipticArc> ellipse = wholeEllipseOf(loop)) {
+                // Ellipses of opposite senses, ruled parameter by parameter, would fold the loft flat.
+                if (s > 0 && l < ellipseAxes[s - 1].size() && ellipseAxes[s - 1][l])
+                    ellipse = alignedTo(*ellipse, *ellipseAxes[s - 1][l], along(s));
+                ellipseAxis = ellipse->ellipse.Axis().Direction();
+                outline.push_back(wholeEllipseLoop(*ellipse, split));
             } else {
                 Loop pieces;
                 if (!loopPieces(loop, split, pieces)) return false;
                 outline.push_back(pieces);
             }
             circles[s].push_back(circle);
+            ellipseAxes[s].push_back(ellipseAxis);
         }
         outlines.push_back(outline);
     }

@@ -1281,8 +1281,9 @@ bool extrudedEllipse(const TopoDS_Face& face, gp_Elips& base, gp_Vec& along) {
 }
 
 /// The ellipses in which the plane cuts the body's faces extruded from an ellipse: such a cut is an ellipse, whose
-/// conjugate radii are the extruded ellipse's radii carried along the extrusion onto the plane.
-std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane) {
+/// conjugate radii are the extruded ellipse's radii carried along the extrusion onto the plane. Faces whose direction
+/// rises out of the plane by less than `leastRise` (the cosine of its angle to the plane's normal) are left out.
+std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane, double leastRise = 1e-9) {
     std::vector<gp_Elips> cuts;
     const gp_Vec normal(plane.Axis().Direction());
     for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
@@ -1290,7 +1291,7 @@ std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane
         gp_Vec along;
         if (!extrudedEllipse(TopoDS::Face(it.Current()), base, along)) continue;
         const double rise = normal.Dot(along);
-        if (std::abs(rise) < 1e-9) continue;
+        if (std::abs(rise) < leastRise) continue;
         const gp_Vec x = gp_Vec(base.XAxis().Direction()) * base.MajorRadius();
         const gp_Vec y = gp_Vec(base.YAxis().Direction()) * base.MinorRadius();
         const gp_Vec u = x - along * (normal.Dot(x) / rise), v = y - along * (normal.Dot(y) / rise);
@@ -1444,7 +1445,10 @@ double curveOnFaceGap(const TopoDS_Edge& edge, const TopoDS_Face& face) {
 
 TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape& body, const gp_Pln& plane) {
     if (side.IsNull()) return side;
-    const std::vector<gp_Elips> cuts = ellipticCuts(body, plane);
+    // A plane nearly along the extrusion cuts an ellipse stretched to about its base's radius over the rise, whose
+    // points lose digits as it grows: at a rise of 1e-7 its edges left the sides 4.8e-7 of themselves apart. There
+    // the kernel's own cut, nearly straight, holds to rounding.
+    const std::vector<gp_Elips> cuts = ellipticCuts(body, plane, 1e-3);
     if (cuts.empty()) return side;
     constexpr double kExact = 1e-9;
     TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
