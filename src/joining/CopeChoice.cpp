@@ -838,6 +838,24 @@ std::optional<Candidate> candidateOf(const CopeFlags& flags) {
     return std::nullopt;
 }
 
+/// The candidate whose verdict is sound, the analysis's own first: a sound cope stays as it was. Otherwise the face
+/// cut beyond b trims the end of a side cut; where it reaches further along a than a's own size past the side cut, it
+/// cuts along a, and the side cut goes alone; and the face cut alone is taken where it reaches less far than that.
+std::optional<Candidate> soundPick(const Verdict (&verdicts)[kCandidates], const bool (&judged)[kCandidates],
+                                   Candidate own, double size) {
+    const auto sound = [&](int c) { return judged[c] && verdicts[c].sound(); };
+    if (sound(own)) return own;
+    std::optional<Candidate> side;
+    if (sound(kSideAndFarFace) &&
+        (!sound(kSideAlone) || verdicts[kSideAndFarFace].reach <= verdicts[kSideAlone].reach + size)) {
+        side = kSideAndFarFace;
+    } else if (sound(kSideAlone)) {
+        side = kSideAlone;
+    }
+    if (sound(kFaceAlone) && (!side || verdicts[kFaceAlone].reach < verdicts[*side].reach)) return kFaceAlone;
+    return side;
+}
+
 }  // namespace
 
 void chooseCuts(CopeWork& work) {
@@ -897,27 +915,7 @@ void chooseCuts(CopeWork& work) {
         verdicts[c] = stations ? judgeStations(*stations, regions.polygons, cutter, scale)
                                : judge(*fibres, regions.polygons, cutter, scale);
     }
-    const auto sound = [&](int c) { return judged[c] && verdicts[c].sound(); };
-    // The analysis's own choice stands where it is sound: a sound cope stays as it was.
-    std::optional<Candidate> pick;
-    if (sound(*own)) {
-        pick = *own;
-    } else {
-        // The face cut beyond b trims the end of a side cut; where it reaches further along a than a's own size past
-        // the side cut, it cuts along a, and the side cut goes alone.
-        std::optional<Candidate> side;
-        if (sound(kSideAndFarFace) &&
-            (!sound(kSideAlone) || verdicts[kSideAndFarFace].reach <= verdicts[kSideAlone].reach + work.size)) {
-            side = kSideAndFarFace;
-        } else if (sound(kSideAlone)) {
-            side = kSideAlone;
-        }
-        if (sound(kFaceAlone) && (!side || verdicts[kFaceAlone].reach < verdicts[*side].reach)) {
-            pick = kFaceAlone;
-        } else {
-            pick = side;
-        }
-    }
+    std::optional<Candidate> pick = soundPick(verdicts, judged, *own, work.size);
     // Where the section overstates how far the cuts reach along a, the analysis's own choice stands if it takes all of
     // b out of a and leaves no piece apart there, and the cope stands or falls by what it leaves of a's body.
     if (!pick && overstatesReach(work) && judged[*own] && verdicts[*own].clear && !verdicts[*own].apart) {
