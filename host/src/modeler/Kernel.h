@@ -196,6 +196,9 @@ Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
 TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
 /// The one solid of a compound that holds nothing else, as a solid; any other shape as it is.
 TopoDS_Shape loneSolid(const TopoDS_Shape& body);
+/// One closed solid from faces that meet edge to edge, oriented outward; null when they do not close, or when a
+/// face is null.
+TopoDS_Shape closeFaces(const std::vector<TopoDS_Face>& faces);
 /// True when the body has certainly nothing that `clean` would merge: no two faces that share an edge lie on
 /// one surface, and no vertex joins just two edges. False means that there may be.
 bool nothingToUnify(const TopoDS_Shape& body);

@@ -751,7 +751,8 @@ bool checkedVolume(const TopoDS_Shape& shape) {
     return properties.Mass() > 0;
 }
 
-/// One closed solid from faces that meet edge to edge, oriented outward; null when they do not close.
+}  // namespace
+
 TopoDS_Shape closeFaces(const std::vector<TopoDS_Face>& faces) {
     BRepBuilderAPI_Sewing sewing(1e-7);
     for (const TopoDS_Face& face : faces) {
@@ -771,6 +772,8 @@ TopoDS_Shape closeFaces(const std::vector<TopoDS_Face>& faces) {
     BRepLib::OrientClosedSolid(made);
     return made;
 }
+
+namespace {
 
 // ---- lofts without a path ----
 

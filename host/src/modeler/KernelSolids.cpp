@@ -161,24 +161,6 @@ Handle(Geom_BSplineCurve)
 
 namespace {
 
-/// One closed solid from faces that meet edge to edge, oriented outward; null when they do not close.
-TopoDS_Shape closedSolid(const std::vector<TopoDS_Face>& faces) {
-    BRepBuilderAPI_Sewing sewing(1e-7);
-    for (const TopoDS_Face& face : faces) sewing.Add(face);
-    sewing.Perform();
-    const TopoDS_Shape sewn = sewing.SewedShape();
-    TopExp_Explorer shells(sewn, TopAbs_SHELL);
-    if (!shells.More()) return {};
-    const TopoDS_Shell shell = TopoDS::Shell(shells.Current());
-    shells.Next();
-    if (shells.More() || TopExp_Explorer(sewn, TopAbs_FACE, TopAbs_SHELL).More()) return {};
-    BRepBuilderAPI_MakeSolid maker(shell);
-    if (!maker.IsDone()) return {};
-    TopoDS_Solid made = maker.Solid();
-    BRepLib::OrientClosedSolid(made);
-    return made;
-}
-
 /// The side of a loop of a tapered extrusion, and the edges that bound it at its foot and at its top.
 struct TaperedSide {
     TopoDS_Face side;
@@ -309,7 +291,7 @@ TopoDS_Shape taperedEllipses(const TopoDS_Face& profile, const gp_Vec& direction
     faces.push_back(capOf(plane, feet));
     faces.push_back(capOf(plane.Translated(direction), tops));
     if (std::any_of(faces.begin(), faces.end(), [](const TopoDS_Face& face) { return face.IsNull(); })) return {};
-    return closedSolid(faces);
+    return closeFaces(faces);
 }
 
 /// A ruled solid between a face and its outline offset inward by `shrink`, raised by the direction.
