@@ -35,6 +35,23 @@ trials::Outline stepped() {
     return outline;
 }
 
+/// The I section of the drawn-in case below, its foot bent down at the middle by a hair, well within the point
+/// tolerance of straight.
+trials::Outline iWithBentFoot(double bend) {
+    trials::Outline outline = trials::iSection(20.5, 5.8, 4.8, 2.7);
+    outline.outer.corners.insert(outline.outer.corners.begin() + 1, {0, -bend});
+    return outline;
+}
+
+/// The area that a foot 2 b wide bent down by e at its middle adds to the I section drawn in by d: each half of the
+/// foot, of slope s = e / b, moves in by d along its normal, to y = d sqrt(1 + s^2) - e + s |x|, and the flanges'
+/// sides to |x| = b - d; against the straight foot moved to y = d, the strip below adds
+/// 2 (b - d) (e - s (b - d) / 2 - d (sqrt(1 + s^2) - 1)).
+double bentFootArea(double b, double e, double d) {
+    const double s = e / b, w = b - d;
+    return 2 * w * (e - s * w / 2 - d * (std::sqrt(1 + s * s) - 1));
+}
+
 TEST(SolidOffset, PrismsGrowToTheirSharplyOffsetOutline) {
     // Each edge moves out by the distance and the corners stay sharp; the length grows by twice the distance.
     const struct {
@@ -55,6 +72,9 @@ TEST(SolidOffset, PrismsGrowToTheirSharplyOffsetOutline) {
         // Flanges 4.8 thick standing out 1.55, which the kernel's outline offset gives up on drawn in: 4 x 18.7
         // less the two slots 1.55 x 12.7 beside the web, now 0.9 thick.
         {"I in", trials::iSection(20.5, 5.8, 4.8, 2.7), -0.9, 4 * 18.7 - 2 * 1.55 * 12.7},
+        // The same, its foot bent by 5e-7, well within the point tolerance: the sliver below the straight foot is part
+        // of the section and moves in with it.
+        {"I in, foot bent", iWithBentFoot(5e-7), -0.9, 4 * 18.7 - 2 * 1.55 * 12.7 + bentFootArea(2.9, 5e-7, 0.9)},
         {"ring out", trials::ring(2, 1), 0.3, kPi * (2.3 * 2.3 - 0.7 * 0.7)},
         {"ring in", trials::ring(2, 1), -0.3, kPi * (1.7 * 1.7 - 1.3 * 1.3)},
     };
