@@ -903,6 +903,52 @@ TEST(SweepTrials, RoundSectionsOnCornersNearlyTangentKeepTheirVolume) {
     }
 }
 
+// A pipe 4.5 across on a polyline of a line and four arcs of radius 900 to 5,100 in a tilted plane, its corners
+// turning 7e-6, 1.2e-6, 8.1e-3 and 5.9e-9 rad, its seam where a soak's trial put it. The outlines of neighbouring
+// pieces part by up to 2.1e-7 there, and sewn as one they leave the body a sliver short of closing up, whose flux
+// about the middle of a path 9,000 long made it 4.1e-8 of its volume heavy; united instead, it came out the same.
+// With the centre of area on the path and the corners in its plane, each mitre adds to one leg what it takes from
+// the next, but for less than a part in 10^14: the body is the ring's area times the path's length, to a part in
+// 10^8, or the sweep is refused and the old body kept.
+TEST(SweepTrials, APipeOnWideArcsAtCornersAHairOffTangentIsRightOrRefused) {
+    const AcGeVector3d normal(0.21703615086803324, -0.74044593888754417, 0.63610936229655635);
+    const double elevation = -7.558658278841321;
+    const struct {
+        double u, v, bulge;
+    } vertices[] = {{32.702949225110274, 14.960292419755334, 0},
+                    {12.73045450738223, -34.732623007047849, 0.28625749598689465},
+                    {741.04248987055917, -4143.4633555291175, 0.2693131872825611},
+                    {1655.7306830694124, -4438.0888288149299, 0.75888492236338712},
+                    {2273.8809980392393, 4907.7519420584449, 0.84493415026809293},
+                    {1185.0425752712479, 2943.7818482338039, 0}};
+    AcDbPolyline path;
+    path.setNormal(normal);
+    path.setElevation(elevation);
+    for (unsigned i = 0; i < std::size(vertices); ++i)
+        path.addVertexAt(i, {vertices[i].u, vertices[i].v}, vertices[i].bulge);
+    // The polyline's own axes, where the section stands at its first vertex, square to the first leg.
+    const Vector x = ownX(normal), y = normal.crossProduct(x);
+    const auto at = [&](unsigned i) {
+        return Point(0, 0, 0) + x * vertices[i].u + y * vertices[i].v + normal * elevation;
+    };
+    const Vector along = unit(at(1) - at(0));
+    const Vector across(0.20645014531833886, 0.68556112327383012, -0.69812913114520658);
+    const trials::Outline pipe = trials::ring(2.2568365521006473, 0.89297368165279756);
+    const auto region = trials::makeRegion(pipe, {at(0), across, along.crossProduct(across)});
+    ASSERT_NE(region, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+    double end = 0, length = 0;
+    ASSERT_EQ(path.getEndParam(end), Acad::eOk);
+    ASSERT_EQ(path.getDistAtParam(end, length), Acad::eOk);
+    if (solid.extrudeAlongPath(region.get(), &path) != Acad::eOk) {
+        EXPECT_NEAR(volumeOf(solid), 6, 1e-12);
+        return;
+    }
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), pipe.area() * length, 1e-8 * pipe.area() * length);
+}
+
 namespace {
 
 // A swept body closes up: its volume comes out alike about its own middle and about a point a thousand off it, as it

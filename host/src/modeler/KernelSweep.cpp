@@ -1370,10 +1370,22 @@ JointEnds withLengthParameters(const JointEnds& ends) {
     return remade;
 }
 
-/// How far, relative to the summed volume of its pieces, a sewn run's volume may stray: its faces end in their own
-/// outlines, which may part within the sewing tolerance, and its volume is out by their flux through those gaps.
-/// The bound is the part in ten million that a sweep's volume is held to.
+/// How far, relative to the summed volume of its pieces, a sewn run's volume may stray where its pieces end in one
+/// outline: by rounding, which far from the origin reaches parts in ten million. The bound is the part in ten million
+/// that a sweep's volume is held to.
 constexpr double kSewnVolume = 1e-7;
+
+/// How far it may stray where the outlines of some joint part, beside an arc: its faces end in their own outlines,
+/// and its volume is out by their flux through the gaps between them, which grows with the run's reach. The bound is
+/// the part in a hundred million that mass properties are held to: a pipe on arcs of radius 400 to 2,300 times its
+/// own, meeting at corners of a few thousandths of a radian, came out sewn 4.1e-8 of its volume heavy.
+constexpr double kPartedSewnVolume = 1e-8;
+
+/// Whether the outlines in which the pieces end at some of the joints that sew them part.
+bool outlinesPart(const std::vector<Joint>& joints) {
+    return std::any_of(joints.begin(), joints.end(),
+                       [](const Joint& joint) { return joint.sameOutline && joint.parting > 0; });
+}
 
 /// The pieces, each joined to the next by the joint of the same index (the last joint closing a closed path), made
 /// one body: runs of pieces whose joints match are sewn, and the runs united. A sewn run that does not keep the
@@ -1400,7 +1412,8 @@ TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector
     bool united = false;
     const auto finish = [&] {
         TopoDS_Shape made = inside.empty() ? TopoDS_Shape() : sewn(run, inside);
-        if (!made.IsNull() && std::abs(preciseVolume(made) - runVolume) > kSewnVolume * runVolume) made.Nullify();
+        const double bound = outlinesPart(inside) ? kPartedSewnVolume : kSewnVolume;
+        if (!made.IsNull() && std::abs(preciseVolume(made) - runVolume) > bound * runVolume) made.Nullify();
         if (made.IsNull()) {
             made = fuseAll(run);
             united = united || run.size() > 1;
@@ -1459,6 +1472,8 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
     const auto joinable = [](const Joint& joint) { return joint.stepped || joint.sameOutline; };
     const bool steps =
         std::any_of(joints.begin(), joints.end(), stepped) && std::all_of(joints.begin(), joints.end(), joinable);
+    // Pieces that all end in planar faces of their own, some in outlines that part, are held as tightly as steps.
+    const bool parted = outlinesPart(joints) && std::all_of(joints.begin(), joints.end(), joinable);
     JointEnds remade;
     // The kernel's splits grow the tolerances of the edges and vertices they are given, in the pieces themselves:
     // the lenses are found on copies made before any split.
@@ -1471,7 +1486,7 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
         if (!made.IsNull()) return made;
     }
     try {
-        return joinRuns(pieces, joints, closed, steps ? kSteppedVolume : kUnitedVolume);
+        return joinRuns(pieces, joints, closed, steps || parted ? kSteppedVolume : kUnitedVolume);
     } catch (const Standard_Failure&) {
         if (!steps) throw;
         for (const double closeness : kCloseness) {
