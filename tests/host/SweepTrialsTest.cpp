@@ -949,6 +949,32 @@ TEST(SweepTrials, APipeOnWideArcsAtCornersAHairOffTangentIsRightOrRefused) {
     EXPECT_NEAR(trials::kernelVolume(solid.body()), pipe.area() * length, 1e-8 * pipe.area() * length);
 }
 
+// A ring 16.8 across with a bore 12 across on a closed 3-D polyline of four legs of 380 to 500, its corners turning
+// 1.31, 1.73, 1.32 and 1.95 rad, its section standing at the end of the second leg. The sweep is right, and cleaning
+// it fails.
+TEST(SweepTrials, DISABLED_ARingOnAClosedSpacePolylineIsCleaned) {
+    AcGePoint3dArray vertices;
+    vertices.append({118.88769307013064, 79.071437759415502, -352.31672930095834});
+    vertices.append({58.985448014827043, 275.43055814340812, 91.731439352423862});
+    vertices.append({-109.97079198564978, -79.716997354196366, 361.9387568555336});
+    vertices.append({-18.291840434828813, -298.6902262933408, 15.708902552974205});
+    AcDb3dPolyline path(AcDb::k3dSimplePoly, vertices, true);
+    const Vector along = unit(vertices[2] - vertices[1]);
+    const Vector across(-0.15773092355766938, 0.64435515036738467, 0.74828296516001891);
+    const trials::Outline ring = trials::ring(8.392278718128825, 5.9767301101233281);
+    const auto region = trials::makeRegion(ring, {vertices[2], across, along.crossProduct(across)});
+    ASSERT_NE(region, nullptr);
+    AcDb3dSolid solid;
+    AcDbSweepOptions options;
+    ASSERT_EQ(solid.createSweptSolid(region.get(), &path, options), Acad::eOk);
+    double length = 0;
+    for (int i = 0; i < 4; ++i) length += (vertices[(i + 1) % 4] - vertices[i]).length();
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), ring.area() * length, 1e-8 * ring.area() * length);
+    ASSERT_EQ(solid.cleanBody(), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), ring.area() * length, 1e-8 * ring.area() * length);
+}
+
 namespace {
 
 // A swept body closes up: its volume comes out alike about its own middle and about a point a thousand off it, as it
