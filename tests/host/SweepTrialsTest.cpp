@@ -903,10 +903,10 @@ TEST(SweepTrials, RoundSectionsOnCornersNearlyTangentKeepTheirVolume) {
     }
 }
 
-// A pipe 4.5 across on a polyline of a line and four arcs of radius 900 to 5,100 in a tilted plane, its corners
+// A pipe 4.5 across on a polyline of a line and four arcs of radius 960 to 4,860 in a tilted plane, its corners
 // turning 7e-6, 1.2e-6, 8.1e-3 and 5.9e-9 rad, its seam where a soak's trial put it. The outlines of neighbouring
 // pieces part by up to 2.1e-7 there, and sewn as one they leave the body a sliver short of closing up, whose flux
-// about the middle of a path 9,000 long made it 4.1e-8 of its volume heavy; united instead, it came out the same.
+// about the middle of a path 21,000 long made it 4.1e-8 of its volume heavy; united instead, it came out the same.
 // With the centre of area on the path and the corners in its plane, each mitre adds to one leg what it takes from
 // the next, but for less than a part in 10^14: the body is the ring's area times the path's length, to a part in
 // 10^8, or the sweep is refused and the old body kept.

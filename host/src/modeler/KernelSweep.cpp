@@ -1377,7 +1377,7 @@ constexpr double kSewnVolume = 1e-7;
 
 /// How far it may stray where the outlines of some joint part, beside an arc: its faces end in their own outlines,
 /// and its volume is out by their flux through the gaps between them, which grows with the run's reach. The bound is
-/// the part in a hundred million that mass properties are held to: a pipe on arcs of radius 400 to 2,300 times its
+/// the part in a hundred million that mass properties are held to: a pipe on arcs of radius 420 to 2,150 times its
 /// own, meeting at corners of a few thousandths of a radian, came out sewn 4.1e-8 of its volume heavy.
 constexpr double kPartedSewnVolume = 1e-8;
 
