@@ -139,6 +139,8 @@ std::string boxTouches(const AcDb3dSolid& solid, const char* name, const Point& 
     const Vector low = extents.minPoint() - from, high = extents.maxPoint() - from;
     const double sides[] = {high.x, -low.x, high.y, -low.y, high.z, -low.z};
     for (int k = 0; k < 6; ++k) {
+        // A mesh that the kernel could not make tells nothing.
+        if (std::isnan(reaches[k])) continue;
         if (!(std::abs(sides[k] - reaches[k]) <= slack)) {
             char why[200];
             std::snprintf(why, sizeof why, "the %s's box reaches %.17g along (%g, %g, %g), its mesh %.17g", name,

@@ -1805,11 +1805,14 @@ Acad::ErrorStatus carriedLoft(const std::vector<LoftSection>& given, std::vector
 /// between the pipes of a thin wall takes seconds. Along a long stretch the kernel's pipe makes faces that meet only
 /// within a few 1e-4, which moves the volume by up to 1.4e-7.
 Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& given, const Path& path, TopoDS_Shape& result) {
-    const Path spine = byLength(path);
+    // The carried loft measures its distances along the curves themselves. Remade to run with their length, they
+    // stray by up to the remaking's tolerance, and the loft's length, and its volume, with them.
     std::vector<double> along;
-    if (!runOneWayAlongCurve(given, spine, along)) return Acad::eInvalidInput;
-    if (const Acad::ErrorStatus carried = carriedLoft(given, along, spine, result); carried != Acad::eNotApplicable)
+    if (!runOneWayAlongCurve(given, path, along)) return Acad::eInvalidInput;
+    if (const Acad::ErrorStatus carried = carriedLoft(given, along, path, result); carried != Acad::eNotApplicable)
         return carried;
+    const Path spine = byLength(path);
+    if (!runOneWayAlongCurve(given, spine, along)) return Acad::eInvalidInput;
     const std::vector<LoftSection> sections = seamsAlong(matchedHoles(given), along, spine);
     const auto [from, to] = std::minmax_element(along.begin(), along.end());
     const double start = *from, end = *to;
