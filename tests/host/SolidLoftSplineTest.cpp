@@ -362,12 +362,9 @@ TEST(SolidLoftSpline, SectionsAlongAHelixAreCarriedWithoutTwistAndRuled) {
     for (const HelixCase& c : cases) expectHelixLoft(c, 1e-8);
 }
 
-// Such lofts that come out off. A mirrored L along two turns of a helix is 8e-9 to 2.6e-8 off; a rectangle along five
-// turns 8e-8 to 2.9e-7, along the first two of the five 1e-7 to 1.7e-7, as the frame's samples lie. The volume of the
-// five turns worked out about points within the body's own box moves by 5e-7 of it, though neighbouring faces share
-// their columns of poles and the kernel's fixed and adaptive measures agree about the mean of its vertices: the volume
-// is not known to 1e-8 there.
-TEST(SolidLoftSpline, DISABLED_SectionsAlongALongHelixKeepTheAreaTimesTheLength) {
+// Along two and five turns of a helix the frame takes thousands of samples, more than the kernel measures closely in
+// one face: a mirrored L along two turns, a rectangle along five and along the first two of the five.
+TEST(SolidLoftSpline, SectionsAlongALongHelixKeepTheAreaTimesTheLength) {
     const HelixCase cases[] = {
         {"L, mirrored, two turns", trials::angle(7, 15, 1.1).centred(), 100, 30, 4 * kPi + 0.2, 0.1, 4 * kPi + 0.1,
          true},

@@ -592,6 +592,16 @@ TEST(SweepSplitTrials, DISABLED_FoundCases) {
     }
 }
 
+// Seeds at which a side's box stopped short of the side, by 0.16 of a ring 4 across swept round a whole circle of
+// radius 39 and halved through the circle's axis, and by 0.29 of another: the side reaches farthest where the surface
+// of its tube turns back next to the seam of its parameters.
+TEST(SweepSplitTrials, TheBoxesOfAHalvedRingTouchIt) {
+    trials::expectFound(
+        "sweep-split",
+        {{0x45870f857e05f917ull, trials::Verdict::Kind::right}, {0x45870f857e05f96eull, trials::Verdict::Kind::right}},
+        splitTrial);
+}
+
 // A round bar 95 across lofted between two equal circles along an arc of 278 degrees on a radius of 557, its axis
 // aslant, sliced by the level plane z = -332.67 a third of the way up its box: the side kept above the plane has its
 // section in the plane, so its box reaches down to the plane and no farther, and the side below reaches up to it.

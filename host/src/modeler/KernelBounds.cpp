@@ -123,7 +123,7 @@ std::vector<double> samplesAlong(const BRepAdaptor_Surface& surface, bool alongU
 }
 
 /// Where the coordinate `axis` of the surface, run from (u, v) by Newton's steps, stops changing: a point where the
-/// surface turns back along that axis, or where the steps leave the rectangle or stall.
+/// surface turns back along that axis, or where the steps leave the rectangle, across a side that is no seam, or stall.
 gp_Pnt2d turningPoint(const BRepAdaptor_Surface& surface, int axis, gp_Pnt2d at, const Rectangle& uv) {
     for (int step = 0; step < 16; ++step) {
         gp_Pnt point;
@@ -135,8 +135,11 @@ gp_Pnt2d turningPoint(const BRepAdaptor_Surface& surface, int axis, gp_Pnt2d at,
         if (!(std::abs(determinant) > 0)) break;
         const double stepU = -(hvv * gu - huv * gv) / determinant, stepV = -(huu * gv - huv * gu) / determinant;
         const gp_Pnt2d next(at.X() + stepU, at.Y() + stepV);
-        if (!std::isfinite(next.X()) || !std::isfinite(next.Y()) || next.X() < uv.u0 || next.X() > uv.u1 ||
-            next.Y() < uv.v0 || next.Y() > uv.v1)
+        // Round a closed direction the steps may pass the seam.
+        const bool outsideU = !surface.IsUPeriodic() && (next.X() < uv.u0 || next.X() > uv.u1);
+        const bool outsideV = !surface.IsVPeriodic() && (next.Y() < uv.v0 || next.Y() > uv.v1);
+        if (!std::isfinite(next.X()) || !std::isfinite(next.Y()) || outsideU || outsideV ||
+            std::abs(stepU) > uv.u1 - uv.u0 || std::abs(stepV) > uv.v1 - uv.v0)
             break;
         at = next;
         if (std::abs(stepU) <= 1e-15 * (uv.u1 - uv.u0) && std::abs(stepV) <= 1e-15 * (uv.v1 - uv.v0)) break;
@@ -169,7 +172,7 @@ void addTrimmedFace(const TopoDS_Face& face, Bnd_Box& box) {
     const double tolerance = BRep_Tool::Tolerance(face);
     IntTools_FClass2d inside(face, tolerance);
     const auto withinFace = [&](const gp_Pnt2d& at) {
-        const TopAbs_State state = inside.Perform(at, Standard_False);
+        const TopAbs_State state = inside.Perform(at, Standard_True);
         return state == TopAbs_IN || state == TopAbs_ON;
     };
     struct Candidate {
@@ -180,12 +183,12 @@ void addTrimmedFace(const TopoDS_Face& face, Bnd_Box& box) {
         for (const double sense : {1.0, -1.0}) {
             // The nodes that reach at least as far as their neighbours, farthest first.
             std::vector<Candidate> candidates;
-            for (size_t i = 1; i + 1 < rows; ++i) {
-                for (size_t j = 1; j + 1 < columns; ++j) {
+            for (size_t i = 0; i < rows; ++i) {
+                for (size_t j = 0; j < columns; ++j) {
                     const double value = sense * grid[i * columns + j].Coord(axis);
                     bool peak = true;
-                    for (size_t a = i - 1; a <= i + 1 && peak; ++a) {
-                        for (size_t b = j - 1; b <= j + 1 && peak; ++b)
+                    for (size_t a = i > 0 ? i - 1 : 0; a <= std::min(i + 1, rows - 1) && peak; ++a) {
+                        for (size_t b = j > 0 ? j - 1 : 0; b <= std::min(j + 1, columns - 1) && peak; ++b)
                             peak = sense * grid[a * columns + b].Coord(axis) <= value;
                     }
                     if (peak) candidates.push_back({value, i, j});
