@@ -592,6 +592,13 @@ TEST(SweepSplitTrials, DISABLED_FoundCases) {
     }
 }
 
+// A seed at which a trial ran past its time bound: a rectangle 70 by 47 with a rectangular and a round hole, lofted
+// along 359 degrees of an arc of radius 770 and scaled from 1 to 1.41 along it, sliced aslant, then cut by, intersected
+// with and united with a cylinder 400 across.
+TEST(SweepSplitTrials, DISABLED_ALoftRoundNearlyAWholeTurnCutByACylinderEndsInTime) {
+    trials::expectFound("sweep-split", {{0x8cc1c016a501eea6ull, trials::Verdict::Kind::right}}, splitTrial);
+}
+
 // Seeds at which a side's box stopped short of the side, by 0.16 of a ring 4 across swept round a whole circle of
 // radius 39 and halved through the circle's axis, and by 0.29 of another: the side reaches farthest where the surface
 // of its tube turns back next to the seam of its parameters.
