@@ -578,12 +578,14 @@ TEST(SweepSplitTrials, DISABLED_ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVol
 // a ring 2.8 across on an arc cut by a box, 2.1e-8 short; a prism with a rectangular and a round hole grown by 0.1
 // and cut by a cylinder, whose union came out 3.3e-8 over, and a ring prism 0.94 across shrunk by 0.14 and cut by a
 // box, 5.7e-8 short; outlines lofted along arcs, whose union with a box came out 1.1e-8 over, and whose sides, sliced
-// through, 1.1e-8 to 1.9e-8 off.
+// through, 1.1e-8 to 1.9e-8 off; a U 3.7 by 4 swept round a whole circle of radius 54 and cut by a cylinder, whose cut
+// and common part came out 1.4e-7 over.
 TEST(SweepSplitTrials, DISABLED_FoundCases) {
     const uint64_t seeds[] = {0x7841e86cbbfa0b97ull, 0xb19559a829eff01eull, 0xb19559a829eff2a2ull,
                               0x7841e86cbbfa0d7eull, 0x7841e86cbbfa0c36ull, 0xb19559a829eff021ull,
                               0xb19559a829eff050ull, 0xb19559a829eff2cbull, 0x4baa7e1ced25c7b9ull,
-                              0x4baa7e1ced25c76full, 0x4baa7e1ced25c6d1ull, 0x4baa7e1ced25c93aull};
+                              0x4baa7e1ced25c76full, 0x4baa7e1ced25c6d1ull, 0x4baa7e1ced25c93aull,
+                              0xcf8670f22e0f3190ull};
     for (const uint64_t seed : seeds) {
         trials::Trial trial("sweep-split", seed);
         const trials::Verdict verdict = splitTrial(trial);
