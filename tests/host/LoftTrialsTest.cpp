@@ -717,6 +717,13 @@ TEST(LoftTrials, AThinLAlongALongStretchOfASplineKeepsItsVolume) {
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
+// A seed at which a loft came out off: a rectangle 7.9 by 23.6 with a rectangular and a round hole, scaled from 1.33 to
+// 0.64 between two neighbouring fit points 3.2 apart on a spline fitted to 22 degrees of an arc of radius 116, its
+// centre of area 8 off the spline, came out 1.8e-7 over.
+TEST(LoftTrials, DISABLED_AnOutlineWithARoundHoleOffASplineKeepsItsVolume) {
+    trials::expectFound("loft-spline-aside", {{0xe7691533647fb451ull, trials::Verdict::Kind::right}}, splineAsideTrial);
+}
+
 TEST(LoftTrials, FixedCasesAlongSplines) {
     // A U, equal at both ends of a spline through points of an arc or a helix, its width carried without twist: V = A
     // L. The first was refused while the spline was fitted through points along it with a hook near its start; the

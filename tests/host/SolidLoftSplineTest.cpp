@@ -348,27 +348,26 @@ void expectHelixLoft(const HelixCase& c, double tolerance) {
 // (turned against the normal by c / sqrt(r^2 + c^2) per radian): equal ones make V = A L, L = sqrt(r^2 + c^2) times
 // the angle between the stations. Stations a degree apart and a turn apart, sections with a bore, mirrored, huge. A
 // square turned a quarter turn at the last station is ruled corner to corner: each slice is the square shrunk by
-// sqrt((1 - t)^2 + t^2) at the share t of the way, so V = 2/3 A L.
+// sqrt((1 - t)^2 + t^2) at the share t of the way, so V = 2/3 A L. A tee a thousandth the size, 0.015 deep along a
+// helix of radius 0.1, is measured along the spline itself: the spline remade to run with its length strays from it by
+// up to 1e-7, parts in a million of so small a helix.
 TEST(SolidLoftSpline, SectionsAlongAHelixAreCarriedWithoutTwistAndRuled) {
     const HelixCase cases[] = {
         {"L, stations a degree apart", trials::angle(7, 15, 1.1).centred(), 100, 30, 4, 1.0, 1.0 + kPi / 180, false},
         {"ring, a turn", trials::ring(9, 8), 60, -20, 2 * kPi + 0.4, 0.2, 2 * kPi + 0.2, false},
         {"tee, huge", trials::tee(15e4, 13e4, 1e4, 0.9e4).centred(), 1e6, 7e5, 3, 0.3, 2.7, true},
         {"square turned a quarter", trials::rectangle(10, 10).centred(), 100, 30, 3, 0.2, 2.2, false, kPi / 2, 2.0 / 3},
+        {"tee, tiny", trials::tee(15e-3, 13e-3, 1e-3, 0.9e-3).centred(), 0.1, 0.07, 3, 0.3, 2.7, false},
     };
     for (const HelixCase& c : cases) expectHelixLoft(c, 1e-8);
 }
 
-// Such lofts that come out off. A mirrored L along two turns of a helix is 2.6e-8 off; a rectangle along five turns
-// 8e-8, along the first two of the five 1.7e-7. With the frame's samples from half a degree to three degrees apart the
-// errors come and go and do not shrink as the samples close up (a square along the five turns: 1.3e-9 at two degrees,
-// 1.3e-7 at half a degree), and the volume worked out about points some thousands away moves by up to 1e-5. A tee a
-// thousandth the size, 0.015 deep along a helix of radius 0.1, is 3.4e-8 light.
-TEST(SolidLoftSpline, DISABLED_SectionsAlongATinyOrALongHelixKeepTheAreaTimesTheLength) {
+// Along two and five turns of a helix the frame takes thousands of samples, more than the kernel measures closely in
+// one face: a mirrored L along two turns, a rectangle along five and along the first two of the five.
+TEST(SolidLoftSpline, SectionsAlongALongHelixKeepTheAreaTimesTheLength) {
     const HelixCase cases[] = {
         {"L, mirrored, two turns", trials::angle(7, 15, 1.1).centred(), 100, 30, 4 * kPi + 0.2, 0.1, 4 * kPi + 0.1,
          true},
-        {"tee, tiny", trials::tee(15e-3, 13e-3, 1e-3, 0.9e-3).centred(), 0.1, 0.07, 3, 0.3, 2.7, false},
         {"rectangle, five turns", trials::rectangle(10, 4).centred(), 100, 30, 10 * kPi, 0, 10 * kPi, false},
         {"rectangle, two turns of five", trials::rectangle(10, 4).centred(), 100, 30, 10 * kPi, 0, 4 * kPi, false},
     };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "BodyTrials.h"
@@ -125,9 +127,33 @@ struct Sides {
     double kept = 0, other = 0;
 };
 
-/// Slices the body by the plane, both sides, and judges them: each one or more valid solids on its own side,
-/// together reaching as far as the body every way, their volumes the body's and, where known, their own closed
-/// forms to `slack`.
+const Vector kAxes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+
+/// Whether the box of the solid touches it on every side: each side as far from `from` as the farthest node of a
+/// mesh of the solid along its axis, to `slack`. Empty where it does; else how far a side stands off.
+std::string boxTouches(const AcDb3dSolid& solid, const char* name, const Point& from, double deflection, double slack) {
+    AcDbExtents extents;
+    if (solid.getGeomExtents(extents) != Acad::eOk) return std::string("the ") + name + " has no box";
+    const std::vector<double> reaches =
+        trials::kernelReaches(solid.body(), from, std::vector<Vector>(std::begin(kAxes), std::end(kAxes)), deflection);
+    const Vector low = extents.minPoint() - from, high = extents.maxPoint() - from;
+    const double sides[] = {high.x, -low.x, high.y, -low.y, high.z, -low.z};
+    for (int k = 0; k < 6; ++k) {
+        // A mesh that the kernel could not make tells nothing.
+        if (std::isnan(reaches[k])) continue;
+        if (!(std::abs(sides[k] - reaches[k]) <= slack)) {
+            char why[200];
+            std::snprintf(why, sizeof why, "the %s's box reaches %.17g along (%g, %g, %g), its mesh %.17g", name,
+                          sides[k], kAxes[k].x, kAxes[k].y, kAxes[k].z, reaches[k]);
+            return why;
+        }
+    }
+    return {};
+}
+
+/// Slices the body by the plane, both sides, and judges them: each one or more valid solids on its own side whose
+/// box touches it on every side, together reaching as far as the body every way, their volumes the body's and, where
+/// known, their own closed forms to `slack`.
 trials::Verdict judgeSlice(trials::Trial& trial, const AcDb3dSolid& body, const Cut& cut, const Sides& sides,
                            double slack) {
     trial.note("slice at (%.17g, %.17g, %.17g) normal (%.17g, %.17g, %.17g)%s", cut.origin.x, cut.origin.y,
@@ -176,6 +202,8 @@ trials::Verdict judgeSlice(trials::Trial& trial, const AcDb3dSolid& body, const 
             return trials::Verdict::wrong("the %s holds no solid", half.name);
         if (!trials::kernelValid(half.solid.body()))
             return trials::Verdict::wrong("the kernel finds the %s invalid", half.name);
+        const std::string box = boxTouches(half.solid, half.name, cut.origin, deflection, 2 * deflection);
+        if (!box.empty()) return trials::Verdict::wrong("%s", box.c_str());
         sideReaches[i] = trials::kernelReaches(half.solid.body(), cut.origin, directions, deflection);
         // The kept side lies along the normal, the other behind the plane.
         const double across = sideReaches[i][i == 0 ? 1 : 0];
@@ -550,12 +578,14 @@ TEST(SweepSplitTrials, DISABLED_ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVol
 // a ring 2.8 across on an arc cut by a box, 2.1e-8 short; a prism with a rectangular and a round hole grown by 0.1
 // and cut by a cylinder, whose union came out 3.3e-8 over, and a ring prism 0.94 across shrunk by 0.14 and cut by a
 // box, 5.7e-8 short; outlines lofted along arcs, whose union with a box came out 1.1e-8 over, and whose sides, sliced
-// through, 1.1e-8 to 1.9e-8 off.
+// through, 1.1e-8 to 1.9e-8 off; a U 3.7 by 4 swept round a whole circle of radius 54 and cut by a cylinder, whose cut
+// and common part came out 1.4e-7 over.
 TEST(SweepSplitTrials, DISABLED_FoundCases) {
     const uint64_t seeds[] = {0x7841e86cbbfa0b97ull, 0xb19559a829eff01eull, 0xb19559a829eff2a2ull,
                               0x7841e86cbbfa0d7eull, 0x7841e86cbbfa0c36ull, 0xb19559a829eff021ull,
                               0xb19559a829eff050ull, 0xb19559a829eff2cbull, 0x4baa7e1ced25c7b9ull,
-                              0x4baa7e1ced25c76full, 0x4baa7e1ced25c6d1ull, 0x4baa7e1ced25c93aull};
+                              0x4baa7e1ced25c76full, 0x4baa7e1ced25c6d1ull, 0x4baa7e1ced25c93aull,
+                              0xcf8670f22e0f3190ull};
     for (const uint64_t seed : seeds) {
         trials::Trial trial("sweep-split", seed);
         const trials::Verdict verdict = splitTrial(trial);
@@ -564,12 +594,29 @@ TEST(SweepSplitTrials, DISABLED_FoundCases) {
     }
 }
 
+// A seed at which a trial ran past its time bound: a rectangle 70 by 47 with a rectangular and a round hole, lofted
+// along 359 degrees of an arc of radius 770 and scaled from 1 to 1.41 along it, sliced aslant, then cut by, intersected
+// with and united with a cylinder 400 across.
+TEST(SweepSplitTrials, DISABLED_ALoftRoundNearlyAWholeTurnCutByACylinderEndsInTime) {
+    trials::expectFound("sweep-split", {{0x8cc1c016a501eea6ull, trials::Verdict::Kind::right}}, splitTrial);
+}
+
+// Seeds at which a side's box stopped short of the side, by 0.16 of a ring 4 across swept round a whole circle of
+// radius 39 and halved through the circle's axis, and by 0.29 of another: the side reaches farthest where the surface
+// of its tube turns back next to the seam of its parameters.
+TEST(SweepSplitTrials, TheBoxesOfAHalvedRingTouchIt) {
+    trials::expectFound(
+        "sweep-split",
+        {{0x45870f857e05f917ull, trials::Verdict::Kind::right}, {0x45870f857e05f96eull, trials::Verdict::Kind::right}},
+        splitTrial);
+}
+
 // A round bar 95 across lofted between two equal circles along an arc of 278 degrees on a radius of 557, its axis
 // aslant, sliced by the level plane z = -332.67 a third of the way up its box: the side kept above the plane has its
 // section in the plane, so its box reaches down to the plane and no farther, and the side below reaches up to it.
-// The kept side's box comes out 49.5 below the plane, where nothing of it lies: the modeler bounds the fitted faces
-// of the loft by the whole patch of surface that their parameters span, not by the trimmed faces.
-TEST(SweepSplitTrials, DISABLED_TheBoxOfALoftOnAnArcSlicedAslantEndsAtThePlane) {
+// The loft's faces are fitted, and the slice trims them: the box bounds those faces, not the patches of surface that
+// their parameters span.
+TEST(SweepSplitTrials, TheBoxOfALoftOnAnArcSlicedAslantEndsAtThePlane) {
     const double reach = 47.516123533797803, radius = 556.52330262339501, sweep = 4.8471844145082699;
     const Point centre(-342.99815542810882, -295.58534708568993, -106.67282569647665);
     const Vector normal(-0.4977898543802497, -0.78539345211318912, 0.36791627614692102);
@@ -589,6 +636,20 @@ TEST(SweepSplitTrials, DISABLED_TheBoxOfALoftOnAnArcSlicedAslantEndsAtThePlane) 
     ASSERT_EQ(kept.createLoftedSolid(sections, guides, &path, options), Acad::eOk);
     const double volume = kPi * reach * reach * radius * sweep;
     ASSERT_NEAR(trials::kernelVolume(kept.body()), volume, 1e-7 * volume);
+    // Along a unit d the section at angle t reaches d.centre + radius a + reach sqrt(a^2 + b^2), a = d.(x cos t +
+    // y sin t), b = d.normal; with radius > reach that grows with a, so the loft reaches farthest where a is greatest.
+    AcDbExtents whole;
+    ASSERT_EQ(kept.getGeomExtents(whole), Acad::eOk);
+    for (int k = 0; k < 6; ++k) {
+        const Vector d = kAxes[k];
+        const double dx = d.dotProduct(x), dy = d.dotProduct(y), b = d.dotProduct(normal);
+        const double heading = std::fmod(std::atan2(dy, dx) + 2 * kPi, 2 * kPi);
+        const double a =
+            heading <= sweep ? std::hypot(dx, dy) : std::max(dx, dx * std::cos(sweep) + dy * std::sin(sweep));
+        const double expected = d.dotProduct(centre.asVector()) + radius * a + reach * std::hypot(a, b);
+        const Vector side = k % 2 == 0 ? whole.maxPoint().asVector() : whole.minPoint().asVector();
+        EXPECT_NEAR(d.dotProduct(side), expected, 1e-6) << k;
+    }
     AcDb3dSolid* negative = nullptr;
     ASSERT_EQ(kept.getSlice(AcGePlane(Point(0, 0, level), Vector(0, 0, 1)), Adesk::kTrue, negative), Acad::eOk);
     const std::unique_ptr<AcDb3dSolid> below(negative);

@@ -179,17 +179,6 @@ bool hasSolid(const TopoDS_Shape& shape) {
     return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More();
 }
 
-bool tightBounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high) {
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(body, box, Standard_False, Standard_False);
-    if (box.IsVoid()) return false;
-    double x0, y0, z0, x1, y1, z1;
-    box.Get(x0, y0, z0, x1, y1, z1);
-    low.SetCoord(x0, y0, z0);
-    high.SetCoord(x1, y1, z1);
-    return true;
-}
-
 /// Where a body lies from a plane, from its box in the plane's own frame: the corners of a box square to the
 /// world's axes stand off a body turned to them, past a plane that misses it.
 struct PlaneSpan {
