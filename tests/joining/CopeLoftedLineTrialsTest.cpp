@@ -1158,12 +1158,17 @@ TEST_F(CopeLoftedLineTrials, AMemberRunningUpAFallingLevelTopWallPastItsMiddleIs
 
 namespace {
 
-/// A rectangular wall 400 thick and 4000 long from the origin along X, rising or falling at `degrees`, centred on its
-/// path, its top "DEPTH" 5000 above the path (top mode 1) or level at 5000 (0).
-std::unique_ptr<VantrelSteelComponent> steepWall(double degrees, int top) {
+/// A wall 4000 long from the origin along X, rising or falling at `degrees`, centred on its path, its top "DEPTH" 5000
+/// above the path (top mode 1) or level at 5000 (0): rectangular and 400 thick, or a tee 800 wide on a flange 200
+/// thick with a stem 400 thick.
+std::unique_ptr<VantrelSteelComponent> steepWall(double degrees, int top, bool tee) {
     const double slope = degrees * kPi / 180;
+    const endcut::Section rectangle{kWallRectangle, {{L"DEPTH", 5000}, {L"WIDTH", 400}}};
+    const endcut::Section teeWall{
+        kWallTee,
+        {{L"DEPTH", 5000}, {L"WIDTH", 800}, {L"TF", 200}, {L"FLANGELEFTWIDTH", 200}, {L"FLANGERIGHTWIDTH", 200}}};
     auto b =
-        endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 5000}, {L"WIDTH", 400}}}, AcGePoint3d::kOrigin,
+        endcut::memberOf(tee ? teeWall : rectangle, AcGePoint3d::kOrigin,
                          AcGePoint3d::kOrigin + AcGeVector3d(std::cos(slope), 0, std::sin(slope)) * 4000, 0, false);
     auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
     if (data == nullptr) return nullptr;
@@ -1174,15 +1179,17 @@ std::unique_ptr<VantrelSteelComponent> steepWall(double degrees, int top) {
     return b;
 }
 
-// A member lying exactly along the path of a steep rectangular wall, its joined end `at` along the path and halfway up
-// the wall there, running 7000 back down or up the path and out through the wall's upright start face, or on along it
-// and out through the end face. Seen end on in the wall's section, the member is cut wherever it lies in the wall's
-// copy, lengthened by the member's size s (the larger of its depth and width) past the wall's ends: up to that copy's
-// upright face grown by the gap, (at + s) or (4000 - at + s), and gap / cos slope, along the member. A member whose
-// section's centre lies on its axis loses its area times that; one that would be cut past its middle keeps its body.
-// The coped end was judged from the wall's base point, square to the path from its start, which a member's end at
-// mid height passes far along the path: a flat bar 150 by 20 on a wall rising at 50 degrees, joined 2000 along, came
-// back clear of the wall but reported as coped at its far end; joined 3400 along, it lost its far half with success.
+// A member lying exactly along the path of a steep wall, its joined end `at` along the path and halfway up the wall
+// there, running 7000 back down or up the path and out through the wall's upright start face, or on along it and out
+// through the end face. Seen end on in the wall's section, the member is cut wherever it lies in the wall's copy: up to
+// that copy's upright face grown by the gap, along the member (at or 4000 - at) + past + gap / cos slope. A rectangular
+// wall's copy runs on past both its ends by the member's size, the larger of its depth and width; a tee wall's is
+// lengthened only at the end nearer where the member's line meets the path's, which one along it never does. A member
+// whose section's centre lies on its axis loses its area times that; one that would be cut past its middle keeps its
+// body. The coped end was judged from the wall's base point, square to the path from its start, which a member's end at
+// mid height passes far along the path: a flat bar 150 by 20 on a rectangular wall rising at 50 degrees, joined 2000
+// along, came back clear of the wall but reported as coped at its far end; joined 3400 along, it lost its far half with
+// success; on a tee wall it was not coped.
 TEST_F(CopeLoftedLineTrials, AMemberLyingAlongASteepWallsPathPastItsStartIsCopedAtItsJoinedEnd) {
     const endcut::Section flat{kFlatBar, {{L"WIDTH", 150}, {L"TDES", 20}}}, round{kRoundBar, {{L"DEPTH", 100}}};
     const endcut::Section flange{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 150}, {L"TF", 12}, {L"TW", 8}}};
@@ -1190,21 +1197,29 @@ TEST_F(CopeLoftedLineTrials, AMemberLyingAlongASteepWallsPathPastItsStartIsCoped
     const struct {
         double degrees;
         int top;
+        bool tee;
         const endcut::Section* section;
-        double area, size, rotation, at;
+        double area, past, rotation, at;
         bool outAtStart;
     } cases[] = {
-        {50, 1, &flat, 3000, 150, 0, 2000, true},          {50, 1, &flat, 3000, 150, 0, 3400, true},
-        {50, 0, &flat, 3000, 150, 0, 2000, true},          {50, 0, &flat, 3000, 150, 0, 3400, true},
-        {80, 1, &round, kPi * 2500, 100, 0, 1500, true},   {-65, 1, &flange, flangeArea, 200, 0.5, 2500, true},
-        {-65, 0, &flat, 3000, 150, 0.5, 2000, true},       {30, 1, &flange, flangeArea, 200, 0, 2500, false},
-        {-50, 0, &round, kPi * 2500, 100, 0, 2000, false}, {65, 1, &flat, 3000, 150, 0, 500, false},
+        {50, 1, false, &flat, 3000, 150, 0, 2000, true},
+        {50, 1, false, &flat, 3000, 150, 0, 3400, true},
+        {50, 0, false, &flat, 3000, 150, 0, 2000, true},
+        {50, 0, false, &flat, 3000, 150, 0, 3400, true},
+        {80, 1, false, &round, kPi * 2500, 100, 0, 1500, true},
+        {-65, 1, false, &flange, flangeArea, 200, 0.5, 2500, true},
+        {-65, 0, false, &flat, 3000, 150, 0.5, 2000, true},
+        {30, 1, false, &flange, flangeArea, 200, 0, 2500, false},
+        {-50, 0, false, &round, kPi * 2500, 100, 0, 2000, false},
+        {65, 1, false, &flat, 3000, 150, 0, 500, false},
+        {50, 1, true, &flat, 3000, 0, 0, 2000, true},
+        {30, 1, true, &round, kPi * 2500, 0, 0, 3400, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, top mode " + std::to_string(c.top) + ", section " +
-                     std::to_string(c.section->type) + ", " + std::to_string(c.at) + " along, out at the " +
-                     (c.outAtStart ? "start" : "end"));
-        auto b = steepWall(c.degrees, c.top);
+        SCOPED_TRACE(std::string(c.tee ? "tee" : "rectangular") + " wall, " + std::to_string(c.degrees) +
+                     " degrees, top mode " + std::to_string(c.top) + ", section " + std::to_string(c.section->type) +
+                     ", " + std::to_string(c.at) + " along, out at the " + (c.outAtStart ? "start" : "end"));
+        auto b = steepWall(c.degrees, c.top, c.tee);
         ASSERT_NE(b, nullptr);
         const double slope = c.degrees * kPi / 180;
         const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), away = c.outAtStart ? -along : along;
@@ -1213,7 +1228,7 @@ TEST_F(CopeLoftedLineTrials, AMemberLyingAlongASteepWallsPathPastItsStartIsCoped
         const AcGePoint3d end(foot.x, 0, (foot.z + topZ) / 2);
         auto a = endcut::memberOf(*c.section, end, end + away * length, c.rotation, false);
         ASSERT_NE(a, nullptr);
-        const double cut = (c.outAtStart ? c.at : 4000 - c.at) + c.size + gap / std::cos(slope);
+        const double cut = (c.outAtStart ? c.at : 4000 - c.at) + c.past + gap / std::cos(slope);
         const double left = copedVolume(*a, *b, gap);
         if (cut < length / 2) {
             EXPECT_NEAR(left, c.area * (length - cut), 1e-9 * c.area * length);
