@@ -188,10 +188,6 @@ void checkFaceCrossing(CopeWork& work, const AcGePoint3d& base, const AcGeVector
     }
 }
 
-}  // namespace
-
-namespace {
-
 /// The end of a member along b's axis that the cope cuts: the one nearer b's start, seen from b's base point, where b's
 /// start outline stands square to its path. A wall standing upright on a rising or falling line has its start face
 /// aslant across its axis, and a member along that axis at the wall's mid height meets it far along the path from the
@@ -205,7 +201,7 @@ int endAlongAxis(const CopeWork& work) {
         const AcGeVector3d normal = normalOfPoints(outline), tangent = DbxUtils::getDirVectorAtStartCurve(path);
         const AcGeVector3d run = work.endA - work.startA;
         const double across = run.dotProduct(normal);
-        if (!normal.isZeroLength() && !tangent.isZeroLength() && normal.crossProduct(tangent).length() > 1e-9 &&
+        if (!normal.isZeroLength() && !tangent.isZeroLength() && normal.crossProduct(tangent).length() > 1e-6 &&
             std::abs(across) > 1e-9 * run.length()) {
             from = work.startA + run * ((meanOfPoints(outline) - work.startA).dotProduct(normal) / across);
         }
