@@ -188,6 +188,27 @@ void checkFaceCrossing(CopeWork& work, const AcGePoint3d& base, const AcGeVector
     }
 }
 
+/// The end of a member along b's axis that the cope cuts: the one nearer b's start, seen from b's base point, where b's
+/// start outline stands square to its path. A wall standing upright on a rising or falling line has its start face
+/// aslant across its axis, and a member along that axis at the wall's mid height meets it far along the path from the
+/// base point: the ends are seen from where a's axis crosses the plane of that start outline instead.
+int endAlongAxis(const CopeWork& work) {
+    AcGePoint3d from = work.baseB;
+    SteelComponentData* data = work.cutter->get_steel_data_for_read();
+    AcGePoint3dArray outline;
+    AcDbCurve* path = work.cutter->getExtrudePath();
+    if (data != nullptr && path != nullptr && data->getCollectionMeshAt(0, outline) == 1 && outline.length() >= 3) {
+        const AcGeVector3d normal = normalOfPoints(outline), tangent = DbxUtils::getDirVectorAtStartCurve(path);
+        const AcGeVector3d run = work.endA - work.startA;
+        const double across = run.dotProduct(normal);
+        if (!normal.isZeroLength() && !tangent.isZeroLength() && normal.crossProduct(tangent).length() > 1e-6 &&
+            std::abs(across) > 1e-9 * run.length()) {
+            from = work.startA + run * ((meanOfPoints(outline) - work.startA).dotProduct(normal) / across);
+        }
+    }
+    return work.startA.distanceTo(from) > work.endA.distanceTo(from) ? 1 : 0;
+}
+
 }  // namespace
 
 void analyseApproach(CopeWork& work, int& end) {
@@ -209,7 +230,7 @@ void analyseApproach(CopeWork& work, int& end) {
     }
     const AcGeVector3d along = span.normal();
     if (along.isZeroLength()) {
-        end = work.startA.distanceTo(work.baseB) > work.endA.distanceTo(work.baseB) ? 1 : 0;
+        end = endAlongAxis(work);
     } else {
         end = DbxUtils::ProjectVectorToVector(along, w).isCodirectionalTo(along) ? 0 : 1;
     }

@@ -100,8 +100,8 @@ struct CopeWork {
     // prisms, which the path carries up and down, are raised at and above the top of the start outline and cut level
     // at this elevation plus their height above that top, so that across the wall they stand as on a level wall.
     std::optional<double> levelTop;
-    // The cuts were not found sound in b's section, which took them to reach farther along a than they do, and stand
-    // to be judged on a's body.
+    // The cuts stand to be judged on a's body: they were not found sound in b's section, which took them to reach
+    // farther along a than they do, or a is seen end on there, lying along b's axis or all but.
     bool judgedOnBody = false;
 
     // What the caller gets: surface i goes with direction i. Solids may outnumber surfaces.
@@ -151,12 +151,12 @@ bool usesPrismTail(int sectionType);
 /// Chooses the cases from a's body and builds their chains. The approach analysis's own choice stands where it takes
 /// all of b out of a and leaves a in one piece, cut from its joined end only; else, of the face cut alone, the side
 /// cut with the face cut beyond b and the side cut alone, the one that does so and cuts least far along a. Its own
-/// choice stands too where a's body cannot be judged in b's cross-section (a along b's axis, a hint, a chain fitted
-/// to a's flanges) and where no case is sound but its own keeps a whole; where its own leaves a piece of a apart or
-/// cuts a past its middle (a fitted chain included), no chain is built, unless the section overstates how far its cuts
-/// reach along a (a past the ends of a straight cutter's copy, or a level-top wall on a slope) and its own takes all of
-/// b out of a and leaves no piece apart there: it is then built, and judged on a's body. A tapered or haunched round a
-/// is judged on its stations, a chain fitted to its flanges too.
+/// choice stands too where a's body cannot be judged in b's cross-section (a along b's axis or all but, which is then
+/// judged on its body, a hint, a chain fitted to a's flanges) and where no case is sound but its own keeps a whole;
+/// where its own leaves a piece of a apart or cuts a past its middle (a fitted chain included), no chain is built,
+/// unless the section overstates how far its cuts reach along a (a past the ends of a straight cutter's copy, or a
+/// level-top wall on a slope) and its own takes all of b out of a and leaves no piece apart there: it is then built,
+/// and judged on a's body. A tapered or haunched round a is judged on its stations, a chain fitted to its flanges too.
 void chooseCuts(CopeWork& work);
 /// Outline chains of the rolled and cold-formed sections 130 to 133 and 138 to 141.
 void buildRolledOutlines(CopeWork& work);

@@ -1158,33 +1158,88 @@ TEST_F(CopeLoftedLineTrials, AMemberRunningUpAFallingLevelTopWallPastItsMiddleIs
 
 namespace {
 
-// Found and not yet mended, kept to be made right or refused. A flat bar 150 by 20 lying exactly along the path of a
-// rectangular wall 400 thick rising at 50 degrees, its top "DEPTH" 5000 above the path, its joined end halfway up the
-// wall 2000 or 3400 along, running back down the path 7000 and out past the wall's start. Its cut is not chosen in
-// the wall's section, where it is seen end on: 3400 along, the cut runs 3400 to the start and on by the bar's size
-// and the gap, past its middle, and took its far half with success; 2000 along, the bar came back clear of the wall
-// but reported as coped at its far end.
-TEST_F(CopeLoftedLineTrials, DISABLED_AMemberLyingAlongASteepWallsPathPastItsStartIsCopedAtItsJoinedEnd) {
-    const double slope = 50 * kPi / 180, depth = 5000;
-    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
-    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", depth}, {L"WIDTH", 400}}},
-                              AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, false);
-    ASSERT_NE(b, nullptr);
-    auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
-    ASSERT_NE(data, nullptr);
-    data->setTopOfWall(1);
-    data->setWallTopElevation(depth);
+/// A wall 4000 long from the origin along X, rising or falling at `degrees`, centred on its path, its top "DEPTH" 5000
+/// above the path (top mode 1) or level at 5000 (0): rectangular and 400 thick, or a tee 800 wide on a flange 200
+/// thick with a stem 400 thick.
+std::unique_ptr<VantrelSteelComponent> steepWall(double degrees, int top, bool tee) {
+    const double slope = degrees * kPi / 180;
+    const endcut::Section rectangle{kWallRectangle, {{L"DEPTH", 5000}, {L"WIDTH", 400}}};
+    const endcut::Section teeWall{
+        kWallTee,
+        {{L"DEPTH", 5000}, {L"WIDTH", 800}, {L"TF", 200}, {L"FLANGELEFTWIDTH", 200}, {L"FLANGERIGHTWIDTH", 200}}};
+    auto b =
+        endcut::memberOf(tee ? teeWall : rectangle, AcGePoint3d::kOrigin,
+                         AcGePoint3d::kOrigin + AcGeVector3d(std::cos(slope), 0, std::sin(slope)) * 4000, 0, false);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    if (data == nullptr) return nullptr;
+    data->setTopOfWall(top);
+    data->setWallTopElevation(5000);
     data->setPosInsertion(1);
     b->updateSolid();
-    for (const double at : {2000.0, 3400.0}) {
-        SCOPED_TRACE(std::to_string(at) + " along");
-        const AcGePoint3d end = AcGePoint3d::kOrigin + along * at + AcGeVector3d::kZAxis * (depth / 2);
-        auto a = endcut::memberOf(endcut::Section{kFlatBar, {{L"WIDTH", 150}, {L"TDES", 20}}}, end, end - along * 7000,
-                                  0, false);
+    return b;
+}
+
+// A member lying exactly along the path of a steep wall, its joined end `at` along the path and halfway up the wall
+// there, running 7000 back down or up the path and out through the wall's upright start face, or on along it and out
+// through the end face. Seen end on in the wall's section, the member is cut wherever it lies in the wall's copy: up to
+// that copy's upright face grown by the gap, along the member (at or 4000 - at) + past + gap / cos slope. A rectangular
+// wall's copy runs on past both its ends by the member's size, the larger of its depth and width; a tee wall's is
+// lengthened only at the end nearer where the member's line meets the path's, which one along it never does. A member
+// whose section's centre lies on its axis loses its area times that; one that would be cut past its middle keeps its
+// body. The coped end was judged from the wall's base point, square to the path from its start, which a member's end at
+// mid height passes far along the path: a flat bar 150 by 20 on a rectangular wall rising at 50 degrees, joined 2000
+// along, came back clear of the wall but reported as coped at its far end; joined 3400 along, it lost its far half with
+// success; on a tee wall it was not coped.
+TEST_F(CopeLoftedLineTrials, AMemberLyingAlongASteepWallsPathPastItsStartIsCopedAtItsJoinedEnd) {
+    const endcut::Section flat{kFlatBar, {{L"WIDTH", 150}, {L"TDES", 20}}}, round{kRoundBar, {{L"DEPTH", 100}}};
+    const endcut::Section flange{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 150}, {L"TF", 12}, {L"TW", 8}}};
+    const double gap = 5, length = 7000, flangeArea = 2 * 150 * 12 + 176 * 8;
+    const struct {
+        double degrees;
+        int top;
+        bool tee;
+        const endcut::Section* section;
+        double area, past, rotation, at;
+        bool outAtStart;
+    } cases[] = {
+        {50, 1, false, &flat, 3000, 150, 0, 2000, true},
+        {50, 1, false, &flat, 3000, 150, 0, 3400, true},
+        {50, 0, false, &flat, 3000, 150, 0, 2000, true},
+        {50, 0, false, &flat, 3000, 150, 0, 3400, true},
+        {80, 1, false, &round, kPi * 2500, 100, 0, 1500, true},
+        {-65, 1, false, &flange, flangeArea, 200, 0.5, 2500, true},
+        {-65, 0, false, &flat, 3000, 150, 0.5, 2000, true},
+        {30, 1, false, &flange, flangeArea, 200, 0, 2500, false},
+        {-50, 0, false, &round, kPi * 2500, 100, 0, 2000, false},
+        {65, 1, false, &flat, 3000, 150, 0, 500, false},
+        {50, 1, true, &flat, 3000, 0, 0, 2000, true},
+        {30, 1, true, &round, kPi * 2500, 0, 0, 3400, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tee ? "tee" : "rectangular") + " wall, " + std::to_string(c.degrees) +
+                     " degrees, top mode " + std::to_string(c.top) + ", section " + std::to_string(c.section->type) +
+                     ", " + std::to_string(c.at) + " along, out at the " + (c.outAtStart ? "start" : "end"));
+        auto b = steepWall(c.degrees, c.top, c.tee);
+        ASSERT_NE(b, nullptr);
+        const double slope = c.degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), away = c.outAtStart ? -along : along;
+        const AcGePoint3d foot = AcGePoint3d::kOrigin + along * c.at;
+        const double topZ = c.top == 0 ? 5000 : foot.z + 5000;
+        const AcGePoint3d end(foot.x, 0, (foot.z + topZ) / 2);
+        auto a = endcut::memberOf(*c.section, end, end + away * length, c.rotation, false);
         ASSERT_NE(a, nullptr);
+        const double cut = (c.outAtStart ? c.at : 4000 - c.at) + c.past + gap / std::cos(slope);
+        const double left = copedVolume(*a, *b, gap);
+        if (cut < length / 2) {
+            EXPECT_NEAR(left, c.area * (length - cut), 1e-9 * c.area * length);
+        } else {
+            EXPECT_LT(left, 0);
+        }
         trials::Trial trial("cope-lofted-line", 0);
-        const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, 5, AcGePlane(end - along * 3500, -along), 0);
-        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, gap, AcGePlane(end + away * (length / 2), away), 0);
+        EXPECT_EQ(verdict.kind, cut < length / 2 ? trials::Verdict::Kind::right : trials::Verdict::Kind::refused)
+            << verdict.why << trial.inputs();
     }
 }
 
