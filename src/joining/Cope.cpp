@@ -254,9 +254,9 @@ bool isPlate(int type) {
     return isOneOf(type, {kPlate, kBasePlate, kEndPlate});
 }
 
-/// Whether b is a tee wall. Its cut is the one the approach analysis chose, not judged from a's body: a member that
-/// comes down beside the top of a leaning stem, or onto a flange beside the stem, keeps what the face cut over the top
-/// leaves of it inside the wall, so what the cut leaves is measured against the wall.
+/// Whether b is a tee wall. Its cut is the one the approach analysis chose, or for a member that comes down beside the
+/// top of a leaning stem, or onto a flange beside the stem, the side cut there, not one judged from a's section: what
+/// the cut leaves is measured against the wall.
 bool isTeeWall(int type) {
     return isOneOf(type, {kWallTee, kWallTaperedTee});
 }
