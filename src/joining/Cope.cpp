@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDbLine.h"
@@ -274,9 +275,9 @@ bool isPlate(int type) {
     return isOneOf(type, {kPlate, kBasePlate, kEndPlate});
 }
 
-/// Whether b is a tee wall. Its cut is the one the approach analysis chose, not judged from a's body: a member that
-/// comes down beside the top of a leaning stem, or onto a flange beside the stem, keeps what the face cut over the top
-/// leaves of it inside the wall, so what the cut leaves is measured against the wall.
+/// Whether b is a tee wall. Its cut is the one the approach analysis chose, or for a member that comes down beside the
+/// top of a leaning stem, or onto a flange beside the stem, the side cut there, not one judged from a's section: what
+/// the cut leaves is measured against the wall.
 bool isTeeWall(int type) {
     return isOneOf(type, {kWallTee, kWallTaperedTee});
 }
@@ -427,9 +428,107 @@ void checkPieces(CopeWork& work) {
     work.piecesLeft = status != Acad::eOk || !apart.isEmpty();
 }
 
+namespace {
+
+// The tops of a tee wall's stem in each of its 8-point station outlines: the +D corner, then the -D corner.
+constexpr int kTeeOutlinePoints = 8;
+constexpr int kStemTopPlus = 3;
+constexpr int kStemTopMinus = 4;
+
+/// The tops of the stem in the member's station outlines, both corners of each.
+AcGePoint3dArray stemTops(const VantrelSteelComponent& member) {
+    AcGePoint3dArray tops;
+    SteelComponentData* data = member.get_steel_data_for_read();
+    if (data == nullptr) return tops;
+    for (int loop = 0; loop < data->getNumberCollectionMesh(); ++loop) {
+        AcGePoint3dArray outline;
+        if (data->getCollectionMeshAt(loop, outline) != 1 || outline.length() != kTeeOutlinePoints) continue;
+        tops.append(outline[kStemTopPlus]);
+        tops.append(outline[kStemTopMinus]);
+    }
+    return tops;
+}
+
+/// The plane of the wall's top, its normal toward b's vertical; none where the tops of the stem lie in no one plane.
+std::optional<AcGePlane> topPlane(const CopeWork& work) {
+    const AcGePoint3dArray tops = stemTops(*work.cutterCopy);
+    if (tops.length() < 3) return std::nullopt;
+    AcGeVector3d normal;
+    for (int i = 2; i < tops.length() && normal.isZeroLength(); ++i) {
+        const AcGeVector3d across = (tops[1] - tops[0]).crossProduct(tops[i] - tops[0]);
+        if (across.length() > 1e-9 * (tops[1] - tops[0]).length() * (tops[i] - tops[0]).length())
+            normal = across.normal();
+    }
+    if (normal.isZeroLength()) return std::nullopt;
+    if (normal.dotProduct(work.vertical) < 0) normal = -normal;
+    double size = 0.0;
+    for (const AcGePoint3d& top : tops) size = std::max(size, top.distanceTo(tops[0]));
+    for (const AcGePoint3d& top : tops) {
+        if (std::abs((top - tops[0]).dotProduct(normal)) > 1e-9 * std::max(1.0, size)) return std::nullopt;
+    }
+    return AcGePlane(tops[0], normal);
+}
+
+}  // namespace
+
+bool triesBesideStem(const CopeWork& work) {
+    const CopeFlags& flags = work.flags;
+    if (work.besideStem || !isTeeWall(work.sectionType) || flags.sideCut || !flags.firstFace) return false;
+    if (work.clearanceLost || work.chainLost || work.endsLost || work.copeSolids.empty()) return false;
+    return work.cutterLeft || work.piecesLeft || work.farHalfCut || work.nothingTaken;
+}
+
+void turnToStemSide(CopeWork& work) {
+    CopeFlags& flags = work.flags;
+    flags.firstFace = flags.secondFace = false;
+    flags.faceCut = false;
+    const AcGePoint3dArray tops = stemTops(*work.cutter);
+    if (tops.length() < 2) {
+        flags.sideCut = false;
+        return;
+    }
+    // a's points and b's first station both lie in b's start section.
+    const AcGePoint3d middle = DbxUtils::GetMiddlePoint(work.startA, work.endA);
+    const AcGePoint3d top = DbxUtils::GetMiddlePoint(tops[0], tops[1]);
+    const AcGeVector3d d = work.direction.normal();
+    const bool plus = (middle - top).dotProduct(d) > 0;
+    flags.sideCut = true;
+    flags.plusSide = plus;
+    flags.minusSide = !plus;
+    work.approachSide = plus ? d : -d;
+}
+
+void checkAboveTop(CopeWork& work) {
+    if (!work.besideStem || work.copeSolids.empty()) return;
+    const std::optional<AcGePlane> top = topPlane(work);
+    if (!top) {
+        work.takenAboveTop = true;
+        return;
+    }
+    const AcGeVector3d up = top->normal();
+    AcDb3dSolid above(*work.coped);
+    AcDb3dSolid* below = nullptr;
+    if (above.getSlice(AcGePlane(top->pointOnPlane() + up * work.gap, up), false, below) != Acad::eOk) {
+        work.takenAboveTop = true;
+        return;
+    }
+    delete below;
+    if (above.isNull()) return;
+    AcDb3dSolid body(*work.coped);
+    const double tolerance = volumeTolerance(DbxUtils::GetSolidVolume(&body));
+    for (const auto& solid : work.copeSolids) {
+        const double shared = sharedVolume(above, *solid);
+        if (shared < 0 || shared > tolerance) {
+            work.takenAboveTop = true;
+            return;
+        }
+    }
+}
+
 bool triesAgainAtMiddle(const CopeWork& work) {
     if (work.judgedAtMiddle || work.cutterPath == nullptr || AcDbLine::cast(work.cutterPath) != nullptr) return false;
-    if (isLofted(work.sectionType)) return work.piecesLeft || work.farHalfCut || work.nothingTaken || work.cutterLeft;
+    if (isLofted(work.sectionType))
+        return work.piecesLeft || work.farHalfCut || work.nothingTaken || work.cutterLeft || work.takenAboveTop;
     if (!usesPrismTail(work.sectionType)) return false;
     return work.copeSolids.empty() || work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut ||
            work.nothingTaken;
@@ -444,7 +543,7 @@ namespace {
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
     if (work.clearanceLost || work.chainLost || work.endsLost || work.piecesLeft || work.farHalfCut ||
-        work.nothingTaken || work.cutterLeft)
+        work.nothingTaken || work.cutterLeft || work.takenAboveTop)
         return result;
     for (auto& surface : work.surfaces) result.append(surface.release());
     for (const AcGeVector3d& direction : work.directions) dirs.append(direction);
@@ -460,25 +559,36 @@ AcArray<AcDbSurface*> DbxUtils::GetSurfaceBySectionToCope(VantrelSteelComponent*
                                                           AcArray<AcGeVector3d>& dirs, int& end, double gap,
                                                           const AcGeVector3d& hint, AcArray<AcDb3dSolid*>& solids,
                                                           double setback) {
-    for (const bool atMiddle : {false, true}) {
-        cope::CopeWork work;
-        work.coped = a;
-        work.cutter = b;
-        work.gap = gap;
-        work.setback = setback;
-        work.hint = hint;
-        work.judgedAtMiddle = atMiddle;
-        if (!cope::takeMeasures(work)) return {};
-        cope::analyseApproach(work, end);
-        if (!cope::prepareCutter(work)) return {};
-        cope::chooseCuts(work);
-        if (cope::isLofted(work.sectionType)) {
-            cope::runLoftedTail(work);
-        } else if (!cope::isPlate(work.sectionType)) {
-            cope::runPrismTail(work);
+    // A tee wall's face cut is judged at both sections before the side cut beside its stem is tried at either.
+    for (const bool besideStem : {false, true}) {
+        bool wantsStemSide = false;
+        for (const bool atMiddle : {false, true}) {
+            cope::CopeWork work;
+            work.coped = a;
+            work.cutter = b;
+            work.gap = gap;
+            work.setback = setback;
+            work.hint = hint;
+            work.judgedAtMiddle = atMiddle;
+            work.besideStem = besideStem;
+            if (!cope::takeMeasures(work)) return {};
+            cope::analyseApproach(work, end);
+            if (besideStem) cope::turnToStemSide(work);
+            if (!cope::prepareCutter(work)) return {};
+            cope::chooseCuts(work);
+            if (cope::isLofted(work.sectionType)) {
+                cope::runLoftedTail(work);
+            } else if (!cope::isPlate(work.sectionType)) {
+                cope::runPrismTail(work);
+            }
+            if (!cope::isPlate(work.sectionType)) cope::checkPieces(work);
+            cope::checkAboveTop(work);
+            if (cope::triesAgainAtMiddle(work)) continue;
+            if (!cope::triesBesideStem(work)) return cope::handOut(work, dirs, solids);
+            wantsStemSide = true;
+            break;
         }
-        if (!cope::isPlate(work.sectionType)) cope::checkPieces(work);
-        if (!cope::triesAgainAtMiddle(work)) return cope::handOut(work, dirs, solids);
+        if (!wantsStemSide) return {};
     }
     return {};
 }

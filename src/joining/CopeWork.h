@@ -54,6 +54,9 @@ struct CopeWork {
     AcGeVector3d hint;
     // A curved b is judged in its section nearest a's middle rather than where a meets it.
     bool judgedAtMiddle = false;
+    // b is a tee wall whose face cut over its top left a inside the wall or within its gap, or in pieces: a lies
+    // beside the top, over a leaning stem side or a flange, and the side cut on a's side of the stem is taken instead.
+    bool besideStem = false;
 
     // Measures of a and b, taken once. On a curved cutter a's points are carried from the cutter's section where a
     // meets it onto its start section, where the approach is judged.
@@ -129,6 +132,9 @@ struct CopeWork {
     // The cope solids take nothing from a's body though it overlaps b or lies within the gap of it (the setback, where
     // a chain holds a's end that far off b in place of the gap and it is the smaller): the cope hands out nothing.
     bool nothingTaken = false;
+    // The side cut taken beside a tee wall's stem takes steel of a above the wall's top grown by the gap, or cannot be
+    // told not to: it would cut a member that reaches over the top short, and the cope hands out nothing.
+    bool takenAboveTop = false;
 
     /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.
     void addCopeSolid(std::unique_ptr<AcDb3dSolid> solid);
@@ -179,6 +185,16 @@ void runPrismTail(CopeWork& work);
 /// rest. The lofted cuts of a tapered or haunched b are not chosen from a's body at all, and reach only a few times a's
 /// size past b, on a line as on an arc: a member passing through b with its joined end beyond that reach is cut apart.
 void checkPieces(CopeWork& work);
+/// Whether a cope into a tee wall cut with the face cut over its top alone, the approach's own, left a inside the wall
+/// or within its gap, in pieces, cut past its middle or untouched though it overlaps the wall: then a lies beside the
+/// top, over a stem side or a flange, and the side cut on its side of the stem is tried in its place.
+bool triesBesideStem(const CopeWork& work);
+/// Turns the approach's face cut over a tee wall's top into the side cut on the side of the stem where a's middle lies.
+void turnToStemSide(CopeWork& work);
+/// Marks a side cut beside a tee wall's stem that takes steel of a above the wall's top grown by the gap. The top is
+/// the plane through the tops of the stem at the copy's stations; where they lie in no one plane (a wall turned about
+/// a curved path), the cut is marked too.
+void checkAboveTop(CopeWork& work);
 /// Whether a cope into a cutter whose path is not a line, judged where a meets it, made nothing, or nothing that
 /// leaves a whole, and is judged again in b's section nearest a's middle, which sees a as a whole member crossing b.
 /// A lofted cope is judged again only where it leaves a in pieces, cuts its far half, takes nothing from it or leaves

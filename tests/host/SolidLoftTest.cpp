@@ -509,3 +509,45 @@ TEST(SolidLoft, ASmallLoftWithASideAHairOffOnePlaneKeepsTheVolumeOfItsRuledSide)
         expectSoundVolume(*upperPart, below(1) - below(0.5), 1e-8);
     }
 }
+
+TEST(SolidLoft, AFaceSquareToAnArcsAxisIsFlatAndCutsARoundBarExactly) {
+    // A rectangle 560 wide across the arc and 2800 tall along its axis, lofted to itself round an arc of radius 2000
+    // through 1.5 radians: its foot turns in the plane square to the axis. A round bar of radius 20 along the axis,
+    // 30 inside the arc and 0.6 radians round it, runs from 2700 below that plane to 300 above it: the loft takes
+    // pi r^2 300 of it and leaves pi r^2 2700. Ruled along the arc as a fitted surface, the foot met the bar in a
+    // fitted edge, and the bar left came out 0.14 mm3 light, 4.2e-8 of it. The arc lies level or in a tilted plane.
+    constexpr double kRadius = 2000, kSweep = 1.5, kHalfWidth = 280, kHeight = 2800, kBar = 20;
+    const double disc = kPi * kBar * kBar;
+    for (const AcGeVector3d& normal : {AcGeVector3d::kZAxis, AcGeVector3d(0.3, -0.4, 0.866).normal()}) {
+        SCOPED_TRACE(normal.z);
+        AcDbArc arc(AcGePoint3d(100, -50, 20), normal, kRadius, 0, kSweep);
+        AcGePoint3d start, end;
+        ASSERT_EQ(arc.getStartPoint(start), Acad::eOk);
+        ASSERT_EQ(arc.getEndPoint(end), Acad::eOk);
+        const auto section = [&](const AcGePoint3d& at) {
+            const AcGeVector3d out = (at - arc.center()).normal();
+            AcGePoint3dArray corners;
+            for (const auto& [u, v] : {std::pair{-1.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {-1.0, 1.0}})
+                corners.append(at + out * (u * kHalfWidth) + normal * (v * kHeight));
+            return corners;
+        };
+        AcDb3dPolyline first(AcDb::k3dSimplePoly, section(start), true), last(AcDb::k3dSimplePoly, section(end), true);
+        AcDb3dSolid loft;
+        ASSERT_EQ(loftOf(loft, {&first, &last}, &arc), Acad::eOk);
+        AcDb3dSolid bar;
+        ASSERT_EQ(bar.createFrustum(3000, kBar, kBar, kBar), Acad::eOk);
+        const AcGePoint3d foot = AcGePoint3d(start).rotateBy(0.6, normal, arc.center()) +
+                                 (arc.center() - start).normal().rotateBy(0.6, normal) * 30;
+        const AcGeVector3d x = normal.perpVector();
+        AcGeMatrix3d place;
+        place.setToAlignCoordSys(AcGePoint3d(0, 0, -1500), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
+                                 AcGeVector3d::kZAxis, foot - normal * 2700, x, normal.crossProduct(x), normal);
+        ASSERT_EQ(bar.transformBy(place), Acad::eOk);
+        AcDb3dSolid shared(bar), rest(bar), other(loft), tool(loft);
+        EXPECT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &other), Acad::eOk);
+        EXPECT_EQ(rest.booleanOper(AcDb::kBoolSubtract, &tool), Acad::eOk);
+        EXPECT_NEAR(trials::kernelVolume(shared.body()), disc * 300, 1e-10 * disc * 300);
+        EXPECT_NEAR(trials::kernelVolume(rest.body()), disc * 2700, 1e-10 * disc * 2700);
+        EXPECT_EQ(trials::kernelSolids(rest.body()), 1);
+    }
+}

@@ -805,6 +805,36 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallOnASlopeTakesTheMemberToItsTo
     }
 }
 
+// The tee wall above, rising or falling at 20 or 45 degrees, and round bars 40 across coming square into its stem from
+// either side, level, 1000 along the path and 800 above its foot, their ends 50 from the path, inside the stem 200
+// thick: each loses its stretch inside the stem's side grown by the gap, 50 + gap of it. The side chains reached past
+// the wall's top and foot along its vertical, square to the path, out of the upright planes of its end outlines in
+// which they stand: they closed on no plane, no loft was made, and no such cope.
+TEST_F(CopeLoftedLineTrials, ACopeIntoTheSideOfALevelTopTeeWallOnASlopeTakesTheMemberToTheStemsFace) {
+    const double radius = 20, length = 3000, disc = kPi * radius * radius;
+    for (const double degrees : {-45.0, -20.0, 20.0, 45.0}) {
+        const auto b = levelTopWall(kWallTee, degrees);
+        ASSERT_NE(b, nullptr);
+        const double slope = degrees * kPi / 180;
+        for (const double side : {-1.0, 1.0}) {
+            const AcGePoint3d joined(1000 * std::cos(slope), 50 * side, 1000 * std::sin(slope) + 800);
+            const AcGeVector3d away = AcGeVector3d::kYAxis * side;
+            auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                                      joined + away * length, 0, false);
+            ASSERT_NE(a, nullptr);
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE(std::to_string(degrees) + " degrees, side " + std::to_string(side) + ", gap " +
+                             std::to_string(gap));
+                EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - 50 - gap), 1e-9 * disc * length);
+                trials::Trial trial("cope-lofted-line", 0);
+                const trials::Verdict verdict =
+                    endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), 0);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+            }
+        }
+    }
+}
+
 /// A member of an everyday section coming straight down or up into a wall whose top stays level on a path that rises
 /// or falls at 10 to 45 degrees: rectangular, a tee or a tee with a leaning stem, at least 800 tall at its higher end.
 /// The member comes 0.2 to 0.8 along the path, its end inside the wall, or from above just clear of the top by more
@@ -949,59 +979,94 @@ TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesThatWentWrong) {
 // success; it is now refused. 0x4a1688fab133b677: a round bar 20 across coming up into a tee wall falling at a slope of
 // 0.31 with its top level, far from the origin: the cut's foot, whose corners the wall's end frames left 1.1e-8 off one
 // plane, was ruled, met the bar in fitted edges, and the bar kept 1,127,443.93 mm3 against the 1,127,444.72 of the
-// closed form.
+// closed form. 0xc6c7f86f829089ce: a round bar 32 across coming down 1751 along into a tapered tee wall falling at a
+// slope of 0.62, its top level, over the stem's leaning side: the side cut beside the stem, lofted between the wall's
+// end outlines, leaves part of it inside the wall, and it keeps its body.
 TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesIntoTeeWallsThatWentWrong) {
-    for (const uint64_t seed : {0x4a1688fab133bc11ull, 0x4a1688fab133b677ull}) {
+    for (const uint64_t seed : {0x4a1688fab133bc11ull, 0x4a1688fab133b677ull, 0xc6c7f86f829089ceull}) {
         trials::Trial found("cope-level-top", seed);
         const trials::Verdict again = levelTopCope(found);
         EXPECT_NE(again.kind, trials::Verdict::Kind::wrong) << again.why << "\n" << found.inputs();
     }
 }
 
-// A tapered tee wall along X, 2000 tall on a flange 800 wide and 200 thick, its stem 400 wide at its foot, from y =
-// -200 to 200; its +y side leans in by 200 over the stem's 1800, so that its top runs from y = -200 to 0 and that side
-// at y = 200 - (z - 200) / 9. A round bar 40 across comes straight down 1000 along, its end at z = 700, inside the
-// stem. At y = -100 it lies under the top and loses the stretch from its end up to the top grown by the gap. At y = 90
-// it lies beside the top, over the leaning side, which it leaves between z = 1010 and 1370: the face cut over the top
-// reaches 80 past the top's edge, to y = 80, and took only that sliver of the bar, which came back still inside the
-// stem.
-TEST_F(CopeLoftedLineTrials, ABarComingDownBesideALeaningStemsTopIsClearOfTheWallOrNotCoped) {
-    const double lean = std::atan(200.0 / 1800) * 180 / kPi;
+/// A tapered tee wall along X from the origin, 3000 long, 2000 tall on a flange `width` wide and 200 thick with
+/// projections of 200, its stem's +y side leaning in by `lean` over the stem's 1800, its -y side upright.
+std::unique_ptr<VantrelSteelComponent> leaningTeeWall(double width, double lean) {
     auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
                                               {{L"DEPTH", 2000},
-                                               {L"WIDTH", 800},
+                                               {L"WIDTH", width},
                                                {L"TF", 200},
                                                {L"FLANGELEFTWIDTH", 200},
                                                {L"FLANGERIGHTWIDTH", 200},
-                                               {L"LEFTANGLE", lean},
+                                               {L"LEFTANGLE", std::atan(lean / 1800) * 180 / kPi},
                                                {L"RIGHTANGLE", 0}}},
                               AcGePoint3d::kOrigin, AcGePoint3d(3000, 0, 0), 0, false);
-    ASSERT_NE(b, nullptr);
-    auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
-    ASSERT_NE(data, nullptr);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    if (data == nullptr) return nullptr;
     data->setTopOfWall(1);
     data->setPosInsertion(1);
     b->updateSolid();
-    const double radius = 20, length = 3000, disc = kPi * radius * radius, end = 700;
-    for (const double y : {-100.0, 90.0}) {
-        const AcGePoint3d joined(1000, y, end);
+    return b;
+}
+
+// The wall 800 wide, its stem 400 wide at its foot, from y = -200 to 200, its +y side leaning in by 200, so that its
+// top runs from y = -200 to 0 and that side lies on the plane 9 y + z = 2000. Round bars 40 across come straight down
+// 1000 along, their ends inside the wall. At y = -100 a bar lies under the top and loses the stretch from its end up to
+// the top grown by the gap. At y = 90 it lies beside the top, over the leaning side, which it leaves between z = 1010
+// and 1370; at y = 300 and -300 it comes down onto a flange, its end 100 above the flange's foot. The face cut over the
+// top reaches 80 past the top's edges: it took only a sliver of the bar beside the top, which came back still inside
+// the stem, and nothing of those on the flanges, and such copes were not made. Beside the top the cut follows the
+// stem's side: the bar loses its stretch below that side grown by the gap, 9 y + z = 2000 + gap sqrt 82, which its
+// axis crosses at z = 1190 + gap sqrt 82, the side's slope across the bar taking as much above that as below; on a
+// flange it loses its stretch below the flange's top grown by the gap, z = 200 + gap.
+TEST_F(CopeLoftedLineTrials, ABarComingDownBesideALeaningStemsTopIsCutAlongTheStemsSide) {
+    auto b = leaningTeeWall(800, 200);
+    ASSERT_NE(b, nullptr);
+    const double radius = 20, length = 3000, disc = kPi * radius * radius;
+    const struct {
+        double y, end;
+        double cut0, perGap;  // where the cut crosses the bar's axis: cut0 + perGap * gap
+    } cases[] = {{-100, 700, 2000, 1}, {90, 700, 1190, std::sqrt(82.0)}, {300, 100, 200, 1}, {-300, 100, 200, 1}};
+    for (const auto& c : cases) {
+        const AcGePoint3d joined(1000, c.y, c.end);
         auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
                                   joined + AcGeVector3d::kZAxis * length, 0, false);
         ASSERT_NE(a, nullptr);
         for (const double gap : {0.0, 5.0}) {
-            SCOPED_TRACE("y " + std::to_string(y) + ", gap " + std::to_string(gap));
-            const bool underTop = y < 0;
-            if (underTop) {
-                EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - (2000 + gap - end)), 1e-9 * disc * length);
-            }
+            SCOPED_TRACE("y " + std::to_string(c.y) + ", gap " + std::to_string(gap));
+            const double cut = c.cut0 + c.perGap * gap - c.end;
+            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - cut), 1e-9 * disc * length);
             trials::Trial trial("cope-lofted-line", 0);
             const trials::Verdict verdict = endcut::judgeCope(
                 trial, *a, *b, gap, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
-            EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
-            if (underTop) {
-                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
-            }
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
         }
+    }
+}
+
+// A wall 1600 wide, its stem 1200 wide at its foot, from y = -600 to 600, its +y side leaning in by 500, on the plane
+// y + k z = 600 + 200 k with k = 5 / 18. A wide flange 100 deep and 60 wide, its flanges 8 and its web 5 thick, its
+// depth across the wall, comes straight down at y = 420, well clear of the face cut's reach past the top's edge at
+// y = 100, its end at z = 500 inside the stem. It loses its stretch below the side grown by the gap, which its axis
+// crosses at z = (180 + 200 k + gap sqrt(1 + k^2)) / k; the section is symmetric about its axis across the wall.
+TEST_F(CopeLoftedLineTrials, AWideFlangeComingDownOverALeaningStemsSideIsCutAlongThatSide) {
+    auto b = leaningTeeWall(1600, 500);
+    ASSERT_NE(b, nullptr);
+    const double k = 5.0 / 18, length = 4000, area = 2 * 60 * 8 + 84 * 5, end = 500;
+    const endcut::Section flange{kWideFlange, {{L"DEPTH", 100}, {L"WIDTH", 60}, {L"TF", 8}, {L"TW", 5}}};
+    const AcGePoint3d joined(1500, 420, end);
+    auto a = endcut::memberOf(flange, joined, joined + AcGeVector3d::kZAxis * length, 0, false);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->getVVertical().normal().isParallelTo(AcGeVector3d::kYAxis));
+    for (const double gap : {0.0, 5.0}) {
+        SCOPED_TRACE("gap " + std::to_string(gap));
+        const double cut = (180 + 200 * k + gap * std::sqrt(1 + k * k)) / k - end;
+        EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - cut), 1e-9 * area * length);
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(
+            trial, *a, *b, gap, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
     }
 }
 

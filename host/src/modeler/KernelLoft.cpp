@@ -712,6 +712,40 @@ Handle(Geom_BSplineCurve) turningColumn(const gp_Pnt& from, const gp_Pnt& to, co
     return interpolation.Curve();
 }
 
+/// Whether a line piece, at the start of the turn and turned back from its end, lies in one plane square to the
+/// turn's axis, within the reach by which a side's fourth corner may lie off the plane of the other three: it then
+/// turns within that plane.
+bool squareToAxis(const Piece& lower, const Piece& upperBack, const Turn& turn) {
+    if (lower.degree != 1) return false;
+    const std::vector<gp_Pnt> corners{lower.poles.front(), lower.poles.back(), upperBack.poles.back(),
+                                      upperBack.poles.front()};
+    const gp_Vec axis(turn.axis.Direction());
+    const double level = gp_Vec(turn.axis.Location(), corners.front()).Dot(axis);
+    const double reach = flatCornerReach(corners);
+    return std::all_of(corners.begin(), corners.end(), [&](const gp_Pnt& corner) {
+        return std::abs(gp_Vec(turn.axis.Location(), corner).Dot(axis) - level) <= reach;
+    });
+}
+
+/// The flat face that a line piece square to the turn's axis sweeps over, bounded by the piece at either end of the
+/// turn and the columns of its ends, which its neighbours share. Made as a plane, it meets another body as a plane
+/// does: as a surface fitted through the columns it met a round bar in a fitted edge, and left the bar a few parts in
+/// 10^8 light. Null where it cannot be made.
+TopoDS_Face flatTurningFace(const Handle(Geom_BSplineCurve) & first, const Handle(Geom_BSplineCurve) & last,
+                            const Turn& turn) {
+    BRepBuilderAPI_MakeWire wire;
+    wire.Add(BRepBuilderAPI_MakeEdge(first->StartPoint(), last->StartPoint()).Edge());
+    wire.Add(BRepBuilderAPI_MakeEdge(last).Edge());
+    wire.Add(BRepBuilderAPI_MakeEdge(last->EndPoint(), first->EndPoint()).Edge());
+    wire.Add(BRepBuilderAPI_MakeEdge(first).Edge());
+    if (!wire.IsDone()) return {};
+    BRepBuilderAPI_MakeFace maker(gp_Pln(first->StartPoint(), turn.axis.Direction()), wire.Wire(), Standard_True);
+    if (!maker.IsDone()) return {};
+    ShapeFix_Face fix(maker.Face());
+    fix.FixOrientation();
+    return fix.Face();
+}
+
 void turningFaces(const Outline& lower, const Outline& upperBack, const Turn& turn, std::vector<TopoDS_Face>& faces) {
     const int steps = std::max(4, static_cast<int>(std::ceil(std::abs(turn.angle) / kArcStep)));
     for (size_t l = 0; l < lower.size(); ++l) {
@@ -721,6 +755,13 @@ void turningFaces(const Outline& lower, const Outline& upperBack, const Turn& tu
             std::vector<Handle(Geom_BSplineCurve)> columns;
             for (size_t k = 0; k < a.poles.size(); ++k)
                 columns.push_back(turningColumn(a.poles[k], b.poles[k], turn, steps));
+            if (squareToAxis(a, b, turn)) {
+                const TopoDS_Face flat = flatTurningFace(columns.front(), columns.back(), turn);
+                if (!flat.IsNull()) {
+                    faces.push_back(flat);
+                    continue;
+                }
+            }
             faces.push_back(gridFace(a, columns));
         }
     }
