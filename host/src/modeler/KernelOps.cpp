@@ -89,11 +89,13 @@
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
+#include <gp_Sphere.hxx>
 #include <gp_Torus.hxx>
 #include <gp_Vec2d.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -179,9 +181,173 @@ bool hasSolid(const TopoDS_Shape& shape) {
     return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More();
 }
 
+/// The parameter, shifted by whole periods, that lies within [low, high] give or take a hair; the parameter itself
+/// when none does.
+double intoRange(double value, double period, double low, double high) {
+    const double hair = 1e-9 * std::max(1.0, std::abs(period));
+    for (int turns = -3; turns <= 3; ++turns) {
+        const double shifted = value + turns * period;
+        if (shifted >= low - hair && shifted <= high + hair) return shifted;
+    }
+    return value;
+}
+
+/// A face, its surface and the bounds of its parameters, for finding where it reaches farthest.
+struct FaceReach {
+    const TopoDS_Face& face;
+    BRepAdaptor_Surface surface;
+    double uLow = 0, uHigh = 0, vLow = 0, vHigh = 0;
+
+    explicit FaceReach(const TopoDS_Face& given) : face(given), surface(given) {
+        BRepTools::UVBounds(face, uLow, uHigh, vLow, vHigh);
+    }
+    /// Adds the surface's point at (u, v) when it lies in the face, its parameters taken round by whole periods.
+    void addIfInside(double u, double v, Bnd_Box& box) const {
+        if (surface.IsUPeriodic()) u = intoRange(u, surface.UPeriod(), uLow, uHigh);
+        if (surface.IsVPeriodic()) v = intoRange(v, surface.VPeriod(), vLow, vHigh);
+        BRepClass_FaceClassifier classifier(face, gp_Pnt2d(u, v), BRep_Tool::Tolerance(face));
+        if (classifier.State() == TopAbs_IN || classifier.State() == TopAbs_ON) box.Add(surface.Value(u, v));
+    }
+};
+
+/// The six world directions along which a box bounds a body.
+std::vector<gp_Vec> worldDirections() {
+    std::vector<gp_Vec> directions;
+    for (const gp_Dir& axis : {gp::DX(), gp::DY(), gp::DZ()}) {
+        directions.emplace_back(axis);
+        directions.push_back(-gp_Vec(axis));
+    }
+    return directions;
+}
+
+/// Where a sphere or a torus has its normal along each world direction: a sphere at its radius from its centre; a
+/// torus at its major radius out from its centre along the direction's part square to its axis, either way, and its
+/// minor radius along the direction. With no part square to the axis, a torus's extremes run round a whole circle
+/// that the face's edges cross or bound.
+void addQuadricExtremes(const FaceReach& reach, Bnd_Box& box) {
+    const bool sphere = reach.surface.GetType() == GeomAbs_Sphere;
+    for (const gp_Vec& along : worldDirections()) {
+        std::vector<gp_Pnt> points;
+        if (sphere) {
+            points.push_back(reach.surface.Sphere().Location().Translated(along * reach.surface.Sphere().Radius()));
+        } else {
+            const gp_Torus torus = reach.surface.Torus();
+            const gp_Vec axis(torus.Axis().Direction());
+            const gp_Vec outward = along - axis * along.Dot(axis);
+            if (outward.Magnitude() < 1e-9) continue;
+            for (const double side : {-1.0, 1.0}) {
+                points.push_back(torus.Location().Translated(outward.Normalized() * (side * torus.MajorRadius()) +
+                                                             along * torus.MinorRadius()));
+            }
+        }
+        for (const gp_Pnt& point : points) {
+            double u = 0, v = 0;
+            if (sphere) {
+                ElSLib::Parameters(reach.surface.Sphere(), point, u, v);
+            } else {
+                ElSLib::Parameters(reach.surface.Torus(), point, u, v);
+            }
+            reach.addIfInside(u, v, box);
+        }
+    }
+}
+
+/// Where a surface of revolution reaches farthest along each world direction away from its edges: turned so that its
+/// meridian faces the direction's part square to the axis, at the meridian's parameters where its height along the
+/// axis and its distance from it, weighed by the direction's parts along and across the axis, are greatest. The
+/// meridian is sampled, and each greatest sample refined by golden sections.
+void addRevolutionExtremes(const FaceReach& reach, Bnd_Box& box) {
+    const gp_Ax1 axe = reach.surface.AxeOfRevolution();
+    const gp_Vec axis(axe.Direction());
+    const gp_Pnt origin = axe.Location();
+    const auto meridian = [&](double v, double& height, double& radius, gp_Vec& radial) {
+        const gp_Vec from(origin, reach.surface.Value(reach.uLow, v));
+        height = from.Dot(axis);
+        radial = from - axis * height;
+        radius = radial.Magnitude();
+    };
+    constexpr int kSamples = 64;
+    for (const gp_Vec& along : worldDirections()) {
+        const gp_Vec across = along - axis * along.Dot(axis);
+        if (across.Magnitude() < 1e-9) continue;
+        const auto reachAt = [&](double v) {
+            double height = 0, radius = 0;
+            gp_Vec radial;
+            meridian(v, height, radius, radial);
+            return along.Dot(axis) * height + across.Magnitude() * radius;
+        };
+        // Round a whole turn of the meridian the samples run on past its ends; else they stop at its ends, which
+        // lie on the face's edges.
+        const double step = (reach.vHigh - reach.vLow) / kSamples;
+        const bool round =
+            reach.surface.IsVPeriodic() &&
+            std::abs(reach.vHigh - reach.vLow - reach.surface.VPeriod()) <= 1e-9 * reach.surface.VPeriod();
+        for (int i = 0; i <= (round ? kSamples - 1 : kSamples); ++i) {
+            const double middle = reach.vLow + i * step;
+            double low = round || i > 0 ? middle - step : middle;
+            double high = round || i < kSamples ? middle + step : middle;
+            const double here = reachAt(middle);
+            if (here < reachAt(low) || here < reachAt(high)) continue;
+            constexpr double kGolden = 0.6180339887498949;
+            for (int k = 0; k < 80 && high - low > 1e-15 * std::max(1.0, std::abs(high)); ++k) {
+                const double left = high - kGolden * (high - low), right = low + kGolden * (high - low);
+                if (reachAt(left) < reachAt(right)) {
+                    low = left;
+                } else {
+                    high = right;
+                }
+            }
+            const double v = (low + high) / 2;
+            double height = 0, radius = 0;
+            gp_Vec radial;
+            meridian(v, height, radius, radial);
+            if (radius < 1e-12) continue;
+            const gp_Pnt target = origin.Translated(axis * height + across.Normalized() * radius);
+            // The turn from the meridian to the direction runs one way or the other as the parameter grows.
+            const double turn = radial.AngleWithRef(across, axis);
+            double best = 0, bestDistance = std::numeric_limits<double>::infinity();
+            for (const double u : {reach.uLow + turn, reach.uLow - turn}) {
+                const double distance = reach.surface.Value(u, v).Distance(target);
+                if (distance < bestDistance) best = u, bestDistance = distance;
+            }
+            if (bestDistance <= 1e-7 * std::max(1.0, radius)) reach.addIfInside(best, v, box);
+        }
+    }
+}
+
+/// Whether a face of the surface reaches farthest along any direction on its edges alone: a plane, and the ruled
+/// surfaces, along whose lines a direction's reach runs evenly up to the edges.
+bool boundedByEdges(GeomAbs_SurfaceType type) {
+    return type == GeomAbs_Plane || type == GeomAbs_Cylinder || type == GeomAbs_Cone ||
+           type == GeomAbs_SurfaceOfExtrusion;
+}
+
+/// Adds the face's box: from its edges and, for a sphere, a torus or another surface of revolution, the points where
+/// it reaches farthest inside. The kernel's optimal bounds of such a face search the surface's parameters for its
+/// extremes: they can miss them, giving a box that the face passes through, or stand off a face trimmed aslant.
+/// Other faces take the kernel's bounds.
+void addFaceBounds(const TopoDS_Face& face, Bnd_Box& box) {
+    const FaceReach reach(face);
+    const GeomAbs_SurfaceType type = reach.surface.GetType();
+    const bool turned = type == GeomAbs_Sphere || type == GeomAbs_Torus || type == GeomAbs_SurfaceOfRevolution;
+    if (!turned && !boundedByEdges(type)) {
+        BRepBndLib::AddOptimal(face, box, Standard_False, Standard_False);
+        return;
+    }
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next())
+        BRepBndLib::AddOptimal(edges.Current(), box, Standard_False, Standard_False);
+    if (type == GeomAbs_SurfaceOfRevolution) {
+        addRevolutionExtremes(reach, box);
+    } else if (turned) {
+        addQuadricExtremes(reach, box);
+    }
+}
+
 bool tightBounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high) {
     Bnd_Box box;
-    BRepBndLib::AddOptimal(body, box, Standard_False, Standard_False);
+    TopExp_Explorer faces(body, TopAbs_FACE);
+    if (!faces.More()) BRepBndLib::AddOptimal(body, box, Standard_False, Standard_False);
+    for (; faces.More(); faces.Next()) addFaceBounds(TopoDS::Face(faces.Current()), box);
     if (box.IsVoid()) return false;
     double x0, y0, z0, x1, y1, z1;
     box.Get(x0, y0, z0, x1, y1, z1);
