@@ -315,22 +315,14 @@ void addRevolutionExtremes(const FaceReach& reach, Bnd_Box& box) {
     }
 }
 
-/// Whether a face of the surface reaches farthest along any direction on its edges alone: a plane, and the ruled
-/// surfaces, along whose lines a direction's reach runs evenly up to the edges.
-bool boundedByEdges(GeomAbs_SurfaceType type) {
-    return type == GeomAbs_Plane || type == GeomAbs_Cylinder || type == GeomAbs_Cone ||
-           type == GeomAbs_SurfaceOfExtrusion;
-}
-
-/// Adds the face's box: from its edges and, for a sphere, a torus or another surface of revolution, the points where
-/// it reaches farthest inside. The kernel's optimal bounds of such a face search the surface's parameters for its
-/// extremes: they can miss them, giving a box that the face passes through, or stand off a face trimmed aslant.
-/// Other faces take the kernel's bounds.
+/// Adds the face's box. A sphere, a torus or another surface of revolution is bounded by its edges and the points
+/// where it reaches farthest inside: the kernel's optimal bounds of such a face search the surface's parameters for
+/// its extremes, and can miss them, giving a box that the face passes through, or stand off them. Other faces take
+/// the kernel's bounds.
 void addFaceBounds(const TopoDS_Face& face, Bnd_Box& box) {
     const FaceReach reach(face);
     const GeomAbs_SurfaceType type = reach.surface.GetType();
-    const bool turned = type == GeomAbs_Sphere || type == GeomAbs_Torus || type == GeomAbs_SurfaceOfRevolution;
-    if (!turned && !boundedByEdges(type)) {
+    if (type != GeomAbs_Sphere && type != GeomAbs_Torus && type != GeomAbs_SurfaceOfRevolution) {
         BRepBndLib::AddOptimal(face, box, Standard_False, Standard_False);
         return;
     }
@@ -338,7 +330,7 @@ void addFaceBounds(const TopoDS_Face& face, Bnd_Box& box) {
         BRepBndLib::AddOptimal(edges.Current(), box, Standard_False, Standard_False);
     if (type == GeomAbs_SurfaceOfRevolution) {
         addRevolutionExtremes(reach, box);
-    } else if (turned) {
+    } else {
         addQuadricExtremes(reach, box);
     }
 }
