@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +32,7 @@ namespace fs = std::filesystem;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kVolumeTolerance = 1e-9;
 
-class MemberRoundTrip : public MemberTest {
+class MemberRoundTripTrials : public MemberTest {
 public:
     using MemberTest::append;
     using MemberTest::markNew;
@@ -139,7 +138,8 @@ struct Made {
     const wchar_t* firstKey = nullptr;
 };
 
-Made makeMember(trials::Trial& trial) {
+/// `asFound` replays a seed kept as a fixed case with only the inputs drawn when it was found.
+Made makeMember(trials::Trial& trial, bool asFound) {
     trials::Random& r = trial.random;
     static const std::vector<Maker> makers = {wideFlange,        channel,       angle, tee,  zShape,   lippedChannel,
                                               lippedAngle,       doubleAngle,   tube,  pipe, roundBar, flatBar,
@@ -173,7 +173,7 @@ Made makeMember(trials::Trial& trial) {
     Trip trip;
     // Half of them on a line long enough to cut its ends, the others on any path the member families draw.
     Path path;
-    if (r.chance(0.5)) {
+    if (!asFound && r.chance(0.5)) {
         const Plane plane = randomPlane(r);
         trip.length = section.size * r.uniform(4, 20);
         path.start = plane.origin;
@@ -409,29 +409,31 @@ std::unique_ptr<VantrelSteelComponent> builtFromRecord(VantrelSteelComponent& me
     return fresh;
 }
 
+/// Leaves no working drawing and no version of one behind.
+struct WorkingDrawingReset {
+    ~WorkingDrawingReset() {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        DbxUtils::versionMap.clear();
+    }
+};
+
 /// A random member of any section kind, some tapered or haunched, some with an end cut, in a new or an old drawing
 /// beside what cut it. It is saved and opened again; copied by one of the application's ways, moved by a rigid
 /// motion with or without a mirror and rebuilt; saved and opened again with its copy; and a rebuild that must be
-/// refused leaves its body and record as they were.
-trials::Verdict roundTrip(trials::Trial& trial) {
+/// refused leaves its body and record as they were. `asFound` replays a seed kept as a fixed case with only the inputs
+/// drawn when it was found.
+trials::Verdict roundTrip(trials::Trial& trial, bool asFound = false) {
     trials::Random& r = trial.random;
     auto drawing = std::make_unique<AcDbDatabase>();
     acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
     DbxUtils::versionMap.clear();
     const bool newDrawing = r.chance(0.5);
-    if (newDrawing) MemberRoundTrip::markNew(*drawing);
+    if (newDrawing) MemberRoundTripTrials::markNew(*drawing);
     trial.note("%s drawing", newDrawing ? "a new" : "an old");
     std::unique_ptr<AcDbDatabase> opened;
-    const auto release = [&] {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        DbxUtils::versionMap.clear();
-    };
-    struct Release {
-        std::function<void()> done;
-        ~Release() { done(); }
-    } releasing{release};
+    const WorkingDrawingReset reset;
 
-    Made made = makeMember(trial);
+    Made made = makeMember(trial, asFound);
     if (!made.member->updateSolid()) return trials::Verdict::refused("no body");
     std::unique_ptr<VantrelSteelComponent> cutter;
     const Cut cut = made.straight && r.chance(0.7) ? cutEnd(trial, made, cutter) : Cut::none;
@@ -442,13 +444,12 @@ trials::Verdict roundTrip(trials::Trial& trial) {
     AcDbObjectId other;
     if (cutter) {
         Saved entry{"the cutter"};
-        entry.record = {};
         entry.body = weigh(*cutter);
         entry.rebuilt = entry.body;
-        other = entry.id = MemberRoundTrip::append(cutter.release());
+        other = entry.id = MemberRoundTripTrials::append(cutter.release());
         saved.push_back(entry);
     } else if (r.chance(0.5)) {
-        other = MemberRoundTrip::append(new AcDbLine(made.start, made.end));
+        other = MemberRoundTripTrials::append(new AcDbLine(made.start, made.end));
     }
     if (!other.isNull()) {
         SteelComponentData* data = made.member->get_steel_data_for_write();
@@ -470,7 +471,7 @@ trials::Verdict roundTrip(trials::Trial& trial) {
         recordBody.reset((fresh ? *fresh : *made.member).CreateNativeSolid());
     }
     VantrelSteelComponent* member = made.member.release();
-    original.id = MemberRoundTrip::append(member);
+    original.id = MemberRoundTripTrials::append(member);
     saved.push_back(original);
     for (Saved& entry : saved) {
         AcDbObjectPointer<VantrelSteelComponent> open(entry.id);
@@ -506,7 +507,7 @@ trials::Verdict roundTrip(trials::Trial& trial) {
             return trials::Verdict::wrong("the copied member, %s", apart.c_str());
         if (const std::string apart = bodiesApart(weigh(*source), original.body); !apart.empty())
             return trials::Verdict::wrong("the copied member, %s", apart.c_str());
-        copied.id = MemberRoundTrip::append(copy.release());
+        copied.id = MemberRoundTripTrials::append(copy.release());
     }
     {
         AcDbObjectPointer<VantrelSteelComponent> copy(copied.id);
@@ -540,8 +541,9 @@ trials::Verdict roundTrip(trials::Trial& trial) {
     return trials::Verdict::right();
 }
 
-TEST_F(MemberRoundTrip, MembersSavedOpenedCopiedAndMovedKeepTheirRecordsAndBodies) {
-    const trials::Tally tally = trials::run("member-round-trip", 150, 20.0, roundTrip);
+TEST_F(MemberRoundTripTrials, MembersSavedOpenedCopiedAndMovedKeepTheirRecordsAndBodies) {
+    const trials::Tally tally =
+        trials::run("member-round-trip", 150, 20.0, [](trials::Trial& trial) { return roundTrip(trial); });
     EXPECT_EQ(tally.refused, 0);
 }
 
@@ -549,7 +551,7 @@ TEST_F(MemberRoundTrip, MembersSavedOpenedCopiedAndMovedKeepTheirRecordsAndBodie
 // moved (5bd, 613, 619, 61f, 630, 657, 666, 6b0): the modeler's bounds of their turned faces, which searched the
 // surface for its extremes, missed them or stood off them. A double angle trimmed by 18 and 156 whose path was then
 // set to a line of no length, which was built 174 long, running back from its start (6b5).
-TEST_F(MemberRoundTrip, FoundByTrials) {
+TEST_F(MemberRoundTripTrials, FoundByTrials) {
     trials::expectFound("member-round-trip",
                         {{0xa1a51c16ad6905bdull, trials::Verdict::Kind::right},
                          {0xa1a51c16ad690613ull, trials::Verdict::Kind::right},
@@ -560,7 +562,7 @@ TEST_F(MemberRoundTrip, FoundByTrials) {
                          {0xa1a51c16ad690666ull, trials::Verdict::Kind::right},
                          {0xa1a51c16ad6906b0ull, trials::Verdict::Kind::right},
                          {0xa1a51c16ad6906b5ull, trials::Verdict::Kind::right}},
-                        roundTrip);
+                        [](trials::Trial& trial) { return roundTrip(trial, true); });
 }
 
 }  // namespace
