@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
 
@@ -93,6 +98,79 @@ TEST(SolidMassProperties, CurvedBodiesMatchTheirClosedForms) {
             EXPECT_NEAR(mass.centroid.distanceTo(AcGePoint3d::kOrigin), 0, 2e-6 * bigR);
             for (int axis = 0; axis < 3; ++axis)
                 EXPECT_NEAR(mass.moments[axis], c.moments[axis], c.moments[axis] * 1e-8);
+        }
+    }
+}
+
+// A torus of tube radius 5 round a circle of radius 50, made by turning its tube about a tilted axis through
+// (10, -20, 30), or about z and then turned and mirrored into place: along each world axis k it reaches from its centre
+// by R sqrt(1 - a_k^2) + r, a being the unit axis. So does one turned by seven eighths of a turn from a start that
+// leaves the eighth it misses between the points where the whole torus reaches farthest. Found by the member round
+// trips (seed 0xa1a51c16ad6905bd): the kernel's bounds of such turned faces, which search the surface for its
+// extremes, missed them by up to 1.3 and stood off them by 1e-7 and more.
+TEST(SolidMassProperties, TurnedBodiesAreBoundedByTheirExtremes) {
+    const double bigR = 50, r = 5;
+    const AcGePoint3d centre(10, -20, 30);
+    const AcGeVector3d tilted = AcGeVector3d(1, 2, 3).normal();
+    // The start of a turn about the axis by the sweep whose missed part lies midway in the widest gap between the
+    // directions, square to the axis, of the world axes' parts square to it, either way.
+    const auto startFor = [](const AcGeVector3d& axis, double sweep) {
+        const AcGeVector3d reference = axis.perpVector().normal();
+        std::vector<double> angles;
+        for (const AcGeVector3d& world : {AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis}) {
+            const AcGeVector3d across = world - axis * world.dotProduct(axis);
+            for (const double side : {1.0, -1.0}) angles.push_back(reference.angleTo(across * side, axis));
+        }
+        std::sort(angles.begin(), angles.end());
+        double widest = 0, from = 0;
+        for (size_t i = 0; i < angles.size(); ++i) {
+            const double next = i + 1 < angles.size() ? angles[i + 1] : angles[0] + 2 * kPi;
+            if (next - angles[i] > widest) widest = next - angles[i], from = angles[i];
+        }
+        const double missed = 2 * kPi - sweep;
+        return AcGeVector3d(reference).rotateBy(from + (widest + missed) / 2, axis);
+    };
+    const auto torusAbout = [&](AcDb3dSolid& solid, const AcGeVector3d& axis, const AcGeVector3d& out, double sweep) {
+        AcDbCircle tube(centre + out * bigR, axis.crossProduct(out), r);
+        AcDbVoidPtrArray curves, made;
+        curves.append(&tube);
+        if (AcDbRegion::createFromCurves(curves, made) != Acad::eOk || made.length() != 1) return false;
+        std::unique_ptr<AcDbRegion> section(static_cast<AcDbRegion*>(made[0]));
+        return solid.revolve(section.get(), centre, axis, sweep) == Acad::eOk;
+    };
+    const AcGeMatrix3d turn = AcGeMatrix3d::rotation(0.7, AcGeVector3d(-2, 1, 0.5).normal(), centre);
+    const AcGeMatrix3d mirror = AcGeMatrix3d::mirroring(AcGePlane(centre, AcGeVector3d(0.3, -0.4, 1).normal()));
+    const struct {
+        const char* name;
+        AcGeVector3d axis;
+        AcGeMatrix3d motion;
+        double sweep;
+    } cases[] = {
+        {"about the tilted axis", tilted, AcGeMatrix3d::kIdentity, 2 * kPi},
+        {"turned", AcGeVector3d::kZAxis, turn, 2 * kPi},
+        {"turned and mirrored", AcGeVector3d::kZAxis, mirror * turn, 2 * kPi},
+        {"seven eighths about the tilted axis", tilted, AcGeMatrix3d::kIdentity, 1.75 * kPi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDb3dSolid solid;
+        ASSERT_TRUE(torusAbout(solid, c.axis, startFor(c.axis, c.sweep), c.sweep));
+        ASSERT_EQ(solid.transformBy(c.motion), Acad::eOk);
+        const AcGeVector3d axis = AcGeVector3d(c.axis).transformBy(c.motion).normal();
+        double volume = 0, moments[3], products[3], principal[3], radii[3];
+        AcGePoint3d centroid;
+        AcGeVector3d axes[3];
+        AcDbExtents extents;
+        ASSERT_EQ(solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents), Acad::eOk);
+        const AcGePoint3d middle = AcGePoint3d(centre).transformBy(c.motion);
+        for (int k = 0; k < 3; ++k) {
+            const double along[3] = {axis.x, axis.y, axis.z};
+            const double reach = bigR * std::sqrt(1 - along[k] * along[k]) + r;
+            const double at[3] = {middle.x, middle.y, middle.z};
+            const double low[3] = {extents.minPoint().x, extents.minPoint().y, extents.minPoint().z};
+            const double high[3] = {extents.maxPoint().x, extents.maxPoint().y, extents.maxPoint().z};
+            EXPECT_NEAR(low[k], at[k] - reach, 1e-9 * bigR) << k;
+            EXPECT_NEAR(high[k], at[k] + reach, 1e-9 * bigR) << k;
         }
     }
 }
