@@ -925,6 +925,24 @@ TEST_F(MemberTrials, ArcCornersJoinedExactlyAndReadBackTheSame) {
     }
 }
 
+// Sections on arcs between two lines whose pieces the modeler joined exactly, to a part in 1e11 of their volume, into
+// bodies that the kernel's checker took for unsound: a flat bar 270 by 4.9 (a27c), Zs (a287, a2e8) and channels
+// (a334, a34a). Where a side of the section leaves the line where the pieces' ends touch at a slant, the step between
+// their outlines is a sliver a few millionths across over tens or hundreds of millimetres, and the checker, walking
+// so long an edge at a few points, took its boundary to run the other way. The sweep was refused; a channel's pieces
+// (a34a) join only from the lenses between their outlines, which run within a thousand-millionth of each other for
+// a stretch from where they touch, and the join took them for outlines running together anywhere. A concrete rectangle
+// on an arc of radius 8,982 (ca91) was joined by a union that kept the pieces' volume to 6.3e-9 but did not close up,
+// and came out 1.1e-8 over. Each is valid with the closed form's volume to a part in 1e8.
+TEST_F(MemberTrials, ArcCornersJoinedWhereTheirStepsAreSlivers) {
+    for (const uint64_t seed : {0x80f048aec8ada27cull, 0x80f048aec8ada287ull, 0x80f048aec8ada2e8ull,
+                                0x80f048aec8ada334ull, 0x80f048aec8ada34aull, 0xbbb686ae1fbeca91ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
 /// A stretch of a lofted member between two stations, its size running linearly from `from` to `to`.
 struct Stretch {
     double start, end, from, to;

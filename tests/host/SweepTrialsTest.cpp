@@ -808,6 +808,11 @@ TEST(SweepTrials, FoundCasesAtNearlyStraightAndArcToLineCorners) {
              0x086bf37fd1d7384full,
              0x086bf37fd1d73a56ull,
              0x086bf37fd1d73eacull,
+             // Pluses on polylines of lines and arcs whose pieces' outlines at an arc's corner run within a
+             // thousand-millionth of each other for a stretch from where they touch, which the join from the lenses
+             // between them took for outlines running together anywhere: refused.
+             0xa1d4ee8f2e678a4eull,
+             0x5b8bc74441a30bd5ull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
