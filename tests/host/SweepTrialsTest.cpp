@@ -843,6 +843,20 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
     }
 }
 
+// Sweeps still refused where an arc meets a line at a corner. A T on a polyline whose stepped corners lie beside
+// corners a thousandth of a radian off tangent, where the pieces' ends part by a tenth of a millionth and are sewn as
+// one (8483): every join of the steps that closes up strays from the pieces' summed volume, by -2.4e-8 with the
+// outlines' nearest features taken as one and by 6.3e-8 from the lenses. A rectangle with a rectangular and a round
+// hole on two lines and two arcs (8b72): the kernel's splits leave edges free, and the outlines run together within a
+// thousand-millionth of each other away from where they touch.
+TEST(SweepTrials, DISABLED_FoundCasesAtArcCornersStillRefused) {
+    for (const uint64_t seed : {0xa1d4ee8f2e678483ull, 0xa1d4ee8f2e678b72ull}) {
+        trials::Trial trial("sweep", seed);
+        const trials::Verdict verdict = bodytrials::sweepTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
 // Sections on polylines whose arcs meet lines at sharp corners, whose pieces' ends in the mitre plane were joined
 // into a body 3e-8 short of its volume (be260), within what the family allows, and into one 8.7e-9 short of it
 // (be3ab). Such a body is taken only where it keeps its pieces' volume to a part in 1e8: else the pieces are joined
