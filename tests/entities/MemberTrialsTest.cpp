@@ -862,7 +862,7 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict, bool alwaysRea
     }
 }
 
-// The modeler's sweep still refuses about one in fifty of these paths; every body is valid and its volume agrees
+// The modeler's sweep still refuses about one in a hundred of these paths; every body is valid and its volume agrees
 // with the closed form to a part in 1e8. The refusals are counted here, and those found are kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
@@ -937,6 +937,18 @@ TEST_F(MemberTrials, ArcCornersJoinedExactlyAndReadBackTheSame) {
 TEST_F(MemberTrials, ArcCornersJoinedWhereTheirStepsAreSlivers) {
     for (const uint64_t seed : {0x80f048aec8ada27cull, 0x80f048aec8ada287ull, 0x80f048aec8ada2e8ull,
                                 0x80f048aec8ada334ull, 0x80f048aec8ada34aull, 0xbbb686ae1fbeca91ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Lipped channels on arcs of radius 3,382 (bf40) and 1,996 (bfe3) between two lines, still refused: the kernel's
+// splits of the mitre planes leave edges free, or, taken with the outlines' nearest features as one, stray from the
+// pieces' volume by 3e-7 to 8e-7 and do not close up; the lenses between the outlines leave edges free when sewn
+// (bf40), or their crossings come in different orders along the two outlines (bfe3).
+TEST_F(MemberTrials, DISABLED_ArcCornersStillRefused) {
+    for (const uint64_t seed : {0x9dc4f0e60b78bf40ull, 0x9dc4f0e60b78bfe3ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
