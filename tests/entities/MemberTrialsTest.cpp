@@ -300,7 +300,7 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict, bool alwaysRea
     }
 }
 
-// The modeler's sweep still refuses about one in fifty of these paths; every body is valid and its volume agrees
+// The modeler's sweep still refuses about one in a hundred of these paths; every body is valid and its volume agrees
 // with the closed form to a part in 1e8. The refusals are counted here, and those found are kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
@@ -359,6 +359,36 @@ TEST_F(MemberTrials, ArcCornersJoinedExactlyAndReadBackTheSame) {
                                 0xe3ec9ac54d880134ull, 0xe3ec9ac54d880155ull, 0x63738a94fe184578ull}) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Sections on arcs between two lines whose pieces the modeler joined exactly, to a part in 1e11 of their volume, into
+// bodies that the kernel's checker took for unsound: a flat bar 270 by 4.9 (a27c), Zs (a287, a2e8) and channels
+// (a334, a34a). Where a side of the section leaves the line where the pieces' ends touch at a slant, the step between
+// their outlines is a sliver a few millionths across over tens or hundreds of millimetres, and the checker, walking
+// so long an edge at a few points, took its boundary to run the other way. The sweep was refused; a channel's pieces
+// (a34a) join only from the lenses between their outlines, which run within a thousand-millionth of each other for
+// a stretch from where they touch, and the join took them for outlines running together anywhere. A concrete rectangle
+// on an arc of radius 8,982 (ca91) was joined by a union that kept the pieces' volume to 6.3e-9 but did not close up,
+// and came out 1.1e-8 over. Each is valid with the closed form's volume to a part in 1e8.
+TEST_F(MemberTrials, ArcCornersJoinedWhereTheirStepsAreSlivers) {
+    for (const uint64_t seed : {0x80f048aec8ada27cull, 0x80f048aec8ada287ull, 0x80f048aec8ada2e8ull,
+                                0x80f048aec8ada334ull, 0x80f048aec8ada34aull, 0xbbb686ae1fbeca91ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Lipped channels on arcs of radius 3,382 (bf40) and 1,996 (bfe3) between two lines, still refused: the kernel's
+// splits of the mitre planes leave edges free, or, taken with the outlines' nearest features as one, stray from the
+// pieces' volume by 3e-7 to 8e-7 and do not close up; the lenses between the outlines leave edges free when sewn
+// (bf40), or their crossings come in different orders along the two outlines (bfe3).
+TEST_F(MemberTrials, DISABLED_ArcCornersStillRefused) {
+    for (const uint64_t seed : {0x9dc4f0e60b78bf40ull, 0x9dc4f0e60b78bfe3ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }

@@ -808,6 +808,11 @@ TEST(SweepTrials, FoundCasesAtNearlyStraightAndArcToLineCorners) {
              0x086bf37fd1d7384full,
              0x086bf37fd1d73a56ull,
              0x086bf37fd1d73eacull,
+             // Pluses on polylines of lines and arcs whose pieces' outlines at an arc's corner run within a
+             // thousand-millionth of each other for a stretch from where they touch, which the join from the lenses
+             // between them took for outlines running together anywhere: refused.
+             0xa1d4ee8f2e678a4eull,
+             0x5b8bc74441a30bd5ull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
@@ -835,6 +840,20 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Sweeps still refused where an arc meets a line at a corner. A T on a polyline whose stepped corners lie beside
+// corners a thousandth of a radian off tangent, where the pieces' ends part by a tenth of a millionth and are sewn as
+// one (8483): every join of the steps that closes up strays from the pieces' summed volume, by -2.4e-8 with the
+// outlines' nearest features taken as one and by 6.3e-8 from the lenses. A rectangle with a rectangular and a round
+// hole on two lines and two arcs (8b72): the kernel's splits leave edges free, and the outlines run together within a
+// thousand-millionth of each other away from where they touch.
+TEST(SweepTrials, DISABLED_FoundCasesAtArcCornersStillRefused) {
+    for (const uint64_t seed : {0xa1d4ee8f2e678483ull, 0xa1d4ee8f2e678b72ull}) {
+        trials::Trial trial("sweep", seed);
+        const trials::Verdict verdict = bodytrials::sweepTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }
 
