@@ -495,13 +495,17 @@ TEST(SolidOffset, AMitreReachingIntoAnotherMovedFaceIsKept) {
 // atan(50 / 3) = 86.6 degrees and its top grows by only 0.03 d: the kernel's join answered a valid body whose top
 // kept radius 10, the edge round it widened over the gap to the moved side, and the kernel's outline offset of its
 // section lost the foot. A slender cone, 100 high on a base of radius 1, grown by 2 closes on an apex 200 beyond its
-// own: the stretch of its side past the old apex was once taken to lie off the moved cone.
+// own: the stretch of its side past the old apex was once taken to lie off the moved cone. Flatter still, 0.004 high
+// from radius 50 to 10, the section's corner at the foot turns back but for 1e-4 radian, and grown by 0.1 the foot
+// reaches out to radius 1,000: its mitre, taken with the edges' normals as of unit length, came out 4.6e-8 of the
+// volume light.
 TEST(SolidOffset, FrustumsAndConesGrowToTheirMovedCones) {
     const struct {
         double height, bottom, top, distance;
     } cases[] = {
-        {3, 60, 10, 2},     {3, 60, 10, 5},      {3, 60, 10, 30}, {3, 60, 10, 0.2}, {3, 60, 10, -0.2}, {3, 60, 10, -1},
-        {0.5, 50, 10, 0.2}, {0.5, 50, 10, -0.2}, {100, 1, 0, 2},  {100, 1, 0, 5},   {100, 1, 0, -0.5},
+        {3, 60, 10, 2},    {3, 60, 10, 5},       {3, 60, 10, 30},      {3, 60, 10, 0.2},       {3, 60, 10, -0.2},
+        {3, 60, 10, -1},   {0.5, 50, 10, 0.2},   {0.5, 50, 10, -0.2},  {100, 1, 0, 2},         {100, 1, 0, 5},
+        {100, 1, 0, -0.5}, {0.004, 50, 10, 0.1}, {0.006, 50, 10, 0.1}, {0.0035, 45, 10, 0.15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " high from " << c.bottom << " to " << c.top << " by "

@@ -138,11 +138,15 @@ std::vector<Flat> mitredLoop(const std::vector<Flat>& corners, double distance) 
         const Flat a = outward((i + n - 1) % n), b = outward(i);
         // An edge that turns straight back has no mitre.
         if (dot(a, b) < 0 && std::abs(cross(a, b)) < 1e-12) return {};
-        // Where both moved edges pass, p . a = c . a + d and p . b = c . b + d: p = c + d (a + b) / (1 + a . b),
-        // which holds its accuracy at a corner nearly straight, where the two lines are nearly one.
+        // Where both moved edges pass, (p - c) . a = d and (p - c) . b = d: with the turn w = b - a, p = c + d (w.v,
+        // -w.u) / (a x w), and a x w is a x b. Found from w, which is as small as the turn, both stay exact at a
+        // corner nearly straight, and the point meets both moved lines to rounding at one that nearly turns back,
+        // where a form that takes a and b to be of unit length, such as d (a + b) / (1 + a . b), is out by the
+        // rounding of their length over 1 + a . b.
         const Flat& c = corners[i];
-        const double scale = distance / (1 + dot(a, b));
-        moved[i] = {c.u + scale * (a.u + b.u), c.v + scale * (a.v + b.v)};
+        const Flat turn = minus(b, a);
+        const double scale = distance / cross(a, turn);
+        moved[i] = {c.u + scale * turn.v, c.v - scale * turn.u};
         if (!std::isfinite(moved[i].u) || !std::isfinite(moved[i].v)) return {};
     }
     for (size_t i = 0; i < n; ++i) {
