@@ -427,7 +427,7 @@ TEST(SolidLoftSpline, ALoftAlongALongHelixIsCleanedAndHalved) {
     }
 }
 
-// Grown by 0.5, its ring runs from 7.5 to 9.5 across: V = 34 pi L. The offset is refused, and the loft kept.
+// Grown by 0.5, its ring runs from 7.5 to 9.5 across: V = 34 pi L. The offset is refused.
 TEST(SolidLoftSpline, DISABLED_ALoftAlongALongHelixIsGrown) {
     double length = 0;
     AcDb3dSolid solid;
