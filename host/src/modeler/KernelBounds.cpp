@@ -96,7 +96,7 @@ bool turnedRound(const Adaptor3d_Surface& surface) {
 /// trimmed out of a surface curved both ways, whose box over the face's parameters can stand far off the face, and
 /// every face of a turned surface, whose extremes the kernel searches for and can miss, giving a box that the face
 /// passes through.
-bool trimmedFitted(const TopoDS_Face& face) {
+bool boundedBySearch(const TopoDS_Face& face) {
     const BRepAdaptor_Surface surface(face, Standard_False);
     if (turnedRound(surface)) return true;
     if (straightOneWay(surface)) return false;
@@ -234,7 +234,7 @@ void addTrimmedFace(const TopoDS_Face& face, Bnd_Box& box) {
 bool tightBounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high) {
     std::vector<bool> trimmed;
     for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next())
-        trimmed.push_back(trimmedFitted(TopoDS::Face(faces.Current())));
+        trimmed.push_back(boundedBySearch(TopoDS::Face(faces.Current())));
     Bnd_Box box;
     if (std::none_of(trimmed.begin(), trimmed.end(), [](bool t) { return t; })) {
         BRepBndLib::AddOptimal(body, box, Standard_False, Standard_False);
