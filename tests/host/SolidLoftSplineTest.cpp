@@ -7,6 +7,7 @@
 
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbSpline.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
 #include "host/modeler/AcDbRegion.h"
@@ -372,4 +373,67 @@ TEST(SolidLoftSpline, SectionsAlongALongHelixKeepTheAreaTimesTheLength) {
         {"rectangle, two turns of five", trials::rectangle(10, 4).centred(), 100, 30, 10 * kPi, 0, 4 * kPi, false},
     };
     for (const HelixCase& c : cases) expectHelixLoft(c, 1e-8);
+}
+
+namespace {
+
+/// Lofts a ring 18 across and 16 inside, carried along five turns of a spline fitted to a helix of radius 100 rising
+/// 30 per radian, into the solid, and sets `length` to the helix's.
+Acad::ErrorStatus ringAlongFiveTurns(AcDb3dSolid& solid, double& length) {
+    const double r = 100, rise = 30, sweep = 10 * kPi;
+    length = std::hypot(r, rise) * sweep;
+    const auto pointAt = [&](double a) { return AcGePoint3d(r * std::cos(a), r * std::sin(a), rise * a); };
+    const auto tangentAt = [&](double a) { return AcGeVector3d(-r * std::sin(a), r * std::cos(a), rise).normal(); };
+    AcGePoint3dArray fit;
+    const int points = 8 + static_cast<int>(std::ceil(sweep / (kPi / 96)));
+    for (int i = 0; i <= points; ++i) fit.append(pointAt(sweep * i / points));
+    AcDbSpline path(fit);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    AcArray<AcDbEntity*> sections, guides;
+    for (const double a : {0.0, sweep}) {
+        const AcGeVector3d u(-std::cos(a), -std::sin(a), 0);
+        regions.push_back(trials::makeRegion(trials::ring(9, 8), {pointAt(a), u, tangentAt(a).crossProduct(u)}));
+        if (!regions.back()) return Acad::eInvalidInput;
+        sections.append(regions.back().get());
+    }
+    AcDbLoftOptions options;
+    return solid.createLoftedSolid(sections, guides, &path, options);
+}
+
+}  // namespace
+
+// Such a loft, its faces along the spine split by turns: cleaned, it keeps V = A L; sliced through the helix's axis,
+// each side holds half of it, a half turn of the screw taking the body, less its first half turn and with a copy of
+// that five turns on, onto the other side.
+TEST(SolidLoftSpline, ALoftAlongALongHelixIsCleanedAndHalved) {
+    double length = 0;
+    AcDb3dSolid solid;
+    ASSERT_EQ(ringAlongFiveTurns(solid, length), Acad::eOk);
+    const double volume = 17 * kPi * length;
+    AcDb3dSolid cleaned;
+    ASSERT_EQ(cleaned.setBody(solid.body()), Acad::eOk);
+    ASSERT_EQ(cleaned.cleanBody(), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(cleaned.body()));
+    EXPECT_EQ(trials::kernelSolids(cleaned.body()), 1);
+    EXPECT_NEAR(trials::kernelVolumeClosely(cleaned.body()), volume, 1e-8 * volume);
+    AcDb3dSolid* negative = nullptr;
+    ASSERT_EQ(solid.getSlice(AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 1, 0)), Adesk::kTrue, negative),
+              Acad::eOk);
+    const std::unique_ptr<AcDb3dSolid> other(negative);
+    ASSERT_NE(other, nullptr);
+    for (const AcDb3dSolid* half : {&solid, other.get()}) {
+        EXPECT_TRUE(trials::kernelValid(half->body()));
+        EXPECT_NEAR(trials::kernelVolumeClosely(half->body()), volume / 2, 1e-8 * volume);
+    }
+}
+
+// Grown by 0.5, its ring runs from 7.5 to 9.5 across: V = 34 pi L. The offset is refused.
+TEST(SolidLoftSpline, DISABLED_ALoftAlongALongHelixIsGrown) {
+    double length = 0;
+    AcDb3dSolid solid;
+    ASSERT_EQ(ringAlongFiveTurns(solid, length), Acad::eOk);
+    ASSERT_EQ(solid.offsetBody(0.5), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    const double grown = 34 * kPi * length;
+    EXPECT_NEAR(trials::kernelVolumeClosely(solid.body()), grown, 1e-8 * grown);
 }

@@ -81,11 +81,24 @@ bool wholeRectangle(const TopoDS_Face& face, const Rectangle& uv) {
     return true;
 }
 
-/// A face that is trimmed out of a surface curved both ways: the box of the surface over the face's parameters
-/// can stand far off the face, so the face is bounded by its edges and the points inside it where the surface
-/// turns back.
-bool trimmedFitted(const TopoDS_Face& face) {
+/// Whether the surface is turned about an axis along a curve other than a line: a sphere, a torus or another
+/// surface of revolution.
+bool turnedRound(const Adaptor3d_Surface& surface) {
+    switch (surface.GetType()) {
+        case GeomAbs_Sphere:
+        case GeomAbs_Torus: return true;
+        case GeomAbs_SurfaceOfRevolution: return surface.BasisCurve()->GetType() != GeomAbs_Line;
+        default: return false;
+    }
+}
+
+/// Whether the face is bounded by its edges and the points inside it where its surface turns back. So is a face
+/// trimmed out of a surface curved both ways, whose box over the face's parameters can stand far off the face, and
+/// every face of a turned surface, whose extremes the kernel searches for and can miss, giving a box that the face
+/// passes through.
+bool boundedBySearch(const TopoDS_Face& face) {
     const BRepAdaptor_Surface surface(face, Standard_False);
+    if (turnedRound(surface)) return true;
     if (straightOneWay(surface)) return false;
     // The kernel's bounds of a turned face search its surface for the extremes and can miss them, leaving a box
     // that the face passes through: such faces are bounded here whether trimmed or not.
@@ -225,7 +238,7 @@ void addTrimmedFace(const TopoDS_Face& face, Bnd_Box& box) {
 bool tightBounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high) {
     std::vector<bool> trimmed;
     for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next())
-        trimmed.push_back(trimmedFitted(TopoDS::Face(faces.Current())));
+        trimmed.push_back(boundedBySearch(TopoDS::Face(faces.Current())));
     Bnd_Box box;
     if (std::none_of(trimmed.begin(), trimmed.end(), [](bool t) { return t; })) {
         BRepBndLib::AddOptimal(body, box, Standard_False, Standard_False);
