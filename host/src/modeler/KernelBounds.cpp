@@ -100,10 +100,6 @@ bool boundedBySearch(const TopoDS_Face& face) {
     const BRepAdaptor_Surface surface(face, Standard_False);
     if (turnedRound(surface)) return true;
     if (straightOneWay(surface)) return false;
-    // The kernel's bounds of a turned face search its surface for the extremes and can miss them, leaving a box
-    // that the face passes through: such faces are bounded here whether trimmed or not.
-    const GeomAbs_SurfaceType type = surface.GetType();
-    if (type == GeomAbs_Sphere || type == GeomAbs_Torus || type == GeomAbs_SurfaceOfRevolution) return true;
     Rectangle uv;
     BRepTools::UVBounds(face, uv.u0, uv.u1, uv.v0, uv.v1);
     return !wholeRectangle(face, uv);
