@@ -103,6 +103,8 @@ struct CopeWork {
     // The cuts stand to be judged on a's body: they were not found sound in b's section, which took them to reach
     // farther along a than they do, or a is seen end on there, lying along b's axis or all but.
     bool judgedOnBody = false;
+    // a is seen end on in b's section: its cuts were chosen without regard to where it lies there.
+    bool seenEndOn = false;
 
     // What the caller gets: surface i goes with direction i. Solids may outnumber surfaces.
     std::vector<std::unique_ptr<AcDbSurface>> surfaces;
@@ -129,6 +131,9 @@ struct CopeWork {
     // The cope solids take nothing from a's body though it overlaps b or lies within the gap of it (the setback, where
     // a chain holds a's end that far off b in place of the gap and it is the smaller): the cope hands out nothing.
     bool nothingTaken = false;
+    // Seen end on, a lies clear of b's copy and its gap, and the cope solids take steel from it all the same: the cope
+    // hands out nothing.
+    bool clearCut = false;
 
     /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.
     void addCopeSolid(std::unique_ptr<AcDb3dSolid> solid);
