@@ -371,8 +371,9 @@ double clearanceOf(const CopeWork& work) {
 /// it; where the modeler cannot grow b, the body grown by the clearance is asked instead. Where neither can be grown,
 /// or the shared part cannot be measured, the body is taken to lie within the clearance unless their boxes lie farther
 /// apart. Without a clearance, a body whose overlap with b cannot be measured is taken to lie clear of it.
-bool withinClearance(const CopeWork& work, const AcDb3dSolid& cutter, const AcDb3dSolid& body, double tolerance) {
+bool withinClearance(const CopeWork& work, const AcDb3dSolid& body, double tolerance) {
     if (body.isNull()) return false;
+    const AcDb3dSolid& cutter = *work.cutter;
     if (sharedVolume(body, cutter) > tolerance) return true;
     const double clearance = clearanceOf(work);
     if (!(clearance > 0.0) || boxesApart(body, cutter, clearance)) return false;
@@ -412,17 +413,17 @@ void checkPieces(CopeWork& work) {
         work.farHalfCut = true;
         return;
     }
-    // Only a cope that takes nothing, takes steel from a member seen end on, has lost a stretch or cuts into a tee wall
-    // pays for measuring an overlap.
+    // Only a cope that takes nothing, has lost a stretch or cuts into a tee wall pays for measuring an overlap.
     const double after = DbxUtils::GetSolidVolume(&body);
     if (before - after <= volumeTolerance(before)) {
-        work.nothingTaken = withinClearance(work, *work.cutter, *work.coped, volumeTolerance(before));
+        work.nothingTaken = withinClearance(work, *work.coped, volumeTolerance(before));
     } else if (work.seenEndOn) {
-        // The copy runs on past b's ends by a's size, and so reaches a member lying on along b's axis beyond them.
-        work.clearCut = !withinClearance(work, *work.cutterCopy, *work.coped, volumeTolerance(before));
+        // The cuts take b's outline whole, pockets and all, and the copy runs on past b's ends by a's size: a member
+        // needs none where it lies clear of the copy's box grown by the clearance.
+        work.clearCut = boxesApart(*work.coped, *work.cutterCopy, clearanceOf(work));
     }
     if (work.stretchLost || isTeeWall(work.sectionType))
-        work.cutterLeft = withinClearance(work, *work.cutter, body, volumeTolerance(before));
+        work.cutterLeft = withinClearance(work, body, volumeTolerance(before));
     const double farAfter = farHalfVolume(work, body);
     if (farBefore > 0 && farAfter >= 0) work.farHalfCut = farBefore - farAfter > volumeTolerance(farBefore);
     AcArray<AcDb3dSolid*> apart;
@@ -444,7 +445,8 @@ namespace {
 /// What the cope made, handed to the caller; nothing where a cope solid lost its clearance or a chain its solid, where
 /// one could not be bounded by a wall's upright end faces, or where the cope solids leave a in pieces, cut it past its
 /// middle, take nothing from it though it overlaps b or lies within the gap of it, take steel from it where it is seen
-/// end on and lies clear of b's copy and its gap or, having lost a stretch or cut into a tee wall, leave a there.
+/// end on and lies clear of the box of b's copy grown by the gap or, having lost a stretch or cut into a tee wall,
+/// leave a there.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
     if (work.clearanceLost || work.chainLost || work.endsLost || work.piecesLeft || work.farHalfCut ||

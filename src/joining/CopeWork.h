@@ -131,8 +131,8 @@ struct CopeWork {
     // The cope solids take nothing from a's body though it overlaps b or lies within the gap of it (the setback, where
     // a chain holds a's end that far off b in place of the gap and it is the smaller): the cope hands out nothing.
     bool nothingTaken = false;
-    // Seen end on, a lies clear of b's copy and its gap, and the cope solids take steel from it all the same: the cope
-    // hands out nothing.
+    // Seen end on, a lies clear of the box of b's copy grown by the gap, and the cope solids take steel from it all the
+    // same: the cope hands out nothing.
     bool clearCut = false;
 
     /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.

@@ -1285,4 +1285,11 @@ TEST_F(CopeLoftedLineTrials, AMemberLyingAlongALevelCutterClearOfItKeepsItsBody)
             }
         }
     }
+    // The cuts take the channel's pocket with its steel: a flat bar lying in it along the channel's axis, 7 off its
+    // web, from the channel's end out 3000, is cut back by the bar's size and the gap as one touching that end.
+    auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d(4000, 0, 0), 0, false);
+    auto a = endcut::memberOf(flat, AcGePoint3d(4000, 0, 0), AcGePoint3d(7000, 0, 0), 0, false);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NEAR(copedVolume(*a, *b, 5), 1000 * (3000 - 100 - 5), 1e-3);
 }
