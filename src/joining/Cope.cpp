@@ -416,8 +416,13 @@ void checkPieces(CopeWork& work) {
     }
     // Only a cope that takes nothing, has lost a stretch or cuts into a tee wall pays for measuring an overlap.
     const double after = DbxUtils::GetSolidVolume(&body);
-    if (before - after <= volumeTolerance(before))
+    if (before - after <= volumeTolerance(before)) {
         work.nothingTaken = withinClearance(work, *work.coped, volumeTolerance(before));
+    } else if (work.seenEndOn) {
+        // The cuts take b's outline whole, pockets and all, and the copy runs on past b's ends by a's size: a member
+        // needs none where it lies clear of the copy's box grown by the clearance.
+        work.clearCut = boxesApart(*work.coped, *work.cutterCopy, clearanceOf(work));
+    }
     if (work.stretchLost || isTeeWall(work.sectionType))
         work.cutterLeft = withinClearance(work, body, volumeTolerance(before));
     const double farAfter = farHalfVolume(work, body);
@@ -538,12 +543,13 @@ namespace {
 
 /// What the cope made, handed to the caller; nothing where a cope solid lost its clearance or a chain its solid, where
 /// one could not be bounded by a wall's upright end faces, or where the cope solids leave a in pieces, cut it past its
-/// middle, take nothing from it though it overlaps b or lies within the gap of it or, having lost a stretch or cut
-/// into a tee wall, leave a there.
+/// middle, take nothing from it though it overlaps b or lies within the gap of it, take steel from it where it is seen
+/// end on and lies clear of the box of b's copy grown by the gap, take steel above a tee wall's top from beside its
+/// stem or, having lost a stretch or cut into a tee wall, leave a there.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
     if (work.clearanceLost || work.chainLost || work.endsLost || work.piecesLeft || work.farHalfCut ||
-        work.nothingTaken || work.cutterLeft || work.takenAboveTop)
+        work.nothingTaken || work.cutterLeft || work.takenAboveTop || work.clearCut)
         return result;
     for (auto& surface : work.surfaces) result.append(surface.release());
     for (const AcGeVector3d& direction : work.directions) dirs.append(direction);

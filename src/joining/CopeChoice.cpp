@@ -874,6 +874,7 @@ void chooseCuts(CopeWork& work) {
         // A member seen end on in b's section, along b's axis or all but, lies along the prisms: how far they cut it
         // is told by its body alone.
         work.judgedOnBody = !fibres;
+        work.seenEndOn = !fibres;
         work.flags = chosen;
         buildOutlines(work);
         return;

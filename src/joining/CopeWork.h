@@ -106,6 +106,8 @@ struct CopeWork {
     // The cuts stand to be judged on a's body: they were not found sound in b's section, which took them to reach
     // farther along a than they do, or a is seen end on there, lying along b's axis or all but.
     bool judgedOnBody = false;
+    // a is seen end on in b's section: its cuts were chosen without regard to where it lies there.
+    bool seenEndOn = false;
 
     // What the caller gets: surface i goes with direction i. Solids may outnumber surfaces.
     std::vector<std::unique_ptr<AcDbSurface>> surfaces;
@@ -135,6 +137,9 @@ struct CopeWork {
     // The side cut taken beside a tee wall's stem takes steel of a above the wall's top grown by the gap, or cannot be
     // told not to: it would cut a member that reaches over the top short, and the cope hands out nothing.
     bool takenAboveTop = false;
+    // Seen end on, a lies clear of the box of b's copy grown by the gap, and the cope solids take steel from it all the
+    // same: the cope hands out nothing.
+    bool clearCut = false;
 
     /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.
     void addCopeSolid(std::unique_ptr<AcDb3dSolid> solid);

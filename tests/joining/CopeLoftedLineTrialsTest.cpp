@@ -1309,3 +1309,52 @@ TEST_F(CopeLoftedLineTrials, AMemberLyingAlongASteepWallsPathPastItsStartIsCoped
 }
 
 }  // namespace
+
+// A member lying along a level cutter's axis, clear of it by far more than the gap, its joined end 3000 along the
+// cutter 4000 long and running 6000 out past its end, needs no cut: the cope takes nothing from it, or is not made.
+// The cuts chosen for a member seen end on above or beside the cutter reached out to it and cut it back to the
+// cutter's end and on by its size and the gap: a flat bar 100 by 10 lying 200 above a wide flange lost 1105.
+TEST_F(CopeLoftedLineTrials, AMemberLyingAlongALevelCutterClearOfItKeepsItsBody) {
+    const endcut::Section flat{kFlatBar, {{L"WIDTH", 100}, {L"TDES", 10}}};
+    const endcut::Section flange{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TF", 8}, {L"TW", 6}}};
+    const endcut::Section wideFlange{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}};
+    const endcut::Section channel{kChannel, {{L"DEPTH", 300}, {L"BF", 90}, {L"TF", 12}, {L"TW", 8}, {L"XBAR", 20}}};
+    const endcut::Section tube{kStructuralTubing, {{L"DEPTH", 200}, {L"WIDTH", 150}, {L"TDES", 8}}};
+    const double flangeArea = 2 * 100 * 8 + 184 * 6;
+    const struct {
+        const char* name;
+        const endcut::Section* cutter;
+        const endcut::Section* member;
+        double area, y, z;
+    } cases[] = {
+        // The cutter's top at 150, the bar's underside at 350.
+        {"flat bar over a wide flange", &wideFlange, &flat, 1000, 0, 400},
+        {"wide flange over a wide flange", &wideFlange, &flange, flangeArea, 0, 400},
+        {"flat bar over a channel", &channel, &flat, 1000, 0, 400},
+        // The tube's side at 75, the member's at 350.
+        {"wide flange beside a tube", &tube, &flange, flangeArea, 400, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = endcut::memberOf(*c.cutter, AcGePoint3d::kOrigin, AcGePoint3d(4000, 0, 0), 0, false);
+        ASSERT_NE(b, nullptr);
+        for (const bool outward : {true, false}) {
+            SCOPED_TRACE(outward ? "drawn outward" : "drawn inward");
+            const AcGePoint3d joined(3000, c.y, c.z), far(9000, c.y, c.z);
+            auto a = outward ? endcut::memberOf(*c.member, joined, far, 0, false)
+                             : endcut::memberOf(*c.member, far, joined, 0, false);
+            ASSERT_NE(a, nullptr);
+            const double left = copedVolume(*a, *b, 5);
+            if (left >= 0) {
+                EXPECT_NEAR(left, c.area * 6000, 1e-9 * c.area * 6000);
+            }
+        }
+    }
+    // The cuts take the channel's pocket with its steel: a flat bar lying in it along the channel's axis, 7 off its
+    // web, from the channel's end out 3000, is cut back by the bar's size and the gap as one touching that end.
+    auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d(4000, 0, 0), 0, false);
+    auto a = endcut::memberOf(flat, AcGePoint3d(4000, 0, 0), AcGePoint3d(7000, 0, 0), 0, false);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NEAR(copedVolume(*a, *b, 5), 1000 * (3000 - 100 - 5), 1e-3);
+}
