@@ -15,9 +15,12 @@
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/curves/AcDbSpline.h"
+#include "host/database/AcDbExtents.h"
 #include "host/database/AcDbRecordingFiler.h"
 #include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/geometry/AcGePoint2d.h"
+#include "host/modeler/AcDb3dSolid.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
 #include "trials/Trials.h"
@@ -225,8 +228,10 @@ double runOn(double rho, double radius, const AcGeVector3d& outward, const AcGeV
 /// centroid's run between the mitre planes; the arc's piece is, by Pappus fibre by fibre, the integral over the
 /// section of the fibre's radius times the angle it turns between the mitre planes, which meet the fibres nearer or
 /// further from the arc's axis at angles of their own. The body, and the body of the member read back from its
-/// record (every time where `alwaysReadBack`, else now and then), must have that volume to a part in 1e8.
-trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict, bool alwaysReadBack = false) {
+/// record (every time where `alwaysReadBack`, else now and then), must have that volume to a part in 1e8. Where
+/// given, `built` is shown the body once it is judged right.
+trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict, bool alwaysReadBack = false,
+                               const std::function<void(const ModelerBody&)>& built = {}) {
     static const std::vector<Maker> makers = {wideFlange,    channel,     angle, tee,     zShape,
                                               lippedChannel, lippedAngle, tube,  flatBar, concreteRectangle};
     {
@@ -293,6 +298,7 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict, bool alwaysRea
                           runOn(rho, radius, outEnd, world(tb), normalEnd));
         });
         const trials::Verdict verdict = judgeAndReadBack(r, *member, 1, lines + arc, 1e-8, alwaysReadBack);
+        if (built && verdict.kind == trials::Verdict::Kind::right) built(member->body());
         // The same sweep refused for the path as it reads back from the record.
         if (!strict && verdict.kind == trials::Verdict::Kind::wrong && verdict.why == kNoBodyReadBack)
             return trials::Verdict::refused("no body when read back");
@@ -378,6 +384,102 @@ TEST_F(MemberTrials, ArcCornersJoinedWhereTheirStepsAreSlivers) {
         trials::Trial trial("member-arc-corners", seed);
         const trials::Verdict verdict = arcCornerTrial(trial, true);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+/// The member of the trial's seed, its body handed to `use` once it is judged right.
+void withArcCornerBody(uint64_t seed, const std::function<void(const ModelerBody&, double)>& use) {
+    trials::Trial trial("member-arc-corners", seed);
+    bool seen = false;
+    const trials::Verdict verdict = arcCornerTrial(trial, true, false, [&](const ModelerBody& body) {
+        seen = true;
+        use(body, trials::kernelVolume(body));
+    });
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    EXPECT_TRUE(seen);
+}
+
+/// The box round the body: its lowest corner and its diagonal.
+std::pair<AcGePoint3d, AcGeVector3d> boxRound(const ModelerBody& body) {
+    AcDb3dSolid solid;
+    AcDbExtents box;
+    if (solid.setBody(body) != Acad::eOk || solid.getGeomExtents(box) != Acad::eOk) return {};
+    return {box.minPoint(), box.maxPoint() - box.minPoint()};
+}
+
+constexpr uint64_t kSliverSeeds[] = {0x80f048aec8ada27cull, 0x80f048aec8ada287ull, 0x80f048aec8ada2e8ull,
+                                     0x80f048aec8ada334ull};
+
+// The bodies of those whose steps are slivers stay sound through what callers do next: cleaning keeps the volume,
+// uniting a box apart adds the box, a box round the whole leaves the body as it is when intersected, and a slice
+// refused leaves the body.
+TEST_F(MemberTrials, ArcCornerSliverStepsStaySoundWhenCleanedAndUnited) {
+    for (const uint64_t seed : kSliverSeeds) {
+        SCOPED_TRACE(seed);
+        withArcCornerBody(seed, [](const ModelerBody& body, double volume) {
+            const auto [low, span] = boxRound(body);
+            const double side = span.length();
+            ASSERT_GT(side, 0);
+
+            AcDb3dSolid cleaned;
+            ASSERT_EQ(cleaned.setBody(body), Acad::eOk);
+            EXPECT_EQ(cleaned.cleanBody(), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(cleaned.body())) << "cleaned";
+            EXPECT_LE(trials::relative(trials::kernelVolume(cleaned.body()), volume), 1e-8) << "cleaned";
+
+            AcDb3dSolid united, apart;
+            ASSERT_EQ(united.setBody(body), Acad::eOk);
+            ASSERT_EQ(apart.createBox(side, side, side), Acad::eOk);
+            AcGeMatrix3d away;
+            away.setToTranslation(low + span - AcGePoint3d::kOrigin + AcGeVector3d(side, side, side));
+            ASSERT_EQ(apart.transformBy(away), Acad::eOk);
+            EXPECT_EQ(united.booleanOper(AcDb::kBoolUnite, &apart), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(united.body())) << "united";
+            EXPECT_LE(trials::relative(trials::kernelVolume(united.body()), volume + side * side * side), 1e-8);
+
+            AcDb3dSolid within, round;
+            ASSERT_EQ(within.setBody(body), Acad::eOk);
+            ASSERT_EQ(round.createBox(2 * side, 2 * side, 2 * side), Acad::eOk);
+            AcGeMatrix3d centred;
+            centred.setToTranslation(low + span / 2 - AcGePoint3d::kOrigin);
+            ASSERT_EQ(round.transformBy(centred), Acad::eOk);
+            EXPECT_EQ(within.booleanOper(AcDb::kBoolIntersect, &round), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(within.body())) << "intersected";
+            EXPECT_LE(trials::relative(trials::kernelVolume(within.body()), volume), 1e-8) << "intersected";
+
+            AcDb3dSolid kept;
+            ASSERT_EQ(kept.setBody(body), Acad::eOk);
+            AcDb3dSolid* other = nullptr;
+            if (kept.getSlice(AcGePlane(low + span / 2, AcGeVector3d::kXAxis), Adesk::kTrue, other) != Acad::eOk) {
+                EXPECT_LE(trials::relative(trials::kernelVolume(kept.body()), volume), 1e-12) << "refused, body lost";
+            }
+            delete other;
+        });
+    }
+}
+
+// Sliced square to each axis through the middle of their box, those bodies are refused 11 times out of 12, with
+// eGeneralModelingFailure, where the bodies of six members on other seeds of the family (a001 to a006), joined
+// without halving, were refused 3 times out of 18. The parts must be sound and make up the body.
+TEST_F(MemberTrials, DISABLED_ArcCornerSliverStepsSliced) {
+    for (const uint64_t seed : kSliverSeeds) {
+        SCOPED_TRACE(seed);
+        withArcCornerBody(seed, [](const ModelerBody& body, double volume) {
+            const auto [low, span] = boxRound(body);
+            for (const AcGeVector3d& normal : {AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis}) {
+                SCOPED_TRACE(normal.x + 2 * normal.y + 3 * normal.z);
+                AcDb3dSolid kept;
+                ASSERT_EQ(kept.setBody(body), Acad::eOk);
+                AcDb3dSolid* other = nullptr;
+                ASSERT_EQ(kept.getSlice(AcGePlane(low + span / 2, normal), Adesk::kTrue, other), Acad::eOk);
+                const std::unique_ptr<AcDb3dSolid> rest(other);
+                ASSERT_NE(other, nullptr);
+                EXPECT_TRUE(trials::kernelValid(kept.body()) && trials::kernelValid(other->body()));
+                EXPECT_LE(
+                    trials::relative(trials::kernelVolume(kept.body()) + trials::kernelVolume(other->body()), volume),
+                    1e-8);
+            }
+        });
     }
 }
 
