@@ -635,9 +635,9 @@ AcDb3dSolid loftRound(const trials::Outline& outline, const Point& centre, const
 // A rectangle 134 x 129 with a rectangular and a round hole lofted round 340 degrees of an arc of radius 659 to 0.72
 // of its size, cut by, intersected with and united with a box 237 x 342 x 309 set aslant across it; and a
 // rectangle 70 x 47 holed alike lofted round 359 degrees of an arc of radius 770 to 1.41 of its size, with a cylinder
-// 400 across and 81 long. Each answer is right, but each Boolean takes 16 to 41 s of processor time, and the three
-// together run past the 60 s in which a trial of slices and Booleans must end. No step loops: the loft's faces are
-// interpolated every half degree round the arc, some 720 spans each, and every point that the modeler's check of the
+// 400 across and 81 long. Each answer is right, but each Boolean took 16 to 41 s of processor time, the three 55 to
+// 88 s together, past the 60 s in which a trial of slices and Booleans must end. No step loops: the loft's faces are
+// interpolated every half degree round the arc, 680 and 718 spans each, and every point that the modeler's check of the
 // answer classifies against the loft, or measures from its boundary, is worked out over all those spans. Sampled, the
 // check took 21 parts in 30 of a cut's time, the kernel's own Boolean 7. Interpolated every 4 degrees, with an eighth
 // of the spans, the Booleans ran only 2.2 to 3.5 times as fast.
@@ -684,6 +684,7 @@ TEST(SweepSplitTrials, DISABLED_BooleansOfAHoledLoftRoundAnArcEndWellWithinATria
         tool.zAxis = c.zAxis.normal(), tool.xAxis = c.xAxis.normal();
         const double start = trials::threadSeconds();
         const Parts parts = partsOf(body, tool);
+        // A third of a trial's bound: the trial slices the body too.
         EXPECT_LT(trials::threadSeconds() - start, 20.0);
         ASSERT_TRUE(parts.made);
         EXPECT_GT(parts.common, 0);
