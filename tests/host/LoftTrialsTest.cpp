@@ -175,7 +175,8 @@ trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& fu
     const AcGeVector3d x = normal.perpVector(), y = normal.crossProduct(x);
     // The width's share toward the arc's centre is -cos(twist), the height's sin(twist).
     const double inward = -offU * std::cos(twist) + offV * std::sin(twist);
-    trial.note("offset toward the centre %.17g", inward);
+    trial.note("offset toward the centre %.17g; centre (%.17g, %.17g, %.17g), normal (%.17g, %.17g, %.17g)", inward,
+               centre.x, centre.y, centre.z, normal.x, normal.y, normal.z);
     std::vector<std::unique_ptr<AcDbRegion>> regions;
     double expected = 0;
     for (size_t i = 0; i < angles.size(); ++i) {

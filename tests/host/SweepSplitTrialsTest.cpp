@@ -660,3 +660,96 @@ TEST(SweepSplitTrials, TheBoxOfALoftOnAnArcSlicedAslantEndsAtThePlane) {
     EXPECT_NEAR(above.minPoint().z, level, 1e-6);
     EXPECT_NEAR(under.maxPoint().z, level, 1e-6);
 }
+
+namespace {
+
+/// The outline lofted along the arc round `centre` about `normal` from angle 0 to `sweep`, the section turned by
+/// `twist` out of the arc's plane, scaled by `scale` at the far end.
+AcDb3dSolid loftRound(const trials::Outline& outline, const Point& centre, const Vector& normal, double radius,
+                      double sweep, double twist, double scale) {
+    const Vector x = normal.perpVector(), y = normal.crossProduct(x);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    AcArray<AcDbEntity*> sections, guides;
+    for (const auto& [angle, k] : {std::pair{0.0, 1.0}, std::pair{sweep, scale}}) {
+        trials::Outline at = outline;
+        for (trials::Loop* loop : {&at.outer, &at.holes[0], &at.holes[1]}) {
+            for (trials::Point2& corner : loop->corners) corner = {corner.u * k, corner.v * k};
+            loop->centre = {loop->centre.u * k, loop->centre.v * k};
+            loop->radius *= k;
+        }
+        const Vector out = x * std::cos(angle) + y * std::sin(angle);
+        const Vector u = out * std::cos(twist) + normal * std::sin(twist);
+        const Vector v = normal * std::cos(twist) - out * std::sin(twist);
+        regions.push_back(trials::makeRegion(at, {centre + out * radius, u, v}));
+        if (regions.back() == nullptr) return {};
+        sections.append(regions.back().get());
+    }
+    AcDbArc path(centre, normal, radius, 0, sweep);
+    AcDb3dSolid solid;
+    AcDbLoftOptions options;
+    solid.createLoftedSolid(sections, guides, &path, options);
+    return solid;
+}
+
+}  // namespace
+
+// A rectangle 134 x 129 with a rectangular and a round hole lofted round 340 degrees of an arc of radius 659 to 0.72
+// of its size, cut by, intersected with and united with a box 237 x 342 x 309 set aslant across it; and a
+// rectangle 70 x 47 holed alike lofted round 359 degrees of an arc of radius 770 to 1.41 of its size, with a cylinder
+// 400 across and 81 long. Each answer is right, but each Boolean took 16 to 41 s of processor time, the three 55 to
+// 88 s together, past the 60 s in which a trial of slices and Booleans must end. No step loops: the loft's faces are
+// interpolated every half degree round the arc, 680 and 718 spans each, and every point that the modeler's check of the
+// answer classifies against the loft, or measures from its boundary, is worked out over all those spans. Sampled, the
+// check took 21 parts in 30 of a cut's time, the kernel's own Boolean 7. Interpolated every 4 degrees, with an eighth
+// of the spans, the Booleans ran only 2.2 to 3.5 times as fast.
+TEST(SweepSplitTrials, DISABLED_BooleansOfAHoledLoftRoundAnArcEndWellWithinATrialsBound) {
+    const struct {
+        double u, v, width, height;
+        Point centre;
+        Vector normal;
+        double radius, sweep, twist, scale;
+        bool cylinder;
+        double x, y, z;
+        Point toolCentre;
+        Vector zAxis, xAxis;
+    } cases[] = {
+        {-72.249254429752241, -64.689496279857877, 61.373643372911019 + 72.249254429752241, 2 * 64.689496279857877,
+         Point(677.69494507686659, 967.31916952526012, 523.06870119122846),
+         Vector(-0.112455565465718, 0.18458944513380343, -0.9763608362388263), 659.20245814484292, 5.9283246524455953,
+         5.0999791056063088, 0.72388416182557647, false, 236.65825752591027, 341.77602627681904, 309.31979819616396,
+         Point(141.2083448927803, 771.64653986938004, 664.24043878653265),
+         Vector(0.83474125733096705, 0.11250983345144451, 0.5390255751689752),
+         Vector(0.42830937575300593, -0.74787516149229094, -0.50718223693752318)},
+        {-37.284661176583121, -23.618991751969187, 32.579627000654703 + 37.284661176583121, 2 * 23.618991751969187,
+         Point(67.300018593312416, -876.73621693437462, 799.90449464605126),
+         Vector(0.84074982603101889, -0.31232332340450519, 0.44225995939761087), 769.71001917132685, 6.2657320146596422,
+         4.1200578566466186, 1.4066021975870273, true, 200.19130939029537, 200.19130939029537, 80.781485869473286,
+         Point(393.94006084106576, -418.93372807700621, 379.29774322814279),
+         Vector(0.7455204503669175, 0.34040071883895678, -0.57299791334579053),
+         Vector(0.49083294490091128, -0.86201877977501118, 0.12651736448053191)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
+        const trials::Outline outline = trials::withHoles(c.width, c.height).moved(c.u, c.v);
+        const AcDb3dSolid body = loftRound(outline, c.centre, c.normal.normal(), c.radius, c.sweep, c.twist, c.scale);
+        ASSERT_FALSE(body.isNull());
+        // The section's centre of area lies on the arc, so the volume is the area times the arc's length times the
+        // mean of the squared scale.
+        const double k = c.scale;
+        const double volume = outline.area() * c.radius * c.sweep * (1 + k + k * k) / 3;
+        EXPECT_NEAR(trials::kernelVolume(body.body()), volume, 1e-8 * volume);
+        Tool tool;
+        tool.cylinder = c.cylinder;
+        tool.x = c.x, tool.y = c.y, tool.z = c.z;
+        tool.centre = c.toolCentre;
+        tool.zAxis = c.zAxis.normal(), tool.xAxis = c.xAxis.normal();
+        const double start = trials::threadSeconds();
+        const Parts parts = partsOf(body, tool);
+        // A third of a trial's bound: the trial slices the body too.
+        EXPECT_LT(trials::threadSeconds() - start, 20.0);
+        ASSERT_TRUE(parts.made);
+        EXPECT_GT(parts.common, 0);
+        EXPECT_NEAR(parts.cut + parts.common, parts.body, 1e-8 * parts.body);
+        EXPECT_NEAR(parts.united, parts.body + tool.volume() - parts.common, 1e-8 * parts.united);
+    }
+}
