@@ -1380,3 +1380,49 @@ TEST_F(CopeLoftedLineTrials, ACopeBesideTheTopOfAFallingLevelTopTaperedTeeTakesN
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
     }
 }
+
+// The wall above, and bars coming straight down nearer its top's edge, where the face cut over the top is taken: it
+// cuts them far below what they share with the wall, by up to 970 mm of a bar that does not reach the wall at all,
+// and the cope is made. Kept disabled until the face cut over a falling level-top tapered tee stands at its body's top.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeOverTheTopOfAFallingLevelTopTaperedTeeTakesNoMoreThanLiesInsideIt) {
+    const double length = 3000, radius = 15, disc = kPi * radius * radius;
+    const struct {
+        double degrees, share, y, end;
+    } cases[] = {{-40, 0.5, 64.5, 1014.1}, {-40, 0.7, 49.2, 936.9}, {-20, 0.5, 50.8, 1136.3}, {-20, 0.7, 40.8, 1095.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.share) + " along, y " +
+                     std::to_string(c.y));
+        const double slope = c.degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
+                                                  {{L"DEPTH", 2000},
+                                                   {L"WIDTH", 800},
+                                                   {L"TF", 200},
+                                                   {L"FLANGELEFTWIDTH", 200},
+                                                   {L"FLANGERIGHTWIDTH", 200},
+                                                   {L"LEFTANGLE", std::atan(200.0 / 1800) * 180 / kPi},
+                                                   {L"RIGHTANGLE", 0}}},
+                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setWallTopElevation(2000);
+        data->setPosInsertion(1);
+        b->updateSolid();
+        const AcGePoint3d joined(2000 * std::cos(slope) * c.share, c.y, c.end);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                                  joined + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        AcDb3dSolid shared(*a), wall(*b);
+        ASSERT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &wall), Acad::eOk);
+        const double inside = shared.isNull() ? 0 : trials::kernelVolume(shared.body());
+        const double left = copedVolume(*a, *b, 0);
+        if (left >= 0) {
+            EXPECT_LE(disc * length - left, inside + 1e-9 * disc * length);
+        }
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(
+            trial, *a, *b, 0, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+    }
+}
