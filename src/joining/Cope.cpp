@@ -13,6 +13,7 @@
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/CWallSection.h"
 
 namespace cope {
 
@@ -439,6 +440,8 @@ namespace {
 constexpr int kTeeOutlinePoints = 8;
 constexpr int kStemTopPlus = 3;
 constexpr int kStemTopMinus = 4;
+// "TOP_OF_WALL" of a wall whose top stays level whatever its path does.
+constexpr int kLevelTop = 0;
 
 /// The tops of the stem in the member's station outlines, both corners of each.
 AcGePoint3dArray stemTops(const VantrelSteelComponent& member) {
@@ -505,6 +508,13 @@ void turnToStemSide(CopeWork& work) {
 
 void checkAboveTop(CopeWork& work) {
     if (!work.besideStem || work.copeSolids.empty()) return;
+    // A level-top wall's body is cut level below the tops of the outlines that its side cut is lofted between: on a
+    // falling path that cut took steel above the body's top that those outlines do not show.
+    auto* data = dynamic_cast<CWallSection*>(work.cutterCopy->get_steel_data_for_read());
+    if (data == nullptr || data->getTopOfWall() == kLevelTop) {
+        work.takenAboveTop = true;
+        return;
+    }
     const std::optional<AcGePlane> top = topPlane(work);
     if (!top) {
         work.takenAboveTop = true;

@@ -198,7 +198,7 @@ bool triesBesideStem(const CopeWork& work);
 void turnToStemSide(CopeWork& work);
 /// Marks a side cut beside a tee wall's stem that takes steel of a above the wall's top grown by the gap. The top is
 /// the plane through the tops of the stem at the copy's stations; where they lie in no one plane (a wall turned about
-/// a curved path), the cut is marked too.
+/// a curved path), or where b's top stays level, its body cut below those tops, the cut is marked too.
 void checkAboveTop(CopeWork& work);
 /// Whether a cope into a cutter whose path is not a line, judged where a meets it, made nothing, or nothing that
 /// leaves a whole, and is judged again in b's section nearest a's middle, which sees a as a whole member crossing b.

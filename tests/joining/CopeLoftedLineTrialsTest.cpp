@@ -1358,3 +1358,175 @@ TEST_F(CopeLoftedLineTrials, AMemberLyingAlongALevelCutterClearOfItKeepsItsBody)
     ASSERT_NE(a, nullptr);
     EXPECT_NEAR(copedVolume(*a, *b, 5), 1000 * (3000 - 100 - 5), 1e-3);
 }
+
+// Bars of several sizes coming straight down beside the top of the wall above, its +y side leaning in by `lean`, on
+// the plane 1800 y + lean z = 1800 * 200 + 200 lean. Each lies beside the top, over the leaning side, within the face
+// cut's reach past the top's edge or beyond it, where that cut takes nothing: the side cut takes its stretch below the
+// side grown by the gap, which its axis crosses at z = (1800 * 200 + 200 lean + gap sqrt(1800^2 + lean^2) - 1800 y) /
+// lean, the side's slope across the bar taking as much above that as below.
+TEST_F(CopeLoftedLineTrials, BarsOfEverySizeBesideALeaningStemsTopAreCutAlongItsSide) {
+    const double length = 3000;
+    const struct {
+        double lean, radius, gap, y, end;
+    } cases[] = {{234, 21, 5.6, 73, 1040}, {381, 40, 2.6, 133, 320}, {269, 37, 0.03, 64, 800},
+                 {163, 18, 0, 102, 1030},  {291, 9, 7.8, 90, 820},   {128, 37, 7.5, 156, 385}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("lean " + std::to_string(c.lean) + ", radius " + std::to_string(c.radius) + ", y " +
+                     std::to_string(c.y));
+        auto b = leaningTeeWall(800, c.lean);
+        ASSERT_NE(b, nullptr);
+        const double k = 1800 / c.lean;
+        const double crossing = (1800 * 200 + 200 * c.lean + c.gap * std::hypot(1800.0, c.lean) - 1800 * c.y) / c.lean;
+        // The bar meets the side wholly below the top and above the flange, clear of the top's edge grown by the gap,
+        // its end inside the stem.
+        ASSERT_LT(crossing + c.radius * k, 1950);
+        ASSERT_LT(c.end, crossing - c.radius * k);
+        ASSERT_GT(c.end, 200 + c.gap);
+        ASSERT_GT(c.y - c.radius, 200 - c.lean + c.gap);
+        const AcGePoint3d joined(1500, c.y, c.end);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * c.radius}}}, joined,
+                                  joined + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        const double disc = kPi * c.radius * c.radius;
+        EXPECT_NEAR(copedVolume(*a, *b, c.gap), disc * (length - (crossing - c.end)), 1e-9 * disc * length);
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(
+            trial, *a, *b, c.gap, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+    }
+}
+
+// The level-top tee wall above, rising or falling at 10 or 33 degrees, and round bars 40 across or rectangular tubes
+// 100 by 80, 6 thick, coming square into its stem, level, 1000 along and halfway up between the path and the top, their
+// ends 50 from the path, inside the stem 200 thick: each loses its stretch inside the stem's side grown by the gap,
+// 50 + gap of it.
+TEST_F(CopeLoftedLineTrials, ACopeIntoTheSideOfALevelTopTeeWallAtGentleAndSteepSlopesTakesTheMemberToTheStemsFace) {
+    const double length = 3000;
+    const struct {
+        endcut::Section section;
+        double area;
+    } members[] = {{{kRoundBar, {{L"DEPTH", 40}}}, kPi * 400},
+                   {{kStructuralTubing, {{L"DEPTH", 100}, {L"WIDTH", 80}, {L"TDES", 6}}}, 100 * 80 - 88 * 68}};
+    for (const double degrees : {-33.0, -10.0, 10.0, 33.0}) {
+        const auto b = levelTopWall(kWallTee, degrees);
+        ASSERT_NE(b, nullptr);
+        const double foot = 1000 * std::tan(degrees * kPi / 180);
+        for (const auto& m : members) {
+            for (const double side : {-1.0, 1.0}) {
+                const AcGePoint3d joined(1000, 50 * side, (foot + 2000) / 2);
+                const AcGeVector3d away = AcGeVector3d::kYAxis * side;
+                auto a = endcut::memberOf(m.section, joined, joined + away * length, 0, false);
+                ASSERT_NE(a, nullptr);
+                for (const double gap : {0.0, 3.0}) {
+                    SCOPED_TRACE(std::to_string(degrees) + " degrees, area " + std::to_string(m.area) + ", side " +
+                                 std::to_string(side) + ", gap " + std::to_string(gap));
+                    EXPECT_NEAR(copedVolume(*a, *b, gap), m.area * (length - 50 - gap), 1e-9 * m.area * length);
+                    trials::Trial trial("cope-lofted-line", 0);
+                    const trials::Verdict verdict =
+                        endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), 0);
+                    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+                }
+            }
+        }
+    }
+}
+
+// A tapered tee wall 2000 long from the origin, falling at 20 or 40 degrees, its top level at 2000, on a flange 800
+// wide and 200 thick, its stem 400 wide at its foot, its +y side leaning in by 200. Round bars 30 across come straight
+// down beside its top, over the leaning side. The face cut over the top, beside it, leaves them inside the wall; the
+// side cut along the stem's side, lofted between the wall's end outlines, reaches above the body's level top, which
+// on a falling path lies below the tops of those outlines, and took up to 110 mm more of a bar than lies inside the
+// wall. With no gap, a cope takes at most the stretch that the bar shares with the wall, measured on the wall's own
+// body; such copes are not made, and the bar keeps its body.
+TEST_F(CopeLoftedLineTrials, ACopeBesideTheTopOfAFallingLevelTopTaperedTeeTakesNothingAboveItsTop) {
+    const double length = 3000, radius = 15, disc = kPi * radius * radius;
+    const struct {
+        double degrees, share, y, end;
+    } cases[] = {{-40, 0.5, 115.7, 412.3},
+                 {-20, 0.3, 60.8, 1177.3},
+                 {-20, 0.3, 113.6, 671.6},
+                 {-20, 0.5, 107.9, 589.5},
+                 {-20, 0.7, 102.2, 507.4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.share) + " along, y " +
+                     std::to_string(c.y));
+        const double slope = c.degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
+                                                  {{L"DEPTH", 2000},
+                                                   {L"WIDTH", 800},
+                                                   {L"TF", 200},
+                                                   {L"FLANGELEFTWIDTH", 200},
+                                                   {L"FLANGERIGHTWIDTH", 200},
+                                                   {L"LEFTANGLE", std::atan(200.0 / 1800) * 180 / kPi},
+                                                   {L"RIGHTANGLE", 0}}},
+                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setWallTopElevation(2000);
+        data->setPosInsertion(1);
+        b->updateSolid();
+        const AcGePoint3d joined(2000 * std::cos(slope) * c.share, c.y, c.end);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                                  joined + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        AcDb3dSolid shared(*a), wall(*b);
+        ASSERT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &wall), Acad::eOk);
+        const double inside = shared.isNull() ? 0 : trials::kernelVolume(shared.body());
+        const double left = copedVolume(*a, *b, 0);
+        if (left >= 0) {
+            EXPECT_LE(disc * length - left, inside + 1e-9 * disc * length);
+        }
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(
+            trial, *a, *b, 0, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+    }
+}
+
+// The wall above, and bars coming straight down nearer its top's edge, where the face cut over the top is taken: it
+// cuts them far below what they share with the wall, by up to 970 mm of a bar that does not reach the wall at all,
+// and the cope is made. Kept disabled until the face cut over a falling level-top tapered tee stands at its body's top.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeOverTheTopOfAFallingLevelTopTaperedTeeTakesNoMoreThanLiesInsideIt) {
+    const double length = 3000, radius = 15, disc = kPi * radius * radius;
+    const struct {
+        double degrees, share, y, end;
+    } cases[] = {{-40, 0.5, 64.5, 1014.1}, {-40, 0.7, 49.2, 936.9}, {-20, 0.5, 50.8, 1136.3}, {-20, 0.7, 40.8, 1095.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.share) + " along, y " +
+                     std::to_string(c.y));
+        const double slope = c.degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
+                                                  {{L"DEPTH", 2000},
+                                                   {L"WIDTH", 800},
+                                                   {L"TF", 200},
+                                                   {L"FLANGELEFTWIDTH", 200},
+                                                   {L"FLANGERIGHTWIDTH", 200},
+                                                   {L"LEFTANGLE", std::atan(200.0 / 1800) * 180 / kPi},
+                                                   {L"RIGHTANGLE", 0}}},
+                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setWallTopElevation(2000);
+        data->setPosInsertion(1);
+        b->updateSolid();
+        const AcGePoint3d joined(2000 * std::cos(slope) * c.share, c.y, c.end);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                                  joined + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        AcDb3dSolid shared(*a), wall(*b);
+        ASSERT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &wall), Acad::eOk);
+        const double inside = shared.isNull() ? 0 : trials::kernelVolume(shared.body());
+        const double left = copedVolume(*a, *b, 0);
+        if (left >= 0) {
+            EXPECT_LE(disc * length - left, inside + 1e-9 * disc * length);
+        }
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(
+            trial, *a, *b, 0, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+    }
+}

@@ -719,9 +719,16 @@ bool squareToAxis(const Piece& lower, const Piece& upperBack, const Turn& turn) 
     if (lower.degree != 1) return false;
     const std::vector<gp_Pnt> corners{lower.poles.front(), lower.poles.back(), upperBack.poles.back(),
                                       upperBack.poles.front()};
+    // A section lofted to itself turns back onto the start piece: its reach is the piece's own, not that of the
+    // sides of no length between the coinciding corners.
+    std::vector<gp_Pnt> distinct{corners[0], corners[1]};
+    for (const gp_Pnt& corner : {corners[2], corners[3]}) {
+        if (corner.Distance(distinct.back()) > kPointTolerance && corner.Distance(distinct.front()) > kPointTolerance)
+            distinct.push_back(corner);
+    }
     const gp_Vec axis(turn.axis.Direction());
     const double level = gp_Vec(turn.axis.Location(), corners.front()).Dot(axis);
-    const double reach = flatCornerReach(corners);
+    const double reach = flatCornerReach(distinct);
     return std::all_of(corners.begin(), corners.end(), [&](const gp_Pnt& corner) {
         return std::abs(gp_Vec(turn.axis.Location(), corner).Dot(axis) - level) <= reach;
     });
