@@ -212,3 +212,38 @@ TEST(SolidMassProperties, TurnedSplinesOfManyBumpsAreBoundedByTheirHighest) {
     EXPECT_NEAR(extents.minPoint().z, 0, tolerance);
     EXPECT_NEAR(extents.maxPoint().z, 100, tolerance);
 }
+
+// A ball of radius 10 about (3, -4, 7), turned, then cut by the plane through the centre + 6 n square to n, keeping the
+// side away from the centre: a cap of volume pi h^2 (3 R - h) / 3 with h = 4. Along each world axis e_k it reaches the
+// ball's own extreme c_k + 10 where e_k . n >= 0.6, else the rim, the circle of radius 8 about c + 6 n square to n,
+// which reaches c_k + 6 n_k + 8 sqrt(1 - n_k^2); and the same the other way.
+TEST(SolidMassProperties, CapsOfBallsAreBoundedByTheirPoleOrTheirRim) {
+    for (const AcGeVector3d& raw :
+         {AcGeVector3d(0, 0, 1), AcGeVector3d(1, 2, 3), AcGeVector3d(-0.3, 0.1, -1), AcGeVector3d(1, 0, 0.01)}) {
+        const AcGeVector3d n = raw.normal();
+        const AcGePoint3d c(3, -4, 7);
+        AcDb3dSolid ball;
+        ASSERT_EQ(ball.createSphere(10), Acad::eOk);
+        ASSERT_EQ(ball.transformBy(AcGeMatrix3d::rotation(0.9, AcGeVector3d(1, -1, 2).normal())), Acad::eOk);
+        ASSERT_EQ(ball.transformBy(AcGeMatrix3d::translation(c - AcGePoint3d::kOrigin)), Acad::eOk);
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(ball.getSlice(AcGePlane(c + n * 6, n), false, other), Acad::eOk);
+        double volume = 0, moments[3], products[3], principal[3], radii[3];
+        AcGePoint3d centroid;
+        AcGeVector3d axes[3];
+        AcDbExtents e;
+        ASSERT_EQ(ball.getMassProp(volume, centroid, moments, products, principal, axes, radii, e), Acad::eOk);
+        EXPECT_NEAR(volume, kPi * 16 * (30 - 4) / 3, 1e-6);
+        const double nk[3] = {n.x, n.y, n.z}, ck[3] = {c.x, c.y, c.z};
+        const double lo[3] = {e.minPoint().x, e.minPoint().y, e.minPoint().z},
+                     hi[3] = {e.maxPoint().x, e.maxPoint().y, e.maxPoint().z};
+        for (int k = 0; k < 3; ++k) {
+            const double rim = 8 * std::sqrt(1 - nk[k] * nk[k]);
+            const double high = nk[k] >= 0.6 ? ck[k] + 10 : ck[k] + 6 * nk[k] + rim;
+            const double low = -nk[k] >= 0.6 ? ck[k] - 10 : ck[k] + 6 * nk[k] - rim;
+            EXPECT_NEAR(hi[k], high, 1e-6) << k << " " << n.x << "," << n.y << "," << n.z;
+            EXPECT_NEAR(lo[k], low, 1e-6) << k << " " << n.x << "," << n.y << "," << n.z;
+        }
+        delete other;
+    }
+}
