@@ -114,7 +114,25 @@ struct Saved {
     std::vector<AcDbFilerItem> record;
     Weighed body;
     Weighed rebuilt;
+    /// The entity that its gusset and feature ids name, if any.
+    AcDbObjectId related;
 };
+
+/// Empty when the member's gusset and feature ids each name the related entity once, by its handle; else which
+/// lost it.
+std::string relationsApart(const VantrelSteelComponent& member, const AcDbObjectId& related) {
+    if (related.isNull()) return {};
+    const SteelComponentData* data = member.get_steel_data_for_read();
+    if (data == nullptr) return "it has no data";
+    const auto namesOnce = [&](const AcArray<AcDbObjectId>& ids) {
+        int count = 0;
+        for (int i = 0; i < ids.length(); ++i) count += ids[i].handle() == related.handle() ? 1 : 0;
+        return count == 1;
+    };
+    if (!namesOnce(data->get_gusset_ids())) return "its gusset ids do not name the related entity once";
+    if (!namesOnce(data->get_feature_ids())) return "its feature ids do not name the related entity once";
+    return {};
+}
 
 /// How the trial cut the member's end, if at all.
 enum class Cut { none, trims, extend, miter, cope, slice };
@@ -373,6 +391,8 @@ trials::Verdict savedAndOpened(trials::Trial& trial, AcDbDatabase& drawing, cons
         if (!member) return trials::Verdict::wrong("%s does not open before the save", entry.who);
         if (const std::string apart = recordApart(entry.record, recordOf(*member)); !apart.empty())
             return trials::Verdict::wrong("%s before the save, %s", entry.who, apart.c_str());
+        if (const std::string apart = relationsApart(*member, entry.related); !apart.empty())
+            return trials::Verdict::wrong("%s before the save, %s", entry.who, apart.c_str());
     }
     if (drawing.saveAs(file.c_str()) != Acad::eOk) return trials::Verdict::wrong("the save failed");
     opened = std::make_unique<AcDbDatabase>(false);
@@ -389,6 +409,8 @@ trials::Verdict savedAndOpened(trials::Trial& trial, AcDbDatabase& drawing, cons
         AcDbObjectPointer<VantrelSteelComponent> member(id, AcDb::kForWrite);
         if (!member) return trials::Verdict::wrong("%s does not open as a member", entry.who);
         if (const std::string apart = recordApart(entry.record, recordOf(*member)); !apart.empty())
+            return trials::Verdict::wrong("%s opened, %s", entry.who, apart.c_str());
+        if (const std::string apart = relationsApart(*member, entry.related); !apart.empty())
             return trials::Verdict::wrong("%s opened, %s", entry.who, apart.c_str());
         if (!member->isNull()) return trials::Verdict::wrong("%s opened with a body", entry.who);
         const bool built = member->updateSolid();
@@ -461,6 +483,7 @@ trials::Verdict roundTrip(trials::Trial& trial, bool asFound = false) {
     }
 
     Saved original{"the member"};
+    original.related = other;
     original.body = weigh(*made.member);
     // A cut that lives in the body alone is not built from the record.
     std::unique_ptr<AcDb3dSolid> recordBody;

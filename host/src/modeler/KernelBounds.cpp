@@ -8,6 +8,7 @@
 #include <Bnd_Box.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <IntTools_FClass2d.hxx>
@@ -121,6 +122,18 @@ std::vector<double> samplesAlong(const BRepAdaptor_Surface& surface, bool alongU
         perSpan = (alongU ? patch->UDegree() : patch->VDegree()) + 2;
     } else if (type == GeomAbs_BezierSurface) {
         perSpan = (alongU ? surface.UDegree() : surface.VDegree()) + 2;
+    } else if (type == GeomAbs_SurfaceOfRevolution && !alongU &&
+               surface.BasisCurve()->GetType() == GeomAbs_BSplineCurve) {
+        // Along its profile a turned surface follows the profile's own spans.
+        const Handle(Geom_BSplineCurve) profile = surface.BasisCurve()->BSpline();
+        for (int i = 1; i <= profile->NbKnots(); ++i) {
+            const double knot = profile->Knot(i);
+            if (knot > from && knot < to) breaks.push_back(knot);
+        }
+        perSpan = profile->Degree() + 2;
+    } else if (type == GeomAbs_SurfaceOfRevolution && !alongU &&
+               surface.BasisCurve()->GetType() == GeomAbs_BezierCurve) {
+        perSpan = surface.BasisCurve()->Degree() + 2;
     } else if (alongU ? surface.IsUPeriodic() : surface.IsVPeriodic()) {
         perSpan = std::max(perSpan, static_cast<int>(std::ceil((to - from) / (M_PI / 12))));
     }
