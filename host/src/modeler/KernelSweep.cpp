@@ -1342,7 +1342,7 @@ bool misjudgedFlatFaces(const TopoDS_Shape& body, const BRepCheck_Analyzer& anal
         TopTools_IndexedMapOfShape shapes;
         TopExp::MapShapes(body, kind, shapes);
         for (int i = 1; i <= shapes.Extent(); ++i) {
-            const Handle(BRepCheck_Result) result = analyzer.Result(shapes(i));
+            const Handle(BRepCheck_Result)& result = analyzer.Result(shapes(i));
             const bool flatFace =
                 kind == TopAbs_FACE &&
                 BRepAdaptor_Surface(TopoDS::Face(shapes(i)), Standard_False).GetType() == GeomAbs_Plane;
