@@ -728,6 +728,14 @@ TEST_F(MemberTrials, RoundSectionsOnSplinesKeepTheirVolume) {
     }
 }
 
+// A seed a soak found, not yet mended: a tapered round bar 735 to 295 across on an arc of radius 2,205 turning 1.02
+// radian in a tilted plane, mirrored, comes out 1.0e-7 of its volume over (241,075.911 against 241,075.887).
+TEST_F(MemberTrials, DISABLED_ATaperedRoundBarOnAnArcKeepsItsVolume) {
+    trials::Trial trial("member-lofted-curved", 0x3c1683dd62ab5e70ull);
+    const trials::Verdict verdict = loftedCurvedTrial(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
 /// A U bolt of real proportions along the U-shaped path it is given: two legs and a half turn between them, in a
 /// random plane, its nuts and washers stacked from the start of the first leg. Its volume is the shank along the
 /// path's length and the nuts and washers as for the other bolts.
