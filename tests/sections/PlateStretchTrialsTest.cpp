@@ -37,6 +37,62 @@ double holesClearance(const AcGePoint3dArray& holes, const AcGeVector3d& slotAxi
     return clearance;
 }
 
+/// A point in the plate's plane, along its axes d and v from its centre.
+struct Flat {
+    double x = 0, y = 0;
+};
+
+Flat flatOf(const AcGeVector3d& offset, const AcGeVector3d& d, const AcGeVector3d& v) {
+    return {offset.dotProduct(d), offset.dotProduct(v)};
+}
+
+double distanceToSegment(const Flat& p, const Flat& a, const Flat& b) {
+    const double ux = b.x - a.x, uy = b.y - a.y, squared = ux * ux + uy * uy;
+    const double t = squared > 0 ? std::clamp(((p.x - a.x) * ux + (p.y - a.y) * uy) / squared, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - t * ux, p.y - a.y - t * uy);
+}
+
+/// The least distance between two segments; 0 where they cross.
+double distanceBetweenSegments(const Flat& a0, const Flat& a1, const Flat& b0, const Flat& b1) {
+    const auto side = [](const Flat& p, const Flat& q, const Flat& r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    if (side(a0, a1, b0) * side(a0, a1, b1) < 0 && side(b0, b1, a0) * side(b0, b1, a1) < 0) return 0;
+    return std::min({distanceToSegment(a0, b0, b1), distanceToSegment(a1, b0, b1), distanceToSegment(b0, a0, a1),
+                     distanceToSegment(b1, a0, a1)});
+}
+
+/// Whether the holes cut an outline about `centre` in pieces. Holes of a pattern lie apart from each other and are
+/// far shorter than the plate, so only a hole that crosses both edges beside a corner and leaves the corner itself
+/// can, cutting the corner's tip off. Within `tolerance` of that it may go either way.
+enum class Pieces { one, maybe, several };
+
+Pieces piecesOf(const AcGePoint3dArray& holes, const AcGeVector3d& slotAxis, double slot, double diameter,
+                const AcGePoint3d& centre, const AcGeVector3d& d, const AcGeVector3d& v, double width, double length,
+                double tolerance) {
+    const double radius = diameter / 2;
+    const Flat axis = flatOf(slotAxis, d, v);
+    Pieces found = Pieces::one;
+    for (const AcGePoint3d& hole : holes) {
+        const Flat middle = flatOf(hole - centre, d, v);
+        const Flat ends[2] = {{middle.x - axis.x * slot / 2, middle.y - axis.y * slot / 2},
+                              {middle.x + axis.x * slot / 2, middle.y + axis.y * slot / 2}};
+        for (const double sx : {-1.0, 1.0}) {
+            for (const double sy : {-1.0, 1.0}) {
+                const Flat corner{sx * width / 2, sy * length / 2};
+                const double across = distanceBetweenSegments(ends[0], ends[1], corner, {-corner.x, corner.y});
+                const double along = distanceBetweenSegments(ends[0], ends[1], corner, {corner.x, -corner.y});
+                const double tip = distanceToSegment(corner, ends[0], ends[1]);
+                if (across < radius - tolerance && along < radius - tolerance && tip > radius + tolerance)
+                    return Pieces::several;
+                if (across < radius + tolerance && along < radius + tolerance && tip > radius - tolerance)
+                    found = Pieces::maybe;
+            }
+        }
+    }
+    return found;
+}
+
 /// The stretch of a random end plate's edge by a random drag, judged by hand: the picked edge moves by the drag's
 /// full length along its side of the plate, the other two corners stay, and the holes stay where they are. A drag
 /// is refused exactly when a hole would no longer lie inside the new outline, and a refusal changes nothing.
@@ -107,14 +163,17 @@ trials::Verdict endPlateStretchTrial(trials::Trial& trial) {
     AcGeVector3d slotAxis = up.perpVector();
     if (plateTurn != 0.0) slotAxis.rotateBy(plateTurn, up);
     // The plate rotation turns the pattern apart from the outline, so the holes may leave the plate before it is
-    // stretched. Where they cut it in pieces there is no plate to build.
+    // stretched: across an edge they notch it, beyond it they cut nothing, and where they cut it in pieces there is
+    // no plate to build.
     const double clearanceBefore =
         holesClearance(holesBefore, slotAxis, slot, diameter, insertion, d, v, width, length);
     if (clearanceBefore <= 1e-6) trial.note("the holes leave the plate by %g", -clearanceBefore);
+    const Pieces pieces = piecesOf(holesBefore, slotAxis, slot, diameter, insertion, d, v, width, length, 1e-6);
+    if (built && pieces == Pieces::several) return trials::Verdict::wrong("a plate in pieces has a body");
     if (!built) {
-        if (clearanceBefore > 1e-6) return trials::Verdict::wrong("the plate has no body before the stretch");
+        if (pieces == Pieces::one) return trials::Verdict::wrong("the plate has no body before the stretch");
         if (!member->isNull()) return trials::Verdict::wrong("a refused plate has a body");
-        return trials::Verdict::refused("the holes leave the plate before the stretch (clearance %g)", clearanceBefore);
+        return trials::Verdict::refused("the holes cut the plate in pieces before the stretch");
     }
     const double volumeBefore = massOf(*member).volume;
 
