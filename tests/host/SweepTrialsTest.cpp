@@ -994,6 +994,11 @@ TEST(SweepTrials, ARingOnAClosedSpacePolylineIsCleaned) {
     EXPECT_TRUE(trials::kernelValid(solid.body()));
     EXPECT_NEAR(trials::kernelVolume(solid.body()), ring.area() * length, 1e-8 * ring.area() * length);
     EXPECT_LE(trials::kernelFaces(solid.body()), 10);
+    // Each leg's tube and bore, mitred at both ends, have the area of a cylinder as long as the leg's centre line.
+    double area = 0;
+    ASSERT_EQ(solid.getArea(area), Acad::eOk);
+    const double expectedArea = 2 * std::numbers::pi * (8.392278718128825 + 5.9767301101233281) * length;
+    EXPECT_NEAR(area, expectedArea, 1e-8 * expectedArea);
 }
 
 namespace {

@@ -191,8 +191,8 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result);
 /// Coplanar faces merged; never empties a body.
 Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
-/// The body with the faces that share an edge and lie on one surface merged, and edges likewise. A face merged
-/// into a whole closed surface, such as a torus, keeps the seams that bound it.
+/// The body with the faces that share an edge and lie on one surface merged, and edges likewise, but for any set
+/// that the kernel cannot merge; a face merged into a whole closed surface, such as a torus, keeps its seams.
 TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
 /// The one solid of a compound that holds nothing else, as a solid; any other shape as it is.
 TopoDS_Shape loneSolid(const TopoDS_Shape& body);
