@@ -44,6 +44,7 @@
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <GeomAPI.hxx>
@@ -3825,11 +3826,28 @@ bool agrees(const GProp_GProps& fixed, const GProp_GProps& adaptive) {
     return std::abs(fixed.Mass() - adaptive.Mass()) <= 1e-9 * std::abs(adaptive.Mass());
 }
 
-/// The volume properties of the body about the mean of its vertices, as the kernel reckons them, taking each face's
-/// cone by the fixed rule where it agrees with the adaptive one, else by the adaptive one; where no face agrees, the
-/// adaptive figures of the whole, given. The adaptive rule stops where two of its steps happen to agree: over a face
-/// turned from a line that leans from the axis, where the fixed rule is exact, it is off by parts in ten billion of
-/// the face's cone, and where the cones cancel down to the volume of a thin ring, by parts in ten million of that.
+/// Whether every edge of the face runs along a line of constant u or of constant v of its surface, as on a whole
+/// revolution, so that the fixed rule's points span the face's whole domain. Across a trim, such as a ball cut by a
+/// plane, the fixed rule is off by parts in ten billion of the face's cone even where it agrees with the adaptive one.
+bool boundedByParameterLines(const TopoDS_Face& face) {
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        Standard_Real first = 0, last = 0;
+        const Handle(Geom2d_Curve) trace = BRep_Tool::CurveOnSurface(TopoDS::Edge(edges.Current()), face, first, last);
+        if (trace.IsNull()) return false;
+        const Geom2dAdaptor_Curve curve(trace, first, last);
+        if (curve.GetType() != GeomAbs_Line) return false;
+        const gp_Dir2d along = curve.Line().Direction();
+        if (!(std::abs(along.X()) <= 1e-12 || std::abs(along.Y()) <= 1e-12)) return false;
+    }
+    return true;
+}
+
+/// The volume properties of the body about the mean of its vertices, as the kernel reckons them, taking the cone of
+/// each face bounded by its surface's parameter lines by the fixed rule where that agrees with the adaptive one, and
+/// every other face's by the adaptive one; where no face is taken by the fixed rule, the adaptive figures of the
+/// whole, given. The adaptive rule stops where two of its steps happen to agree: over a face turned from a line that
+/// leans from the axis, where the fixed rule is exact, it is off by parts in ten billion of the face's cone, and where
+/// the cones cancel down to the volume of a thin ring, by parts in ten million of that.
 GProp_GProps faceByFaceVolume(const TopoDS_Shape& body, const GProp_GProps& adaptiveWhole) {
     gp_XYZ sum(0, 0, 0);
     int count = 0;
@@ -3855,7 +3873,7 @@ GProp_GProps faceByFaceVolume(const TopoDS_Shape& body, const GProp_GProps& adap
             fixed.Perform(surface, apex);
             adaptive.Perform(surface, apex, 1e-12);
         }
-        const bool exact = agrees(fixed, adaptive);
+        const bool exact = boundedByParameterLines(face) && agrees(fixed, adaptive);
         fixedFaces += exact ? 1 : 0;
         total.Add(exact ? fixed : adaptive);
     }
