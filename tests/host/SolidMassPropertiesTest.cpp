@@ -274,3 +274,26 @@ TEST(SolidMassProperties, AThinShellHalvedThroughItsCentreKeepsHalfItsVolume) {
         EXPECT_NEAR(mass.volume, half, 1e-9 * half);
     }
 }
+
+// Not yet right: a torus of tube radius 0.001 round a circle of radius 3, halved by a plane through its centre,
+// comes out 1.6e-6 light of half of 2 pi^2 R r^2, by symmetry; of tube radius 0.01, up to 1.9e-7. Whether the slice
+// or the measure is off is not known.
+TEST(SolidMassProperties, DISABLED_AThinTorusHalvedThroughItsCentreKeepsHalfItsVolume) {
+    for (const double tubeRadius : {0.01, 0.001}) {
+        SCOPED_TRACE(tubeRadius);
+        const double ringRadius = 3;
+        AcDbCircle path({0, 0, 0}, {0, 0, 1}, ringRadius), tube({ringRadius, 0, 0}, {0, 1, 0}, tubeRadius);
+        AcDbVoidPtrArray curves, made;
+        curves.append(&tube);
+        ASSERT_EQ(AcDbRegion::createFromCurves(curves, made), Acad::eOk);
+        ASSERT_EQ(made.length(), 1);
+        std::unique_ptr<AcDbRegion> section(static_cast<AcDbRegion*>(made[0]));
+        AcDb3dSolid torus;
+        ASSERT_EQ(torus.extrudeAlongPath(section.get(), &path), Acad::eOk);
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(1, 2, 3).normal()), false, other),
+                  Acad::eOk);
+        const double half = kPi * kPi * ringRadius * tubeRadius * tubeRadius;
+        EXPECT_NEAR(massOf(torus).volume, half, 1e-9 * half);
+    }
+}
