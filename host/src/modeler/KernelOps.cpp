@@ -3900,7 +3900,7 @@ Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& prope
         // The fixed rule is exact for untrimmed curved faces too, such as a whole revolution, where the adaptive
         // integration, which bounds only the volume's error, leaves the moments off by parts in ten thousand: the
         // fixed rule's figures are taken whenever its volume agrees with the adaptive one to 1e-9, for the whole or,
-        // failing that, face by face.
+        // failing that, for each face bounded by its surface's parameter lines.
         GProp_GProps volume;
         BRepGProp::VolumeProperties(body, volume);
         if (!straightAndFlat()) {
