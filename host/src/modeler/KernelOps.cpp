@@ -44,6 +44,7 @@
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <GeomAPI.hxx>
@@ -3818,6 +3819,69 @@ Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result) {
     });
 }
 
+namespace {
+
+/// Whether the fixed rule's volume agrees with the adaptive one to 1e-9 of it.
+bool agrees(const GProp_GProps& fixed, const GProp_GProps& adaptive) {
+    return std::abs(fixed.Mass() - adaptive.Mass()) <= 1e-9 * std::abs(adaptive.Mass());
+}
+
+/// Whether every edge of the face runs along a line of constant u or of constant v of its surface, as on a whole
+/// revolution, so that the fixed rule's points span the face's whole domain. Across a trim, such as a ball cut by a
+/// plane, the fixed rule is off by parts in ten billion of the face's cone even where it agrees with the adaptive one.
+bool boundedByParameterLines(const TopoDS_Face& face) {
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        Standard_Real first = 0, last = 0;
+        const Handle(Geom2d_Curve) trace = BRep_Tool::CurveOnSurface(TopoDS::Edge(edges.Current()), face, first, last);
+        if (trace.IsNull()) return false;
+        const Geom2dAdaptor_Curve curve(trace, first, last);
+        if (curve.GetType() != GeomAbs_Line) return false;
+        const gp_Dir2d along = curve.Line().Direction();
+        if (!(std::abs(along.X()) <= 1e-12 || std::abs(along.Y()) <= 1e-12)) return false;
+    }
+    return true;
+}
+
+/// The volume properties of the body about the mean of its vertices, as the kernel reckons them, taking the cone of
+/// each face bounded by its surface's parameter lines by the fixed rule where that agrees with the adaptive one, and
+/// every other face's by the adaptive one; where no face is taken by the fixed rule, the adaptive figures of the
+/// whole, given. The adaptive rule stops where two of its steps happen to agree: over a face turned from a line that
+/// leans from the axis, where the fixed rule is exact, it is off by parts in ten billion of the face's cone, and where
+/// the cones cancel down to the volume of a thin ring, by parts in ten million of that.
+GProp_GProps faceByFaceVolume(const TopoDS_Shape& body, const GProp_GProps& adaptiveWhole) {
+    gp_XYZ sum(0, 0, 0);
+    int count = 0;
+    for (TopExp_Explorer vertices(body, TopAbs_VERTEX); vertices.More(); vertices.Next(), ++count)
+        sum += BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current())).XYZ();
+    const gp_Pnt apex(count > 0 ? sum / count : sum);
+    GProp_GProps total(apex);
+    int fixedFaces = 0;
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(faces.Current());
+        if (face.Orientation() != TopAbs_FORWARD && face.Orientation() != TopAbs_REVERSED) continue;
+        BRepGProp_Face surface(face);
+        const bool bounded = TopoDS_Iterator(face).More();
+        BRepGProp_Vinert fixed, adaptive;
+        fixed.SetLocation(apex);
+        adaptive.SetLocation(apex);
+        if (bounded) {
+            BRepGProp_Domain domain(face);
+            fixed.Perform(surface, domain, apex);
+            domain.Init(face);
+            adaptive.Perform(surface, domain, apex, 1e-12);
+        } else {
+            fixed.Perform(surface, apex);
+            adaptive.Perform(surface, apex, 1e-12);
+        }
+        const bool exact = boundedByParameterLines(face) && agrees(fixed, adaptive);
+        fixedFaces += exact ? 1 : 0;
+        total.Add(exact ? fixed : adaptive);
+    }
+    return fixedFaces > 0 ? total : adaptiveWhole;
+}
+
+}  // namespace
+
 Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& properties) {
     if (body.IsNull() || !hasSolid(body)) return Acad::eInvalidInput;
     return guarded([&] {
@@ -3835,13 +3899,14 @@ Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& prope
         };
         // The fixed rule is exact for untrimmed curved faces too, such as a whole revolution, where the adaptive
         // integration, which bounds only the volume's error, leaves the moments off by parts in ten thousand: the
-        // fixed rule's figures are taken whenever its volume agrees with the adaptive one to 1e-9.
+        // fixed rule's figures are taken whenever its volume agrees with the adaptive one to 1e-9, for the whole or,
+        // failing that, for each face bounded by its surface's parameter lines.
         GProp_GProps volume;
         BRepGProp::VolumeProperties(body, volume);
         if (!straightAndFlat()) {
             GProp_GProps adaptive;
             BRepGProp::VolumeProperties(body, adaptive, 1e-12);
-            if (!(std::abs(volume.Mass() - adaptive.Mass()) <= 1e-9 * std::abs(adaptive.Mass()))) volume = adaptive;
+            if (!agrees(volume, adaptive)) volume = faceByFaceVolume(body, adaptive);
         }
         MassProperties found;
         found.volume = volume.Mass();
