@@ -753,12 +753,52 @@ TopoDS_Face flatTurningFace(const Handle(Geom_BSplineCurve) & first, const Handl
     return fix.Face();
 }
 
+/// The face of the cone or cylinder that a line piece sweeps when it turns unchanged, the section lofted to itself, in
+/// a plane through the turn's axis: every point of it runs round a circle about the axis. Made on its own surface, it
+/// meets another body as that surface does: fitted through the columns, a foot nearly square to the axis met a round
+/// bar in an edge fitted to 7e-5 and left the bar parts in 10^8 light. Null for a piece that changes along the turn
+/// by more than the reach of a flat side's corner, lies off a plane through the axis, touches the axis or stands
+/// square to it, which turns as a plane.
+TopoDS_Face revolvedFace(const Piece& lower, const Piece& upperBack, const Turn& turn) {
+    if (lower.degree != 1) return {};
+    const gp_Pnt &a = lower.poles.front(), &b = lower.poles.back();
+    const double reach = flatCornerReach({a, b});
+    if (a.Distance(upperBack.poles.front()) > reach || b.Distance(upperBack.poles.back()) > reach) return {};
+    const gp_Dir axis = turn.angle >= 0 ? turn.axis.Direction() : turn.axis.Direction().Reversed();
+    const gp_Pnt footA = axisFoot(turn.axis.Location(), axis, a), footB = axisFoot(turn.axis.Location(), axis, b);
+    const gp_Vec outA(footA, a), outB(footB, b);
+    const double radiusA = outA.Magnitude(), radiusB = outB.Magnitude();
+    if (radiusA <= kPointTolerance || radiusB <= kPointTolerance) return {};
+    const gp_Dir seam(outA);
+    if (outB.Dot(gp_Vec(seam)) <= 0 || std::abs(outB.Dot(gp_Vec(axis).Crossed(gp_Vec(seam)))) > reach) return {};
+    const double rise = gp_Vec(footA, footB).Dot(gp_Vec(axis)), spread = radiusB - radiusA;
+    if (std::abs(rise) <= reach) return {};
+    const gp_Ax3 frame(footA, axis, seam);
+    const double sweep = std::abs(turn.angle);
+    if (std::abs(spread) <= reach)
+        return BRepBuilderAPI_MakeFace(gp_Cylinder(frame, radiusA), 0, sweep, std::min(0.0, rise), std::max(0.0, rise))
+            .Face();
+    // The slant is worked out from the larger of the angle's sine and cosine, so that a cone nearly flat or nearly
+    // upright ends on the piece's far end as the kernel evaluates it.
+    const double angle = std::atan(spread / rise);
+    if (std::abs(angle) >= M_PI / 2 - 1e-15) return {};
+    const double slant =
+        std::abs(std::sin(angle)) > std::abs(std::cos(angle)) ? spread / std::sin(angle) : rise / std::cos(angle);
+    return BRepBuilderAPI_MakeFace(gp_Cone(frame, angle, radiusA), 0, sweep, std::min(0.0, slant), std::max(0.0, slant))
+        .Face();
+}
+
 void turningFaces(const Outline& lower, const Outline& upperBack, const Turn& turn, std::vector<TopoDS_Face>& faces) {
     const int steps = std::max(4, static_cast<int>(std::ceil(std::abs(turn.angle) / kArcStep)));
     for (size_t l = 0; l < lower.size(); ++l) {
         for (size_t p = 0; p < lower[l].size(); ++p) {
             const Piece& a = lower[l][p];
             const Piece& b = upperBack[l][p];
+            const TopoDS_Face revolved = revolvedFace(a, b, turn);
+            if (!revolved.IsNull()) {
+                faces.push_back(revolved);
+                continue;
+            }
             std::vector<Handle(Geom_BSplineCurve)> columns;
             for (size_t k = 0; k < a.poles.size(); ++k)
                 columns.push_back(turningColumn(a.poles[k], b.poles[k], turn, steps));
