@@ -146,7 +146,11 @@ trials::Verdict bodytrials::loftLineTrial(trials::Trial& trial, const Further& f
                         further);
 }
 
-trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& further) {
+namespace {
+
+/// Similar sections along an arc; with `same`, each station's section is the first one, its scale drawn and left
+/// unused, so that the arc turns the section unchanged.
+trials::Verdict loftArcTrialOf(trials::Trial& trial, const bodytrials::Further& further, bool same) {
     trials::Random& random = trial.random;
     const double size = random.uniform(1, 300);
     const Outline centred = trials::randomOutline(random, size).centred();
@@ -170,6 +174,7 @@ trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& fu
         angles.insert(angles.begin() + 1, random.uniform(0.2, 0.8) * sweep);
         scales.insert(scales.begin() + 1, random.uniform(0.3, 1.6));
     }
+    if (same) std::fill(scales.begin(), scales.end(), 1.0);
     trial.note("%s; radius %.17g, sweep %.17g, twist %.17g, stations %zu, scales %.17g %.17g %.17g",
                trials::describe(outline).c_str(), radius, sweep, twist, angles.size(), scales[0], scales[1],
                scales.back());
@@ -193,6 +198,12 @@ trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& fu
     }
     AcDbArc arc(centre, normal, radius, 0, sweep);
     return loftAndJudge(regions, &arc, expected, 1e-8, further);
+}
+
+}  // namespace
+
+trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& further) {
+    return loftArcTrialOf(trial, further, false);
 }
 
 trials::Verdict bodytrials::loftPolylineTrial(trials::Trial& trial, const Further& further) {
@@ -367,6 +378,14 @@ TEST(LoftTrials, SimilarSectionsAlongALineMakeAFrustum) {
 TEST(LoftTrials, SimilarSectionsAlongAnArcFollowIt) {
     const trials::Tally tally =
         trials::run("loft-arc", 80, 30, [](trials::Trial& trial) { return bodytrials::loftArcTrial(trial); });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+// A section lofted to itself round an arc turns its sides as the cones and cylinders they sweep: V = A R theta
+// (1 - e / R), e its centre of area's offset toward the arc's centre.
+TEST(LoftTrials, SectionsLoftedToThemselvesRoundAnArcTurnUnchanged) {
+    const trials::Tally tally =
+        trials::run("loft-arc-same", 40, 30, [](trials::Trial& trial) { return loftArcTrialOf(trial, {}, true); });
     EXPECT_EQ(tally.refused, 0);
 }
 
