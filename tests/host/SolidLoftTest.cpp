@@ -626,8 +626,8 @@ TEST(SolidLoft, ALoftRoundAnArcWithAFootNearlySquareToItsAxisIsSoundEitherSideOf
     expectSoundNearlySquareFoot(1.5e-7, 0.7);
 }
 
-// Fitted through its columns, such a foot met the bar in an edge fitted to 7e-5, and the bar's share came out 0.014
-// mm3 light, 2.7e-8 of it, for every rise past the flat reach, on a level and a tilted arc alike.
+// Fitted through its columns, such a foot met the bar in an edge fitted to 7e-5, and the bar's share came out 0.004 to
+// 0.014 mm3 light, up to 2.7e-8 of it, on a level and a tilted arc alike.
 TEST(SolidLoft, ALoftOfASectionToItselfRoundAnArcTurnsItsFootAsItsConeAndCutsARoundBarExactly) {
     for (const double rise : {1.5e-7, 1e-3, 1.0, 100.0}) expectSoundNearlySquareFoot(rise, 1.0);
 }
