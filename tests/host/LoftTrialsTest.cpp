@@ -381,8 +381,8 @@ TEST(LoftTrials, SimilarSectionsAlongAnArcFollowIt) {
     EXPECT_EQ(tally.refused, 0);
 }
 
-// A section lofted to itself round an arc turns its sides as the cones and cylinders they sweep: V = A R theta
-// (1 - e / R), e its centre of area's offset toward the arc's centre.
+// A section lofted to itself round an arc turns the sides of a polygon as the planes, cylinders and cones they sweep:
+// V = A R theta (1 - e / R), e its centre of area's offset toward the arc's centre.
 TEST(LoftTrials, SectionsLoftedToThemselvesRoundAnArcTurnUnchanged) {
     const trials::Tally tally =
         trials::run("loft-arc-same", 40, 30, [](trials::Trial& trial) { return loftArcTrialOf(trial, {}, true); });

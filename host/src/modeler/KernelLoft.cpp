@@ -828,7 +828,7 @@ TopoDS_Face revolvedFace(const TurnedLine& line) {
 /// ends, which its neighbours share: fitted through the columns, a foot nearly square to the axis met a round bar in
 /// an edge fitted to 7e-5 and left the bar parts in 10^8 light. A loop with any other piece keeps its columns: the
 /// interpolated columns need not meet the exact arcs within the tolerance at which the faces are sewn, and a cut's
-/// loft round an arc of radius 7,700 that mixed the two did not close. None where a face cannot be made.
+/// loft round an arc of radius about 7,700 that mixed the two did not close. None where a face cannot be made.
 std::optional<std::vector<TopoDS_Face>> revolvedLoop(const Loop& lower, const Loop& upperBack, const Turn& turn) {
     std::vector<TopoDS_Face> faces;
     for (size_t p = 0; p < lower.size(); ++p) {
