@@ -631,3 +631,50 @@ TEST(SolidLoft, ALoftRoundAnArcWithAFootNearlySquareToItsAxisIsSoundEitherSideOf
 TEST(SolidLoft, ALoftOfASectionToItselfRoundAnArcTurnsItsFootAsItsConeAndCutsARoundBarExactly) {
     for (const double rise : {1.5e-7, 1e-3, 1.0, 100.0}) expectSoundNearlySquareFoot(rise, 1.0);
 }
+
+// The quadrilateral above, its foot rising 1.01e-7 or 1e-5 across it, lofted to itself round the tilted arc, cut by a
+// round bar on the arc's axis of radius 1981.765 and 2000 long, reaching 18.235 in from the middle of the section. What
+// is left is the section beyond u = -18.235 turned through the sweep: the trapezoid between the foot, rising
+// rise (u + 300) / 550, and the top, 700 + 200 (u + 300) / 550, out to u = 250, whose first moment about the axis is
+// the sum over its sides of (u0 v1 - u1 v0) (u0 + u1 + 3 R) / 6. With the foot turned as a cone a hair short of flat
+// the cut is refused and the loft is left whole, though with the foot fitted it was made to 1e-10.
+TEST(SolidLoft, DISABLED_ALoftWithAFootTurnedAsANearlyFlatConeIsCutByABarOnItsAxis) {
+    constexpr double kRadius = 2000, kSweep = 1.2, kCut = -18.235;
+    const AcGeVector3d normal = AcGeVector3d(0.3, -0.4, 0.866).normal();
+    for (const double rise : {1.01e-7, 1e-5}) {
+        SCOPED_TRACE("rise " + std::to_string(rise));
+        AcDbArc arc(AcGePoint3d(100, -50, 20), normal, kRadius, 0, kSweep);
+        AcGePoint3d start, end;
+        ASSERT_EQ(arc.getStartPoint(start), Acad::eOk);
+        ASSERT_EQ(arc.getEndPoint(end), Acad::eOk);
+        const std::vector<std::pair<double, double>> corners{{-300, 0}, {250, rise}, {250, 900}, {-300, 700}};
+        const auto section = [&](const AcGePoint3d& at) {
+            const AcGeVector3d out = (at - arc.center()).normal();
+            AcGePoint3dArray points;
+            for (const auto& [u, v] : corners) points.append(at + out * u + normal * v);
+            return points;
+        };
+        AcDb3dPolyline first(AcDb::k3dSimplePoly, section(start), true), last(AcDb::k3dSimplePoly, section(end), true);
+        AcDb3dSolid loft;
+        ASSERT_EQ(loftOf(loft, {&first, &last}, &arc), Acad::eOk);
+        const double s = (kCut + 300) / 550;
+        const std::vector<std::pair<double, double>> left{
+            {kCut, rise * s}, {250, rise}, {250, 900}, {kCut, 700 + 200 * s}};
+        double moment = 0;
+        for (size_t i = 0; i < left.size(); ++i) {
+            const auto& [u0, v0] = left[i];
+            const auto& [u1, v1] = left[(i + 1) % left.size()];
+            moment += (u0 * v1 - u1 * v0) * (u0 + u1 + 3 * kRadius) / 6;
+        }
+        AcDb3dSolid bar;
+        ASSERT_EQ(bar.createFrustum(2000, kRadius + kCut, kRadius + kCut, kRadius + kCut), Acad::eOk);
+        const AcGeVector3d x = normal.perpVector();
+        AcGeMatrix3d place;
+        place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                                 arc.center() + normal * 450, x, normal.crossProduct(x), normal);
+        ASSERT_EQ(bar.transformBy(place), Acad::eOk);
+        EXPECT_EQ(loft.booleanOper(AcDb::kBoolSubtract, &bar), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(loft.body()));
+        EXPECT_NEAR(trials::kernelVolume(loft.body()), kSweep * moment, 1e-10 * kSweep * moment);
+    }
+}
