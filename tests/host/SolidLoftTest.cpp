@@ -632,17 +632,18 @@ TEST(SolidLoft, ALoftOfASectionToItselfRoundAnArcTurnsItsFootAsItsConeAndCutsARo
     for (const double rise : {1.5e-7, 1e-3, 1.0, 100.0}) expectSoundNearlySquareFoot(rise, 1.0);
 }
 
-// The quadrilateral above, its foot rising 1.01e-7 or 1e-5 across it, lofted to itself round the tilted arc, cut by a
-// round bar on the arc's axis of radius 1981.765 and 2000 long, reaching 18.235 in from the middle of the section. What
-// is left is the section beyond u = -18.235 turned through the sweep: the trapezoid between the foot, rising
+// The quadrilateral above, its foot rising 1.5e-7, 3e-7 or 1e-5 across it, lofted to itself round the tilted arc, cut
+// by a round bar on the arc's axis of radius 1981.765 and 2000 long, reaching 18.235 in from the middle of the section.
+// What is left is the section beyond u = -18.235 turned through the sweep: the trapezoid between the foot, rising
 // rise (u + 300) / 550, and the top, 700 + 200 (u + 300) / 550, out to u = 250, whose first moment about the axis is
-// the sum over its sides of (u0 v1 - u1 v0) (u0 + u1 + 3 R) / 6. With the foot turned as a cone a hair short of flat
-// the cut is refused and the loft is left whole, though with the foot fitted it was made to 1e-10.
+// the sum over its sides of (u0 v1 - u1 v0) (u0 + u1 + 3 R) / 6. With the foot fitted through its columns each cut
+// came out within 1e-10. Turned as a cone a hair short of flat, the foot leaves the cut at a rise of 3e-7 2.4e-9 heavy,
+// reported made, and at 1e-5 the cut is refused and the loft left whole.
 TEST(SolidLoft, DISABLED_ALoftWithAFootTurnedAsANearlyFlatConeIsCutByABarOnItsAxis) {
     constexpr double kRadius = 2000, kSweep = 1.2, kCut = -18.235;
     const AcGeVector3d normal = AcGeVector3d(0.3, -0.4, 0.866).normal();
-    for (const double rise : {1.01e-7, 1e-5}) {
-        SCOPED_TRACE("rise " + std::to_string(rise));
+    for (const double rise : {1.5e-7, 3e-7, 1e-5}) {
+        SCOPED_TRACE(::testing::Message() << "rise " << rise);
         AcDbArc arc(AcGePoint3d(100, -50, 20), normal, kRadius, 0, kSweep);
         AcGePoint3d start, end;
         ASSERT_EQ(arc.getStartPoint(start), Acad::eOk);
