@@ -555,10 +555,13 @@ TEST(SolidLoft, AFaceSquareToAnArcsAxisIsFlatAndCutsARoundBarExactly) {
 // A quadrilateral standing in the plane through an arc's axis, 550 across and 900 and 700 tall, its foot square to the
 // axis but for a rise of `rise` across it, lofted round an arc of radius 2000 through 1.2 radians to itself or to
 // itself scaled by 0.7 about its foot's inner corner. A rise within the reach by which a flat side's corner may lie off
-// its plane turns the foot as a plane; a larger one leaves it fitted. Either way the loft is one valid body, cleans to
-// one, and holds, lofted to itself, theta times the section's first moment about the axis; a round bar of
-// radius 20 along the axis, 30 inside the arc and 0.5 radians round, running from 500 below the foot to 400 above it,
-// shares with it the stretch above the foot: the rise is too small to count.
+// its plane, 1e-7, turns the foot as a plane. A larger one, lofted to itself, turns it as the cone it sweeps; scaled,
+// it leaves it fitted. Either way the loft is one valid body, cleans to one, and holds, lofted to itself, theta times
+// the section's first moment about the axis. A round bar of radius a = 20 along the axis, c = 1970 from it and 0.5
+// radians round, running from 500 below the foot's inner corner to 400 above it, shares with it the stretch above the
+// foot. Turned as a plane or fitted, the foot lies within its rise of that corner's level. As a cone it stands
+// rise (r - 1700) / 550 above it at r from the axis, whose mean over the bar's disc is
+// rise (270 + a^2 / 8c + a^4 / 192c^3) / 550, and the share is exact.
 void expectSoundNearlySquareFoot(double rise, double scale) {
     constexpr double kRadius = 2000, kSweep = 1.2, kBar = 20;
     const double disc = kPi * kBar * kBar;
@@ -604,8 +607,12 @@ void expectSoundNearlySquareFoot(double rise, double scale) {
         ASSERT_EQ(bar.transformBy(place), Acad::eOk);
         AcDb3dSolid shared(bar), other(loft);
         EXPECT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &other), Acad::eOk);
-        // A foot turned as a plane lies within its rise of the foot's own surface.
-        EXPECT_NEAR(trials::kernelVolume(shared.body()), disc * 400, 1e-10 * disc * 400 + rise * disc);
+        const double away = kRadius - 30;
+        const double meanRise =
+            rise * (270 + kBar * kBar / (8 * away) + std::pow(kBar, 4) / (192 * std::pow(away, 3))) / 550;
+        const bool cone = scale == 1.0 && rise > 1e-7;
+        EXPECT_NEAR(trials::kernelVolume(shared.body()), disc * (400 - (cone ? meanRise : 0)),
+                    1e-10 * disc * 400 + (cone ? 0 : rise * disc));
         AcDb3dSolid cleaned(loft);
         EXPECT_EQ(cleaned.cleanBody(), Acad::eOk);
         EXPECT_TRUE(trials::kernelValid(cleaned.body()));
@@ -619,8 +626,56 @@ TEST(SolidLoft, ALoftRoundAnArcWithAFootNearlySquareToItsAxisIsSoundEitherSideOf
     expectSoundNearlySquareFoot(1.5e-7, 0.7);
 }
 
-// A section lofted to itself with a rise past the flat reach keeps a fitted foot, which meets the bar in a fitted edge:
-// the bar's share comes out 0.014 mm3, 2.7e-8 of it, light, on a level and a tilted arc alike.
-TEST(SolidLoft, DISABLED_ALoftRoundAnArcWithAFittedFootNearlySquareToItsAxisCutsARoundBarExactly) {
-    expectSoundNearlySquareFoot(1.5e-7, 1.0);
+// Fitted through its columns, such a foot met the bar in an edge fitted to 7e-5, and the bar's share came out 0.004 to
+// 0.014 mm3 light, up to 2.7e-8 of it, on a level and a tilted arc alike.
+TEST(SolidLoft, ALoftOfASectionToItselfRoundAnArcTurnsItsFootAsItsConeAndCutsARoundBarExactly) {
+    for (const double rise : {1.5e-7, 1e-3, 1.0, 100.0}) expectSoundNearlySquareFoot(rise, 1.0);
+}
+
+// The quadrilateral above, its foot rising 1.5e-7, 3e-7 or 1e-5 across it, lofted to itself round the tilted arc, cut
+// by a round bar on the arc's axis of radius 1981.765 and 2000 long, reaching 18.235 in from the middle of the section.
+// What is left is the section beyond u = -18.235 turned through the sweep: the trapezoid between the foot, rising
+// rise (u + 300) / 550, and the top, 700 + 200 (u + 300) / 550, out to u = 250, whose first moment about the axis is
+// the sum over its sides of (u0 v1 - u1 v0) (u0 + u1 + 3 R) / 6. With the foot fitted through its columns each cut
+// came out within 1e-10. Turned as a cone a hair short of flat, the foot leaves the cut at a rise of 3e-7 2.4e-9 heavy,
+// reported made, and at 1e-5 the cut is refused and the loft left whole.
+TEST(SolidLoft, DISABLED_ALoftWithAFootTurnedAsANearlyFlatConeIsCutByABarOnItsAxis) {
+    constexpr double kRadius = 2000, kSweep = 1.2, kCut = -18.235;
+    const AcGeVector3d normal = AcGeVector3d(0.3, -0.4, 0.866).normal();
+    for (const double rise : {1.5e-7, 3e-7, 1e-5}) {
+        SCOPED_TRACE(::testing::Message() << "rise " << rise);
+        AcDbArc arc(AcGePoint3d(100, -50, 20), normal, kRadius, 0, kSweep);
+        AcGePoint3d start, end;
+        ASSERT_EQ(arc.getStartPoint(start), Acad::eOk);
+        ASSERT_EQ(arc.getEndPoint(end), Acad::eOk);
+        const std::vector<std::pair<double, double>> corners{{-300, 0}, {250, rise}, {250, 900}, {-300, 700}};
+        const auto section = [&](const AcGePoint3d& at) {
+            const AcGeVector3d out = (at - arc.center()).normal();
+            AcGePoint3dArray points;
+            for (const auto& [u, v] : corners) points.append(at + out * u + normal * v);
+            return points;
+        };
+        AcDb3dPolyline first(AcDb::k3dSimplePoly, section(start), true), last(AcDb::k3dSimplePoly, section(end), true);
+        AcDb3dSolid loft;
+        ASSERT_EQ(loftOf(loft, {&first, &last}, &arc), Acad::eOk);
+        const double s = (kCut + 300) / 550;
+        const std::vector<std::pair<double, double>> left{
+            {kCut, rise * s}, {250, rise}, {250, 900}, {kCut, 700 + 200 * s}};
+        double moment = 0;
+        for (size_t i = 0; i < left.size(); ++i) {
+            const auto& [u0, v0] = left[i];
+            const auto& [u1, v1] = left[(i + 1) % left.size()];
+            moment += (u0 * v1 - u1 * v0) * (u0 + u1 + 3 * kRadius) / 6;
+        }
+        AcDb3dSolid bar;
+        ASSERT_EQ(bar.createFrustum(2000, kRadius + kCut, kRadius + kCut, kRadius + kCut), Acad::eOk);
+        const AcGeVector3d x = normal.perpVector();
+        AcGeMatrix3d place;
+        place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                                 arc.center() + normal * 450, x, normal.crossProduct(x), normal);
+        ASSERT_EQ(bar.transformBy(place), Acad::eOk);
+        EXPECT_EQ(loft.booleanOper(AcDb::kBoolSubtract, &bar), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(loft.body()));
+        EXPECT_NEAR(trials::kernelVolume(loft.body()), kSweep * moment, 1e-10 * kSweep * moment);
+    }
 }

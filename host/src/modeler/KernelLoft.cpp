@@ -37,6 +37,7 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
@@ -753,9 +754,99 @@ TopoDS_Face flatTurningFace(const Handle(Geom_BSplineCurve) & first, const Handl
     return fix.Face();
 }
 
+/// A line piece that turns unchanged, the section lofted to itself, in a plane through the turn's axis and clear of
+/// it: every point of it runs round a circle about the axis. The axis is turned so that the piece turns anticlockwise
+/// about it by `sweep`.
+struct TurnedLine {
+    gp_Pnt start, end;
+    gp_Dir axis, seam;
+    gp_Pnt startFoot, endFoot;
+    double startRadius = 0, rise = 0, spread = 0, sweep = 0, reach = 0;
+};
+
+/// The line piece as it turns unchanged; none for one that changes along the turn by more than the reach of a flat
+/// side's corner, lies off a plane through the axis or touches the axis.
+std::optional<TurnedLine> turnedLine(const Piece& lower, const Piece& upperBack, const Turn& turn) {
+    if (lower.degree != 1) return std::nullopt;
+    TurnedLine line{lower.poles.front(), lower.poles.back()};
+    line.reach = flatCornerReach({line.start, line.end});
+    if (line.start.Distance(upperBack.poles.front()) > line.reach ||
+        line.end.Distance(upperBack.poles.back()) > line.reach)
+        return std::nullopt;
+    line.axis = turn.angle >= 0 ? turn.axis.Direction() : turn.axis.Direction().Reversed();
+    line.sweep = std::abs(turn.angle);
+    line.startFoot = axisFoot(turn.axis.Location(), line.axis, line.start);
+    line.endFoot = axisFoot(turn.axis.Location(), line.axis, line.end);
+    const gp_Vec outStart(line.startFoot, line.start), outEnd(line.endFoot, line.end);
+    line.startRadius = outStart.Magnitude();
+    if (line.startRadius <= kPointTolerance || outEnd.Magnitude() <= kPointTolerance) return std::nullopt;
+    line.seam = gp_Dir(outStart);
+    if (outEnd.Dot(gp_Vec(line.seam)) <= 0 ||
+        std::abs(outEnd.Dot(gp_Vec(line.axis).Crossed(gp_Vec(line.seam)))) > line.reach)
+        return std::nullopt;
+    line.rise = gp_Vec(line.startFoot, line.endFoot).Dot(gp_Vec(line.axis));
+    line.spread = outEnd.Magnitude() - line.startRadius;
+    return line;
+}
+
+/// The face that the line sweeps, on its own surface: a plane where it stands square to the axis within its reach,
+/// bounded by the arcs of its ends; a cylinder where it runs along the axis; else a cone. Null where it cannot be made.
+TopoDS_Face revolvedFace(const TurnedLine& line) {
+    if (std::abs(line.rise) <= line.reach) {
+        const TopoDS_Edge startArc = arcEdge({line.startFoot, line.axis, line.start, line.sweep});
+        const TopoDS_Edge endArc = arcEdge({line.endFoot, line.axis, line.end, line.sweep});
+        BRepBuilderAPI_MakeWire wire;
+        wire.Add(BRepBuilderAPI_MakeEdge(line.start, line.end).Edge());
+        wire.Add(endArc);
+        wire.Add(BRepBuilderAPI_MakeEdge(BRep_Tool::Pnt(TopExp::LastVertex(endArc)),
+                                         BRep_Tool::Pnt(TopExp::LastVertex(startArc)))
+                     .Edge());
+        wire.Add(startArc);
+        if (!wire.IsDone()) return {};
+        BRepBuilderAPI_MakeFace maker(gp_Pln(line.start, line.axis), wire.Wire(), Standard_True);
+        if (!maker.IsDone()) return {};
+        ShapeFix_Face fix(maker.Face());
+        fix.FixOrientation();
+        return fix.Face();
+    }
+    const gp_Ax3 frame(line.startFoot, line.axis, line.seam);
+    const double low = std::min(0.0, line.rise), high = std::max(0.0, line.rise);
+    if (std::abs(line.spread) <= line.reach)
+        return BRepBuilderAPI_MakeFace(gp_Cylinder(frame, line.startRadius), 0, line.sweep, low, high).Face();
+    // The slant is worked out from the larger of the angle's sine and cosine, so that a cone nearly flat or nearly
+    // upright ends on the piece's far end as the kernel evaluates it.
+    const double angle = std::atan(line.spread / line.rise);
+    if (std::abs(angle) >= M_PI / 2 - 1e-15) return {};
+    const double slant = std::abs(std::sin(angle)) > std::abs(std::cos(angle)) ? line.spread / std::sin(angle)
+                                                                               : line.rise / std::cos(angle);
+    return BRepBuilderAPI_MakeFace(gp_Cone(frame, angle, line.startRadius), 0, line.sweep, std::min(0.0, slant),
+                                   std::max(0.0, slant))
+        .Face();
+}
+
+/// The faces of a loop of lines that turns unchanged, each on its own surface and each bounded by the arcs of its
+/// ends, which its neighbours share: fitted through the columns, a foot nearly square to the axis met a round bar in
+/// an edge fitted to 7e-5 and left the bar parts in 10^8 light. A loop with any other piece keeps its columns: the
+/// interpolated columns need not meet the exact arcs within the tolerance at which the faces are sewn, and a cut's
+/// loft round an arc of radius about 7,700 that mixed the two did not close. None where a face cannot be made.
+std::optional<std::vector<TopoDS_Face>> revolvedLoop(const Loop& lower, const Loop& upperBack, const Turn& turn) {
+    std::vector<TopoDS_Face> faces;
+    for (size_t p = 0; p < lower.size(); ++p) {
+        const std::optional<TurnedLine> line = turnedLine(lower[p], upperBack[p], turn);
+        if (!line) return std::nullopt;
+        faces.push_back(revolvedFace(*line));
+        if (faces.back().IsNull()) return std::nullopt;
+    }
+    return faces;
+}
+
 void turningFaces(const Outline& lower, const Outline& upperBack, const Turn& turn, std::vector<TopoDS_Face>& faces) {
     const int steps = std::max(4, static_cast<int>(std::ceil(std::abs(turn.angle) / kArcStep)));
     for (size_t l = 0; l < lower.size(); ++l) {
+        if (const auto revolved = revolvedLoop(lower[l], upperBack[l], turn)) {
+            faces.insert(faces.end(), revolved->begin(), revolved->end());
+            continue;
+        }
         for (size_t p = 0; p < lower[l].size(); ++p) {
             const Piece& a = lower[l][p];
             const Piece& b = upperBack[l][p];
