@@ -12,6 +12,7 @@
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbExtents.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
@@ -623,4 +624,60 @@ TEST(SolidLoft, ALoftRoundAnArcWithAFootNearlySquareToItsAxisIsSoundEitherSideOf
 // the bar's share comes out 0.014 mm3, 2.7e-8 of it, light, on a level and a tilted arc alike.
 TEST(SolidLoft, DISABLED_ALoftRoundAnArcWithAFittedFootNearlySquareToItsAxisCutsARoundBarExactly) {
     expectSoundNearlySquareFoot(1.5e-7, 1.0);
+}
+
+TEST(SolidLoft, AThinTaperedTubeAlongAnArcKeepsItsVolume) {
+    // Rings of wall t, their outside running linearly from radius r0 to r1, centred on an arc of radius R through the
+    // angle a: by Pappus on every slice V = R times the integral of A over the angle, with A = pi t (2 r - t) linear in
+    // it, so V = pi t R a (r0 + r1 - t). The caps' circles met the faces fitted along the arc in curves that the sewing
+    // re-fitted to each other only to about 1e-6, and the kernel measured the tube over those, 1e-7 of its volume off:
+    // the second as a member's body was found. Along a spline through points of the arc 1.5 degrees apart, which
+    // strays from it by parts in 10^9, the same.
+    struct Case {
+        const char* name;
+        AcGePoint3d centre;
+        AcGeVector3d normal;
+        double radius, from, sweep, r0, r1, wall;
+        bool spline;
+    };
+    const Case cases[] = {
+        {"level", AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 2200, 5.9, 1, 367.4, 147.6, 0.066, false},
+        {"tilted and far",
+         {281.90669175685616, -2620.6877729216685, -274.0469413896576},
+         {0.1065501882606063, -0.71903003546412803, -0.6867625976144045},
+         2204.6370276617754,
+         5.9322946806906138,
+         1.0240909009655244,
+         734.8790092205918 / 2,
+         295.29867853899441 / 2,
+         0.065993596544881128,
+         false},
+        {"on a spline", AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 2204.6, 0, 1.02, 367.4, 147.6, 0.066, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AcGeVector3d normal = c.normal.normal(), x = normal.perpVector(), y = normal.crossProduct(x);
+        const auto out = [&](double angle) { return x * std::cos(angle) + y * std::sin(angle); };
+        std::vector<std::unique_ptr<AcDbRegion>> rings;
+        for (const double angle : {c.from, c.from + c.sweep}) {
+            const double r = angle > c.from ? c.r1 : c.r0;
+            rings.push_back(trials::makeRegion(trials::ring(r, r - c.wall),
+                                               {c.centre + out(angle) * c.radius, out(angle), normal}));
+        }
+        ASSERT_TRUE(rings[0] && rings[1]);
+        std::unique_ptr<AcDbCurve> path;
+        if (c.spline) {
+            constexpr int kPoints = 40;
+            AcGePoint3dArray fit;
+            for (int i = 0; i <= kPoints; ++i) fit.append(c.centre + out(c.from + c.sweep * i / kPoints) * c.radius);
+            path = std::make_unique<AcDbSpline>(fit);
+        } else {
+            path = std::make_unique<AcDbArc>(c.centre, normal, c.radius, c.from, c.from + c.sweep);
+        }
+        AcDb3dSolid solid;
+        ASSERT_EQ(loftOf(solid, {rings[0].get(), rings[1].get()}, path.get()), Acad::eOk);
+        const double expected = kPi * c.wall * c.radius * c.sweep * (c.r0 + c.r1 - c.wall);
+        expectSoundVolume(solid, expected, 1e-8);
+        EXPECT_NEAR(volumeOf(solid), expected, 1e-8 * expected);
+    }
 }
