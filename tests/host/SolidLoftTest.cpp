@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -679,5 +680,55 @@ TEST(SolidLoft, AThinTaperedTubeAlongAnArcKeepsItsVolume) {
         const double expected = kPi * c.wall * c.radius * c.sweep * (c.r0 + c.r1 - c.wall);
         expectSoundVolume(solid, expected, 1e-8);
         EXPECT_NEAR(volumeOf(solid), expected, 1e-8 * expected);
+    }
+}
+
+TEST(SolidLoft, TheEndsOfARingAlongAnArcExplodeIntoArcsAndSnapToTheirCentres) {
+    // Rings 30 and 24 across scaled by a half round a quarter turn of radius 500 about the origin. Each end face gives
+    // its two circles as arcs about the end of the path, and the body's centre snaps hold both ends' centres.
+    AcDbArc arc({0, 0, 0}, 500, 0, kPi / 2);
+    auto start = regionAt(trials::ring(30, 24), {500, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    auto end = regionAt(trials::ring(15, 12), {0, 500, 0}, {0, 1, 0}, {-1, 0, 0});
+    ASSERT_TRUE(start && end);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {start.get(), end.get()}, &arc), Acad::eOk);
+    AcDbSurface* raw = nullptr;
+    ASSERT_EQ(AcDbSurface::createFrom(&solid, raw), Acad::eOk);
+    const std::unique_ptr<AcDbSurface> whole(raw);
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(whole->explode(pieces), Acad::eOk);
+    std::vector<std::unique_ptr<AcDbEntity>> faces;
+    for (void* piece : pieces) faces.emplace_back(static_cast<AcDbEntity*>(piece));
+    int ends = 0;
+    for (const auto& face : faces) {
+        if (AcDbRegion::cast(face.get()) == nullptr) continue;
+        ++ends;
+        AcDbVoidPtrArray edges;
+        ASSERT_EQ(face->explode(edges), Acad::eOk);
+        std::vector<std::unique_ptr<AcDbEntity>> owned;
+        for (void* edge : edges) owned.emplace_back(static_cast<AcDbEntity*>(edge));
+        double turned = 0;
+        for (const auto& edge : owned) {
+            const auto* piece = AcDbArc::cast(edge.get());
+            ASSERT_NE(piece, nullptr);
+            const bool atStart = piece->center().distanceTo({500, 0, 0}) < 1e-9;
+            EXPECT_TRUE(atStart || piece->center().distanceTo({0, 500, 0}) < 1e-9);
+            const double radius = piece->radius() * (atStart ? 1 : 2);
+            EXPECT_TRUE(std::abs(radius - 30) < 1e-9 || std::abs(radius - 24) < 1e-9) << piece->radius();
+            const double sweep = piece->endAngle() - piece->startAngle();
+            turned += sweep > 0 ? sweep : sweep + 2 * kPi;
+        }
+        EXPECT_NEAR(turned, 4 * kPi, 1e-9);
+    }
+    EXPECT_EQ(ends, 2);
+    AcGePoint3dArray snaps;
+    AcDbIntArray ids;
+    ASSERT_EQ(solid.getOsnapPoints(AcDb::kOsModeCen, Adesk::GsMarker{}, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(),
+                                   snaps, ids),
+              Acad::eOk);
+    for (const AcGePoint3d& centre : {AcGePoint3d(500, 0, 0), AcGePoint3d(0, 500, 0)}) {
+        const bool found = std::any_of(snaps.begin(), snaps.end(),
+                                       [&](const AcGePoint3d& snap) { return snap.distanceTo(centre) < 1e-9; });
+        EXPECT_TRUE(found) << centre.x << " " << centre.y;
     }
 }
