@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbExtents.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
@@ -677,5 +679,111 @@ TEST(SolidLoft, DISABLED_ALoftWithAFootTurnedAsANearlyFlatConeIsCutByABarOnItsAx
         EXPECT_EQ(loft.booleanOper(AcDb::kBoolSubtract, &bar), Acad::eOk);
         EXPECT_TRUE(trials::kernelValid(loft.body()));
         EXPECT_NEAR(trials::kernelVolume(loft.body()), kSweep * moment, 1e-10 * kSweep * moment);
+    }
+}
+
+TEST(SolidLoft, AThinTaperedTubeAlongAnArcKeepsItsVolume) {
+    // Rings of wall t, their outside running linearly from radius r0 to r1, centred on an arc of radius R through the
+    // angle a: by Pappus on every slice V = R times the integral of A over the angle, with A = pi t (2 r - t) linear in
+    // it, so V = pi t R a (r0 + r1 - t). The caps' circles met the faces fitted along the arc in curves that the sewing
+    // re-fitted to each other only to about 1e-6, and the kernel measured the tube over those, 1e-7 of its volume off:
+    // the second as a member's body was found. Along a spline through points of the arc 1.5 degrees apart, which
+    // strays from it by parts in 10^9, the same.
+    struct Case {
+        const char* name;
+        AcGePoint3d centre;
+        AcGeVector3d normal;
+        double radius, from, sweep, r0, r1, wall;
+        bool spline;
+    };
+    const Case cases[] = {
+        {"level", AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 2200, 5.9, 1, 367.4, 147.6, 0.066, false},
+        {"tilted and far",
+         {281.90669175685616, -2620.6877729216685, -274.0469413896576},
+         {0.1065501882606063, -0.71903003546412803, -0.6867625976144045},
+         2204.6370276617754,
+         5.9322946806906138,
+         1.0240909009655244,
+         734.8790092205918 / 2,
+         295.29867853899441 / 2,
+         0.065993596544881128,
+         false},
+        {"on a spline", AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 2204.6, 0, 1.02, 367.4, 147.6, 0.066, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AcGeVector3d normal = c.normal.normal(), x = normal.perpVector(), y = normal.crossProduct(x);
+        const auto out = [&](double angle) { return x * std::cos(angle) + y * std::sin(angle); };
+        std::vector<std::unique_ptr<AcDbRegion>> rings;
+        for (const double angle : {c.from, c.from + c.sweep}) {
+            const double r = angle > c.from ? c.r1 : c.r0;
+            rings.push_back(trials::makeRegion(trials::ring(r, r - c.wall),
+                                               {c.centre + out(angle) * c.radius, out(angle), normal}));
+        }
+        ASSERT_TRUE(rings[0] && rings[1]);
+        std::unique_ptr<AcDbCurve> path;
+        if (c.spline) {
+            constexpr int kPoints = 40;
+            AcGePoint3dArray fit;
+            for (int i = 0; i <= kPoints; ++i) fit.append(c.centre + out(c.from + c.sweep * i / kPoints) * c.radius);
+            path = std::make_unique<AcDbSpline>(fit);
+        } else {
+            path = std::make_unique<AcDbArc>(c.centre, normal, c.radius, c.from, c.from + c.sweep);
+        }
+        AcDb3dSolid solid;
+        ASSERT_EQ(loftOf(solid, {rings[0].get(), rings[1].get()}, path.get()), Acad::eOk);
+        const double expected = kPi * c.wall * c.radius * c.sweep * (c.r0 + c.r1 - c.wall);
+        expectSoundVolume(solid, expected, 1e-8);
+        EXPECT_NEAR(volumeOf(solid), expected, 1e-8 * expected);
+    }
+}
+
+TEST(SolidLoft, TheEndsOfARingAlongAnArcExplodeIntoArcsAndSnapToTheirCentres) {
+    // Rings 30 and 24 across scaled by a half round a quarter turn of radius 500 about the origin. Each end face gives
+    // its two circles as arcs about the end of the path, and the body's centre snaps hold both ends' centres.
+    AcDbArc arc({0, 0, 0}, 500, 0, kPi / 2);
+    auto start = regionAt(trials::ring(30, 24), {500, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    auto end = regionAt(trials::ring(15, 12), {0, 500, 0}, {0, 1, 0}, {-1, 0, 0});
+    ASSERT_TRUE(start && end);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {start.get(), end.get()}, &arc), Acad::eOk);
+    AcDbSurface* raw = nullptr;
+    ASSERT_EQ(AcDbSurface::createFrom(&solid, raw), Acad::eOk);
+    const std::unique_ptr<AcDbSurface> whole(raw);
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(whole->explode(pieces), Acad::eOk);
+    std::vector<std::unique_ptr<AcDbEntity>> faces;
+    for (void* piece : pieces) faces.emplace_back(static_cast<AcDbEntity*>(piece));
+    int ends = 0;
+    for (const auto& face : faces) {
+        if (AcDbRegion::cast(face.get()) == nullptr) continue;
+        ++ends;
+        AcDbVoidPtrArray edges;
+        ASSERT_EQ(face->explode(edges), Acad::eOk);
+        std::vector<std::unique_ptr<AcDbEntity>> owned;
+        for (void* edge : edges) owned.emplace_back(static_cast<AcDbEntity*>(edge));
+        double turned = 0;
+        for (const auto& edge : owned) {
+            const auto* piece = AcDbArc::cast(edge.get());
+            ASSERT_NE(piece, nullptr);
+            const bool atStart = piece->center().distanceTo({500, 0, 0}) < 1e-9;
+            EXPECT_TRUE(atStart || piece->center().distanceTo({0, 500, 0}) < 1e-9);
+            const double radius = piece->radius() * (atStart ? 1 : 2);
+            EXPECT_TRUE(std::abs(radius - 30) < 1e-9 || std::abs(radius - 24) < 1e-9) << piece->radius();
+            const double sweep = piece->endAngle() - piece->startAngle();
+            turned += sweep > 0 ? sweep : sweep + 2 * kPi;
+        }
+        EXPECT_NEAR(turned, 4 * kPi, 1e-9);
+    }
+    EXPECT_EQ(ends, 2);
+    AcGePoint3dArray snaps;
+    AcDbIntArray ids;
+    ASSERT_EQ(solid.getOsnapPoints(AcDb::kOsModeCen, Adesk::GsMarker{}, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(),
+                                   snaps, ids),
+              Acad::eOk);
+    for (const AcGePoint3d& centre : {AcGePoint3d(500, 0, 0), AcGePoint3d(0, 500, 0)}) {
+        const bool found = std::any_of(snaps.begin(), snaps.end(),
+                                       [&](const AcGePoint3d& snap) { return snap.distanceTo(centre) < 1e-9; });
+        EXPECT_TRUE(found) << centre.x << " " << centre.y;
     }
 }

@@ -865,6 +865,27 @@ void turningFaces(const Outline& lower, const Outline& upperBack, const Turn& tu
     }
 }
 
+/// A cap's outline bounded as the sides beside it end. An arc stays a circle where the side along it is a cone, whose
+/// end runs with the angle as the circle does; beside a fitted side it becomes the rational spline that the side ends
+/// in, the same circle run by the side's parameter. The sewing re-fits a circle to a fitted side's parameter, or that
+/// spline to the circle's, only to about 1e-6, and the kernel measures both faces within the bounds so fitted: a thin
+/// tube along an arc came out parts in 10^7 over. `ruledTo` is the outline that a straight stretch rules the cap to,
+/// the cap being its first end where `capFirst` is set; null where the sides are fitted along a turn or a curve.
+Outline boundedAsItsSides(Outline cap, const Outline* ruledTo, bool capFirst) {
+    for (size_t l = 0; l < cap.size(); ++l) {
+        for (size_t p = 0; p < cap[l].size(); ++p) {
+            Piece& piece = cap[l][p];
+            if (!piece.arc) continue;
+            const Piece* other = ruledTo != nullptr ? &(*ruledTo)[l][p] : nullptr;
+            const bool cone =
+                other != nullptr && other->arc &&
+                !(capFirst ? coneFace(*piece.arc, *other->arc) : coneFace(*other->arc, *piece.arc)).IsNull();
+            if (!cone) piece.arc.reset();
+        }
+    }
+    return cap;
+}
+
 /// The planar face of a placed outline, holes included; null when it cannot be made.
 TopoDS_Face capFace(const Outline& outline) {
     std::vector<TopoDS_Wire> wires;
@@ -978,8 +999,8 @@ TopoDS_Shape looseLoft(const std::vector<LoftSection>& sections) {
 TopoDS_Shape ruledLoft(const std::vector<Outline>& outlines) {
     std::vector<TopoDS_Face> faces;
     for (size_t s = 0; s + 1 < outlines.size(); ++s) ruledFaces(outlines[s], outlines[s + 1], faces);
-    faces.push_back(capFace(outlines.front()));
-    faces.push_back(capFace(outlines.back()));
+    faces.push_back(capFace(boundedAsItsSides(outlines.front(), &outlines[1], true)));
+    faces.push_back(capFace(boundedAsItsSides(outlines.back(), &outlines[outlines.size() - 2], false)));
     return closeFaces(faces);
 }
 
@@ -1299,6 +1320,9 @@ Acad::ErrorStatus buildAlongPath(const PathLoft& loft, TopoDS_Shape& result) {
             return Acad::eInvalidInput;
     }
     std::vector<TopoDS_Face> faces;
+    // The outlines that straight stretches rule the ends to; along a turn the sides beside an end are fitted.
+    std::optional<Outline> afterStart, beforeEnd;
+    bool started = false;
     for (size_t i = 0; i < loft.path.segments.size(); ++i) {
         const Segment& segment = loft.path.segments[i];
         const double start = std::max(from, offsets[i]), end = std::min(to, offsets[i + 1]);
@@ -1313,7 +1337,11 @@ Acad::ErrorStatus buildAlongPath(const PathLoft& loft, TopoDS_Shape& result) {
         for (size_t c = 0; c + 1 < cuts.size(); ++c) {
             const Outline lower = outlineAt(loft, i, cuts[c], true);
             const Outline upper = outlineAt(loft, i, cuts[c + 1], false);
-            if (segment.kind == Segment::Kind::line) {
+            const bool straight = segment.kind == Segment::Kind::line;
+            if (!started) afterStart = straight ? std::optional<Outline>(upper) : std::nullopt;
+            started = true;
+            beforeEnd = straight ? std::optional<Outline>(lower) : std::nullopt;
+            if (straight) {
                 if (!runsForward(lower, upper, segment.startTangent())) return Acad::eGeneralModelingFailure;
                 ruledFaces(lower, upper, faces);
                 continue;
@@ -1329,8 +1357,8 @@ Acad::ErrorStatus buildAlongPath(const PathLoft& loft, TopoDS_Shape& result) {
             turningFaces(lower, upperBack, turn, faces);
         }
     }
-    faces.push_back(capFace(loft.world.front()));
-    faces.push_back(capFace(loft.world.back()));
+    faces.push_back(capFace(boundedAsItsSides(loft.world.front(), afterStart ? &*afterStart : nullptr, true)));
+    faces.push_back(capFace(boundedAsItsSides(loft.world.back(), beforeEnd ? &*beforeEnd : nullptr, false)));
     const TopoDS_Shape made = closeFaces(faces);
     if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
     result = made;
@@ -1947,8 +1975,8 @@ Acad::ErrorStatus carriedLoft(const std::vector<LoftSection>& given, std::vector
             }
         }
     }
-    faces.push_back(capFace(transformed(local.front(), frames[at.front()].motion)));
-    faces.push_back(capFace(transformed(local.back(), frames[at.back()].motion)));
+    faces.push_back(capFace(boundedAsItsSides(transformed(local.front(), frames[at.front()].motion), nullptr, true)));
+    faces.push_back(capFace(boundedAsItsSides(transformed(local.back(), frames[at.back()].motion), nullptr, false)));
     const TopoDS_Shape made = closeFaces(faces);
     if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
     result = made;

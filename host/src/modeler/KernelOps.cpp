@@ -4019,6 +4019,7 @@ Acad::ErrorStatus bodySnapPoints(const TopoDS_Shape& body, int mode, std::vector
         if (mode != kMiddle && mode != kCentre) return Acad::eOk;
         TopTools_IndexedMapOfShape edges;
         TopExp::MapShapes(body, TopAbs_EDGE, edges);
+        double sweep = 0;
         for (int i = 1; i <= edges.Extent(); ++i) {
             const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
             if (BRep_Tool::Degenerated(edge)) continue;
@@ -4027,6 +4028,8 @@ Acad::ErrorStatus bodySnapPoints(const TopoDS_Shape& body, int mode, std::vector
                 points.push_back(curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2));
             else if (curve.GetType() == GeomAbs_Circle)
                 points.push_back(curve.Circle().Location());
+            else if (gp_Circ circle; splineArc(curve, circle, sweep))
+                points.push_back(circle.Location());
         }
         return Acad::eOk;
     });
