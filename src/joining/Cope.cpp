@@ -434,6 +434,32 @@ void checkPieces(CopeWork& work) {
     work.piecesLeft = status != Acad::eOk || !apart.isEmpty();
 }
 
+void checkClearOfCutter(CopeWork& work) {
+    if (work.copeSolids.empty()) return;
+    AcDb3dSolid body(*work.coped);
+    const double tolerance = volumeTolerance(DbxUtils::GetSolidVolume(&body));
+    const double shared = sharedVolume(body, *work.cutter);
+    if (shared < 0.0 || shared > tolerance) return;
+    // A cut fitted to a's flanges or moved by the setback holds a's end the setback off the faces it follows.
+    const bool setbackHeld = work.setback > 0.0 && (work.flags.setbackHeld || work.flags.fitted);
+    const double reach = setbackHeld ? std::max(work.gap, work.setback) : work.gap;
+    if (reach > 0.0 && !boxesApart(body, *work.cutter, reach)) {
+        AcDb3dSolid near(body), cutter(*work.cutter);
+        // Only a, a straight member, is grown: some cutters do not grow in time.
+        if (near.offsetBody(reach) != Acad::eOk || near.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk ||
+            !near.isNull()) {
+            return;
+        }
+    }
+    for (const auto& solid : work.copeSolids) {
+        const double taken = sharedVolume(body, *solid);
+        if (taken < 0.0 || taken > tolerance) {
+            work.takenClear = true;
+            return;
+        }
+    }
+}
+
 namespace {
 
 // The tops of a tee wall's stem in each of its 8-point station outlines: the +D corner, then the -D corner.
@@ -483,7 +509,7 @@ bool triesBesideStem(const CopeWork& work) {
     const CopeFlags& flags = work.flags;
     if (work.besideStem || !isTeeWall(work.sectionType) || flags.sideCut || !flags.firstFace) return false;
     if (work.clearanceLost || work.chainLost || work.endsLost || work.copeSolids.empty()) return false;
-    return work.cutterLeft || work.piecesLeft || work.farHalfCut || work.nothingTaken;
+    return work.cutterLeft || work.piecesLeft || work.farHalfCut || work.nothingTaken || work.takenClear;
 }
 
 void turnToStemSide(CopeWork& work) {
@@ -543,7 +569,8 @@ void checkAboveTop(CopeWork& work) {
 bool triesAgainAtMiddle(const CopeWork& work) {
     if (work.judgedAtMiddle || work.cutterPath == nullptr || AcDbLine::cast(work.cutterPath) != nullptr) return false;
     if (isLofted(work.sectionType))
-        return work.piecesLeft || work.farHalfCut || work.nothingTaken || work.cutterLeft || work.takenAboveTop;
+        return work.piecesLeft || work.farHalfCut || work.nothingTaken || work.cutterLeft || work.takenAboveTop ||
+               work.takenClear;
     if (!usesPrismTail(work.sectionType)) return false;
     return work.copeSolids.empty() || work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut ||
            work.nothingTaken;
@@ -555,11 +582,12 @@ namespace {
 /// one could not be bounded by a wall's upright end faces, or where the cope solids leave a in pieces, cut it past its
 /// middle, take nothing from it though it overlaps b or lies within the gap of it, take steel from it where it is seen
 /// end on and lies clear of the box of b's copy grown by the gap, take steel above a tee wall's top from beside its
-/// stem or, having lost a stretch or cut into a tee wall, leave a there.
+/// stem or, having lost a stretch or cut into a tee wall, leave a there, or take steel of a member that comes nowhere
+/// within the gap of b.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
     if (work.clearanceLost || work.chainLost || work.endsLost || work.piecesLeft || work.farHalfCut ||
-        work.nothingTaken || work.cutterLeft || work.takenAboveTop || work.clearCut)
+        work.nothingTaken || work.cutterLeft || work.takenAboveTop || work.clearCut || work.takenClear)
         return result;
     for (auto& surface : work.surfaces) result.append(surface.release());
     for (const AcGeVector3d& direction : work.directions) dirs.append(direction);
@@ -598,6 +626,7 @@ AcArray<AcDbSurface*> DbxUtils::GetSurfaceBySectionToCope(VantrelSteelComponent*
                 cope::runPrismTail(work);
             }
             if (!cope::isPlate(work.sectionType)) cope::checkPieces(work);
+            if (!cope::isPlate(work.sectionType)) cope::checkClearOfCutter(work);
             cope::checkAboveTop(work);
             if (cope::triesAgainAtMiddle(work)) continue;
             if (!cope::triesBesideStem(work)) return cope::handOut(work, dirs, solids);

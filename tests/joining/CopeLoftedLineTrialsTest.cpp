@@ -1045,6 +1045,33 @@ TEST_F(CopeLoftedLineTrials, ABarComingDownBesideALeaningStemsTopIsCutAlongTheSt
     }
 }
 
+// The wall above, and round bars 40 across coming straight down 1000 along beside its upright -y side (y = -200),
+// clear of it by 10 and 30, their ends 300 below the top. The face cut over the top reaches 80 past the top's edges,
+// and took each bar from its end up to the top, 300 of it, though it does not reach the wall, with success. A bar that
+// comes nowhere within the gap of the wall keeps its whole body.
+TEST_F(CopeLoftedLineTrials, ABarComingDownBesideATeeWallsTopClearOfItKeepsItsBody) {
+    auto b = leaningTeeWall(800, 200);
+    ASSERT_NE(b, nullptr);
+    const double radius = 20, length = 3000, disc = kPi * radius * radius;
+    for (const double y : {-230.0, -250.0}) {
+        const AcGePoint3d joined(1000, y, 1700);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                                  joined + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE("y " + std::to_string(y) + ", gap " + std::to_string(gap));
+            const double left = copedVolume(*a, *b, gap);
+            if (left >= 0) {
+                EXPECT_NEAR(left, disc * length, 1e-9 * disc * length);
+            }
+            trials::Trial trial("cope-lofted-line", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+            EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+        }
+    }
+}
+
 // A wall 1600 wide, its stem 1200 wide at its foot, from y = -600 to 600, its +y side leaning in by 500, on the plane
 // y + k z = 600 + 200 k with k = 5 / 18. A wide flange 100 deep and 60 wide, its flanges 8 and its web 5 thick, its
 // depth across the wall, comes straight down at y = 420, well clear of the face cut's reach past the top's edge at
@@ -1431,15 +1458,59 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoTheSideOfALevelTopTeeWallAtGentleAndSteepS
     }
 }
 
-// A tapered tee wall 2000 long from the origin, falling at 20 or 40 degrees, its top level at 2000, on a flange 800
-// wide and 200 thick, its stem 400 wide at its foot, its +y side leaning in by 200. Round bars 30 across come straight
-// down beside its top, over the leaning side. The face cut over the top, beside it, leaves them inside the wall; the
-// side cut along the stem's side, lofted between the wall's end outlines, reaches above the body's level top, which
-// on a falling path lies below the tops of those outlines, and took up to 110 mm more of a bar than lies inside the
-// wall. With no gap, a cope takes at most the stretch that the bar shares with the wall, measured on the wall's own
-// body; such copes are not made, and the bar keeps its body.
-TEST_F(CopeLoftedLineTrials, ACopeBesideTheTopOfAFallingLevelTopTaperedTeeTakesNothingAboveItsTop) {
+/// A tapered tee wall 2000 long from the origin, falling at `degrees`, its top level at 2000, on a flange 800 wide and
+/// 200 thick, its stem 400 wide at its foot, its +y side leaning in by 200 over the stem's 1800.
+std::unique_ptr<VantrelSteelComponent> fallingLevelTopTaperedTee(double degrees) {
+    const double slope = degrees * kPi / 180;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
+                                              {{L"DEPTH", 2000},
+                                               {L"WIDTH", 800},
+                                               {L"TF", 200},
+                                               {L"FLANGELEFTWIDTH", 200},
+                                               {L"FLANGERIGHTWIDTH", 200},
+                                               {L"LEFTANGLE", std::atan(200.0 / 1800) * 180 / kPi},
+                                               {L"RIGHTANGLE", 0}}},
+                              AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    if (data == nullptr) return nullptr;
+    data->setTopOfWall(0);
+    data->setWallTopElevation(2000);
+    data->setPosInsertion(1);
+    b->updateSolid();
+    return b;
+}
+
+/// A round bar 30 across and 3000 long coming straight down to the wall above falling at `degrees`, its end `end` high
+/// at `y`, `share` of the way along the path seen from above. With no gap, its cope takes at most the stretch that it
+/// shares with the wall, measured on the wall's own body, and is not judged wrong.
+void expectTakesNoMoreThanItShares(double degrees, double share, double y, double end) {
+    SCOPED_TRACE(std::to_string(degrees) + " degrees, " + std::to_string(share) + " along, y " + std::to_string(y));
     const double length = 3000, radius = 15, disc = kPi * radius * radius;
+    auto b = fallingLevelTopTaperedTee(degrees);
+    ASSERT_NE(b, nullptr);
+    const AcGePoint3d joined(2000 * std::cos(degrees * kPi / 180) * share, y, end);
+    auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                              joined + AcGeVector3d::kZAxis * length, 0, false);
+    ASSERT_NE(a, nullptr);
+    AcDb3dSolid shared(*a), wall(*b);
+    ASSERT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &wall), Acad::eOk);
+    const double inside = shared.isNull() ? 0 : trials::kernelVolume(shared.body());
+    const double left = copedVolume(*a, *b, 0);
+    if (left >= 0) {
+        EXPECT_LE(disc * length - left, inside + 1e-9 * disc * length);
+    }
+    trials::Trial trial("cope-lofted-line", 0);
+    const trials::Verdict verdict = endcut::judgeCope(
+        trial, *a, *b, 0, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+}
+
+// Round bars come straight down beside the top of the wall above, over the leaning side. The face cut over the top,
+// beside it, leaves them inside the wall; the side cut along the stem's side, lofted between the wall's end outlines,
+// reaches above the body's level top, which on a falling path lies below the tops of those outlines, and took up to
+// 110 mm more of a bar than lies inside the wall.
+TEST_F(CopeLoftedLineTrials, ACopeBesideTheTopOfAFallingLevelTopTaperedTeeTakesNothingAboveItsTop) {
     const struct {
         double degrees, share, y, end;
     } cases[] = {{-40, 0.5, 115.7, 412.3},
@@ -1447,86 +1518,16 @@ TEST_F(CopeLoftedLineTrials, ACopeBesideTheTopOfAFallingLevelTopTaperedTeeTakesN
                  {-20, 0.3, 113.6, 671.6},
                  {-20, 0.5, 107.9, 589.5},
                  {-20, 0.7, 102.2, 507.4}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.share) + " along, y " +
-                     std::to_string(c.y));
-        const double slope = c.degrees * kPi / 180;
-        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
-        auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
-                                                  {{L"DEPTH", 2000},
-                                                   {L"WIDTH", 800},
-                                                   {L"TF", 200},
-                                                   {L"FLANGELEFTWIDTH", 200},
-                                                   {L"FLANGERIGHTWIDTH", 200},
-                                                   {L"LEFTANGLE", std::atan(200.0 / 1800) * 180 / kPi},
-                                                   {L"RIGHTANGLE", 0}}},
-                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
-        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
-        ASSERT_NE(data, nullptr);
-        data->setTopOfWall(0);
-        data->setWallTopElevation(2000);
-        data->setPosInsertion(1);
-        b->updateSolid();
-        const AcGePoint3d joined(2000 * std::cos(slope) * c.share, c.y, c.end);
-        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
-                                  joined + AcGeVector3d::kZAxis * length, 0, false);
-        ASSERT_NE(a, nullptr);
-        AcDb3dSolid shared(*a), wall(*b);
-        ASSERT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &wall), Acad::eOk);
-        const double inside = shared.isNull() ? 0 : trials::kernelVolume(shared.body());
-        const double left = copedVolume(*a, *b, 0);
-        if (left >= 0) {
-            EXPECT_LE(disc * length - left, inside + 1e-9 * disc * length);
-        }
-        trials::Trial trial("cope-lofted-line", 0);
-        const trials::Verdict verdict = endcut::judgeCope(
-            trial, *a, *b, 0, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
-        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
-    }
+    for (const auto& c : cases) expectTakesNoMoreThanItShares(c.degrees, c.share, c.y, c.end);
 }
 
-// The wall above, and bars coming straight down nearer its top's edge, where the face cut over the top is taken: it
-// cuts them far below what they share with the wall, by up to 970 mm of a bar that does not reach the wall at all,
-// and the cope is made. Kept disabled until the face cut over a falling level-top tapered tee stands at its body's top.
-TEST_F(CopeLoftedLineTrials, DISABLED_ACopeOverTheTopOfAFallingLevelTopTaperedTeeTakesNoMoreThanLiesInsideIt) {
-    const double length = 3000, radius = 15, disc = kPi * radius * radius;
+// Bars coming straight down nearer the top's edge, where the face cut over the top is taken. Its chains stood on the
+// wall's upright end outlines, whose leaning side, drawn to the height at each end, meets the top elsewhere than the
+// body's: the cut reached past the body's top, over the leaning side, and cut the bars far below what they share
+// with the wall, by up to 970 mm of a bar that does not reach the wall at all, with success.
+TEST_F(CopeLoftedLineTrials, ACopeOverTheTopOfAFallingLevelTopTaperedTeeTakesNoMoreThanLiesInsideIt) {
     const struct {
         double degrees, share, y, end;
     } cases[] = {{-40, 0.5, 64.5, 1014.1}, {-40, 0.7, 49.2, 936.9}, {-20, 0.5, 50.8, 1136.3}, {-20, 0.7, 40.8, 1095.2}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.share) + " along, y " +
-                     std::to_string(c.y));
-        const double slope = c.degrees * kPi / 180;
-        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
-        auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
-                                                  {{L"DEPTH", 2000},
-                                                   {L"WIDTH", 800},
-                                                   {L"TF", 200},
-                                                   {L"FLANGELEFTWIDTH", 200},
-                                                   {L"FLANGERIGHTWIDTH", 200},
-                                                   {L"LEFTANGLE", std::atan(200.0 / 1800) * 180 / kPi},
-                                                   {L"RIGHTANGLE", 0}}},
-                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
-        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
-        ASSERT_NE(data, nullptr);
-        data->setTopOfWall(0);
-        data->setWallTopElevation(2000);
-        data->setPosInsertion(1);
-        b->updateSolid();
-        const AcGePoint3d joined(2000 * std::cos(slope) * c.share, c.y, c.end);
-        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
-                                  joined + AcGeVector3d::kZAxis * length, 0, false);
-        ASSERT_NE(a, nullptr);
-        AcDb3dSolid shared(*a), wall(*b);
-        ASSERT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &wall), Acad::eOk);
-        const double inside = shared.isNull() ? 0 : trials::kernelVolume(shared.body());
-        const double left = copedVolume(*a, *b, 0);
-        if (left >= 0) {
-            EXPECT_LE(disc * length - left, inside + 1e-9 * disc * length);
-        }
-        trials::Trial trial("cope-lofted-line", 0);
-        const trials::Verdict verdict = endcut::judgeCope(
-            trial, *a, *b, 0, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
-        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
-    }
+    for (const auto& c : cases) expectTakesNoMoreThanItShares(c.degrees, c.share, c.y, c.end);
 }

@@ -175,6 +175,40 @@ bool reachesFarHalf(const AcDb3dSolid& a, const AcDb3dSolid& b, const AcGePlane&
     return !farPart.isNull() && common(farPart, b) > tolerance;
 }
 
+/// How far past b's faces a cope may reach: the gap, or the setback where b's cuts take one and it is the larger,
+/// which holds a's end that far off the faces that the cut follows.
+double copeReach(int type, double gap, double setback) {
+    return setback > 0 && takesSetback(type) ? std::max(gap, setback) : gap;
+}
+
+/// The largest radius of a round cutter, 0 for any other: a round cutter is cut round the polygon of 30 sides about
+/// its circle, whose sides stand up to 1 / cos 6 degrees - 1 of the radius off it.
+double roundCutterRadius(const VantrelSteelComponent& b) {
+    const SteelComponentData* data = b.get_steel_data_for_read();
+    if (data == nullptr) return 0;
+    std::vector<const wchar_t*> keys;
+    switch (b.getSectionType()) {
+        case kStructuralPipe:
+        case kRoundBar:
+        case kConcreteCircular: keys = {L"DEPTH"}; break;
+        case kTaperedCircular: keys = {L"DIAS", L"DIAE"}; break;
+        case kHaunchCircular: keys = {L"DIA_START", L"DIA_MIDDLE", L"DIA_END"}; break;
+        default: return 0;
+    }
+    double diameter = 0;
+    for (const wchar_t* key : keys) diameter = std::max(diameter, data->GetDoubleValueAtField(key));
+    return diameter / 2;
+}
+
+/// Whether a comes within the reach of b: whether a grown by the reach shares steel with b. The member, a straight one,
+/// is grown rather than b, which may not grow in time. False in `answered` where the modeler could not tell.
+bool comesWithin(const AcDb3dSolid& a, const AcDb3dSolid& b, double reach, bool& answered) {
+    AcDb3dSolid grown(a), cutter(b);
+    answered = (reach <= 0 || grown.offsetBody(reach) == Acad::eOk) &&
+               grown.booleanOper(AcDb::kBoolIntersect, &cutter) == Acad::eOk;
+    return answered && !grown.isNull();
+}
+
 struct Placed {
     Section section;
     double rotation;
@@ -256,6 +290,16 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
         if (measured(inside, offset ? "clearance not measured" : "cutter not grown by the clearance") &&
             inside > tolerance)
             return trials::Verdict::wrong("within the gap by %.17g", inside);
+    }
+    // A member that comes nowhere within the gap of the cutter (with a margin for the polygons of round cutters) needs
+    // no cut, and a cope that takes its steel cuts it short.
+    if (before - after > tolerance) {
+        const double margin = 0.05 + roundCutterRadius(b) * (1 / std::cos(kPi / 30) - 1);
+        bool answered = false;
+        const bool near = comesWithin(a, b, copeReach(b.getSectionType(), gap, setback) + margin, answered);
+        if (measured(answered ? 0 : -1, "nearness to the cutter not measured") && !near)
+            return trials::Verdict::wrong("takes %.17g of a member clear of the cutter grown by the gap",
+                                          before - after);
     }
     if (end != joinedEnd) return trials::Verdict::wrong("coped end %d, expected %d", end, joinedEnd);
     if (unmeasured != nullptr) return trials::Verdict::refused("%s", unmeasured);
