@@ -746,6 +746,43 @@ std::unique_ptr<VantrelSteelComponent> levelTopWall(int type, double degrees) {
     return b;
 }
 
+// The tee wall above, level or rising or falling at 20 degrees, but "DEPTH" 1500 while its top elevation stays at 2000:
+// its upright outlines stand up to 2000 and its body is cut level at 1500. A round bar 100 across coming straight down
+// 1000 along over the stem, its end at 1400, loses its stretch up to the body's top grown by the gap, 100 + gap. The
+// face cut over the top stood on the outlines' tops and took the bar up to 2000 + gap, with success.
+TEST_F(CopeLoftedLineTrials, AFaceCutOverALevelTopTeeWallStandsAtItsBodysTop) {
+    const double radius = 50, length = 3000, disc = kPi * radius * radius;
+    for (const double degrees : {-20.0, 0.0, 20.0}) {
+        const double slope = degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        auto b = endcut::memberOf(endcut::Section{kWallTee,
+                                                  {{L"DEPTH", 1500},
+                                                   {L"WIDTH", 400},
+                                                   {L"TF", 100},
+                                                   {L"FLANGELEFTWIDTH", 100},
+                                                   {L"FLANGERIGHTWIDTH", 100}}},
+                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setWallTopElevation(2000);
+        data->setPosInsertion(1);
+        b->updateSolid();
+        const AcGePoint3d joined(1000, 0, 1400);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                                  joined + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE(std::to_string(degrees) + " degrees, gap " + std::to_string(gap));
+            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - 100 - gap), 1e-9 * disc * length);
+            trials::Trial trial("cope-lofted-line", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+        }
+    }
+}
+
 // A round bar 100 across or a rectangular tube 100 by 80, 6 thick, coming straight down or up at s along the wall's
 // path, where its foot lies at z = s sin, well inside the wall's thickness. From above, ending below the level top,
 // the cope takes it from its end up to the top grown by the gap; ending above the top by more than the gap, nothing.
