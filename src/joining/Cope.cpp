@@ -6,6 +6,7 @@
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "joining/CopePaths.h"
 #include "joining/CopeSection.h"
@@ -13,6 +14,8 @@
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/profiles/CHaunchCircularSection.h"
+#include "vantrel/profiles/CTaperedCircularSection.h"
 #include "vantrel/sections/CWallSection.h"
 
 namespace cope {
@@ -434,6 +437,52 @@ void checkPieces(CopeWork& work) {
     work.piecesLeft = status != Acad::eOk || !apart.isEmpty();
 }
 
+namespace {
+
+/// Whether b comes within the reach of the box about a in a frame of a's own (along its path, its vertical and square
+/// to both): what a holds between its steel, a channel's pocket or a tube's bore, counts as a's, as a cut takes it.
+/// True where the modeler cannot tell.
+bool nearEnvelope(const CopeWork& work, double reach) {
+    const VantrelSteelComponent& a = *work.coped;
+    const AcGeVector3d along = (a.getEndPoint() - a.getStartPoint()).normal();
+    AcGeVector3d up = a.getVVertical();
+    up = (up - along * up.dotProduct(along)).normal();
+    if (along.isZeroLength() || up.isZeroLength()) return true;
+    const AcGeMatrix3d toOwn =
+        AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, along, up, along.crossProduct(up), AcGePoint3d::kOrigin,
+                                    AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
+    AcDb3dSolid own(a), box;
+    AcDbExtents extents, made;
+    if (own.transformBy(toOwn) != Acad::eOk || own.getGeomExtents(extents) != Acad::eOk) return true;
+    const AcGeVector3d grow(reach, reach, reach);
+    const AcGeVector3d size = extents.maxPoint() - extents.minPoint() + grow * 2;
+    if (box.createBox(size.x, size.y, size.z) != Acad::eOk || box.getGeomExtents(made) != Acad::eOk) return true;
+    const AcGeMatrix3d placed =
+        toOwn.inverse() * AcGeMatrix3d::translation(extents.minPoint() - grow - made.minPoint());
+    AcDb3dSolid cutter(*work.cutter);
+    if (box.transformBy(placed) != Acad::eOk || box.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk)
+        return true;
+    return !box.isNull();
+}
+
+/// How far the cuts of a round b stand off its circle at most: they follow the polygon of 12-degree sides about it.
+double polygonStandOff(const CopeWork& work) {
+    constexpr double kCircleStep = 0.20943951023931953;
+    double diameter = 0.0;
+    SteelComponentData* data = work.cutter->get_steel_data_for_read();
+    if (auto* tapered = dynamic_cast<CTaperedCircularSection*>(data)) {
+        diameter = std::max(tapered->getStartDiameter(), tapered->getEndDiameter());
+    } else if (auto* haunch = dynamic_cast<CHaunchCircularSection*>(data)) {
+        diameter = std::max(
+            {haunch->getHaunchStartDiameter(), haunch->getHaunchTubeDiameter(), haunch->getHaunchEndDiameter()});
+    } else if (isOneOf(work.sectionType, {kRoundBar, kStructuralPipe, kConcreteCircular})) {
+        diameter = work.depthB;
+    }
+    return diameter / 2 * (1 / std::cos(kCircleStep / 2) - 1);
+}
+
+}  // namespace
+
 void checkClearOfCutter(CopeWork& work) {
     if (work.copeSolids.empty()) return;
     AcDb3dSolid body(*work.coped);
@@ -442,15 +491,9 @@ void checkClearOfCutter(CopeWork& work) {
     if (shared < 0.0 || shared > tolerance) return;
     // A cut fitted to a's flanges or moved by the setback holds a's end the setback off the faces it follows.
     const bool setbackHeld = work.setback > 0.0 && (work.flags.setbackHeld || work.flags.fitted);
-    const double reach = setbackHeld ? std::max(work.gap, work.setback) : work.gap;
-    if (reach > 0.0 && !boxesApart(body, *work.cutter, reach)) {
-        AcDb3dSolid near(body), cutter(*work.cutter);
-        // Only a, a straight member, is grown: some cutters do not grow in time.
-        if (near.offsetBody(reach) != Acad::eOk || near.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk ||
-            !near.isNull()) {
-            return;
-        }
-    }
+    // A tenth of a millimetre more stands for the modeler's noise on the cuts.
+    const double reach = (setbackHeld ? std::max(work.gap, work.setback) : work.gap) + polygonStandOff(work) + 0.1;
+    if (nearEnvelope(work, reach)) return;
     for (const auto& solid : work.copeSolids) {
         const double taken = sharedVolume(body, *solid);
         if (taken < 0.0 || taken > tolerance) {

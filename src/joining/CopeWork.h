@@ -195,7 +195,8 @@ void runPrismTail(CopeWork& work);
 /// size past b, on a line as on an arc: a member passing through b with its joined end beyond that reach is cut apart.
 void checkPieces(CopeWork& work);
 /// Marks cope solids that take steel of a member that comes nowhere within the gap of b, or the setback where a chain
-/// holds a's end that far off b and it is the larger.
+/// holds a's end that far off b and it is the larger. A member comes within it where its box, in a frame of its own,
+/// does: b in a channel's pocket or a tube's bore lies within a.
 void checkClearOfCutter(CopeWork& work);
 /// Whether a cope into a tee wall cut with the face cut over its top alone, the approach's own, left a inside the wall
 /// or within its gap, in pieces, cut past its middle or untouched though it overlaps the wall, or took steel of a

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/curves/AcDbLine.h"
+#include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "trials/KernelCheck.h"
@@ -200,13 +202,31 @@ double roundCutterRadius(const VantrelSteelComponent& b) {
     return diameter / 2;
 }
 
-/// Whether a comes within the reach of b: whether a grown by the reach shares steel with b. The member, a straight one,
-/// is grown rather than b, which may not grow in time. False in `answered` where the modeler could not tell.
-bool comesWithin(const AcDb3dSolid& a, const AcDb3dSolid& b, double reach, bool& answered) {
-    AcDb3dSolid grown(a), cutter(b);
-    answered = (reach <= 0 || grown.offsetBody(reach) == Acad::eOk) &&
-               grown.booleanOper(AcDb::kBoolIntersect, &cutter) == Acad::eOk;
-    return answered && !grown.isNull();
+/// Whether b comes within the reach of the box about a in a frame of a's own (along its path, its vertical and square
+/// to both), so that what a holds between its steel, a channel's pocket or a tube's bore, counts as a's. False in
+/// `answered` where the modeler could not tell.
+bool comesWithin(VantrelSteelComponent& a, const AcDb3dSolid& b, double reach, bool& answered) {
+    answered = false;
+    const AcGeVector3d along = (a.getEndPoint() - a.getStartPoint()).normal();
+    AcGeVector3d up = a.getVVertical();
+    up = (up - along * up.dotProduct(along)).normal();
+    if (along.isZeroLength() || up.isZeroLength()) return false;
+    AcGeMatrix3d toOwn;
+    toOwn.setToAlignCoordSys(AcGePoint3d::kOrigin, along, up, along.crossProduct(up), AcGePoint3d::kOrigin,
+                             AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
+    AcDb3dSolid own(a), box;
+    AcDbExtents extents, made;
+    if (own.transformBy(toOwn) != Acad::eOk || own.getGeomExtents(extents) != Acad::eOk) return false;
+    const AcGeVector3d size = extents.maxPoint() - extents.minPoint() + AcGeVector3d(2 * reach, 2 * reach, 2 * reach);
+    if (box.createBox(size.x, size.y, size.z) != Acad::eOk || box.getGeomExtents(made) != Acad::eOk) return false;
+    const AcGePoint3d corner = extents.minPoint() - AcGeVector3d(reach, reach, reach);
+    AcDb3dSolid cutter(b);
+    if (box.transformBy(toOwn.inverse() * AcGeMatrix3d::translation(corner - made.minPoint())) != Acad::eOk ||
+        box.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) {
+        return false;
+    }
+    answered = true;
+    return !box.isNull();
 }
 
 struct Placed {
@@ -293,7 +313,7 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
     }
     // A member that comes nowhere within the gap of the cutter (with a margin for the polygons of round cutters) needs
     // no cut, and a cope that takes its steel cuts it short.
-    if (before - after > tolerance) {
+    if (before - after > tolerance && !(overlap > tolerance)) {
         const double margin = 0.05 + roundCutterRadius(b) * (1 / std::cos(kPi / 30) - 1);
         bool answered = false;
         const bool near = comesWithin(a, b, copeReach(b.getSectionType(), gap, setback) + margin, answered);
