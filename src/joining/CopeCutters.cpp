@@ -223,7 +223,9 @@ void followBodyTop(const CopeWork& work, AcArray<AcGePoint3dArray>& chains) {
         const PlaneEquation station = planeThrough(meanOfPoints(outline), normalOfPoints(outline));
         const double across = along.dotProduct(station.normal);
         if (std::abs(across) <= 1e-12) continue;
-        const double rise = along.z * (station.offset - station.normal.dotProduct(from.asVector())) / across;
+        // Past the wall's ends, where the copy runs on, its top runs on level as at the end.
+        const double run = (station.offset - station.normal.dotProduct(from.asVector())) / across;
+        const double rise = along.z * std::clamp(run, 0.0, from.distanceTo(path->endPoint()));
         const PlaneEquation top =
             planeThrough(AcGePoint3d(0, 0, std::min(cutTop, outlineTop + rise)), AcGeVector3d::kZAxis);
         AcGePoint3d second, fifth;

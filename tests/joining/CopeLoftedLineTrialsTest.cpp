@@ -1027,6 +1027,13 @@ TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesIntoTeeWallsThatWentWrong) {
     }
 }
 
+// A round bar 36 across coming down deep into a tapered tee wall falling at 45 degrees, 78 percent along it: the face
+// cut over the top, moved onto the body's top at the copy's stations, must run on level where the copy runs past the
+// wall's lower end. Dropped there with the path, it left the bar inside the wall, and the cope was not made.
+TEST_F(CopeLoftedLineTrials, AFaceCutOverAFallingLevelTopWallRunsOnLevelPastItsEnd) {
+    trials::expectFound("cope-level-top", {{0x107c2f1aef2839c5ull, trials::Verdict::Kind::right}}, levelTopCope);
+}
+
 /// A tapered tee wall along X from the origin, 3000 long, 2000 tall on a flange `width` wide and 200 thick with
 /// projections of 200, its stem's +y side leaning in by `lean` over the stem's 1800, its -y side upright.
 std::unique_ptr<VantrelSteelComponent> leaningTeeWall(double width, double lean) {
