@@ -203,6 +203,11 @@ void followBodyTop(const CopeWork& work, AcArray<AcGePoint3dArray>& chains) {
     const AcGePoint3d from = path->startPoint();
     const AcGeVector3d along = (path->endPoint() - from).normal();
     if (along.isZeroLength()) return;
+    // Only a wall standing upright, the top of its stem the top of its outline, is cut level there.
+    const double stemTop = std::min(start[kTopBesideSecond].z, start[kTopBesideFifth].z);
+    for (const AcGePoint3d& point : start) {
+        if (point.z > stemTop + 1e-9 * std::max(1.0, wall->getWallDepth())) return;
+    }
     // The start outline as the body sweeps it: raised where the path runs below its start, so that it reaches the top.
     AcDbExtents box;
     const double dip = path->getGeomExtents(box) == Acad::eOk ? std::max(0.0, from.z - box.minPoint().z) : 0.0;
