@@ -439,30 +439,39 @@ void checkPieces(CopeWork& work) {
 
 namespace {
 
-/// Whether b comes within the reach of the box about a in a frame of a's own (along its path, its vertical and square
-/// to both): what a holds between its steel, a channel's pocket or a tube's bore, counts as a's, as a cut takes it.
-/// True where the modeler cannot tell.
-bool nearEnvelope(const CopeWork& work, double reach) {
-    const VantrelSteelComponent& a = *work.coped;
-    const AcGeVector3d along = (a.getEndPoint() - a.getStartPoint()).normal();
-    AcGeVector3d up = a.getVVertical();
+/// The box about the straight member in a frame of its own (along its path, its vertical and square to both), grown by
+/// `grow` on every side; false where it cannot be made.
+bool ownBox(const VantrelSteelComponent& member, double grow, AcDb3dSolid& box) {
+    const AcGeVector3d along = (member.getEndPoint() - member.getStartPoint()).normal();
+    AcGeVector3d up = member.getVVertical();
     up = (up - along * up.dotProduct(along)).normal();
-    if (along.isZeroLength() || up.isZeroLength()) return true;
+    if (along.isZeroLength() || up.isZeroLength()) return false;
     const AcGeMatrix3d toOwn =
         AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, along, up, along.crossProduct(up), AcGePoint3d::kOrigin,
                                     AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
-    AcDb3dSolid own(a), box;
+    AcDb3dSolid own(member);
     AcDbExtents extents, made;
-    if (own.transformBy(toOwn) != Acad::eOk || own.getGeomExtents(extents) != Acad::eOk) return true;
-    const AcGeVector3d grow(reach, reach, reach);
-    const AcGeVector3d size = extents.maxPoint() - extents.minPoint() + grow * 2;
-    if (box.createBox(size.x, size.y, size.z) != Acad::eOk || box.getGeomExtents(made) != Acad::eOk) return true;
-    const AcGeMatrix3d placed =
-        toOwn.inverse() * AcGeMatrix3d::translation(extents.minPoint() - grow - made.minPoint());
+    if (own.transformBy(toOwn) != Acad::eOk || own.getGeomExtents(extents) != Acad::eOk) return false;
+    const AcGeVector3d outward(grow, grow, grow);
+    const AcGeVector3d size = extents.maxPoint() - extents.minPoint() + outward * 2;
+    if (box.createBox(size.x, size.y, size.z) != Acad::eOk || box.getGeomExtents(made) != Acad::eOk) return false;
+    return box.transformBy(toOwn.inverse() *
+                           AcGeMatrix3d::translation(extents.minPoint() - outward - made.minPoint())) == Acad::eOk;
+}
+
+/// Whether b comes within the reach of a's box in a frame of its own, so that what a holds between its steel, a
+/// channel's pocket or a tube's bore, counts as a's, as a cut takes it; a straight tube or pipe b counts with its bore
+/// filled, as its box. True where the modeler cannot tell.
+bool nearEnvelope(const CopeWork& work, double reach) {
+    AcDb3dSolid near;
+    if (!ownBox(*work.coped, reach, near)) return true;
+    const bool hollow =
+        isOneOf(work.sectionType, {kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular});
+    const bool line = AcDbLine::cast(work.cutter->getExtrudePath()) != nullptr;
     AcDb3dSolid cutter(*work.cutter);
-    if (box.transformBy(placed) != Acad::eOk || box.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk)
-        return true;
-    return !box.isNull();
+    if (hollow && line && !ownBox(*work.cutter, 0.0, cutter)) return true;
+    if (near.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) return true;
+    return !near.isNull();
 }
 
 /// How far the cuts of a round b stand off its circle at most: they follow the polygon of 12-degree sides about it.

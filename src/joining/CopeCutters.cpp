@@ -179,10 +179,10 @@ bool meetingPoint(const PlaneEquation& first, const PlaneEquation& second, const
 }
 
 constexpr int kTeeOutlinePointCount = 8;
-// The corners of a tee wall's 8-point outline where its stem meets the top, and the foot corners of the stem's sides
-// that rise to them.
-constexpr int kTopBesideSecond = 3, kSecondSideFoot = 2;
-constexpr int kTopBesideFifth = 4, kFifthSideFoot = 5;
+// The corners of a tee wall's 8-point outline where the two sides of its stem meet its top, and the foot corners from
+// which those sides rise.
+constexpr int kFirstSideTop = 3, kFirstSideFoot = 2;
+constexpr int kOtherSideTop = 4, kOtherSideFoot = 5;
 
 /// Moves the top corners of a level-top tee wall's face chains over its top, on a line, onto the corners of its body's
 /// top in each station's upright plane. The body is b's start outline carried along the path and cut level "DEPTH"
@@ -204,20 +204,20 @@ void followBodyTop(const CopeWork& work, AcArray<AcGePoint3dArray>& chains) {
     const AcGeVector3d along = (path->endPoint() - from).normal();
     if (along.isZeroLength()) return;
     // Only a wall standing upright, the top of its stem the top of its outline, is cut level there.
-    const double stemTop = std::min(start[kTopBesideSecond].z, start[kTopBesideFifth].z);
+    const double stemTop = std::min(start[kFirstSideTop].z, start[kOtherSideTop].z);
     for (const AcGePoint3d& point : start) {
         if (point.z > stemTop + 1e-9 * std::max(1.0, wall->getWallDepth())) return;
     }
     // The start outline as the body sweeps it: raised where the path runs below its start, so that it reaches the top.
     AcDbExtents box;
     const double dip = path->getGeomExtents(box) == Acad::eOk ? std::max(0.0, from.z - box.minPoint().z) : 0.0;
-    const double outlineTop = std::max(start[kTopBesideSecond].z, start[kTopBesideFifth].z) + dip;
+    const double outlineTop = std::max(start[kFirstSideTop].z, start[kOtherSideTop].z) + dip;
     const double cutTop = from.z + wall->getWallDepth();
     const auto sidePlane = [&](int foot, int top) {
         return planeThrough(start[foot], (start[top] - start[foot]).crossProduct(along));
     };
-    const PlaneEquation secondSide = sidePlane(kSecondSideFoot, kTopBesideSecond);
-    const PlaneEquation fifthSide = sidePlane(kFifthSideFoot, kTopBesideFifth);
+    const PlaneEquation firstSide = sidePlane(kFirstSideFoot, kFirstSideTop);
+    const PlaneEquation otherSide = sidePlane(kOtherSideFoot, kOtherSideTop);
     for (int i = 0; i < chains.length() && i < copy->getNumberCollectionMesh(); ++i) {
         AcGePoint3dArray outline;
         AcGePoint3dArray& chain = chains[i];
@@ -233,17 +233,17 @@ void followBodyTop(const CopeWork& work, AcArray<AcGePoint3dArray>& chains) {
         const double rise = along.z * std::clamp(run, 0.0, from.distanceTo(path->endPoint()));
         const PlaneEquation top =
             planeThrough(AcGePoint3d(0, 0, std::min(cutTop, outlineTop + rise)), AcGeVector3d::kZAxis);
-        AcGePoint3d second, fifth;
-        if (!meetingPoint(secondSide, top, station, second) || !meetingPoint(fifthSide, top, station, fifth)) continue;
-        const AcGeVector3d drawn = outline[kTopBesideFifth] - outline[kTopBesideSecond];
-        if ((fifth - second).dotProduct(drawn) <= 0.0) {
+        AcGePoint3d first, other;
+        if (!meetingPoint(firstSide, top, station, first) || !meetingPoint(otherSide, top, station, other)) continue;
+        const AcGeVector3d drawn = outline[kOtherSideTop] - outline[kFirstSideTop];
+        if ((other - first).dotProduct(drawn) <= 0.0) {
             AcGePoint3d meeting;
-            if (!meetingPoint(secondSide, fifthSide, station, meeting)) continue;
-            second = fifth = meeting;
+            if (!meetingPoint(firstSide, otherSide, station, meeting)) continue;
+            first = other = meeting;
         }
-        // The chain runs from beside the fifth point's corner to beside the second's, each reaching past it.
-        chain[0] = fifth + (chain[0] - outline[kTopBesideFifth]);
-        chain[1] = second + (chain[1] - outline[kTopBesideSecond]);
+        // The chain runs from beside the other side's top corner to beside the first's, each reaching past it.
+        chain[0] = other + (chain[0] - outline[kOtherSideTop]);
+        chain[1] = first + (chain[1] - outline[kFirstSideTop]);
     }
 }
 

@@ -271,6 +271,12 @@ TEST_F(CopeLoftedLineTrials, CopesIntoStraightTaperedWallAndConcreteCuttersLeave
 // flange faces 185 from the axis, left 15,000 mm3 of the web inside the flanges, or in the gap. The copy is now
 // lengthened only half way to where its slopes come to nothing (250, where it is 50 deep): the cut follows the flanges.
 // Found as cope-lofted-line 0x48cd40b0be6620a2: a beam 619 deep at the tips of a tapered flange 122 to 886 deep.
+// A pipe 502 across coming along a rectangular wall's vertical beside it, its end level with the wall's face and 465
+// to its side, clear of the wall, whose cut took 737 cm3 of it (42f7): the cope is not made.
+TEST_F(CopeLoftedLineTrials, ARandomCopeOfAMemberClearOfTheCutterIsNotMade) {
+    trials::expectFound("cope-lofted-line", {{0x30bfb5a9c47f42f7ull, trials::Verdict::Kind::refused}}, loftedLineCope);
+}
+
 TEST_F(CopeLoftedLineTrials, ACutterLengthenedPastWhereItsTaperComesToNothingStillCutsAlongItsFlanges) {
     const endcut::Section beam{kWideFlange, {{L"DEPTH", 600}, {L"WIDTH", 200}, {L"TF", 15}, {L"TW", 10}}};
     const struct {
@@ -1027,11 +1033,16 @@ TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesIntoTeeWallsThatWentWrong) {
     }
 }
 
-// A round bar 36 across coming down deep into a tapered tee wall falling at 45 degrees, 78 percent along it: the face
-// cut over the top, moved onto the body's top at the copy's stations, must run on level where the copy runs past the
-// wall's lower end. Dropped there with the path, it left the bar inside the wall, and the cope was not made.
-TEST_F(CopeLoftedLineTrials, AFaceCutOverAFallingLevelTopWallRunsOnLevelPastItsEnd) {
-    trials::expectFound("cope-level-top", {{0x107c2f1aef2839c5ull, trials::Verdict::Kind::right}}, levelTopCope);
+// Random copes into tapered tee walls whose top stays level on a falling path. A pipe 364 across coming down into one
+// falling at 36 degrees, whose face cut over the top stood on the wall's upright end outlines, was cut though it stands
+// clear of the body's narrower top there, with success (39f4). A round bar 36 across coming down deep into one falling
+// at 45 degrees: the face cut over the top, moved onto the body's top at the copy's stations, must run on level where
+// the copy runs past the wall's lower end; dropped there with the path, it left the bar inside the wall (39c5).
+TEST_F(CopeLoftedLineTrials, RandomCopesOverTheTopOfFallingLevelTopTaperedTees) {
+    trials::expectFound(
+        "cope-level-top",
+        {{0x107c2f1aef2839f4ull, trials::Verdict::Kind::right}, {0x107c2f1aef2839c5ull, trials::Verdict::Kind::right}},
+        levelTopCope);
 }
 
 /// A tapered tee wall along X from the origin, 3000 long, 2000 tall on a flange `width` wide and 200 thick with

@@ -202,31 +202,39 @@ double roundCutterRadius(const VantrelSteelComponent& b) {
     return diameter / 2;
 }
 
-/// Whether b comes within the reach of the box about a in a frame of a's own (along its path, its vertical and square
-/// to both), so that what a holds between its steel, a channel's pocket or a tube's bore, counts as a's. False in
-/// `answered` where the modeler could not tell.
-bool comesWithin(VantrelSteelComponent& a, const AcDb3dSolid& b, double reach, bool& answered) {
-    answered = false;
-    const AcGeVector3d along = (a.getEndPoint() - a.getStartPoint()).normal();
-    AcGeVector3d up = a.getVVertical();
+/// The box about the straight member in a frame of its own (along its path, its vertical and square to both), grown by
+/// `grow` on every side; false where the modeler could not make it.
+bool ownBox(VantrelSteelComponent& member, double grow, AcDb3dSolid& box) {
+    const AcGeVector3d along = (member.getEndPoint() - member.getStartPoint()).normal();
+    AcGeVector3d up = member.getVVertical();
     up = (up - along * up.dotProduct(along)).normal();
     if (along.isZeroLength() || up.isZeroLength()) return false;
     AcGeMatrix3d toOwn;
     toOwn.setToAlignCoordSys(AcGePoint3d::kOrigin, along, up, along.crossProduct(up), AcGePoint3d::kOrigin,
                              AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
-    AcDb3dSolid own(a), box;
+    AcDb3dSolid own(member);
     AcDbExtents extents, made;
     if (own.transformBy(toOwn) != Acad::eOk || own.getGeomExtents(extents) != Acad::eOk) return false;
-    const AcGeVector3d size = extents.maxPoint() - extents.minPoint() + AcGeVector3d(2 * reach, 2 * reach, 2 * reach);
+    const AcGeVector3d outward(grow, grow, grow);
+    const AcGeVector3d size = extents.maxPoint() - extents.minPoint() + outward * 2;
     if (box.createBox(size.x, size.y, size.z) != Acad::eOk || box.getGeomExtents(made) != Acad::eOk) return false;
-    const AcGePoint3d corner = extents.minPoint() - AcGeVector3d(reach, reach, reach);
-    AcDb3dSolid cutter(b);
-    if (box.transformBy(toOwn.inverse() * AcGeMatrix3d::translation(corner - made.minPoint())) != Acad::eOk ||
-        box.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) {
-        return false;
-    }
+    return box.transformBy(toOwn.inverse() *
+                           AcGeMatrix3d::translation(extents.minPoint() - outward - made.minPoint())) == Acad::eOk;
+}
+
+/// Whether b comes within the reach of a's box in a frame of its own, so that what a holds between its steel, a
+/// channel's pocket or a tube's bore, counts as a's; a straight tube, pipe or cone b counts with its bore filled, as
+/// its own box. False in `answered` where the modeler could not tell.
+bool comesWithin(VantrelSteelComponent& a, VantrelSteelComponent& b, double reach, bool& answered) {
+    static const std::vector<int> kHollow = {kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular};
+    answered = false;
+    AcDb3dSolid near, cutter(b);
+    if (!ownBox(a, reach, near)) return false;
+    const bool hollow = std::find(kHollow.begin(), kHollow.end(), b.getSectionType()) != kHollow.end();
+    if (hollow && AcDbLine::cast(b.getExtrudePath()) != nullptr && !ownBox(b, 0, cutter)) return false;
+    if (near.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) return false;
     answered = true;
-    return !box.isNull();
+    return !near.isNull();
 }
 
 struct Placed {
