@@ -459,17 +459,19 @@ bool ownBox(const VantrelSteelComponent& member, double grow, AcDb3dSolid& box) 
                            AcGeMatrix3d::translation(extents.minPoint() - outward - made.minPoint())) == Acad::eOk;
 }
 
-/// Whether b comes within the reach of a's box in a frame of its own, so that what a holds between its steel, a
-/// channel's pocket or a tube's bore, counts as a's, as a cut takes it; a straight tube or pipe b counts with its bore
-/// filled, as its box. True where the modeler cannot tell.
+/// Whether b's copy, which the cuts follow and which runs on past b's ends by a's size, comes within the reach of a's
+/// box in a frame of its own, so that what a holds between its steel, a channel's pocket or a tube's bore, counts as
+/// a's, as a cut takes it. A straight rolled or hollow copy counts as its own box, its pockets and bore filled, as its
+/// cuts take them. True where the modeler cannot tell.
 bool nearEnvelope(const CopeWork& work, double reach) {
     AcDb3dSolid near;
     if (!ownBox(*work.coped, reach, near)) return true;
-    const bool hollow =
-        isOneOf(work.sectionType, {kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular});
-    const bool line = AcDbLine::cast(work.cutter->getExtrudePath()) != nullptr;
-    AcDb3dSolid cutter(*work.cutter);
-    if (hollow && line && !ownBox(*work.cutter, 0.0, cutter)) return true;
+    const bool boxed =
+        isOneOf(work.sectionType, {kWideFlange, kChannel, kAngle, kTee, kZShape, kDoubleAngle, kChannelLip, kAngleLip,
+                                   kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular});
+    const VantrelSteelComponent& copy = *work.cutterCopy;
+    AcDb3dSolid cutter(copy);
+    if (boxed && AcDbLine::cast(copy.getExtrudePath()) != nullptr && !ownBox(copy, 0.0, cutter)) return true;
     if (near.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) return true;
     return !near.isNull();
 }
@@ -496,7 +498,7 @@ void checkClearOfCutter(CopeWork& work) {
     if (work.copeSolids.empty()) return;
     AcDb3dSolid body(*work.coped);
     const double tolerance = volumeTolerance(DbxUtils::GetSolidVolume(&body));
-    const double shared = sharedVolume(body, *work.cutter);
+    const double shared = sharedVolume(body, *work.cutterCopy);
     if (shared < 0.0 || shared > tolerance) return;
     // A cut fitted to a's flanges or moved by the setback holds a's end the setback off the faces it follows.
     const bool setbackHeld = work.setback > 0.0 && (work.flags.setbackHeld || work.flags.fitted);
