@@ -223,10 +223,11 @@ bool ownBox(VantrelSteelComponent& member, double grow, AcDb3dSolid& box) {
 }
 
 /// Whether b comes within the reach of a's box in a frame of its own, so that what a holds between its steel, a
-/// channel's pocket or a tube's bore, counts as a's; a straight tube, pipe or cone b counts with its bore filled, as
-/// its own box. False in `answered` where the modeler could not tell.
+/// channel's pocket or a tube's bore, counts as a's; a straight rolled or hollow b counts with its pockets and bore
+/// filled, as its own box, as its cuts take them. False in `answered` where the modeler could not tell.
 bool comesWithin(VantrelSteelComponent& a, VantrelSteelComponent& b, double reach, bool& answered) {
-    static const std::vector<int> kHollow = {kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular};
+    static const std::vector<int> kHollow = {kWideFlange,       kChannel,        kAngle,           kTee,
+                                             kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular};
     answered = false;
     AcDb3dSolid near, cutter(b);
     if (!ownBox(a, reach, near)) return false;
