@@ -596,9 +596,11 @@ TEST(SweepSplitTrials, DISABLED_FoundCases) {
 
 // A seed at which a trial ran past its time bound: a rectangle 70 by 47 with a rectangular and a round hole, lofted
 // along 359 degrees of an arc of radius 770 and scaled from 1 to 1.41 along it, sliced aslant, then cut by, intersected
-// with and united with a cylinder 400 across.
+// with and united with a cylinder 400 across. It must end well within that bound, in half of it.
 TEST(SweepSplitTrials, ALoftRoundNearlyAWholeTurnCutByACylinderEndsInTime) {
+    const double start = trials::threadSeconds();
     trials::expectFound("sweep-split", {{0x8cc1c016a501eea6ull, trials::Verdict::Kind::right}}, splitTrial);
+    EXPECT_LT(trials::threadSeconds() - start, 30.0);
 }
 
 // Seeds at which a side's box stopped short of the side, by 0.16 of a ring 4 across swept round a whole circle of
