@@ -589,7 +589,7 @@ bool hasFreeformFaces(const TopoDS_Shape& body) {
 }
 
 /// Where points lie from one body. The kernel's classifier projects every point it is asked onto the faces afresh,
-/// which over B-spline faces of hundreds of spans takes a hundred times as long as reading the point's place off
+/// which over B-spline faces of hundreds of spans takes some thirty times as long as reading the point's place off
 /// lines through it, so points of a body with such faces are read off lines where those tell. A point that lines
 /// put out of place is asked of the classifier too before it counts.
 class BodyStates {
