@@ -104,6 +104,7 @@
 #include "modeler/Deadline.h"
 #include "modeler/Kernel.h"
 #include "modeler/MitredOutline.h"
+#include "modeler/RayClassifier.h"
 
 namespace modeler {
 
@@ -368,6 +369,20 @@ std::unique_ptr<BRepAlgoAPI_BooleanOperation> performed(BoolOp operation, const 
     return algorithm;
 }
 
+/// The operation of the two bodies built on the intersection of them that the kernel has worked out already, for
+/// another operation: the bodies are met once, which takes most of a Boolean's time, and the pieces of their faces
+/// sorted afresh.
+std::unique_ptr<BRepAlgoAPI_BooleanOperation> performedOn(BoolOp operation, const TopoDS_Shape& first,
+                                                          const TopoDS_Shape& second,
+                                                          const BOPAlgo_PaveFiller& intersection) {
+    switch (operation) {
+        case BoolOp::unite: return std::make_unique<BRepAlgoAPI_Fuse>(first, second, intersection);
+        case BoolOp::intersect: return std::make_unique<BRepAlgoAPI_Common>(first, second, intersection);
+        case BoolOp::subtract: return std::make_unique<BRepAlgoAPI_Cut>(first, second, intersection);
+    }
+    return nullptr;
+}
+
 bool done(const BRepAlgoAPI_BooleanOperation& algorithm) {
     return algorithm.IsDone() && !algorithm.HasErrors();
 }
@@ -552,20 +567,83 @@ double smallerSize(const TopoDS_Shape& first, const TopoDS_Shape& second) {
     return smaller < Precision::Infinite() ? smaller : 0;
 }
 
+/// Where a point lies from a body, the tolerance it was asked at, and whether only lines through it said so.
+struct Found {
+    TopAbs_State state = TopAbs_OUT;
+    double tolerance = 0;
+    bool alongLines = false;
+};
+
+/// Whether a face of the body lies on a surface other than a plane, a cylinder, a cone, a sphere or a torus.
+bool hasFreeformFaces(const TopoDS_Shape& body) {
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        switch (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType()) {
+            case GeomAbs_Plane:
+            case GeomAbs_Cylinder:
+            case GeomAbs_Cone:
+            case GeomAbs_Sphere:
+            case GeomAbs_Torus: break;
+            default: return true;
+        }
+    }
+    return false;
+}
+
+/// Where points lie from one body. The kernel's classifier projects every point it is asked onto the faces afresh,
+/// which over B-spline faces of hundreds of spans takes some thirty times as long as reading the point's place off
+/// lines through it, so points of a body with such faces are read off lines where those tell. A point that lines
+/// put out of place is asked of the classifier too before it counts.
+class BodyStates {
+public:
+    BodyStates(const TopoDS_Shape& body, const Handle(IntTools_Context) & context) : body_(body), context_(context) {}
+
+    Found quick(const gp_Pnt& point, double tolerance) {
+        if (!alongLines_) alongLines_ = hasFreeformFaces(body_);
+        if (*alongLines_) {
+            if (const std::optional<TopAbs_State> state = rays().state(point, tolerance))
+                return {*state, tolerance, true};
+        }
+        return exact(point, tolerance);
+    }
+
+    Found exact(const gp_Pnt& point, double tolerance) const {
+        return {stateIn(point, body_, context_, tolerance), tolerance, false};
+    }
+
+    /// Whether the point lies within the tolerance of a face of the body.
+    bool near(const gp_Pnt& point, double tolerance) {
+        if (!alongLines_) alongLines_ = hasFreeformFaces(body_);
+        return (*alongLines_ && rays().touches(point, tolerance)) || nearBoundary(point, body_, tolerance);
+    }
+
+private:
+    RayClassifier& rays() {
+        if (!rays_) rays_.emplace(body_);
+        return *rays_;
+    }
+
+    const TopoDS_Shape& body_;
+    Handle(IntTools_Context) context_;
+    std::optional<bool> alongLines_;
+    std::optional<RayClassifier> rays_;
+};
+
 /// Where the points of a vertex or an edge lie, for the faces that share it: the points asked of it, then those
 /// midway along the stretches between its crossings with the other body.
 struct Placed {
     std::vector<gp_Pnt> points;
-    std::vector<TopAbs_State> states;
+    std::vector<Found> states;
+    /// The body of which each point was asked.
+    std::vector<BodyStates*> askedOf;
     size_t asked = 0;
 
     /// Adds the points midway along the stretches of the edge between its crossings with the body as it was given,
     /// and where each lies in that body.
-    void addStretchMiddles(FaceCrossings& crossings, const TopoDS_Edge& edge, const TopoDS_Shape& body,
-                           const Handle(IntTools_Context) & context, double tolerance) {
+    void addStretchMiddles(FaceCrossings& crossings, const TopoDS_Edge& edge, BodyStates& body, double tolerance) {
         for (const gp_Pnt& middle : crossings.stretchMiddles(edge)) {
             points.push_back(middle);
-            states.push_back(stateIn(middle, body, context, tolerance));
+            states.push_back(body.quick(middle, tolerance));
+            askedOf.push_back(&body);
         }
     }
 };
@@ -638,6 +716,7 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
         BRepBndLib::Add(other, box);
         NCollection_DataMap<TopoDS_Shape, Placed, TopTools_ShapeMapHasher> placed;
         std::optional<FaceCrossings> crossings;
+        BodyStates otherStates(other, context), pristineStates(pristine, context);
         const auto inPlace = [&](const TopoDS_Face& face, const TopoDS_Shape& image, bool whole) {
             gp_Pnt inner;
             gp_Pnt2d parameters;
@@ -648,23 +727,32 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
             const auto classified = [&](const gp_Pnt& point, double tolerance) {
                 Bnd_Box reach = box;
                 reach.Enlarge(tolerance);
-                return reach.IsOut(point) ? TopAbs_OUT : stateIn(point, other, context, tolerance);
+                return reach.IsOut(point) ? Found{TopAbs_OUT, tolerance, false} : otherStates.quick(point, tolerance);
             };
-            const auto stateInPlace = [&](const gp_Pnt& point, TopAbs_State state, double tolerance) {
-                if (state == TopAbs_ON || (state == TopAbs_IN) == insideSought) return true;
+            const auto sought = [&](TopAbs_State state) {
+                return state == TopAbs_ON || (state == TopAbs_IN) == insideSought;
+            };
+            const auto stateInPlace = [&](const gp_Pnt& point, Found& state, BodyStates& askedOf, double tolerance) {
+                if (sought(state.state)) return true;
                 // The classifier can take a point of a face that lies on the other body's face, such as one cone on
                 // another, for a point inside: a piece is out of place only when it stands off the boundary.
-                return nearBoundary(point, other, tolerance);
+                if (state.alongLines) {
+                    state = askedOf.exact(point, state.tolerance);
+                    if (sought(state.state)) return true;
+                }
+                return otherStates.near(point, tolerance);
             };
             // A face asked all over may lie along the other body's face within a millionth of the smaller size.
-            const auto pointInPlace = [&](const gp_Pnt& point, TopAbs_State state, double tolerance) {
-                return stateInPlace(point, state, std::max(tolerance, sloppiest));
+            const auto pointInPlace = [&](const gp_Pnt& point, Found& state, BodyStates& askedOf, double tolerance) {
+                return stateInPlace(point, state, askedOf, std::max(tolerance, sloppiest));
             };
             Bnd_Box extent, reach = box;
             BRepBndLib::Add(face, extent);
             reach.Enlarge(faceTolerance);
-            if (found && (!whole || reach.IsOut(extent)))
-                return stateInPlace(inner, classified(inner, faceTolerance), faceTolerance);
+            if (found && (!whole || reach.IsOut(extent))) {
+                Found state = classified(inner, faceTolerance);
+                return stateInPlace(inner, state, otherStates, faceTolerance);
+            }
             for (const auto& [holder, points] : facePoints(face, found ? &inner : nullptr, context)) {
                 const double tolerance = holderTolerance(holder, faceTolerance);
                 // Where either body has a face that can close on an axis, an edge of the body as it was given is
@@ -679,16 +767,20 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
                 if (known == nullptr) {
                     fresh.points = points;
                     fresh.asked = points.size();
-                    for (const gp_Pnt& point : points) fresh.states.push_back(classified(point, tolerance));
+                    for (const gp_Pnt& point : points) {
+                        fresh.states.push_back(classified(point, tolerance));
+                        fresh.askedOf.push_back(&otherStates);
+                    }
                     if (closing && givenTolerance != nullptr && holder.ShapeType() == TopAbs_EDGE) {
                         if (!crossings) crossings.emplace(pristine, faceTolerance);
-                        fresh.addStretchMiddles(*crossings, TopoDS::Edge(holder), pristine, context, stretchTolerance);
+                        fresh.addStretchMiddles(*crossings, TopoDS::Edge(holder), pristineStates, stretchTolerance);
                     }
                     if (!holder.IsNull()) known = placed.Bound(holder, fresh);
                 }
-                const Placed& at = known != nullptr ? *known : fresh;
+                Placed& at = known != nullptr ? *known : fresh;
                 for (size_t k = 0; k < at.points.size(); ++k) {
-                    if (!pointInPlace(at.points[k], at.states[k], k < at.asked ? tolerance : stretchTolerance))
+                    if (!pointInPlace(at.points[k], at.states[k], *at.askedOf[k],
+                                      k < at.asked ? tolerance : stretchTolerance))
                         return false;
                 }
             }
@@ -1003,11 +1095,13 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const
     }
     // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
     // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
-    // worked out too and the two must add up.
+    // built too, on the kernel's intersection of the two, and the two must add up.
     if (operation != BoolOp::unite && hasSolid(one) && hasSolid(two) &&
         (hasClosingFaces(one) || hasClosingFaces(two))) {
         const BoolOp complement = operation == BoolOp::subtract ? BoolOp::intersect : BoolOp::subtract;
-        const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other = performed(complement, one, two, fuzzy);
+        const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other =
+            algorithm->DSFiller() != nullptr ? performedOn(complement, one, two, *algorithm->DSFiller())
+                                             : performed(complement, one, two, fuzzy);
         if (!done(*other)) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
         if (!partsAddUp(volumes.of(one), answer, rest)) return Acad::eGeneralModelingFailure;
