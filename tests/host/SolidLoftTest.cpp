@@ -732,3 +732,59 @@ TEST(SolidLoft, TheEndsOfARingAlongAnArcExplodeIntoArcsAndSnapToTheirCentres) {
         EXPECT_TRUE(found) << centre.x << " " << centre.y;
     }
 }
+
+TEST(SolidLoft, ARegionExplodesOnlyTrueRationalCirclesIntoArcs) {
+    // A half outline from (10, 0) round to (-10, 0), closed by the line back, the half drawn as a rational quadratic
+    // spline of two quarters: with the weights of a circle, x^2 + y^2 = 100, it is the arc of radius 10 about the
+    // origin from 0 to pi; stretched along y by 1e-6 or by a half it is an ellipse and no arc.
+    const double w = std::sqrt(0.5);
+    const struct {
+        const char* name;
+        double height;
+        bool arc;
+    } cases[] = {{"circle", 10, true}, {"a hair stretched", 10 * (1 + 1e-6), false}, {"ellipse", 15, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcGePoint3dArray points;
+        for (const AcGePoint3d& p : {AcGePoint3d(10, 0, 0), AcGePoint3d(10, c.height, 0), AcGePoint3d(0, c.height, 0),
+                                     AcGePoint3d(-10, c.height, 0), AcGePoint3d(-10, 0, 0)})
+            points.append(p);
+        AcGeDoubleArray knots, weights;
+        for (const double k : {0.0, 0.0, 0.0, 1.0, 1.0, 2.0, 2.0, 2.0}) knots.append(k);
+        for (const double v : {1.0, w, 1.0, w, 1.0}) weights.append(v);
+        AcDbSpline half(2, true, false, false, points, knots, weights);
+        AcDbLine back({-10, 0, 0}, {10, 0, 0});
+        AcDbVoidPtrArray curves, regions;
+        curves.append(&half);
+        curves.append(&back);
+        ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
+        ASSERT_EQ(regions.length(), 1);
+        const std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion*>(regions[0]));
+        AcDbVoidPtrArray edges;
+        ASSERT_EQ(region->explode(edges), Acad::eOk);
+        std::vector<std::unique_ptr<AcDbEntity>> owned;
+        for (void* edge : edges) owned.emplace_back(static_cast<AcDbEntity*>(edge));
+        int arcs = 0;
+        for (const auto& edge : owned) {
+            const auto* piece = AcDbArc::cast(edge.get());
+            if (piece == nullptr) continue;
+            ++arcs;
+            EXPECT_LT(piece->center().distanceTo(AcGePoint3d::kOrigin), 1e-9);
+            EXPECT_NEAR(piece->radius(), 10, 1e-9);
+            AcGePoint3d from, to;
+            piece->getStartPoint(from);
+            piece->getEndPoint(to);
+            // Either sense is the same half: its ends are the two ends and its middle is at the top.
+            const bool ends = (from.distanceTo({10, 0, 0}) < 1e-9 && to.distanceTo({-10, 0, 0}) < 1e-9) ||
+                              (from.distanceTo({-10, 0, 0}) < 1e-9 && to.distanceTo({10, 0, 0}) < 1e-9);
+            EXPECT_TRUE(ends);
+            AcGePoint3d middle;
+            double start = 0, end = 0;
+            piece->getStartParam(start);
+            piece->getEndParam(end);
+            piece->getPointAtParam((start + end) / 2, middle);
+            EXPECT_LT(middle.distanceTo({0, 10, 0}), 1e-9);
+        }
+        EXPECT_EQ(arcs, c.arc ? 1 : 0);
+    }
+}
