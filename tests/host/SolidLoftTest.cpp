@@ -788,3 +788,32 @@ TEST(SolidLoft, ARegionExplodesOnlyTrueRationalCirclesIntoArcs) {
         EXPECT_EQ(arcs, c.arc ? 1 : 0);
     }
 }
+
+TEST(SolidLoft, DISABLED_TheSectionInTheStartFaceOfARingLoftedAlongAnArcIsThatRing) {
+    // A ring 60 across with a bore 40 across at (500, 0, 0) in the plane y = 0, lofted round a radian of radius 500
+    // about the origin to a ring half its size. Its section in the plane y = 0 is the start face: the area
+    // pi (30^2 - 20^2), and extruded by 10 that times 10. The section comes out 7.3e-4 too large, its extrusion parts
+    // in a thousand off, and it does not loft on to a ring beside it. A ring extruded straight sections exactly.
+    AcDbArc arc({0, 0, 0}, 500, 0, 1);
+    const AcGeVector3d out(std::cos(1.0), std::sin(1.0), 0);
+    auto start = regionAt(trials::ring(30, 20), {500, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    auto end = regionAt(trials::ring(15, 10), AcGePoint3d::kOrigin + out * 500, out, AcGeVector3d(-out.y, out.x, 0));
+    ASSERT_TRUE(start && end);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {start.get(), end.get()}, &arc), Acad::eOk);
+    AcDbRegion* raw = nullptr;
+    ASSERT_EQ(solid.getSection(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(0, 1, 0)), raw), Acad::eOk);
+    ASSERT_NE(raw, nullptr);
+    const std::unique_ptr<AcDbRegion> section(raw);
+    const double area = kPi * (30 * 30 - 20 * 20);
+    double found = 0;
+    ASSERT_EQ(section->getArea(found), Acad::eOk);
+    EXPECT_NEAR(found, area, 1e-9 * area);
+    AcDb3dSolid bar;
+    ASSERT_EQ(bar.extrude(section.get(), 10), Acad::eOk);
+    expectSoundVolume(bar, area * 10, 1e-9);
+    auto beside = regionAt(trials::ring(30, 20), {500, 0, 100}, {1, 0, 0}, {0, 1, 0});
+    AcDb3dSolid again;
+    ASSERT_EQ(loftOf(again, {section.get(), beside.get()}), Acad::eOk);
+    expectSoundVolume(again, area * 100, 1e-9);
+}
