@@ -787,3 +787,88 @@ TEST(SolidLoft, TheEndsOfARingAlongAnArcExplodeIntoArcsAndSnapToTheirCentres) {
         EXPECT_TRUE(found) << centre.x << " " << centre.y;
     }
 }
+
+TEST(SolidLoft, ARegionExplodesOnlyTrueRationalCirclesIntoArcs) {
+    // A half outline from (10, 0) round to (-10, 0), closed by the line back, the half drawn as a rational quadratic
+    // spline of two quarters: with the weights of a circle, x^2 + y^2 = 100, it is the arc of radius 10 about the
+    // origin from 0 to pi; stretched along y by 1e-6 or by a half it is an ellipse and no arc.
+    const double w = std::sqrt(0.5);
+    const struct {
+        const char* name;
+        double height;
+        bool arc;
+    } cases[] = {{"circle", 10, true}, {"a hair stretched", 10 * (1 + 1e-6), false}, {"ellipse", 15, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcGePoint3dArray points;
+        for (const AcGePoint3d& p : {AcGePoint3d(10, 0, 0), AcGePoint3d(10, c.height, 0), AcGePoint3d(0, c.height, 0),
+                                     AcGePoint3d(-10, c.height, 0), AcGePoint3d(-10, 0, 0)})
+            points.append(p);
+        AcGeDoubleArray knots, weights;
+        for (const double k : {0.0, 0.0, 0.0, 1.0, 1.0, 2.0, 2.0, 2.0}) knots.append(k);
+        for (const double v : {1.0, w, 1.0, w, 1.0}) weights.append(v);
+        AcDbSpline half(2, true, false, false, points, knots, weights);
+        AcDbLine back({-10, 0, 0}, {10, 0, 0});
+        AcDbVoidPtrArray curves, regions;
+        curves.append(&half);
+        curves.append(&back);
+        ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
+        ASSERT_EQ(regions.length(), 1);
+        const std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion*>(regions[0]));
+        AcDbVoidPtrArray edges;
+        ASSERT_EQ(region->explode(edges), Acad::eOk);
+        std::vector<std::unique_ptr<AcDbEntity>> owned;
+        for (void* edge : edges) owned.emplace_back(static_cast<AcDbEntity*>(edge));
+        int arcs = 0;
+        for (const auto& edge : owned) {
+            const auto* piece = AcDbArc::cast(edge.get());
+            if (piece == nullptr) continue;
+            ++arcs;
+            EXPECT_LT(piece->center().distanceTo(AcGePoint3d::kOrigin), 1e-9);
+            EXPECT_NEAR(piece->radius(), 10, 1e-9);
+            AcGePoint3d from, to;
+            piece->getStartPoint(from);
+            piece->getEndPoint(to);
+            // Either sense is the same half: its ends are the two ends and its middle is at the top.
+            const bool ends = (from.distanceTo({10, 0, 0}) < 1e-9 && to.distanceTo({-10, 0, 0}) < 1e-9) ||
+                              (from.distanceTo({-10, 0, 0}) < 1e-9 && to.distanceTo({10, 0, 0}) < 1e-9);
+            EXPECT_TRUE(ends);
+            AcGePoint3d middle;
+            double start = 0, end = 0;
+            piece->getStartParam(start);
+            piece->getEndParam(end);
+            piece->getPointAtParam((start + end) / 2, middle);
+            EXPECT_LT(middle.distanceTo({0, 10, 0}), 1e-9);
+        }
+        EXPECT_EQ(arcs, c.arc ? 1 : 0);
+    }
+}
+
+TEST(SolidLoft, DISABLED_TheSectionInTheStartFaceOfARingLoftedAlongAnArcIsThatRing) {
+    // A ring 60 across with a bore 40 across at (500, 0, 0) in the plane y = 0, lofted round a radian of radius 500
+    // about the origin to a ring half its size. Its section in the plane y = 0 is the start face: the area
+    // pi (30^2 - 20^2), and extruded by 10 that times 10. The section comes out 7.3e-4 too large, its extrusion parts
+    // in a thousand off, and it does not loft on to a ring beside it. A ring extruded straight sections exactly.
+    AcDbArc arc({0, 0, 0}, 500, 0, 1);
+    const AcGeVector3d out(std::cos(1.0), std::sin(1.0), 0);
+    auto start = regionAt(trials::ring(30, 20), {500, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    auto end = regionAt(trials::ring(15, 10), AcGePoint3d::kOrigin + out * 500, out, AcGeVector3d(-out.y, out.x, 0));
+    ASSERT_TRUE(start && end);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {start.get(), end.get()}, &arc), Acad::eOk);
+    AcDbRegion* raw = nullptr;
+    ASSERT_EQ(solid.getSection(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(0, 1, 0)), raw), Acad::eOk);
+    ASSERT_NE(raw, nullptr);
+    const std::unique_ptr<AcDbRegion> section(raw);
+    const double area = kPi * (30 * 30 - 20 * 20);
+    double found = 0;
+    ASSERT_EQ(section->getArea(found), Acad::eOk);
+    EXPECT_NEAR(found, area, 1e-9 * area);
+    AcDb3dSolid bar;
+    ASSERT_EQ(bar.extrude(section.get(), 10), Acad::eOk);
+    expectSoundVolume(bar, area * 10, 1e-9);
+    auto beside = regionAt(trials::ring(30, 20), {500, 0, 100}, {1, 0, 0}, {0, 1, 0});
+    AcDb3dSolid again;
+    ASSERT_EQ(loftOf(again, {section.get(), beside.get()}), Acad::eOk);
+    expectSoundVolume(again, area * 100, 1e-9);
+}
