@@ -459,21 +459,26 @@ bool ownBox(const VantrelSteelComponent& member, double grow, AcDb3dSolid& box) 
                            AcGeMatrix3d::translation(extents.minPoint() - outward - made.minPoint())) == Acad::eOk;
 }
 
-/// Whether b's copy, which the cuts follow and which runs on past b's ends by a's size, comes within the reach of a's
-/// box in a frame of its own, so that what a holds between its steel, a channel's pocket or a tube's bore, counts as
-/// a's, as a cut takes it. A straight rolled or hollow copy counts as its own box, its pockets and bore filled, as its
-/// cuts take them. True where the modeler cannot tell.
-bool nearEnvelope(const CopeWork& work, double reach) {
+/// Whether the straight or round b comes within the reach of a's box in a frame of its own, so that what a holds
+/// between its steel, a channel's pocket or a tube's bore, counts as a's, as a cut takes it. A straight rolled or
+/// hollow b counts as its own box, its pockets and bore filled, as its cuts take them. True where the modeler cannot
+/// tell.
+bool nearBox(const CopeWork& work, const VantrelSteelComponent& b, double reach) {
     AcDb3dSolid near;
     if (!ownBox(*work.coped, reach, near)) return true;
     const bool boxed =
         isOneOf(work.sectionType, {kWideFlange, kChannel, kAngle, kTee, kZShape, kDoubleAngle, kChannelLip, kAngleLip,
                                    kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular});
-    const VantrelSteelComponent& copy = *work.cutterCopy;
-    AcDb3dSolid cutter(copy);
-    if (boxed && AcDbLine::cast(copy.getExtrudePath()) != nullptr && !ownBox(copy, 0.0, cutter)) return true;
+    AcDb3dSolid cutter(b);
+    if (boxed && AcDbLine::cast(b.getExtrudePath()) != nullptr && !ownBox(b, 0.0, cutter)) return true;
     if (near.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) return true;
     return !near.isNull();
+}
+
+/// Whether a comes within the reach of b's copy, which the cuts follow and which runs on past b's ends by a's size, or
+/// of b itself, of which the copy of a haunched b on an arc that lost a stretch holds only a part.
+bool nearEnvelope(const CopeWork& work, double reach) {
+    return nearBox(work, *work.cutterCopy, reach) || nearBox(work, *work.cutter, reach);
 }
 
 /// How far the cuts of a round b stand off its circle at most: they follow the polygon of 12-degree sides about it.
@@ -496,15 +501,14 @@ double polygonStandOff(const CopeWork& work) {
 
 void checkClearOfCutter(CopeWork& work) {
     if (work.copeSolids.empty()) return;
-    AcDb3dSolid body(*work.coped);
-    const double tolerance = volumeTolerance(DbxUtils::GetSolidVolume(&body));
-    const double shared = sharedVolume(body, *work.cutterCopy);
-    if (shared < 0.0 || shared > tolerance) return;
     // A cut fitted to a's flanges or moved by the setback holds a's end the setback off the faces it follows.
     const bool setbackHeld = work.setback > 0.0 && (work.flags.setbackHeld || work.flags.fitted);
     // A tenth of a millimetre more stands for the modeler's noise on the cuts.
     const double reach = (setbackHeld ? std::max(work.gap, work.setback) : work.gap) + polygonStandOff(work) + 0.1;
+    // The box holds a's body, so a member that overlaps b's copy comes within it: the box alone settles most copes.
     if (nearEnvelope(work, reach)) return;
+    AcDb3dSolid body(*work.coped);
+    const double tolerance = volumeTolerance(DbxUtils::GetSolidVolume(&body));
     for (const auto& solid : work.copeSolids) {
         const double taken = sharedVolume(body, *solid);
         if (taken < 0.0 || taken > tolerance) {

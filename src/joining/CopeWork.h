@@ -196,8 +196,8 @@ void runPrismTail(CopeWork& work);
 void checkPieces(CopeWork& work);
 /// Marks cope solids that take steel of a member that comes nowhere within the gap of b, or the setback where a chain
 /// holds a's end that far off b and it is the larger. A member comes within it where its box, in a frame of its own,
-/// comes within that of b's copy, which runs on past b's ends: b in a channel's pocket or a tube's bore lies within
-/// a, and a in a straight rolled or hollow b's pocket or bore within b.
+/// comes within that of b or of b's copy, which runs on past b's ends: b in a channel's pocket or a tube's bore lies
+/// within a, and a in a straight rolled or hollow b's pocket or bore within b.
 void checkClearOfCutter(CopeWork& work);
 /// Whether a cope into a tee wall cut with the face cut over its top alone, the approach's own, left a inside the wall
 /// or within its gap, in pieces, cut past its middle or untouched though it overlaps the wall, or took steel of a
