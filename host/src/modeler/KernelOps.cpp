@@ -1095,13 +1095,15 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const
     }
     // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
     // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
-    // built too, on the kernel's intersection of the two, and the two must add up.
+    // worked out too and the two must add up. Bodies with B-spline or other free-form faces, whose intersection
+    // can take seconds, have the other part built on the kernel's intersection of the two, which checks the
+    // sorting and building of the pieces but not the crossings: the two parts share them.
     if (operation != BoolOp::unite && hasSolid(one) && hasSolid(two) &&
         (hasClosingFaces(one) || hasClosingFaces(two))) {
         const BoolOp complement = operation == BoolOp::subtract ? BoolOp::intersect : BoolOp::subtract;
+        const bool shared = algorithm->DSFiller() != nullptr && (hasFreeformFaces(one) || hasFreeformFaces(two));
         const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other =
-            algorithm->DSFiller() != nullptr ? performedOn(complement, one, two, *algorithm->DSFiller())
-                                             : performed(complement, one, two, fuzzy);
+            shared ? performedOn(complement, one, two, *algorithm->DSFiller()) : performed(complement, one, two, fuzzy);
         if (!done(*other)) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
         if (!partsAddUp(volumes.of(one), answer, rest)) return Acad::eGeneralModelingFailure;

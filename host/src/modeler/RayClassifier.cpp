@@ -169,7 +169,7 @@ std::optional<std::vector<RayClassifier::Crossing>> RayClassifier::crossings(Sol
                 const double slant = length > gp::Resolution() ? gp_Vec(line.Direction()).Dot(normal) / length : 0;
                 const bool clear = hits.State(k) == TopAbs_IN && std::abs(slant) > kLeastSlant &&
                                    (orientation == TopAbs_FORWARD || orientation == TopAbs_REVERSED);
-                found.push_back({hits.WParameter(k), clear, slant > 0});
+                found.push_back({hits.WParameter(k), clear, slant > 0, hits.State(k) == TopAbs_IN});
             }
         }
     } catch (const Standard_Failure&) {
@@ -187,7 +187,9 @@ std::optional<TopAbs_State> RayClassifier::alongLine(Solid& solid, const gp_Pnt&
     if (!found) return std::nullopt;
     Nearest ahead, behind;
     for (const Crossing& crossing : *found) {
-        if (std::abs(crossing.at) <= tolerance) return TopAbs_ON;
+        // A crossing on a face's boundary may lie as far off the face as its edge's tolerance: it proves nothing.
+        if (std::abs(crossing.at) <= tolerance)
+            return crossing.inside ? std::optional<TopAbs_State>(TopAbs_ON) : std::nullopt;
         if (crossing.at > 0)
             ahead.add(crossing.at, crossing.clear, crossing.outward);
         else
@@ -209,7 +211,7 @@ bool RayClassifier::touches(const gp_Pnt& point, double tolerance) {
             const std::optional<std::vector<Crossing>> found = crossings(solid, gp_Lin(point, direction), tolerance);
             if (!found) continue;
             for (const Crossing& crossing : *found) {
-                if (std::abs(crossing.at) <= tolerance) return true;
+                if (crossing.inside && std::abs(crossing.at) <= tolerance) return true;
             }
         }
     }
