@@ -637,6 +637,30 @@ struct Placed {
     std::vector<BodyStates*> askedOf;
     size_t asked = 0;
 
+    /// The points, each with where `classified` puts it in the body it was asked of.
+    template <typename Classified>
+    static Placed askedOfBody(const std::vector<gp_Pnt>& points, BodyStates& body, const Classified& classified) {
+        Placed placed;
+        placed.points = points;
+        placed.asked = points.size();
+        for (const gp_Pnt& point : points) {
+            placed.states.push_back(classified(point));
+            placed.askedOf.push_back(&body);
+        }
+        return placed;
+    }
+
+    /// Whether `pointInPlace` holds of every point: those first asked at the tolerance, the stretches' middles at
+    /// the stretch's.
+    template <typename PointInPlace>
+    bool allInPlace(const PointInPlace& pointInPlace, double tolerance, double stretchTolerance) {
+        for (size_t k = 0; k < points.size(); ++k) {
+            if (!pointInPlace(points[k], states[k], *askedOf[k], k < asked ? tolerance : stretchTolerance))
+                return false;
+        }
+        return true;
+    }
+
     /// Adds the points midway along the stretches of the edge between its crossings with the body as it was given,
     /// and where each lies in that body.
     void addStretchMiddles(FaceCrossings& crossings, const TopoDS_Edge& edge, BodyStates& body, double tolerance) {
@@ -765,12 +789,8 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
                 Placed* known = holder.IsNull() ? nullptr : placed.ChangeSeek(holder);
                 Placed fresh;
                 if (known == nullptr) {
-                    fresh.points = points;
-                    fresh.asked = points.size();
-                    for (const gp_Pnt& point : points) {
-                        fresh.states.push_back(classified(point, tolerance));
-                        fresh.askedOf.push_back(&otherStates);
-                    }
+                    fresh = Placed::askedOfBody(points, otherStates,
+                                                [&](const gp_Pnt& point) { return classified(point, tolerance); });
                     if (closing && givenTolerance != nullptr && holder.ShapeType() == TopAbs_EDGE) {
                         if (!crossings) crossings.emplace(pristine, faceTolerance);
                         fresh.addStretchMiddles(*crossings, TopoDS::Edge(holder), pristineStates, stretchTolerance);
@@ -778,11 +798,7 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
                     if (!holder.IsNull()) known = placed.Bound(holder, fresh);
                 }
                 Placed& at = known != nullptr ? *known : fresh;
-                for (size_t k = 0; k < at.points.size(); ++k) {
-                    if (!pointInPlace(at.points[k], at.states[k], *at.askedOf[k],
-                                      k < at.asked ? tolerance : stretchTolerance))
-                        return false;
-                }
+                if (!at.allInPlace(pointInPlace, tolerance, stretchTolerance)) return false;
             }
             return true;
         };
