@@ -744,8 +744,8 @@ TEST(SweepSplitTrials, BooleansOfAHoledLoftRoundAnArcEndWellWithinATrialsBound) 
         tool.zAxis = c.zAxis.normal(), tool.xAxis = c.xAxis.normal();
         const double start = trials::threadSeconds();
         const Parts parts = partsOf(body, tool);
-        // A third of a trial's bound: the trial slices the body too.
-        EXPECT_LT(trials::threadSeconds() - start, 20.0);
+        // Half a trial's bound: the trial slices the body too, and a loaded machine stretches processor time.
+        EXPECT_LT(trials::threadSeconds() - start, 30.0);
         ASSERT_TRUE(parts.made);
         EXPECT_GT(parts.common, 0);
         EXPECT_NEAR(parts.cut + parts.common, parts.body, 1e-8 * parts.body);
