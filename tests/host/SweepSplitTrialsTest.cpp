@@ -594,13 +594,17 @@ TEST(SweepSplitTrials, DISABLED_FoundCases) {
     }
 }
 
+// Half the processor time within which a trial of slices and Booleans must end, four times as long under the
+// sanitizers.
+const double kHalfATrialsBound = trials::sanitized() ? 120.0 : 30.0;
+
 // A seed at which a trial ran past its time bound: a rectangle 70 by 47 with a rectangular and a round hole, lofted
 // along 359 degrees of an arc of radius 770 and scaled from 1 to 1.41 along it, sliced aslant, then cut by, intersected
 // with and united with a cylinder 400 across. It must end well within that bound, in half of it.
 TEST(SweepSplitTrials, ALoftRoundNearlyAWholeTurnCutByACylinderEndsInTime) {
     const double start = trials::threadSeconds();
     trials::expectFound("sweep-split", {{0x8cc1c016a501eea6ull, trials::Verdict::Kind::right}}, splitTrial);
-    EXPECT_LT(trials::threadSeconds() - start, 30.0);
+    EXPECT_LT(trials::threadSeconds() - start, kHalfATrialsBound);
 }
 
 // Seeds at which a side's box stopped short of the side, by 0.16 of a ring 4 across swept round a whole circle of
@@ -745,7 +749,7 @@ TEST(SweepSplitTrials, BooleansOfAHoledLoftRoundAnArcEndWellWithinATrialsBound) 
         const double start = trials::threadSeconds();
         const Parts parts = partsOf(body, tool);
         // Half a trial's bound: the trial slices the body too, and a loaded machine stretches processor time.
-        EXPECT_LT(trials::threadSeconds() - start, 30.0);
+        EXPECT_LT(trials::threadSeconds() - start, kHalfATrialsBound);
         ASSERT_TRUE(parts.made);
         EXPECT_GT(parts.common, 0);
         EXPECT_NEAR(parts.cut + parts.common, parts.body, 1e-8 * parts.body);
