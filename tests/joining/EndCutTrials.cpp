@@ -239,6 +239,43 @@ bool comesWithin(VantrelSteelComponent& a, VantrelSteelComponent& b, double reac
     return !near.isNull();
 }
 
+/// The largest value of `unit` . x over the solid's points, from its extents in a frame whose first axis is `unit`;
+/// false where the modeler could not tell.
+bool extentAlong(const AcDb3dSolid& solid, const AcGeVector3d& unit, double& extent) {
+    const AcGeVector3d other = unit.perpVector().normal();
+    AcGeMatrix3d toOwn;
+    toOwn.setToAlignCoordSys(AcGePoint3d::kOrigin, unit, other, unit.crossProduct(other), AcGePoint3d::kOrigin,
+                             AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
+    AcDb3dSolid own(solid);
+    AcDbExtents extents;
+    if (own.transformBy(toOwn) != Acad::eOk || own.getGeomExtents(extents) != Acad::eOk) return false;
+    extent = extents.maxPoint().x;
+    return true;
+}
+
+/// The volume of the part of the solid beyond the level along the unit vector, 0 where none is; -1 where the modeler
+/// could not tell. A plane that misses the solid leaves it whole when sliced, on whichever side it misses.
+double beyondLevel(const AcDb3dSolid& solid, const AcGeVector3d& unit, double level) {
+    double extent = 0;
+    if (!extentAlong(solid, unit, extent)) return -1;
+    if (extent <= level) return 0;
+    return beyond(solid, AcGePlane(AcGePoint3d::kOrigin + unit * level, unit));
+}
+
+/// Whether the cuts into b stand in b's section as its outline shows them all along b: a straight cutter of one
+/// section. The cuts of a tapered or haunched b grow with its copy, lengthened past its end, and those of a wall on
+/// a rising or falling line are laid upright, along its path, off that section.
+bool cutsInOneSection(VantrelSteelComponent& b) {
+    const AcDbLine* path = AcDbLine::cast(b.getExtrudePath());
+    if (path == nullptr) return false;
+    const int type = b.getSectionType();
+    if (type == kTaperedWideFlange || type == kTaperedCircular || type == kHaunchWideFlange || type == kHaunchCircular)
+        return false;
+    const bool wall = type == kWallRectangle || type == kWallTee || type == kWallTaperedTee;
+    const AcGeVector3d run = path->endPoint() - path->startPoint();
+    return !wall || std::abs(run.z) <= 1e-9 * run.length();
+}
+
 struct Placed {
     Section section;
     double rotation;
@@ -262,6 +299,97 @@ void notePoint(trials::Trial& trial, const char* what, const AcGePoint3d& p) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The sides of b along the axis on which a lies, seen in b's section from b's base point toward the middle of a's
+/// path: both where a lies within a tenth or so of square to the axis, as the approach is judged to that tolerance.
+std::vector<AcGeVector3d> sidesAlong(VantrelSteelComponent& a, VantrelSteelComponent& b, const AcGeVector3d& axis) {
+    const AcGeVector3d normal = b.getNormal().normal();
+    const AcGePoint3d base = b.GetBasePointToDrawFromInsertPoint();
+    const AcGePoint3d middle = a.getStartPoint() + (a.getEndPoint() - a.getStartPoint()) * 0.5;
+    const AcGeVector3d seen = (middle - base) - normal * (middle - base).dotProduct(normal);
+    const double along = seen.isZeroLength() ? 0.0 : seen.normal().dotProduct(axis);
+    std::vector<AcGeVector3d> sides;
+    if (along > -0.2) sides.push_back(axis);
+    if (along < 0.2) sides.push_back(-axis);
+    return sides;
+}
+
+/// A bound on where one set of a cope's cuts takes steel: no farther along the side than b's face on it and the reach.
+struct Bound {
+    AcGeVector3d side;
+    double reach;
+};
+
+}  // namespace
+
+double takenBeyondReach(VantrelSteelComponent& a, const AcDb3dSolid& coped, VantrelSteelComponent& b, double gap,
+                        double setback, double tolerance) {
+    if (!cutsInOneSection(b)) return 0;
+    const int type = b.getSectionType();
+    const double size = std::max(a.GetDepthSteel(), a.GetWidthSteel());
+    const AcGeVector3d along = b.getNormal().normal();
+    const AcGeVector3d vertical = b.getVVertical().normal(), direction = b.getDirection().normal();
+    // Past the face that a cut follows: the setback, the gap by which a setback form moves it and the gap by which
+    // its cope solid is grown, and a margin for the polygons about a round cutter.
+    const double held = std::max(setback, 0.0) + 2 * gap + 0.05 + roundCutterRadius(b) * (1 / std::cos(kPi / 30) - 1);
+    // Past b's edges across the cut: a face chain runs on by twice a's size, a side chain by three times it, and a
+    // chain fitted to a's flanges by twice it past them, which lie within b or, on a face, within a's reach of where a
+    // meets it.
+    const double across = 3 * size + held;
+    // A tee wall's side chain runs on along its stem's side, which leans.
+    const bool teeWall = type == kWallTee || type == kWallTaperedTee;
+    const double followed = teeWall ? across : held;
+    const std::vector<AcGeVector3d> sides = sidesAlong(a, b, direction), faces = sidesAlong(a, b, vertical);
+    // Each way the cope may be cut, by the sides of b it takes: the side cut alone, the face cut alone, the side cut
+    // with the face cut on b's far face, and beside a tee wall's stem the side cut under the top it came down on.
+    std::vector<std::vector<Bound>> ways;
+    for (const AcGeVector3d& side : sides) ways.push_back({{side, followed}, {vertical, across}, {-vertical, across}});
+    for (const AcGeVector3d& face : faces) ways.push_back({{face, held}, {direction, across}, {-direction, across}});
+    for (const AcGeVector3d& side : sides) {
+        for (const AcGeVector3d& face : faces) ways.push_back({{side, 2 * size + held}, {face, across}});
+    }
+    if (teeWall) {
+        for (const AcGeVector3d& face : faces) ways.push_back({{face, across}});
+    }
+    // What a lost beyond each bound, -1 where the modeler could not tell; worked out once each.
+    std::vector<std::pair<Bound, double>> known;
+    const auto taken = [&](const Bound& bound) {
+        for (const auto& [seen, value] : known) {
+            if (seen.side.isEqualTo(bound.side) && seen.reach == bound.reach) return value;
+        }
+        double face = 0, value = -1;
+        if (extentAlong(b, bound.side, face)) {
+            // The copy runs on past b's ends by a's size, which carries b's faces along any slope of its path.
+            const double level = face + bound.reach + size * std::abs(bound.side.dotProduct(along));
+            const double was = beyondLevel(a, bound.side, level);
+            const double is = was > tolerance ? beyondLevel(coped, bound.side, level) : was;
+            value = was < 0 || is < 0 ? -1 : std::max(was - is, 0.0);
+        }
+        known.emplace_back(bound, value);
+        return value;
+    };
+    double least = -1;
+    bool unknown = false;
+    for (const std::vector<Bound>& way : ways) {
+        double most = 0;
+        bool told = true;
+        for (const Bound& bound : way) {
+            const double value = taken(bound);
+            if (value < 0) told = false;
+            most = std::max(most, value);
+            if (value > tolerance) break;
+        }
+        if (most <= tolerance && told) return 0;
+        if (!told && most <= tolerance) {
+            unknown = true;
+        } else {
+            least = least < 0 ? most : std::min(least, most);
+        }
+    }
+    return unknown ? -1 : std::max(least, 0.0);
+}
 
 trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
                           const AcGePlane& farHalf, int joinedEnd, double setback, bool judgeClearance) {
@@ -320,6 +448,12 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
         if (measured(inside, offset ? "clearance not measured" : "cutter not grown by the clearance") &&
             inside > tolerance)
             return trials::Verdict::wrong("within the gap by %.17g", inside);
+    }
+    if (before - after > tolerance) {
+        const double beyondReach = takenBeyondReach(a, coped, b, gap, setback, tolerance);
+        if (measured(beyondReach, "reach of the cuts not measured") && beyondReach > 0)
+            return trials::Verdict::wrong("takes %.17g of the member beyond the reach of the cuts on its side",
+                                          beyondReach);
     }
     // A member that comes nowhere within the gap of the cutter (with a margin for the polygons of round cutters) needs
     // no cut, and a cope that takes its steel cuts it short.
