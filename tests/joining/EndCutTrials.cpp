@@ -320,7 +320,23 @@ std::vector<AcGeVector3d> sidesAlong(VantrelSteelComponent& a, VantrelSteelCompo
 struct Bound {
     AcGeVector3d side;
     double reach;
+    // Where set, the bound holds only off b's face on the other side along this axis, beyond that face less `reach`:
+    // a cut on b's far face takes steel past b's side only on its far side.
+    AcGeVector3d offFarFace;
 };
+
+/// The part of the solid beyond the level along the unit vector, or nothing where the modeler could not tell.
+std::unique_ptr<AcDb3dSolid> partBeyond(const AcDb3dSolid& solid, const AcGeVector3d& unit, double level, bool& told) {
+    double extent = 0;
+    told = extentAlong(solid, unit, extent);
+    if (!told || extent <= level) return nullptr;
+    auto kept = std::make_unique<AcDb3dSolid>(solid);
+    AcDb3dSolid* other = nullptr;
+    told = kept->getSlice(AcGePlane(AcGePoint3d::kOrigin + unit * level, unit), false, other) == Acad::eOk;
+    delete other;
+    if (!told || kept->isNull()) return nullptr;
+    return kept;
+}
 
 }  // namespace
 
@@ -341,32 +357,54 @@ double takenBeyondReach(VantrelSteelComponent& a, const AcDb3dSolid& coped, Vant
     // A tee wall's side chain runs on along its stem's side, which leans.
     const bool teeWall = type == kWallTee || type == kWallTaperedTee;
     const double followed = teeWall ? across : held;
+    // A face cut on a flat face of b is that face's line run on past b's sides; one that follows b's outline, as round
+    // an angle's leg or a round cutter's circle, reaches back across b from its far face.
+    const bool flatFaces = type == kWideFlange || type == kChannel || type == kChannelLip ||
+                           type == kStructuralTubing || type == kFlatBar || type == kWallRectangle ||
+                           type == kConcreteRectangular;
     const std::vector<AcGeVector3d> sides = sidesAlong(a, b, direction), faces = sidesAlong(a, b, vertical);
     // Each way the cope may be cut, by the sides of b it takes: the side cut alone, the face cut alone, the side cut
     // with the face cut on b's far face, and beside a tee wall's stem the side cut under the top it came down on.
     std::vector<std::vector<Bound>> ways;
-    for (const AcGeVector3d& side : sides) ways.push_back({{side, followed}, {vertical, across}, {-vertical, across}});
-    for (const AcGeVector3d& face : faces) ways.push_back({{face, held}, {direction, across}, {-direction, across}});
+    for (const AcGeVector3d& side : sides)
+        ways.push_back({{side, followed, {}}, {vertical, across, {}}, {-vertical, across, {}}});
+    for (const AcGeVector3d& face : faces)
+        ways.push_back({{face, held, {}}, {direction, across, {}}, {-direction, across, {}}});
     for (const AcGeVector3d& side : sides) {
-        for (const AcGeVector3d& face : faces) ways.push_back({{side, 2 * size + held}, {face, across}});
+        for (const AcGeVector3d& face : faces)
+            ways.push_back({{side, 2 * size + held, {}},
+                            {face, across, {}},
+                            flatFaces ? Bound{side, followed, face} : Bound{side, 2 * size + held, {}}});
     }
     if (teeWall) {
-        for (const AcGeVector3d& face : faces) ways.push_back({{face, across}});
+        for (const AcGeVector3d& face : faces) ways.push_back({{face, across, {}}});
     }
+    // The volume of the solid's part beyond the bound, -1 where the modeler could not tell.
+    const auto beyondBound = [&](const AcDb3dSolid& solid, const Bound& bound) {
+        double face = 0;
+        if (!extentAlong(b, bound.side, face)) return -1.0;
+        // The copy runs on past b's ends by a's size, which carries b's faces along any slope of its path.
+        const double level = face + bound.reach + size * std::abs(bound.side.dotProduct(along));
+        if (bound.offFarFace.isZeroLength()) return beyondLevel(solid, bound.side, level);
+        bool told = false;
+        const std::unique_ptr<AcDb3dSolid> part = partBeyond(solid, bound.side, level, told);
+        double far = 0;
+        if (!told || !extentAlong(b, -bound.offFarFace, far)) return -1.0;
+        if (!part) return 0.0;
+        const double farLevel = -far + bound.reach + size * std::abs(bound.offFarFace.dotProduct(along));
+        return beyondLevel(*part, bound.offFarFace, farLevel);
+    };
     // What a lost beyond each bound, -1 where the modeler could not tell; worked out once each.
     std::vector<std::pair<Bound, double>> known;
     const auto taken = [&](const Bound& bound) {
         for (const auto& [seen, value] : known) {
-            if (seen.side.isEqualTo(bound.side) && seen.reach == bound.reach) return value;
+            if (seen.side.isEqualTo(bound.side) && seen.reach == bound.reach &&
+                seen.offFarFace.isEqualTo(bound.offFarFace))
+                return value;
         }
-        double face = 0, value = -1;
-        if (extentAlong(b, bound.side, face)) {
-            // The copy runs on past b's ends by a's size, which carries b's faces along any slope of its path.
-            const double level = face + bound.reach + size * std::abs(bound.side.dotProduct(along));
-            const double was = beyondLevel(a, bound.side, level);
-            const double is = was > tolerance ? beyondLevel(coped, bound.side, level) : was;
-            value = was < 0 || is < 0 ? -1 : std::max(was - is, 0.0);
-        }
+        const double was = beyondBound(a, bound);
+        const double is = was > tolerance ? beyondBound(coped, bound) : was;
+        const double value = was < 0 || is < 0 ? -1 : std::max(was - is, 0.0);
         known.emplace_back(bound, value);
         return value;
     };

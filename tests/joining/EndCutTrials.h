@@ -48,10 +48,12 @@ std::unique_ptr<VantrelSteelComponent> memberOn(const Section& section, std::uni
 /// nothing past b's face on a's side along b's direction, nor three times a's size past its faces along b's vertical;
 /// the face cut alone nothing past its face on a's side along the vertical, nor three times a's size past b's sides;
 /// the side cut with the face cut on b's far face nothing twice a's size past the face on a's side, nor three times
-/// it past the face on a's side along the vertical. Each reach grows by the setback, twice the gap (a setback form
-/// moved by it, the cope solid grown by it), a margin for a round cutter's polygon, and a's size times the slope of
-/// the bound to b's path, along which b's copy runs on past its ends; a tee wall's side cut runs three times a's size
-/// along its stem's side, which leans, and beside its stem its cut stays three times a's size under its top.
+/// it past the face on a's side along the vertical; and where that far face is flat (its cut is the face's line run on
+/// past b's sides), nothing past the face on a's side but beyond the far face. Each reach grows by the
+/// setback, twice the gap (a setback form moved by it, the cope solid grown by it), a margin for a round cutter's
+/// polygon, and a's size times the slope of the bound to b's path, along which b's copy runs on past its ends; a tee
+/// wall's side cut runs three times a's size along its stem's side, which leans, and beside its stem its cut stays
+/// three times a's size under its top.
 double takenBeyondReach(VantrelSteelComponent& a, const AcDb3dSolid& coped, VantrelSteelComponent& b, double gap,
                         double setback, double tolerance);
 
