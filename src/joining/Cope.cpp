@@ -11,6 +11,7 @@
 #include "joining/CopePaths.h"
 #include "joining/CopeSection.h"
 #include "joining/CopeWork.h"
+#include "joining/FramedBox.h"
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
@@ -439,46 +440,40 @@ void checkPieces(CopeWork& work) {
 
 namespace {
 
-/// The box about the straight member in a frame of its own (along its path, its vertical and square to both), grown by
-/// `grow` on every side; false where it cannot be made.
-bool ownBox(const VantrelSteelComponent& member, double grow, AcDb3dSolid& box) {
+/// The straight member's own frame, along its path, its vertical and square to both, as the motion from the world
+/// into it; none where the member has no length or its vertical lies along it.
+std::optional<AcGeMatrix3d> ownFrame(const VantrelSteelComponent& member) {
     const AcGeVector3d along = (member.getEndPoint() - member.getStartPoint()).normal();
     AcGeVector3d up = member.getVVertical();
     up = (up - along * up.dotProduct(along)).normal();
-    if (along.isZeroLength() || up.isZeroLength()) return false;
-    const AcGeMatrix3d toOwn =
-        AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, along, up, along.crossProduct(up), AcGePoint3d::kOrigin,
-                                    AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
-    AcDb3dSolid own(member);
-    AcDbExtents extents, made;
-    if (own.transformBy(toOwn) != Acad::eOk || own.getGeomExtents(extents) != Acad::eOk) return false;
-    const AcGeVector3d outward(grow, grow, grow);
-    const AcGeVector3d size = extents.maxPoint() - extents.minPoint() + outward * 2;
-    if (box.createBox(size.x, size.y, size.z) != Acad::eOk || box.getGeomExtents(made) != Acad::eOk) return false;
-    return box.transformBy(toOwn.inverse() *
-                           AcGeMatrix3d::translation(extents.minPoint() - outward - made.minPoint())) == Acad::eOk;
+    if (along.isZeroLength() || up.isZeroLength()) return std::nullopt;
+    return AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, along, up, along.crossProduct(up), AcGePoint3d::kOrigin,
+                                       AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
 }
 
-/// Whether the straight or round b comes within the reach of a's box in a frame of its own, so that what a holds
-/// between its steel, a channel's pocket or a tube's bore, counts as a's, as a cut takes it. A straight rolled or
-/// hollow b counts as its own box, its pockets and bore filled, as its cuts take them. True where the modeler cannot
-/// tell.
-bool nearBox(const CopeWork& work, const VantrelSteelComponent& b, double reach) {
-    AcDb3dSolid near;
-    if (!ownBox(*work.coped, reach, near)) return true;
+/// Whether b comes within `reached`, a's box in its own frame grown by the reach, so that what a holds between its
+/// steel, a channel's pocket or a tube's bore, counts as a's, as a cut takes it. A straight rolled or hollow b counts
+/// as its own box, its pockets and bore filled, as its cuts take them. The boxes settle it where they lie clearly
+/// apart, or b's own box clearly overlaps; the modeler is asked only where they do not. True where it cannot tell.
+bool nearBox(const CopeWork& work, const VantrelSteelComponent& b, const FramedBox& reached) {
     const bool boxed =
         isOneOf(work.sectionType, {kWideFlange, kChannel, kAngle, kTee, kZShape, kDoubleAngle, kChannelLip, kAngleLip,
-                                   kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular});
-    AcDb3dSolid cutter(b);
-    if (boxed && AcDbLine::cast(b.getExtrudePath()) != nullptr && !ownBox(b, 0.0, cutter)) return true;
+                                   kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular}) &&
+        AcDbLine::cast(b.getExtrudePath()) != nullptr;
+    FramedBox bounds;
+    if (boxed) {
+        const std::optional<AcGeMatrix3d> frame = ownFrame(b);
+        if (!frame || !boxIn(b, *frame, bounds)) return true;
+        const BoxesMeet meet = boxesMeet(reached, bounds);
+        if (meet != BoxesMeet::kUnknown) return meet == BoxesMeet::kOverlap;
+    } else if (boxIn(b, reached.toOwn, bounds) && boxesMeet(reached, bounds) == BoxesMeet::kApart) {
+        // b lies within its bounds, so bounds clear of a's box leave b clear of it.
+        return false;
+    }
+    AcDb3dSolid near, cutter(b);
+    if (!boxSolid(reached, near) || (boxed && !boxSolid(bounds, cutter))) return true;
     if (near.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) return true;
     return !near.isNull();
-}
-
-/// Whether a comes within the reach of b's copy, which the cuts follow and which runs on past b's ends by a's size, or
-/// of b itself, of which the copy of a haunched b on an arc that lost a stretch holds only a part.
-bool nearEnvelope(const CopeWork& work, double reach) {
-    return nearBox(work, *work.cutterCopy, reach) || nearBox(work, *work.cutter, reach);
 }
 
 /// How far the cuts of a round b stand off its circle at most: they follow the polygon of 12-degree sides about it.
@@ -505,13 +500,24 @@ void checkClearOfCutter(CopeWork& work) {
     const bool setbackHeld = work.setback > 0.0 && (work.flags.setbackHeld || work.flags.fitted);
     // A tenth of a millimetre more stands for the modeler's noise on the cuts.
     const double reach = (setbackHeld ? std::max(work.gap, work.setback) : work.gap) + polygonStandOff(work) + 0.1;
-    // The box holds a's body, so a member that overlaps b's copy comes within it: the box alone settles most copes.
-    if (nearEnvelope(work, reach)) return;
+    // a's box, taken once for every question below, holds a's body, so a member that overlaps b's copy comes within
+    // it: the box alone settles most copes. a comes near where it comes near b's copy, which the cuts follow and which
+    // runs on past b's ends by a's size, or b itself, of which the copy of a haunched b on an arc that lost a stretch
+    // holds only a part.
+    const std::optional<AcGeMatrix3d> frame = ownFrame(*work.coped);
+    FramedBox own;
+    if (!frame || !boxIn(*work.coped, *frame, own)) return;
+    const FramedBox reached = grownBy(own, reach);
+    if (nearBox(work, *work.cutterCopy, reached) || nearBox(work, *work.cutter, reached)) return;
     AcDb3dSolid body(*work.coped);
-    const double tolerance = volumeTolerance(DbxUtils::GetSolidVolume(&body));
+    std::optional<double> tolerance;
     for (const auto& solid : work.copeSolids) {
+        // A cope solid whose box lies clear of a's takes nothing of it.
+        FramedBox bounds;
+        if (boxIn(*solid, own.toOwn, bounds) && boxesMeet(own, bounds) == BoxesMeet::kApart) continue;
+        if (!tolerance) tolerance = volumeTolerance(DbxUtils::GetSolidVolume(&body));
         const double taken = sharedVolume(body, *solid);
-        if (taken < 0.0 || taken > tolerance) {
+        if (taken < 0.0 || taken > *tolerance) {
             work.takenClear = true;
             return;
         }

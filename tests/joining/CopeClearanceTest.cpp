@@ -63,6 +63,43 @@ TEST_F(CopeClearance, AMemberClearOfTheCutterAndItsGapKeepsItsBody) {
     }
 }
 
+// A tube 100 wide and 200 deep, level, its sides 50 off its axis and its top at z = 100, and round bars 40 across
+// coming straight down beside it, their ends 10 below its top. A bar's box stands square to the world's X and Y, so
+// that beside a tube turned by t about Z, grown by the gap and a tenth of a millimetre, it reaches (20 + gap + 0.1)
+// (|cos t| + |sin t|) toward the tube's side. A bar whose box so grown comes within the side is cut back to the top
+// grown by the gap, the cut reaching past the side; one whose box lies a twentieth of a millimetre farther off keeps
+// its body.
+TEST_F(CopeClearance, ABarBesideATubeIsCutOnlyWhileItsBoxComesWithinTheGapOfIt) {
+    const double radius = 20;
+    for (const double turn : {0.0, std::numbers::pi / 6}) {
+        const AcGeVector3d along(std::cos(turn), std::sin(turn), 0), across(-std::sin(turn), std::cos(turn), 0);
+        auto b = memberOf(kStructuralTubing, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TDES", 8}}, kCutterStart,
+                          kCutterStart + along * 1000);
+        const double spread = std::abs(std::cos(turn)) + std::abs(std::sin(turn));
+        for (const double gap : {0.0, 5.0}) {
+            for (const double past : {-0.05, 0.05}) {
+                SCOPED_TRACE("turned " + std::to_string(turn) + ", gap " + std::to_string(gap) + ", past by " +
+                             std::to_string(past));
+                const AcGePoint3d foot =
+                    kCutterStart + along * 500 + across * (50 + (radius + gap + 0.1) * spread + past);
+                auto a = memberOf(kRoundBar, {{L"DEPTH", 2 * radius}}, foot + AcGeVector3d(0, 0, 90),
+                                  foot + AcGeVector3d(0, 0, 2000));
+                const CopeResult result = cope(*a, *b, gap, 0);
+                if (past > 0) {
+                    EXPECT_TRUE(result.solids.empty());
+                    continue;
+                }
+                ASSERT_FALSE(result.solids.empty());
+                const auto coped = copedBody(*a, result);
+                ASSERT_TRUE(coped);
+                const double before = massOf(*a).volume;
+                EXPECT_NEAR(before - massOf(*coped).volume, std::numbers::pi * radius * radius * (10 + gap),
+                            1e-6 * before);
+            }
+        }
+    }
+}
+
 /// A round bar of the radius along the cutters' axis, longer than they are.
 AcDb3dSolid roundBar(double radius) {
     AcDb3dSolid bar;

@@ -93,13 +93,86 @@ Pieces piecesOf(const AcGePoint3dArray& holes, const AcGeVector3d& slotAxis, dou
     return found;
 }
 
-/// The stretch of a random end plate's edge by a random drag, judged by hand: the picked edge moves by the drag's
-/// full length along its side of the plate, the other two corners stay, and the holes stay where they are. A drag
-/// is refused exactly when a hole would no longer lie inside the new outline, and a refusal changes nothing.
+/// A plate drawn and built for a stretch trial, as it was before the drag: its corners, holes and body, its centre
+/// and axes, its sizes and how its holes are cut.
+struct PlateBefore {
+    AcGePoint3d insertion, centre;
+    AcGeVector3d d, v, slotAxis;
+    AcGePoint3dArray corners, holes;
+    double width = 0, length = 0, thickness = 0, diameter = 0, slot = 0, volume = 0;
+};
+
+/// Drags a random edge of the plate, judged by hand: the picked edge moves by the drag's full length along its side
+/// of the plate, the other two corners stay, and the holes stay where they are. A drag is refused exactly when a hole
+/// would no longer lie inside the new outline, and a refusal changes nothing.
+trials::Verdict judgeEdgeStretch(trials::Trial& trial, VantrelSteelComponent& stretched, BasePlateSection& plate,
+                                 const PlateBefore& was) {
+    static const std::vector<std::pair<int, int>> kEdges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+    trials::Random& r = trial.random;
+    const auto [i, j] = r.pick(kEdges);
+    const bool reversed = r.chance(0.5);
+    const AcArray<int> indices = reversed ? AcArray<int>{j, i} : AcArray<int>{i, j};
+    const AcGeVector3d outward = (was.corners[i] + (was.corners[j] - was.corners[i]) / 2 - was.centre).normal();
+    const AcGeVector3d alongEdge = (was.corners[j] - was.corners[i]).normal();
+    const bool widthChanges = i == 0 || i == 2;
+    const double size = widthChanges ? was.width : was.length;
+    const double pull = r.chance(0.5) ? r.uniform(1, 0.6 * size) : -r.uniform(1, 0.9 * size);
+    AcGeVector3d drag = outward * pull;
+    if (r.chance(0.3)) drag += alongEdge * r.uniform(-std::fabs(pull), std::fabs(pull));
+    trial.note("edge %d %d, drag %.17g %.17g %.17g", indices[0], indices[1], drag.x, drag.y, drag.z);
+
+    const double change = pull > 0 ? drag.length() : -drag.length();
+    const double newWidth = was.width + (widthChanges ? change : 0),
+                 newLength = was.length + (widthChanges ? 0 : change);
+    const AcGePoint3d newCentre = was.centre + outward * (change / 2);
+    const double clearance =
+        holesClearance(was.holes, was.slotAxis, was.slot, was.diameter, newCentre, was.d, was.v, newWidth, newLength);
+    if (std::fabs(clearance) < 1e-6) trial.note("a hole touches the new outline");
+
+    if (plate.moveStretchPointsAt(&stretched, indices, drag) != Acad::eOk)
+        return trials::Verdict::wrong("the stretch failed");
+    const bool changed = plate.getBasePlateWidth() != was.width || plate.getBasePlateLength() != was.length;
+    if (!changed) {
+        if (clearance > 1e-6)
+            return trials::Verdict::wrong("refused, yet the holes clear the outline by %g", clearance);
+        if (plate.get_insertion_point() != was.insertion) return trials::Verdict::wrong("a refusal moved the plate");
+        if (!(plate.getArrayPoint() == was.corners)) return trials::Verdict::wrong("a refusal moved the corners");
+        if (trials::relative(massOf(stretched).volume, was.volume) > 1e-12)
+            return trials::Verdict::wrong("a refusal changed the body");
+        return trials::Verdict::refused("a hole would leave the plate (clearance %g)", clearance);
+    }
+    if (clearance < -1e-6) return trials::Verdict::wrong("accepted, yet a hole leaves the outline by %g", -clearance);
+    if (std::fabs(plate.getBasePlateWidth() - newWidth) > 1e-9 ||
+        std::fabs(plate.getBasePlateLength() - newLength) > 1e-9)
+        return trials::Verdict::wrong("sizes %.17g x %.17g, expected %.17g x %.17g", plate.getBasePlateWidth(),
+                                      plate.getBasePlateLength(), newWidth, newLength);
+    const AcGePoint3dArray after = plate.getArrayPoint();
+    for (int k = 0; k < 4; ++k) {
+        const bool picked = k == i || k == j;
+        const AcGePoint3d expected = picked ? was.corners[k] + outward * change : was.corners[k];
+        if (after[k].distanceTo(expected) > 1e-8)
+            return trials::Verdict::wrong("corner %d at %.17g %.17g %.17g, expected %.17g %.17g %.17g", k, after[k].x,
+                                          after[k].y, after[k].z, expected.x, expected.y, expected.z);
+    }
+    if (!stretched.updateSolid()) return trials::Verdict::wrong("no body after the stretch");
+    const AcGePoint3dArray holesAfter = plate.getPtsHolesLocation();
+    if (holesAfter.length() != was.holes.length()) return trials::Verdict::wrong("the hole count changed");
+    for (int k = 0; k < holesAfter.length(); ++k) {
+        if (holesAfter[k].distanceTo(was.holes[k]) > 1e-8)
+            return trials::Verdict::wrong("hole %d moved by %g", k, holesAfter[k].distanceTo(was.holes[k]));
+    }
+    const double holeArea = kPi * was.diameter * was.diameter / 4 + was.slot * was.diameter;
+    const double expected = (newWidth * newLength - was.holes.length() * holeArea) * was.thickness;
+    const double volume = massOf(stretched).volume;
+    if (trials::relative(volume, expected) > 1e-7)
+        return trials::Verdict::wrong("volume %.17g, expected %.17g", volume, expected);
+    return trials::Verdict::right();
+}
+
+/// The stretch of a random end plate's edge by a random drag, judged by hand.
 trials::Verdict endPlateStretchTrial(trials::Trial& trial) {
     const std::vector<AcGeVector3d> normals = {AcGeVector3d::kZAxis,  -AcGeVector3d::kZAxis, AcGeVector3d::kXAxis,
                                                -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,  -AcGeVector3d::kYAxis};
-    const std::vector<std::pair<int, int>> edges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
     trials::Random& r = trial.random;
     const AcGeVector3d n = r.pick(normals);
     const AcGePoint3d insertion = r.point(1000);
@@ -177,64 +250,9 @@ trials::Verdict endPlateStretchTrial(trials::Trial& trial) {
     }
     const double volumeBefore = massOf(*member).volume;
 
-    const auto [i, j] = r.pick(edges);
-    const bool reversed = r.chance(0.5);
-    const AcArray<int> indices = reversed ? AcArray<int>{j, i} : AcArray<int>{i, j};
-    const AcGePoint3d centre = insertion;
-    const AcGeVector3d outward = (before[i] + (before[j] - before[i]) / 2 - centre).normal();
-    const AcGeVector3d alongEdge = (before[j] - before[i]).normal();
-    const bool widthChanges = i == 0 || i == 2;
-    const double size = widthChanges ? width : length;
-    const double pull = r.chance(0.5) ? r.uniform(1, 0.6 * size) : -r.uniform(1, 0.9 * size);
-    AcGeVector3d drag = outward * pull;
-    if (r.chance(0.3)) drag += alongEdge * r.uniform(-std::fabs(pull), std::fabs(pull));
-    trial.note("edge %d %d, drag %.17g %.17g %.17g", indices[0], indices[1], drag.x, drag.y, drag.z);
-
-    const double change = pull > 0 ? drag.length() : -drag.length();
-    const double newWidth = width + (widthChanges ? change : 0), newLength = length + (widthChanges ? 0 : change);
-    const AcGePoint3d newCentre = centre + outward * (change / 2);
-    const double clearance =
-        holesClearance(holesBefore, slotAxis, slot, diameter, newCentre, d, v, newWidth, newLength);
-    if (std::fabs(clearance) < 1e-6) trial.note("a hole touches the new outline");
-
-    if (plate.moveStretchPointsAt(member.get(), indices, drag) != Acad::eOk)
-        return trials::Verdict::wrong("the stretch failed");
-    const bool changed = plate.getBasePlateWidth() != width || plate.getBasePlateLength() != length;
-    if (!changed) {
-        if (clearance > 1e-6)
-            return trials::Verdict::wrong("refused, yet the holes clear the outline by %g", clearance);
-        if (plate.get_insertion_point() != insertion) return trials::Verdict::wrong("a refusal moved the plate");
-        if (!(plate.getArrayPoint() == before)) return trials::Verdict::wrong("a refusal moved the corners");
-        if (trials::relative(massOf(*member).volume, volumeBefore) > 1e-12)
-            return trials::Verdict::wrong("a refusal changed the body");
-        return trials::Verdict::refused("a hole would leave the plate (clearance %g)", clearance);
-    }
-    if (clearance < -1e-6) return trials::Verdict::wrong("accepted, yet a hole leaves the outline by %g", -clearance);
-    if (std::fabs(plate.getBasePlateWidth() - newWidth) > 1e-9 ||
-        std::fabs(plate.getBasePlateLength() - newLength) > 1e-9)
-        return trials::Verdict::wrong("sizes %.17g x %.17g, expected %.17g x %.17g", plate.getBasePlateWidth(),
-                                      plate.getBasePlateLength(), newWidth, newLength);
-    const AcGePoint3dArray after = plate.getArrayPoint();
-    for (int k = 0; k < 4; ++k) {
-        const bool picked = k == i || k == j;
-        const AcGePoint3d expected = picked ? before[k] + outward * change : before[k];
-        if (after[k].distanceTo(expected) > 1e-8)
-            return trials::Verdict::wrong("corner %d at %.17g %.17g %.17g, expected %.17g %.17g %.17g", k, after[k].x,
-                                          after[k].y, after[k].z, expected.x, expected.y, expected.z);
-    }
-    if (!member->updateSolid()) return trials::Verdict::wrong("no body after the stretch");
-    const AcGePoint3dArray holesAfter = plate.getPtsHolesLocation();
-    if (holesAfter.length() != holesBefore.length()) return trials::Verdict::wrong("the hole count changed");
-    for (int k = 0; k < holesAfter.length(); ++k) {
-        if (holesAfter[k].distanceTo(holesBefore[k]) > 1e-8)
-            return trials::Verdict::wrong("hole %d moved by %g", k, holesAfter[k].distanceTo(holesBefore[k]));
-    }
-    const double holeArea = kPi * diameter * diameter / 4 + slot * diameter;
-    const double expected = (newWidth * newLength - holesBefore.length() * holeArea) * thickness;
-    const double volume = massOf(*member).volume;
-    if (trials::relative(volume, expected) > 1e-7)
-        return trials::Verdict::wrong("volume %.17g, expected %.17g", volume, expected);
-    return trials::Verdict::right();
+    return judgeEdgeStretch(trial, *member, plate,
+                            {insertion, insertion, d, v, slotAxis, before, holesBefore, width, length, thickness,
+                             diameter, slot, volumeBefore});
 }
 
 TEST_F(EndPlateTrials, RandomEdgeStretchesKeepTheFarEdgeAndTheHoles) {
@@ -256,7 +274,6 @@ TEST_F(EndPlateTrials, FoundEdgeStretches) {
 trials::Verdict basePlateStretchTrial(trials::Trial& trial) {
     const std::vector<AcGeVector3d> normals = {AcGeVector3d::kZAxis,  -AcGeVector3d::kZAxis, AcGeVector3d::kXAxis,
                                                -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,  -AcGeVector3d::kYAxis};
-    const std::vector<std::pair<int, int>> edges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
     trials::Random& r = trial.random;
     const AcGeVector3d n = r.chance(0.7) ? r.pick(normals) : r.direction();
     const AcGePoint3d insertion = r.point(1000);
@@ -331,62 +348,9 @@ trials::Verdict basePlateStretchTrial(trials::Trial& trial) {
         return trials::Verdict::wrong("the holes leave the plate before the stretch");
     const double volumeBefore = massOf(*member).volume;
 
-    const auto [i, j] = r.pick(edges);
-    const bool reversed = r.chance(0.5);
-    const AcArray<int> indices = reversed ? AcArray<int>{j, i} : AcArray<int>{i, j};
-    const AcGeVector3d outward = (before[i] + (before[j] - before[i]) / 2 - centre).normal();
-    const AcGeVector3d alongEdge = (before[j] - before[i]).normal();
-    const bool widthChanges = i == 0 || i == 2;
-    const double size = widthChanges ? width : length;
-    const double pull = r.chance(0.5) ? r.uniform(1, 0.6 * size) : -r.uniform(1, 0.9 * size);
-    AcGeVector3d drag = outward * pull;
-    if (r.chance(0.3)) drag += alongEdge * r.uniform(-std::fabs(pull), std::fabs(pull));
-    trial.note("edge %d %d, drag %.17g %.17g %.17g", indices[0], indices[1], drag.x, drag.y, drag.z);
-
-    const double change = pull > 0 ? drag.length() : -drag.length();
-    const double newWidth = width + (widthChanges ? change : 0), newLength = length + (widthChanges ? 0 : change);
-    const AcGePoint3d newCentre = centre + outward * (change / 2);
-    const double clearance =
-        holesClearance(holesBefore, slotAxis, slot, diameter, newCentre, d, v, newWidth, newLength);
-    if (std::fabs(clearance) < 1e-6) trial.note("a hole touches the new outline");
-
-    if (plate.moveStretchPointsAt(member.get(), indices, drag) != Acad::eOk)
-        return trials::Verdict::wrong("the stretch failed");
-    const bool changed = plate.getBasePlateWidth() != width || plate.getBasePlateLength() != length;
-    if (!changed) {
-        if (clearance > 1e-6)
-            return trials::Verdict::wrong("refused, yet the holes clear the outline by %g", clearance);
-        if (!(plate.getArrayPoint() == before)) return trials::Verdict::wrong("a refusal moved the corners");
-        if (trials::relative(massOf(*member).volume, volumeBefore) > 1e-12)
-            return trials::Verdict::wrong("a refusal changed the body");
-        return trials::Verdict::refused("a hole would leave the plate (clearance %g)", clearance);
-    }
-    if (clearance < -1e-6) return trials::Verdict::wrong("accepted, yet a hole leaves the outline by %g", -clearance);
-    if (std::fabs(plate.getBasePlateWidth() - newWidth) > 1e-9 ||
-        std::fabs(plate.getBasePlateLength() - newLength) > 1e-9)
-        return trials::Verdict::wrong("sizes %.17g x %.17g, expected %.17g x %.17g", plate.getBasePlateWidth(),
-                                      plate.getBasePlateLength(), newWidth, newLength);
-    const AcGePoint3dArray after = plate.getArrayPoint();
-    for (int k = 0; k < 4; ++k) {
-        const bool picked = k == i || k == j;
-        const AcGePoint3d expected = picked ? before[k] + outward * change : before[k];
-        if (after[k].distanceTo(expected) > 1e-8)
-            return trials::Verdict::wrong("corner %d at %.17g %.17g %.17g, expected %.17g %.17g %.17g", k, after[k].x,
-                                          after[k].y, after[k].z, expected.x, expected.y, expected.z);
-    }
-    if (!member->updateSolid()) return trials::Verdict::wrong("no body after the stretch");
-    const AcGePoint3dArray holesAfter = plate.getPtsHolesLocation();
-    if (holesAfter.length() != holesBefore.length()) return trials::Verdict::wrong("the hole count changed");
-    for (int k = 0; k < holesAfter.length(); ++k) {
-        if (holesAfter[k].distanceTo(holesBefore[k]) > 1e-8)
-            return trials::Verdict::wrong("hole %d moved by %g", k, holesAfter[k].distanceTo(holesBefore[k]));
-    }
-    const double holeArea = kPi * diameter * diameter / 4 + slot * diameter;
-    const double expected = (newWidth * newLength - holesBefore.length() * holeArea) * thickness;
-    const double volume = massOf(*member).volume;
-    if (trials::relative(volume, expected) > 1e-7)
-        return trials::Verdict::wrong("volume %.17g, expected %.17g", volume, expected);
-    return trials::Verdict::right();
+    return judgeEdgeStretch(trial, *member, plate,
+                            {insertion, centre, d, v, slotAxis, before, holesBefore, width, length, thickness, diameter,
+                             slot, volumeBefore});
 }
 
 TEST_F(EndPlateTrials, RandomBasePlateStretchesKeepTheFarEdgeAndTheHoles) {
