@@ -489,11 +489,11 @@ AcDb3dSolid turnedRing(double outer, double bore, const Point& centre, const Vec
 }
 
 // A ring 6.47 across with a bore of 3.16 turned a whole turn on a radius of 87.2, some 75 from the origin, and a
-// cylinder 9.01 across and 8.55 long through its tube aslant. The ring is Pappus's volume to 1e-9, and the common
-// part closes up, but the cut and the union each come out 1.86e-3 (1.35e-7 of the ring) over what the common part
-// leaves, and their volumes hang on the point they are worked out about by 1.37e-3 brought to a point as far off as
-// the ring is large: the kernel leaves gaps in the cut ring's faces, whose edges it holds to 1e-6.
-TEST(SweepSplitTrials, DISABLED_ARingRoundACircleCutByACylinderMakesUpItsVolume) {
+// cylinder 9.01 across and 8.55 long through its tube aslant. The kernel's cut ends the curves that it fits where the
+// cylinder and its end crosses the ring's faces up to 1.4e-8 short of each other in those faces' parameters; so left,
+// the cut and the union each came out 1.86e-3 (1.35e-7 of the ring) over what the common part leaves, and their
+// volumes moved by 1.37e-3 about a point as far off as the ring is large.
+TEST(SweepSplitTrials, ARingRoundACircleCutByACylinderMakesUpItsVolume) {
     const double outer = 3.2343044544981963, bore = 1.5775329845149395, radius = 87.206423455444607;
     const Point centre(46.331514163685654, -40.952453365214204, 44.392321158775516);
     const Vector normal = Vector(-0.98052385622002214, 0.18636544422310591, 0.061974902847376168).normal();
@@ -515,14 +515,17 @@ TEST(SweepSplitTrials, DISABLED_ARingRoundACircleCutByACylinderMakesUpItsVolume)
     EXPECT_GT(parts.common, 0);
     EXPECT_NEAR(parts.cut + parts.common, parts.body, 1e-8 * parts.body);
     EXPECT_NEAR(parts.united, parts.body + tool.volume() - parts.common, 1e-8 * parts.united);
+    AcDb3dSolid cut(ring), cutter;
+    ASSERT_TRUE(makeTool(tool, cutter));
+    ASSERT_EQ(cut.booleanOper(AcDb::kBoolSubtract, &cutter), Acad::eOk);
+    EXPECT_LE(openness(&cut), 1e-9 * parts.body);
 }
 
 // A round bar 0.685 across turned 4.81 rad on a radius of 9.62, and a cylinder 0.323 across and 0.633 long through it
-// aslant. The bar is Pappus's volume to 1e-9 and every part closes up to 1e-7 of it, yet the cut and the common part
-// come out 2.42e-6 (1.42e-7 of the bar) short of it, and the union 2.49e-6 short of the bar and the cylinder less
-// the common part, their edges held to 5e-6: either the common part (0.0515) is 4.7e-5 of itself short, or the
-// bar's face outside the cylinder, which the cut and the union share, is that much off.
-TEST(SweepSplitTrials, DISABLED_ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVolume) {
+// aslant. The bar is Pappus's volume to 1e-9; with the curves that the kernel fits to the crossing left a hair short
+// of each other in the bar's faces, the cut and the common part came out 2.42e-6 (1.42e-7 of the bar) short of it,
+// and the union 2.49e-6 short of the bar and the cylinder less the common part.
+TEST(SweepSplitTrials, ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVolume) {
     const double outer = 0.34253599708786553, radius = 9.6225116170670422, from = 2.5688320935080537;
     const double turn = 7.3768820692172294 - from;
     const AcDb3dSolid bar =
@@ -544,14 +547,15 @@ TEST(SweepSplitTrials, DISABLED_ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVol
     EXPECT_NEAR(parts.united, parts.body + tool.volume() - parts.common, 1e-8 * parts.united);
 }
 
-// Seeds at which the trials found parts that miss the body by more than 1e-8 of it, beyond what gaps in their
-// boundaries account for: round bars 0.34 and 0.82 across and a ring 4.9 across swept round arcs and a whole circle,
+// Seeds at which the trials found parts that missed the body by more than 1e-8 of it, beyond what gaps in their
+// boundaries accounted for: round bars 0.34 and 0.82 across and a ring 4.9 across swept round arcs and a whole circle,
 // each cut by a cylinder, whose cut and common part came out 1.5e-7 and 1.6e-8 of the body short and 3.8e-8 over, and
 // a ring 2.8 across on an arc cut by a box, 2.1e-8 short; a prism with a rectangular and a round hole grown by 0.1
 // and cut by a cylinder, whose union came out 3.3e-8 over, and a ring prism 0.94 across shrunk by 0.14 and cut by a
-// box, 5.7e-8 short; outlines lofted along arcs, whose union with a box came out 1.1e-8 over, and whose sides, sliced
+// box, 5.7e-8 short, where closing the loops of the cut's faces takes an edge's curve on a cylinder a little past its
+// tolerance; outlines lofted along arcs, whose union with a box came out 1.1e-8 over, and whose sides, sliced
 // through, 1.1e-8 to 1.9e-8 off.
-TEST(SweepSplitTrials, DISABLED_FoundCases) {
+TEST(SweepSplitTrials, FoundCases) {
     const uint64_t seeds[] = {0x7841e86cbbfa0b97ull, 0xb19559a829eff01eull, 0xb19559a829eff2a2ull,
                               0x7841e86cbbfa0d7eull, 0x7841e86cbbfa0c36ull, 0xb19559a829eff021ull,
                               0xb19559a829eff050ull, 0xb19559a829eff2cbull, 0x4baa7e1ced25c7b9ull,

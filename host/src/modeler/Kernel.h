@@ -194,6 +194,15 @@ Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
 /// The body with the faces that share an edge and lie on one surface merged, and edges likewise. A face merged
 /// into a whole closed surface, such as a torus, keeps the seams that bound it.
 TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
+/// The body with the curves of each face's loops, in the face's parameters, meeting end to end: the kernel's
+/// Booleans end a curve that they fitted to a crossing a hair short of the next curve of the loop, within the
+/// tolerance of the vertex there, and the face's volume, integrated over its loop, then comes out off by as much as
+/// the gap times the volume that the integration sweeps per unit of the face's parameters: a ring cut by a cylinder
+/// came out 1.35e-7 of its volume over. Each fitted curve that no other face shares has its ends moved to meet the
+/// next curve, or halfway where both are fitted, its edge's tolerance widened to what it then strays from the edge.
+/// The body itself where its loops close up already, else a copy; none where a loop stays open by enough to move
+/// the volume by a thousand-millionth of it.
+std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body);
 /// The one solid of a compound that holds nothing else, as a solid; any other shape as it is.
 TopoDS_Shape loneSolid(const TopoDS_Shape& body);
 /// One closed solid from faces that meet edge to edge, oriented outward; null when they do not close, or when a

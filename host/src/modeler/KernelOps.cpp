@@ -1122,8 +1122,15 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
         TopoDS_Iterator copies(copied);
         const TopoDS_Shape one = copies.Value();
         copies.Next();
-        if (booleanOfTurns(operation, one, copies.Value(), result)) return Acad::eOk;
-        return booleanOfCopies(operation, one, copies.Value(), result);
+        TopoDS_Shape made;
+        const Acad::ErrorStatus status = booleanOfTurns(operation, one, copies.Value(), made)
+                                             ? Acad::eOk
+                                             : booleanOfCopies(operation, one, copies.Value(), made);
+        if (status != Acad::eOk) return status;
+        const std::optional<TopoDS_Shape> closed = withClosedLoops(made);
+        if (!closed) return Acad::eGeneralModelingFailure;
+        result = *closed;
+        return Acad::eOk;
     });
 }
 
@@ -1169,8 +1176,13 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
             kept = body, other = TopoDS_Shape();
             return Acad::eOk;
         }
-        kept = withExactEllipticCuts(keptSide, near, nearPlane).Moved(back);
-        other = wantOther ? withExactEllipticCuts(rest, near, nearPlane).Moved(back) : TopoDS_Shape();
+        const std::optional<TopoDS_Shape> closedKept =
+            withClosedLoops(withExactEllipticCuts(keptSide, near, nearPlane));
+        const std::optional<TopoDS_Shape> closedRest =
+            wantOther ? withClosedLoops(withExactEllipticCuts(rest, near, nearPlane)) : TopoDS_Shape();
+        if (!closedKept || !closedRest) return Acad::eGeneralModelingFailure;
+        kept = closedKept->Moved(back);
+        other = wantOther ? closedRest->Moved(back) : TopoDS_Shape();
         return Acad::eOk;
     });
 }
