@@ -81,7 +81,7 @@ bool ownCurve(const TopoDS_Edge& edge, const TopoDS_Face& face,
     return true;
 }
 
-/// The loop's edges in order; empty where the kernel cannot run along it or an edge has no curve on the face.
+/// The loop's edges in order; empty where the kernel cannot run along all of it or an edge has no curve on the face.
 std::vector<LoopEdge> loopEdges(const TopoDS_Wire& wire, const TopoDS_Face& face,
                                 const TopTools_IndexedDataMapOfShapeListOfShape& faces) {
     std::vector<LoopEdge> edges;
@@ -95,6 +95,9 @@ std::vector<LoopEdge> loopEdges(const TopoDS_Wire& wire, const TopoDS_Face& face
         loopEdge.movable = !spline.IsNull() && !spline->IsPeriodic() && ownCurve(loopEdge.edge, face, faces);
         edges.push_back(loopEdge);
     }
+    int held = 0;
+    for (TopoDS_Iterator it(wire); it.More(); it.Next()) ++held;
+    if (static_cast<int>(edges.size()) != held) return {};
     return edges;
 }
 
