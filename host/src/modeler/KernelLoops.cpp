@@ -136,15 +136,17 @@ bool planMeetings(std::vector<LoopEdge>& edges, const BRepAdaptor_Surface& surfa
 }
 
 /// The curve of the loop's edge on the face over the edge's own range, its ends moved where they are to meet the
-/// next curves: a clamped B-spline's end poles are its ends.
+/// next curves by its end poles alone, which only its end spans follow. The kernel cuts a spline to a range with
+/// ends a hair off its knots at those knots, so each end is moved where the edge's range ends.
 Handle(Geom2d_BSplineCurve) movedCurve(const LoopEdge& loopEdge) {
     const Handle(Geom2d_BSplineCurve) spline = Handle(Geom2d_BSplineCurve)::DownCast(splineOf(loopEdge.curve)->Copy());
     if (loopEdge.first != spline->FirstParameter() || loopEdge.last != spline->LastParameter())
         spline->Segment(loopEdge.first, loopEdge.last);
     const Meeting& atFirst = loopEdge.reversed ? loopEdge.end : loopEdge.start;
     const Meeting& atLast = loopEdge.reversed ? loopEdge.start : loopEdge.end;
-    if (atFirst) spline->SetPole(1, *atFirst);
-    if (atLast) spline->SetPole(spline->NbPoles(), *atLast);
+    int firstMoved = 0, lastMoved = 0;
+    if (atFirst) spline->MovePoint(loopEdge.first, *atFirst, 1, 1, firstMoved, lastMoved);
+    if (atLast) spline->MovePoint(loopEdge.last, *atLast, spline->NbPoles(), spline->NbPoles(), firstMoved, lastMoved);
     return spline;
 }
 
