@@ -568,6 +568,15 @@ TEST(SweepSplitTrials, FoundCases) {
     }
 }
 
+// A round bar 5.0 across swept round a whole circle of radius 52.4 and cut by a box 1.35 x 2.42 x 1.00 through its
+// tube: the cut and the common part come out 9.9e-5 (1.54e-8 of the bar) over it, though every face of both closes
+// up, their volumes moving by no more than 4e-12 of the bar about a point as far off as the bar is large.
+TEST(SweepSplitTrials, DISABLED_ARoundBarRoundACircleCutByABoxMakesUpItsVolume) {
+    trials::Trial trial("sweep-split", 0x07ca423515de4c90ull);
+    const trials::Verdict verdict = splitTrial(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
 // A round bar 95 across lofted between two equal circles along an arc of 278 degrees on a radius of 557, its axis
 // aslant, sliced by the level plane z = -332.67 a third of the way up its box: the side kept above the plane has its
 // section in the plane, so its box reaches down to the plane and no farther, and the side below reaches up to it.

@@ -2,6 +2,7 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
@@ -243,10 +244,15 @@ std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body) {
     TopoDS_Shape closed = body;
     if (hasOpenLoops(body, faces)) {
         // The body's edges may be shared with the bodies it was made from, so a copy of them is closed.
-        closed = BRepBuilderAPI_Copy(body, Standard_False).Shape();
-        faces.Clear();
-        TopExp::MapShapesAndAncestors(closed, TopAbs_EDGE, TopAbs_FACE, faces);
-        closeLoops(closed, faces);
+        TopoDS_Shape copy = BRepBuilderAPI_Copy(body, Standard_False).Shape();
+        TopTools_IndexedDataMapOfShapeListOfShape copyFaces;
+        TopExp::MapShapesAndAncestors(copy, TopAbs_EDGE, TopAbs_FACE, copyFaces);
+        closeLoops(copy, copyFaces);
+        // A copy that the kernel's checker finds unsound is no answer; the body as it was is judged instead.
+        if (BRepCheck_Analyzer(copy).IsValid()) {
+            closed = copy;
+            faces = copyFaces;
+        }
     }
     const double reach = openReach(closed, faces);
     if (reach == 0) return closed;
