@@ -249,8 +249,11 @@ bool SteelComponentData::createSolidExtrude(AcDb3dSolid* solid, AcDbRegion* regi
     if (along != 0.0 && (trimStart > kTrimStartThreshold || trimEnd > kTrimEndThreshold || gap > kGapThreshold))
         moveBy(*region, axis * -along);
     if (trimStart > kTrimStartThreshold || trimEnd > kTrimEndThreshold) {
+        const AcGeVector3d before = line->endPoint() - line->startPoint();
         line->setStartPoint(line->startPoint() + axis * trimStart);
         line->setEndPoint(line->endPoint() - axis * trimEnd);
+        // Trims that meet or pass each other leave nothing of the member, not a body running back between them.
+        if ((line->endPoint() - line->startPoint()).dotProduct(before) <= 0.0) return false;
         moveBy(*region, axis * trimStart);
     }
     if (!ok(solid->extrudeAlongPath(region, line))) return false;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDbLine.h"
@@ -12,6 +13,7 @@
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/sections/CWallSection.h"
 
 namespace cope {
 
@@ -188,6 +190,27 @@ void checkFaceCrossing(CopeWork& work, const AcGePoint3d& base, const AcGeVector
     }
 }
 
+/// The end of a member along b's axis that the cope cuts: the one nearer b's start, seen from b's base point, where b's
+/// start outline stands square to its path. A wall standing upright on a rising or falling line has its start face
+/// aslant across its axis, and a member along that axis at the wall's mid height meets it far along the path from the
+/// base point: the ends are seen from where a's axis crosses the plane of that start outline instead.
+int endAlongAxis(const CopeWork& work) {
+    AcGePoint3d from = work.baseB;
+    SteelComponentData* data = work.cutter->get_steel_data_for_read();
+    AcGePoint3dArray outline;
+    AcDbCurve* path = work.cutter->getExtrudePath();
+    if (data != nullptr && path != nullptr && data->getCollectionMeshAt(0, outline) == 1 && outline.length() >= 3) {
+        const AcGeVector3d normal = normalOfPoints(outline), tangent = DbxUtils::getDirVectorAtStartCurve(path);
+        const AcGeVector3d run = work.endA - work.startA;
+        const double across = run.dotProduct(normal);
+        if (!normal.isZeroLength() && !tangent.isZeroLength() && normal.crossProduct(tangent).length() > 1e-6 &&
+            std::abs(across) > 1e-9 * run.length()) {
+            from = work.startA + run * ((meanOfPoints(outline) - work.startA).dotProduct(normal) / across);
+        }
+    }
+    return work.startA.distanceTo(from) > work.endA.distanceTo(from) ? 1 : 0;
+}
+
 }  // namespace
 
 void analyseApproach(CopeWork& work, int& end) {
@@ -209,7 +232,7 @@ void analyseApproach(CopeWork& work, int& end) {
     }
     const AcGeVector3d along = span.normal();
     if (along.isZeroLength()) {
-        end = work.startA.distanceTo(work.baseB) > work.endA.distanceTo(work.baseB) ? 1 : 0;
+        end = endAlongAxis(work);
     } else {
         end = DbxUtils::ProjectVectorToVector(along, w).isCodirectionalTo(along) ? 0 : 1;
     }
@@ -253,9 +276,9 @@ bool isPlate(int type) {
     return isOneOf(type, {kPlate, kBasePlate, kEndPlate});
 }
 
-/// Whether b is a tee wall. Its cut is the one the approach analysis chose, not judged from a's body: a member that
-/// comes down beside the top of a leaning stem, or onto a flange beside the stem, keeps what the face cut over the top
-/// leaves of it inside the wall, so what the cut leaves is measured against the wall.
+/// Whether b is a tee wall. Its cut is the one the approach analysis chose, or for a member that comes down beside the
+/// top of a leaning stem, or onto a flange beside the stem, the side cut there, not one judged from a's section: what
+/// the cut leaves is measured against the wall.
 bool isTeeWall(int type) {
     return isOneOf(type, {kWallTee, kWallTaperedTee});
 }
@@ -394,8 +417,13 @@ void checkPieces(CopeWork& work) {
     }
     // Only a cope that takes nothing, has lost a stretch or cuts into a tee wall pays for measuring an overlap.
     const double after = DbxUtils::GetSolidVolume(&body);
-    if (before - after <= volumeTolerance(before))
+    if (before - after <= volumeTolerance(before)) {
         work.nothingTaken = withinClearance(work, *work.coped, volumeTolerance(before));
+    } else if (work.seenEndOn) {
+        // The cuts take b's outline whole, pockets and all, and the copy runs on past b's ends by a's size: a member
+        // needs none where it lies clear of the copy's box grown by the clearance.
+        work.clearCut = boxesApart(*work.coped, *work.cutterCopy, clearanceOf(work));
+    }
     if (work.stretchLost || isTeeWall(work.sectionType))
         work.cutterLeft = withinClearance(work, body, volumeTolerance(before));
     const double farAfter = farHalfVolume(work, body);
@@ -406,9 +434,116 @@ void checkPieces(CopeWork& work) {
     work.piecesLeft = status != Acad::eOk || !apart.isEmpty();
 }
 
+namespace {
+
+// The tops of a tee wall's stem in each of its 8-point station outlines: the +D corner, then the -D corner.
+constexpr int kTeeOutlinePoints = 8;
+constexpr int kStemTopPlus = 3;
+constexpr int kStemTopMinus = 4;
+// "TOP_OF_WALL" of a wall whose top stays level whatever its path does.
+constexpr int kLevelTop = 0;
+
+/// The tops of the stem in the member's station outlines, both corners of each.
+AcGePoint3dArray stemTops(const VantrelSteelComponent& member) {
+    AcGePoint3dArray tops;
+    SteelComponentData* data = member.get_steel_data_for_read();
+    if (data == nullptr) return tops;
+    for (int loop = 0; loop < data->getNumberCollectionMesh(); ++loop) {
+        AcGePoint3dArray outline;
+        if (data->getCollectionMeshAt(loop, outline) != 1 || outline.length() != kTeeOutlinePoints) continue;
+        tops.append(outline[kStemTopPlus]);
+        tops.append(outline[kStemTopMinus]);
+    }
+    return tops;
+}
+
+/// The plane of the wall's top, its normal toward b's vertical; none where the tops of the stem lie in no one plane.
+std::optional<AcGePlane> topPlane(const CopeWork& work) {
+    const AcGePoint3dArray tops = stemTops(*work.cutterCopy);
+    if (tops.length() < 3) return std::nullopt;
+    AcGeVector3d normal;
+    for (int i = 2; i < tops.length() && normal.isZeroLength(); ++i) {
+        const AcGeVector3d across = (tops[1] - tops[0]).crossProduct(tops[i] - tops[0]);
+        if (across.length() > 1e-9 * (tops[1] - tops[0]).length() * (tops[i] - tops[0]).length())
+            normal = across.normal();
+    }
+    if (normal.isZeroLength()) return std::nullopt;
+    if (normal.dotProduct(work.vertical) < 0) normal = -normal;
+    double size = 0.0;
+    for (const AcGePoint3d& top : tops) size = std::max(size, top.distanceTo(tops[0]));
+    for (const AcGePoint3d& top : tops) {
+        if (std::abs((top - tops[0]).dotProduct(normal)) > 1e-9 * std::max(1.0, size)) return std::nullopt;
+    }
+    return AcGePlane(tops[0], normal);
+}
+
+}  // namespace
+
+bool triesBesideStem(const CopeWork& work) {
+    const CopeFlags& flags = work.flags;
+    if (work.besideStem || !isTeeWall(work.sectionType) || flags.sideCut || !flags.firstFace) return false;
+    if (work.clearanceLost || work.chainLost || work.endsLost || work.copeSolids.empty()) return false;
+    return work.cutterLeft || work.piecesLeft || work.farHalfCut || work.nothingTaken;
+}
+
+void turnToStemSide(CopeWork& work) {
+    CopeFlags& flags = work.flags;
+    flags.firstFace = flags.secondFace = false;
+    flags.faceCut = false;
+    const AcGePoint3dArray tops = stemTops(*work.cutter);
+    if (tops.length() < 2) {
+        flags.sideCut = false;
+        return;
+    }
+    // a's points and b's first station both lie in b's start section.
+    const AcGePoint3d middle = DbxUtils::GetMiddlePoint(work.startA, work.endA);
+    const AcGePoint3d top = DbxUtils::GetMiddlePoint(tops[0], tops[1]);
+    const AcGeVector3d d = work.direction.normal();
+    const bool plus = (middle - top).dotProduct(d) > 0;
+    flags.sideCut = true;
+    flags.plusSide = plus;
+    flags.minusSide = !plus;
+    work.approachSide = plus ? d : -d;
+}
+
+void checkAboveTop(CopeWork& work) {
+    if (!work.besideStem || work.copeSolids.empty()) return;
+    // A level-top wall's body is cut level below the tops of the outlines that its side cut is lofted between: on a
+    // falling path that cut took steel above the body's top that those outlines do not show.
+    auto* data = dynamic_cast<CWallSection*>(work.cutterCopy->get_steel_data_for_read());
+    if (data == nullptr || data->getTopOfWall() == kLevelTop) {
+        work.takenAboveTop = true;
+        return;
+    }
+    const std::optional<AcGePlane> top = topPlane(work);
+    if (!top) {
+        work.takenAboveTop = true;
+        return;
+    }
+    const AcGeVector3d up = top->normal();
+    AcDb3dSolid above(*work.coped);
+    AcDb3dSolid* below = nullptr;
+    if (above.getSlice(AcGePlane(top->pointOnPlane() + up * work.gap, up), false, below) != Acad::eOk) {
+        work.takenAboveTop = true;
+        return;
+    }
+    delete below;
+    if (above.isNull()) return;
+    AcDb3dSolid body(*work.coped);
+    const double tolerance = volumeTolerance(DbxUtils::GetSolidVolume(&body));
+    for (const auto& solid : work.copeSolids) {
+        const double shared = sharedVolume(above, *solid);
+        if (shared < 0 || shared > tolerance) {
+            work.takenAboveTop = true;
+            return;
+        }
+    }
+}
+
 bool triesAgainAtMiddle(const CopeWork& work) {
     if (work.judgedAtMiddle || work.cutterPath == nullptr || AcDbLine::cast(work.cutterPath) != nullptr) return false;
-    if (isLofted(work.sectionType)) return work.piecesLeft || work.farHalfCut || work.nothingTaken || work.cutterLeft;
+    if (isLofted(work.sectionType))
+        return work.piecesLeft || work.farHalfCut || work.nothingTaken || work.cutterLeft || work.takenAboveTop;
     if (!usesPrismTail(work.sectionType)) return false;
     return work.copeSolids.empty() || work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut ||
            work.nothingTaken;
@@ -418,12 +553,13 @@ namespace {
 
 /// What the cope made, handed to the caller; nothing where a cope solid lost its clearance or a chain its solid, where
 /// one could not be bounded by a wall's upright end faces, or where the cope solids leave a in pieces, cut it past its
-/// middle, take nothing from it though it overlaps b or lies within the gap of it or, having lost a stretch or cut
-/// into a tee wall, leave a there.
+/// middle, take nothing from it though it overlaps b or lies within the gap of it, take steel from it where it is seen
+/// end on and lies clear of the box of b's copy grown by the gap, take steel above a tee wall's top from beside its
+/// stem or, having lost a stretch or cut into a tee wall, leave a there.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
     if (work.clearanceLost || work.chainLost || work.endsLost || work.piecesLeft || work.farHalfCut ||
-        work.nothingTaken || work.cutterLeft)
+        work.nothingTaken || work.cutterLeft || work.takenAboveTop || work.clearCut)
         return result;
     for (auto& surface : work.surfaces) result.append(surface.release());
     for (const AcGeVector3d& direction : work.directions) dirs.append(direction);
@@ -439,25 +575,36 @@ AcArray<AcDbSurface*> DbxUtils::GetSurfaceBySectionToCope(VantrelSteelComponent*
                                                           AcArray<AcGeVector3d>& dirs, int& end, double gap,
                                                           const AcGeVector3d& hint, AcArray<AcDb3dSolid*>& solids,
                                                           double setback) {
-    for (const bool atMiddle : {false, true}) {
-        cope::CopeWork work;
-        work.coped = a;
-        work.cutter = b;
-        work.gap = gap;
-        work.setback = setback;
-        work.hint = hint;
-        work.judgedAtMiddle = atMiddle;
-        if (!cope::takeMeasures(work)) return {};
-        cope::analyseApproach(work, end);
-        if (!cope::prepareCutter(work)) return {};
-        cope::chooseCuts(work);
-        if (cope::isLofted(work.sectionType)) {
-            cope::runLoftedTail(work);
-        } else if (!cope::isPlate(work.sectionType)) {
-            cope::runPrismTail(work);
+    // A tee wall's face cut is judged at both sections before the side cut beside its stem is tried at either.
+    for (const bool besideStem : {false, true}) {
+        bool wantsStemSide = false;
+        for (const bool atMiddle : {false, true}) {
+            cope::CopeWork work;
+            work.coped = a;
+            work.cutter = b;
+            work.gap = gap;
+            work.setback = setback;
+            work.hint = hint;
+            work.judgedAtMiddle = atMiddle;
+            work.besideStem = besideStem;
+            if (!cope::takeMeasures(work)) return {};
+            cope::analyseApproach(work, end);
+            if (besideStem) cope::turnToStemSide(work);
+            if (!cope::prepareCutter(work)) return {};
+            cope::chooseCuts(work);
+            if (cope::isLofted(work.sectionType)) {
+                cope::runLoftedTail(work);
+            } else if (!cope::isPlate(work.sectionType)) {
+                cope::runPrismTail(work);
+            }
+            if (!cope::isPlate(work.sectionType)) cope::checkPieces(work);
+            cope::checkAboveTop(work);
+            if (cope::triesAgainAtMiddle(work)) continue;
+            if (!cope::triesBesideStem(work)) return cope::handOut(work, dirs, solids);
+            wantsStemSide = true;
+            break;
         }
-        if (!cope::isPlate(work.sectionType)) cope::checkPieces(work);
-        if (!cope::triesAgainAtMiddle(work)) return cope::handOut(work, dirs, solids);
+        if (!wantsStemSide) return {};
     }
     return {};
 }

@@ -860,16 +860,21 @@ std::optional<Candidate> soundPick(const Verdict (&verdicts)[kCandidates], const
 
 void chooseCuts(CopeWork& work) {
     const CopeFlags chosen = work.flags;
-    if (!usesPrismTail(work.sectionType) || work.meeting == Meeting::kHinted || work.meeting == Meeting::kAlongAxis) {
+    if (!usesPrismTail(work.sectionType) || work.meeting == Meeting::kHinted) {
         buildOutlines(work);
         return;
     }
     const SectionFrame frame{work.baseB, work.direction.normal(), work.vertical.normal()};
-    const std::optional<Fibres> fibres = fibresOf(work, frame, work.end);
+    const std::optional<Fibres> fibres =
+        work.meeting == Meeting::kAlongAxis ? std::nullopt : fibresOf(work, frame, work.end);
     const std::optional<Candidate> own = candidateOf(chosen);
     // A tapered or haunched round member narrows along its length, so a prism of one outline misjudges it.
     const std::optional<StationBody> stations = fibres ? stationBodyOf(work, frame, work.end) : std::nullopt;
     if (!fibres || !own) {
+        // A member seen end on in b's section, along b's axis or all but, lies along the prisms: how far they cut it
+        // is told by its body alone.
+        work.judgedOnBody = !fibres;
+        work.seenEndOn = !fibres;
         work.flags = chosen;
         buildOutlines(work);
         return;

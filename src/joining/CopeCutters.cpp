@@ -132,11 +132,33 @@ void layIntoSections(CopeWork& work, AcArray<AcGePoint3dArray>& chains) {
     if (moved) work.endPlanes = planes;
 }
 
+/// The normal of the upright planes in which a level-top wall's station chains stand on a line, whatever its slope:
+/// the path's direction, flattened. Zero for any other cutter, whose chains lie in its sections or are laid there.
+AcGeVector3d uprightStationNormal(const CopeWork& work) {
+    const AcDbLine* line = AcDbLine::cast(work.cutterPath);
+    if (line == nullptr || !isWall(work.sectionType)) return {};
+    auto* data = dynamic_cast<CWallSection*>(work.cutterCopy->get_steel_data_for_read());
+    if (data == nullptr || data->getTopOfWall() != kLevelTop) return {};
+    AcGeVector3d flat = line->endPoint() - line->startPoint();
+    flat.z = 0;
+    return flat.normal();
+}
+
+/// The vertical along which a wall's side chains reach past its top and foot: b's, but for a level-top wall on a
+/// line, whose chains stand in upright planes that b's vertical, square to a rising or falling path, leaves: there
+/// its share in those planes. A chain reaching out of its plane closes on no plane, and its loft is not made.
+AcGeVector3d chainVertical(const CopeWork& work) {
+    const AcGeVector3d upright = uprightStationNormal(work);
+    if (upright.isZeroLength()) return work.vertical;
+    const AcGeVector3d inPlane = work.vertical - upright * work.vertical.dotProduct(upright);
+    return inPlane.isZeroLength() ? work.vertical : inPlane.normal() * work.vertical.length();
+}
+
 AcArray<AcGePoint3dArray> stationChains(CopeWork& work, int caseCode) {
     VantrelSteelComponent* copy = work.cutterCopy.get();
     if (isWall(work.sectionType)) {
-        AcArray<AcGePoint3dArray> chains =
-            DbxUtils::GetListPointAtSectionForWallMember(copy, work.vertical, work.direction, caseCode, work.size);
+        AcArray<AcGePoint3dArray> chains = DbxUtils::GetListPointAtSectionForWallMember(
+            copy, chainVertical(work), work.direction, caseCode, work.size);
         layIntoSections(work, chains);
         return chains;
     }
@@ -298,18 +320,6 @@ double clearOfArcAxis(const CopeWork& work, const std::vector<AcGeMatrix3d>& toS
         }
     }
     return least < farthest ? least : wanted;
-}
-
-/// The normal of the upright planes in which a level-top wall's station chains stand on a line, whatever its slope:
-/// the path's direction, flattened. Zero for any other cutter, whose chains lie in its sections or are laid there.
-AcGeVector3d uprightStationNormal(const CopeWork& work) {
-    const AcDbLine* line = AcDbLine::cast(work.cutterPath);
-    if (line == nullptr || !isWall(work.sectionType)) return {};
-    auto* data = dynamic_cast<CWallSection*>(work.cutterCopy->get_steel_data_for_read());
-    if (data == nullptr || data->getTopOfWall() != kLevelTop) return {};
-    AcGeVector3d flat = line->endPoint() - line->startPoint();
-    flat.z = 0;
-    return flat.normal();
 }
 
 /// The station chains closed across b on the side away from e, and the motions that carry the start section onto

@@ -54,6 +54,9 @@ struct CopeWork {
     AcGeVector3d hint;
     // A curved b is judged in its section nearest a's middle rather than where a meets it.
     bool judgedAtMiddle = false;
+    // b is a tee wall whose face cut over its top left a inside the wall or within its gap, or in pieces: a lies
+    // beside the top, over a leaning stem side or a flange, and the side cut on a's side of the stem is taken instead.
+    bool besideStem = false;
 
     // Measures of a and b, taken once. On a curved cutter a's points are carried from the cutter's section where a
     // meets it onto its start section, where the approach is judged.
@@ -100,9 +103,11 @@ struct CopeWork {
     // prisms, which the path carries up and down, are raised at and above the top of the start outline and cut level
     // at this elevation plus their height above that top, so that across the wall they stand as on a level wall.
     std::optional<double> levelTop;
-    // The cuts were not found sound in b's section, which took them to reach farther along a than they do, and stand
-    // to be judged on a's body.
+    // The cuts stand to be judged on a's body: they were not found sound in b's section, which took them to reach
+    // farther along a than they do, or a is seen end on there, lying along b's axis or all but.
     bool judgedOnBody = false;
+    // a is seen end on in b's section: its cuts were chosen without regard to where it lies there.
+    bool seenEndOn = false;
 
     // What the caller gets: surface i goes with direction i. Solids may outnumber surfaces.
     std::vector<std::unique_ptr<AcDbSurface>> surfaces;
@@ -129,6 +134,12 @@ struct CopeWork {
     // The cope solids take nothing from a's body though it overlaps b or lies within the gap of it (the setback, where
     // a chain holds a's end that far off b in place of the gap and it is the smaller): the cope hands out nothing.
     bool nothingTaken = false;
+    // The side cut taken beside a tee wall's stem takes steel of a above the wall's top grown by the gap, or cannot be
+    // told not to: it would cut a member that reaches over the top short, and the cope hands out nothing.
+    bool takenAboveTop = false;
+    // Seen end on, a lies clear of the box of b's copy grown by the gap, and the cope solids take steel from it all the
+    // same: the cope hands out nothing.
+    bool clearCut = false;
 
     /// Grows a cope solid by the gap and keeps it; a refused growth loses the clearance.
     void addCopeSolid(std::unique_ptr<AcDb3dSolid> solid);
@@ -151,12 +162,12 @@ bool usesPrismTail(int sectionType);
 /// Chooses the cases from a's body and builds their chains. The approach analysis's own choice stands where it takes
 /// all of b out of a and leaves a in one piece, cut from its joined end only; else, of the face cut alone, the side
 /// cut with the face cut beyond b and the side cut alone, the one that does so and cuts least far along a. Its own
-/// choice stands too where a's body cannot be judged in b's cross-section (a along b's axis, a hint, a chain fitted
-/// to a's flanges) and where no case is sound but its own keeps a whole; where its own leaves a piece of a apart or
-/// cuts a past its middle (a fitted chain included), no chain is built, unless the section overstates how far its cuts
-/// reach along a (a past the ends of a straight cutter's copy, or a level-top wall on a slope) and its own takes all of
-/// b out of a and leaves no piece apart there: it is then built, and judged on a's body. A tapered or haunched round a
-/// is judged on its stations, a chain fitted to its flanges too.
+/// choice stands too where a's body cannot be judged in b's cross-section (a along b's axis or all but, which is then
+/// judged on its body, a hint, a chain fitted to a's flanges) and where no case is sound but its own keeps a whole;
+/// where its own leaves a piece of a apart or cuts a past its middle (a fitted chain included), no chain is built,
+/// unless the section overstates how far its cuts reach along a (a past the ends of a straight cutter's copy, or a
+/// level-top wall on a slope) and its own takes all of b out of a and leaves no piece apart there: it is then built,
+/// and judged on a's body. A tapered or haunched round a is judged on its stations, a chain fitted to its flanges too.
 void chooseCuts(CopeWork& work);
 /// Outline chains of the rolled and cold-formed sections 130 to 133 and 138 to 141.
 void buildRolledOutlines(CopeWork& work);
@@ -179,6 +190,16 @@ void runPrismTail(CopeWork& work);
 /// rest. The lofted cuts of a tapered or haunched b are not chosen from a's body at all, and reach only a few times a's
 /// size past b, on a line as on an arc: a member passing through b with its joined end beyond that reach is cut apart.
 void checkPieces(CopeWork& work);
+/// Whether a cope into a tee wall cut with the face cut over its top alone, the approach's own, left a inside the wall
+/// or within its gap, in pieces, cut past its middle or untouched though it overlaps the wall: then a lies beside the
+/// top, over a stem side or a flange, and the side cut on its side of the stem is tried in its place.
+bool triesBesideStem(const CopeWork& work);
+/// Turns the approach's face cut over a tee wall's top into the side cut on the side of the stem where a's middle lies.
+void turnToStemSide(CopeWork& work);
+/// Marks a side cut beside a tee wall's stem that takes steel of a above the wall's top grown by the gap. The top is
+/// the plane through the tops of the stem at the copy's stations; where they lie in no one plane (a wall turned about
+/// a curved path), or where b's top stays level, its body cut below those tops, the cut is marked too.
+void checkAboveTop(CopeWork& work);
 /// Whether a cope into a cutter whose path is not a line, judged where a meets it, made nothing, or nothing that
 /// leaves a whole, and is judged again in b's section nearest a's middle, which sees a as a whole member crossing b.
 /// A lofted cope is judged again only where it leaves a in pieces, cuts its far half, takes nothing from it or leaves

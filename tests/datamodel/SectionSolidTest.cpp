@@ -102,6 +102,24 @@ TEST(SectionSolid, TrimsShortenTheBodyAtEachEnd) {
     }
 }
 
+// Found by the member round trips (seed 0xa1a51c16ad6906b5): a double angle trimmed by 18 and 156, its path then
+// set to a line of no length, was built 174 long, running back from its start.
+TEST(SectionSolid, TrimsThatMeetOrPassEachOtherLeaveNoBody) {
+    const struct {
+        double length, start, end;
+    } cases[] = {{0, 18, 156}, {kLength, kLength / 2, kLength / 2}, {kLength, 80, 60}, {kLength, -4, kLength + 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << " " << c.start << " " << c.end);
+        const auto bar = skewBar(0.7, true, 0);
+        bar->set_path_extrude(new AcDbLine(along(0), along(c.length)));
+        bar->set_trim_start(c.start);
+        bar->set_trim_end(c.end);
+        AcDb3dSolid solid;
+        EXPECT_FALSE(bar->create3DSolid(&solid));
+        EXPECT_TRUE(solid.isNull());
+    }
+}
+
 TEST(SectionSolid, GapIsCutAroundItsCentre) {
     for (const int memberType : {0, 3}) {
         SCOPED_TRACE(memberType);

@@ -9,14 +9,18 @@
 #include <vector>
 
 #include "MemberFixture.h"
+#include "MemberTrials.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/curves/AcDbSpline.h"
+#include "host/database/AcDbExtents.h"
 #include "host/database/AcDbRecordingFiler.h"
 #include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/geometry/AcGePoint2d.h"
+#include "host/modeler/AcDb3dSolid.h"
 #include "trials/KernelCheck.h"
 #include "trials/Sections.h"
 #include "trials/Trials.h"
@@ -27,576 +31,13 @@
 
 namespace {
 
+using namespace membertrials;
+
 constexpr double kPi = 3.14159265358979323846;
 
 using MemberTrials = MemberTest;
 
-struct Key {
-    const wchar_t* name;
-    double value;
-};
-
-/// A section with sound keys and its area, worked out by hand from its outline.
-struct Section {
-    const char* name = "";
-    int type = 0;
-    std::vector<Key> keys;
-    double area = 0;
-    /// Its largest extent, which bounds how far any part of it lies from the insertion point.
-    double size = 0;
-};
-
-std::string describe(const Section& section) {
-    std::string text = section.name;
-    char buffer[64];
-    for (const Key& key : section.keys) {
-        std::snprintf(buffer, sizeof buffer, " %ls=%.17g", key.name, key.value);
-        text += buffer;
-    }
-    return text;
-}
-
-// Proportions follow the published ranges of rolled and cold-formed shapes: flanges a thirtieth to an eighth of
-// their width, webs about half to four fifths of the flange, and so on.
-
-Section wideFlange(trials::Random& r) {
-    const double d = r.uniform(100, 1100), bf = std::min(r.uniform(0.3, 1.0) * d, 460.0);
-    const double tf = bf * r.uniform(1.0 / 35, 1.0 / 8), tw = tf * r.uniform(0.45, 0.85);
-    return {"wide flange",
-            kWideFlange,
-            {{L"DEPTH", d}, {L"WIDTH", bf}, {L"TF", tf}, {L"TW", tw}},
-            2 * bf * tf + (d - 2 * tf) * tw,
-            std::max(d, bf)};
-}
-
-Section channel(trials::Random& r) {
-    const double d = r.uniform(75, 400), bf = std::max(30.0, d * r.uniform(0.25, 0.5));
-    const double tf = bf * r.uniform(1.0 / 15, 1.0 / 6), tw = tf * r.uniform(0.4, 0.9);
-    const double area = 2 * bf * tf + (d - 2 * tf) * tw;
-    const double xbar = (2 * bf * tf * bf / 2 + (d - 2 * tf) * tw * tw / 2) / area;
-    return {"channel",
-            kChannel,
-            {{L"DEPTH", d}, {L"BF", bf}, {L"TF", tf}, {L"TW", tw}, {L"XBAR", xbar}},
-            area,
-            std::max(d, bf)};
-}
-
-Section angle(trials::Random& r) {
-    const double d = r.uniform(25, 250), w = d * r.uniform(0.5, 1.0), t = d * r.uniform(1.0 / 30, 1.0 / 8);
-    const double area = t * (d + w - t);
-    const double xbar = (t * d * t / 2 + (w - t) * t * (w + t) / 2) / area;
-    const double ybar = (t * d * d / 2 + (w - t) * t * t / 2) / area;
-    return {"angle",
-            kAngle,
-            {{L"DEPTH", d}, {L"WIDTH", w}, {L"TF", t}, {L"XBAR", xbar}, {L"YBAR ", ybar}},
-            area,
-            std::max(d, w)};
-}
-
-Section tee(trials::Random& r) {
-    const double d = r.uniform(50, 600), w = std::min(d * r.uniform(0.5, 1.5), 460.0);
-    const double tf = w * r.uniform(1.0 / 35, 1.0 / 8), tw = tf * r.uniform(0.45, 0.85);
-    const double area = w * tf + (d - tf) * tw;
-    const double ybar = (w * tf * tf / 2 + (d - tf) * tw * (d + tf) / 2) / area;
-    return {
-        "tee", kTee, {{L"DEPTH", d}, {L"WIDTH", w}, {L"TF", tf}, {L"TW", tw}, {L"YBAR ", ybar}}, area, std::max(d, w)};
-}
-
-Section zShape(trials::Random& r) {
-    const double d = r.uniform(100, 350), t = r.uniform(1.5, 4);
-    const double top = d * r.uniform(0.25, 0.45), bottom = top - r.uniform(0, 15);
-    return {"Z",
-            kZShape,
-            {{L"DEPTH", d}, {L"TDES", t}, {L"LEG1", top}, {L"LEG2", bottom}},
-            t * (top + bottom + d - 2 * t),
-            d + top + bottom};
-}
-
-Section lippedChannel(trials::Random& r) {
-    const double d = r.uniform(100, 350), w = r.uniform(40, 100), t = r.uniform(1.2, 4);
-    const double lip = r.uniform(std::max(12.0, 3 * t), w / 2 - 2);
-    return {"lipped channel",
-            kChannelLip,
-            {{L"DEPTH", d}, {L"WIDTH", w}, {L"TF", t}, {L"LIP1", lip}},
-            t * (d + 2 * (w - t) + 2 * (lip - t)),
-            std::max(d, w)};
-}
-
-Section lippedAngle(trials::Random& r) {
-    const double d = r.uniform(50, 200), w = r.uniform(40, d), t = r.uniform(1.2, 4);
-    const double lip = r.uniform(std::max(10.0, 3 * t), w / 2 - 2);
-    return {"lipped angle",
-            kAngleLip,
-            {{L"DEPTH", d}, {L"WIDTH", w}, {L"TDES", t}, {L"LIP1", lip}, {L"XBAR", w / 3}, {L"YBAR ", d / 3}},
-            t * (d + (w - t) + 2 * (lip - t)),
-            std::max(d, w)};
-}
-
-Section doubleAngle(trials::Random& r) {
-    const double d = r.uniform(25, 200), w = d * r.uniform(0.5, 1.0), t = d * r.uniform(1.0 / 30, 1.0 / 8);
-    const double gap = r.chance(0.1) ? 0 : r.uniform(6, 25);
-    return {"double angle",
-            kDoubleAngle,
-            {{L"DEPTH", d}, {L"WIDTH", w}, {L"TF", t}, {L"S", gap}},
-            2 * t * (w + d - t),
-            std::max(d, 2 * w + gap)};
-}
-
-Section tube(trials::Random& r) {
-    const double d = r.uniform(25, 500), w = d * r.uniform(0.5, 1.0), t = w * r.uniform(1.0 / 40, 1.0 / 8);
-    return {
-        "tube", kStructuralTubing, {{L"DEPTH", d}, {L"WIDTH", w}, {L"TDES", t}}, d * w - (d - 2 * t) * (w - 2 * t), d};
-}
-
-Section pipe(trials::Random& r) {
-    const double diameter = r.uniform(20, 1000), t = diameter * r.uniform(1.0 / 60, 1.0 / 8), outer = diameter / 2;
-    return {"pipe",
-            kStructuralPipe,
-            {{L"DEPTH", diameter}, {L"TDES", t}},
-            kPi * (outer * outer - (outer - t) * (outer - t)),
-            diameter};
-}
-
-Section roundBar(trials::Random& r) {
-    const double diameter = r.uniform(6, 200);
-    return {"round bar", kRoundBar, {{L"DEPTH", diameter}}, kPi * diameter * diameter / 4, diameter};
-}
-
-Section flatBar(trials::Random& r) {
-    const double w = r.uniform(10, 400), t = r.uniform(3, std::min(50.0, w / 2));
-    return {"flat bar", kFlatBar, {{L"WIDTH", w}, {L"TDES", t}}, w * t, w};
-}
-
-Section concreteRectangle(trials::Random& r) {
-    const double d = r.uniform(200, 1200), w = r.uniform(200, 1000);
-    return {"concrete rectangle", kConcreteRectangular, {{L"DEPTH", d}, {L"WIDTH", w}}, d * w, std::max(d, w)};
-}
-
-Section concreteCircle(trials::Random& r) {
-    const double diameter = r.uniform(200, 1200);
-    return {"concrete circle", kConcreteCircular, {{L"DEPTH", diameter}}, kPi * diameter * diameter / 4, diameter};
-}
-
-using Maker = Section (*)(trials::Random&);
-
-/// The centre of area of the section as the member places it, from its own outline loops: the first is the outer
-/// boundary, the others holes. Polygons by the shoelace rule; the round outlines are regular polygons about their
-/// centre, which is all the centroid needs.
-struct Placed {
-    AcGePoint3d centroid;
-    double polygonArea = 0;
-    bool ok = false;
-};
-
-Placed placedCentroid(SteelComponentData& data) {
-    Placed placed;
-    const AcGePoint3d origin = data.get_insertion_point();
-    const AcGeVector3d x = data.getDirection(), y = data.getVertical();
-    double area = 0, momentU = 0, momentV = 0;
-    const int loops = data.getNumberCollectionMesh();
-    for (int i = 0; i < loops; ++i) {
-        AcGePoint3dArray points;
-        if (data.getCollectionMeshAt(i, points) < 0 || points.length() < 3) return placed;
-        double twice = 0, cu = 0, cv = 0;
-        for (int k = 0; k < points.length(); ++k) {
-            const AcGeVector3d a = points[k] - origin, b = points[(k + 1) % points.length()] - origin;
-            const double au = a.dotProduct(x), av = a.dotProduct(y), bu = b.dotProduct(x), bv = b.dotProduct(y);
-            const double cross = au * bv - bu * av;
-            twice += cross;
-            cu += (au + bu) * cross;
-            cv += (av + bv) * cross;
-        }
-        // Outer loops add and holes subtract, whatever their winding.
-        const double sign = (i == 0 || data.get_section_type() == kDoubleAngle) == (twice > 0) ? 1 : -1;
-        area += sign * twice / 2;
-        momentU += sign * cu / 6;
-        momentV += sign * cv / 6;
-    }
-    if (!(std::fabs(area) > 0)) return placed;
-    placed.polygonArea = area;
-    placed.centroid = origin + x * (momentU / area) + y * (momentV / area);
-    placed.ok = true;
-    return placed;
-}
-
-/// A random path and the length its section's centroid runs along it, from a closed form.
-struct Path {
-    std::unique_ptr<AcDbCurve> curve;
-    AcGePoint3d start;
-    AcGeVector3d tangent;
-    std::string text;
-    /// Where the section stands, square to the path, when not at its start.
-    bool away = false;
-    AcGePoint3d at;
-    AcGeVector3d along;
-    AcGePoint3d sectionPoint() const { return away ? at : start; }
-    AcGeVector3d sectionNormal() const { return away ? along : tangent; }
-};
-
-/// A random rigid frame: an origin and two unit axes square to each other.
-struct Plane {
-    AcGePoint3d origin;
-    AcGeVector3d x, y;
-    AcGeVector3d normal() const { return x.crossProduct(y); }
-};
-
-Plane randomPlane(trials::Random& r) {
-    const AcGeVector3d normal = r.direction();
-    const AcGeVector3d x = r.squareTo(normal);
-    return {r.point(3000), x, normal.crossProduct(x).normal()};
-}
-
-/// The path kinds and how each gives the centroid's path length.
-enum class PathKind { line, arc, lightweight, polyline3d, twisted3d };
-
-struct Trip {
-    PathKind kind = PathKind::line;
-    double length = 0;       // the line's length
-    AcGePoint3d centre;      // the arc's
-    AcGeVector3d arcNormal;  // the arc's
-    double radius = 0, sweep = 0;
-    std::vector<double> legs;              // the polyline's leg lengths
-    std::vector<AcGeVector3d> directions;  // and their unit directions
-    bool closed = false;
-    double fillet = 0;  // the radius of the tangent arcs that round a lightweight polyline's corners, if any
-};
-
-/// The centroid's path length for a centroid standing at `centroid` when the section is at the path's start.
-double centroidLength(const Trip& trip, const Path& path, const AcGePoint3d& centroid) {
-    switch (trip.kind) {
-        case PathKind::line: return trip.length;
-        case PathKind::arc: {
-            // Pappus: the centroid turns about the arc's axis at its distance from that axis.
-            const AcGeVector3d fromAxis = centroid - trip.centre;
-            const AcGeVector3d radial = fromAxis - trip.arcNormal * fromAxis.dotProduct(trip.arcNormal);
-            return radial.length() * trip.sweep;
-        }
-        default: break;
-    }
-    if (trip.fillet > 0) {
-        // Tangent arcs: the straight parts keep their length and the centroid runs each arc at the fillet radius
-        // less its offset towards the arc's centre, to the left of travel for a turn anticlockwise about the plane.
-        const AcGeVector3d normal = trip.directions[0].crossProduct(trip.directions[1]).normal();
-        const double left = (centroid - path.start).dotProduct(normal.crossProduct(path.tangent));
-        double length = 0;
-        for (size_t k = 0; k < trip.legs.size(); ++k) {
-            const double before = k > 0 ? std::tan(trip.directions[k - 1].angleTo(trip.directions[k]) / 2) : 0;
-            const double after =
-                k + 1 < trip.legs.size() ? std::tan(trip.directions[k].angleTo(trip.directions[k + 1]) / 2) : 0;
-            length += trip.legs[k] - trip.fillet * (before + after);
-        }
-        for (size_t k = 0; k + 1 < trip.directions.size(); ++k) {
-            const AcGeVector3d& in = trip.directions[k];
-            const AcGeVector3d& out = trip.directions[k + 1];
-            const double turn = in.angleTo(out), side = in.crossProduct(out).dotProduct(normal) > 0 ? 1 : -1;
-            length += (trip.fillet - side * left) * turn;
-        }
-        return length;
-    }
-    // Between mitre planes a leg's centroid line is shorter by s tan(turn / 2) at each corner, s being the
-    // centroid's offset towards the inside of the turn. The section turns, untwisted, about the corner's binormal.
-    AcGeVector3d offset = centroid - path.start;
-    double length = 0;
-    for (double leg : trip.legs) length += leg;
-    const size_t corners = trip.directions.size() - (trip.closed ? 0 : 1);
-    for (size_t k = 0; k < corners; ++k) {
-        const AcGeVector3d& in = trip.directions[k];
-        const AcGeVector3d& out = trip.directions[(k + 1) % trip.directions.size()];
-        const AcGeVector3d binormal = in.crossProduct(out).normal();
-        const double turn = in.angleTo(out);
-        length -= 2 * offset.dotProduct(binormal.crossProduct(in)) * std::tan(turn / 2);
-        offset.rotateBy(turn, binormal);
-    }
-    return length;
-}
-
-/// The next leg's direction, turned from `heading` by 10 to 110 degrees, within 60 degrees of the first leg so
-/// that no leg comes back on another; in the plane of `normal` unless it is zero.
-AcGeVector3d nextDirection(trials::Random& r, const AcGeVector3d& first, const AcGeVector3d& heading,
-                           const AcGeVector3d& normal) {
-    const double turn = r.uniform(10, 110) * kPi / 180;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        const AcGeVector3d axis = normal.isZeroLength() ? r.squareTo(heading) : normal * (r.chance(0.5) ? 1 : -1);
-        const AcGeVector3d next = AcGeVector3d(heading).rotateBy(turn, axis).normal();
-        if (next.dotProduct(first) > 0.5) return next;
-    }
-    // Turning back towards the first leg by no more than the way back, and at least 10 degrees.
-    const double back = std::max(heading.angleTo(first), 10 * kPi / 180);
-    AcGeVector3d axis = heading.crossProduct(first);
-    if (axis.isZeroLength()) axis = normal.isZeroLength() ? r.squareTo(heading) : normal;
-    return AcGeVector3d(heading).rotateBy(std::min(turn, back), axis.normal()).normal();
-}
-
-/// A closed convex polygon of four to six corners in the plane, each leg long enough for its mitres.
-Path closedPath(trials::Random& r, double size, const Plane& plane, Trip& trip) {
-    trip.closed = true;
-    const int count = r.integer(4, 6);
-    std::vector<double> angles;
-    for (int i = 0; i < count; ++i) angles.push_back((i + r.uniform(-0.3, 0.3)) * 2 * kPi / count);
-    const double across = size * r.uniform(12, 30), stretch = r.uniform(0.7, 1.0);
-    AcGePoint3dArray points;
-    for (double angle : angles)
-        points.append(plane.origin + plane.x * (across * std::cos(angle)) +
-                      plane.y * (across * stretch * std::sin(angle)));
-    for (int i = 0; i < count; ++i) {
-        const AcGeVector3d leg = points[(i + 1) % count] - points[i];
-        trip.legs.push_back(leg.length());
-        trip.directions.push_back(leg.normal());
-    }
-    Path path;
-    path.start = points[0];
-    path.tangent = trip.directions[0];
-    path.text = trip.kind == PathKind::lightweight ? "closed lightweight polyline:" : "closed 3-D polyline:";
-    char buffer[128];
-    for (const AcGePoint3d& point : points) {
-        std::snprintf(buffer, sizeof buffer, " (%.17g, %.17g, %.17g)", point.x, point.y, point.z);
-        path.text += buffer;
-    }
-    if (trip.kind == PathKind::lightweight) {
-        auto polyline = std::make_unique<AcDbPolyline>();
-        for (int i = 0; i < count; ++i) {
-            const AcGeVector3d at = points[i] - plane.origin;
-            polyline->addVertexAt(static_cast<unsigned int>(i),
-                                  AcGePoint2d(at.dotProduct(plane.x), at.dotProduct(plane.y)));
-        }
-        polyline->setClosed(true);
-        AcGeMatrix3d place;
-        place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
-                                 plane.origin, plane.x, plane.y, plane.normal());
-        polyline->transformBy(place);
-        path.curve = std::move(polyline);
-    } else {
-        path.curve = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, points, true);
-    }
-    return path;
-}
-
-/// An arc about the centre, anticlockwise about the normal from the start angle by the sweep.
-Path arcPath(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius, double startAngle, double sweep,
-             Trip& trip) {
-    Path path;
-    trip.kind = PathKind::arc;
-    trip.radius = radius;
-    trip.sweep = sweep;
-    trip.centre = centre;
-    trip.arcNormal = normal;
-    auto arc = std::make_unique<AcDbArc>(centre, normal, radius, startAngle, startAngle + sweep);
-    arc->getStartPoint(path.start);
-    double startParam = 0;
-    arc->getStartParam(startParam);
-    arc->getFirstDeriv(startParam, path.tangent);
-    path.tangent = path.tangent.normal();
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer,
-                  "arc about %.17g %.17g %.17g, normal %.17g %.17g %.17g, radius %.17g, from %.17g by %.17g", centre.x,
-                  centre.y, centre.z, normal.x, normal.y, normal.z, radius, startAngle, sweep);
-    path.text = buffer;
-    path.curve = std::move(arc);
-    return path;
-}
-
-/// A random path for a section of the given size: lines, arcs of up to three quarters of a turn, and straight
-/// legged polylines, plane or twisted in space. Polyline legs are long enough that no mitre reaches past its leg.
-Path randomPath(trials::Random& r, double size, Trip& trip) {
-    Path path;
-    const Plane plane = randomPlane(r);
-    const double which = r.uniform(0, 1);
-    char buffer[256];
-    if (which < 0.3) {
-        trip.kind = PathKind::line;
-        trip.length = size * r.uniform(0.3, 20);
-        path.start = plane.origin;
-        path.tangent = plane.x;
-        path.curve = std::make_unique<AcDbLine>(path.start, path.start + plane.x * trip.length);
-        std::snprintf(buffer, sizeof buffer, "line from %.17g %.17g %.17g along %.17g %.17g %.17g, %.17g long",
-                      path.start.x, path.start.y, path.start.z, plane.x.x, plane.x.y, plane.x.z, trip.length);
-        path.text = buffer;
-        return path;
-    }
-    if (which < 0.6) {
-        // Now and then an arc of nearly a whole turn.
-        const double radius = size * r.uniform(3, 30);
-        const double sweep = r.chance(0.2) ? r.uniform(1.5 * kPi, 1.98 * kPi) : r.uniform(0.05, 1.5 * kPi);
-        return arcPath(plane.origin, plane.normal(), radius, r.uniform(0, 2 * kPi), sweep, trip);
-    }
-    trip.kind = which < 0.75 ? PathKind::lightweight : which < 0.85 ? PathKind::polyline3d : PathKind::twisted3d;
-    if (trip.kind != PathKind::twisted3d && r.chance(0.15)) return closedPath(r, size, plane, trip);
-    const AcGeVector3d normal = trip.kind == PathKind::twisted3d ? AcGeVector3d::kIdentity : plane.normal();
-    trip.directions.push_back(plane.x);
-    // A sharp corner, of 110 to 150 degrees, comes alone between two legs, which cannot come back on each other.
-    const bool sharp = r.chance(0.15);
-    const int legs = sharp ? 2 : r.integer(2, 4);
-    if (sharp) {
-        const AcGeVector3d axis = normal.isZeroLength() ? r.squareTo(plane.x) : normal * (r.chance(0.5) ? 1 : -1);
-        trip.directions.push_back(AcGeVector3d(plane.x).rotateBy(r.uniform(110, 150) * kPi / 180, axis).normal());
-    }
-    while (static_cast<int>(trip.directions.size()) < legs)
-        trip.directions.push_back(nextDirection(r, plane.x, trip.directions.back(), normal));
-    // A mitre reaches along a leg by at most 1.5 size tan(turn / 2) from its corner, a fillet of radius R by
-    // R tan(turn / 2); fillets are kept wider than the section so that its inside does not fold.
-    if (trip.kind == PathKind::lightweight && legs > 2 && r.chance(0.4)) trip.fillet = size * r.uniform(1.5, 2.5);
-    const double margin = std::max(1.5 * size, trip.fillet);
-    const auto reach = [&](size_t a, size_t b) { return std::tan(trip.directions[a].angleTo(trip.directions[b]) / 2); };
-    AcGePoint3dArray points;
-    points.append(plane.origin);
-    for (size_t i = 0; i < trip.directions.size(); ++i) {
-        const double before = i > 0 ? reach(i - 1, i) : 0;
-        const double after = i + 1 < trip.directions.size() ? reach(i, i + 1) : 0;
-        const double leg = margin * (before + after) + size * r.uniform(1.5, 11);
-        trip.legs.push_back(leg);
-        points.append(points.last() + trip.directions[i] * leg);
-    }
-    path.text = trip.kind == PathKind::lightweight ? "lightweight polyline:" : "3-D polyline:";
-    if (trip.fillet > 0) {
-        std::snprintf(buffer, sizeof buffer, " corners rounded at radius %.17g,", trip.fillet);
-        path.text += buffer;
-    }
-    for (const AcGePoint3d& point : points) {
-        std::snprintf(buffer, sizeof buffer, " (%.17g, %.17g, %.17g)", point.x, point.y, point.z);
-        path.text += buffer;
-    }
-    path.start = plane.origin;
-    path.tangent = plane.x;
-    if (trip.kind == PathKind::lightweight) {
-        // Laid out in its own plane and moved into place, as a drawn polyline is.
-        auto polyline = std::make_unique<AcDbPolyline>();
-        const auto add = [&](const AcGePoint3d& point, double bulge) {
-            const AcGeVector3d at = point - plane.origin;
-            polyline->addVertexAt(polyline->numVerts(), AcGePoint2d(at.dotProduct(plane.x), at.dotProduct(plane.y)),
-                                  bulge);
-        };
-        for (int i = 0; i < points.length(); ++i) {
-            const bool corner = i > 0 && i + 1 < points.length();
-            if (!corner || trip.fillet <= 0) {
-                add(points[i], 0);
-                continue;
-            }
-            const AcGeVector3d& in = trip.directions[static_cast<size_t>(i - 1)];
-            const AcGeVector3d& out = trip.directions[static_cast<size_t>(i)];
-            const double turn = in.angleTo(out), cut = trip.fillet * std::tan(turn / 2);
-            const double side = in.crossProduct(out).dotProduct(plane.normal()) > 0 ? 1 : -1;
-            add(points[i] - in * cut, side * std::tan(turn / 4));
-            add(points[i] + out * cut, 0);
-        }
-        AcGeMatrix3d place;
-        place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
-                                 plane.origin, plane.x, plane.y, plane.normal());
-        polyline->transformBy(place);
-        path.curve = std::move(polyline);
-    } else {
-        path.curve = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, points);
-    }
-    return path;
-}
-
-/// Moves the section from the path's start to a random place along its first piece, square to the path there: along
-/// a line, round an arc, or along the first leg of an open polyline short of its corner's mitre or fillet. The
-/// body still spans the whole path. False for a closed path, where the section stays at the start.
-bool placeAway(trials::Random& r, Path& path, const Trip& trip, double size) {
-    const double share = r.uniform(0.05, 0.95);
-    switch (trip.kind) {
-        case PathKind::line:
-            path.at = path.start + path.tangent * (share * trip.length);
-            path.along = path.tangent;
-            break;
-        case PathKind::arc:
-            path.at = AcGePoint3d(path.start).rotateBy(share * trip.sweep, trip.arcNormal, trip.centre);
-            path.along = AcGeVector3d(path.tangent).rotateBy(share * trip.sweep, trip.arcNormal);
-            break;
-        default: {
-            if (trip.closed || trip.directions.size() < 2) return false;
-            const double reach = std::tan(trip.directions[0].angleTo(trip.directions[1]) / 2);
-            const double room = trip.legs[0] - std::max(1.5 * size, trip.fillet) * reach - size;
-            if (room <= 0) return false;
-            path.at = path.start + path.tangent * (share * room);
-            path.along = path.tangent;
-        }
-    }
-    path.away = true;
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, ", the section at %.17g %.17g %.17g along %.17g %.17g %.17g", path.at.x,
-                  path.at.y, path.at.z, path.along.x, path.along.y, path.along.z);
-    path.text += buffer;
-    return true;
-}
-
-/// A member of the section along the path, set at the path's start square to it, as the application makes one.
-std::unique_ptr<VantrelSteelComponent> memberAlong(const Section& section, const Path& path, double rotation,
-                                                   bool mirror, int pick) {
-    auto member = std::make_unique<VantrelSteelComponent>(section.type, AcArray<DataField*>());
-    SteelComponentData* data = member->get_steel_data_for_write();
-    if (data == nullptr) return member;
-    for (const Key& key : section.keys) data->SetDoubleValueAtField(key.name, key.value);
-    data->set_normal(path.sectionNormal());
-    data->set_rotate_angle(rotation);
-    data->set_is_mirror(mirror);
-    data->set_insertion_point(path.sectionPoint());
-    data->set_pick_location(pick);
-    data->set_path_extrude(static_cast<AcDbCurve*>(path.curve->clone()));
-    return member;
-}
-
-bool sameExtents(const AcDbExtents& a, const AcDbExtents& b) {
-    return a.minPoint() == b.minPoint() && a.maxPoint() == b.maxPoint();
-}
-
-/// The checks every built member must pass: one valid solid (two for a double angle), the host's volume the
-/// kernel's, and the expected volume.
-trials::Verdict judgeBody(const VantrelSteelComponent& member, int pieces, double expected, double tolerance = 1e-7) {
-    const Mass mass = massOf(member);
-    if (!trials::kernelValid(member.body())) return trials::Verdict::wrong("the body is not valid");
-    if (const int solids = trials::kernelSolids(member.body()); solids != pieces)
-        return trials::Verdict::wrong("%d solids", solids);
-    const double kernel = trials::kernelVolume(member.body());
-    if (trials::relative(mass.volume, kernel) > tolerance)
-        return trials::Verdict::wrong("host volume %.17g, kernel volume %.17g", mass.volume, kernel);
-    if (trials::relative(mass.volume, expected) > tolerance)
-        return trials::Verdict::wrong("volume %.17g, expected %.17g", mass.volume, expected);
-    return trials::Verdict::right();
-}
-
 constexpr const char* kNoBodyReadBack = "the member read back has no body";
-
-std::string narrow(const std::wstring& text) {
-    std::string made;
-    for (const wchar_t c : text) made += c < 128 ? static_cast<char>(c) : '?';
-    return made;
-}
-
-/// Whether two record items agree: numbers to a few units in the last place, as a direction read back is made unit
-/// again, and all else exactly.
-bool sameItem(const AcDbFilerItem& first, const AcDbFilerItem& second) {
-    if (first.kind != second.kind) return false;
-    const auto near = [](double a, double b) {
-        return std::abs(a - b) <= 1e-13 * std::max({1.0, std::abs(a), std::abs(b)});
-    };
-    if (const auto* a = std::get_if<double>(&first.value)) {
-        const auto* b = std::get_if<double>(&second.value);
-        return b != nullptr && near(*a, *b);
-    }
-    if (const auto* a = std::get_if<AcDbFilerItem::Coordinates>(&first.value)) {
-        const auto* b = std::get_if<AcDbFilerItem::Coordinates>(&second.value);
-        return b != nullptr && near(a->x, b->x) && near(a->y, b->y) && near(a->z, b->z);
-    }
-    return first == second;
-}
-
-/// Where the record the member read back writes differs from the record it was read from; empty when they agree item
-/// by item. The body alone would not show a field lost or rounded that moves it by less than the checks allow.
-std::string recordsApart(const AcDbRecordingFiler& written, const VantrelSteelComponent& read) {
-    AcDbRecordingFiler again(AcDb::kFileFiler);
-    if (read.dwgOutFields(&again) != Acad::eOk) return "the record read back was not written";
-    const std::vector<AcDbFilerItem>& first = written.items();
-    const std::vector<AcDbFilerItem>& second = again.items();
-    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i) {
-        if (!sameItem(first[i], second[i]))
-            return "record item " + std::to_string(i) + " was " + narrow(first[i].text()) + ", is " +
-                   narrow(second[i].text());
-    }
-    if (first.size() != second.size())
-        return "the record had " + std::to_string(first.size()) + " items, has " + std::to_string(second.size());
-    return {};
-}
 
 /// The member's record read into a new member, which must build a body that passes the checks the first passed, to
 /// the same relative `tolerance`, in the same place. Its path differs from the first by rounding: the body read back
@@ -787,8 +228,10 @@ double runOn(double rho, double radius, const AcGeVector3d& outward, const AcGeV
 /// centroid's run between the mitre planes; the arc's piece is, by Pappus fibre by fibre, the integral over the
 /// section of the fibre's radius times the angle it turns between the mitre planes, which meet the fibres nearer or
 /// further from the arc's axis at angles of their own. The body, and the body of the member read back from its
-/// record (every time where `alwaysReadBack`, else now and then), must have that volume to a part in 1e8.
-trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict, bool alwaysReadBack = false) {
+/// record (every time where `alwaysReadBack`, else now and then), must have that volume to a part in 1e8. Where
+/// given, `built` is shown the body once it is judged right.
+trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict, bool alwaysReadBack = false,
+                               const std::function<void(const ModelerBody&)>& built = {}) {
     static const std::vector<Maker> makers = {wideFlange,    channel,     angle, tee,     zShape,
                                               lippedChannel, lippedAngle, tube,  flatBar, concreteRectangle};
     {
@@ -855,6 +298,7 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict, bool alwaysRea
                           runOn(rho, radius, outEnd, world(tb), normalEnd));
         });
         const trials::Verdict verdict = judgeAndReadBack(r, *member, 1, lines + arc, 1e-8, alwaysReadBack);
+        if (built && verdict.kind == trials::Verdict::Kind::right) built(member->body());
         // The same sweep refused for the path as it reads back from the record.
         if (!strict && verdict.kind == trials::Verdict::Kind::wrong && verdict.why == kNoBodyReadBack)
             return trials::Verdict::refused("no body when read back");
@@ -862,7 +306,7 @@ trials::Verdict arcCornerTrial(trials::Trial& trial, bool strict, bool alwaysRea
     }
 }
 
-// The modeler's sweep still refuses about one in fifty of these paths; every body is valid and its volume agrees
+// The modeler's sweep still refuses about one in a hundred of these paths; every body is valid and its volume agrees
 // with the closed form to a part in 1e8. The refusals are counted here, and those found are kept as cases below.
 TEST_F(MemberTrials, PolylinesWhoseArcsMeetTheirLinesAtCorners) {
     const trials::Tally tally =
@@ -925,139 +369,130 @@ TEST_F(MemberTrials, ArcCornersJoinedExactlyAndReadBackTheSame) {
     }
 }
 
-/// A stretch of a lofted member between two stations, its size running linearly from `from` to `to`.
-struct Stretch {
-    double start, end, from, to;
-};
-
-/// The volume of stations joined by ruled lofts whose corners run linearly, so that the area is a quadratic in the
-/// distance and Simpson's rule is exact.
-double loftVolume(const std::vector<Stretch>& stretches, double (*area)(double, const std::vector<double>&),
-                  const std::vector<double>& shape) {
-    double volume = 0;
-    for (const Stretch& piece : stretches) {
-        const double middle = (piece.from + piece.to) / 2;
-        volume +=
-            (piece.end - piece.start) / 6 * (area(piece.from, shape) + 4 * area(middle, shape) + area(piece.to, shape));
+// Sections on arcs between two lines whose pieces the modeler joined exactly, to a part in 1e11 of their volume, into
+// bodies that the kernel's checker took for unsound: a flat bar 270 by 4.9 (a27c), Zs (a287, a2e8) and channels
+// (a334, a34a). Where a side of the section leaves the line where the pieces' ends touch at a slant, the step between
+// their outlines is a sliver a few millionths across over tens or hundreds of millimetres, and the checker, walking
+// so long an edge at a few points, took its boundary to run the other way. The sweep was refused; a channel's pieces
+// (a34a) join only from the lenses between their outlines, which run within a thousand-millionth of each other for
+// a stretch from where they touch, and the join took them for outlines running together anywhere. A concrete rectangle
+// on an arc of radius 8,982 (ca91) was joined by a union that kept the pieces' volume to 6.3e-9 but did not close up,
+// and came out 1.1e-8 over. Each is valid with the closed form's volume to a part in 1e8.
+TEST_F(MemberTrials, ArcCornersJoinedWhereTheirStepsAreSlivers) {
+    for (const uint64_t seed : {0x80f048aec8ada27cull, 0x80f048aec8ada287ull, 0x80f048aec8ada2e8ull,
+                                0x80f048aec8ada334ull, 0x80f048aec8ada34aull, 0xbbb686ae1fbeca91ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
-    return volume;
 }
 
-/// An I of depth d: top flange shape[0] x shape[1], bottom flange shape[2] x shape[3], web shape[4].
-double iArea(double d, const std::vector<double>& shape) {
-    return shape[0] * shape[1] + shape[2] * shape[3] + shape[4] * (d - shape[1] - shape[3]);
+/// The member of the trial's seed, its body handed to `use` once it is judged right.
+void withArcCornerBody(uint64_t seed, const std::function<void(const ModelerBody&, double)>& use) {
+    trials::Trial trial("member-arc-corners", seed);
+    bool seen = false;
+    const trials::Verdict verdict = arcCornerTrial(trial, true, false, [&](const ModelerBody& body) {
+        seen = true;
+        use(body, trials::kernelVolume(body));
+    });
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    EXPECT_TRUE(seen);
 }
 
-/// A ring of outer radius r and wall shape[0], or a disc when the wall is 0.
-double ringArea(double r, const std::vector<double>& shape) {
-    const double inner = shape[0] > 0 ? r - shape[0] : 0;
-    return kPi * (r * r - inner * inner);
+/// The box round the body: its lowest corner and its diagonal.
+std::pair<AcGePoint3d, AcGeVector3d> boxRound(const ModelerBody& body) {
+    AcDb3dSolid solid;
+    AcDbExtents box;
+    if (solid.setBody(body) != Acad::eOk || solid.getGeomExtents(box) != Acad::eOk) return {};
+    return {box.minPoint(), box.maxPoint() - box.minPoint()};
 }
 
-struct Lofted {
-    Section section;
-    double volume = 0;
-};
+constexpr uint64_t kSliverSeeds[] = {0x80f048aec8ada27cull, 0x80f048aec8ada287ull, 0x80f048aec8ada2e8ull,
+                                     0x80f048aec8ada334ull};
 
-/// The generator for what the lofted trials draw beyond their first inputs. It stands apart from the trial's own, so
-/// that the seeds kept as fixed cases still replay the inputs that found them.
-trials::Random laterDraws(const trials::Trial& trial) {
-    return trials::Random(trial.seed() ^ 0x9e3779b97f4a7c15ull);
-}
+// The bodies of those whose steps are slivers stay sound through what callers do next: cleaning keeps the volume,
+// uniting a box apart adds the box, a box round the whole leaves the body as it is when intersected, and a slice
+// refused leaves the body.
+TEST_F(MemberTrials, ArcCornerSliverStepsStaySoundWhenCleanedAndUnited) {
+    for (const uint64_t seed : kSliverSeeds) {
+        SCOPED_TRACE(seed);
+        withArcCornerBody(seed, [](const ModelerBody& body, double volume) {
+            const auto [low, span] = boxRound(body);
+            const double side = span.length();
+            ASSERT_GT(side, 0);
 
-/// A hollow section's wall as a share of its least diameter: as rolled, or a fifth of the time as thin as 1e-4, drawn
-/// evenly on a log scale, where the circles of a station lie closer than the kernel's polygons of them sag.
-double wallShare(trials::Random& r, trials::Random* later) {
-    const double rolled = r.uniform(1.0 / 60, 1.0 / 10);
-    if (later == nullptr || !later->chance(0.2)) return rolled;
-    const double exponent = later->uniform(-4, -2);
-    return std::pow(10.0, exponent);
-}
+            AcDb3dSolid cleaned;
+            ASSERT_EQ(cleaned.setBody(body), Acad::eOk);
+            EXPECT_EQ(cleaned.cleanBody(), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(cleaned.body())) << "cleaned";
+            EXPECT_LE(trials::relative(trials::kernelVolume(cleaned.body()), volume), 1e-8) << "cleaned";
 
-/// A random tapered or haunched member of the length, its volume from its stations.
-Lofted randomLofted(trials::Random& r, trials::Random* later, double length) {
-    Lofted lofted;
-    Section& s = lofted.section;
-    const int kind = r.integer(0, 3);
-    if (kind == 0 || kind == 2) {
-        const double top = r.uniform(100, 400), bottom = top * r.uniform(0.6, 1.0);
-        const double topFlange = top * r.uniform(1.0 / 35, 1.0 / 10),
-                     bottomFlange = bottom * r.uniform(1.0 / 35, 1.0 / 10);
-        const double web = std::min(topFlange, bottomFlange) * r.uniform(0.45, 0.85);
-        const double least = topFlange + bottomFlange + 50;
-        const std::vector<double> shape = {top, topFlange, bottom, bottomFlange, web};
-        s.size = std::max(top, 1500.0);
-        if (kind == 0) {
-            const double start = r.uniform(least, 1500), end = r.uniform(least, 1500);
-            s = {"tapered wide flange",
-                 kTaperedWideFlange,
-                 {{L"DEPTHST", start},
-                  {L"DEPTHEND", end},
-                  {L"BF_TOP", top},
-                  {L"TF_TOP", topFlange},
-                  {L"BF_BOTTOM", bottom},
-                  {L"TF_BOTOM", bottomFlange},
-                  {L"TW", web}},
-                 0,
-                 std::max(top, std::max(start, end))};
-            lofted.volume = loftVolume({{0, length, start, end}}, iArea, shape);
-            return lofted;
-        }
-        const double ds = r.uniform(least, 1200), dh = r.uniform(least, 1200), de = r.uniform(least, 1200);
-        // The four lengths share the member, leaving a stretch of the haunch depth between the slopes.
-        const double ls = length * r.uniform(0, 0.2), gradeStart = length * r.uniform(0.05, 0.25);
-        const double le = length * r.uniform(0, 0.2), gradeEnd = length * r.uniform(0.05, 0.25);
-        s = {"haunched wide flange",
-             kHaunchWideFlange,
-             {{L"DS", ds},
-              {L"DH", dh},
-              {L"DE", de},
-              {L"LS", ls},
-              {L"GRADST", gradeStart},
-              {L"LE", le},
-              {L"GRADED", gradeEnd},
-              {L"BF_TOP", top},
-              {L"TF_TOP", topFlange},
-              {L"BF_BOT", bottom},
-              {L"TF_BOT", bottomFlange},
-              {L"TW", web}},
-             0,
-             std::max(top, std::max(ds, std::max(dh, de)))};
-        const double slopeEnd = length - le - gradeEnd;
-        lofted.volume = loftVolume({{0, ls, ds, ds},
-                                    {ls, ls + gradeStart, ds, dh},
-                                    {ls + gradeStart, slopeEnd, dh, dh},
-                                    {slopeEnd, length - le, dh, de},
-                                    {length - le, length, de, de}},
-                                   iArea, shape);
-        return lofted;
+            AcDb3dSolid united, apart;
+            ASSERT_EQ(united.setBody(body), Acad::eOk);
+            ASSERT_EQ(apart.createBox(side, side, side), Acad::eOk);
+            AcGeMatrix3d away;
+            away.setToTranslation(low + span - AcGePoint3d::kOrigin + AcGeVector3d(side, side, side));
+            ASSERT_EQ(apart.transformBy(away), Acad::eOk);
+            EXPECT_EQ(united.booleanOper(AcDb::kBoolUnite, &apart), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(united.body())) << "united";
+            EXPECT_LE(trials::relative(trials::kernelVolume(united.body()), volume + side * side * side), 1e-8);
+
+            AcDb3dSolid within, round;
+            ASSERT_EQ(within.setBody(body), Acad::eOk);
+            ASSERT_EQ(round.createBox(2 * side, 2 * side, 2 * side), Acad::eOk);
+            AcGeMatrix3d centred;
+            centred.setToTranslation(low + span / 2 - AcGePoint3d::kOrigin);
+            ASSERT_EQ(round.transformBy(centred), Acad::eOk);
+            EXPECT_EQ(within.booleanOper(AcDb::kBoolIntersect, &round), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(within.body())) << "intersected";
+            EXPECT_LE(trials::relative(trials::kernelVolume(within.body()), volume), 1e-8) << "intersected";
+
+            AcDb3dSolid kept;
+            ASSERT_EQ(kept.setBody(body), Acad::eOk);
+            AcDb3dSolid* other = nullptr;
+            if (kept.getSlice(AcGePlane(low + span / 2, AcGeVector3d::kXAxis), Adesk::kTrue, other) != Acad::eOk) {
+                EXPECT_LE(trials::relative(trials::kernelVolume(kept.body()), volume), 1e-12) << "refused, body lost";
+            }
+            delete other;
+        });
     }
-    if (kind == 1) {
-        const double start = r.uniform(100, 1200), end = r.uniform(100, 1200);
-        const double wall = r.chance(0.2) ? 0 : std::min(start, end) * wallShare(r, later);
-        s = {"tapered circular", kTaperedCircular, {{L"DIAS", start}, {L"DIAE", end}}, 0, std::max(start, end)};
-        if (wall > 0) s.keys.push_back({L"THK_CONE", wall});
-        lofted.volume = loftVolume({{0, length, start / 2, end / 2}}, ringArea, {wall});
-        return lofted;
+}
+
+// Sliced square to each axis through the middle of their box, those bodies are refused 11 times out of 12, with
+// eGeneralModelingFailure, where the bodies of six members on other seeds of the family (a001 to a006), joined
+// without halving, were refused 3 times out of 18. The parts must be sound and make up the body.
+TEST_F(MemberTrials, DISABLED_ArcCornerSliverStepsSliced) {
+    for (const uint64_t seed : kSliverSeeds) {
+        SCOPED_TRACE(seed);
+        withArcCornerBody(seed, [](const ModelerBody& body, double volume) {
+            const auto [low, span] = boxRound(body);
+            for (const AcGeVector3d& normal : {AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis}) {
+                SCOPED_TRACE(normal.x + 2 * normal.y + 3 * normal.z);
+                AcDb3dSolid kept;
+                ASSERT_EQ(kept.setBody(body), Acad::eOk);
+                AcDb3dSolid* other = nullptr;
+                ASSERT_EQ(kept.getSlice(AcGePlane(low + span / 2, normal), Adesk::kTrue, other), Acad::eOk);
+                const std::unique_ptr<AcDb3dSolid> rest(other);
+                ASSERT_NE(other, nullptr);
+                EXPECT_TRUE(trials::kernelValid(kept.body()) && trials::kernelValid(other->body()));
+                EXPECT_LE(
+                    trials::relative(trials::kernelVolume(kept.body()) + trials::kernelVolume(other->body()), volume),
+                    1e-8);
+            }
+        });
     }
-    const double start = r.uniform(100, 1200), middle = r.uniform(100, 1200), end = r.uniform(100, 1200);
-    const double wall = r.chance(0.2) ? 0 : std::min(start, std::min(middle, end)) * wallShare(r, later);
-    const double coneStart = length * r.uniform(0.05, 0.45), coneEnd = length * r.uniform(0.05, 0.45);
-    s = {"haunched circular",
-         kHaunchCircular,
-         {{L"DIA_START", start},
-          {L"DIA_MIDDLE", middle},
-          {L"DIA_END", end},
-          {L"CONE_LENGTH_START", coneStart},
-          {L"CONE_LENGTH_END", coneEnd}},
-         0,
-         std::max(start, std::max(middle, end))};
-    if (wall > 0) s.keys.push_back({L"THK", wall});
-    lofted.volume = loftVolume({{0, coneStart, start / 2, middle / 2},
-                                {coneStart, length - coneEnd, middle / 2, middle / 2},
-                                {length - coneEnd, length, middle / 2, end / 2}},
-                               ringArea, {wall});
-    return lofted;
+}
+
+// Lipped channels on arcs of radius 3,382 (bf40) and 1,996 (bfe3) between two lines, still refused: the kernel's
+// splits of the mitre planes leave edges free, or, taken with the outlines' nearest features as one, stray from the
+// pieces' volume by 3e-7 to 8e-7 and do not close up; the lenses between the outlines leave edges free when sewn
+// (bf40), or their crossings come in different orders along the two outlines (bfe3).
+TEST_F(MemberTrials, DISABLED_ArcCornersStillRefused) {
+    for (const uint64_t seed : {0x9dc4f0e60b78bf40ull, 0x9dc4f0e60b78bfe3ull}) {
+        trials::Trial trial("member-arc-corners", seed);
+        const trials::Verdict verdict = arcCornerTrial(trial, true);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+    }
 }
 
 TEST_F(MemberTrials, TaperedAndHaunchedOnRandomLines) {
@@ -1291,6 +726,14 @@ TEST_F(MemberTrials, RoundSectionsOnSplinesKeepTheirVolume) {
         const trials::Verdict verdict = loftedCurvedTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+// A seed a soak found, not yet mended: a tapered round bar 735 to 295 across on an arc of radius 2,205 turning 1.02
+// radian in a tilted plane, mirrored, comes out 1.0e-7 of its volume over (241,075.911 against 241,075.887).
+TEST_F(MemberTrials, DISABLED_ATaperedRoundBarOnAnArcKeepsItsVolume) {
+    trials::Trial trial("member-lofted-curved", 0x3c1683dd62ab5e70ull);
+    const trials::Verdict verdict = loftedCurvedTrial(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
 /// A U bolt of real proportions along the U-shaped path it is given: two legs and a half turn between them, in a

@@ -175,7 +175,8 @@ trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& fu
     const AcGeVector3d x = normal.perpVector(), y = normal.crossProduct(x);
     // The width's share toward the arc's centre is -cos(twist), the height's sin(twist).
     const double inward = -offU * std::cos(twist) + offV * std::sin(twist);
-    trial.note("offset toward the centre %.17g", inward);
+    trial.note("offset toward the centre %.17g; centre (%.17g, %.17g, %.17g), normal (%.17g, %.17g, %.17g)", inward,
+               centre.x, centre.y, centre.z, normal.x, normal.y, normal.z);
     std::vector<std::unique_ptr<AcDbRegion>> regions;
     double expected = 0;
     for (size_t i = 0; i < angles.size(); ++i) {
@@ -715,6 +716,13 @@ TEST(LoftTrials, AThinLAlongALongStretchOfASplineKeepsItsVolume) {
     const double length = radius * sweep * (to - from) / points;
     const trials::Verdict verdict = loftAndJudge(regions, &path, outline.area() * length, 3e-8, {});
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
+
+// A seed at which a loft came out off: a rectangle 7.9 by 23.6 with a rectangular and a round hole, scaled from 1.33 to
+// 0.64 between two neighbouring fit points 3.2 apart on a spline fitted to 22 degrees of an arc of radius 116, its
+// centre of area 8 off the spline, came out 1.8e-7 over.
+TEST(LoftTrials, DISABLED_AnOutlineWithARoundHoleOffASplineKeepsItsVolume) {
+    trials::expectFound("loft-spline-aside", {{0xe7691533647fb451ull, trials::Verdict::Kind::right}}, splineAsideTrial);
 }
 
 TEST(LoftTrials, FixedCasesAlongSplines) {

@@ -683,10 +683,11 @@ TEST(OffsetTrials, IsDrawnInOnArcsAboutAsTightAsTheirDepthAreGrown) {
 
 // A seed a soak found: a plus 0.76 across, its arms 0.10 thick, turned 0.0035 radian off square to its bends, along
 // an arc of radius 1.10 through 1.78 radian into one of 6.93 through 0.50 turning the other way, in a tilted plane,
-// grown by 0.228. It comes out 2.1e-8 of its volume light: the piece on the wider arc 2.0e-8 of itself below its
-// Pappus volume with the wedge at its free end, the piece on the tighter arc right to 1e-10, and their union a further
-// 8.6e-9 of the volume below their sum.
-TEST(OffsetTrials, DISABLED_APlusNearlySquareToTightArcsGrowsToItsVolume) {
+// grown by 0.228. It came out 2.1e-8 of its volume light. The sides of the arms that run nearly along the wider
+// arc's axis turn into cones nearly cylinders, and the kernel's curve where one of them meets the moved free end
+// stopped 1.1e-7 short of its corner: the end face lost a sliver, 1.3e-7 of its area, and the piece 2.0e-8 of its
+// volume, which the union, measured about another point, made 2.1e-8.
+TEST(OffsetTrials, APlusNearlySquareToTightArcsGrowsToItsVolume) {
     trials::expectFound("offset-chain", {{0xdaf582b432d3cb95ull, trials::Verdict::Kind::right}}, offsetChainTrial);
 }
 

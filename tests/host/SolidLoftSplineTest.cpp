@@ -7,6 +7,7 @@
 
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbSpline.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
 #include "host/modeler/AcDbRegion.h"
@@ -348,29 +349,91 @@ void expectHelixLoft(const HelixCase& c, double tolerance) {
 // (turned against the normal by c / sqrt(r^2 + c^2) per radian): equal ones make V = A L, L = sqrt(r^2 + c^2) times
 // the angle between the stations. Stations a degree apart and a turn apart, sections with a bore, mirrored, huge. A
 // square turned a quarter turn at the last station is ruled corner to corner: each slice is the square shrunk by
-// sqrt((1 - t)^2 + t^2) at the share t of the way, so V = 2/3 A L.
+// sqrt((1 - t)^2 + t^2) at the share t of the way, so V = 2/3 A L. A tee a thousandth the size, 0.015 deep along a
+// helix of radius 0.1, is measured along the spline itself: the spline remade to run with its length strays from it by
+// up to 1e-7, parts in a million of so small a helix.
 TEST(SolidLoftSpline, SectionsAlongAHelixAreCarriedWithoutTwistAndRuled) {
     const HelixCase cases[] = {
         {"L, stations a degree apart", trials::angle(7, 15, 1.1).centred(), 100, 30, 4, 1.0, 1.0 + kPi / 180, false},
         {"ring, a turn", trials::ring(9, 8), 60, -20, 2 * kPi + 0.4, 0.2, 2 * kPi + 0.2, false},
         {"tee, huge", trials::tee(15e4, 13e4, 1e4, 0.9e4).centred(), 1e6, 7e5, 3, 0.3, 2.7, true},
         {"square turned a quarter", trials::rectangle(10, 10).centred(), 100, 30, 3, 0.2, 2.2, false, kPi / 2, 2.0 / 3},
+        {"tee, tiny", trials::tee(15e-3, 13e-3, 1e-3, 0.9e-3).centred(), 0.1, 0.07, 3, 0.3, 2.7, false},
     };
     for (const HelixCase& c : cases) expectHelixLoft(c, 1e-8);
 }
 
-// Such lofts that come out off. A mirrored L along two turns of a helix is 2.6e-8 off; a rectangle along five turns
-// 8e-8, along the first two of the five 1.7e-7. With the frame's samples from half a degree to three degrees apart the
-// errors come and go and do not shrink as the samples close up (a square along the five turns: 1.3e-9 at two degrees,
-// 1.3e-7 at half a degree), and the volume worked out about points some thousands away moves by up to 1e-5. A tee a
-// thousandth the size, 0.015 deep along a helix of radius 0.1, is 3.4e-8 light.
-TEST(SolidLoftSpline, DISABLED_SectionsAlongATinyOrALongHelixKeepTheAreaTimesTheLength) {
+// Along two and five turns of a helix the frame takes thousands of samples, more than the kernel measures closely in
+// one face: a mirrored L along two turns, a rectangle along five and along the first two of the five.
+TEST(SolidLoftSpline, SectionsAlongALongHelixKeepTheAreaTimesTheLength) {
     const HelixCase cases[] = {
         {"L, mirrored, two turns", trials::angle(7, 15, 1.1).centred(), 100, 30, 4 * kPi + 0.2, 0.1, 4 * kPi + 0.1,
          true},
-        {"tee, tiny", trials::tee(15e-3, 13e-3, 1e-3, 0.9e-3).centred(), 0.1, 0.07, 3, 0.3, 2.7, false},
         {"rectangle, five turns", trials::rectangle(10, 4).centred(), 100, 30, 10 * kPi, 0, 10 * kPi, false},
         {"rectangle, two turns of five", trials::rectangle(10, 4).centred(), 100, 30, 10 * kPi, 0, 4 * kPi, false},
     };
     for (const HelixCase& c : cases) expectHelixLoft(c, 1e-8);
+}
+
+namespace {
+
+/// Lofts a ring 18 across and 16 inside, carried along five turns of a spline fitted to a helix of radius 100 rising
+/// 30 per radian, into the solid, and sets `length` to the helix's.
+Acad::ErrorStatus ringAlongFiveTurns(AcDb3dSolid& solid, double& length) {
+    const double r = 100, rise = 30, sweep = 10 * kPi;
+    length = std::hypot(r, rise) * sweep;
+    const auto pointAt = [&](double a) { return AcGePoint3d(r * std::cos(a), r * std::sin(a), rise * a); };
+    const auto tangentAt = [&](double a) { return AcGeVector3d(-r * std::sin(a), r * std::cos(a), rise).normal(); };
+    AcGePoint3dArray fit;
+    const int points = 8 + static_cast<int>(std::ceil(sweep / (kPi / 96)));
+    for (int i = 0; i <= points; ++i) fit.append(pointAt(sweep * i / points));
+    AcDbSpline path(fit);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    AcArray<AcDbEntity*> sections, guides;
+    for (const double a : {0.0, sweep}) {
+        const AcGeVector3d u(-std::cos(a), -std::sin(a), 0);
+        regions.push_back(trials::makeRegion(trials::ring(9, 8), {pointAt(a), u, tangentAt(a).crossProduct(u)}));
+        if (!regions.back()) return Acad::eInvalidInput;
+        sections.append(regions.back().get());
+    }
+    AcDbLoftOptions options;
+    return solid.createLoftedSolid(sections, guides, &path, options);
+}
+
+}  // namespace
+
+// Such a loft, its faces along the spine split by turns: cleaned, it keeps V = A L; sliced through the helix's axis,
+// each side holds half of it, a half turn of the screw taking the body, less its first half turn and with a copy of
+// that five turns on, onto the other side.
+TEST(SolidLoftSpline, ALoftAlongALongHelixIsCleanedAndHalved) {
+    double length = 0;
+    AcDb3dSolid solid;
+    ASSERT_EQ(ringAlongFiveTurns(solid, length), Acad::eOk);
+    const double volume = 17 * kPi * length;
+    AcDb3dSolid cleaned;
+    ASSERT_EQ(cleaned.setBody(solid.body()), Acad::eOk);
+    ASSERT_EQ(cleaned.cleanBody(), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(cleaned.body()));
+    EXPECT_EQ(trials::kernelSolids(cleaned.body()), 1);
+    EXPECT_NEAR(trials::kernelVolumeClosely(cleaned.body()), volume, 1e-8 * volume);
+    AcDb3dSolid* negative = nullptr;
+    ASSERT_EQ(solid.getSlice(AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 1, 0)), Adesk::kTrue, negative),
+              Acad::eOk);
+    const std::unique_ptr<AcDb3dSolid> other(negative);
+    ASSERT_NE(other, nullptr);
+    for (const AcDb3dSolid* half : {&solid, other.get()}) {
+        EXPECT_TRUE(trials::kernelValid(half->body()));
+        EXPECT_NEAR(trials::kernelVolumeClosely(half->body()), volume / 2, 1e-8 * volume);
+    }
+}
+
+// Grown by 0.5, its ring runs from 7.5 to 9.5 across: V = 34 pi L. The offset is refused.
+TEST(SolidLoftSpline, DISABLED_ALoftAlongALongHelixIsGrown) {
+    double length = 0;
+    AcDb3dSolid solid;
+    ASSERT_EQ(ringAlongFiveTurns(solid, length), Acad::eOk);
+    ASSERT_EQ(solid.offsetBody(0.5), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    const double grown = 34 * kPi * length;
+    EXPECT_NEAR(trials::kernelVolumeClosely(solid.body()), grown, 1e-8 * grown);
 }

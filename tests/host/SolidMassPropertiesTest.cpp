@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
+#include "host/curves/AcDbLine.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
 
@@ -94,5 +102,148 @@ TEST(SolidMassProperties, CurvedBodiesMatchTheirClosedForms) {
             for (int axis = 0; axis < 3; ++axis)
                 EXPECT_NEAR(mass.moments[axis], c.moments[axis], c.moments[axis] * 1e-8);
         }
+    }
+}
+
+// A torus of tube radius 5 round a circle of radius 50, made by turning its tube about a tilted axis through
+// (10, -20, 30), or about z and then turned and mirrored into place: along each world axis k it reaches from its centre
+// by R sqrt(1 - a_k^2) + r, a being the unit axis. So does one turned by seven eighths of a turn from a start that
+// leaves the eighth it misses between the points where the whole torus reaches farthest. Found by the member round
+// trips (seed 0xa1a51c16ad6905bd): the kernel's bounds of such turned faces, which search the surface for its
+// extremes, missed them by up to 1.3 and stood off them by 1e-7 and more.
+TEST(SolidMassProperties, TurnedBodiesAreBoundedByTheirExtremes) {
+    const double bigR = 50, r = 5;
+    const AcGePoint3d centre(10, -20, 30);
+    const AcGeVector3d tilted = AcGeVector3d(1, 2, 3).normal();
+    // The start of a turn about the axis by the sweep whose missed part lies midway in the widest gap between the
+    // directions, square to the axis, of the world axes' parts square to it, either way.
+    const auto startFor = [](const AcGeVector3d& axis, double sweep) {
+        const AcGeVector3d reference = axis.perpVector().normal();
+        std::vector<double> angles;
+        for (const AcGeVector3d& world : {AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis}) {
+            const AcGeVector3d across = world - axis * world.dotProduct(axis);
+            for (const double side : {1.0, -1.0}) angles.push_back(reference.angleTo(across * side, axis));
+        }
+        std::sort(angles.begin(), angles.end());
+        double widest = 0, from = 0;
+        for (size_t i = 0; i < angles.size(); ++i) {
+            const double next = i + 1 < angles.size() ? angles[i + 1] : angles[0] + 2 * kPi;
+            if (next - angles[i] > widest) widest = next - angles[i], from = angles[i];
+        }
+        const double missed = 2 * kPi - sweep;
+        return AcGeVector3d(reference).rotateBy(from + (widest + missed) / 2, axis);
+    };
+    const auto torusAbout = [&](AcDb3dSolid& solid, const AcGeVector3d& axis, const AcGeVector3d& out, double sweep) {
+        AcDbCircle tube(centre + out * bigR, axis.crossProduct(out), r);
+        AcDbVoidPtrArray curves, made;
+        curves.append(&tube);
+        if (AcDbRegion::createFromCurves(curves, made) != Acad::eOk || made.length() != 1) return false;
+        std::unique_ptr<AcDbRegion> section(static_cast<AcDbRegion*>(made[0]));
+        return solid.revolve(section.get(), centre, axis, sweep) == Acad::eOk;
+    };
+    const AcGeMatrix3d turn = AcGeMatrix3d::rotation(0.7, AcGeVector3d(-2, 1, 0.5).normal(), centre);
+    const AcGeMatrix3d mirror = AcGeMatrix3d::mirroring(AcGePlane(centre, AcGeVector3d(0.3, -0.4, 1).normal()));
+    const struct {
+        const char* name;
+        AcGeVector3d axis;
+        AcGeMatrix3d motion;
+        double sweep;
+    } cases[] = {
+        {"about the tilted axis", tilted, AcGeMatrix3d::kIdentity, 2 * kPi},
+        {"turned", AcGeVector3d::kZAxis, turn, 2 * kPi},
+        {"turned and mirrored", AcGeVector3d::kZAxis, mirror * turn, 2 * kPi},
+        {"seven eighths about the tilted axis", tilted, AcGeMatrix3d::kIdentity, 1.75 * kPi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDb3dSolid solid;
+        ASSERT_TRUE(torusAbout(solid, c.axis, startFor(c.axis, c.sweep), c.sweep));
+        ASSERT_EQ(solid.transformBy(c.motion), Acad::eOk);
+        const AcGeVector3d axis = AcGeVector3d(c.axis).transformBy(c.motion).normal();
+        double volume = 0, moments[3], products[3], principal[3], radii[3];
+        AcGePoint3d centroid;
+        AcGeVector3d axes[3];
+        AcDbExtents extents;
+        ASSERT_EQ(solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents), Acad::eOk);
+        const AcGePoint3d middle = AcGePoint3d(centre).transformBy(c.motion);
+        for (int k = 0; k < 3; ++k) {
+            const double along[3] = {axis.x, axis.y, axis.z};
+            const double reach = bigR * std::sqrt(1 - along[k] * along[k]) + r;
+            const double at[3] = {middle.x, middle.y, middle.z};
+            const double low[3] = {extents.minPoint().x, extents.minPoint().y, extents.minPoint().z};
+            const double high[3] = {extents.maxPoint().x, extents.maxPoint().y, extents.maxPoint().z};
+            EXPECT_NEAR(low[k], at[k] - reach, 1e-9 * bigR) << k;
+            EXPECT_NEAR(high[k], at[k] + reach, 1e-9 * bigR) << k;
+        }
+    }
+}
+
+// A ring turned a whole turn about z from an outline in the xz plane whose outer side is a quadratic spline of many
+// bumps, clamped, knots 0 to 19: control points at z = 5 i, at radius 20 for even i and 40 for odd i but 46 for i = 13.
+// On the span from knot 12 to 13 the spline is the quadratic of 33, 46 and 33, whose highest radius is at its middle:
+// (33 + 2 * 46 + 33) / 4 = 39.5, while every other bump reaches at most (30 + 80 + 30) / 4 = 35. So the ring reaches
+// 39.5 from the axis along x and y either way; the seam, at +x, holds the outline itself.
+TEST(SolidMassProperties, TurnedSplinesOfManyBumpsAreBoundedByTheirHighest) {
+    AcGePoint3dArray controls;
+    for (int i = 0; i <= 20; ++i) controls.append(AcGePoint3d(i == 13 ? 46 : i % 2 == 0 ? 20 : 40, 0, 5 * i));
+    AcGeDoubleArray knots, weights;
+    for (int i = 0; i < 3; ++i) knots.append(0);
+    for (int i = 1; i <= 18; ++i) knots.append(i);
+    for (int i = 0; i < 3; ++i) knots.append(19);
+    AcDbSpline outer(2, false, false, false, controls, knots, weights);
+    AcDbLine top({20, 0, 100}, {5, 0, 100}), inner({5, 0, 100}, {5, 0, 0}), bottom({5, 0, 0}, {20, 0, 0});
+    AcDbVoidPtrArray curves, made;
+    for (AcDbCurve* curve : std::initializer_list<AcDbCurve*>{&outer, &top, &inner, &bottom}) curves.append(curve);
+    ASSERT_EQ(AcDbRegion::createFromCurves(curves, made), Acad::eOk);
+    ASSERT_EQ(made.length(), 1);
+    std::unique_ptr<AcDbRegion> outline(static_cast<AcDbRegion*>(made[0]));
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.revolve(outline.get(), AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 2 * kPi), Acad::eOk);
+    double volume = 0, moments[3], products[3], principal[3], radii[3];
+    AcGePoint3d centroid;
+    AcGeVector3d axes[3];
+    AcDbExtents extents;
+    ASSERT_EQ(solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents), Acad::eOk);
+    const double reach = 39.5, tolerance = 1e-6;
+    EXPECT_NEAR(extents.minPoint().x, -reach, tolerance);
+    EXPECT_NEAR(extents.maxPoint().x, reach, tolerance);
+    EXPECT_NEAR(extents.minPoint().y, -reach, tolerance);
+    EXPECT_NEAR(extents.maxPoint().y, reach, tolerance);
+    EXPECT_NEAR(extents.minPoint().z, 0, tolerance);
+    EXPECT_NEAR(extents.maxPoint().z, 100, tolerance);
+}
+
+// A ball of radius 10 about (3, -4, 7), turned, then cut by the plane through the centre + 6 n square to n, keeping the
+// side away from the centre: a cap of volume pi h^2 (3 R - h) / 3 with h = 4. Along each world axis e_k it reaches the
+// ball's own extreme c_k + 10 where e_k . n >= 0.6, else the rim, the circle of radius 8 about c + 6 n square to n,
+// which reaches c_k + 6 n_k + 8 sqrt(1 - n_k^2); and the same the other way.
+TEST(SolidMassProperties, CapsOfBallsAreBoundedByTheirPoleOrTheirRim) {
+    for (const AcGeVector3d& raw :
+         {AcGeVector3d(0, 0, 1), AcGeVector3d(1, 2, 3), AcGeVector3d(-0.3, 0.1, -1), AcGeVector3d(1, 0, 0.01)}) {
+        const AcGeVector3d n = raw.normal();
+        const AcGePoint3d c(3, -4, 7);
+        AcDb3dSolid ball;
+        ASSERT_EQ(ball.createSphere(10), Acad::eOk);
+        ASSERT_EQ(ball.transformBy(AcGeMatrix3d::rotation(0.9, AcGeVector3d(1, -1, 2).normal())), Acad::eOk);
+        ASSERT_EQ(ball.transformBy(AcGeMatrix3d::translation(c - AcGePoint3d::kOrigin)), Acad::eOk);
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(ball.getSlice(AcGePlane(c + n * 6, n), false, other), Acad::eOk);
+        double volume = 0, moments[3], products[3], principal[3], radii[3];
+        AcGePoint3d centroid;
+        AcGeVector3d axes[3];
+        AcDbExtents e;
+        ASSERT_EQ(ball.getMassProp(volume, centroid, moments, products, principal, axes, radii, e), Acad::eOk);
+        EXPECT_NEAR(volume, kPi * 16 * (30 - 4) / 3, 1e-6);
+        const double nk[3] = {n.x, n.y, n.z}, ck[3] = {c.x, c.y, c.z};
+        const double lo[3] = {e.minPoint().x, e.minPoint().y, e.minPoint().z},
+                     hi[3] = {e.maxPoint().x, e.maxPoint().y, e.maxPoint().z};
+        for (int k = 0; k < 3; ++k) {
+            const double rim = 8 * std::sqrt(1 - nk[k] * nk[k]);
+            const double high = nk[k] >= 0.6 ? ck[k] + 10 : ck[k] + 6 * nk[k] + rim;
+            const double low = -nk[k] >= 0.6 ? ck[k] - 10 : ck[k] + 6 * nk[k] - rim;
+            EXPECT_NEAR(hi[k], high, 1e-6) << k << " " << n.x << "," << n.y << "," << n.z;
+            EXPECT_NEAR(lo[k], low, 1e-6) << k << " " << n.x << "," << n.y << "," << n.z;
+        }
+        delete other;
     }
 }

@@ -35,6 +35,23 @@ trials::Outline stepped() {
     return outline;
 }
 
+/// The I section of the drawn-in case below, its foot bent down at the middle by a hair, well within the point
+/// tolerance of straight.
+trials::Outline iWithBentFoot(double bend) {
+    trials::Outline outline = trials::iSection(20.5, 5.8, 4.8, 2.7);
+    outline.outer.corners.insert(outline.outer.corners.begin() + 1, {0, -bend});
+    return outline;
+}
+
+/// The area that a foot 2 b wide bent down by e at its middle adds to the I section drawn in by d: each half of the
+/// foot, of slope s = e / b, moves in by d along its normal, to y = d sqrt(1 + s^2) - e + s |x|, and the flanges'
+/// sides to |x| = b - d; against the straight foot moved to y = d, the strip below adds
+/// 2 (b - d) (e - s (b - d) / 2 - d (sqrt(1 + s^2) - 1)).
+double bentFootArea(double b, double e, double d) {
+    const double s = e / b, w = b - d;
+    return 2 * w * (e - s * w / 2 - d * (std::sqrt(1 + s * s) - 1));
+}
+
 TEST(SolidOffset, PrismsGrowToTheirSharplyOffsetOutline) {
     // Each edge moves out by the distance and the corners stay sharp; the length grows by twice the distance.
     const struct {
@@ -55,6 +72,9 @@ TEST(SolidOffset, PrismsGrowToTheirSharplyOffsetOutline) {
         // Flanges 4.8 thick standing out 1.55, which the kernel's outline offset gives up on drawn in: 4 x 18.7
         // less the two slots 1.55 x 12.7 beside the web, now 0.9 thick.
         {"I in", trials::iSection(20.5, 5.8, 4.8, 2.7), -0.9, 4 * 18.7 - 2 * 1.55 * 12.7},
+        // The same, its foot bent by 5e-7, well within the point tolerance: the sliver below the straight foot is part
+        // of the section and moves in with it.
+        {"I in, foot bent", iWithBentFoot(5e-7), -0.9, 4 * 18.7 - 2 * 1.55 * 12.7 + bentFootArea(2.9, 5e-7, 0.9)},
         {"ring out", trials::ring(2, 1), 0.3, kPi * (2.3 * 2.3 - 0.7 * 0.7)},
         {"ring in", trials::ring(2, 1), -0.3, kPi * (1.7 * 1.7 - 1.3 * 1.3)},
     };
@@ -475,13 +495,17 @@ TEST(SolidOffset, AMitreReachingIntoAnotherMovedFaceIsKept) {
 // atan(50 / 3) = 86.6 degrees and its top grows by only 0.03 d: the kernel's join answered a valid body whose top
 // kept radius 10, the edge round it widened over the gap to the moved side, and the kernel's outline offset of its
 // section lost the foot. A slender cone, 100 high on a base of radius 1, grown by 2 closes on an apex 200 beyond its
-// own: the stretch of its side past the old apex was once taken to lie off the moved cone.
+// own: the stretch of its side past the old apex was once taken to lie off the moved cone. Flatter still, 0.004 high
+// from radius 50 to 10, the section's corner at the foot turns back but for 1e-4 radian, and grown by 0.1 the foot
+// reaches out to radius 1,000: its mitre, taken with the edges' normals as of unit length, came out 4.6e-8 of the
+// volume light.
 TEST(SolidOffset, FrustumsAndConesGrowToTheirMovedCones) {
     const struct {
         double height, bottom, top, distance;
     } cases[] = {
-        {3, 60, 10, 2},     {3, 60, 10, 5},      {3, 60, 10, 30}, {3, 60, 10, 0.2}, {3, 60, 10, -0.2}, {3, 60, 10, -1},
-        {0.5, 50, 10, 0.2}, {0.5, 50, 10, -0.2}, {100, 1, 0, 2},  {100, 1, 0, 5},   {100, 1, 0, -0.5},
+        {3, 60, 10, 2},    {3, 60, 10, 5},       {3, 60, 10, 30},      {3, 60, 10, 0.2},       {3, 60, 10, -0.2},
+        {3, 60, 10, -1},   {0.5, 50, 10, 0.2},   {0.5, 50, 10, -0.2},  {100, 1, 0, 2},         {100, 1, 0, 5},
+        {100, 1, 0, -0.5}, {0.004, 50, 10, 0.1}, {0.006, 50, 10, 0.1}, {0.0035, 45, 10, 0.15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " high from " << c.bottom << " to " << c.top << " by "

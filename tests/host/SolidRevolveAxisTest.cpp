@@ -477,6 +477,15 @@ TEST(SolidRevolveAxisTrials, FoundCases) {
     }
 }
 
+// A seed a soak found, not yet mended: a fan of two corners on the axis and one 0.12 off it, leaning, turned a whole
+// turn the other way about an axis aslant the world's axes, some 70 from the origin, comes out 1.2e-7 of its volume
+// light (0.0104371888 against Pappus's 0.0104371900).
+TEST(SolidRevolveAxisTrials, DISABLED_ASmallFanTurnedAboutAFarAxisKeepsItsPappusVolume) {
+    trials::Trial trial("revolved-axis", 0xfc8e9b443c2bf1cdull);
+    const trials::Verdict verdict = cornerOnAxisTrial(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+}
+
 namespace {
 
 /// The disc of radius 2 touching the axis at the origin's height, turned a whole turn about the axis: a torus

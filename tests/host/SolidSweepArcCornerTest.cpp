@@ -115,10 +115,12 @@ std::string describe(const ArcCase& c) {
     return text;
 }
 
-/// Sweeps each case and judges the body, its volume to the relative `within`, or the refusal and the old body kept.
+/// Sweeps each case and judges the body, its volume to the relative `within`, or, where `mayRefuse`, the refusal and
+/// the old body kept.
 /// Where `closure` is given, the body's volume about a point a thousand lengths off must agree with that about its
 /// middle to that part of it, as it does only where the boundary closes up.
-void sweepsToItsRunOn(const std::vector<ArcCase>& cases, double closure = 0, double within = 1e-7) {
+void sweepsToItsRunOn(const std::vector<ArcCase>& cases, double closure = 0, double within = 1e-7,
+                      bool mayRefuse = true) {
     int built = 0, refused = 0;
     for (const ArcCase& c : cases) {
         SCOPED_TRACE(describe(c));
@@ -161,6 +163,7 @@ void sweepsToItsRunOn(const std::vector<ArcCase>& cases, double closure = 0, dou
         const Acad::ErrorStatus status = solid.createSweptSolid(profile.get(), path.get(), options);
         if (status != Acad::eOk) {
             ++refused;
+            EXPECT_TRUE(mayRefuse) << "refused (" << status << ")";
             EXPECT_NEAR(volumeOf(solid), 6, 1e-9) << "refused, the old body lost";
             continue;
         }
@@ -244,4 +247,22 @@ TEST(SolidSweepArcCorner, RoundSectionsRoundMoreThanAHalfTurnCloseUpAtEveryScale
         }
         sweepsToItsRunOn(cases, place.closure);
     }
+}
+
+// A flat bar 2.7 by 0.094 lying across the path, its long sides a thousandth of a radian off square to the arc's
+// axis, on a line, an arc of radius 50.7 turning 1.11 rad and a line, at corners of 0.26 and -0.40 rad. Along each
+// long side the two pieces' outlines in the mitre plane run within a thousand-millionth of each other for 0.07 from
+// where they touch, and then part into lenses a few tenths of a millionth across: the kernel's split of the plane lost
+// such a lens (3.2e-8 over), and sewn within the point tolerance the lenses left them out (7.5e-8 short), so that the
+// sweep was refused. The body has the closed form's volume to a part in a hundred million.
+TEST(SolidSweepArcCorner, ABarAcrossThePathJoinedFromLensesAHairAcross) {
+    const double width = 0.093757074450320388, depth = 2.7, turn = 1.5697949176759762;
+    trials::Outline bar;
+    bar.name = "bar across";
+    const double c = std::cos(turn), s = std::sin(turn);
+    for (const trials::Point2 p : {trials::Point2{0, 0}, {width, 0}, {width, depth}, {0, depth}})
+        bar.outer.corners.push_back({p.u * c + p.v * s, -p.u * s + p.v * c});
+    const std::vector<ArcCase> cases{{"bar", bar.centred(), 50.687320869241596, 1.1106032030077837, 0.26178403463988065,
+                                      -0.40242310469845455, 1, 0}};
+    sweepsToItsRunOn(cases, 1e-8, 1e-8, false);
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "BodyTrials.h"
@@ -125,9 +127,33 @@ struct Sides {
     double kept = 0, other = 0;
 };
 
-/// Slices the body by the plane, both sides, and judges them: each one or more valid solids on its own side,
-/// together reaching as far as the body every way, their volumes the body's and, where known, their own closed
-/// forms to `slack`.
+const Vector kAxes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+
+/// Whether the box of the solid touches it on every side: each side as far from `from` as the farthest node of a
+/// mesh of the solid along its axis, to `slack`. Empty where it does; else how far a side stands off.
+std::string boxTouches(const AcDb3dSolid& solid, const char* name, const Point& from, double deflection, double slack) {
+    AcDbExtents extents;
+    if (solid.getGeomExtents(extents) != Acad::eOk) return std::string("the ") + name + " has no box";
+    const std::vector<double> reaches =
+        trials::kernelReaches(solid.body(), from, std::vector<Vector>(std::begin(kAxes), std::end(kAxes)), deflection);
+    const Vector low = extents.minPoint() - from, high = extents.maxPoint() - from;
+    const double sides[] = {high.x, -low.x, high.y, -low.y, high.z, -low.z};
+    for (int k = 0; k < 6; ++k) {
+        // A mesh that the kernel could not make tells nothing.
+        if (std::isnan(reaches[k])) continue;
+        if (!(std::abs(sides[k] - reaches[k]) <= slack)) {
+            char why[200];
+            std::snprintf(why, sizeof why, "the %s's box reaches %.17g along (%g, %g, %g), its mesh %.17g", name,
+                          sides[k], kAxes[k].x, kAxes[k].y, kAxes[k].z, reaches[k]);
+            return why;
+        }
+    }
+    return {};
+}
+
+/// Slices the body by the plane, both sides, and judges them: each one or more valid solids on its own side whose
+/// box touches it on every side, together reaching as far as the body every way, their volumes the body's and, where
+/// known, their own closed forms to `slack`.
 trials::Verdict judgeSlice(trials::Trial& trial, const AcDb3dSolid& body, const Cut& cut, const Sides& sides,
                            double slack) {
     trial.note("slice at (%.17g, %.17g, %.17g) normal (%.17g, %.17g, %.17g)%s", cut.origin.x, cut.origin.y,
@@ -176,6 +202,8 @@ trials::Verdict judgeSlice(trials::Trial& trial, const AcDb3dSolid& body, const 
             return trials::Verdict::wrong("the %s holds no solid", half.name);
         if (!trials::kernelValid(half.solid.body()))
             return trials::Verdict::wrong("the kernel finds the %s invalid", half.name);
+        const std::string box = boxTouches(half.solid, half.name, cut.origin, deflection, 2 * deflection);
+        if (!box.empty()) return trials::Verdict::wrong("%s", box.c_str());
         sideReaches[i] = trials::kernelReaches(half.solid.body(), cut.origin, directions, deflection);
         // The kept side lies along the normal, the other behind the plane.
         const double across = sideReaches[i][i == 0 ? 1 : 0];
@@ -554,12 +582,14 @@ TEST(SweepSplitTrials, ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVolume) {
 // and cut by a cylinder, whose union came out 3.3e-8 over, and a ring prism 0.94 across shrunk by 0.14 and cut by a
 // box, 5.7e-8 short, where closing the loops of the cut's faces takes an edge's curve on a cylinder a little past its
 // tolerance; outlines lofted along arcs, whose union with a box came out 1.1e-8 over, and whose sides, sliced
-// through, 1.1e-8 to 1.9e-8 off.
+// through, 1.1e-8 to 1.9e-8 off; a U 3.7 by 4 swept round a whole circle of radius 54 and cut by a cylinder, whose cut
+// and common part came out 1.4e-7 over.
 TEST(SweepSplitTrials, FoundCases) {
     const uint64_t seeds[] = {0x7841e86cbbfa0b97ull, 0xb19559a829eff01eull, 0xb19559a829eff2a2ull,
                               0x7841e86cbbfa0d7eull, 0x7841e86cbbfa0c36ull, 0xb19559a829eff021ull,
                               0xb19559a829eff050ull, 0xb19559a829eff2cbull, 0x4baa7e1ced25c7b9ull,
-                              0x4baa7e1ced25c76full, 0x4baa7e1ced25c6d1ull, 0x4baa7e1ced25c93aull};
+                              0x4baa7e1ced25c76full, 0x4baa7e1ced25c6d1ull, 0x4baa7e1ced25c93aull,
+                              0xcf8670f22e0f3190ull};
     for (const uint64_t seed : seeds) {
         trials::Trial trial("sweep-split", seed);
         const trials::Verdict verdict = splitTrial(trial);
@@ -577,12 +607,29 @@ TEST(SweepSplitTrials, DISABLED_ARoundBarRoundACircleCutByABoxMakesUpItsVolume) 
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
+// A seed at which a trial ran past its time bound: a rectangle 70 by 47 with a rectangular and a round hole, lofted
+// along 359 degrees of an arc of radius 770 and scaled from 1 to 1.41 along it, sliced aslant, then cut by, intersected
+// with and united with a cylinder 400 across.
+TEST(SweepSplitTrials, DISABLED_ALoftRoundNearlyAWholeTurnCutByACylinderEndsInTime) {
+    trials::expectFound("sweep-split", {{0x8cc1c016a501eea6ull, trials::Verdict::Kind::right}}, splitTrial);
+}
+
+// Seeds at which a side's box stopped short of the side, by 0.16 of a ring 4 across swept round a whole circle of
+// radius 39 and halved through the circle's axis, and by 0.29 of another: the side reaches farthest where the surface
+// of its tube turns back next to the seam of its parameters.
+TEST(SweepSplitTrials, TheBoxesOfAHalvedRingTouchIt) {
+    trials::expectFound(
+        "sweep-split",
+        {{0x45870f857e05f917ull, trials::Verdict::Kind::right}, {0x45870f857e05f96eull, trials::Verdict::Kind::right}},
+        splitTrial);
+}
+
 // A round bar 95 across lofted between two equal circles along an arc of 278 degrees on a radius of 557, its axis
 // aslant, sliced by the level plane z = -332.67 a third of the way up its box: the side kept above the plane has its
 // section in the plane, so its box reaches down to the plane and no farther, and the side below reaches up to it.
-// The kept side's box comes out 49.5 below the plane, where nothing of it lies: the modeler bounds the fitted faces
-// of the loft by the whole patch of surface that their parameters span, not by the trimmed faces.
-TEST(SweepSplitTrials, DISABLED_TheBoxOfALoftOnAnArcSlicedAslantEndsAtThePlane) {
+// The loft's faces are fitted, and the slice trims them: the box bounds those faces, not the patches of surface that
+// their parameters span.
+TEST(SweepSplitTrials, TheBoxOfALoftOnAnArcSlicedAslantEndsAtThePlane) {
     const double reach = 47.516123533797803, radius = 556.52330262339501, sweep = 4.8471844145082699;
     const Point centre(-342.99815542810882, -295.58534708568993, -106.67282569647665);
     const Vector normal(-0.4977898543802497, -0.78539345211318912, 0.36791627614692102);
@@ -602,6 +649,20 @@ TEST(SweepSplitTrials, DISABLED_TheBoxOfALoftOnAnArcSlicedAslantEndsAtThePlane) 
     ASSERT_EQ(kept.createLoftedSolid(sections, guides, &path, options), Acad::eOk);
     const double volume = kPi * reach * reach * radius * sweep;
     ASSERT_NEAR(trials::kernelVolume(kept.body()), volume, 1e-7 * volume);
+    // Along a unit d the section at angle t reaches d.centre + radius a + reach sqrt(a^2 + b^2), a = d.(x cos t +
+    // y sin t), b = d.normal; with radius > reach that grows with a, so the loft reaches farthest where a is greatest.
+    AcDbExtents whole;
+    ASSERT_EQ(kept.getGeomExtents(whole), Acad::eOk);
+    for (int k = 0; k < 6; ++k) {
+        const Vector d = kAxes[k];
+        const double dx = d.dotProduct(x), dy = d.dotProduct(y), b = d.dotProduct(normal);
+        const double heading = std::fmod(std::atan2(dy, dx) + 2 * kPi, 2 * kPi);
+        const double a =
+            heading <= sweep ? std::hypot(dx, dy) : std::max(dx, dx * std::cos(sweep) + dy * std::sin(sweep));
+        const double expected = d.dotProduct(centre.asVector()) + radius * a + reach * std::hypot(a, b);
+        const Vector side = k % 2 == 0 ? whole.maxPoint().asVector() : whole.minPoint().asVector();
+        EXPECT_NEAR(d.dotProduct(side), expected, 1e-6) << k;
+    }
     AcDb3dSolid* negative = nullptr;
     ASSERT_EQ(kept.getSlice(AcGePlane(Point(0, 0, level), Vector(0, 0, 1)), Adesk::kTrue, negative), Acad::eOk);
     const std::unique_ptr<AcDb3dSolid> below(negative);
@@ -611,4 +672,97 @@ TEST(SweepSplitTrials, DISABLED_TheBoxOfALoftOnAnArcSlicedAslantEndsAtThePlane) 
     ASSERT_EQ(below->getGeomExtents(under), Acad::eOk);
     EXPECT_NEAR(above.minPoint().z, level, 1e-6);
     EXPECT_NEAR(under.maxPoint().z, level, 1e-6);
+}
+
+namespace {
+
+/// The outline lofted along the arc round `centre` about `normal` from angle 0 to `sweep`, the section turned by
+/// `twist` out of the arc's plane, scaled by `scale` at the far end.
+AcDb3dSolid loftRound(const trials::Outline& outline, const Point& centre, const Vector& normal, double radius,
+                      double sweep, double twist, double scale) {
+    const Vector x = normal.perpVector(), y = normal.crossProduct(x);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    AcArray<AcDbEntity*> sections, guides;
+    for (const auto& [angle, k] : {std::pair{0.0, 1.0}, std::pair{sweep, scale}}) {
+        trials::Outline at = outline;
+        for (trials::Loop* loop : {&at.outer, &at.holes[0], &at.holes[1]}) {
+            for (trials::Point2& corner : loop->corners) corner = {corner.u * k, corner.v * k};
+            loop->centre = {loop->centre.u * k, loop->centre.v * k};
+            loop->radius *= k;
+        }
+        const Vector out = x * std::cos(angle) + y * std::sin(angle);
+        const Vector u = out * std::cos(twist) + normal * std::sin(twist);
+        const Vector v = normal * std::cos(twist) - out * std::sin(twist);
+        regions.push_back(trials::makeRegion(at, {centre + out * radius, u, v}));
+        if (regions.back() == nullptr) return {};
+        sections.append(regions.back().get());
+    }
+    AcDbArc path(centre, normal, radius, 0, sweep);
+    AcDb3dSolid solid;
+    AcDbLoftOptions options;
+    solid.createLoftedSolid(sections, guides, &path, options);
+    return solid;
+}
+
+}  // namespace
+
+// A rectangle 134 x 129 with a rectangular and a round hole lofted round 340 degrees of an arc of radius 659 to 0.72
+// of its size, cut by, intersected with and united with a box 237 x 342 x 309 set aslant across it; and a
+// rectangle 70 x 47 holed alike lofted round 359 degrees of an arc of radius 770 to 1.41 of its size, with a cylinder
+// 400 across and 81 long. Each answer is right, but each Boolean took 16 to 41 s of processor time, the three 55 to
+// 88 s together, past the 60 s in which a trial of slices and Booleans must end. No step loops: the loft's faces are
+// interpolated every half degree round the arc, 680 and 718 spans each, and every point that the modeler's check of the
+// answer classifies against the loft, or measures from its boundary, is worked out over all those spans. Sampled, the
+// check took 21 parts in 30 of a cut's time, the kernel's own Boolean 7. Interpolated every 4 degrees, with an eighth
+// of the spans, the Booleans ran only 2.2 to 3.5 times as fast.
+TEST(SweepSplitTrials, DISABLED_BooleansOfAHoledLoftRoundAnArcEndWellWithinATrialsBound) {
+    const struct {
+        double u, v, width, height;
+        Point centre;
+        Vector normal;
+        double radius, sweep, twist, scale;
+        bool cylinder;
+        double x, y, z;
+        Point toolCentre;
+        Vector zAxis, xAxis;
+    } cases[] = {
+        {-72.249254429752241, -64.689496279857877, 61.373643372911019 + 72.249254429752241, 2 * 64.689496279857877,
+         Point(677.69494507686659, 967.31916952526012, 523.06870119122846),
+         Vector(-0.112455565465718, 0.18458944513380343, -0.9763608362388263), 659.20245814484292, 5.9283246524455953,
+         5.0999791056063088, 0.72388416182557647, false, 236.65825752591027, 341.77602627681904, 309.31979819616396,
+         Point(141.2083448927803, 771.64653986938004, 664.24043878653265),
+         Vector(0.83474125733096705, 0.11250983345144451, 0.5390255751689752),
+         Vector(0.42830937575300593, -0.74787516149229094, -0.50718223693752318)},
+        {-37.284661176583121, -23.618991751969187, 32.579627000654703 + 37.284661176583121, 2 * 23.618991751969187,
+         Point(67.300018593312416, -876.73621693437462, 799.90449464605126),
+         Vector(0.84074982603101889, -0.31232332340450519, 0.44225995939761087), 769.71001917132685, 6.2657320146596422,
+         4.1200578566466186, 1.4066021975870273, true, 200.19130939029537, 200.19130939029537, 80.781485869473286,
+         Point(393.94006084106576, -418.93372807700621, 379.29774322814279),
+         Vector(0.7455204503669175, 0.34040071883895678, -0.57299791334579053),
+         Vector(0.49083294490091128, -0.86201877977501118, 0.12651736448053191)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
+        const trials::Outline outline = trials::withHoles(c.width, c.height).moved(c.u, c.v);
+        const AcDb3dSolid body = loftRound(outline, c.centre, c.normal.normal(), c.radius, c.sweep, c.twist, c.scale);
+        ASSERT_FALSE(body.isNull());
+        // The section's centre of area lies on the arc, so the volume is the area times the arc's length times the
+        // mean of the squared scale.
+        const double k = c.scale;
+        const double volume = outline.area() * c.radius * c.sweep * (1 + k + k * k) / 3;
+        EXPECT_NEAR(trials::kernelVolume(body.body()), volume, 1e-8 * volume);
+        Tool tool;
+        tool.cylinder = c.cylinder;
+        tool.x = c.x, tool.y = c.y, tool.z = c.z;
+        tool.centre = c.toolCentre;
+        tool.zAxis = c.zAxis.normal(), tool.xAxis = c.xAxis.normal();
+        const double start = trials::threadSeconds();
+        const Parts parts = partsOf(body, tool);
+        // A third of a trial's bound: the trial slices the body too.
+        EXPECT_LT(trials::threadSeconds() - start, 20.0);
+        ASSERT_TRUE(parts.made);
+        EXPECT_GT(parts.common, 0);
+        EXPECT_NEAR(parts.cut + parts.common, parts.body, 1e-8 * parts.body);
+        EXPECT_NEAR(parts.united, parts.body + tool.volume() - parts.common, 1e-8 * parts.united);
+    }
 }

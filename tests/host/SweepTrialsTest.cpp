@@ -808,6 +808,11 @@ TEST(SweepTrials, FoundCasesAtNearlyStraightAndArcToLineCorners) {
              0x086bf37fd1d7384full,
              0x086bf37fd1d73a56ull,
              0x086bf37fd1d73eacull,
+             // Pluses on polylines of lines and arcs whose pieces' outlines at an arc's corner run within a
+             // thousand-millionth of each other for a stretch from where they touch, which the join from the lenses
+             // between them took for outlines running together anywhere: refused.
+             0xa1d4ee8f2e678a4eull,
+             0x5b8bc74441a30bd5ull,
          }) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
@@ -835,6 +840,20 @@ TEST(SweepTrials, FoundCasesRefusedRatherThanWrong) {
         trials::Trial trial("sweep", seed);
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
+    }
+}
+
+// Sweeps still refused where an arc meets a line at a corner. A T on a polyline whose stepped corners lie beside
+// corners a thousandth of a radian off tangent, where the pieces' ends part by a tenth of a millionth and are sewn as
+// one (8483): every join of the steps that closes up strays from the pieces' summed volume, by -2.4e-8 with the
+// outlines' nearest features taken as one and by 6.3e-8 from the lenses. A rectangle with a rectangular and a round
+// hole on two lines and two arcs (8b72): the kernel's splits leave edges free, and the outlines run together within a
+// thousand-millionth of each other away from where they touch.
+TEST(SweepTrials, DISABLED_FoundCasesAtArcCornersStillRefused) {
+    for (const uint64_t seed : {0xa1d4ee8f2e678483ull, 0xa1d4ee8f2e678b72ull}) {
+        trials::Trial trial("sweep", seed);
+        const trials::Verdict verdict = bodytrials::sweepTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
 }
 
@@ -901,6 +920,78 @@ TEST(SweepTrials, RoundSectionsOnCornersNearlyTangentKeepTheirVolume) {
         const trials::Verdict verdict = bodytrials::sweepTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
     }
+}
+
+// A pipe 4.5 across on a polyline of a line and four arcs of radius 960 to 4,860 in a tilted plane, its corners
+// turning 7e-6, 1.2e-6, 8.1e-3 and 5.9e-9 rad, its seam where a soak's trial put it. The outlines of neighbouring
+// pieces part by up to 2.1e-7 there, and sewn as one they leave the body a sliver short of closing up, whose flux
+// about the middle of a path 21,000 long made it 4.1e-8 of its volume heavy; united instead, it came out the same.
+// With the centre of area on the path and the corners in its plane, each mitre adds to one leg what it takes from
+// the next, but for less than a part in 10^14: the body is the ring's area times the path's length, to a part in
+// 10^8, or the sweep is refused and the old body kept.
+TEST(SweepTrials, APipeOnWideArcsAtCornersAHairOffTangentIsRightOrRefused) {
+    const AcGeVector3d normal(0.21703615086803324, -0.74044593888754417, 0.63610936229655635);
+    const double elevation = -7.558658278841321;
+    const struct {
+        double u, v, bulge;
+    } vertices[] = {{32.702949225110274, 14.960292419755334, 0},
+                    {12.73045450738223, -34.732623007047849, 0.28625749598689465},
+                    {741.04248987055917, -4143.4633555291175, 0.2693131872825611},
+                    {1655.7306830694124, -4438.0888288149299, 0.75888492236338712},
+                    {2273.8809980392393, 4907.7519420584449, 0.84493415026809293},
+                    {1185.0425752712479, 2943.7818482338039, 0}};
+    AcDbPolyline path;
+    path.setNormal(normal);
+    path.setElevation(elevation);
+    for (unsigned i = 0; i < std::size(vertices); ++i)
+        path.addVertexAt(i, {vertices[i].u, vertices[i].v}, vertices[i].bulge);
+    // The polyline's own axes, where the section stands at its first vertex, square to the first leg.
+    const Vector x = ownX(normal), y = normal.crossProduct(x);
+    const auto at = [&](unsigned i) {
+        return Point(0, 0, 0) + x * vertices[i].u + y * vertices[i].v + normal * elevation;
+    };
+    const Vector along = unit(at(1) - at(0));
+    const Vector across(0.20645014531833886, 0.68556112327383012, -0.69812913114520658);
+    const trials::Outline pipe = trials::ring(2.2568365521006473, 0.89297368165279756);
+    const auto region = trials::makeRegion(pipe, {at(0), across, along.crossProduct(across)});
+    ASSERT_NE(region, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createBox(1, 2, 3), Acad::eOk);
+    double end = 0, length = 0;
+    ASSERT_EQ(path.getEndParam(end), Acad::eOk);
+    ASSERT_EQ(path.getDistAtParam(end, length), Acad::eOk);
+    if (solid.extrudeAlongPath(region.get(), &path) != Acad::eOk) {
+        EXPECT_NEAR(volumeOf(solid), 6, 1e-12);
+        return;
+    }
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), pipe.area() * length, 1e-8 * pipe.area() * length);
+}
+
+// A ring 16.8 across with a bore 12 across on a closed 3-D polyline of four legs of 380 to 500, its corners turning
+// 1.31, 1.73, 1.32 and 1.95 rad, its section standing at the end of the second leg. The sweep is right, and cleaning
+// it fails.
+TEST(SweepTrials, DISABLED_ARingOnAClosedSpacePolylineIsCleaned) {
+    AcGePoint3dArray vertices;
+    vertices.append({118.88769307013064, 79.071437759415502, -352.31672930095834});
+    vertices.append({58.985448014827043, 275.43055814340812, 91.731439352423862});
+    vertices.append({-109.97079198564978, -79.716997354196366, 361.9387568555336});
+    vertices.append({-18.291840434828813, -298.6902262933408, 15.708902552974205});
+    AcDb3dPolyline path(AcDb::k3dSimplePoly, vertices, true);
+    const Vector along = unit(vertices[2] - vertices[1]);
+    const Vector across(-0.15773092355766938, 0.64435515036738467, 0.74828296516001891);
+    const trials::Outline ring = trials::ring(8.392278718128825, 5.9767301101233281);
+    const auto region = trials::makeRegion(ring, {vertices[2], across, along.crossProduct(across)});
+    ASSERT_NE(region, nullptr);
+    AcDb3dSolid solid;
+    AcDbSweepOptions options;
+    ASSERT_EQ(solid.createSweptSolid(region.get(), &path, options), Acad::eOk);
+    double length = 0;
+    for (int i = 0; i < 4; ++i) length += (vertices[(i + 1) % 4] - vertices[i]).length();
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), ring.area() * length, 1e-8 * ring.area() * length);
+    ASSERT_EQ(solid.cleanBody(), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), ring.area() * length, 1e-8 * ring.area() * length);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "host/modeler/AcDbRegion.h"
 #include "trials/KernelCheck.h"
 #include "trials/Trials.h"
+#include "vantrel/sections/CWallSection.h"
 
 // Copes into curved girders: members of every everyday section coped into rolled, hollow and solid sections and into
 // tapered and haunched ones, each on an arc of random radius in a level or a tilted plane, approached at random angles,
@@ -904,6 +905,56 @@ TEST_F(CopeCurvedTrials, AHintedCopeIsJudgedAtTheEndThatMeetsTheCutter) {
                 }
                 EXPECT_EQ(trials::kernelSolids(coped->body()), 1);
                 EXPECT_NEAR(massOf(*coped).volume, kPi * rod * rod * length - removed, 0.01 * removed);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A tee wall 2000 high on a flange 400 wide and 100 thick, its stem 200 thick centred on a level arc of radius 2000
+// about the origin through 1.5 radians, plain or with its stem sides leaning in by 2 and 1 degrees. A round bar 40
+// across comes straight up into its foot, 0.4 or 0.6 of the way round, 30 inside or 40 outside the arc, its end 300
+// above the foot, inside the stem: the cope takes the bar from its end down to the foot grown by the gap, 300 + gap
+// of it. The cut's foot, turned round the arc as a fitted surface, met the bar in a fitted edge, and the bar came
+// out up to 0.14 mm3, 4.2e-8 of what is left of it, light.
+TEST_F(CopeCurvedTrials, ABarComingUpIntoTheFootOfATeeWallOnAnArcIsCutAtTheFoot) {
+    const double radius = 2000, sweep = 1.5, bar = 20, length = 3000, disc = kPi * bar * bar;
+    for (const int type : {kWallTee, kWallTaperedTee}) {
+        endcut::Section wall{
+            type,
+            {{L"DEPTH", 2000}, {L"WIDTH", 400}, {L"TF", 100}, {L"FLANGELEFTWIDTH", 100}, {L"FLANGERIGHTWIDTH", 100}}};
+        if (type == kWallTaperedTee) {
+            wall.keys.push_back({L"LEFTANGLE", 2.0});
+            wall.keys.push_back({L"RIGHTANGLE", 1.0});
+        }
+        auto b = endcut::memberOn(wall, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, radius, 0.0, sweep), 0, false);
+        ASSERT_TRUE(b);
+        auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(1);
+        data->setPosInsertion(1);
+        b->updateSolid();
+        for (const double share : {0.4, 0.6}) {
+            for (const double off : {-30.0, 40.0}) {
+                const double angle = sweep * share;
+                const AcGePoint3d joined((radius + off) * std::cos(angle), (radius + off) * std::sin(angle), 300);
+                auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * bar}}}, joined,
+                                          joined - AcGeVector3d::kZAxis * length, 0, false);
+                ASSERT_TRUE(a);
+                for (const double gap : {0.0, 5.0}) {
+                    SCOPED_TRACE(std::to_string(type) + ", " + std::to_string(share) + " round, " +
+                                 std::to_string(off) + " out, gap " + std::to_string(gap));
+                    const CopeResult result = cope(*a, *b, gap, 0);
+                    const std::unique_ptr<AcDb3dSolid> coped = copedBody(*a, result);
+                    ASSERT_TRUE(coped && !result.solids.empty());
+                    EXPECT_TRUE(trials::kernelValid(coped->body()));
+                    EXPECT_EQ(trials::kernelSolids(coped->body()), 1);
+                    const double expected = disc * (length - 300 - gap);
+                    EXPECT_NEAR(trials::kernelVolume(coped->body()), expected, 1e-10 * expected);
+                }
             }
         }
     }

@@ -805,6 +805,36 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallOnASlopeTakesTheMemberToItsTo
     }
 }
 
+// The tee wall above, rising or falling at 20 or 45 degrees, and round bars 40 across coming square into its stem from
+// either side, level, 1000 along the path and 800 above its foot, their ends 50 from the path, inside the stem 200
+// thick: each loses its stretch inside the stem's side grown by the gap, 50 + gap of it. The side chains reached past
+// the wall's top and foot along its vertical, square to the path, out of the upright planes of its end outlines in
+// which they stand: they closed on no plane, no loft was made, and no such cope.
+TEST_F(CopeLoftedLineTrials, ACopeIntoTheSideOfALevelTopTeeWallOnASlopeTakesTheMemberToTheStemsFace) {
+    const double radius = 20, length = 3000, disc = kPi * radius * radius;
+    for (const double degrees : {-45.0, -20.0, 20.0, 45.0}) {
+        const auto b = levelTopWall(kWallTee, degrees);
+        ASSERT_NE(b, nullptr);
+        const double slope = degrees * kPi / 180;
+        for (const double side : {-1.0, 1.0}) {
+            const AcGePoint3d joined(1000 * std::cos(slope), 50 * side, 1000 * std::sin(slope) + 800);
+            const AcGeVector3d away = AcGeVector3d::kYAxis * side;
+            auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                                      joined + away * length, 0, false);
+            ASSERT_NE(a, nullptr);
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE(std::to_string(degrees) + " degrees, side " + std::to_string(side) + ", gap " +
+                             std::to_string(gap));
+                EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - 50 - gap), 1e-9 * disc * length);
+                trials::Trial trial("cope-lofted-line", 0);
+                const trials::Verdict verdict =
+                    endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), 0);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+            }
+        }
+    }
+}
+
 /// A member of an everyday section coming straight down or up into a wall whose top stays level on a path that rises
 /// or falls at 10 to 45 degrees: rectangular, a tee or a tee with a leaning stem, at least 800 tall at its higher end.
 /// The member comes 0.2 to 0.8 along the path, its end inside the wall, or from above just clear of the top by more
@@ -949,59 +979,94 @@ TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesThatWentWrong) {
 // success; it is now refused. 0x4a1688fab133b677: a round bar 20 across coming up into a tee wall falling at a slope of
 // 0.31 with its top level, far from the origin: the cut's foot, whose corners the wall's end frames left 1.1e-8 off one
 // plane, was ruled, met the bar in fitted edges, and the bar kept 1,127,443.93 mm3 against the 1,127,444.72 of the
-// closed form.
+// closed form. 0xc6c7f86f829089ce: a round bar 32 across coming down 1751 along into a tapered tee wall falling at a
+// slope of 0.62, its top level, over the stem's leaning side: the side cut beside the stem, lofted between the wall's
+// end outlines, leaves part of it inside the wall, and it keeps its body.
 TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesIntoTeeWallsThatWentWrong) {
-    for (const uint64_t seed : {0x4a1688fab133bc11ull, 0x4a1688fab133b677ull}) {
+    for (const uint64_t seed : {0x4a1688fab133bc11ull, 0x4a1688fab133b677ull, 0xc6c7f86f829089ceull}) {
         trials::Trial found("cope-level-top", seed);
         const trials::Verdict again = levelTopCope(found);
         EXPECT_NE(again.kind, trials::Verdict::Kind::wrong) << again.why << "\n" << found.inputs();
     }
 }
 
-// A tapered tee wall along X, 2000 tall on a flange 800 wide and 200 thick, its stem 400 wide at its foot, from y =
-// -200 to 200; its +y side leans in by 200 over the stem's 1800, so that its top runs from y = -200 to 0 and that side
-// at y = 200 - (z - 200) / 9. A round bar 40 across comes straight down 1000 along, its end at z = 700, inside the
-// stem. At y = -100 it lies under the top and loses the stretch from its end up to the top grown by the gap. At y = 90
-// it lies beside the top, over the leaning side, which it leaves between z = 1010 and 1370: the face cut over the top
-// reaches 80 past the top's edge, to y = 80, and took only that sliver of the bar, which came back still inside the
-// stem.
-TEST_F(CopeLoftedLineTrials, ABarComingDownBesideALeaningStemsTopIsClearOfTheWallOrNotCoped) {
-    const double lean = std::atan(200.0 / 1800) * 180 / kPi;
+/// A tapered tee wall along X from the origin, 3000 long, 2000 tall on a flange `width` wide and 200 thick with
+/// projections of 200, its stem's +y side leaning in by `lean` over the stem's 1800, its -y side upright.
+std::unique_ptr<VantrelSteelComponent> leaningTeeWall(double width, double lean) {
     auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
                                               {{L"DEPTH", 2000},
-                                               {L"WIDTH", 800},
+                                               {L"WIDTH", width},
                                                {L"TF", 200},
                                                {L"FLANGELEFTWIDTH", 200},
                                                {L"FLANGERIGHTWIDTH", 200},
-                                               {L"LEFTANGLE", lean},
+                                               {L"LEFTANGLE", std::atan(lean / 1800) * 180 / kPi},
                                                {L"RIGHTANGLE", 0}}},
                               AcGePoint3d::kOrigin, AcGePoint3d(3000, 0, 0), 0, false);
-    ASSERT_NE(b, nullptr);
-    auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
-    ASSERT_NE(data, nullptr);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    if (data == nullptr) return nullptr;
     data->setTopOfWall(1);
     data->setPosInsertion(1);
     b->updateSolid();
-    const double radius = 20, length = 3000, disc = kPi * radius * radius, end = 700;
-    for (const double y : {-100.0, 90.0}) {
-        const AcGePoint3d joined(1000, y, end);
+    return b;
+}
+
+// The wall 800 wide, its stem 400 wide at its foot, from y = -200 to 200, its +y side leaning in by 200, so that its
+// top runs from y = -200 to 0 and that side lies on the plane 9 y + z = 2000. Round bars 40 across come straight down
+// 1000 along, their ends inside the wall. At y = -100 a bar lies under the top and loses the stretch from its end up to
+// the top grown by the gap. At y = 90 it lies beside the top, over the leaning side, which it leaves between z = 1010
+// and 1370; at y = 300 and -300 it comes down onto a flange, its end 100 above the flange's foot. The face cut over the
+// top reaches 80 past the top's edges: it took only a sliver of the bar beside the top, which came back still inside
+// the stem, and nothing of those on the flanges, and such copes were not made. Beside the top the cut follows the
+// stem's side: the bar loses its stretch below that side grown by the gap, 9 y + z = 2000 + gap sqrt 82, which its
+// axis crosses at z = 1190 + gap sqrt 82, the side's slope across the bar taking as much above that as below; on a
+// flange it loses its stretch below the flange's top grown by the gap, z = 200 + gap.
+TEST_F(CopeLoftedLineTrials, ABarComingDownBesideALeaningStemsTopIsCutAlongTheStemsSide) {
+    auto b = leaningTeeWall(800, 200);
+    ASSERT_NE(b, nullptr);
+    const double radius = 20, length = 3000, disc = kPi * radius * radius;
+    const struct {
+        double y, end;
+        double cut0, perGap;  // where the cut crosses the bar's axis: cut0 + perGap * gap
+    } cases[] = {{-100, 700, 2000, 1}, {90, 700, 1190, std::sqrt(82.0)}, {300, 100, 200, 1}, {-300, 100, 200, 1}};
+    for (const auto& c : cases) {
+        const AcGePoint3d joined(1000, c.y, c.end);
         auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
                                   joined + AcGeVector3d::kZAxis * length, 0, false);
         ASSERT_NE(a, nullptr);
         for (const double gap : {0.0, 5.0}) {
-            SCOPED_TRACE("y " + std::to_string(y) + ", gap " + std::to_string(gap));
-            const bool underTop = y < 0;
-            if (underTop) {
-                EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - (2000 + gap - end)), 1e-9 * disc * length);
-            }
+            SCOPED_TRACE("y " + std::to_string(c.y) + ", gap " + std::to_string(gap));
+            const double cut = c.cut0 + c.perGap * gap - c.end;
+            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - cut), 1e-9 * disc * length);
             trials::Trial trial("cope-lofted-line", 0);
             const trials::Verdict verdict = endcut::judgeCope(
                 trial, *a, *b, gap, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
-            EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
-            if (underTop) {
-                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
-            }
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
         }
+    }
+}
+
+// A wall 1600 wide, its stem 1200 wide at its foot, from y = -600 to 600, its +y side leaning in by 500, on the plane
+// y + k z = 600 + 200 k with k = 5 / 18. A wide flange 100 deep and 60 wide, its flanges 8 and its web 5 thick, its
+// depth across the wall, comes straight down at y = 420, well clear of the face cut's reach past the top's edge at
+// y = 100, its end at z = 500 inside the stem. It loses its stretch below the side grown by the gap, which its axis
+// crosses at z = (180 + 200 k + gap sqrt(1 + k^2)) / k; the section is symmetric about its axis across the wall.
+TEST_F(CopeLoftedLineTrials, AWideFlangeComingDownOverALeaningStemsSideIsCutAlongThatSide) {
+    auto b = leaningTeeWall(1600, 500);
+    ASSERT_NE(b, nullptr);
+    const double k = 5.0 / 18, length = 4000, area = 2 * 60 * 8 + 84 * 5, end = 500;
+    const endcut::Section flange{kWideFlange, {{L"DEPTH", 100}, {L"WIDTH", 60}, {L"TF", 8}, {L"TW", 5}}};
+    const AcGePoint3d joined(1500, 420, end);
+    auto a = endcut::memberOf(flange, joined, joined + AcGeVector3d::kZAxis * length, 0, false);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->getVVertical().normal().isParallelTo(AcGeVector3d::kYAxis));
+    for (const double gap : {0.0, 5.0}) {
+        SCOPED_TRACE("gap " + std::to_string(gap));
+        const double cut = (180 + 200 * k + gap * std::sqrt(1 + k * k)) / k - end;
+        EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - cut), 1e-9 * area * length);
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(
+            trial, *a, *b, gap, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
     }
 }
 
@@ -1158,34 +1223,310 @@ TEST_F(CopeLoftedLineTrials, AMemberRunningUpAFallingLevelTopWallPastItsMiddleIs
 
 namespace {
 
-// Found and not yet mended, kept to be made right or refused. A flat bar 150 by 20 lying exactly along the path of a
-// rectangular wall 400 thick rising at 50 degrees, its top "DEPTH" 5000 above the path, its joined end halfway up the
-// wall 2000 or 3400 along, running back down the path 7000 and out past the wall's start. Its cut is not chosen in
-// the wall's section, where it is seen end on: 3400 along, the cut runs 3400 to the start and on by the bar's size
-// and the gap, past its middle, and took its far half with success; 2000 along, the bar came back clear of the wall
-// but reported as coped at its far end.
-TEST_F(CopeLoftedLineTrials, DISABLED_AMemberLyingAlongASteepWallsPathPastItsStartIsCopedAtItsJoinedEnd) {
-    const double slope = 50 * kPi / 180, depth = 5000;
-    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
-    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", depth}, {L"WIDTH", 400}}},
-                              AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, false);
-    ASSERT_NE(b, nullptr);
-    auto* data = dynamic_cast<CWallSection*>(b->get_steel_data_for_write());
-    ASSERT_NE(data, nullptr);
-    data->setTopOfWall(1);
-    data->setWallTopElevation(depth);
+/// A wall 4000 long from the origin along X, rising or falling at `degrees`, centred on its path, its top "DEPTH" 5000
+/// above the path (top mode 1) or level at 5000 (0): rectangular and 400 thick, or a tee 800 wide on a flange 200
+/// thick with a stem 400 thick.
+std::unique_ptr<VantrelSteelComponent> steepWall(double degrees, int top, bool tee) {
+    const double slope = degrees * kPi / 180;
+    const endcut::Section rectangle{kWallRectangle, {{L"DEPTH", 5000}, {L"WIDTH", 400}}};
+    const endcut::Section teeWall{
+        kWallTee,
+        {{L"DEPTH", 5000}, {L"WIDTH", 800}, {L"TF", 200}, {L"FLANGELEFTWIDTH", 200}, {L"FLANGERIGHTWIDTH", 200}}};
+    auto b =
+        endcut::memberOf(tee ? teeWall : rectangle, AcGePoint3d::kOrigin,
+                         AcGePoint3d::kOrigin + AcGeVector3d(std::cos(slope), 0, std::sin(slope)) * 4000, 0, false);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    if (data == nullptr) return nullptr;
+    data->setTopOfWall(top);
+    data->setWallTopElevation(5000);
     data->setPosInsertion(1);
     b->updateSolid();
-    for (const double at : {2000.0, 3400.0}) {
-        SCOPED_TRACE(std::to_string(at) + " along");
-        const AcGePoint3d end = AcGePoint3d::kOrigin + along * at + AcGeVector3d::kZAxis * (depth / 2);
-        auto a = endcut::memberOf(endcut::Section{kFlatBar, {{L"WIDTH", 150}, {L"TDES", 20}}}, end, end - along * 7000,
-                                  0, false);
+    return b;
+}
+
+// A member lying exactly along the path of a steep wall, its joined end `at` along the path and halfway up the wall
+// there, running 7000 back down or up the path and out through the wall's upright start face, or on along it and out
+// through the end face. Seen end on in the wall's section, the member is cut wherever it lies in the wall's copy: up to
+// that copy's upright face grown by the gap, along the member (at or 4000 - at) + past + gap / cos slope. A rectangular
+// wall's copy runs on past both its ends by the member's size, the larger of its depth and width; a tee wall's is
+// lengthened only at the end nearer where the member's line meets the path's, which one along it never does. A member
+// whose section's centre lies on its axis loses its area times that; one that would be cut past its middle keeps its
+// body. The coped end was judged from the wall's base point, square to the path from its start, which a member's end at
+// mid height passes far along the path: a flat bar 150 by 20 on a rectangular wall rising at 50 degrees, joined 2000
+// along, came back clear of the wall but reported as coped at its far end; joined 3400 along, it lost its far half with
+// success; on a tee wall it was not coped.
+TEST_F(CopeLoftedLineTrials, AMemberLyingAlongASteepWallsPathPastItsStartIsCopedAtItsJoinedEnd) {
+    const endcut::Section flat{kFlatBar, {{L"WIDTH", 150}, {L"TDES", 20}}}, round{kRoundBar, {{L"DEPTH", 100}}};
+    const endcut::Section flange{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 150}, {L"TF", 12}, {L"TW", 8}}};
+    const double gap = 5, length = 7000, flangeArea = 2 * 150 * 12 + 176 * 8;
+    const struct {
+        double degrees;
+        int top;
+        bool tee;
+        const endcut::Section* section;
+        double area, past, rotation, at;
+        bool outAtStart;
+    } cases[] = {
+        {50, 1, false, &flat, 3000, 150, 0, 2000, true},
+        {50, 1, false, &flat, 3000, 150, 0, 3400, true},
+        {50, 0, false, &flat, 3000, 150, 0, 2000, true},
+        {50, 0, false, &flat, 3000, 150, 0, 3400, true},
+        {80, 1, false, &round, kPi * 2500, 100, 0, 1500, true},
+        {-65, 1, false, &flange, flangeArea, 200, 0.5, 2500, true},
+        {-65, 0, false, &flat, 3000, 150, 0.5, 2000, true},
+        {30, 1, false, &flange, flangeArea, 200, 0, 2500, false},
+        {-50, 0, false, &round, kPi * 2500, 100, 0, 2000, false},
+        {65, 1, false, &flat, 3000, 150, 0, 500, false},
+        {50, 1, true, &flat, 3000, 0, 0, 2000, true},
+        {30, 1, true, &round, kPi * 2500, 0, 0, 3400, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tee ? "tee" : "rectangular") + " wall, " + std::to_string(c.degrees) +
+                     " degrees, top mode " + std::to_string(c.top) + ", section " + std::to_string(c.section->type) +
+                     ", " + std::to_string(c.at) + " along, out at the " + (c.outAtStart ? "start" : "end"));
+        auto b = steepWall(c.degrees, c.top, c.tee);
+        ASSERT_NE(b, nullptr);
+        const double slope = c.degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), away = c.outAtStart ? -along : along;
+        const AcGePoint3d foot = AcGePoint3d::kOrigin + along * c.at;
+        const double topZ = c.top == 0 ? 5000 : foot.z + 5000;
+        const AcGePoint3d end(foot.x, 0, (foot.z + topZ) / 2);
+        auto a = endcut::memberOf(*c.section, end, end + away * length, c.rotation, false);
         ASSERT_NE(a, nullptr);
+        const double cut = (c.outAtStart ? c.at : 4000 - c.at) + c.past + gap / std::cos(slope);
+        const double left = copedVolume(*a, *b, gap);
+        if (cut < length / 2) {
+            EXPECT_NEAR(left, c.area * (length - cut), 1e-9 * c.area * length);
+        } else {
+            EXPECT_LT(left, 0);
+        }
         trials::Trial trial("cope-lofted-line", 0);
-        const trials::Verdict verdict = endcut::judgeCope(trial, *a, *b, 5, AcGePlane(end - along * 3500, -along), 0);
-        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, gap, AcGePlane(end + away * (length / 2), away), 0);
+        EXPECT_EQ(verdict.kind, cut < length / 2 ? trials::Verdict::Kind::right : trials::Verdict::Kind::refused)
+            << verdict.why << trial.inputs();
     }
 }
 
 }  // namespace
+
+// A member lying along a level cutter's axis, clear of it by far more than the gap, its joined end 3000 along the
+// cutter 4000 long and running 6000 out past its end, needs no cut: the cope takes nothing from it, or is not made.
+// The cuts chosen for a member seen end on above or beside the cutter reached out to it and cut it back to the
+// cutter's end and on by its size and the gap: a flat bar 100 by 10 lying 200 above a wide flange lost 1105.
+TEST_F(CopeLoftedLineTrials, AMemberLyingAlongALevelCutterClearOfItKeepsItsBody) {
+    const endcut::Section flat{kFlatBar, {{L"WIDTH", 100}, {L"TDES", 10}}};
+    const endcut::Section flange{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 100}, {L"TF", 8}, {L"TW", 6}}};
+    const endcut::Section wideFlange{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}};
+    const endcut::Section channel{kChannel, {{L"DEPTH", 300}, {L"BF", 90}, {L"TF", 12}, {L"TW", 8}, {L"XBAR", 20}}};
+    const endcut::Section tube{kStructuralTubing, {{L"DEPTH", 200}, {L"WIDTH", 150}, {L"TDES", 8}}};
+    const double flangeArea = 2 * 100 * 8 + 184 * 6;
+    const struct {
+        const char* name;
+        const endcut::Section* cutter;
+        const endcut::Section* member;
+        double area, y, z;
+    } cases[] = {
+        // The cutter's top at 150, the bar's underside at 350.
+        {"flat bar over a wide flange", &wideFlange, &flat, 1000, 0, 400},
+        {"wide flange over a wide flange", &wideFlange, &flange, flangeArea, 0, 400},
+        {"flat bar over a channel", &channel, &flat, 1000, 0, 400},
+        // The tube's side at 75, the member's at 350.
+        {"wide flange beside a tube", &tube, &flange, flangeArea, 400, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = endcut::memberOf(*c.cutter, AcGePoint3d::kOrigin, AcGePoint3d(4000, 0, 0), 0, false);
+        ASSERT_NE(b, nullptr);
+        for (const bool outward : {true, false}) {
+            SCOPED_TRACE(outward ? "drawn outward" : "drawn inward");
+            const AcGePoint3d joined(3000, c.y, c.z), far(9000, c.y, c.z);
+            auto a = outward ? endcut::memberOf(*c.member, joined, far, 0, false)
+                             : endcut::memberOf(*c.member, far, joined, 0, false);
+            ASSERT_NE(a, nullptr);
+            const double left = copedVolume(*a, *b, 5);
+            if (left >= 0) {
+                EXPECT_NEAR(left, c.area * 6000, 1e-9 * c.area * 6000);
+            }
+        }
+    }
+    // The cuts take the channel's pocket with its steel: a flat bar lying in it along the channel's axis, 7 off its
+    // web, from the channel's end out 3000, is cut back by the bar's size and the gap as one touching that end.
+    auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d(4000, 0, 0), 0, false);
+    auto a = endcut::memberOf(flat, AcGePoint3d(4000, 0, 0), AcGePoint3d(7000, 0, 0), 0, false);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NEAR(copedVolume(*a, *b, 5), 1000 * (3000 - 100 - 5), 1e-3);
+}
+
+// Bars of several sizes coming straight down beside the top of the wall above, its +y side leaning in by `lean`, on
+// the plane 1800 y + lean z = 1800 * 200 + 200 lean. Each lies beside the top, over the leaning side, within the face
+// cut's reach past the top's edge or beyond it, where that cut takes nothing: the side cut takes its stretch below the
+// side grown by the gap, which its axis crosses at z = (1800 * 200 + 200 lean + gap sqrt(1800^2 + lean^2) - 1800 y) /
+// lean, the side's slope across the bar taking as much above that as below.
+TEST_F(CopeLoftedLineTrials, BarsOfEverySizeBesideALeaningStemsTopAreCutAlongItsSide) {
+    const double length = 3000;
+    const struct {
+        double lean, radius, gap, y, end;
+    } cases[] = {{234, 21, 5.6, 73, 1040}, {381, 40, 2.6, 133, 320}, {269, 37, 0.03, 64, 800},
+                 {163, 18, 0, 102, 1030},  {291, 9, 7.8, 90, 820},   {128, 37, 7.5, 156, 385}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("lean " + std::to_string(c.lean) + ", radius " + std::to_string(c.radius) + ", y " +
+                     std::to_string(c.y));
+        auto b = leaningTeeWall(800, c.lean);
+        ASSERT_NE(b, nullptr);
+        const double k = 1800 / c.lean;
+        const double crossing = (1800 * 200 + 200 * c.lean + c.gap * std::hypot(1800.0, c.lean) - 1800 * c.y) / c.lean;
+        // The bar meets the side wholly below the top and above the flange, clear of the top's edge grown by the gap,
+        // its end inside the stem.
+        ASSERT_LT(crossing + c.radius * k, 1950);
+        ASSERT_LT(c.end, crossing - c.radius * k);
+        ASSERT_GT(c.end, 200 + c.gap);
+        ASSERT_GT(c.y - c.radius, 200 - c.lean + c.gap);
+        const AcGePoint3d joined(1500, c.y, c.end);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * c.radius}}}, joined,
+                                  joined + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        const double disc = kPi * c.radius * c.radius;
+        EXPECT_NEAR(copedVolume(*a, *b, c.gap), disc * (length - (crossing - c.end)), 1e-9 * disc * length);
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(
+            trial, *a, *b, c.gap, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+    }
+}
+
+// The level-top tee wall above, rising or falling at 10 or 33 degrees, and round bars 40 across or rectangular tubes
+// 100 by 80, 6 thick, coming square into its stem, level, 1000 along and halfway up between the path and the top, their
+// ends 50 from the path, inside the stem 200 thick: each loses its stretch inside the stem's side grown by the gap,
+// 50 + gap of it.
+TEST_F(CopeLoftedLineTrials, ACopeIntoTheSideOfALevelTopTeeWallAtGentleAndSteepSlopesTakesTheMemberToTheStemsFace) {
+    const double length = 3000;
+    const struct {
+        endcut::Section section;
+        double area;
+    } members[] = {{{kRoundBar, {{L"DEPTH", 40}}}, kPi * 400},
+                   {{kStructuralTubing, {{L"DEPTH", 100}, {L"WIDTH", 80}, {L"TDES", 6}}}, 100 * 80 - 88 * 68}};
+    for (const double degrees : {-33.0, -10.0, 10.0, 33.0}) {
+        const auto b = levelTopWall(kWallTee, degrees);
+        ASSERT_NE(b, nullptr);
+        const double foot = 1000 * std::tan(degrees * kPi / 180);
+        for (const auto& m : members) {
+            for (const double side : {-1.0, 1.0}) {
+                const AcGePoint3d joined(1000, 50 * side, (foot + 2000) / 2);
+                const AcGeVector3d away = AcGeVector3d::kYAxis * side;
+                auto a = endcut::memberOf(m.section, joined, joined + away * length, 0, false);
+                ASSERT_NE(a, nullptr);
+                for (const double gap : {0.0, 3.0}) {
+                    SCOPED_TRACE(std::to_string(degrees) + " degrees, area " + std::to_string(m.area) + ", side " +
+                                 std::to_string(side) + ", gap " + std::to_string(gap));
+                    EXPECT_NEAR(copedVolume(*a, *b, gap), m.area * (length - 50 - gap), 1e-9 * m.area * length);
+                    trials::Trial trial("cope-lofted-line", 0);
+                    const trials::Verdict verdict =
+                        endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), 0);
+                    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+                }
+            }
+        }
+    }
+}
+
+// A tapered tee wall 2000 long from the origin, falling at 20 or 40 degrees, its top level at 2000, on a flange 800
+// wide and 200 thick, its stem 400 wide at its foot, its +y side leaning in by 200. Round bars 30 across come straight
+// down beside its top, over the leaning side. The face cut over the top, beside it, leaves them inside the wall; the
+// side cut along the stem's side, lofted between the wall's end outlines, reaches above the body's level top, which
+// on a falling path lies below the tops of those outlines, and took up to 110 mm more of a bar than lies inside the
+// wall. With no gap, a cope takes at most the stretch that the bar shares with the wall, measured on the wall's own
+// body; such copes are not made, and the bar keeps its body.
+TEST_F(CopeLoftedLineTrials, ACopeBesideTheTopOfAFallingLevelTopTaperedTeeTakesNothingAboveItsTop) {
+    const double length = 3000, radius = 15, disc = kPi * radius * radius;
+    const struct {
+        double degrees, share, y, end;
+    } cases[] = {{-40, 0.5, 115.7, 412.3},
+                 {-20, 0.3, 60.8, 1177.3},
+                 {-20, 0.3, 113.6, 671.6},
+                 {-20, 0.5, 107.9, 589.5},
+                 {-20, 0.7, 102.2, 507.4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.share) + " along, y " +
+                     std::to_string(c.y));
+        const double slope = c.degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
+                                                  {{L"DEPTH", 2000},
+                                                   {L"WIDTH", 800},
+                                                   {L"TF", 200},
+                                                   {L"FLANGELEFTWIDTH", 200},
+                                                   {L"FLANGERIGHTWIDTH", 200},
+                                                   {L"LEFTANGLE", std::atan(200.0 / 1800) * 180 / kPi},
+                                                   {L"RIGHTANGLE", 0}}},
+                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setWallTopElevation(2000);
+        data->setPosInsertion(1);
+        b->updateSolid();
+        const AcGePoint3d joined(2000 * std::cos(slope) * c.share, c.y, c.end);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                                  joined + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        AcDb3dSolid shared(*a), wall(*b);
+        ASSERT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &wall), Acad::eOk);
+        const double inside = shared.isNull() ? 0 : trials::kernelVolume(shared.body());
+        const double left = copedVolume(*a, *b, 0);
+        if (left >= 0) {
+            EXPECT_LE(disc * length - left, inside + 1e-9 * disc * length);
+        }
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(
+            trial, *a, *b, 0, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+    }
+}
+
+// The wall above, and bars coming straight down nearer its top's edge, where the face cut over the top is taken: it
+// cuts them far below what they share with the wall, by up to 970 mm of a bar that does not reach the wall at all,
+// and the cope is made. Kept disabled until the face cut over a falling level-top tapered tee stands at its body's top.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeOverTheTopOfAFallingLevelTopTaperedTeeTakesNoMoreThanLiesInsideIt) {
+    const double length = 3000, radius = 15, disc = kPi * radius * radius;
+    const struct {
+        double degrees, share, y, end;
+    } cases[] = {{-40, 0.5, 64.5, 1014.1}, {-40, 0.7, 49.2, 936.9}, {-20, 0.5, 50.8, 1136.3}, {-20, 0.7, 40.8, 1095.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.share) + " along, y " +
+                     std::to_string(c.y));
+        const double slope = c.degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
+                                                  {{L"DEPTH", 2000},
+                                                   {L"WIDTH", 800},
+                                                   {L"TF", 200},
+                                                   {L"FLANGELEFTWIDTH", 200},
+                                                   {L"FLANGERIGHTWIDTH", 200},
+                                                   {L"LEFTANGLE", std::atan(200.0 / 1800) * 180 / kPi},
+                                                   {L"RIGHTANGLE", 0}}},
+                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setWallTopElevation(2000);
+        data->setPosInsertion(1);
+        b->updateSolid();
+        const AcGePoint3d joined(2000 * std::cos(slope) * c.share, c.y, c.end);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                                  joined + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        AcDb3dSolid shared(*a), wall(*b);
+        ASSERT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &wall), Acad::eOk);
+        const double inside = shared.isNull() ? 0 : trials::kernelVolume(shared.body());
+        const double left = copedVolume(*a, *b, 0);
+        if (left >= 0) {
+            EXPECT_LE(disc * length - left, inside + 1e-9 * disc * length);
+        }
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict = endcut::judgeCope(
+            trial, *a, *b, 0, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+    }
+}

@@ -250,6 +250,12 @@ Acad::ErrorStatus bodySnapPoints(const TopoDS_Shape& body, int mode, std::vector
 /// angle between points.
 Acad::ErrorStatus edgePolylines(const TopoDS_Shape& body, std::vector<std::vector<gp_Pnt>>& polylines);
 
+/// The box of the body square to the axes of its own placement, each side touching it: faces trimmed out of a
+/// surface curved both ways, and faces of spheres, tori and other turned surfaces, are bounded by their edges and
+/// the points inside them where their surface turns back, not by the patch that their parameters span nor by the
+/// kernel's search of it. False for a body with nothing to bound; throws where the kernel fails.
+bool tightBounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high);
+
 /// The faces of the body as one shape: a face, a compound of faces, or null.
 TopoDS_Shape facesOf(const TopoDS_Shape& body);
 

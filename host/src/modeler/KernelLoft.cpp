@@ -712,6 +712,47 @@ Handle(Geom_BSplineCurve) turningColumn(const gp_Pnt& from, const gp_Pnt& to, co
     return interpolation.Curve();
 }
 
+/// Whether a line piece, at the start of the turn and turned back from its end, lies in one plane square to the
+/// turn's axis, within the reach by which a side's fourth corner may lie off the plane of the other three: it then
+/// turns within that plane.
+bool squareToAxis(const Piece& lower, const Piece& upperBack, const Turn& turn) {
+    if (lower.degree != 1) return false;
+    const std::vector<gp_Pnt> corners{lower.poles.front(), lower.poles.back(), upperBack.poles.back(),
+                                      upperBack.poles.front()};
+    // A section lofted to itself turns back onto the start piece: its reach is the piece's own, not that of the
+    // sides of no length between the coinciding corners.
+    std::vector<gp_Pnt> distinct{corners[0], corners[1]};
+    for (const gp_Pnt& corner : {corners[2], corners[3]}) {
+        if (corner.Distance(distinct.back()) > kPointTolerance && corner.Distance(distinct.front()) > kPointTolerance)
+            distinct.push_back(corner);
+    }
+    const gp_Vec axis(turn.axis.Direction());
+    const double level = gp_Vec(turn.axis.Location(), corners.front()).Dot(axis);
+    const double reach = flatCornerReach(distinct);
+    return std::all_of(corners.begin(), corners.end(), [&](const gp_Pnt& corner) {
+        return std::abs(gp_Vec(turn.axis.Location(), corner).Dot(axis) - level) <= reach;
+    });
+}
+
+/// The flat face that a line piece square to the turn's axis sweeps over, bounded by the piece at either end of the
+/// turn and the columns of its ends, which its neighbours share. Made as a plane, it meets another body as a plane
+/// does: as a surface fitted through the columns it met a round bar in a fitted edge, and left the bar a few parts in
+/// 10^8 light. Null where it cannot be made.
+TopoDS_Face flatTurningFace(const Handle(Geom_BSplineCurve) & first, const Handle(Geom_BSplineCurve) & last,
+                            const Turn& turn) {
+    BRepBuilderAPI_MakeWire wire;
+    wire.Add(BRepBuilderAPI_MakeEdge(first->StartPoint(), last->StartPoint()).Edge());
+    wire.Add(BRepBuilderAPI_MakeEdge(last).Edge());
+    wire.Add(BRepBuilderAPI_MakeEdge(last->EndPoint(), first->EndPoint()).Edge());
+    wire.Add(BRepBuilderAPI_MakeEdge(first).Edge());
+    if (!wire.IsDone()) return {};
+    BRepBuilderAPI_MakeFace maker(gp_Pln(first->StartPoint(), turn.axis.Direction()), wire.Wire(), Standard_True);
+    if (!maker.IsDone()) return {};
+    ShapeFix_Face fix(maker.Face());
+    fix.FixOrientation();
+    return fix.Face();
+}
+
 void turningFaces(const Outline& lower, const Outline& upperBack, const Turn& turn, std::vector<TopoDS_Face>& faces) {
     const int steps = std::max(4, static_cast<int>(std::ceil(std::abs(turn.angle) / kArcStep)));
     for (size_t l = 0; l < lower.size(); ++l) {
@@ -721,6 +762,13 @@ void turningFaces(const Outline& lower, const Outline& upperBack, const Turn& tu
             std::vector<Handle(Geom_BSplineCurve)> columns;
             for (size_t k = 0; k < a.poles.size(); ++k)
                 columns.push_back(turningColumn(a.poles[k], b.poles[k], turn, steps));
+            if (squareToAxis(a, b, turn)) {
+                const TopoDS_Face flat = flatTurningFace(columns.front(), columns.back(), turn);
+                if (!flat.IsNull()) {
+                    faces.push_back(flat);
+                    continue;
+                }
+            }
             faces.push_back(gridFace(a, columns));
         }
     }
@@ -1681,23 +1729,39 @@ std::vector<CarriedFrame> carriedFrames(const Path& spine, const std::vector<dou
     return frames;
 }
 
-/// The column of one pole from `from` (at the first of the samples) to `to` (at the last), both in the frame at the
-/// first station: the pole moves linearly in the carried frame with the distance, interpolated with its exact
-/// tangents.
+/// The kernel integrates over a face along the spine at points that do not follow its spans: five turns of a helix in
+/// one face of 3,600 spans came out 3e-7 of their volume off, and as far again about another point. Faces along the
+/// spine are kept to at most this many of the frame's samples, half a turn at the finest, over which its adaptive
+/// measure holds to 1e-9.
+constexpr size_t kMostFaceSpans = 360;
+
+/// The samples at which the faces from the station at sample `first` to the next, at `last`, end and begin.
+std::vector<size_t> faceBreaks(size_t first, size_t last) {
+    const size_t spans = last - first, faces = std::max<size_t>(1, (spans + kMostFaceSpans - 1) / kMostFaceSpans);
+    std::vector<size_t> breaks;
+    for (size_t i = 0; i <= faces; ++i) breaks.push_back(first + spans * i / faces);
+    return breaks;
+}
+
+/// The column of one pole from `from` (at the station at sample `first`) to `to` (at the station at sample `last`),
+/// both in the frame at the first station, over the samples from `begin` to `end` between them: the pole moves
+/// linearly in the carried frame with the distance, interpolated with its exact tangents.
 Handle(Geom_BSplineCurve) carriedColumn(const gp_Pnt& from, const gp_Pnt& to, const std::vector<CarriedFrame>& frames,
-                                        size_t first, size_t last) {
+                                        size_t first, size_t last, size_t begin, size_t end) {
     const double start = frames[first].distance, span = frames[last].distance - start;
     const gp_Vec change(from, to);
-    const int count = static_cast<int>(last - first) + 1;
+    const int count = static_cast<int>(end - begin) + 1;
     Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, count);
     Handle(TColStd_HArray1OfReal) parameters = new TColStd_HArray1OfReal(1, count);
     const auto placed = [&](size_t j, double fraction) {
         return gp_Pnt(from.XYZ() + change.XYZ() * fraction).Transformed(frames[j].motion);
     };
-    for (size_t j = first; j <= last; ++j) {
-        const double fraction = j == last ? 1.0 : (frames[j].distance - start) / span;
-        points->SetValue(static_cast<int>(j - first) + 1, placed(j, fraction));
-        parameters->SetValue(static_cast<int>(j - first) + 1, fraction);
+    const auto fractionAt = [&](size_t j) {
+        return j == last ? 1.0 : j == first ? 0.0 : (frames[j].distance - start) / span;
+    };
+    for (size_t j = begin; j <= end; ++j) {
+        points->SetValue(static_cast<int>(j - begin) + 1, placed(j, fractionAt(j)));
+        parameters->SetValue(static_cast<int>(j - begin) + 1, fractionAt(j));
     }
     // Along the length the point moves with the spine, turns with the frame's turn, tangent times bend, about it,
     // and moves across it as the pole changes.
@@ -1709,7 +1773,7 @@ Handle(Geom_BSplineCurve) carriedColumn(const gp_Pnt& from, const gp_Pnt& to, co
                span;
     };
     GeomAPI_Interpolate interpolation(points, parameters, Standard_False, 1e-12);
-    interpolation.Load(tangent(first, 0), tangent(last, 1), Standard_False);
+    interpolation.Load(tangent(begin, fractionAt(begin)), tangent(end, fractionAt(end)), Standard_False);
     interpolation.Perform();
     if (!interpolation.IsDone()) throw Standard_Failure("loft column failed");
     return interpolation.Curve();
@@ -1776,14 +1840,19 @@ Acad::ErrorStatus carriedLoft(const std::vector<LoftSection>& given, std::vector
     std::vector<TopoDS_Face> faces;
     for (size_t s = 0; s + 1 < local.size(); ++s) {
         if (!carriedForward(local[s], local[s + 1], frames, at[s], at[s + 1])) return Acad::eGeneralModelingFailure;
+        const std::vector<size_t> breaks = faceBreaks(at[s], at[s + 1]);
         for (size_t l = 0; l < local[s].size(); ++l) {
             for (size_t p = 0; p < local[s][l].size(); ++p) {
                 const Piece& a = local[s][l][p];
                 const Piece& b = local[s + 1][l][p];
-                std::vector<Handle(Geom_BSplineCurve)> columns;
-                for (size_t k = 0; k < a.poles.size(); ++k)
-                    columns.push_back(carriedColumn(a.poles[k], b.poles[k], frames, at[s], at[s + 1]));
-                faces.push_back(gridFace(a, columns));
+                for (size_t f = 0; f + 1 < breaks.size(); ++f) {
+                    std::vector<Handle(Geom_BSplineCurve)> columns;
+                    for (size_t k = 0; k < a.poles.size(); ++k) {
+                        columns.push_back(
+                            carriedColumn(a.poles[k], b.poles[k], frames, at[s], at[s + 1], breaks[f], breaks[f + 1]));
+                    }
+                    faces.push_back(gridFace(a, columns));
+                }
             }
         }
     }
@@ -1805,11 +1874,14 @@ Acad::ErrorStatus carriedLoft(const std::vector<LoftSection>& given, std::vector
 /// between the pipes of a thin wall takes seconds. Along a long stretch the kernel's pipe makes faces that meet only
 /// within a few 1e-4, which moves the volume by up to 1.4e-7.
 Acad::ErrorStatus pipeAlong(const std::vector<LoftSection>& given, const Path& path, TopoDS_Shape& result) {
-    const Path spine = byLength(path);
+    // The carried loft measures its distances along the curves themselves. Remade to run with their length, they
+    // stray by up to the remaking's tolerance, and the loft's length, and its volume, with them.
     std::vector<double> along;
-    if (!runOneWayAlongCurve(given, spine, along)) return Acad::eInvalidInput;
-    if (const Acad::ErrorStatus carried = carriedLoft(given, along, spine, result); carried != Acad::eNotApplicable)
+    if (!runOneWayAlongCurve(given, path, along)) return Acad::eInvalidInput;
+    if (const Acad::ErrorStatus carried = carriedLoft(given, along, path, result); carried != Acad::eNotApplicable)
         return carried;
+    const Path spine = byLength(path);
+    if (!runOneWayAlongCurve(given, spine, along)) return Acad::eInvalidInput;
     const std::vector<LoftSection> sections = seamsAlong(matchedHoles(given), along, spine);
     const auto [from, to] = std::minmax_element(along.begin(), along.end());
     const double start = *from, end = *to;

@@ -179,17 +179,6 @@ bool hasSolid(const TopoDS_Shape& shape) {
     return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More();
 }
 
-bool tightBounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high) {
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(body, box, Standard_False, Standard_False);
-    if (box.IsVoid()) return false;
-    double x0, y0, z0, x1, y1, z1;
-    box.Get(x0, y0, z0, x1, y1, z1);
-    low.SetCoord(x0, y0, z0);
-    high.SetCoord(x1, y1, z1);
-    return true;
-}
-
 /// Where a body lies from a plane, from its box in the plane's own frame: the corners of a box square to the
 /// world's axes stand off a body turned to them, past a plane that misses it.
 struct PlaneSpan {
@@ -2402,34 +2391,54 @@ TopoDS_Shape turnedSolid(const TopoDS_Shape& faces, const gp_Ax1& axis, double f
     return solidsOf(cut.Shape());
 }
 
-/// How closely the curves where a plane meets a torus are fitted anew, as a part of the torus's size.
+/// How closely the curves where a plane meets a torus or a cone are fitted anew, as a part of the surface's size.
 constexpr double kFitPrecision = 1e-11;
 
-/// The curve where a plane parallel to a torus's axis meets the torus, on one of its two branches: with the torus
-/// at O with axes X, Y, Z, radii R and a, and the plane n · (x - O) = h for n = cos(phi) X + sin(phi) Y, the point
-/// of the torus at (u, v) lies in the plane where (R + a cos(v)) cos(u - phi) = h, so u = phi ± acos(h / (R + a
-/// cos(v))). Where |h| < R - a each branch is one loop round the tube, met once at every v. Evaluated along an
-/// edge's range [first, last] with v running linearly from `fromV` to `toV`: the point in the torus's parameters,
-/// in the plane's, and in space, and their first derivatives.
-class PlaneTorusCurve : public AdvApprox_EvaluatorFunction {
+/// A torus or a cone as a meridian turned about its axis: the point at (u, v) lies rho(v) from the axis along
+/// cos(u) X + sin(u) Y and height(v) along it. For a torus of radii R and a, rho = R + a cos(v) and height =
+/// a sin(v); for a cone of reference radius R and half-angle t, rho = R + v sin(t) and height = v cos(t).
+struct TurnedMeridian {
+    gp_Ax3 frame;
+    bool torus = false;
+    double radius = 0;  // R
+    double other = 0;   // a for a torus, t for a cone
+
+    explicit TurnedMeridian(const gp_Torus& surface)
+        : frame(surface.Position()), torus(true), radius(surface.MajorRadius()), other(surface.MinorRadius()) {}
+    explicit TurnedMeridian(const gp_Cone& surface)
+        : frame(surface.Position()), radius(surface.RefRadius()), other(surface.SemiAngle()) {}
+
+    double rho(double v) const { return torus ? radius + other * std::cos(v) : radius + v * std::sin(other); }
+    double height(double v) const { return torus ? other * std::sin(v) : v * std::cos(other); }
+    double rhoRate(double v) const { return torus ? -other * std::sin(v) : std::sin(other); }
+    double heightRate(double v) const { return torus ? other * std::cos(v) : std::cos(other); }
+};
+
+/// The curve where a plane parallel to the axis of a torus or a cone meets it, on one of its two branches: with
+/// the plane n · (x - O) = h for n = cos(phi) X + sin(phi) Y, the point at (u, v) lies in the plane where rho(v)
+/// cos(u - phi) = h, so u = phi ± acos(h / rho(v)). Where |h| < R - a each branch of a torus is one loop round the
+/// tube, met once at every v. Evaluated along an edge's range [first, last] with v running linearly from `fromV` to
+/// `toV`: the point in the surface's parameters, in the plane's, and in space, and their first derivatives.
+class PlaneTurnedCurve : public AdvApprox_EvaluatorFunction {
 public:
-    PlaneTorusCurve(const gp_Torus& torus, const gp_Pln& plane, double branch, double turns, double first, double last,
-                    double fromV, double toV)
-        : torus_(torus),
+    PlaneTurnedCurve(const TurnedMeridian& surface, const gp_Pln& plane, double branch, double turns, double first,
+                     double last, double fromV, double toV)
+        : surface_(surface),
           plane_(plane),
           branch_(branch),
           turns_(turns),
           first_(first),
           fromV_(fromV),
           rate_((toV - fromV) / (last - first)) {
-        const gp_Vec x(torus.XAxis().Direction()), y(torus.YAxis().Direction()), n(plane.Axis().Direction());
+        const gp_Ax3& frame = surface.frame;
+        const gp_Vec x(frame.XDirection()), y(frame.YDirection()), n(plane.Axis().Direction());
         phi_ = std::atan2(n.Dot(y), n.Dot(x));
-        level_ = n.Dot(gp_Vec(torus.Location(), plane.Location()));
+        level_ = n.Dot(gp_Vec(frame.Location(), plane.Location()));
     }
 
-    /// u at v, on the branch, or NaN where the plane misses the tube's circle there.
+    /// u at v, on the branch, or NaN where the plane misses the surface's circle there.
     double u(double v) const {
-        const double ratio = level_ / (torus_.MajorRadius() + torus_.MinorRadius() * std::cos(v));
+        const double ratio = level_ / surface_.rho(v);
         return std::abs(ratio) < 1 ? phi_ + branch_ * std::acos(ratio) + 2 * M_PI * turns_ : NAN;
     }
 
@@ -2441,16 +2450,17 @@ public:
             return;
         }
         const double v = fromV_ + (*parameter - first_) * rate_;
-        const double a = torus_.MinorRadius(), rho = torus_.MajorRadius() + a * std::cos(v);
+        const double rho = surface_.rho(v);
         const double ratio = level_ / rho;
         if (!(std::abs(ratio) < 1)) {
             *error = 1;
             return;
         }
         const double along = phi_ + branch_ * std::acos(ratio) + 2 * M_PI * turns_;
-        const gp_Vec x(torus_.XAxis().Direction()), y(torus_.YAxis().Direction()), z(torus_.Axis().Direction());
+        const gp_Ax3& frame = surface_.frame;
+        const gp_Vec x(frame.XDirection()), y(frame.YDirection()), z(frame.Direction());
         const gp_Vec out = x * std::cos(along) + y * std::sin(along);
-        const gp_Pnt point = torus_.Location().Translated(out * rho + z * (a * std::sin(v)));
+        const gp_Pnt point = frame.Location().Translated(out * rho + z * surface_.height(v));
         const gp_Vec fromPlane(plane_.Location(), point);
         const gp_Vec planeX(plane_.XAxis().Direction()), planeY(plane_.YAxis().Direction());
         if (*derivative == 0) {
@@ -2459,11 +2469,11 @@ public:
             std::copy(values, values + 7, result);
             return;
         }
-        // d/dv of u: -branch / sqrt(1 - ratio^2) times d(ratio)/dv, where d(ratio)/dv = h a sin(v) / rho^2.
-        const double dRatio = level_ * a * std::sin(v) / (rho * rho);
+        // d/dv of u: -branch / sqrt(1 - ratio^2) times d(ratio)/dv, where d(ratio)/dv = -h rho'(v) / rho^2.
+        const double dRatio = -level_ * surface_.rhoRate(v) / (rho * rho);
         const double dU = -branch_ * dRatio / std::sqrt(1 - ratio * ratio);
         const gp_Vec alongU = (y * std::cos(along) - x * std::sin(along)) * rho;
-        const gp_Vec alongV = out * (-a * std::sin(v)) + z * (a * std::cos(v));
+        const gp_Vec alongV = out * surface_.rhoRate(v) + z * surface_.heightRate(v);
         const gp_Vec dPoint = (alongU * dU + alongV) * rate_;
         const double values[7] = {dU * rate_, rate_,      dPoint.Dot(planeX), dPoint.Dot(planeY),
                                   dPoint.X(), dPoint.Y(), dPoint.Z()};
@@ -2471,35 +2481,57 @@ public:
     }
 
 private:
-    gp_Torus torus_;
+    TurnedMeridian surface_;
     gp_Pln plane_;
     double branch_, turns_, first_, fromV_, rate_;
     double phi_ = 0, level_ = 0;
 };
 
-/// The edge's curve in space and on its two faces, a plane parallel to the other's torus axis and the torus, fitted
-/// anew over the same range and running the same way; false, the edge as it was, where the old curve is not one of
-/// the curves where they meet or the fit falls short.
-bool refitPlaneTorusEdge(const TopoDS_Edge& edge, const TopoDS_Face& torusFace, const TopoDS_Face& planeFace) {
-    const gp_Torus torus = BRepAdaptor_Surface(torusFace).Torus();
+/// The meridian's v of the point of a cone: its foot on the line of the cone's surface through the point.
+double coneV(const TurnedMeridian& cone, const gp_Pnt& point) {
+    const gp_Vec from(cone.frame.Location(), point), z(cone.frame.Direction());
+    const double height = from.Dot(z), rho = (from - z * height).Magnitude();
+    return (rho - cone.radius) * std::sin(cone.other) + height * std::cos(cone.other);
+}
+
+/// The edge's curve in space and on its two faces, a plane parallel to the other's axis and that torus or cone,
+/// fitted anew over the same range and running the same way; false, the edge as it was, where the old curve is not
+/// one of the curves where they meet or the fit falls short. On a torus v runs between the old curve's ends; on a
+/// cone between its vertices: the kernel's fit of a plane and a cone nearly a cylinder can stop short of its vertex by
+/// the edge's tolerance, and the face it bounds, of a plus grown along an arc, lost a part in 10^7 of it.
+bool refitPlaneTurnedEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, const TopoDS_Face& planeFace) {
+    const BRepAdaptor_Surface adaptor(turnedFace);
+    const TurnedMeridian surface =
+        adaptor.GetType() == GeomAbs_Torus ? TurnedMeridian(adaptor.Torus()) : TurnedMeridian(adaptor.Cone());
     const gp_Pln plane = BRepAdaptor_Surface(planeFace).Plane();
     double first = 0, last = 0;
-    const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, torusFace, first, last);
+    const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, turnedFace, first, last);
     if (old.IsNull() || !(last > first)) return false;
     const gp_Pnt2d start = old->Value(first), middle = old->Value((first + last) / 2), end = old->Value(last);
+    double fromV = start.Y(), toV = end.Y();
+    if (!surface.torus) {
+        TopoDS_Vertex one, two;
+        TopExp::Vertices(edge, one, two);
+        if (one.IsNull() || two.IsNull()) return false;
+        const gp_Pnt atStart = BRep_Tool::Pnt(one), atEnd = BRep_Tool::Pnt(two);
+        const gp_Pnt oldStart = adaptor.Value(start.X(), start.Y());
+        const bool swapped = oldStart.Distance(atEnd) < oldStart.Distance(atStart);
+        fromV = coneV(surface, swapped ? atEnd : atStart);
+        toV = coneV(surface, swapped ? atStart : atEnd);
+    }
     // The branch and the turn that hold the old curve's middle.
     double branch = 0, turns = 0, nearest = INFINITY;
     for (const double side : {1.0, -1.0}) {
-        const double u = PlaneTorusCurve(torus, plane, side, 0, first, last, start.Y(), end.Y()).u(middle.Y());
+        const double u = PlaneTurnedCurve(surface, plane, side, 0, first, last, fromV, toV).u(middle.Y());
         if (std::isnan(u)) return false;
         const double turn = std::round((middle.X() - u) / (2 * M_PI));
         const double off = std::abs(u + 2 * M_PI * turn - middle.X());
         if (off < nearest) nearest = off, branch = side, turns = turn;
     }
     if (nearest > 1e-4) return false;
-    PlaneTorusCurve curve(torus, plane, branch, turns, first, last, start.Y(), end.Y());
-    // To a part in 1e11 of the torus's size, in space and in the plane; its parameters are angles.
-    const double size = torus.MajorRadius() + torus.MinorRadius();
+    PlaneTurnedCurve curve(surface, plane, branch, turns, first, last, fromV, toV);
+    // To a part in 1e11 of the surface's size, in space and in the plane; its first parameters are angles.
+    const double size = surface.torus ? surface.radius + surface.other : std::max(surface.rho(fromV), surface.rho(toV));
     const Handle(TColStd_HArray1OfReal) none = new TColStd_HArray1OfReal(1, 1, 0);
     const Handle(TColStd_HArray1OfReal) flat = new TColStd_HArray1OfReal(1, 2);
     flat->SetValue(1, kFitPrecision);
@@ -2508,9 +2540,9 @@ bool refitPlaneTorusEdge(const TopoDS_Edge& edge, const TopoDS_Face& torusFace, 
     const AdvApprox_ApproxAFunction fit(0, 2, 1, none, flat, space, first, last, GeomAbs_C1, 14, 200, curve);
     if (!fit.IsDone() || !fit.HasResult()) return false;
     const int poles = fit.NbPoles();
-    TColgp_Array1OfPnt2d onTorus(1, poles), onPlane(1, poles);
+    TColgp_Array1OfPnt2d onSurface(1, poles), onPlane(1, poles);
     TColgp_Array1OfPnt inSpace(1, poles);
-    fit.Poles2d(1, onTorus);
+    fit.Poles2d(1, onSurface);
     fit.Poles2d(2, onPlane);
     fit.Poles(1, inSpace);
     const TColStd_Array1OfReal& knots = fit.Knots()->Array1();
@@ -2529,7 +2561,7 @@ bool refitPlaneTorusEdge(const TopoDS_Edge& edge, const TopoDS_Face& torusFace, 
     }
     BRep_Builder builder;
     builder.UpdateEdge(edge, fitted, tolerance);
-    builder.UpdateEdge(edge, new Geom2d_BSplineCurve(onTorus, knots, multiplicities, degree), torusFace, tolerance);
+    builder.UpdateEdge(edge, new Geom2d_BSplineCurve(onSurface, knots, multiplicities, degree), turnedFace, tolerance);
     builder.UpdateEdge(edge, new Geom2d_BSplineCurve(onPlane, knots, multiplicities, degree), planeFace, tolerance);
     builder.Range(edge, first, last);
     return true;
@@ -2558,12 +2590,13 @@ void rangeTo(const TopoDS_Edge& edge, const TopoDS_Vertex& vertex, const gp_Pnt&
     if (last > first) BRep_Builder().Range(edge, first, last);
 }
 
-/// The body with every edge where a plane parallel to a torus's axis meets the torus fitted anew, its vertices
-/// moved onto the fitted curves and the circles and lines that also end there ranged to meet them. The kernel's
-/// Booleans fit such a curve only to a few ten-millionths of a unit, which on a round bar a few tenths across, its
-/// ends moved along their normals, makes a ten-millionth of its volume. Each curve and vertex moves within its
-/// tolerance. The body as it was where any of it fails.
-TopoDS_Shape withRefittedPlaneTorusEdges(const TopoDS_Shape& body) {
+/// The body with every edge where a plane parallel to the axis of a torus or a cone meets it fitted anew, its
+/// vertices moved onto the fitted curves and the circles and lines that also end there ranged to meet them. The
+/// kernel's Booleans fit such a curve on a torus only to a few ten-millionths of a unit, which on a round bar a few
+/// tenths across, its ends moved along their normals, makes a ten-millionth of its volume. Each curve and vertex
+/// moves within its tolerance. The body as it was where any of it fails, but for an edge on a cone that cannot be
+/// fitted, which is left as the kernel made it.
+TopoDS_Shape withRefittedPlaneTurnedEdges(const TopoDS_Shape& body) {
     BRepBuilderAPI_Copy copier(body);
     if (!copier.IsDone()) return body;
     const TopoDS_Shape copy = copier.Shape();
@@ -2577,17 +2610,26 @@ TopoDS_Shape withRefittedPlaneTorusEdges(const TopoDS_Shape& body) {
         if (faces.Extent() != 2 || BRep_Tool::Degenerated(edge)) continue;
         const GeomAbs_CurveType type = BRepAdaptor_Curve(edge).GetType();
         if (type != GeomAbs_BSplineCurve && type != GeomAbs_BezierCurve && type != GeomAbs_OtherCurve) continue;
-        TopoDS_Face torusFace, planeFace;
+        TopoDS_Face turnedFace, planeFace;
+        gp_Dir axis;
+        bool torus = false;
         for (const TopoDS_Shape& face : faces) {
             const BRepAdaptor_Surface surface(TopoDS::Face(face));
-            if (surface.GetType() == GeomAbs_Torus) torusFace = TopoDS::Face(face);
+            if (surface.GetType() == GeomAbs_Torus || surface.GetType() == GeomAbs_Cone) {
+                turnedFace = TopoDS::Face(face);
+                torus = surface.GetType() == GeomAbs_Torus;
+                axis = torus ? surface.Torus().Axis().Direction() : surface.Cone().Axis().Direction();
+            }
             if (surface.GetType() == GeomAbs_Plane) planeFace = TopoDS::Face(face);
         }
-        if (torusFace.IsNull() || planeFace.IsNull()) continue;
+        if (turnedFace.IsNull() || planeFace.IsNull()) continue;
         const gp_Dir normal = BRepAdaptor_Surface(planeFace).Plane().Axis().Direction();
-        if (std::abs(normal.Dot(BRepAdaptor_Surface(torusFace).Torus().Axis().Direction())) > 1e-12) continue;
-        if (!refitPlaneTorusEdge(edge, torusFace, planeFace)) return body;
-        refitted.Add(edge);
+        if (std::abs(normal.Dot(axis)) > 1e-12) continue;
+        if (refitPlaneTurnedEdge(edge, turnedFace, planeFace)) {
+            refitted.Add(edge);
+        } else if (torus) {
+            return body;
+        }
     }
     if (refitted.IsEmpty()) return body;
     BRep_Builder builder;
@@ -2637,7 +2679,7 @@ TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance, MovedEnds
     const double beforeStart = ends.start ? beyond : 0, pastEnd = ends.end ? beyond : 0;
     const TopoDS_Shape turned = turnedSolid(section, axis, -beforeStart, angle + beforeStart + pastEnd);
     if (turned.IsNull()) return {};
-    if (moved == 0) return withRefittedPlaneTorusEdges(solidsOf(turned));
+    if (moved == 0) return withRefittedPlaneTurnedEdges(solidsOf(turned));
     GProp_GProps centre;
     BRepGProp::SurfaceProperties(revolved.base, centre);
     const gp_Vec a(axis.Direction()), out(axis.Location(), centre.CentreOfMass());
@@ -2659,7 +2701,7 @@ TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance, MovedEnds
     cut.SetTools(tools);
     cut.Build();
     if (!cut.IsDone() || cut.HasErrors()) return {};
-    return withRefittedPlaneTorusEdges(solidsOf(cut.Shape()));
+    return withRefittedPlaneTurnedEdges(solidsOf(cut.Shape()));
 }
 
 /// Where the face, turned a whole turn about the axis, crosses the half-plane from the axis toward `zero`: the

@@ -12,12 +12,15 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_ListOfStatus.hxx>
+#include <BRepCheck_Result.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakePipe.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepTools_ReShape.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -41,12 +44,14 @@
 #include <Geom_Surface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
+#include <ShapeBuild_Edge.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -1090,7 +1095,7 @@ TopoDS_Vertex vertexAt(const gp_Pnt& point, double tolerance) {
 
 /// Where the outlines of the two loops meet: at vertices of both within the point tolerance, where they touch, and
 /// where an edge of one crosses an edge of the other away from those. False where the kernel finds them running
-/// together or a crossing it finds lies off either curve.
+/// together away from where they touch, or a crossing it finds lies off either curve.
 bool crossingsOf(const Loop& first, const Loop& second, const gp_Pln& plane, double clearance,
                  std::vector<Crossing>& crossings) {
     for (size_t i = 0; i < first.size(); ++i) {
@@ -1118,12 +1123,14 @@ bool crossingsOf(const Loop& first, const Loop& second, const gp_Pln& plane, dou
                 GeomAPI::To2d(new Geom_TrimmedCurve(q.curve, std::min(q.from, q.to), std::max(q.from, q.to)), plane);
             Geom2dAPI_InterCurveCurve meeting(a, b, 1e-9);
             for (int k = 1; k <= meeting.NbSegments(); ++k) {
-                // Where the outlines touch the kernel may find them running together for a hair on either side.
+                // Where the outlines touch the kernel may find them running together for a hair on either side, and
+                // along an edge that leaves the touching line at a slant, within its tolerance, for hundredths of
+                // its length: such a run starts or ends where they touch, and bounds no lens wider than that.
                 const IntRes2d_IntersectionSegment& together = meeting.Intersector().Segment(k);
                 if (!together.HasFirstPoint() || !together.HasLastPoint()) return false;
-                for (const IntRes2d_IntersectionPoint* end : {&together.FirstPoint(), &together.LastPoint()}) {
-                    if (!nearKnown(p.curve->Value(end->ParamOnFirst()), touching, clearance)) return false;
-                }
+                if (!nearKnown(p.curve->Value(together.FirstPoint().ParamOnFirst()), touching, clearance) &&
+                    !nearKnown(p.curve->Value(together.LastPoint().ParamOnFirst()), touching, clearance))
+                    return false;
             }
             for (int k = 1; k <= meeting.NbPoints(); ++k) {
                 const IntRes2d_IntersectionPoint& found = meeting.Intersector().Point(k);
@@ -1288,8 +1295,11 @@ bool closesUp(const TopoDS_Shape& body, double sum) {
 }
 
 /// How the plane of a joint is split into the parts that one end alone covers: by the kernel, or into the lenses
-/// between the crossings of the two ends' outlines.
-enum class Split { kernel, lenses };
+/// between the crossings of the two ends' outlines, sewn within the tolerance of the joints or, finely, within a
+/// tenth of it. Sewn within the point tolerance, a lens a few tenths of a millionth across is left out and its sides
+/// sewn as one, which loses its volume's flux: a flat bar whose long sides leave the touching line at a slant came
+/// out 7.5e-8 short.
+enum class Split { kernel, lenses, fineLenses };
 
 /// For each joint, the faces of the piece before it and of the piece after it that lie in it.
 using JointEnds = std::vector<std::array<TopTools_ListOfShape, 2>>;
@@ -1310,6 +1320,97 @@ JointEnds endsInJoints(const std::vector<TopoDS_Shape>& pieces, const std::vecto
 /// whose ends a union left short of closing, is off by parts in a hundred million, and is not the body.
 constexpr double kSteppedVolume = 1e-8;
 
+/// The planar faces of the body that the analyzer takes for bounded the wrong way round, where nothing else about
+/// the body is unsound; false where something else is.
+bool misjudgedFlatFaces(const TopoDS_Shape& body, const BRepCheck_Analyzer& analyzer,
+                        std::vector<TopoDS_Face>& misjudged) {
+    const auto sound = [](const Handle(BRepCheck_Result) & result, bool flatFace) {
+        if (result.IsNull()) return true;
+        for (const BRepCheck_Status status : result->Status()) {
+            if (status != BRepCheck_NoError && !(flatFace && status == BRepCheck_BadOrientationOfSubshape))
+                return false;
+        }
+        for (result->InitContextIterator(); result->MoreShapeInContext(); result->NextShapeInContext()) {
+            for (const BRepCheck_Status status : result->StatusOnShape()) {
+                if (status != BRepCheck_NoError) return false;
+            }
+        }
+        return true;
+    };
+    for (const TopAbs_ShapeEnum kind :
+         {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_WIRE, TopAbs_FACE, TopAbs_SHELL, TopAbs_SOLID}) {
+        TopTools_IndexedMapOfShape shapes;
+        TopExp::MapShapes(body, kind, shapes);
+        for (int i = 1; i <= shapes.Extent(); ++i) {
+            const Handle(BRepCheck_Result)& result = analyzer.Result(shapes(i));
+            const bool flatFace =
+                kind == TopAbs_FACE &&
+                BRepAdaptor_Surface(TopoDS::Face(shapes(i)), Standard_False).GetType() == GeomAbs_Plane;
+            if (!sound(result, flatFace)) return false;
+            if (!flatFace || result.IsNull()) continue;
+            for (const BRepCheck_Status status : result->Status()) {
+                if (status == BRepCheck_BadOrientationOfSubshape) misjudged.push_back(TopoDS::Face(shapes(i)));
+            }
+        }
+    }
+    return !misjudged.empty();
+}
+
+/// The edge's two halves, each a copy of it over half its range between the vertices, as a wire running its way.
+TopoDS_Wire halves(const TopoDS_Edge& edge) {
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    const double middle = (first + last) / 2;
+    BRep_Builder builder;
+    TopoDS_Vertex between;
+    builder.MakeVertex(between, curve->Value(middle), BRep_Tool::Tolerance(edge));
+    ShapeBuild_Edge copier;
+    TopoDS_Edge before = copier.CopyReplaceVertices(edge, TopExp::FirstVertex(edge), between);
+    TopoDS_Edge after = copier.CopyReplaceVertices(edge, between, TopExp::LastVertex(edge));
+    builder.Range(before, first, middle);
+    builder.Range(after, middle, last);
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    builder.Add(wire, before);
+    builder.Add(wire, after);
+    return wire;
+}
+
+/// The body with the long edges of each flat face that the analyzer takes for bounded the wrong way round halved,
+/// in every face that holds them, until it finds the body sound; null where something else about the body is
+/// unsound, or a few halvings do not do. A step between two outlines that part by a few millionths over an edge
+/// hundreds long is a sliver that far: the analyzer walks each edge of a face at a few points, and round so thin a
+/// face it can find the boundary running the other way. Halved, its edges are walked finely enough. The geometry
+/// stays exactly as it was.
+TopoDS_Shape withMisjudgedSliversHalved(TopoDS_Shape body) {
+    for (int round = 0; round < 4; ++round) {
+        std::vector<TopoDS_Face> misjudged;
+        if (!misjudgedFlatFaces(body, BRepCheck_Analyzer(body), misjudged)) return {};
+        const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
+        TopTools_MapOfShape halved;
+        for (const TopoDS_Face& face : misjudged) {
+            std::vector<std::pair<TopoDS_Edge, double>> edges;
+            double longest = 0;
+            for (TopExp_Explorer explorer(face, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+                TopoDS_Edge edge = TopoDS::Edge(explorer.Current());
+                edge.Orientation(TopAbs_FORWARD);
+                double first = 0, last = 0;
+                if (BRep_Tool::Degenerated(edge) || BRep_Tool::Curve(edge, first, last).IsNull()) continue;
+                const double length = GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge));
+                edges.emplace_back(edge, length);
+                longest = std::max(longest, length);
+            }
+            for (const auto& [edge, length] : edges) {
+                if (length >= longest / 100 && halved.Add(edge)) reshape->Replace(edge, halves(edge));
+            }
+        }
+        if (halved.IsEmpty()) return {};
+        body = reshape->Apply(body);
+        if (BRepCheck_Analyzer(body).IsValid()) return body;
+    }
+    return {};
+}
+
 /// The pieces sewn into one solid: where two end in the same outline their ends are left out, and where they end in
 /// different outlines the ends are replaced by the parts of the plane that one outline alone covers. Those faces
 /// are found in the plane alone, where the outlines cross, so that the kernel never has to intersect the side
@@ -1320,10 +1421,10 @@ constexpr double kSteppedVolume = 1e-8;
 TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints,
                            const JointEnds& ends, double closeness, Split split) {
     std::vector<TopoDS_Face> faces;
-    double tolerance = sewingTolerance(joints);
+    double tolerance = sewingTolerance(joints) / (split == Split::fineLenses ? 10 : 1);
     for (size_t i = 0; i < joints.size(); ++i) {
         if (joints[i].sameOutline) continue;
-        if (split == Split::lenses) {
+        if (split != Split::kernel) {
             if (ends[i][0].IsEmpty() || ends[i][1].IsEmpty() || !lensesBetween(ends[i], joints[i], tolerance, faces))
                 return {};
             continue;
@@ -1333,12 +1434,16 @@ TopoDS_Shape sewnWithSteps(const std::vector<TopoDS_Shape>& pieces, const std::v
         tolerance = std::max(tolerance, 2 * within);
     }
     appendFacesOutside(pieces, joints, faces);
-    const TopoDS_Shape made = sewnFaces(faces, tolerance);
+    TopoDS_Shape made = sewnFaces(faces, tolerance);
     if (made.IsNull()) return {};
     double sum = 0;
     for (const TopoDS_Shape& piece : pieces) sum += preciseVolume(piece);
-    if (!keepsVolume(made, sum, kSteppedVolume) || !BRepCheck_Analyzer(made).IsValid()) return {};
-    if (split == Split::lenses) return closesUp(made, sum) ? made : TopoDS_Shape();
+    if (!keepsVolume(made, sum, kSteppedVolume)) return {};
+    if (!BRepCheck_Analyzer(made).IsValid()) {
+        made = withMisjudgedSliversHalved(made);
+        if (made.IsNull() || !keepsVolume(made, sum, kSteppedVolume)) return {};
+    }
+    if (split != Split::kernel) return closesUp(made, sum) ? made : TopoDS_Shape();
     if (closeness == 0) return made;
     // Merging the faces of such a body rebuilds boundaries on edges that bridge the features taken as one, and
     // callers clean their bodies: the body is the merged one, and right only when that closes up too.
@@ -1370,10 +1475,22 @@ JointEnds withLengthParameters(const JointEnds& ends) {
     return remade;
 }
 
-/// How far, relative to the summed volume of its pieces, a sewn run's volume may stray: its faces end in their own
-/// outlines, which may part within the sewing tolerance, and its volume is out by their flux through those gaps.
-/// The bound is the part in ten million that a sweep's volume is held to.
+/// How far, relative to the summed volume of its pieces, a sewn run's volume may stray where its pieces end in one
+/// outline: by rounding, which far from the origin reaches parts in ten million. The bound is the part in ten million
+/// that a sweep's volume is held to.
 constexpr double kSewnVolume = 1e-7;
+
+/// How far it may stray where the outlines of some joint part, beside an arc: its faces end in their own outlines,
+/// and its volume is out by their flux through the gaps between them, which grows with the run's reach. The bound is
+/// the part in a hundred million that mass properties are held to: a pipe on arcs of radius 420 to 2,150 times its
+/// own, meeting at corners of a few thousandths of a radian, came out sewn 4.1e-8 of its volume heavy.
+constexpr double kPartedSewnVolume = 1e-8;
+
+/// Whether the outlines in which the pieces end at some of the joints that sew them part.
+bool outlinesPart(const std::vector<Joint>& joints) {
+    return std::any_of(joints.begin(), joints.end(),
+                       [](const Joint& joint) { return joint.sameOutline && joint.parting > 0; });
+}
 
 /// The pieces, each joined to the next by the joint of the same index (the last joint closing a closed path), made
 /// one body: runs of pieces whose joints match are sewn, and the runs united. A sewn run that does not keep the
@@ -1381,9 +1498,9 @@ constexpr double kSewnVolume = 1e-7;
 /// run end in their own outlines, which may part within the sewing tolerance, and merging such faces rebuilds their
 /// boundaries on the neighbours' edges, so that the body no longer closes up and its volume is out by that parting
 /// times its distance from the origin. A union is right only where it keeps the pieces' summed volume to the
-/// relative `within`.
+/// relative `within`, and, where `closing`, encloses that volume about points far from it too.
 TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed,
-                      double within) {
+                      double within, bool closing = false) {
     const size_t count = pieces.size();
     const bool allSame =
         closed && std::all_of(joints.begin(), joints.end(), [](const Joint& joint) { return joint.sameOutline; });
@@ -1400,7 +1517,8 @@ TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector
     bool united = false;
     const auto finish = [&] {
         TopoDS_Shape made = inside.empty() ? TopoDS_Shape() : sewn(run, inside);
-        if (!made.IsNull() && std::abs(preciseVolume(made) - runVolume) > kSewnVolume * runVolume) made.Nullify();
+        const double bound = outlinesPart(inside) ? kPartedSewnVolume : kSewnVolume;
+        if (!made.IsNull() && std::abs(preciseVolume(made) - runVolume) > bound * runVolume) made.Nullify();
         if (made.IsNull()) {
             made = fuseAll(run);
             united = united || run.size() > 1;
@@ -1430,9 +1548,13 @@ TopoDS_Shape joinRuns(const std::vector<TopoDS_Shape>& pieces, const std::vector
     // the body no longer closes up: then it stays as the union made it. A union of pieces that only touch can come
     // out invalid though its volume adds up.
     const TopoDS_Shape unified = unifyFaces(joined);
-    if (keepsVolume(unified, sum, within) && BRepCheck_Analyzer(unified).IsValid()) return unified;
-    if (!BRepCheck_Analyzer(joined).IsValid()) throw Standard_Failure("the pieces do not join");
-    return joined;
+    TopoDS_Shape body = joined;
+    if (keepsVolume(unified, sum, within) && BRepCheck_Analyzer(unified).IsValid())
+        body = unified;
+    else if (!BRepCheck_Analyzer(joined).IsValid())
+        throw Standard_Failure("the pieces do not join");
+    if (closing && !closesUp(body, sum)) throw Standard_Failure("the pieces do not join");
+    return body;
 }
 
 /// The body that one way of joining the pieces makes; null where the kernel fails in it, so that the next way is
@@ -1448,17 +1570,22 @@ TopoDS_Shape attempted(const std::function<TopoDS_Shape()>& join) {
 /// The pieces made one body. Where every joint is stepped or matched, the ends are sewn with their steps exactly;
 /// else, or where that fails, the runs are sewn and united; and where that fails too, the steps are sewn again
 /// with the outlines' nearest features taken as one, nearer first, then exactly from copies of the ends whose
-/// parameters run with the length, and last from the lenses between the crossings of the outlines. Where every
+/// parameters run with the length, and last from the lenses between the crossings of the outlines, sewn as the
+/// joints are and then finely. Where every
 /// joint is stepped or matched, each of those bodies is taken only where it keeps the pieces' summed volume to
 /// `kSteppedVolume`: a union of pieces that end in different outlines can leave their ends short of closing by the
 /// kernel's tolerance, bridged by edges that span the gap, and strays by parts in a hundred million, by other parts
-/// where the path moves by a rounding, so that such a body is left for the later, exact joins.
+/// where the path moves by a rounding, so that such a body is left for the later, exact joins; and so is a union
+/// that does not close up, as one of a concrete rectangle's pieces that kept their summed volume to 6.3e-9 and came
+/// out 1.1e-8 over the body's.
 TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<Joint>& joints, bool closed) {
     if (pieces.size() == 1) return pieces.front();
     const auto stepped = [](const Joint& joint) { return joint.stepped; };
     const auto joinable = [](const Joint& joint) { return joint.stepped || joint.sameOutline; };
     const bool steps =
         std::any_of(joints.begin(), joints.end(), stepped) && std::all_of(joints.begin(), joints.end(), joinable);
+    // Pieces that all end in planar faces of their own, some in outlines that part, are held as tightly as steps.
+    const bool parted = outlinesPart(joints) && std::all_of(joints.begin(), joints.end(), joinable);
     JointEnds remade;
     // The kernel's splits grow the tolerances of the edges and vertices they are given, in the pieces themselves:
     // the lenses are found on copies made before any split.
@@ -1471,7 +1598,7 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
         if (!made.IsNull()) return made;
     }
     try {
-        return joinRuns(pieces, joints, closed, steps ? kSteppedVolume : kUnitedVolume);
+        return joinRuns(pieces, joints, closed, steps || parted ? kSteppedVolume : kUnitedVolume, steps);
     } catch (const Standard_Failure&) {
         if (!steps) throw;
         for (const double closeness : kCloseness) {
@@ -1481,9 +1608,14 @@ TopoDS_Shape joinAll(const std::vector<TopoDS_Shape>& pieces, const std::vector<
         }
         const TopoDS_Shape made = attempted([&] { return sewnWithSteps(pieces, joints, remade, 0, Split::kernel); });
         if (!made.IsNull()) return made;
+        std::vector<TopoDS_Shape> untouched;
+        for (const TopoDS_Shape& piece : pristine) untouched.push_back(BRepBuilderAPI_Copy(piece).Shape());
         const TopoDS_Shape lenses = attempted(
             [&] { return sewnWithSteps(pristine, joints, endsInJoints(pristine, joints), 0, Split::lenses); });
         if (!lenses.IsNull()) return lenses;
+        const TopoDS_Shape fine = attempted(
+            [&] { return sewnWithSteps(untouched, joints, endsInJoints(untouched, joints), 0, Split::fineLenses); });
+        if (!fine.IsNull()) return fine;
         throw;
     }
 }

@@ -73,6 +73,11 @@ std::vector<Flat> straightLoop(const TopoDS_Face& face, const gp_Pln& plane) {
     return corners;
 }
 
+/// How far, as a part of the two edges' length, a corner may stand off the line through its neighbours and still
+/// count as running straight on: rounding, no more. A corner a hair off that line, even within the point
+/// tolerance, is a corner like any other, and the sliver it bounds is part of the face.
+constexpr double kStraightOn = 1e-12;
+
 /// The loop without repeated corners and without corners where it runs straight on; empty where it doubles back on
 /// itself or has fewer than three corners left.
 std::vector<Flat> withoutStraightCorners(std::vector<Flat> corners) {
@@ -90,9 +95,11 @@ std::vector<Flat> withoutStraightCorners(std::vector<Flat> corners) {
                 changed = true;
                 break;
             }
-            // Sideways of the line through its neighbours by less than the tolerance: no corner.
-            if (std::abs(cross(in, out)) <= kPointTolerance * (length(in) + length(out))) {
-                if (dot(in, out) <= 0) return {};
+            // The corner stands sideways of the line through its neighbours by about the cross product over the
+            // two edges' length.
+            const double sideways = std::abs(cross(in, out)), reach = length(in) + length(out);
+            if (dot(in, out) <= 0 && sideways <= kPointTolerance * reach) return {};
+            if (dot(in, out) > 0 && sideways <= kStraightOn * reach * reach) {
                 corners.erase(corners.begin() + static_cast<long>(i));
                 changed = true;
                 break;
@@ -129,12 +136,17 @@ std::vector<Flat> mitredLoop(const std::vector<Flat>& corners, double distance) 
     std::vector<Flat> moved(n);
     for (size_t i = 0; i < n; ++i) {
         const Flat a = outward((i + n - 1) % n), b = outward(i);
-        const double det = cross(a, b);
-        if (std::abs(det) < 1e-12) return {};
+        // An edge that turns straight back has no mitre.
+        if (dot(a, b) < 0 && std::abs(cross(a, b)) < 1e-12) return {};
+        // Where both moved edges pass, (p - c) . a = d and (p - c) . b = d: with the turn w = b - a, p = c + d (w.v,
+        // -w.u) / (a x w), and a x w is a x b. Found from w, which is as small as the turn, both stay exact at a
+        // corner nearly straight, and the point meets both moved lines to rounding at one that nearly turns back,
+        // where a form that takes a and b to be of unit length, such as d (a + b) / (1 + a . b), is out by the
+        // rounding of their length over 1 + a . b.
         const Flat& c = corners[i];
-        // Where both moved edges pass: p . a = c . a + d and p . b = c . b + d.
-        const double ra = dot(c, a) + distance, rb = dot(c, b) + distance;
-        moved[i] = {(ra * b.v - rb * a.v) / det, (rb * a.u - ra * b.u) / det};
+        const Flat turn = minus(b, a);
+        const double scale = distance / cross(a, turn);
+        moved[i] = {c.u + scale * turn.v, c.v - scale * turn.u};
         if (!std::isfinite(moved[i].u) || !std::isfinite(moved[i].v)) return {};
     }
     for (size_t i = 0; i < n; ++i) {
