@@ -199,9 +199,11 @@ TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
 /// tolerance of the vertex there, and the face's volume, integrated over its loop, then comes out off by as much as
 /// the gap times the volume that the integration sweeps per unit of the face's parameters: a ring cut by a cylinder
 /// came out 1.35e-7 of its volume over. Each fitted curve that no other face shares has its ends moved to meet the
-/// next curve, or halfway where both are fitted, its edge's tolerance widened to what it then strays from the edge.
-/// The body itself where its loops close up already or the closed copy would be unsound, else a copy; none where a
-/// loop stays open by enough to move the volume by a thousand-millionth of it.
+/// next curve; where both are fitted, at the point of the face where their vertex lies, so that each still follows
+/// its edge, or, where that leaves the body unsound, halfway, its edge's tolerance widened to what it then strays
+/// from the edge. The body itself where its loops close up already or every closed copy would be unsound, else a
+/// copy; none where a loop that closes soundly stays open elsewhere by enough to move the volume by a
+/// thousand-millionth of it.
 std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body);
 /// The one solid of a compound that holds nothing else, as a solid; any other shape as it is.
 TopoDS_Shape loneSolid(const TopoDS_Shape& body);

@@ -116,9 +116,34 @@ bool oneCorner(const BRepAdaptor_Surface& surface, const gp_Pnt2d& end, const gp
            at.Distance(surface.Value(start.X(), start.Y())) <= reach;
 }
 
+/// The point of the surface's parameters nearest `from` whose point in space is the given one, found by Newton's
+/// steps from `from`, so that it stays on the same sheet of a periodic surface; none where the steps do not settle
+/// on a point within `reach` of it in space.
+Meeting footOn(const BRepAdaptor_Surface& surface, const gp_Pnt& point, const gp_Pnt2d& from, double reach) {
+    constexpr int kSteps = 8;
+    gp_Pnt2d uv = from;
+    for (int step = 0; step < kSteps; ++step) {
+        gp_Pnt at;
+        gp_Vec alongU, alongV;
+        surface.D1(uv.X(), uv.Y(), at, alongU, alongV);
+        const gp_Vec off(at, point);
+        const double uu = alongU.Dot(alongU), uv2 = alongU.Dot(alongV), vv = alongV.Dot(alongV);
+        const double determinant = uu * vv - uv2 * uv2;
+        if (!(determinant > gp::Resolution() * (uu * vv))) return std::nullopt;
+        const double ou = off.Dot(alongU), ov = off.Dot(alongV);
+        uv.SetCoord(uv.X() + (ou * vv - ov * uv2) / determinant, uv.Y() + (ov * uu - ou * uv2) / determinant);
+    }
+    if (!(surface.Value(uv.X(), uv.Y()).Distance(point) <= reach)) return std::nullopt;
+    return uv;
+}
+
+/// Where two movable curves of a loop meet: at the point of the face where the vertex lies, at which both edges'
+/// curves in space end, so that neither curve on the face strays from its edge for the move; or halfway.
+enum class Meet { atVertex, halfway };
+
 /// Sets where each movable curve of the loop is to end so that it meets the next one: at the end of a curve that
-/// cannot move, else halfway. True where some curve is to move.
-bool planMeetings(std::vector<LoopEdge>& edges, const BRepAdaptor_Surface& surface) {
+/// cannot move, else as `meet` says, halfway where the vertex is off the face. True where some curve is to move.
+bool planMeetings(std::vector<LoopEdge>& edges, const BRepAdaptor_Surface& surface, Meet meet) {
     bool any = false;
     for (size_t k = 0; k < edges.size(); ++k) {
         LoopEdge& before = edges[k];
@@ -128,7 +153,13 @@ bool planMeetings(std::vector<LoopEdge>& edges, const BRepAdaptor_Surface& surfa
         if (end.Distance(start) == 0) continue;
         const TopoDS_Vertex corner = TopExp::LastVertex(before.edge, Standard_True);
         if (corner.IsNull() || !oneCorner(surface, end, start, BRep_Tool::Tolerance(corner))) continue;
-        const gp_Pnt2d meeting = !before.movable ? end : !after.movable ? start : gp_Pnt2d((end.XY() + start.XY()) / 2);
+        gp_Pnt2d meeting = !before.movable ? end : !after.movable ? start : gp_Pnt2d((end.XY() + start.XY()) / 2);
+        if (before.movable && after.movable && meet == Meet::atVertex) {
+            const double tolerance = BRep_Tool::Tolerance(corner);
+            const Meeting foot = footOn(surface, BRep_Tool::Pnt(corner), meeting, tolerance);
+            if (foot && oneCorner(surface, end, *foot, tolerance) && oneCorner(surface, *foot, start, tolerance))
+                meeting = *foot;
+        }
         if (before.movable) before.end = meeting;
         if (after.movable) after.start = meeting;
         any = true;
@@ -206,21 +237,21 @@ bool hasOpenLoops(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShape
         const BRepAdaptor_Surface surface(face, Standard_False);
         for (TopExp_Explorer wires(face, TopAbs_WIRE); wires.More(); wires.Next()) {
             std::vector<LoopEdge> edges = loopEdges(TopoDS::Wire(wires.Current()), face, faces);
-            if (planMeetings(edges, surface)) return true;
+            if (planMeetings(edges, surface, Meet::halfway)) return true;
         }
     }
     return false;
 }
 
 /// Closes the loops of the faces of the body in place.
-void closeLoops(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShapeListOfShape& faces) {
+void closeLoops(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShapeListOfShape& faces, Meet meet) {
     BRep_Builder builder;
     for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
         const TopoDS_Face face = TopoDS::Face(it.Current());
         const BRepAdaptor_Surface surface(face, Standard_False);
         for (TopExp_Explorer wires(face, TopAbs_WIRE); wires.More(); wires.Next()) {
             std::vector<LoopEdge> edges = loopEdges(TopoDS::Wire(wires.Current()), face, faces);
-            if (!planMeetings(edges, surface)) continue;
+            if (!planMeetings(edges, surface, meet)) continue;
             for (const LoopEdge& loopEdge : edges) {
                 if (!loopEdge.start && !loopEdge.end) continue;
                 const Handle(Geom2d_BSplineCurve) moved = movedCurve(loopEdge);
@@ -242,16 +273,22 @@ std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body) {
     TopTools_IndexedDataMapOfShapeListOfShape faces;
     TopExp::MapShapesAndAncestors(body, TopAbs_EDGE, TopAbs_FACE, faces);
     TopoDS_Shape closed = body;
+    // Curves that meet at their vertices keep to their edges, so no tolerance grows; where the kernel's checker
+    // finds the copy so closed unsound, as where an edge of a wide tolerance ends off its vertex, they meet halfway.
+    // Where neither is sound the body is handed out as the kernel made it.
     if (hasOpenLoops(body, faces)) {
-        // The body's edges may be shared with the bodies it was made from, so a copy of them is closed.
-        TopoDS_Shape copy = BRepBuilderAPI_Copy(body, Standard_False).Shape();
-        TopTools_IndexedDataMapOfShapeListOfShape copyFaces;
-        TopExp::MapShapesAndAncestors(copy, TopAbs_EDGE, TopAbs_FACE, copyFaces);
-        closeLoops(copy, copyFaces);
-        // A copy that the kernel's checker finds unsound is no answer; the body as it was is judged instead.
-        if (BRepCheck_Analyzer(copy).IsValid()) {
-            closed = copy;
-            faces = copyFaces;
+        for (const Meet meet : {Meet::atVertex, Meet::halfway}) {
+            // The body's edges may be shared with the bodies it was made from, so a copy of them is closed.
+            TopoDS_Shape copy = BRepBuilderAPI_Copy(body, Standard_False).Shape();
+            TopTools_IndexedDataMapOfShapeListOfShape copyFaces;
+            TopExp::MapShapesAndAncestors(copy, TopAbs_EDGE, TopAbs_FACE, copyFaces);
+            closeLoops(copy, copyFaces, meet);
+            if (BRepCheck_Analyzer(copy).IsValid()) {
+                closed = copy;
+                faces = copyFaces;
+                break;
+            }
+            if (meet == Meet::halfway) return body;
         }
     }
     const double reach = openReach(closed, faces);
