@@ -273,8 +273,8 @@ std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body) {
     TopTools_IndexedDataMapOfShapeListOfShape faces;
     TopExp::MapShapesAndAncestors(body, TopAbs_EDGE, TopAbs_FACE, faces);
     TopoDS_Shape closed = body;
-    // Curves that meet at their vertices keep to their edges, so no tolerance grows; where the kernel's checker
-    // finds the copy so closed unsound, as where an edge of a wide tolerance ends off its vertex, they meet halfway.
+    // Curves that meet where their vertex lies keep to their edges, so no tolerance grows, and a copy of the body
+    // moved elsewhere stays sound; where the kernel's checker finds the copy so closed unsound they meet halfway.
     // Where neither is sound the body is handed out as the kernel made it.
     if (hasOpenLoops(body, faces)) {
         for (const Meet meet : {Meet::atVertex, Meet::halfway}) {
