@@ -597,8 +597,8 @@ TEST(SweepSplitTrials, FoundCases) {
 }
 
 // A U 3.7 by 4 swept round a whole circle of radius 54 and cut by a cylinder 4.4 across: the cut and the common part
-// come out 1.4e-7 of the U over, the loops of their faces open by 1.9e-6 of it at corners where no curve of a face's
-// own that the kernel fitted ends.
+// come out 1.4e-7 of the U over, and their volumes hang on the point they are worked out about by 1.9e-6 of it: their
+// faces do not quite close up.
 TEST(SweepSplitTrials, DISABLED_AURoundACircleCutByACylinderMakesUpItsVolume) {
     trials::expectFound("sweep-split", {{0xcf8670f22e0f3190ull, trials::Verdict::Kind::right}}, splitTrial);
 }
