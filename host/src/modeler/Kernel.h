@@ -200,8 +200,8 @@ TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
 /// the gap times the volume that the integration sweeps per unit of the face's parameters: a ring cut by a cylinder
 /// came out 1.35e-7 of its volume over. Each fitted curve that no other face shares has its ends moved to meet the
 /// next curve; where both are fitted, at the point of the face where their vertex lies, so that each still follows
-/// its edge, or, where that leaves the body unsound, halfway, its edge's tolerance widened to what it then strays
-/// from the edge. The body itself, as the kernel made it, where no curve can move or every closed copy would be
+/// its edge, or, where that leaves the body unsound, halfway, its edge's tolerance widened a little past what it then
+/// strays from the edge. The body itself, as the kernel made it, where no curve can move or every closed copy would be
 /// unsound, else a copy; none where, with every curve that can move closed up, a loop stays open by enough to move
 /// the volume by a thousand-millionth of it.
 std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body);

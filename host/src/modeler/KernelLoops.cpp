@@ -33,6 +33,10 @@ namespace {
 
 /// How far, as a share of its volume, a body handed out may be open.
 constexpr double kTightVolume = 1e-9;
+/// How much wider than its curve on a face strays from it an edge's tolerance is made: the kernel's checker samples
+/// the curves where it will, and rounds them off anew once the body is moved, so that a tolerance just met where the
+/// body was made came out exceeded by 1.5e-5 of it where it was moved to.
+constexpr double kStrayMargin = 1.05;
 
 double boxSize(const TopoDS_Shape& shape) {
     Bnd_Box box;
@@ -255,8 +259,8 @@ void closeLoops(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShapeLi
             for (const LoopEdge& loopEdge : edges) {
                 if (!loopEdge.start && !loopEdge.end) continue;
                 const Handle(Geom2d_BSplineCurve) moved = movedCurve(loopEdge);
-                const double tolerance =
-                    std::max(BRep_Tool::Tolerance(loopEdge.edge), strayFrom(loopEdge.edge, *moved, surface));
+                const double tolerance = std::max(BRep_Tool::Tolerance(loopEdge.edge),
+                                                  kStrayMargin * strayFrom(loopEdge.edge, *moved, surface));
                 builder.UpdateEdge(loopEdge.edge, moved, face, tolerance);
                 builder.Range(loopEdge.edge, face, loopEdge.first, loopEdge.last);
                 for (TopoDS_Iterator vertices(loopEdge.edge); vertices.More(); vertices.Next())
