@@ -16,6 +16,7 @@
 #include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePoint2d.h"
+#include "trials/Haunch.h"
 #include "trials/KernelCheck.h"
 #include "vantrel/profiles/ProfileKeys.h"
 
@@ -613,32 +614,16 @@ Lofted randomLofted(trials::Random& r, trials::Random* later, double length) {
             lofted.volume = loftVolume({{0, length, start, end}}, iArea, shape);
             return lofted;
         }
-        const double ds = r.uniform(least, 1200), dh = r.uniform(least, 1200), de = r.uniform(least, 1200);
-        // The four lengths share the member, leaving a stretch of the haunch depth between the slopes.
-        const double ls = length * r.uniform(0, 0.2), gradeStart = length * r.uniform(0.05, 0.25);
-        const double le = length * r.uniform(0, 0.2), gradeEnd = length * r.uniform(0.05, 0.25);
-        s = {"haunched wide flange",
-             kHaunchWideFlange,
-             {{L"DS", ds},
-              {L"DH", dh},
-              {L"DE", de},
-              {L"LS", ls},
-              {L"GRADST", gradeStart},
-              {L"LE", le},
-              {L"GRADED", gradeEnd},
-              {L"BF_TOP", top},
-              {L"TF_TOP", topFlange},
-              {L"BF_BOT", bottom},
-              {L"TF_BOT", bottomFlange},
-              {L"TW", web}},
-             0,
-             std::max(top, std::max(ds, std::max(dh, de)))};
-        const double slopeEnd = length - le - gradeEnd;
-        lofted.volume = loftVolume({{0, ls, ds, ds},
-                                    {ls, ls + gradeStart, ds, dh},
-                                    {ls + gradeStart, slopeEnd, dh, dh},
-                                    {slopeEnd, length - le, dh, de},
-                                    {length - le, length, de, de}},
+        const trials::Haunch h = trials::randomHaunch(r, least, 1200, length);
+        s = {"haunched wide flange", kHaunchWideFlange,
+             trials::haunchedWideFlangeKeys<std::vector<Key>>(h, top, topFlange, bottom, bottomFlange, web), 0,
+             std::max(top, std::max(h.startDepth, std::max(h.haunchDepth, h.endDepth)))};
+        const double slopeEnd = length - h.endLength - h.endSlope;
+        lofted.volume = loftVolume({{0, h.startLength, h.startDepth, h.startDepth},
+                                    {h.startLength, h.startLength + h.startSlope, h.startDepth, h.haunchDepth},
+                                    {h.startLength + h.startSlope, slopeEnd, h.haunchDepth, h.haunchDepth},
+                                    {slopeEnd, length - h.endLength, h.haunchDepth, h.endDepth},
+                                    {length - h.endLength, length, h.endDepth, h.endDepth}},
                                    iArea, shape);
         return lofted;
     }

@@ -969,9 +969,10 @@ TEST(SweepTrials, APipeOnWideArcsAtCornersAHairOffTangentIsRightOrRefused) {
 }
 
 // A ring 16.8 across with a bore 12 across on a closed 3-D polyline of four legs of 380 to 500, its corners turning
-// 1.31, 1.73, 1.32 and 1.95 rad, its section standing at the end of the second leg. The sweep is right, and cleaning
-// it fails.
-TEST(SweepTrials, DISABLED_ARingOnAClosedSpacePolylineIsCleaned) {
+// 1.31, 1.73, 1.32 and 1.95 rad, its section standing at the end of the second leg. Each leg's tube and bore come in
+// three faces; the kernel cannot merge the three of the first leg's tube, split where it meets the last leg at other
+// points, into one band. Those three stay as they are, and the others merge into a face for each leg.
+TEST(SweepTrials, ARingOnAClosedSpacePolylineIsCleaned) {
     AcGePoint3dArray vertices;
     vertices.append({118.88769307013064, 79.071437759415502, -352.31672930095834});
     vertices.append({58.985448014827043, 275.43055814340812, 91.731439352423862});
@@ -992,6 +993,12 @@ TEST(SweepTrials, DISABLED_ARingOnAClosedSpacePolylineIsCleaned) {
     ASSERT_EQ(solid.cleanBody(), Acad::eOk);
     EXPECT_TRUE(trials::kernelValid(solid.body()));
     EXPECT_NEAR(trials::kernelVolume(solid.body()), ring.area() * length, 1e-8 * ring.area() * length);
+    EXPECT_LE(trials::kernelFaces(solid.body()), 10);
+    // Each leg's tube and bore, mitred at both ends, have the area of a cylinder as long as the leg's centre line.
+    double area = 0;
+    ASSERT_EQ(solid.getArea(area), Acad::eOk);
+    const double expectedArea = 2 * std::numbers::pi * (8.392278718128825 + 5.9767301101233281) * length;
+    EXPECT_NEAR(area, expectedArea, 1e-8 * expectedArea);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "host/curves/AcDbLine.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "trials/Haunch.h"
 #include "trials/KernelCheck.h"
 
 namespace endcut {
@@ -479,24 +480,9 @@ Section randomTapered(trials::Random& r, double length) {
                     0,
                     "tapered wide flange"};
         }
-        const double ds = r.uniform(least, 900), dh = r.uniform(least, 900), de = r.uniform(least, 900);
-        const double ls = length * r.uniform(0, 0.2), gradeStart = length * r.uniform(0.05, 0.25);
-        const double le = length * r.uniform(0, 0.2), gradeEnd = length * r.uniform(0.05, 0.25);
-        return {kHaunchWideFlange,
-                {{L"DS", ds},
-                 {L"DH", dh},
-                 {L"DE", de},
-                 {L"LS", ls},
-                 {L"GRADST", gradeStart},
-                 {L"LE", le},
-                 {L"GRADED", gradeEnd},
-                 {L"BF_TOP", top},
-                 {L"TF_TOP", topFlange},
-                 {L"BF_BOT", bottom},
-                 {L"TF_BOT", bottomFlange},
-                 {L"TW", web}},
-                0,
-                "haunched wide flange"};
+        const trials::Haunch h = trials::randomHaunch(r, least, 900, length);
+        return {kHaunchWideFlange, trials::haunchedWideFlangeKeys<Keys>(h, top, topFlange, bottom, bottomFlange, web),
+                0, "haunched wide flange"};
     }
     if (kind == 2) {
         const double start = r.uniform(100, 700), end = r.uniform(100, 700);

@@ -116,6 +116,45 @@ TEST_F(BasePlate, HolePatternsOfBaseAndEndPlates) {
     }
 }
 
+// Nothing holds the holes inside the plate when it is built: a hole across an edge notches it and one beyond it cuts
+// nothing, but one across a corner that misses the corner itself would cut the corner's tip off, and a plate in two
+// pieces is not built. An end plate 300 by 200 facing +Z lays its hole out from (150, -100), at (150 - HX, -100 + HY).
+TEST_F(BasePlate, AnEndPlateIsCutWhereItsHolesLie) {
+    constexpr double kSteel = 300 * 200, kSound = kSteel - 100 * kPi;
+    const struct {
+        const char* name;
+        double holeX, holeY;
+        bool built;
+        double area;
+    } cases[] = {
+        {"inside", 40, 60, true, kSound},
+        // The part of a circle of radius 10 on the near side of a chord 5 from its centre.
+        {"across the edge x = 150, its centre 5 inside", 5, 50, true, kSteel - (200 * kPi / 3 + 25 * std::sqrt(3.0))},
+        {"beyond the edge x = 150, 10 clear of it", -20, 50, true, kSteel},
+        {"across the corner, 8 from either edge and 11.3 from the corner", 8, 8, false, kSound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto member = basePlateMember(kEndPlate);
+        auto& plate = sectionOf<BasePlateSection>(*member);
+        plate.setBasePlateWidth(300);
+        plate.setBasePlateLength(200);
+        plate.setBasePlateHasHole(true);
+        plate.setNumberRowBasePlate(1);
+        plate.setNumberColumnBasePlate(1);
+        plate.setDiameterHoleBasePlate(20);
+        plate.setOffsetXHoles(50);
+        plate.setOffsetYHoles(50);
+        ASSERT_TRUE(member->updateSolid());
+        plate.setOffsetXHoles(c.holeX);
+        plate.setOffsetYHoles(c.holeY);
+        EXPECT_EQ(member->updateSolid(), c.built);
+        // A plate that is not built keeps the body it had.
+        EXPECT_NEAR(massOf(*member).volume, c.area * 20, 1e-3);
+        EXPECT_DOUBLE_EQ(plate.getOffsetXHoles(), c.holeX);
+    }
+}
+
 TEST_F(BasePlate, WithoutTheHoleFlagsOrHolesThePlateIsWhole) {
     auto member = basePlateMember();
     auto& plate = sectionOf<BasePlateSection>(*member);

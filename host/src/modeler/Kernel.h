@@ -191,8 +191,8 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result);
 /// Coplanar faces merged; never empties a body.
 Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
-/// The body with the faces that share an edge and lie on one surface merged, and edges likewise. A face merged
-/// into a whole closed surface, such as a torus, keeps the seams that bound it.
+/// The body with the faces that share an edge and lie on one surface merged, and edges likewise, but for any set
+/// that the kernel cannot merge; a face merged into a whole closed surface, such as a torus, keeps its seams.
 TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
 /// The body with the curves of each face's loops, in the face's parameters, meeting end to end: the kernel's
 /// Booleans end a curve that they fitted to a crossing a hair short of the next curve of the loop, within the

@@ -18,7 +18,9 @@
 #include <TopoDS_Vertex.hxx>
 #include <gp_Lin.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "modeler/Kernel.h"
@@ -154,6 +156,80 @@ TopTools_MapOfShape keptEdges(const TopoDS_Shape& body) {
     return kept;
 }
 
+/// The unifier's result on a copy of the body, the edges of `kept` held as they are; false where the kernel fails in
+/// it. The unifier can rebuild the edges it keeps on the shape it is given, in place, so that this shape no longer
+/// closes up, and with it every other holder of those edges: a copy of the solid, or an operand of the Boolean that
+/// made it. It works on a copy of its own.
+bool unifiedKeeping(const TopoDS_Shape& body, const TopTools_MapOfShape& kept, TopoDS_Shape& unified) {
+    try {
+        BRepBuilderAPI_Copy copy(body, Standard_False);
+        TopTools_MapOfShape keptInCopy;
+        for (TopTools_MapOfShape::Iterator it(kept); it.More(); it.Next())
+            keptInCopy.Add(copy.ModifiedShape(it.Value()));
+        ShapeUpgrade_UnifySameDomain unify(copy.Shape(), Standard_True, Standard_True, Standard_False);
+        unify.KeepShapes(keptInCopy);
+        unify.Build();
+        unified = unify.Shape();
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+    return !unified.IsNull();
+}
+
+/// The edges inside each set of faces that the unifier may merge into one: faces joined, through edges that two faces
+/// alone share and that are not kept, to faces that may lie on their surface.
+std::vector<std::vector<TopoDS_Shape>> edgesWithinGroups(const TopoDS_Shape& body, const TopTools_MapOfShape& kept) {
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(body, TopAbs_FACE, faces);
+    std::vector<int> group(static_cast<size_t>(faces.Extent()) + 1);
+    for (size_t i = 0; i < group.size(); ++i) group[i] = static_cast<int>(i);
+    const auto root = [&group](int face) {
+        while (group[static_cast<size_t>(face)] != face) face = group[static_cast<size_t>(face)];
+        return face;
+    };
+    TopTools_IndexedDataMapOfShapeListOfShape facesAtEdge;
+    TopExp::MapShapesAndUniqueAncestors(body, TopAbs_EDGE, TopAbs_FACE, facesAtEdge);
+    std::vector<std::pair<TopoDS_Shape, int>> joining;
+    for (int i = 1; i <= facesAtEdge.Extent(); ++i) {
+        const TopTools_ListOfShape& around = facesAtEdge(i);
+        if (around.Extent() != 2 || kept.Contains(facesAtEdge.FindKey(i))) continue;
+        const TopoDS_Face first = TopoDS::Face(around.First()), second = TopoDS::Face(around.Last());
+        if (first.IsSame(second) ||
+            !maySameDomain(BRepAdaptor_Surface(first, Standard_False), BRepAdaptor_Surface(second, Standard_False)))
+            continue;
+        const int one = root(faces.FindIndex(first)), two = root(faces.FindIndex(second));
+        group[static_cast<size_t>(std::max(one, two))] = std::min(one, two);
+        joining.emplace_back(facesAtEdge.FindKey(i), faces.FindIndex(first));
+    }
+    std::vector<std::vector<TopoDS_Shape>> inside;
+    std::vector<int> slot(group.size(), -1);
+    for (const auto& [edge, face] : joining) {
+        int& at = slot[static_cast<size_t>(root(face))];
+        if (at < 0) {
+            at = static_cast<int>(inside.size());
+            inside.emplace_back();
+        }
+        inside[static_cast<size_t>(at)].push_back(edge);
+    }
+    return inside;
+}
+
+/// The unified body with each edgeless face, a whole closed surface that the unifier leaves when it merges the pieces
+/// of one, bounded again with its seams; the body as it was where one cannot be.
+TopoDS_Shape withSeamsOnEdgeless(const TopoDS_Shape& body, const TopoDS_Shape& unified) {
+    const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
+    bool mended = false;
+    for (TopExp_Explorer it(unified, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        if (!edgeless(face)) continue;
+        const TopoDS_Face bounded = withSeams(face);
+        if (bounded.IsNull()) return loneSolid(body);
+        reshape->Replace(face, bounded);
+        mended = true;
+    }
+    return loneSolid(mended ? reshape->Apply(unified) : unified);
+}
+
 }  // namespace
 
 /// The one solid of a compound that holds nothing else, as a solid: the kernel's Booleans can take a void of a
@@ -168,26 +244,25 @@ TopoDS_Shape loneSolid(const TopoDS_Shape& body) {
 }
 
 TopoDS_Shape unifyFaces(const TopoDS_Shape& body) {
-    // The unifier can rebuild the edges it keeps on the shape it is given, in place, so that this shape no longer
-    // closes up, and with it every other holder of those edges: a copy of the solid, or an operand of the Boolean
-    // that made it. It works on a copy of its own.
-    const TopoDS_Shape own = BRepBuilderAPI_Copy(body, Standard_False).Shape();
-    ShapeUpgrade_UnifySameDomain unify(own, Standard_True, Standard_True, Standard_False);
-    unify.KeepShapes(keptEdges(own));
-    unify.Build();
-    const TopoDS_Shape unified = unify.Shape();
-    if (unified.IsNull()) return loneSolid(body);
-    const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
-    bool mended = false;
-    for (TopExp_Explorer it(unified, TopAbs_FACE); it.More(); it.Next()) {
-        const TopoDS_Face face = TopoDS::Face(it.Current());
-        if (!edgeless(face)) continue;
-        const TopoDS_Face bounded = withSeams(face);
-        if (bounded.IsNull()) return loneSolid(body);
-        reshape->Replace(face, bounded);
-        mended = true;
+    const TopTools_MapOfShape kept = keptEdges(body);
+    TopoDS_Shape unified;
+    if (unifiedKeeping(body, kept, unified)) return withSeamsOnEdgeless(body, unified);
+    // The kernel's unifier gives up on the whole body where it cannot rebuild the boundary of one set of faces, such
+    // as the seam of a tube's band merged from its pieces round a mitre split at other points: those faces stay as
+    // they are, and the others are merged.
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(body, TopAbs_EDGE, edges);
+    TopTools_MapOfShape held = kept;
+    for (const std::vector<TopoDS_Shape>& inside : edgesWithinGroups(body, kept)) {
+        TopTools_MapOfShape alone;
+        for (int i = 1; i <= edges.Extent(); ++i) alone.Add(edges(i));
+        for (const TopoDS_Shape& edge : inside) alone.Remove(edge);
+        TopoDS_Shape merged;
+        if (unifiedKeeping(body, alone, merged)) continue;
+        for (const TopoDS_Shape& edge : inside) held.Add(edge);
     }
-    return loneSolid(mended ? reshape->Apply(unified) : unified);
+    if (held.Extent() == kept.Extent() || !unifiedKeeping(body, held, unified)) return loneSolid(body);
+    return withSeamsOnEdgeless(body, unified);
 }
 
 bool nothingToUnify(const TopoDS_Shape& body) {
