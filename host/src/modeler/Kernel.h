@@ -203,8 +203,10 @@ TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
 /// its edge, or, where that leaves the body unsound, halfway, its edge's tolerance widened a little past what it then
 /// strays from the edge. The body itself, as the kernel made it, where no curve can move or every closed copy would be
 /// unsound, else a copy; none where, with every curve that can move closed up, a loop stays open by enough to move
-/// the volume by a thousand-millionth of it.
-std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body);
+/// the volume by a thousand-millionth of it. Faces that the body took over unchanged from `from`, the bodies it was
+/// made from, are left as they are and not judged: their loops were those bodies' own, and closing them would move
+/// the volume of what the Boolean left alone, such as a body intersected with a box round it all.
+std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body, const TopoDS_Shape& from);
 /// The one solid of a compound that holds nothing else, as a solid; any other shape as it is.
 TopoDS_Shape loneSolid(const TopoDS_Shape& body);
 /// One closed solid from faces that meet edge to edge, oriented outward; null when they do not close, or when a

@@ -18,11 +18,13 @@
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_TShape.hxx>
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "modeler/Kernel.h"
@@ -42,6 +44,15 @@ double boxSize(const TopoDS_Shape& shape) {
     Bnd_Box box;
     BRepBndLib::Add(shape, box);
     return box.IsVoid() ? 0 : std::sqrt(box.SquareExtent());
+}
+
+/// The faces of the bodies that an answer was made from, by what they are wherever they lie.
+using Given = std::set<const TopoDS_TShape*>;
+
+/// Whether the face came through unchanged from a body the answer was made from: its loops stay as they were there,
+/// and the body it came from was judged with them.
+bool untouched(const TopoDS_Face& face, const Given& given) {
+    return given.count(face.TShape().get()) != 0;
 }
 
 /// Where two curves of a loop are held to meet: a point of the face's parameters.
@@ -211,10 +222,11 @@ double strayFrom(const TopoDS_Edge& edge, const Geom2d_BSplineCurve& curve, cons
 /// How far the volume of the body can stand off for the corners of its faces' loops where a fitted curve still
 /// stops short of the next: at each, the gap in space times the face's size and the body's, which bound how much of
 /// the face's volume the integration over its parameters sweeps per unit of them. 0 where every such loop closes.
-double openReach(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShapeListOfShape& faces) {
+double openReach(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShapeListOfShape& faces, const Given& given) {
     double reach = 0, size = -1;
     for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
         const TopoDS_Face face = TopoDS::Face(it.Current());
+        if (untouched(face, given)) continue;
         const BRepAdaptor_Surface surface(face, Standard_False);
         double faceSize = -1;
         for (TopExp_Explorer wires(face, TopAbs_WIRE); wires.More(); wires.Next()) {
@@ -235,9 +247,11 @@ double openReach(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShapeL
 }
 
 /// Whether the loops of the faces of the body are open where a fitted curve stops short of the next.
-bool hasOpenLoops(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShapeListOfShape& faces) {
+bool hasOpenLoops(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShapeListOfShape& faces,
+                  const Given& given) {
     for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
         const TopoDS_Face face = TopoDS::Face(it.Current());
+        if (untouched(face, given)) continue;
         const BRepAdaptor_Surface surface(face, Standard_False);
         for (TopExp_Explorer wires(face, TopAbs_WIRE); wires.More(); wires.Next()) {
             std::vector<LoopEdge> edges = loopEdges(TopoDS::Wire(wires.Current()), face, faces);
@@ -248,10 +262,12 @@ bool hasOpenLoops(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShape
 }
 
 /// Closes the loops of the faces of the body in place.
-void closeLoops(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShapeListOfShape& faces, Meet meet) {
+void closeLoops(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShapeListOfShape& faces, Meet meet,
+                const Given& given) {
     BRep_Builder builder;
     for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
         const TopoDS_Face face = TopoDS::Face(it.Current());
+        if (untouched(face, given)) continue;
         const BRepAdaptor_Surface surface(face, Standard_False);
         for (TopExp_Explorer wires(face, TopAbs_WIRE); wires.More(); wires.Next()) {
             std::vector<LoopEdge> edges = loopEdges(TopoDS::Wire(wires.Current()), face, faces);
@@ -272,30 +288,40 @@ void closeLoops(const TopoDS_Shape& body, const TopTools_IndexedDataMapOfShapeLi
 
 }  // namespace
 
-std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body) {
+std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body, const TopoDS_Shape& from) {
     if (body.IsNull()) return body;
+    Given given;
+    for (TopExp_Explorer it(from, TopAbs_FACE); it.More(); it.Next()) given.insert(it.Current().TShape().get());
     TopTools_IndexedDataMapOfShapeListOfShape faces;
     TopExp::MapShapesAndAncestors(body, TopAbs_EDGE, TopAbs_FACE, faces);
     TopoDS_Shape closed = body;
+    Given closedGiven = given;
     // Curves that meet where their vertex lies keep to their edges, so no tolerance grows, and a copy of the body
     // moved elsewhere stays sound; where the kernel's checker finds the copy so closed unsound they meet halfway.
     // Where neither is sound the body is handed out as the kernel made it.
-    if (hasOpenLoops(body, faces)) {
+    if (hasOpenLoops(body, faces, given)) {
         for (const Meet meet : {Meet::atVertex, Meet::halfway}) {
             // The body's edges may be shared with the bodies it was made from, so a copy of them is closed.
-            TopoDS_Shape copy = BRepBuilderAPI_Copy(body, Standard_False).Shape();
+            BRepBuilderAPI_Copy copier(body, Standard_False);
+            TopoDS_Shape copy = copier.Shape();
+            Given copyGiven;
+            for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+                if (untouched(TopoDS::Face(it.Current()), given))
+                    copyGiven.insert(copier.ModifiedShape(it.Current()).TShape().get());
+            }
             TopTools_IndexedDataMapOfShapeListOfShape copyFaces;
             TopExp::MapShapesAndAncestors(copy, TopAbs_EDGE, TopAbs_FACE, copyFaces);
-            closeLoops(copy, copyFaces, meet);
+            closeLoops(copy, copyFaces, meet, copyGiven);
             if (BRepCheck_Analyzer(copy).IsValid()) {
                 closed = copy;
                 faces = copyFaces;
+                closedGiven = copyGiven;
                 break;
             }
             if (meet == Meet::halfway) return body;
         }
     }
-    const double reach = openReach(closed, faces);
+    const double reach = openReach(closed, faces, closedGiven);
     if (reach == 0) return closed;
     GProp_GProps properties;
     BRepGProp::VolumeProperties(closed, properties, 1e-10);
