@@ -199,7 +199,8 @@ TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
 /// tolerance of the vertex there, and the face's volume, integrated over its loop, then comes out off by as much as
 /// the gap times the volume that the integration sweeps per unit of the face's parameters: a ring cut by a cylinder
 /// came out 1.35e-7 of its volume over. Each fitted curve that no other face shares has its ends moved to meet the
-/// next curve; where both are fitted, at the point of the face where their vertex lies, so that each still follows
+/// next curve, and a line that no other face shares is bent to meet a fitted curve that another face on its surface
+/// shares; where both are fitted, at the point of the face where their vertex lies, so that each still follows
 /// its edge, or, where that leaves the body unsound, halfway, its edge's tolerance widened a little past what it then
 /// strays from the edge. The body itself, as the kernel made it, where no curve can move or every closed copy would be
 /// unsound, else a copy; none where, with every curve that can move closed up, a loop stays open by enough to move

@@ -9,7 +9,9 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
@@ -66,6 +68,9 @@ struct LoopEdge {
     bool reversed = false;
     /// A fitted curve of its own, whose ends may move: a B-spline clamped at both ends that no other face shares.
     bool movable = false;
+    /// A line of the face that no other face shares, which can be bent by its ends to meet a fitted curve that
+    /// cannot move.
+    bool straight = false;
     /// Where its start and end, in the loop's direction, are to lie.
     Meeting start, end;
 
@@ -77,6 +82,12 @@ struct LoopEdge {
 Handle(Geom2d_BSplineCurve) splineOf(Handle(Geom2d_Curve) curve) {
     while (const auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
     return Handle(Geom2d_BSplineCurve)::DownCast(curve);
+}
+
+/// Whether a curve of a face is a line, through a trim.
+bool isLine(Handle(Geom2d_Curve) curve) {
+    while (const auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    return !Handle(Geom2d_Line)::DownCast(curve).IsNull();
 }
 
 /// Whether the edge's curve on the face is one that only this face uses: not a seam, and no other face of the body
@@ -109,6 +120,7 @@ std::vector<LoopEdge> loopEdges(const TopoDS_Wire& wire, const TopoDS_Face& face
         loopEdge.reversed = loopEdge.edge.Orientation() == TopAbs_REVERSED;
         const Handle(Geom2d_BSplineCurve) spline = splineOf(loopEdge.curve);
         loopEdge.movable = !spline.IsNull() && !spline->IsPeriodic() && ownCurve(loopEdge.edge, face, faces);
+        loopEdge.straight = isLine(loopEdge.curve) && ownCurve(loopEdge.edge, face, faces);
         edges.push_back(loopEdge);
     }
     int held = 0;
@@ -163,20 +175,25 @@ bool planMeetings(std::vector<LoopEdge>& edges, const BRepAdaptor_Surface& surfa
     for (size_t k = 0; k < edges.size(); ++k) {
         LoopEdge& before = edges[k];
         LoopEdge& after = edges[(k + 1) % edges.size()];
-        if (!before.movable && !after.movable) continue;
+        // A fitted curve that another face on its surface shares cannot move: a line of the face's own beside it
+        // is bent to meet it instead.
+        const bool fixedFit = !before.movable && !after.movable;
+        const bool moveBefore = before.movable || (fixedFit && before.straight && !splineOf(after.curve).IsNull());
+        const bool moveAfter = after.movable || (fixedFit && after.straight && !splineOf(before.curve).IsNull());
+        if (!moveBefore && !moveAfter) continue;
         const gp_Pnt2d end = before.endPoint(), start = after.startPoint();
         if (end.Distance(start) == 0) continue;
         const TopoDS_Vertex corner = TopExp::LastVertex(before.edge, Standard_True);
         if (corner.IsNull() || !oneCorner(surface, end, start, BRep_Tool::Tolerance(corner))) continue;
-        gp_Pnt2d meeting = !before.movable ? end : !after.movable ? start : gp_Pnt2d((end.XY() + start.XY()) / 2);
-        if (before.movable && after.movable && meet == Meet::atVertex) {
+        gp_Pnt2d meeting = !moveBefore ? end : !moveAfter ? start : gp_Pnt2d((end.XY() + start.XY()) / 2);
+        if (moveBefore && moveAfter && meet == Meet::atVertex) {
             const double tolerance = BRep_Tool::Tolerance(corner);
             const Meeting foot = footOn(surface, BRep_Tool::Pnt(corner), meeting, tolerance);
             if (foot && oneCorner(surface, end, *foot, tolerance) && oneCorner(surface, *foot, start, tolerance))
                 meeting = *foot;
         }
-        if (before.movable) before.end = meeting;
-        if (after.movable) after.start = meeting;
+        if (moveBefore) before.end = meeting;
+        if (moveAfter) after.start = meeting;
         any = true;
     }
     return any;
@@ -184,9 +201,14 @@ bool planMeetings(std::vector<LoopEdge>& edges, const BRepAdaptor_Surface& surfa
 
 /// The curve of the loop's edge on the face over the edge's own range, its ends moved where they are to meet the
 /// next curves by its end poles alone, which only its end spans follow. The kernel cuts a spline to a range with
-/// ends a hair off its knots at those knots, so each end is moved where the edge's range ends.
+/// ends a hair off its knots at those knots, so each end is moved where the edge's range ends. A line is first made
+/// the B-spline of its two ends, over the same parameters.
 Handle(Geom2d_BSplineCurve) movedCurve(const LoopEdge& loopEdge) {
-    const Handle(Geom2d_BSplineCurve) spline = Handle(Geom2d_BSplineCurve)::DownCast(splineOf(loopEdge.curve)->Copy());
+    const Handle(Geom2d_BSplineCurve) fitted = splineOf(loopEdge.curve);
+    const Handle(Geom2d_BSplineCurve) spline =
+        fitted.IsNull()
+            ? Geom2dConvert::CurveToBSplineCurve(new Geom2d_TrimmedCurve(loopEdge.curve, loopEdge.first, loopEdge.last))
+            : Handle(Geom2d_BSplineCurve)::DownCast(fitted->Copy());
     if (loopEdge.first != spline->FirstParameter() || loopEdge.last != spline->LastParameter())
         spline->Segment(loopEdge.first, loopEdge.last);
     const Meeting& atFirst = loopEdge.reversed ? loopEdge.end : loopEdge.start;
