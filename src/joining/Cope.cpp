@@ -6,6 +6,7 @@
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "joining/CopePaths.h"
 #include "joining/CopeSection.h"
@@ -13,6 +14,8 @@
 #include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/geometry/DbxUtils.h"
+#include "vantrel/profiles/CHaunchCircularSection.h"
+#include "vantrel/profiles/CTaperedCircularSection.h"
 #include "vantrel/sections/CWallSection.h"
 
 namespace cope {
@@ -436,6 +439,87 @@ void checkPieces(CopeWork& work) {
 
 namespace {
 
+/// The box about the straight member in a frame of its own (along its path, its vertical and square to both), grown by
+/// `grow` on every side; false where it cannot be made.
+bool ownBox(const VantrelSteelComponent& member, double grow, AcDb3dSolid& box) {
+    const AcGeVector3d along = (member.getEndPoint() - member.getStartPoint()).normal();
+    AcGeVector3d up = member.getVVertical();
+    up = (up - along * up.dotProduct(along)).normal();
+    if (along.isZeroLength() || up.isZeroLength()) return false;
+    const AcGeMatrix3d toOwn =
+        AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, along, up, along.crossProduct(up), AcGePoint3d::kOrigin,
+                                    AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
+    AcDb3dSolid own(member);
+    AcDbExtents extents, made;
+    if (own.transformBy(toOwn) != Acad::eOk || own.getGeomExtents(extents) != Acad::eOk) return false;
+    const AcGeVector3d outward(grow, grow, grow);
+    const AcGeVector3d size = extents.maxPoint() - extents.minPoint() + outward * 2;
+    if (box.createBox(size.x, size.y, size.z) != Acad::eOk || box.getGeomExtents(made) != Acad::eOk) return false;
+    return box.transformBy(toOwn.inverse() *
+                           AcGeMatrix3d::translation(extents.minPoint() - outward - made.minPoint())) == Acad::eOk;
+}
+
+/// Whether the straight or round b comes within the reach of a's box in a frame of its own, so that what a holds
+/// between its steel, a channel's pocket or a tube's bore, counts as a's, as a cut takes it. A straight rolled or
+/// hollow b counts as its own box, its pockets and bore filled, as its cuts take them. True where the modeler cannot
+/// tell.
+bool nearBox(const CopeWork& work, const VantrelSteelComponent& b, double reach) {
+    AcDb3dSolid near;
+    if (!ownBox(*work.coped, reach, near)) return true;
+    const bool boxed =
+        isOneOf(work.sectionType, {kWideFlange, kChannel, kAngle, kTee, kZShape, kDoubleAngle, kChannelLip, kAngleLip,
+                                   kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular});
+    AcDb3dSolid cutter(b);
+    if (boxed && AcDbLine::cast(b.getExtrudePath()) != nullptr && !ownBox(b, 0.0, cutter)) return true;
+    if (near.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) return true;
+    return !near.isNull();
+}
+
+/// Whether a comes within the reach of b's copy, which the cuts follow and which runs on past b's ends by a's size, or
+/// of b itself, of which the copy of a haunched b on an arc that lost a stretch holds only a part.
+bool nearEnvelope(const CopeWork& work, double reach) {
+    return nearBox(work, *work.cutterCopy, reach) || nearBox(work, *work.cutter, reach);
+}
+
+/// How far the cuts of a round b stand off its circle at most: they follow the polygon of 12-degree sides about it.
+double polygonStandOff(const CopeWork& work) {
+    constexpr double kCircleStep = 0.20943951023931953;
+    double diameter = 0.0;
+    SteelComponentData* data = work.cutter->get_steel_data_for_read();
+    if (auto* tapered = dynamic_cast<CTaperedCircularSection*>(data)) {
+        diameter = std::max(tapered->getStartDiameter(), tapered->getEndDiameter());
+    } else if (auto* haunch = dynamic_cast<CHaunchCircularSection*>(data)) {
+        diameter = std::max(
+            {haunch->getHaunchStartDiameter(), haunch->getHaunchTubeDiameter(), haunch->getHaunchEndDiameter()});
+    } else if (isOneOf(work.sectionType, {kRoundBar, kStructuralPipe, kConcreteCircular})) {
+        diameter = work.depthB;
+    }
+    return diameter / 2 * (1 / std::cos(kCircleStep / 2) - 1);
+}
+
+}  // namespace
+
+void checkClearOfCutter(CopeWork& work) {
+    if (work.copeSolids.empty()) return;
+    // A cut fitted to a's flanges or moved by the setback holds a's end the setback off the faces it follows.
+    const bool setbackHeld = work.setback > 0.0 && (work.flags.setbackHeld || work.flags.fitted);
+    // A tenth of a millimetre more stands for the modeler's noise on the cuts.
+    const double reach = (setbackHeld ? std::max(work.gap, work.setback) : work.gap) + polygonStandOff(work) + 0.1;
+    // The box holds a's body, so a member that overlaps b's copy comes within it: the box alone settles most copes.
+    if (nearEnvelope(work, reach)) return;
+    AcDb3dSolid body(*work.coped);
+    const double tolerance = volumeTolerance(DbxUtils::GetSolidVolume(&body));
+    for (const auto& solid : work.copeSolids) {
+        const double taken = sharedVolume(body, *solid);
+        if (taken < 0.0 || taken > tolerance) {
+            work.takenClear = true;
+            return;
+        }
+    }
+}
+
+namespace {
+
 // The tops of a tee wall's stem in each of its 8-point station outlines: the +D corner, then the -D corner.
 constexpr int kTeeOutlinePoints = 8;
 constexpr int kStemTopPlus = 3;
@@ -483,7 +567,7 @@ bool triesBesideStem(const CopeWork& work) {
     const CopeFlags& flags = work.flags;
     if (work.besideStem || !isTeeWall(work.sectionType) || flags.sideCut || !flags.firstFace) return false;
     if (work.clearanceLost || work.chainLost || work.endsLost || work.copeSolids.empty()) return false;
-    return work.cutterLeft || work.piecesLeft || work.farHalfCut || work.nothingTaken;
+    return work.cutterLeft || work.piecesLeft || work.farHalfCut || work.nothingTaken || work.takenClear;
 }
 
 void turnToStemSide(CopeWork& work) {
@@ -543,7 +627,8 @@ void checkAboveTop(CopeWork& work) {
 bool triesAgainAtMiddle(const CopeWork& work) {
     if (work.judgedAtMiddle || work.cutterPath == nullptr || AcDbLine::cast(work.cutterPath) != nullptr) return false;
     if (isLofted(work.sectionType))
-        return work.piecesLeft || work.farHalfCut || work.nothingTaken || work.cutterLeft || work.takenAboveTop;
+        return work.piecesLeft || work.farHalfCut || work.nothingTaken || work.cutterLeft || work.takenAboveTop ||
+               work.takenClear;
     if (!usesPrismTail(work.sectionType)) return false;
     return work.copeSolids.empty() || work.clearanceLost || work.chainLost || work.piecesLeft || work.farHalfCut ||
            work.nothingTaken;
@@ -555,11 +640,12 @@ namespace {
 /// one could not be bounded by a wall's upright end faces, or where the cope solids leave a in pieces, cut it past its
 /// middle, take nothing from it though it overlaps b or lies within the gap of it, take steel from it where it is seen
 /// end on and lies clear of the box of b's copy grown by the gap, take steel above a tee wall's top from beside its
-/// stem or, having lost a stretch or cut into a tee wall, leave a there.
+/// stem or, having lost a stretch or cut into a tee wall, leave a there, or take steel of a member that comes nowhere
+/// within the gap of b.
 AcArray<AcDbSurface*> handOut(CopeWork& work, AcArray<AcGeVector3d>& dirs, AcArray<AcDb3dSolid*>& solids) {
     AcArray<AcDbSurface*> result;
     if (work.clearanceLost || work.chainLost || work.endsLost || work.piecesLeft || work.farHalfCut ||
-        work.nothingTaken || work.cutterLeft || work.takenAboveTop || work.clearCut)
+        work.nothingTaken || work.cutterLeft || work.takenAboveTop || work.clearCut || work.takenClear)
         return result;
     for (auto& surface : work.surfaces) result.append(surface.release());
     for (const AcGeVector3d& direction : work.directions) dirs.append(direction);
@@ -598,6 +684,7 @@ AcArray<AcDbSurface*> DbxUtils::GetSurfaceBySectionToCope(VantrelSteelComponent*
                 cope::runPrismTail(work);
             }
             if (!cope::isPlate(work.sectionType)) cope::checkPieces(work);
+            if (!cope::isPlate(work.sectionType)) cope::checkClearOfCutter(work);
             cope::checkAboveTop(work);
             if (cope::triesAgainAtMiddle(work)) continue;
             if (!cope::triesBesideStem(work)) return cope::handOut(work, dirs, solids);

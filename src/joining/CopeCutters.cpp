@@ -8,6 +8,7 @@
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
+#include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDbLoftOptions.h"
@@ -154,12 +155,105 @@ AcGeVector3d chainVertical(const CopeWork& work) {
     return inPlane.isZeroLength() ? work.vertical : inPlane.normal() * work.vertical.length();
 }
 
+/// A plane as its unit normal and its offset along it.
+struct PlaneEquation {
+    AcGeVector3d normal;
+    double offset;
+};
+
+PlaneEquation planeThrough(const AcGePoint3d& point, const AcGeVector3d& normal) {
+    const AcGeVector3d unit = normal.normal();
+    return {unit, unit.dotProduct(point.asVector())};
+}
+
+/// The point where the three planes meet; false where two of them are parallel or all three share a line.
+bool meetingPoint(const PlaneEquation& first, const PlaneEquation& second, const PlaneEquation& third,
+                  AcGePoint3d& point) {
+    const AcGeVector3d across = second.normal.crossProduct(third.normal);
+    const double determinant = first.normal.dotProduct(across);
+    if (std::abs(determinant) <= 1e-12) return false;
+    const AcGeVector3d sum = across * first.offset + third.normal.crossProduct(first.normal) * second.offset +
+                             first.normal.crossProduct(second.normal) * third.offset;
+    point = AcGePoint3d::kOrigin + sum / determinant;
+    return true;
+}
+
+constexpr int kTeeOutlinePointCount = 8;
+// The corners of a tee wall's 8-point outline where the two sides of its stem meet its top, and the foot corners from
+// which those sides rise.
+constexpr int kFirstSideTop = 3, kFirstSideFoot = 2;
+constexpr int kOtherSideTop = 4, kOtherSideFoot = 5;
+
+/// Moves the top corners of a level-top tee wall's face chains over its top, on a line, onto the corners of its body's
+/// top in each station's upright plane. The body is b's start outline carried along the path and cut level "DEPTH"
+/// above the path's start, where the carried outline reaches that high: each side of the stem sweeps a plane along the
+/// path, and on a rising or falling path a leaning side meets the level top elsewhere than the upright end outline,
+/// drawn to the height at that end, shows. A chain left on that outline would reach past the body's top, over the
+/// leaning side, and cut a member that comes down beside the top. Where the two sides meet below the top, the top
+/// is the line where they meet. Chains that do not fit are left as they are.
+void followBodyTop(const CopeWork& work, AcArray<AcGePoint3dArray>& chains) {
+    const AcDbLine* path = AcDbLine::cast(work.cutter->getExtrudePath());
+    auto* wall = dynamic_cast<CWallSection*>(work.cutter->get_steel_data_for_read());
+    SteelComponentData* copy = work.cutterCopy->get_steel_data_for_read();
+    AcGePoint3dArray start;
+    if (path == nullptr || wall == nullptr || copy == nullptr || wall->getTopOfWall() != kLevelTop ||
+        wall->getCollectionMeshAt(0, start) != 1 || start.length() != kTeeOutlinePointCount) {
+        return;
+    }
+    const AcGePoint3d from = path->startPoint();
+    const AcGeVector3d along = (path->endPoint() - from).normal();
+    if (along.isZeroLength()) return;
+    // Only a wall standing upright, the top of its stem the top of its outline, is cut level there.
+    const double stemTop = std::min(start[kFirstSideTop].z, start[kOtherSideTop].z);
+    for (const AcGePoint3d& point : start) {
+        if (point.z > stemTop + 1e-9 * std::max(1.0, wall->getWallDepth())) return;
+    }
+    // The start outline as the body sweeps it: raised where the path runs below its start, so that it reaches the top.
+    AcDbExtents box;
+    const double dip = path->getGeomExtents(box) == Acad::eOk ? std::max(0.0, from.z - box.minPoint().z) : 0.0;
+    const double outlineTop = std::max(start[kFirstSideTop].z, start[kOtherSideTop].z) + dip;
+    const double cutTop = from.z + wall->getWallDepth();
+    const auto sidePlane = [&](int foot, int top) {
+        return planeThrough(start[foot], (start[top] - start[foot]).crossProduct(along));
+    };
+    const PlaneEquation firstSide = sidePlane(kFirstSideFoot, kFirstSideTop);
+    const PlaneEquation otherSide = sidePlane(kOtherSideFoot, kOtherSideTop);
+    for (int i = 0; i < chains.length() && i < copy->getNumberCollectionMesh(); ++i) {
+        AcGePoint3dArray outline;
+        AcGePoint3dArray& chain = chains[i];
+        if (chain.length() != 2 || copy->getCollectionMeshAt(i, outline) != 1 ||
+            outline.length() != kTeeOutlinePointCount) {
+            continue;
+        }
+        const PlaneEquation station = planeThrough(meanOfPoints(outline), normalOfPoints(outline));
+        const double across = along.dotProduct(station.normal);
+        if (std::abs(across) <= 1e-12) continue;
+        // Past the wall's ends, where the copy runs on, its top runs on level as at the end.
+        const double run = (station.offset - station.normal.dotProduct(from.asVector())) / across;
+        const double rise = along.z * std::clamp(run, 0.0, from.distanceTo(path->endPoint()));
+        const PlaneEquation top =
+            planeThrough(AcGePoint3d(0, 0, std::min(cutTop, outlineTop + rise)), AcGeVector3d::kZAxis);
+        AcGePoint3d first, other;
+        if (!meetingPoint(firstSide, top, station, first) || !meetingPoint(otherSide, top, station, other)) continue;
+        const AcGeVector3d drawn = outline[kOtherSideTop] - outline[kFirstSideTop];
+        if ((other - first).dotProduct(drawn) <= 0.0) {
+            AcGePoint3d meeting;
+            if (!meetingPoint(firstSide, otherSide, station, meeting)) continue;
+            first = other = meeting;
+        }
+        // The chain runs from beside the other side's top corner to beside the first's, each reaching past it.
+        chain[0] = other + (chain[0] - outline[kOtherSideTop]);
+        chain[1] = first + (chain[1] - outline[kFirstSideTop]);
+    }
+}
+
 AcArray<AcGePoint3dArray> stationChains(CopeWork& work, int caseCode) {
     VantrelSteelComponent* copy = work.cutterCopy.get();
     if (isWall(work.sectionType)) {
         AcArray<AcGePoint3dArray> chains = DbxUtils::GetListPointAtSectionForWallMember(
             copy, chainVertical(work), work.direction, caseCode, work.size);
         layIntoSections(work, chains);
+        if (caseCode == kCopeFirstFace) followBodyTop(work, chains);
         return chains;
     }
     return DbxUtils::GetListPointAtSectionForTaperedHaunchMember(copy, work.vertical, work.direction, caseCode,

@@ -137,6 +137,10 @@ struct CopeWork {
     // The side cut taken beside a tee wall's stem takes steel of a above the wall's top grown by the gap, or cannot be
     // told not to: it would cut a member that reaches over the top short, and the cope hands out nothing.
     bool takenAboveTop = false;
+    // The cope solids take steel of a, which comes nowhere within the gap of b (the setback, where a chain holds a's
+    // end that far off b and it is the larger): the chains, which reach past b's edges and run on past its ends, would
+    // cut short a member that lies beside b, and the cope hands out nothing.
+    bool takenClear = false;
     // Seen end on, a lies clear of the box of b's copy grown by the gap, and the cope solids take steel from it all the
     // same: the cope hands out nothing.
     bool clearCut = false;
@@ -190,9 +194,15 @@ void runPrismTail(CopeWork& work);
 /// rest. The lofted cuts of a tapered or haunched b are not chosen from a's body at all, and reach only a few times a's
 /// size past b, on a line as on an arc: a member passing through b with its joined end beyond that reach is cut apart.
 void checkPieces(CopeWork& work);
+/// Marks cope solids that take steel of a member that comes nowhere within the gap of b, or the setback where a chain
+/// holds a's end that far off b and it is the larger. A member comes within it where its box, in a frame of its own,
+/// comes within that of b or of b's copy, which runs on past b's ends: b in a channel's pocket or a tube's bore lies
+/// within a, and a in a straight rolled or hollow b's pocket or bore within b.
+void checkClearOfCutter(CopeWork& work);
 /// Whether a cope into a tee wall cut with the face cut over its top alone, the approach's own, left a inside the wall
-/// or within its gap, in pieces, cut past its middle or untouched though it overlaps the wall: then a lies beside the
-/// top, over a stem side or a flange, and the side cut on its side of the stem is tried in its place.
+/// or within its gap, in pieces, cut past its middle or untouched though it overlaps the wall, or took steel of a
+/// member clear of the wall: then a lies beside the top, over a stem side or a flange, and the side cut on its side of
+/// the stem is tried in its place.
 bool triesBesideStem(const CopeWork& work);
 /// Turns the approach's face cut over a tee wall's top into the side cut on the side of the stem where a's middle lies.
 void turnToStemSide(CopeWork& work);

@@ -728,9 +728,10 @@ TEST_F(MemberTrials, RoundSectionsOnSplinesKeepTheirVolume) {
     }
 }
 
-// A seed a soak found, not yet mended: a tapered round bar 735 to 295 across on an arc of radius 2,205 turning 1.02
-// radian in a tilted plane, mirrored, comes out 1.0e-7 of its volume over (241,075.911 against 241,075.887).
-TEST_F(MemberTrials, DISABLED_ATaperedRoundBarOnAnArcKeepsItsVolume) {
+// A seed a soak found: a tapered round bar 735 to 295 across, its wall 0.066, on an arc of radius 2,205 turning 1.02
+// radian in a tilted plane, mirrored, came out 1.0e-7 of its volume over (241,075.911 against 241,075.887): the
+// circles of its ends were sewn to the faces fitted along the arc in curves re-fitted only to about 1e-6.
+TEST_F(MemberTrials, ATaperedRoundBarOnAnArcKeepsItsVolume) {
     trials::Trial trial("member-lofted-curved", 0x3c1683dd62ab5e70ull);
     const trials::Verdict verdict = loftedCurvedTrial(trial);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();

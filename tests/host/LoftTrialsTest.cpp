@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -145,7 +146,11 @@ trials::Verdict bodytrials::loftLineTrial(trials::Trial& trial, const Further& f
                         further);
 }
 
-trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& further) {
+namespace {
+
+/// Similar sections along an arc; with `same`, each station's section is the first one, its scale drawn and left
+/// unused, so that the arc turns the section unchanged.
+trials::Verdict loftArcTrialOf(trials::Trial& trial, const bodytrials::Further& further, bool same) {
     trials::Random& random = trial.random;
     const double size = random.uniform(1, 300);
     const Outline centred = trials::randomOutline(random, size).centred();
@@ -169,6 +174,7 @@ trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& fu
         angles.insert(angles.begin() + 1, random.uniform(0.2, 0.8) * sweep);
         scales.insert(scales.begin() + 1, random.uniform(0.3, 1.6));
     }
+    if (same) std::fill(scales.begin(), scales.end(), 1.0);
     trial.note("%s; radius %.17g, sweep %.17g, twist %.17g, stations %zu, scales %.17g %.17g %.17g",
                trials::describe(outline).c_str(), radius, sweep, twist, angles.size(), scales[0], scales[1],
                scales.back());
@@ -192,6 +198,12 @@ trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& fu
     }
     AcDbArc arc(centre, normal, radius, 0, sweep);
     return loftAndJudge(regions, &arc, expected, 1e-8, further);
+}
+
+}  // namespace
+
+trials::Verdict bodytrials::loftArcTrial(trials::Trial& trial, const Further& further) {
+    return loftArcTrialOf(trial, further, false);
 }
 
 trials::Verdict bodytrials::loftPolylineTrial(trials::Trial& trial, const Further& further) {
@@ -366,6 +378,14 @@ TEST(LoftTrials, SimilarSectionsAlongALineMakeAFrustum) {
 TEST(LoftTrials, SimilarSectionsAlongAnArcFollowIt) {
     const trials::Tally tally =
         trials::run("loft-arc", 80, 30, [](trials::Trial& trial) { return bodytrials::loftArcTrial(trial); });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+// A section lofted to itself round an arc turns the sides of a polygon as the planes, cylinders and cones they sweep:
+// V = A R theta (1 - e / R), e its centre of area's offset toward the arc's centre.
+TEST(LoftTrials, SectionsLoftedToThemselvesRoundAnArcTurnUnchanged) {
+    const trials::Tally tally =
+        trials::run("loft-arc-same", 40, 30, [](trials::Trial& trial) { return loftArcTrialOf(trial, {}, true); });
     EXPECT_EQ(tally.refused, 0);
 }
 
@@ -615,16 +635,49 @@ trials::Verdict splineTrial(trials::Trial& trial) {
     return loftAndJudge(regions, &path, expected, 1e-6, {});
 }
 
+/// The volume of similar sections of area `area` at scale 1 lofted along a plane spline from the point `from` to the
+/// point `to`, scaled from a to b linearly with the distance along it, their centre of area `inward` toward the
+/// spline's centre of curvature at scale 1. By Pappus on each slice square to the spline, V is the integral over the
+/// length of A0 s^2 (1 - kappa s e), kappa the spline's own curvature, worked out here by Simpson's rule.
+double volumeAlongSpline(const AcDbSpline& path, const AcGePoint3d& from, const AcGePoint3d& to, double area,
+                         double inward, double a, double b) {
+    double first = 0, last = 0;
+    if (path.getParamAtPoint(from, first) != Acad::eOk || path.getParamAtPoint(to, last) != Acad::eOk) return -1;
+    constexpr int kSteps = 2000;
+    const auto speedAndCurvature = [&](double t) {
+        AcGeVector3d d1, d2;
+        path.getFirstDeriv(t, d1);
+        path.getSecondDeriv(t, d2);
+        return std::pair{d1.length(), d1.crossProduct(d2).length() / std::pow(d1.length(), 3)};
+    };
+    const double step = (last - first) / kSteps;
+    std::vector<double> distance(kSteps + 1, 0.0), speed(kSteps + 1), curvature(kSteps + 1);
+    for (int i = 0; i <= kSteps; ++i) std::tie(speed[i], curvature[i]) = speedAndCurvature(first + step * i);
+    for (int i = 1; i <= kSteps; ++i) {
+        const double middle = speedAndCurvature(first + step * (i - 0.5)).first;
+        distance[i] = distance[i - 1] + std::abs(step) / 6 * (speed[i - 1] + 4 * middle + speed[i]);
+    }
+    const auto slice = [&](int i) {
+        const double scale = a + (b - a) * distance[i] / distance[kSteps];
+        return area * scale * scale * (1 - curvature[i] * scale * inward) * speed[i];
+    };
+    double volume = 0;
+    for (int i = 0; i + 2 <= kSteps; i += 2)
+        volume += std::abs(step) / 3 * (slice(i) + 4 * slice(i + 1) + slice(i + 2));
+    return volume;
+}
+
 /// Similar sections, holes and round outlines included, their centre of area off a spline fitted to an arc in any
 /// direction in their plane, scaled about the arc's point from one station to the next, their width carried without
 /// twist. The slice square to the arc at each angle is scaled by s, linear in the angle from a to b, and its centre of
-/// area lies s e nearer the arc's centre, e at scale 1: by Pappus on each slice a span of length L holds
-/// V = A0 L [(a^2 + ab + b^2) / 3 - (e / R) (a + b) (a^2 + b^2) / 4]. A spline through points of an arc strays from
-/// it most near its ends, over 300 degrees by 3.4e-7 of the radius and 3.7e-5 rad in direction, and between fit points
-/// by 3e-8 of the radius and 1.5e-6 rad; a station there moves a tapered section's volume at first order in that. At a
-/// fit point clear of the ends the spline lies on the arc and runs along it within 1e-10 rad: the stations stand at
-/// fit points, and the spline runs on eight fit points past the outer ones. It is then up to 1.7e-8 shorter than the
-/// arc.
+/// area lies s e nearer the arc's centre, e at scale 1: by Pappus on each slice a span of length L along the arc would
+/// hold V = A0 L [(a^2 + ab + b^2) / 3 - (e / R) (a + b) (a^2 + b^2) / 4]. A spline through points of an arc strays
+/// from it most near its ends, over 300 degrees by 3.4e-7 of the radius and 3.7e-5 rad in direction, and between fit
+/// points by 3e-8 of the radius and 1.5e-6 rad; a station there moves a tapered section's volume at first order in
+/// that. At a fit point clear of the ends the spline lies on the arc and runs along it within 1e-10 rad: the stations
+/// stand at fit points, and the spline runs on eight fit points past the outer ones. Its curvature between fit points
+/// still ripples about 1/R by parts in 10^5, which a steep taper weighs unevenly: the slices are integrated along the
+/// spline's own length and curvature instead.
 trials::Verdict splineAsideTrial(trials::Trial& trial) {
     constexpr int kRunPast = 8;
     trials::Random& random = trial.random;
@@ -660,17 +713,18 @@ trials::Verdict splineAsideTrial(trials::Trial& trial) {
     for (int i = 0; i < count; ++i) trial.note("station at fit point %d, scale %.17g", at[i], scales[i]);
     std::vector<std::unique_ptr<AcDbRegion>> regions;
     double expected = 0;
+    const auto stationAt = [&](int i) { return centre + out(sweep * at[i] / points) * radius; };
     for (int i = 0; i < count; ++i) {
         const double angle = sweep * at[i] / points;
         const AcGeVector3d tangent = axis.crossProduct(out(angle));
         const AcGeVector3d u = -out(angle) * std::cos(twist) + axis * std::sin(twist);
-        regions.push_back(trials::makeRegion(scaled(outline, scales[i], scales[i]),
-                                             {centre + out(angle) * radius, u, tangent.crossProduct(u)}));
+        regions.push_back(
+            trials::makeRegion(scaled(outline, scales[i], scales[i]), {stationAt(i), u, tangent.crossProduct(u)}));
         if (i > 0) {
-            const double a = scales[i - 1], b = scales[i];
-            const double length = radius * sweep * std::abs(at[i] - at[i - 1]) / points;
-            expected += outline.area() * length *
-                        ((a * a + a * b + b * b) / 3 - inward / radius * (a + b) * (a * a + b * b) / 4);
+            const double span = volumeAlongSpline(path, stationAt(i - 1), stationAt(i), outline.area(), inward,
+                                                  scales[i - 1], scales[i]);
+            if (span < 0) return trials::Verdict::wrong("a station lies off the spline");
+            expected += span;
         }
     }
     return loftAndJudge(regions, &path, expected, 1e-7, {});
@@ -718,11 +772,35 @@ TEST(LoftTrials, AThinLAlongALongStretchOfASplineKeepsItsVolume) {
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
-// A seed at which a loft came out off: a rectangle 7.9 by 23.6 with a rectangular and a round hole, scaled from 1.33 to
-// 0.64 between two neighbouring fit points 3.2 apart on a spline fitted to 22 degrees of an arc of radius 116, its
-// centre of area 8 off the spline, came out 1.8e-7 over.
-TEST(LoftTrials, DISABLED_AnOutlineWithARoundHoleOffASplineKeepsItsVolume) {
+// Sections tapered steeply between neighbouring fit points of a spline fitted to an arc, their centre of area off it,
+// come out a few parts in 10^7 off the volume along the arc, and within 4e-13 of the volume along the spline's own
+// curvature. The first is the seed of a rectangle 7.9 by 23.6 with a rectangular and a round hole, scaled from 1.33
+// to 0.64 between fit points 3.2 apart on a spline fitted to 22 degrees of an arc of radius 116, its centre of area 8
+// off the spline: 1.8e-7 over. The second is the same rectangle without its holes, square to a level arc and 8 nearer
+// its centre: 2.2e-7 under.
+TEST(LoftTrials, SectionsTaperedBetweenNeighbouringFitPointsOffASplineFollowItsCurvature) {
     trials::expectFound("loft-spline-aside", {{0xe7691533647fb451ull, trials::Verdict::Kind::right}}, splineAsideTrial);
+    constexpr int kPoints = 14, kRunPast = 8;
+    const double radius = 116, sweep = 22 * kPi / 180, inward = 8, scales[] = {1.33, 0.64};
+    const Outline outline = trials::rectangle(7.9, 23.6).centred().moved(inward, 0);
+    const auto pointAt = [&](int fit) {
+        const double angle = sweep * fit / kPoints;
+        return AcGePoint3d(radius * std::cos(angle), radius * std::sin(angle), 0);
+    };
+    AcGePoint3dArray fit;
+    for (int i = -kRunPast; i <= kPoints + kRunPast; ++i) fit.append(pointAt(i));
+    AcDbSpline path(fit);
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    for (int s = 0; s < 2; ++s) {
+        const double angle = sweep * (9 - s) / kPoints;
+        const AcGeVector3d toCentre(-std::cos(angle), -std::sin(angle), 0);
+        regions.push_back(trials::makeRegion(scaled(outline, scales[s], scales[s]),
+                                             {pointAt(9 - s), toCentre, AcGeVector3d::kZAxis}));
+    }
+    const double expected =
+        volumeAlongSpline(path, pointAt(9), pointAt(8), outline.area(), inward, scales[0], scales[1]);
+    const trials::Verdict verdict = loftAndJudge(regions, &path, expected, 1e-9, {});
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
 TEST(LoftTrials, FixedCasesAlongSplines) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/curves/AcDbSpline.h"
 #include "host/database/AcDbExtents.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
@@ -555,10 +557,13 @@ TEST(SolidLoft, AFaceSquareToAnArcsAxisIsFlatAndCutsARoundBarExactly) {
 // A quadrilateral standing in the plane through an arc's axis, 550 across and 900 and 700 tall, its foot square to the
 // axis but for a rise of `rise` across it, lofted round an arc of radius 2000 through 1.2 radians to itself or to
 // itself scaled by 0.7 about its foot's inner corner. A rise within the reach by which a flat side's corner may lie off
-// its plane turns the foot as a plane; a larger one leaves it fitted. Either way the loft is one valid body, cleans to
-// one, and holds, lofted to itself, theta times the section's first moment about the axis; a round bar of
-// radius 20 along the axis, 30 inside the arc and 0.5 radians round, running from 500 below the foot to 400 above it,
-// shares with it the stretch above the foot: the rise is too small to count.
+// its plane, 1e-7, turns the foot as a plane. A larger one, lofted to itself, turns it as the cone it sweeps; scaled,
+// it leaves it fitted. Either way the loft is one valid body, cleans to one, and holds, lofted to itself, theta times
+// the section's first moment about the axis. A round bar of radius a = 20 along the axis, c = 1970 from it and 0.5
+// radians round, running from 500 below the foot's inner corner to 400 above it, shares with it the stretch above the
+// foot. Turned as a plane or fitted, the foot lies within its rise of that corner's level. As a cone it stands
+// rise (r - 1700) / 550 above it at r from the axis, whose mean over the bar's disc is
+// rise (270 + a^2 / 8c + a^4 / 192c^3) / 550, and the share is exact.
 void expectSoundNearlySquareFoot(double rise, double scale) {
     constexpr double kRadius = 2000, kSweep = 1.2, kBar = 20;
     const double disc = kPi * kBar * kBar;
@@ -604,8 +609,12 @@ void expectSoundNearlySquareFoot(double rise, double scale) {
         ASSERT_EQ(bar.transformBy(place), Acad::eOk);
         AcDb3dSolid shared(bar), other(loft);
         EXPECT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &other), Acad::eOk);
-        // A foot turned as a plane lies within its rise of the foot's own surface.
-        EXPECT_NEAR(trials::kernelVolume(shared.body()), disc * 400, 1e-10 * disc * 400 + rise * disc);
+        const double away = kRadius - 30;
+        const double meanRise =
+            rise * (270 + kBar * kBar / (8 * away) + std::pow(kBar, 4) / (192 * std::pow(away, 3))) / 550;
+        const bool cone = scale == 1.0 && rise > 1e-7;
+        EXPECT_NEAR(trials::kernelVolume(shared.body()), disc * (400 - (cone ? meanRise : 0)),
+                    1e-10 * disc * 400 + (cone ? 0 : rise * disc));
         AcDb3dSolid cleaned(loft);
         EXPECT_EQ(cleaned.cleanBody(), Acad::eOk);
         EXPECT_TRUE(trials::kernelValid(cleaned.body()));
@@ -619,8 +628,247 @@ TEST(SolidLoft, ALoftRoundAnArcWithAFootNearlySquareToItsAxisIsSoundEitherSideOf
     expectSoundNearlySquareFoot(1.5e-7, 0.7);
 }
 
-// A section lofted to itself with a rise past the flat reach keeps a fitted foot, which meets the bar in a fitted edge:
-// the bar's share comes out 0.014 mm3, 2.7e-8 of it, light, on a level and a tilted arc alike.
-TEST(SolidLoft, DISABLED_ALoftRoundAnArcWithAFittedFootNearlySquareToItsAxisCutsARoundBarExactly) {
-    expectSoundNearlySquareFoot(1.5e-7, 1.0);
+// Fitted through its columns, such a foot met the bar in an edge fitted to 7e-5, and the bar's share came out 0.004 to
+// 0.014 mm3 light, up to 2.7e-8 of it, on a level and a tilted arc alike.
+TEST(SolidLoft, ALoftOfASectionToItselfRoundAnArcTurnsItsFootAsItsConeAndCutsARoundBarExactly) {
+    for (const double rise : {1.5e-7, 1e-3, 1.0, 100.0}) expectSoundNearlySquareFoot(rise, 1.0);
+}
+
+// The quadrilateral above, its foot rising 1.5e-7, 3e-7 or 1e-5 across it, lofted to itself round the tilted arc, cut
+// by a round bar on the arc's axis of radius 1981.765 and 2000 long, reaching 18.235 in from the middle of the section.
+// What is left is the section beyond u = -18.235 turned through the sweep: the trapezoid between the foot, rising
+// rise (u + 300) / 550, and the top, 700 + 200 (u + 300) / 550, out to u = 250, whose first moment about the axis is
+// the sum over its sides of (u0 v1 - u1 v0) (u0 + u1 + 3 R) / 6. With the foot fitted through its columns each cut
+// came out within 1e-10. Turned as a cone a hair short of flat, the foot leaves the cut at a rise of 3e-7 2.4e-9 heavy,
+// reported made, and at 1e-5 the cut is refused and the loft left whole.
+TEST(SolidLoft, DISABLED_ALoftWithAFootTurnedAsANearlyFlatConeIsCutByABarOnItsAxis) {
+    constexpr double kRadius = 2000, kSweep = 1.2, kCut = -18.235;
+    const AcGeVector3d normal = AcGeVector3d(0.3, -0.4, 0.866).normal();
+    for (const double rise : {1.5e-7, 3e-7, 1e-5}) {
+        SCOPED_TRACE(::testing::Message() << "rise " << rise);
+        AcDbArc arc(AcGePoint3d(100, -50, 20), normal, kRadius, 0, kSweep);
+        AcGePoint3d start, end;
+        ASSERT_EQ(arc.getStartPoint(start), Acad::eOk);
+        ASSERT_EQ(arc.getEndPoint(end), Acad::eOk);
+        const std::vector<std::pair<double, double>> corners{{-300, 0}, {250, rise}, {250, 900}, {-300, 700}};
+        const auto section = [&](const AcGePoint3d& at) {
+            const AcGeVector3d out = (at - arc.center()).normal();
+            AcGePoint3dArray points;
+            for (const auto& [u, v] : corners) points.append(at + out * u + normal * v);
+            return points;
+        };
+        AcDb3dPolyline first(AcDb::k3dSimplePoly, section(start), true), last(AcDb::k3dSimplePoly, section(end), true);
+        AcDb3dSolid loft;
+        ASSERT_EQ(loftOf(loft, {&first, &last}, &arc), Acad::eOk);
+        const double s = (kCut + 300) / 550;
+        const std::vector<std::pair<double, double>> left{
+            {kCut, rise * s}, {250, rise}, {250, 900}, {kCut, 700 + 200 * s}};
+        double moment = 0;
+        for (size_t i = 0; i < left.size(); ++i) {
+            const auto& [u0, v0] = left[i];
+            const auto& [u1, v1] = left[(i + 1) % left.size()];
+            moment += (u0 * v1 - u1 * v0) * (u0 + u1 + 3 * kRadius) / 6;
+        }
+        AcDb3dSolid bar;
+        ASSERT_EQ(bar.createFrustum(2000, kRadius + kCut, kRadius + kCut, kRadius + kCut), Acad::eOk);
+        const AcGeVector3d x = normal.perpVector();
+        AcGeMatrix3d place;
+        place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+                                 arc.center() + normal * 450, x, normal.crossProduct(x), normal);
+        ASSERT_EQ(bar.transformBy(place), Acad::eOk);
+        EXPECT_EQ(loft.booleanOper(AcDb::kBoolSubtract, &bar), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(loft.body()));
+        EXPECT_NEAR(trials::kernelVolume(loft.body()), kSweep * moment, 1e-10 * kSweep * moment);
+    }
+}
+
+TEST(SolidLoft, AThinTaperedTubeAlongAnArcKeepsItsVolume) {
+    // Rings of wall t, their outside running linearly from radius r0 to r1, centred on an arc of radius R through the
+    // angle a: by Pappus on every slice V = R times the integral of A over the angle, with A = pi t (2 r - t) linear in
+    // it, so V = pi t R a (r0 + r1 - t). The caps' circles met the faces fitted along the arc in curves that the sewing
+    // re-fitted to each other only to about 1e-6, and the kernel measured the tube over those, 1e-7 of its volume off:
+    // the second as a member's body was found. Along a spline through points of the arc 1.5 degrees apart, which
+    // strays from it by parts in 10^9, the same.
+    struct Case {
+        const char* name;
+        AcGePoint3d centre;
+        AcGeVector3d normal;
+        double radius, from, sweep, r0, r1, wall;
+        bool spline;
+    };
+    const Case cases[] = {
+        {"level", AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 2200, 5.9, 1, 367.4, 147.6, 0.066, false},
+        {"tilted and far",
+         {281.90669175685616, -2620.6877729216685, -274.0469413896576},
+         {0.1065501882606063, -0.71903003546412803, -0.6867625976144045},
+         2204.6370276617754,
+         5.9322946806906138,
+         1.0240909009655244,
+         734.8790092205918 / 2,
+         295.29867853899441 / 2,
+         0.065993596544881128,
+         false},
+        {"on a spline", AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 2204.6, 0, 1.02, 367.4, 147.6, 0.066, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AcGeVector3d normal = c.normal.normal(), x = normal.perpVector(), y = normal.crossProduct(x);
+        const auto out = [&](double angle) { return x * std::cos(angle) + y * std::sin(angle); };
+        std::vector<std::unique_ptr<AcDbRegion>> rings;
+        for (const double angle : {c.from, c.from + c.sweep}) {
+            const double r = angle > c.from ? c.r1 : c.r0;
+            rings.push_back(trials::makeRegion(trials::ring(r, r - c.wall),
+                                               {c.centre + out(angle) * c.radius, out(angle), normal}));
+        }
+        ASSERT_TRUE(rings[0] && rings[1]);
+        std::unique_ptr<AcDbCurve> path;
+        if (c.spline) {
+            constexpr int kPoints = 40;
+            AcGePoint3dArray fit;
+            for (int i = 0; i <= kPoints; ++i) fit.append(c.centre + out(c.from + c.sweep * i / kPoints) * c.radius);
+            path = std::make_unique<AcDbSpline>(fit);
+        } else {
+            path = std::make_unique<AcDbArc>(c.centre, normal, c.radius, c.from, c.from + c.sweep);
+        }
+        AcDb3dSolid solid;
+        ASSERT_EQ(loftOf(solid, {rings[0].get(), rings[1].get()}, path.get()), Acad::eOk);
+        const double expected = kPi * c.wall * c.radius * c.sweep * (c.r0 + c.r1 - c.wall);
+        expectSoundVolume(solid, expected, 1e-8);
+        EXPECT_NEAR(volumeOf(solid), expected, 1e-8 * expected);
+    }
+}
+
+TEST(SolidLoft, TheEndsOfARingAlongAnArcExplodeIntoArcsAndSnapToTheirCentres) {
+    // Rings 30 and 24 across scaled by a half round a quarter turn of radius 500 about the origin. Each end face gives
+    // its two circles as arcs about the end of the path, and the body's centre snaps hold both ends' centres.
+    AcDbArc arc({0, 0, 0}, 500, 0, kPi / 2);
+    auto start = regionAt(trials::ring(30, 24), {500, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    auto end = regionAt(trials::ring(15, 12), {0, 500, 0}, {0, 1, 0}, {-1, 0, 0});
+    ASSERT_TRUE(start && end);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {start.get(), end.get()}, &arc), Acad::eOk);
+    AcDbSurface* raw = nullptr;
+    ASSERT_EQ(AcDbSurface::createFrom(&solid, raw), Acad::eOk);
+    const std::unique_ptr<AcDbSurface> whole(raw);
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(whole->explode(pieces), Acad::eOk);
+    std::vector<std::unique_ptr<AcDbEntity>> faces;
+    for (void* piece : pieces) faces.emplace_back(static_cast<AcDbEntity*>(piece));
+    int ends = 0;
+    for (const auto& face : faces) {
+        if (AcDbRegion::cast(face.get()) == nullptr) continue;
+        ++ends;
+        AcDbVoidPtrArray edges;
+        ASSERT_EQ(face->explode(edges), Acad::eOk);
+        std::vector<std::unique_ptr<AcDbEntity>> owned;
+        for (void* edge : edges) owned.emplace_back(static_cast<AcDbEntity*>(edge));
+        double turned = 0;
+        for (const auto& edge : owned) {
+            const auto* piece = AcDbArc::cast(edge.get());
+            ASSERT_NE(piece, nullptr);
+            const bool atStart = piece->center().distanceTo({500, 0, 0}) < 1e-9;
+            EXPECT_TRUE(atStart || piece->center().distanceTo({0, 500, 0}) < 1e-9);
+            const double radius = piece->radius() * (atStart ? 1 : 2);
+            EXPECT_TRUE(std::abs(radius - 30) < 1e-9 || std::abs(radius - 24) < 1e-9) << piece->radius();
+            const double sweep = piece->endAngle() - piece->startAngle();
+            turned += sweep > 0 ? sweep : sweep + 2 * kPi;
+        }
+        EXPECT_NEAR(turned, 4 * kPi, 1e-9);
+    }
+    EXPECT_EQ(ends, 2);
+    AcGePoint3dArray snaps;
+    AcDbIntArray ids;
+    ASSERT_EQ(solid.getOsnapPoints(AcDb::kOsModeCen, Adesk::GsMarker{}, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(),
+                                   snaps, ids),
+              Acad::eOk);
+    for (const AcGePoint3d& centre : {AcGePoint3d(500, 0, 0), AcGePoint3d(0, 500, 0)}) {
+        const bool found = std::any_of(snaps.begin(), snaps.end(),
+                                       [&](const AcGePoint3d& snap) { return snap.distanceTo(centre) < 1e-9; });
+        EXPECT_TRUE(found) << centre.x << " " << centre.y;
+    }
+}
+
+TEST(SolidLoft, ARegionExplodesOnlyTrueRationalCirclesIntoArcs) {
+    // A half outline from (10, 0) round to (-10, 0), closed by the line back, the half drawn as a rational quadratic
+    // spline of two quarters: with the weights of a circle, x^2 + y^2 = 100, it is the arc of radius 10 about the
+    // origin from 0 to pi; stretched along y by 1e-6 or by a half it is an ellipse and no arc.
+    const double w = std::sqrt(0.5);
+    const struct {
+        const char* name;
+        double height;
+        bool arc;
+    } cases[] = {{"circle", 10, true}, {"a hair stretched", 10 * (1 + 1e-6), false}, {"ellipse", 15, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcGePoint3dArray points;
+        for (const AcGePoint3d& p : {AcGePoint3d(10, 0, 0), AcGePoint3d(10, c.height, 0), AcGePoint3d(0, c.height, 0),
+                                     AcGePoint3d(-10, c.height, 0), AcGePoint3d(-10, 0, 0)})
+            points.append(p);
+        AcGeDoubleArray knots, weights;
+        for (const double k : {0.0, 0.0, 0.0, 1.0, 1.0, 2.0, 2.0, 2.0}) knots.append(k);
+        for (const double v : {1.0, w, 1.0, w, 1.0}) weights.append(v);
+        AcDbSpline half(2, true, false, false, points, knots, weights);
+        AcDbLine back({-10, 0, 0}, {10, 0, 0});
+        AcDbVoidPtrArray curves, regions;
+        curves.append(&half);
+        curves.append(&back);
+        ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
+        ASSERT_EQ(regions.length(), 1);
+        const std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion*>(regions[0]));
+        AcDbVoidPtrArray edges;
+        ASSERT_EQ(region->explode(edges), Acad::eOk);
+        std::vector<std::unique_ptr<AcDbEntity>> owned;
+        for (void* edge : edges) owned.emplace_back(static_cast<AcDbEntity*>(edge));
+        int arcs = 0;
+        for (const auto& edge : owned) {
+            const auto* piece = AcDbArc::cast(edge.get());
+            if (piece == nullptr) continue;
+            ++arcs;
+            EXPECT_LT(piece->center().distanceTo(AcGePoint3d::kOrigin), 1e-9);
+            EXPECT_NEAR(piece->radius(), 10, 1e-9);
+            AcGePoint3d from, to;
+            piece->getStartPoint(from);
+            piece->getEndPoint(to);
+            // Either sense is the same half: its ends are the two ends and its middle is at the top.
+            const bool ends = (from.distanceTo({10, 0, 0}) < 1e-9 && to.distanceTo({-10, 0, 0}) < 1e-9) ||
+                              (from.distanceTo({-10, 0, 0}) < 1e-9 && to.distanceTo({10, 0, 0}) < 1e-9);
+            EXPECT_TRUE(ends);
+            AcGePoint3d middle;
+            double start = 0, end = 0;
+            piece->getStartParam(start);
+            piece->getEndParam(end);
+            piece->getPointAtParam((start + end) / 2, middle);
+            EXPECT_LT(middle.distanceTo({0, 10, 0}), 1e-9);
+        }
+        EXPECT_EQ(arcs, c.arc ? 1 : 0);
+    }
+}
+
+TEST(SolidLoft, DISABLED_TheSectionInTheStartFaceOfARingLoftedAlongAnArcIsThatRing) {
+    // A ring 60 across with a bore 40 across at (500, 0, 0) in the plane y = 0, lofted round a radian of radius 500
+    // about the origin to a ring half its size. Its section in the plane y = 0 is the start face: the area
+    // pi (30^2 - 20^2), and extruded by 10 that times 10. The section comes out 7.3e-4 too large, its extrusion parts
+    // in a thousand off, and it does not loft on to a ring beside it. A ring extruded straight sections exactly.
+    AcDbArc arc({0, 0, 0}, 500, 0, 1);
+    const AcGeVector3d out(std::cos(1.0), std::sin(1.0), 0);
+    auto start = regionAt(trials::ring(30, 20), {500, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    auto end = regionAt(trials::ring(15, 10), AcGePoint3d::kOrigin + out * 500, out, AcGeVector3d(-out.y, out.x, 0));
+    ASSERT_TRUE(start && end);
+    AcDb3dSolid solid;
+    ASSERT_EQ(loftOf(solid, {start.get(), end.get()}, &arc), Acad::eOk);
+    AcDbRegion* raw = nullptr;
+    ASSERT_EQ(solid.getSection(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(0, 1, 0)), raw), Acad::eOk);
+    ASSERT_NE(raw, nullptr);
+    const std::unique_ptr<AcDbRegion> section(raw);
+    const double area = kPi * (30 * 30 - 20 * 20);
+    double found = 0;
+    ASSERT_EQ(section->getArea(found), Acad::eOk);
+    EXPECT_NEAR(found, area, 1e-9 * area);
+    AcDb3dSolid bar;
+    ASSERT_EQ(bar.extrude(section.get(), 10), Acad::eOk);
+    expectSoundVolume(bar, area * 10, 1e-9);
+    auto beside = regionAt(trials::ring(30, 20), {500, 0, 100}, {1, 0, 0}, {0, 1, 0});
+    AcDb3dSolid again;
+    ASSERT_EQ(loftOf(again, {section.get(), beside.get()}), Acad::eOk);
+    expectSoundVolume(again, area * 100, 1e-9);
 }

@@ -247,3 +247,53 @@ TEST(SolidMassProperties, CapsOfBallsAreBoundedByTheirPoleOrTheirRim) {
         delete other;
     }
 }
+
+// A thin shell of a ball, 5.4 across the outside and 5.33 or 5.395 inside, turned and moved far from the origin, and
+// halved by a plane through its centre: by symmetry half of 4 pi (R^3 - r^3) / 3. Its faces' cones about the mean of
+// its corners are hundreds of times its volume, so a part in ten billion of a cone, which the fixed rule over a face
+// cut across its parameter lines can be off by, is a part in ten million of the volume.
+TEST(SolidMassProperties, AThinShellHalvedThroughItsCentreKeepsHalfItsVolume) {
+    for (const double inside : {5.33, 5.395}) {
+        SCOPED_TRACE(inside);
+        const double outside = 5.4;
+        const AcGeVector3d shift(-43, -218, 477);
+        AcDb3dSolid shell, hollow;
+        ASSERT_EQ(shell.createSphere(outside), Acad::eOk);
+        ASSERT_EQ(hollow.createSphere(inside), Acad::eOk);
+        ASSERT_EQ(shell.booleanOper(AcDb::kBoolSubtract, &hollow), Acad::eOk);
+        ASSERT_EQ(shell.transformBy(AcGeMatrix3d::translation(shift) *
+                                    AcGeMatrix3d::rotation(0.5, AcGeVector3d(1, 2, 3).normal())),
+                  Acad::eOk);
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(shell.getSlice(AcGePlane(AcGePoint3d::kOrigin + shift, AcGeVector3d(0.3, -0.5, 0.8).normal()), false,
+                                 other),
+                  Acad::eOk);
+        EXPECT_EQ(other, nullptr);
+        const double half = 2 * kPi * (std::pow(outside, 3) - std::pow(inside, 3)) / 3;
+        const Mass mass = massOf(shell);
+        EXPECT_NEAR(mass.volume, half, 1e-9 * half);
+    }
+}
+
+// Not yet right: a torus of tube radius 0.001 round a circle of radius 3, halved by a plane through its centre,
+// comes out 1.6e-6 light of half of 2 pi^2 R r^2, by symmetry; of tube radius 0.01, up to 1.9e-7. Whether the slice
+// or the measure is off is not known.
+TEST(SolidMassProperties, DISABLED_AThinTorusHalvedThroughItsCentreKeepsHalfItsVolume) {
+    for (const double tubeRadius : {0.01, 0.001}) {
+        SCOPED_TRACE(tubeRadius);
+        const double ringRadius = 3;
+        AcDbCircle path({0, 0, 0}, {0, 0, 1}, ringRadius), tube({ringRadius, 0, 0}, {0, 1, 0}, tubeRadius);
+        AcDbVoidPtrArray curves, made;
+        curves.append(&tube);
+        ASSERT_EQ(AcDbRegion::createFromCurves(curves, made), Acad::eOk);
+        ASSERT_EQ(made.length(), 1);
+        std::unique_ptr<AcDbRegion> section(static_cast<AcDbRegion*>(made[0]));
+        AcDb3dSolid torus;
+        ASSERT_EQ(torus.extrudeAlongPath(section.get(), &path), Acad::eOk);
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(1, 2, 3).normal()), false, other),
+                  Acad::eOk);
+        const double half = kPi * kPi * ringRadius * tubeRadius * tubeRadius;
+        EXPECT_NEAR(massOf(torus).volume, half, 1e-9 * half);
+    }
+}

@@ -467,9 +467,11 @@ TEST(SolidRevolveAxisTrials, SectionsWithACornerOnTheAxisKeepTheirPappusVolume) 
 
 // Inputs the trials found: a section with a side on an axis that runs aslant the world's axes, turned a whole turn,
 // which the kernel made inside out; a leaning section cut where its faces turned from leaning lines are, whose parts
-// add up to parts in ten million.
+// add up to parts in ten million; a fan of two corners on the axis and one 0.12 off it, leaning, turned a whole turn
+// the other way about an axis aslant the world's axes some 70 from the origin, which came out 1.2e-7 of its volume
+// light.
 TEST(SolidRevolveAxisTrials, FoundCases) {
-    for (const uint64_t seed : {0x7dd7a7c9fe08bfb3ull, 0x856347857c266ae8ull}) {
+    for (const uint64_t seed : {0x7dd7a7c9fe08bfb3ull, 0x856347857c266ae8ull, 0xfc8e9b443c2bf1cdull}) {
         trials::Trial trial("revolved-axis", seed);
         const trials::Verdict verdict = cornerOnAxisTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << std::hex << seed << ": " << verdict.why << "\n"
@@ -477,13 +479,21 @@ TEST(SolidRevolveAxisTrials, FoundCases) {
     }
 }
 
-// A seed a soak found, not yet mended: a fan of two corners on the axis and one 0.12 off it, leaning, turned a whole
-// turn the other way about an axis aslant the world's axes, some 70 from the origin, comes out 1.2e-7 of its volume
-// light (0.0104371888 against Pappus's 0.0104371900).
-TEST(SolidRevolveAxisTrials, DISABLED_ASmallFanTurnedAboutAFarAxisKeepsItsPappusVolume) {
-    trials::Trial trial("revolved-axis", 0xfc8e9b443c2bf1cdull);
-    const trials::Verdict verdict = cornerOnAxisTrial(trial);
-    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
+// A thin triangle in a leaning plane, a side on the line of the plane nearest the axis from v = 3.5 to 4.5 and its
+// third corner 0.12 off it, turned a whole turn: a thin ring some 3 from the axis, whose faces' cones about the mean
+// of its corners are thousands of times its volume. Its area is 0.06 about u = 0.04, so Pappus gives 2π cos(lean)
+// 0.0024.
+TEST(SolidRevolveAxis, AThinLeaningTriangleTurnedAWholeTurnKeepsItsPappusVolume) {
+    for (const double lean : {0.8, -0.8}) {
+        SCOPED_TRACE(lean);
+        const auto section = polygon({{0, 3.5}, {0, 4.5}, {0.12, 5.2}}, leaning(lean));
+        ASSERT_NE(section, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.revolve(section.get(), {0, 0, 0}, {0, 0, 1}, 2 * kPi), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        const double expected = 2 * kPi * std::cos(lean) * 0.0024;
+        EXPECT_NEAR(volumeOf(solid), expected, 1e-9 * expected);
+    }
 }
 
 namespace {

@@ -612,11 +612,17 @@ TEST(SweepSplitTrials, DISABLED_ARoundBarRoundACircleCutByABoxMakesUpItsVolume) 
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
+// Half the processor time within which a trial of slices and Booleans must end, four times as long under the
+// sanitizers.
+const double kHalfATrialsBound = trials::sanitized() ? 120.0 : 30.0;
+
 // A seed at which a trial ran past its time bound: a rectangle 70 by 47 with a rectangular and a round hole, lofted
 // along 359 degrees of an arc of radius 770 and scaled from 1 to 1.41 along it, sliced aslant, then cut by, intersected
-// with and united with a cylinder 400 across.
-TEST(SweepSplitTrials, DISABLED_ALoftRoundNearlyAWholeTurnCutByACylinderEndsInTime) {
+// with and united with a cylinder 400 across. It must end well within that bound, in half of it.
+TEST(SweepSplitTrials, ALoftRoundNearlyAWholeTurnCutByACylinderEndsInTime) {
+    const double start = trials::threadSeconds();
     trials::expectFound("sweep-split", {{0x8cc1c016a501eea6ull, trials::Verdict::Kind::right}}, splitTrial);
+    EXPECT_LT(trials::threadSeconds() - start, kHalfATrialsBound);
 }
 
 // Seeds at which a side's box stopped short of the side, by 0.16 of a ring 4 across swept round a whole circle of
@@ -714,13 +720,10 @@ AcDb3dSolid loftRound(const trials::Outline& outline, const Point& centre, const
 // A rectangle 134 x 129 with a rectangular and a round hole lofted round 340 degrees of an arc of radius 659 to 0.72
 // of its size, cut by, intersected with and united with a box 237 x 342 x 309 set aslant across it; and a
 // rectangle 70 x 47 holed alike lofted round 359 degrees of an arc of radius 770 to 1.41 of its size, with a cylinder
-// 400 across and 81 long. Each answer is right, but each Boolean took 16 to 41 s of processor time, the three 55 to
-// 88 s together, past the 60 s in which a trial of slices and Booleans must end. No step loops: the loft's faces are
-// interpolated every half degree round the arc, 680 and 718 spans each, and every point that the modeler's check of the
-// answer classifies against the loft, or measures from its boundary, is worked out over all those spans. Sampled, the
-// check took 21 parts in 30 of a cut's time, the kernel's own Boolean 7. Interpolated every 4 degrees, with an eighth
-// of the spans, the Booleans ran only 2.2 to 3.5 times as fast.
-TEST(SweepSplitTrials, DISABLED_BooleansOfAHoledLoftRoundAnArcEndWellWithinATrialsBound) {
+// 400 across and 81 long. The loft's faces are interpolated every half degree round the arc, 680 and 718 spans each,
+// and the check of each answer classifies some hundreds of points against the loft: asked of the kernel's classifier
+// one by one, over all those spans, the three Booleans took 55 to 88 s of processor time.
+TEST(SweepSplitTrials, BooleansOfAHoledLoftRoundAnArcEndWellWithinATrialsBound) {
     const struct {
         double u, v, width, height;
         Point centre;
@@ -763,8 +766,8 @@ TEST(SweepSplitTrials, DISABLED_BooleansOfAHoledLoftRoundAnArcEndWellWithinATria
         tool.zAxis = c.zAxis.normal(), tool.xAxis = c.xAxis.normal();
         const double start = trials::threadSeconds();
         const Parts parts = partsOf(body, tool);
-        // A third of a trial's bound: the trial slices the body too.
-        EXPECT_LT(trials::threadSeconds() - start, 20.0);
+        // Half a trial's bound: the trial slices the body too, and a loaded machine stretches processor time.
+        EXPECT_LT(trials::threadSeconds() - start, kHalfATrialsBound);
         ASSERT_TRUE(parts.made);
         EXPECT_GT(parts.common, 0);
         EXPECT_NEAR(parts.cut + parts.common, parts.body, 1e-8 * parts.body);

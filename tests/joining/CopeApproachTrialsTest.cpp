@@ -358,6 +358,20 @@ TEST_F(CopeApproachTrials, RandomCopesThatWentWrong) {
                         approachCope);
 }
 
+// Random copes whose cuts, reaching past the cutter's edges, took steel of a member that comes nowhere within the gap
+// of the cutter, and that are not made: a flat bar and a wide flange coming square to a flat bar, their ends beside its
+// thin faces (d17e, d1d8), a round bar square to an angle (d12c), a wide flange a few degrees off a channel's direction
+// with a setback (4a49), and a cone coming obliquely past a flat bar (7e0e).
+TEST_F(CopeApproachTrials, RandomCopesOfMembersClearOfTheCutterAreNotMade) {
+    trials::expectFound("cope-approach",
+                        {{0xf79b2776cff7d17eull, trials::Verdict::Kind::refused},
+                         {0xf79b2776cff7d1d8ull, trials::Verdict::Kind::refused},
+                         {0xf79b2776cff7d12cull, trials::Verdict::Kind::refused}},
+                        approachCope);
+    trials::expectFound("cope-tilted", {{0xc1a62d89de414a49ull, trials::Verdict::Kind::refused}}, tiltedCope);
+    trials::expectFound("cope-stationed", {{0xa67be771b0587e0eull, trials::Verdict::Kind::refused}}, stationedCope);
+}
+
 /// What of the convex polygon lies where (p - origin) . normal <= 0.
 std::vector<AcGePoint3d> clipped(const std::vector<AcGePoint3d>& polygon, const AcGePoint3d& origin,
                                  const AcGeVector3d& normal) {

@@ -6,6 +6,7 @@
 #include "CopeFixture.h"
 #include "host/curves/AcDb3dPolyline.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGeMatrix3d.h"
 
 // A cope with a gap keeps that gap between the cut member and the cutter, where the cope solid's sharp offset has
@@ -34,6 +35,32 @@ TEST_F(CopeClearance, IntoAChannelWithShortFlanges) {
     const auto coped = copedBody(*a, result);
     ASSERT_TRUE(coped);
     EXPECT_NEAR(before - massOf(*coped).volume, 2 * 100 * 10 * 27 + 2 * 6 * 9 * 27 + 6 * 262 * 15, 1e-6 * before);
+}
+
+// A flat bar 200 by 20 along X, and round bars 40 across coming toward it along its width, square to it, their ends 50
+// from its middle over its face, and their axes 40 or 60 off its middle plane, 10 or 30 clear of its face. The cut
+// reaches past the face and took each bar back to the flat bar's edge grown by the gap, 50 of it and the gap, though it
+// comes nowhere within the gap of it, with success. Each keeps its whole body.
+TEST_F(CopeClearance, AMemberClearOfTheCutterAndItsGapKeepsItsBody) {
+    auto b = memberOf(kFlatBar, {{L"WIDTH", 200}, {L"TDES", 20}}, kCutterStart, kCutterEnd);
+    AcDbExtents box;
+    ASSERT_EQ(b->getGeomExtents(box), Acad::eOk);
+    const bool wideAlongY = box.maxPoint().y - box.minPoint().y > box.maxPoint().z - box.minPoint().z;
+    const AcGeVector3d wide = wideAlongY ? AcGeVector3d::kYAxis : AcGeVector3d::kZAxis;
+    const AcGeVector3d thin = wideAlongY ? AcGeVector3d::kZAxis : AcGeVector3d::kYAxis;
+    for (const double off : {40.0, 60.0}) {
+        for (const double gap : {0.0, 3.0, 9.0}) {
+            SCOPED_TRACE("off " + std::to_string(off) + ", gap " + std::to_string(gap));
+            const AcGePoint3d joined = AcGePoint3d(500, 0, 0) + wide * 50 + thin * off;
+            auto a = memberOf(kRoundBar, {{L"DEPTH", 40}}, joined, joined + wide * 3000);
+            const double before = massOf(*a).volume;
+            const CopeResult result = cope(*a, *b, gap, 0);
+            if (result.solids.empty()) continue;
+            const auto coped = copedBody(*a, result);
+            ASSERT_TRUE(coped);
+            EXPECT_NEAR(massOf(*coped).volume, before, 1e-9 * before);
+        }
+    }
 }
 
 /// A round bar of the radius along the cutters' axis, longer than they are.

@@ -600,12 +600,15 @@ TEST_F(CopeCurvedTrials, AMemberReachingNearTheArcsAxisIsCutAsFarAsItsCopeReache
 // millimetres of it and could not be grown by the gap: tubes 362 and 342 deep coped square across a tee and an angle
 // (66a4, 66be), a pipe 334 across coped square across an angle (66b6), a wide flange 889 deep square across a tube
 // (66bc), a tube along a tee's vertical (66c9), the wide flange of 66e4, and a pipe square across a channel, both of
-// whose cuts crossed the axis (66f9).
+// whose cuts crossed the axis (66f9). A round bar 11 across square across a round bar on an arc, which it does not
+// reach, lost a sliver of 3 mm3 to the cut and is not coped (66a9); whether its cut comes to the bar at all hangs on
+// rounding, so it is either not coped or coped taking nothing, and never loses the sliver.
 TEST_F(CopeCurvedTrials, RandomCurvedCopesThatWentWrong) {
+    trials::Trial clear("cope-curved", 0x22fd8f3abc6466a9ull);
+    EXPECT_NE(curvedCope(clear, false).kind, trials::Verdict::Kind::wrong) << clear.inputs();
     trials::expectFound("cope-curved",
                         {{0x22fd8f3abc646692ull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466a0ull, trials::Verdict::Kind::right},
-                         {0x22fd8f3abc6466a9ull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466fdull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466a4ull, trials::Verdict::Kind::right},
                          {0x22fd8f3abc6466beull, trials::Verdict::Kind::right},

@@ -271,6 +271,12 @@ TEST_F(CopeLoftedLineTrials, CopesIntoStraightTaperedWallAndConcreteCuttersLeave
 // flange faces 185 from the axis, left 15,000 mm3 of the web inside the flanges, or in the gap. The copy is now
 // lengthened only half way to where its slopes come to nothing (250, where it is 50 deep): the cut follows the flanges.
 // Found as cope-lofted-line 0x48cd40b0be6620a2: a beam 619 deep at the tips of a tapered flange 122 to 886 deep.
+// A pipe 502 across coming along a rectangular wall's vertical beside it, its end level with the wall's face and 465
+// to its side, clear of the wall, whose cut took 737 cm3 of it (42f7): the cope is not made.
+TEST_F(CopeLoftedLineTrials, ARandomCopeOfAMemberClearOfTheCutterIsNotMade) {
+    trials::expectFound("cope-lofted-line", {{0x30bfb5a9c47f42f7ull, trials::Verdict::Kind::refused}}, loftedLineCope);
+}
+
 TEST_F(CopeLoftedLineTrials, ACutterLengthenedPastWhereItsTaperComesToNothingStillCutsAlongItsFlanges) {
     const endcut::Section beam{kWideFlange, {{L"DEPTH", 600}, {L"WIDTH", 200}, {L"TF", 15}, {L"TW", 10}}};
     const struct {
@@ -746,6 +752,43 @@ std::unique_ptr<VantrelSteelComponent> levelTopWall(int type, double degrees) {
     return b;
 }
 
+// The tee wall above, level or rising or falling at 20 degrees, but "DEPTH" 1500 while its top elevation stays at 2000:
+// its upright outlines stand up to 2000 and its body is cut level at 1500. A round bar 100 across coming straight down
+// 1000 along over the stem, its end at 1400, loses its stretch up to the body's top grown by the gap, 100 + gap. The
+// face cut over the top stood on the outlines' tops and took the bar up to 2000 + gap, with success.
+TEST_F(CopeLoftedLineTrials, AFaceCutOverALevelTopTeeWallStandsAtItsBodysTop) {
+    const double radius = 50, length = 3000, disc = kPi * radius * radius;
+    for (const double degrees : {-20.0, 0.0, 20.0}) {
+        const double slope = degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        auto b = endcut::memberOf(endcut::Section{kWallTee,
+                                                  {{L"DEPTH", 1500},
+                                                   {L"WIDTH", 400},
+                                                   {L"TF", 100},
+                                                   {L"FLANGELEFTWIDTH", 100},
+                                                   {L"FLANGERIGHTWIDTH", 100}}},
+                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setWallTopElevation(2000);
+        data->setPosInsertion(1);
+        b->updateSolid();
+        const AcGePoint3d joined(1000, 0, 1400);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                                  joined + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE(std::to_string(degrees) + " degrees, gap " + std::to_string(gap));
+            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - 100 - gap), 1e-9 * disc * length);
+            trials::Trial trial("cope-lofted-line", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+        }
+    }
+}
+
 // A round bar 100 across or a rectangular tube 100 by 80, 6 thick, coming straight down or up at s along the wall's
 // path, where its foot lies at z = s sin, well inside the wall's thickness. From above, ending below the level top,
 // the cope takes it from its end up to the top grown by the gap; ending above the top by more than the gap, nothing.
@@ -990,6 +1033,18 @@ TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesIntoTeeWallsThatWentWrong) {
     }
 }
 
+// Random copes into tapered tee walls whose top stays level on a falling path. A pipe 364 across coming down into one
+// falling at 36 degrees, whose face cut over the top stood on the wall's upright end outlines, was cut though it stands
+// clear of the body's narrower top there, with success (39f4). A round bar 36 across coming down deep into one falling
+// at 45 degrees: the face cut over the top, moved onto the body's top at the copy's stations, must run on level where
+// the copy runs past the wall's lower end; dropped there with the path, it left the bar inside the wall (39c5).
+TEST_F(CopeLoftedLineTrials, RandomCopesOverTheTopOfFallingLevelTopTaperedTees) {
+    trials::expectFound(
+        "cope-level-top",
+        {{0x107c2f1aef2839f4ull, trials::Verdict::Kind::right}, {0x107c2f1aef2839c5ull, trials::Verdict::Kind::right}},
+        levelTopCope);
+}
+
 /// A tapered tee wall along X from the origin, 3000 long, 2000 tall on a flange `width` wide and 200 thick with
 /// projections of 200, its stem's +y side leaning in by `lean` over the stem's 1800, its -y side upright.
 std::unique_ptr<VantrelSteelComponent> leaningTeeWall(double width, double lean) {
@@ -1041,6 +1096,33 @@ TEST_F(CopeLoftedLineTrials, ABarComingDownBesideALeaningStemsTopIsCutAlongTheSt
             const trials::Verdict verdict = endcut::judgeCope(
                 trial, *a, *b, gap, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
             EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+        }
+    }
+}
+
+// The wall above, and round bars 40 across coming straight down 1000 along beside its upright -y side (y = -200),
+// clear of it by 10 and 30, their ends 300 below the top. The face cut over the top reaches 80 past the top's edges,
+// and took each bar from its end up to the top, 300 of it, though it does not reach the wall, with success. A bar that
+// comes nowhere within the gap of the wall keeps its whole body.
+TEST_F(CopeLoftedLineTrials, ABarComingDownBesideATeeWallsTopClearOfItKeepsItsBody) {
+    auto b = leaningTeeWall(800, 200);
+    ASSERT_NE(b, nullptr);
+    const double radius = 20, length = 3000, disc = kPi * radius * radius;
+    for (const double y : {-230.0, -250.0}) {
+        const AcGePoint3d joined(1000, y, 1700);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                                  joined + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE("y " + std::to_string(y) + ", gap " + std::to_string(gap));
+            const double left = copedVolume(*a, *b, gap);
+            if (left >= 0) {
+                EXPECT_NEAR(left, disc * length, 1e-9 * disc * length);
+            }
+            trials::Trial trial("cope-lofted-line", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+            EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
         }
     }
 }
@@ -1431,15 +1513,59 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoTheSideOfALevelTopTeeWallAtGentleAndSteepS
     }
 }
 
-// A tapered tee wall 2000 long from the origin, falling at 20 or 40 degrees, its top level at 2000, on a flange 800
-// wide and 200 thick, its stem 400 wide at its foot, its +y side leaning in by 200. Round bars 30 across come straight
-// down beside its top, over the leaning side. The face cut over the top, beside it, leaves them inside the wall; the
-// side cut along the stem's side, lofted between the wall's end outlines, reaches above the body's level top, which
-// on a falling path lies below the tops of those outlines, and took up to 110 mm more of a bar than lies inside the
-// wall. With no gap, a cope takes at most the stretch that the bar shares with the wall, measured on the wall's own
-// body; such copes are not made, and the bar keeps its body.
-TEST_F(CopeLoftedLineTrials, ACopeBesideTheTopOfAFallingLevelTopTaperedTeeTakesNothingAboveItsTop) {
+/// A tapered tee wall 2000 long from the origin, falling at `degrees`, its top level at 2000, on a flange 800 wide and
+/// 200 thick, its stem 400 wide at its foot, its +y side leaning in by 200 over the stem's 1800.
+std::unique_ptr<VantrelSteelComponent> fallingLevelTopTaperedTee(double degrees) {
+    const double slope = degrees * kPi / 180;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
+                                              {{L"DEPTH", 2000},
+                                               {L"WIDTH", 800},
+                                               {L"TF", 200},
+                                               {L"FLANGELEFTWIDTH", 200},
+                                               {L"FLANGERIGHTWIDTH", 200},
+                                               {L"LEFTANGLE", std::atan(200.0 / 1800) * 180 / kPi},
+                                               {L"RIGHTANGLE", 0}}},
+                              AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    if (data == nullptr) return nullptr;
+    data->setTopOfWall(0);
+    data->setWallTopElevation(2000);
+    data->setPosInsertion(1);
+    b->updateSolid();
+    return b;
+}
+
+/// A round bar 30 across and 3000 long coming straight down to the wall above falling at `degrees`, its end `end` high
+/// at `y`, `share` of the way along the path seen from above. With no gap, its cope takes at most the stretch that it
+/// shares with the wall, measured on the wall's own body, and is not judged wrong.
+void expectTakesNoMoreThanItShares(double degrees, double share, double y, double end) {
+    SCOPED_TRACE(std::to_string(degrees) + " degrees, " + std::to_string(share) + " along, y " + std::to_string(y));
     const double length = 3000, radius = 15, disc = kPi * radius * radius;
+    auto b = fallingLevelTopTaperedTee(degrees);
+    ASSERT_NE(b, nullptr);
+    const AcGePoint3d joined(2000 * std::cos(degrees * kPi / 180) * share, y, end);
+    auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
+                              joined + AcGeVector3d::kZAxis * length, 0, false);
+    ASSERT_NE(a, nullptr);
+    AcDb3dSolid shared(*a), wall(*b);
+    ASSERT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &wall), Acad::eOk);
+    const double inside = shared.isNull() ? 0 : trials::kernelVolume(shared.body());
+    const double left = copedVolume(*a, *b, 0);
+    if (left >= 0) {
+        EXPECT_LE(disc * length - left, inside + 1e-9 * disc * length);
+    }
+    trials::Trial trial("cope-lofted-line", 0);
+    const trials::Verdict verdict = endcut::judgeCope(
+        trial, *a, *b, 0, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+}
+
+// Round bars come straight down beside the top of the wall above, over the leaning side. The face cut over the top,
+// beside it, leaves them inside the wall; the side cut along the stem's side, lofted between the wall's end outlines,
+// reaches above the body's level top, which on a falling path lies below the tops of those outlines, and took up to
+// 110 mm more of a bar than lies inside the wall.
+TEST_F(CopeLoftedLineTrials, ACopeBesideTheTopOfAFallingLevelTopTaperedTeeTakesNothingAboveItsTop) {
     const struct {
         double degrees, share, y, end;
     } cases[] = {{-40, 0.5, 115.7, 412.3},
@@ -1447,86 +1573,16 @@ TEST_F(CopeLoftedLineTrials, ACopeBesideTheTopOfAFallingLevelTopTaperedTeeTakesN
                  {-20, 0.3, 113.6, 671.6},
                  {-20, 0.5, 107.9, 589.5},
                  {-20, 0.7, 102.2, 507.4}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.share) + " along, y " +
-                     std::to_string(c.y));
-        const double slope = c.degrees * kPi / 180;
-        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
-        auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
-                                                  {{L"DEPTH", 2000},
-                                                   {L"WIDTH", 800},
-                                                   {L"TF", 200},
-                                                   {L"FLANGELEFTWIDTH", 200},
-                                                   {L"FLANGERIGHTWIDTH", 200},
-                                                   {L"LEFTANGLE", std::atan(200.0 / 1800) * 180 / kPi},
-                                                   {L"RIGHTANGLE", 0}}},
-                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
-        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
-        ASSERT_NE(data, nullptr);
-        data->setTopOfWall(0);
-        data->setWallTopElevation(2000);
-        data->setPosInsertion(1);
-        b->updateSolid();
-        const AcGePoint3d joined(2000 * std::cos(slope) * c.share, c.y, c.end);
-        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
-                                  joined + AcGeVector3d::kZAxis * length, 0, false);
-        ASSERT_NE(a, nullptr);
-        AcDb3dSolid shared(*a), wall(*b);
-        ASSERT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &wall), Acad::eOk);
-        const double inside = shared.isNull() ? 0 : trials::kernelVolume(shared.body());
-        const double left = copedVolume(*a, *b, 0);
-        if (left >= 0) {
-            EXPECT_LE(disc * length - left, inside + 1e-9 * disc * length);
-        }
-        trials::Trial trial("cope-lofted-line", 0);
-        const trials::Verdict verdict = endcut::judgeCope(
-            trial, *a, *b, 0, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
-        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
-    }
+    for (const auto& c : cases) expectTakesNoMoreThanItShares(c.degrees, c.share, c.y, c.end);
 }
 
-// The wall above, and bars coming straight down nearer its top's edge, where the face cut over the top is taken: it
-// cuts them far below what they share with the wall, by up to 970 mm of a bar that does not reach the wall at all,
-// and the cope is made. Kept disabled until the face cut over a falling level-top tapered tee stands at its body's top.
-TEST_F(CopeLoftedLineTrials, DISABLED_ACopeOverTheTopOfAFallingLevelTopTaperedTeeTakesNoMoreThanLiesInsideIt) {
-    const double length = 3000, radius = 15, disc = kPi * radius * radius;
+// Bars coming straight down nearer the top's edge, where the face cut over the top is taken. Its chains stood on the
+// wall's upright end outlines, whose leaning side, drawn to the height at each end, meets the top elsewhere than the
+// body's: the cut reached past the body's top, over the leaning side, and cut the bars far below what they share
+// with the wall, by up to 970 mm of a bar that does not reach the wall at all, with success.
+TEST_F(CopeLoftedLineTrials, ACopeOverTheTopOfAFallingLevelTopTaperedTeeTakesNoMoreThanLiesInsideIt) {
     const struct {
         double degrees, share, y, end;
     } cases[] = {{-40, 0.5, 64.5, 1014.1}, {-40, 0.7, 49.2, 936.9}, {-20, 0.5, 50.8, 1136.3}, {-20, 0.7, 40.8, 1095.2}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.share) + " along, y " +
-                     std::to_string(c.y));
-        const double slope = c.degrees * kPi / 180;
-        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
-        auto b = endcut::memberOf(endcut::Section{kWallTaperedTee,
-                                                  {{L"DEPTH", 2000},
-                                                   {L"WIDTH", 800},
-                                                   {L"TF", 200},
-                                                   {L"FLANGELEFTWIDTH", 200},
-                                                   {L"FLANGERIGHTWIDTH", 200},
-                                                   {L"LEFTANGLE", std::atan(200.0 / 1800) * 180 / kPi},
-                                                   {L"RIGHTANGLE", 0}}},
-                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0, false);
-        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
-        ASSERT_NE(data, nullptr);
-        data->setTopOfWall(0);
-        data->setWallTopElevation(2000);
-        data->setPosInsertion(1);
-        b->updateSolid();
-        const AcGePoint3d joined(2000 * std::cos(slope) * c.share, c.y, c.end);
-        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, joined,
-                                  joined + AcGeVector3d::kZAxis * length, 0, false);
-        ASSERT_NE(a, nullptr);
-        AcDb3dSolid shared(*a), wall(*b);
-        ASSERT_EQ(shared.booleanOper(AcDb::kBoolIntersect, &wall), Acad::eOk);
-        const double inside = shared.isNull() ? 0 : trials::kernelVolume(shared.body());
-        const double left = copedVolume(*a, *b, 0);
-        if (left >= 0) {
-            EXPECT_LE(disc * length - left, inside + 1e-9 * disc * length);
-        }
-        trials::Trial trial("cope-lofted-line", 0);
-        const trials::Verdict verdict = endcut::judgeCope(
-            trial, *a, *b, 0, AcGePlane(joined + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
-        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
-    }
+    for (const auto& c : cases) expectTakesNoMoreThanItShares(c.degrees, c.share, c.y, c.end);
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/curves/AcDbLine.h"
+#include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "trials/Haunch.h"
@@ -176,6 +178,67 @@ bool reachesFarHalf(const AcDb3dSolid& a, const AcDb3dSolid& b, const AcGePlane&
     return !farPart.isNull() && common(farPart, b) > tolerance;
 }
 
+/// How far past b's faces a cope may reach: the gap, or the setback where b's cuts take one and it is the larger,
+/// which holds a's end that far off the faces that the cut follows.
+double copeReach(int type, double gap, double setback) {
+    return setback > 0 && takesSetback(type) ? std::max(gap, setback) : gap;
+}
+
+/// The largest radius of a round cutter, 0 for any other: a round cutter is cut round the polygon of 30 sides about
+/// its circle, whose sides stand up to 1 / cos 6 degrees - 1 of the radius off it.
+double roundCutterRadius(const VantrelSteelComponent& b) {
+    const SteelComponentData* data = b.get_steel_data_for_read();
+    if (data == nullptr) return 0;
+    std::vector<const wchar_t*> keys;
+    switch (b.getSectionType()) {
+        case kStructuralPipe:
+        case kRoundBar:
+        case kConcreteCircular: keys = {L"DEPTH"}; break;
+        case kTaperedCircular: keys = {L"DIAS", L"DIAE"}; break;
+        case kHaunchCircular: keys = {L"DIA_START", L"DIA_MIDDLE", L"DIA_END"}; break;
+        default: return 0;
+    }
+    double diameter = 0;
+    for (const wchar_t* key : keys) diameter = std::max(diameter, data->GetDoubleValueAtField(key));
+    return diameter / 2;
+}
+
+/// The box about the straight member in a frame of its own (along its path, its vertical and square to both), grown by
+/// `grow` on every side; false where the modeler could not make it.
+bool ownBox(VantrelSteelComponent& member, double grow, AcDb3dSolid& box) {
+    const AcGeVector3d along = (member.getEndPoint() - member.getStartPoint()).normal();
+    AcGeVector3d up = member.getVVertical();
+    up = (up - along * up.dotProduct(along)).normal();
+    if (along.isZeroLength() || up.isZeroLength()) return false;
+    AcGeMatrix3d toOwn;
+    toOwn.setToAlignCoordSys(AcGePoint3d::kOrigin, along, up, along.crossProduct(up), AcGePoint3d::kOrigin,
+                             AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
+    AcDb3dSolid own(member);
+    AcDbExtents extents, made;
+    if (own.transformBy(toOwn) != Acad::eOk || own.getGeomExtents(extents) != Acad::eOk) return false;
+    const AcGeVector3d outward(grow, grow, grow);
+    const AcGeVector3d size = extents.maxPoint() - extents.minPoint() + outward * 2;
+    if (box.createBox(size.x, size.y, size.z) != Acad::eOk || box.getGeomExtents(made) != Acad::eOk) return false;
+    return box.transformBy(toOwn.inverse() *
+                           AcGeMatrix3d::translation(extents.minPoint() - outward - made.minPoint())) == Acad::eOk;
+}
+
+/// Whether b comes within the reach of a's box in a frame of its own, so that what a holds between its steel, a
+/// channel's pocket or a tube's bore, counts as a's; a straight rolled or hollow b counts with its pockets and bore
+/// filled, as its own box, as its cuts take them. False in `answered` where the modeler could not tell.
+bool comesWithin(VantrelSteelComponent& a, VantrelSteelComponent& b, double reach, bool& answered) {
+    static const std::vector<int> kHollow = {kWideFlange,       kChannel,        kAngle,           kTee,
+                                             kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular};
+    answered = false;
+    AcDb3dSolid near, cutter(b);
+    if (!ownBox(a, reach, near)) return false;
+    const bool hollow = std::find(kHollow.begin(), kHollow.end(), b.getSectionType()) != kHollow.end();
+    if (hollow && AcDbLine::cast(b.getExtrudePath()) != nullptr && !ownBox(b, 0, cutter)) return false;
+    if (near.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) return false;
+    answered = true;
+    return !near.isNull();
+}
+
 struct Placed {
     Section section;
     double rotation;
@@ -257,6 +320,16 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
         if (measured(inside, offset ? "clearance not measured" : "cutter not grown by the clearance") &&
             inside > tolerance)
             return trials::Verdict::wrong("within the gap by %.17g", inside);
+    }
+    // A member that comes nowhere within the gap of the cutter (with a margin for the polygons of round cutters) needs
+    // no cut, and a cope that takes its steel cuts it short.
+    if (before - after > tolerance && !(overlap > tolerance)) {
+        const double margin = 0.05 + roundCutterRadius(b) * (1 / std::cos(kPi / 30) - 1);
+        bool answered = false;
+        const bool near = comesWithin(a, b, copeReach(b.getSectionType(), gap, setback) + margin, answered);
+        if (measured(answered ? 0 : -1, "nearness to the cutter not measured") && !near)
+            return trials::Verdict::wrong("takes %.17g of a member clear of the cutter grown by the gap",
+                                          before - after);
     }
     if (end != joinedEnd) return trials::Verdict::wrong("coped end %d, expected %d", end, joinedEnd);
     if (unmeasured != nullptr) return trials::Verdict::refused("%s", unmeasured);

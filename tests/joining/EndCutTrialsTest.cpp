@@ -20,6 +20,18 @@ TEST_F(EndCutTrials, CopesWithASetbackLeaveOneBodyClearOfTheCutterAtTheJoinedEnd
     EXPECT_EQ(tally.wrong, 0);
 }
 
+// Random copes whose cuts took steel of a member that comes nowhere within the gap of the cutter, and that are not
+// made: a flat bar and a channel meeting a flat bar beside its edge (fcbb, fcdb), and a flat bar meeting another with a
+// setback (9b0c).
+TEST_F(EndCutTrials, RandomCopesOfMembersClearOfTheCutterAreNotMade) {
+    trials::expectFound("cope",
+                        {{0x23ecf94c3126fcbbull, trials::Verdict::Kind::refused},
+                         {0x23ecf94c3126fcdbull, trials::Verdict::Kind::refused}},
+                        endcut::copeTrial);
+    trials::expectFound("cope-setback", {{0xaedbf5fa74299b0cull, trials::Verdict::Kind::refused}},
+                        endcut::setbackCopeTrial);
+}
+
 TEST_F(EndCutTrials, MitersExtensionsAndSquareCutsFollowTheClosedForms) {
     const struct {
         const char* family;

@@ -1,6 +1,7 @@
 #include "curves/SplineMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace curves {
 namespace {
@@ -71,16 +72,20 @@ void basisDerivatives(const Nurbs& spline, int span, double param, std::vector<s
 
 /// A square matrix whose row k has its non-zero entries in the columns k - lower to k + upper, held with room for
 /// what row exchanges bring in: row k keeps the columns k - lower to k + lower + upper.
+template <typename Real>
 class BandMatrix {
 public:
     BandMatrix(size_t size, size_t lower, size_t upper)
         : size_(size), lower_(lower), upper_(upper), width_(2 * lower + upper + 1), values_(size * width_, 0) {}
 
-    double& at(size_t row, size_t column) { return values_[row * width_ + column + lower_ - row]; }
+    Real& at(size_t row, size_t column) { return values_[row * width_ + column + lower_ - row]; }
+    Real at(size_t row, size_t column) const { return values_[row * width_ + column + lower_ - row]; }
 
-    /// Solves the system in place by Gaussian elimination with partial pivoting; false when it is singular. The
-    /// steps are those of elimination on the full matrix, less those that would only add zeros.
-    bool solve(std::vector<Vec>& rhs) {
+    /// Factors the matrix in place by Gaussian elimination with partial pivoting; false when it is singular. The
+    /// steps are those of elimination on the full matrix, less those that would only add zeros; each multiplier is
+    /// kept where it made its zero.
+    bool factor() {
+        pivots_.assign(size_, 0);
         for (size_t column = 0; column < size_; ++column) {
             const size_t last = std::min(size_ - 1, column + lower_);
             const size_t reach = std::min(size_ - 1, column + lower_ + upper_);
@@ -89,28 +94,68 @@ public:
                 if (std::fabs(at(row, column)) > std::fabs(at(pivot, column))) pivot = row;
             }
             if (!(std::fabs(at(pivot, column)) >= 1e-14)) return false;
+            pivots_[column] = pivot;
             if (pivot != column) {
                 for (size_t k = column; k <= reach; ++k) std::swap(at(pivot, k), at(column, k));
-                std::swap(rhs[pivot], rhs[column]);
             }
             for (size_t row = column + 1; row <= last; ++row) {
-                const double factor = at(row, column) / at(column, column);
-                for (size_t k = column; k <= reach; ++k) at(row, k) -= factor * at(column, k);
-                rhs[row] = rhs[row] - rhs[column] * factor;
+                const Real multiplier = at(row, column) / at(column, column);
+                for (size_t k = column + 1; k <= reach; ++k) at(row, k) -= multiplier * at(column, k);
+                at(row, column) = multiplier;
             }
-        }
-        for (size_t row = size_; row-- > 0;) {
-            const size_t reach = std::min(size_ - 1, row + lower_ + upper_);
-            for (size_t k = row + 1; k <= reach; ++k) rhs[row] = rhs[row] - rhs[k] * at(row, k);
-            rhs[row] = rhs[row] * (1 / at(row, row));
         }
         return true;
     }
 
+    /// Solves the factored system in place.
+    void solve(std::vector<Real>& rhs) const {
+        for (size_t column = 0; column < size_; ++column) {
+            if (pivots_[column] != column) std::swap(rhs[pivots_[column]], rhs[column]);
+            const size_t last = std::min(size_ - 1, column + lower_);
+            for (size_t row = column + 1; row <= last; ++row) rhs[row] -= rhs[column] * at(row, column);
+        }
+        for (size_t row = size_; row-- > 0;) {
+            const size_t reach = std::min(size_ - 1, row + lower_ + upper_);
+            for (size_t k = row + 1; k <= reach; ++k) rhs[row] -= rhs[k] * at(row, k);
+            rhs[row] /= at(row, row);
+        }
+    }
+
 private:
     size_t size_, lower_, upper_, width_;
-    std::vector<double> values_;
+    std::vector<Real> values_;
+    std::vector<size_t> pivots_;
 };
+
+/// The fit is worked in the widest floating type. Spaced unevenly, fit points make a system whose condition
+/// reaches 10^8 at degree 5, which a solve in double passes on to the curve between the points as parts in ten
+/// million: points along a line would come back off it, or walked at an uneven speed.
+using Wide = long double;
+
+/// The span of the clamped knots that holds the parameter: the last with its knot at or below it, short of the end.
+int wideSpan(const std::vector<Wide>& knots, int degree, int count, Wide param) {
+    if (param >= knots[count]) return count - 1;
+    if (param <= knots[degree]) return degree;
+    return static_cast<int>(std::upper_bound(knots.begin(), knots.end(), param) - knots.begin()) - 1;
+}
+
+/// The degree + 1 basis functions that are not zero at the parameter in the span, from N_{span - degree}, into
+/// `values`; `left` and `right` are room for the work, each of degree + 1 entries.
+void wideBasis(const std::vector<Wide>& knots, int degree, int span, Wide param, std::vector<Wide>& values,
+               std::vector<Wide>& left, std::vector<Wide>& right) {
+    values[0] = 1;
+    for (int j = 1; j <= degree; ++j) {
+        left[j] = param - knots[span + 1 - j];
+        right[j] = knots[span + j] - param;
+        Wide saved = 0;
+        for (int r = 0; r < j; ++r) {
+            const Wide share = values[r] / (right[r + 1] + left[j - r]);
+            values[r] = saved + right[r + 1] * share;
+            saved = left[j - r] * share;
+        }
+        values[j] = saved;
+    }
+}
 
 /// Inserts a knot once (in homogeneous coordinates for a rational spline).
 Nurbs insertKnot(const Nurbs& spline, double param) {
@@ -177,43 +222,65 @@ std::optional<Nurbs> interpolate(const std::vector<Vec>& points, int degree) {
     const int n = static_cast<int>(points.size()) - 1;
     if (n < 1) return std::nullopt;
     const int p = std::clamp(degree, 1, n);
-    std::vector<double> params(n + 1, 0);
-    double total = 0;
-    for (int k = 1; k <= n; ++k) total += distance(points[k], points[k - 1]);
-    // A point that is not finite, or chords whose squares pass the largest double, leave no parameters.
-    if (!(total > kZero) || !std::isfinite(total)) return std::nullopt;
-    for (int k = 1; k <= n; ++k) params[k] = params[k - 1] + distance(points[k], points[k - 1]) / total;
-    params[n] = 1;
-    Nurbs spline;
-    spline.degree = p;
-    spline.knots.assign(n + p + 2, 0);
-    for (int j = 1; j <= n - p; ++j) {
-        double sum = 0;
-        for (int i = j; i < j + p; ++i) sum += params[i];
-        spline.knots[j + p] = sum / p;
+    // The points are taken as offsets from the first, so that where they lie, apart from their shape, passes
+    // through no solve: the basis sums to one.
+    std::vector<Wide> offsets[3];
+    for (std::vector<Wide>& axis : offsets) axis.assign(n + 1, 0);
+    for (int k = 0; k <= n; ++k) {
+        offsets[0][k] = Wide(points[k].x) - points[0].x;
+        offsets[1][k] = Wide(points[k].y) - points[0].y;
+        offsets[2][k] = Wide(points[k].z) - points[0].z;
     }
-    for (int i = n + 1; i <= n + p + 1; ++i) spline.knots[i] = 1;
-    spline.points.assign(n + 1, Vec{});
+    // A point that is not finite, or chords whose squares pass the largest double, leave no parameters.
+    double length = 0;
+    for (int k = 1; k <= n; ++k) length += distance(points[k], points[k - 1]);
+    if (!(length > kZero) || !std::isfinite(length)) return std::nullopt;
+    std::vector<Wide> chords(n + 1, 0);
+    Wide total = 0;
+    for (int k = 1; k <= n; ++k) {
+        Wide square = 0;
+        for (const std::vector<Wide>& axis : offsets) square += (axis[k] - axis[k - 1]) * (axis[k] - axis[k - 1]);
+        chords[k] = std::sqrt(square);
+        total += chords[k];
+    }
+    std::vector<Wide> params(n + 1, 0);
+    for (int k = 1; k <= n; ++k) params[k] = params[k - 1] + chords[k] / total;
+    params[n] = 1;
+    std::vector<Wide> knots(n + p + 2, 0);
+    for (int j = 1; j <= n - p; ++j) {
+        Wide sum = 0;
+        for (int i = j; i < j + p; ++i) sum += params[i];
+        knots[j + p] = sum / p;
+    }
+    for (int i = n + 1; i <= n + p + 1; ++i) knots[i] = 1;
     // Row k holds the basis functions that are not zero at the k-th parameter: the columns span - p to span.
     std::vector<int> spans(n + 1);
     size_t lower = 0, upper = 0;
     for (int k = 0; k <= n; ++k) {
-        spans[k] = findSpan(spline, params[k]);
+        spans[k] = wideSpan(knots, p, n + 1, params[k]);
         lower = std::max(lower, static_cast<size_t>(std::max(0, k - (spans[k] - p))));
         upper = std::max(upper, static_cast<size_t>(std::max(0, spans[k] - k)));
     }
-    BandMatrix matrix(n + 1, lower, upper);
-    std::vector<std::vector<double>> ders;
+    BandMatrix<Wide> matrix(n + 1, lower, upper);
+    std::vector<Wide> basis(p + 1), left(p + 1), right(p + 1);
     for (int k = 0; k <= n; ++k) {
-        basisDerivatives(spline, spans[k], params[k], ders);
-        for (int j = 0; j <= p; ++j) matrix.at(k, spans[k] - p + j) = ders[0][j];
+        wideBasis(knots, p, spans[k], params[k], basis, left, right);
+        for (int j = 0; j <= p; ++j) matrix.at(k, spans[k] - p + j) = basis[j];
     }
-    std::vector<Vec> rhs = points;
-    if (!matrix.solve(rhs)) return std::nullopt;
+    if (!matrix.factor()) return std::nullopt;
+    for (std::vector<Wide>& axis : offsets) matrix.solve(axis);
+    Nurbs spline;
+    spline.degree = p;
+    spline.knots.assign(knots.begin(), knots.end());
+    spline.points.assign(n + 1, Vec{});
+    for (int k = 0; k <= n; ++k) {
+        spline.points[k] = {static_cast<double>(points[0].x + offsets[0][k]),
+                            static_cast<double>(points[0].y + offsets[1][k]),
+                            static_cast<double>(points[0].z + offsets[2][k])};
+    }
     // Repeated end points of a fit of degree 1 leave a basis of 0 / 0, which no pivot test sees.
     const auto finite = [](const Vec& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
-    if (!std::all_of(rhs.begin(), rhs.end(), finite)) return std::nullopt;
-    spline.points = rhs;
+    if (!std::all_of(spline.points.begin(), spline.points.end(), finite)) return std::nullopt;
     return spline;
 }
 

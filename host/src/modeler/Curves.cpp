@@ -1,5 +1,6 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <ElCLib.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -248,9 +249,45 @@ bool runsStraight(const BRepAdaptor_Curve& adaptor, const gp_Pnt& head, const gp
 
 }  // namespace
 
+bool splineArc(const BRepAdaptor_Curve& curve, gp_Circ& circle, double& sweep) {
+    if (curve.GetType() != GeomAbs_BSplineCurve || !curve.IsRational() || curve.Degree() != 2) return false;
+    const double first = curve.FirstParameter(), last = curve.LastParameter();
+    const gp_Pnt a = curve.Value(first), b = curve.Value(first + (last - first) / 3);
+    const gp_Pnt c = curve.Value(first + 2 * (last - first) / 3);
+    // Three points in order along the curve turn anticlockwise about the normal of their triangle.
+    const gp_Vec ab(a, b), ac(a, c), normal = ab.Crossed(ac);
+    const double square = normal.SquareMagnitude();
+    if (!(square > 1e-24 * ab.SquareMagnitude() * ac.SquareMagnitude())) return false;
+    const gp_Pnt centre = a.Translated(
+        (ac.Crossed(normal) * ab.SquareMagnitude() + normal.Crossed(ab) * ac.SquareMagnitude()) / (2 * square));
+    const double radius = centre.Distance(a);
+    const gp_Dir axis(normal);
+    const double reach = 1e-9 * radius;
+    const Handle(Geom_BSplineCurve) spline = curve.BSpline();
+    for (int k = 1; k < spline->NbKnots(); ++k) {
+        const double from = std::max(first, spline->Knot(k)), to = std::min(last, spline->Knot(k + 1));
+        for (int step = 0; step <= 4 && to > from; ++step) {
+            const gp_Vec offset(centre, curve.Value(from + (to - from) * step / 4));
+            if (std::abs(offset.Magnitude() - radius) > reach || std::abs(offset.Dot(gp_Vec(axis))) > reach)
+                return false;
+        }
+    }
+    circle = gp_Circ(gp_Ax2(centre, axis, gp_Dir(gp_Vec(centre, a))), radius);
+    sweep = ElCLib::Parameter(circle, curve.Value(last));
+    if (sweep <= 1e-9 || curve.Value(last).Distance(a) <= reach) sweep = 2 * M_PI;
+    return true;
+}
+
 void appendEdgeEntities(const TopoDS_Face& face, const AcDbEntity& like, AcDbVoidPtrArray& entities) {
     for (const std::vector<Segment>& loop : faceLoops(face)) {
-        for (const Segment& segment : loop) {
+        for (Segment segment : loop) {
+            gp_Circ circle;
+            double sweep = 0;
+            if (segment.kind == Segment::Kind::other && splineArc(BRepAdaptor_Curve(segment.edge), circle, sweep)) {
+                const bool reversed = segment.edge.Orientation() == TopAbs_REVERSED;
+                segment = Segment::arc(circle.Location(), circle.Axis().Direction(), segment.start,
+                                       reversed ? -sweep : sweep);
+            }
             std::unique_ptr<AcDbCurve> curve;
             if (segment.kind == Segment::Kind::line) {
                 curve = std::make_unique<AcDbLine>(toPoint(segment.start), toPoint(segment.end));

@@ -3,12 +3,14 @@
 // The modeler's own interface to the solid kernel. Every function here catches the kernel's exceptions and
 // answers a status; none of them changes its inputs.
 
+#include <BRepAdaptor_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax1.hxx>
+#include <gp_Circ.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
@@ -243,6 +245,10 @@ TopoDS_Shape transformedCopy(const TopoDS_Shape& body, const gp_Trsf& motion);
 /// larger radius where an ellipse's radii part by less than its tolerance, in a face it builds on a plane as in a
 /// scaled copy. Changes the body's edges in place.
 void restoreEllipsesInPlanes(const TopoDS_Shape& body);
+/// The circle that a rational quadratic spline runs along, turning anticlockwise about its axis from the curve's
+/// first point, and how far it turns, up to a whole turn; false for any other curve. A loft's ends are bounded so
+/// beside the faces fitted along it.
+bool splineArc(const BRepAdaptor_Curve& curve, gp_Circ& circle, double& sweep);
 
 /// The body as bytes and back. An empty body is an empty string.
 std::string toBytes(const TopoDS_Shape& body);

@@ -37,6 +37,7 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
@@ -753,9 +754,99 @@ TopoDS_Face flatTurningFace(const Handle(Geom_BSplineCurve) & first, const Handl
     return fix.Face();
 }
 
+/// A line piece that turns unchanged, the section lofted to itself, in a plane through the turn's axis and clear of
+/// it: every point of it runs round a circle about the axis. The axis is turned so that the piece turns anticlockwise
+/// about it by `sweep`.
+struct TurnedLine {
+    gp_Pnt start, end;
+    gp_Dir axis, seam;
+    gp_Pnt startFoot, endFoot;
+    double startRadius = 0, rise = 0, spread = 0, sweep = 0, reach = 0;
+};
+
+/// The line piece as it turns unchanged; none for one that changes along the turn by more than the reach of a flat
+/// side's corner, lies off a plane through the axis or touches the axis.
+std::optional<TurnedLine> turnedLine(const Piece& lower, const Piece& upperBack, const Turn& turn) {
+    if (lower.degree != 1) return std::nullopt;
+    TurnedLine line{lower.poles.front(), lower.poles.back()};
+    line.reach = flatCornerReach({line.start, line.end});
+    if (line.start.Distance(upperBack.poles.front()) > line.reach ||
+        line.end.Distance(upperBack.poles.back()) > line.reach)
+        return std::nullopt;
+    line.axis = turn.angle >= 0 ? turn.axis.Direction() : turn.axis.Direction().Reversed();
+    line.sweep = std::abs(turn.angle);
+    line.startFoot = axisFoot(turn.axis.Location(), line.axis, line.start);
+    line.endFoot = axisFoot(turn.axis.Location(), line.axis, line.end);
+    const gp_Vec outStart(line.startFoot, line.start), outEnd(line.endFoot, line.end);
+    line.startRadius = outStart.Magnitude();
+    if (line.startRadius <= kPointTolerance || outEnd.Magnitude() <= kPointTolerance) return std::nullopt;
+    line.seam = gp_Dir(outStart);
+    if (outEnd.Dot(gp_Vec(line.seam)) <= 0 ||
+        std::abs(outEnd.Dot(gp_Vec(line.axis).Crossed(gp_Vec(line.seam)))) > line.reach)
+        return std::nullopt;
+    line.rise = gp_Vec(line.startFoot, line.endFoot).Dot(gp_Vec(line.axis));
+    line.spread = outEnd.Magnitude() - line.startRadius;
+    return line;
+}
+
+/// The face that the line sweeps, on its own surface: a plane where it stands square to the axis within its reach,
+/// bounded by the arcs of its ends; a cylinder where it runs along the axis; else a cone. Null where it cannot be made.
+TopoDS_Face revolvedFace(const TurnedLine& line) {
+    if (std::abs(line.rise) <= line.reach) {
+        const TopoDS_Edge startArc = arcEdge({line.startFoot, line.axis, line.start, line.sweep});
+        const TopoDS_Edge endArc = arcEdge({line.endFoot, line.axis, line.end, line.sweep});
+        BRepBuilderAPI_MakeWire wire;
+        wire.Add(BRepBuilderAPI_MakeEdge(line.start, line.end).Edge());
+        wire.Add(endArc);
+        wire.Add(BRepBuilderAPI_MakeEdge(BRep_Tool::Pnt(TopExp::LastVertex(endArc)),
+                                         BRep_Tool::Pnt(TopExp::LastVertex(startArc)))
+                     .Edge());
+        wire.Add(startArc);
+        if (!wire.IsDone()) return {};
+        BRepBuilderAPI_MakeFace maker(gp_Pln(line.start, line.axis), wire.Wire(), Standard_True);
+        if (!maker.IsDone()) return {};
+        ShapeFix_Face fix(maker.Face());
+        fix.FixOrientation();
+        return fix.Face();
+    }
+    const gp_Ax3 frame(line.startFoot, line.axis, line.seam);
+    const double low = std::min(0.0, line.rise), high = std::max(0.0, line.rise);
+    if (std::abs(line.spread) <= line.reach)
+        return BRepBuilderAPI_MakeFace(gp_Cylinder(frame, line.startRadius), 0, line.sweep, low, high).Face();
+    // The slant is worked out from the larger of the angle's sine and cosine, so that a cone nearly flat or nearly
+    // upright ends on the piece's far end as the kernel evaluates it.
+    const double angle = std::atan(line.spread / line.rise);
+    if (std::abs(angle) >= M_PI / 2 - 1e-15) return {};
+    const double slant = std::abs(std::sin(angle)) > std::abs(std::cos(angle)) ? line.spread / std::sin(angle)
+                                                                               : line.rise / std::cos(angle);
+    return BRepBuilderAPI_MakeFace(gp_Cone(frame, angle, line.startRadius), 0, line.sweep, std::min(0.0, slant),
+                                   std::max(0.0, slant))
+        .Face();
+}
+
+/// The faces of a loop of lines that turns unchanged, each on its own surface and each bounded by the arcs of its
+/// ends, which its neighbours share: fitted through the columns, a foot nearly square to the axis met a round bar in
+/// an edge fitted to 7e-5 and left the bar parts in 10^8 light. A loop with any other piece keeps its columns: the
+/// interpolated columns need not meet the exact arcs within the tolerance at which the faces are sewn, and a cut's
+/// loft round an arc of radius about 7,700 that mixed the two did not close. None where a face cannot be made.
+std::optional<std::vector<TopoDS_Face>> revolvedLoop(const Loop& lower, const Loop& upperBack, const Turn& turn) {
+    std::vector<TopoDS_Face> faces;
+    for (size_t p = 0; p < lower.size(); ++p) {
+        const std::optional<TurnedLine> line = turnedLine(lower[p], upperBack[p], turn);
+        if (!line) return std::nullopt;
+        faces.push_back(revolvedFace(*line));
+        if (faces.back().IsNull()) return std::nullopt;
+    }
+    return faces;
+}
+
 void turningFaces(const Outline& lower, const Outline& upperBack, const Turn& turn, std::vector<TopoDS_Face>& faces) {
     const int steps = std::max(4, static_cast<int>(std::ceil(std::abs(turn.angle) / kArcStep)));
     for (size_t l = 0; l < lower.size(); ++l) {
+        if (const auto revolved = revolvedLoop(lower[l], upperBack[l], turn)) {
+            faces.insert(faces.end(), revolved->begin(), revolved->end());
+            continue;
+        }
         for (size_t p = 0; p < lower[l].size(); ++p) {
             const Piece& a = lower[l][p];
             const Piece& b = upperBack[l][p];
@@ -772,6 +863,27 @@ void turningFaces(const Outline& lower, const Outline& upperBack, const Turn& tu
             faces.push_back(gridFace(a, columns));
         }
     }
+}
+
+/// A cap's outline bounded as the sides beside it end. An arc stays a circle where the side along it is a cone, whose
+/// end runs with the angle as the circle does; beside a fitted side it becomes the rational spline that the side ends
+/// in, the same circle run by the side's parameter. The sewing re-fits a circle to a fitted side's parameter, or that
+/// spline to the circle's, only to about 1e-6, and the kernel measures both faces within the bounds so fitted: a thin
+/// tube along an arc came out parts in 10^7 over. `ruledTo` is the outline that a straight stretch rules the cap to,
+/// the cap being its first end where `capFirst` is set; null where the sides are fitted along a turn or a curve.
+Outline boundedAsItsSides(Outline cap, const Outline* ruledTo, bool capFirst) {
+    for (size_t l = 0; l < cap.size(); ++l) {
+        for (size_t p = 0; p < cap[l].size(); ++p) {
+            Piece& piece = cap[l][p];
+            if (!piece.arc) continue;
+            const Piece* other = ruledTo != nullptr ? &(*ruledTo)[l][p] : nullptr;
+            const bool cone =
+                other != nullptr && other->arc &&
+                !(capFirst ? coneFace(*piece.arc, *other->arc) : coneFace(*other->arc, *piece.arc)).IsNull();
+            if (!cone) piece.arc.reset();
+        }
+    }
+    return cap;
 }
 
 /// The planar face of a placed outline, holes included; null when it cannot be made.
@@ -887,8 +999,8 @@ TopoDS_Shape looseLoft(const std::vector<LoftSection>& sections) {
 TopoDS_Shape ruledLoft(const std::vector<Outline>& outlines) {
     std::vector<TopoDS_Face> faces;
     for (size_t s = 0; s + 1 < outlines.size(); ++s) ruledFaces(outlines[s], outlines[s + 1], faces);
-    faces.push_back(capFace(outlines.front()));
-    faces.push_back(capFace(outlines.back()));
+    faces.push_back(capFace(boundedAsItsSides(outlines.front(), &outlines[1], true)));
+    faces.push_back(capFace(boundedAsItsSides(outlines.back(), &outlines[outlines.size() - 2], false)));
     return closeFaces(faces);
 }
 
@@ -1208,6 +1320,9 @@ Acad::ErrorStatus buildAlongPath(const PathLoft& loft, TopoDS_Shape& result) {
             return Acad::eInvalidInput;
     }
     std::vector<TopoDS_Face> faces;
+    // The outlines that straight stretches rule the ends to; along a turn the sides beside an end are fitted.
+    std::optional<Outline> afterStart, beforeEnd;
+    bool started = false;
     for (size_t i = 0; i < loft.path.segments.size(); ++i) {
         const Segment& segment = loft.path.segments[i];
         const double start = std::max(from, offsets[i]), end = std::min(to, offsets[i + 1]);
@@ -1222,7 +1337,11 @@ Acad::ErrorStatus buildAlongPath(const PathLoft& loft, TopoDS_Shape& result) {
         for (size_t c = 0; c + 1 < cuts.size(); ++c) {
             const Outline lower = outlineAt(loft, i, cuts[c], true);
             const Outline upper = outlineAt(loft, i, cuts[c + 1], false);
-            if (segment.kind == Segment::Kind::line) {
+            const bool straight = segment.kind == Segment::Kind::line;
+            if (!started) afterStart = straight ? std::optional<Outline>(upper) : std::nullopt;
+            started = true;
+            beforeEnd = straight ? std::optional<Outline>(lower) : std::nullopt;
+            if (straight) {
                 if (!runsForward(lower, upper, segment.startTangent())) return Acad::eGeneralModelingFailure;
                 ruledFaces(lower, upper, faces);
                 continue;
@@ -1238,8 +1357,8 @@ Acad::ErrorStatus buildAlongPath(const PathLoft& loft, TopoDS_Shape& result) {
             turningFaces(lower, upperBack, turn, faces);
         }
     }
-    faces.push_back(capFace(loft.world.front()));
-    faces.push_back(capFace(loft.world.back()));
+    faces.push_back(capFace(boundedAsItsSides(loft.world.front(), afterStart ? &*afterStart : nullptr, true)));
+    faces.push_back(capFace(boundedAsItsSides(loft.world.back(), beforeEnd ? &*beforeEnd : nullptr, false)));
     const TopoDS_Shape made = closeFaces(faces);
     if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
     result = made;
@@ -1856,8 +1975,8 @@ Acad::ErrorStatus carriedLoft(const std::vector<LoftSection>& given, std::vector
             }
         }
     }
-    faces.push_back(capFace(transformed(local.front(), frames[at.front()].motion)));
-    faces.push_back(capFace(transformed(local.back(), frames[at.back()].motion)));
+    faces.push_back(capFace(boundedAsItsSides(transformed(local.front(), frames[at.front()].motion), nullptr, true)));
+    faces.push_back(capFace(boundedAsItsSides(transformed(local.back(), frames[at.back()].motion), nullptr, false)));
     const TopoDS_Shape made = closeFaces(faces);
     if (!checkedVolume(made)) return Acad::eGeneralModelingFailure;
     result = made;

@@ -44,6 +44,7 @@
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <GeomAPI.hxx>
@@ -103,6 +104,7 @@
 #include "modeler/Deadline.h"
 #include "modeler/Kernel.h"
 #include "modeler/MitredOutline.h"
+#include "modeler/RayClassifier.h"
 
 namespace modeler {
 
@@ -367,6 +369,20 @@ std::unique_ptr<BRepAlgoAPI_BooleanOperation> performed(BoolOp operation, const 
     return algorithm;
 }
 
+/// The operation of the two bodies built on the intersection of them that the kernel has worked out already, for
+/// another operation: the bodies are met once, which takes most of a Boolean's time, and the pieces of their faces
+/// sorted afresh.
+std::unique_ptr<BRepAlgoAPI_BooleanOperation> performedOn(BoolOp operation, const TopoDS_Shape& first,
+                                                          const TopoDS_Shape& second,
+                                                          const BOPAlgo_PaveFiller& intersection) {
+    switch (operation) {
+        case BoolOp::unite: return std::make_unique<BRepAlgoAPI_Fuse>(first, second, intersection);
+        case BoolOp::intersect: return std::make_unique<BRepAlgoAPI_Common>(first, second, intersection);
+        case BoolOp::subtract: return std::make_unique<BRepAlgoAPI_Cut>(first, second, intersection);
+    }
+    return nullptr;
+}
+
 bool done(const BRepAlgoAPI_BooleanOperation& algorithm) {
     return algorithm.IsDone() && !algorithm.HasErrors();
 }
@@ -551,20 +567,107 @@ double smallerSize(const TopoDS_Shape& first, const TopoDS_Shape& second) {
     return smaller < Precision::Infinite() ? smaller : 0;
 }
 
+/// Where a point lies from a body, the tolerance it was asked at, and whether only lines through it said so.
+struct Found {
+    TopAbs_State state = TopAbs_OUT;
+    double tolerance = 0;
+    bool alongLines = false;
+};
+
+/// Whether a face of the body lies on a surface other than a plane, a cylinder, a cone, a sphere or a torus.
+bool hasFreeformFaces(const TopoDS_Shape& body) {
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        switch (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType()) {
+            case GeomAbs_Plane:
+            case GeomAbs_Cylinder:
+            case GeomAbs_Cone:
+            case GeomAbs_Sphere:
+            case GeomAbs_Torus: break;
+            default: return true;
+        }
+    }
+    return false;
+}
+
+/// Where points lie from one body. The kernel's classifier projects every point it is asked onto the faces afresh,
+/// which over B-spline faces of hundreds of spans takes some thirty times as long as reading the point's place off
+/// lines through it, so points of a body with such faces are read off lines where those tell. A point that lines
+/// put out of place is asked of the classifier too before it counts.
+class BodyStates {
+public:
+    BodyStates(const TopoDS_Shape& body, const Handle(IntTools_Context) & context) : body_(body), context_(context) {}
+
+    Found quick(const gp_Pnt& point, double tolerance) {
+        if (!alongLines_) alongLines_ = hasFreeformFaces(body_);
+        if (*alongLines_) {
+            if (const std::optional<TopAbs_State> state = rays().state(point, tolerance))
+                return {*state, tolerance, true};
+        }
+        return exact(point, tolerance);
+    }
+
+    Found exact(const gp_Pnt& point, double tolerance) const {
+        return {stateIn(point, body_, context_, tolerance), tolerance, false};
+    }
+
+    /// Whether the point lies within the tolerance of a face of the body.
+    bool near(const gp_Pnt& point, double tolerance) {
+        if (!alongLines_) alongLines_ = hasFreeformFaces(body_);
+        return (*alongLines_ && rays().touches(point, tolerance)) || nearBoundary(point, body_, tolerance);
+    }
+
+private:
+    RayClassifier& rays() {
+        if (!rays_) rays_.emplace(body_);
+        return *rays_;
+    }
+
+    const TopoDS_Shape& body_;
+    Handle(IntTools_Context) context_;
+    std::optional<bool> alongLines_;
+    std::optional<RayClassifier> rays_;
+};
+
 /// Where the points of a vertex or an edge lie, for the faces that share it: the points asked of it, then those
 /// midway along the stretches between its crossings with the other body.
 struct Placed {
     std::vector<gp_Pnt> points;
-    std::vector<TopAbs_State> states;
+    std::vector<Found> states;
+    /// The body of which each point was asked.
+    std::vector<BodyStates*> askedOf;
     size_t asked = 0;
+
+    /// The points, each with where `classified` puts it in the body it was asked of.
+    template <typename Classified>
+    static Placed askedOfBody(const std::vector<gp_Pnt>& points, BodyStates& body, const Classified& classified) {
+        Placed placed;
+        placed.points = points;
+        placed.asked = points.size();
+        for (const gp_Pnt& point : points) {
+            placed.states.push_back(classified(point));
+            placed.askedOf.push_back(&body);
+        }
+        return placed;
+    }
+
+    /// Whether `pointInPlace` holds of every point: those first asked at the tolerance, the stretches' middles at
+    /// the stretch's.
+    template <typename PointInPlace>
+    bool allInPlace(const PointInPlace& pointInPlace, double tolerance, double stretchTolerance) {
+        for (size_t k = 0; k < points.size(); ++k) {
+            if (!pointInPlace(points[k], states[k], *askedOf[k], k < asked ? tolerance : stretchTolerance))
+                return false;
+        }
+        return true;
+    }
 
     /// Adds the points midway along the stretches of the edge between its crossings with the body as it was given,
     /// and where each lies in that body.
-    void addStretchMiddles(FaceCrossings& crossings, const TopoDS_Edge& edge, const TopoDS_Shape& body,
-                           const Handle(IntTools_Context) & context, double tolerance) {
+    void addStretchMiddles(FaceCrossings& crossings, const TopoDS_Edge& edge, BodyStates& body, double tolerance) {
         for (const gp_Pnt& middle : crossings.stretchMiddles(edge)) {
             points.push_back(middle);
-            states.push_back(stateIn(middle, body, context, tolerance));
+            states.push_back(body.quick(middle, tolerance));
+            askedOf.push_back(&body);
         }
     }
 };
@@ -637,6 +740,7 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
         BRepBndLib::Add(other, box);
         NCollection_DataMap<TopoDS_Shape, Placed, TopTools_ShapeMapHasher> placed;
         std::optional<FaceCrossings> crossings;
+        BodyStates otherStates(other, context), pristineStates(pristine, context);
         const auto inPlace = [&](const TopoDS_Face& face, const TopoDS_Shape& image, bool whole) {
             gp_Pnt inner;
             gp_Pnt2d parameters;
@@ -647,23 +751,32 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
             const auto classified = [&](const gp_Pnt& point, double tolerance) {
                 Bnd_Box reach = box;
                 reach.Enlarge(tolerance);
-                return reach.IsOut(point) ? TopAbs_OUT : stateIn(point, other, context, tolerance);
+                return reach.IsOut(point) ? Found{TopAbs_OUT, tolerance, false} : otherStates.quick(point, tolerance);
             };
-            const auto stateInPlace = [&](const gp_Pnt& point, TopAbs_State state, double tolerance) {
-                if (state == TopAbs_ON || (state == TopAbs_IN) == insideSought) return true;
+            const auto sought = [&](TopAbs_State state) {
+                return state == TopAbs_ON || (state == TopAbs_IN) == insideSought;
+            };
+            const auto stateInPlace = [&](const gp_Pnt& point, Found& state, BodyStates& askedOf, double tolerance) {
+                if (sought(state.state)) return true;
                 // The classifier can take a point of a face that lies on the other body's face, such as one cone on
                 // another, for a point inside: a piece is out of place only when it stands off the boundary.
-                return nearBoundary(point, other, tolerance);
+                if (state.alongLines) {
+                    state = askedOf.exact(point, state.tolerance);
+                    if (sought(state.state)) return true;
+                }
+                return otherStates.near(point, tolerance);
             };
             // A face asked all over may lie along the other body's face within a millionth of the smaller size.
-            const auto pointInPlace = [&](const gp_Pnt& point, TopAbs_State state, double tolerance) {
-                return stateInPlace(point, state, std::max(tolerance, sloppiest));
+            const auto pointInPlace = [&](const gp_Pnt& point, Found& state, BodyStates& askedOf, double tolerance) {
+                return stateInPlace(point, state, askedOf, std::max(tolerance, sloppiest));
             };
             Bnd_Box extent, reach = box;
             BRepBndLib::Add(face, extent);
             reach.Enlarge(faceTolerance);
-            if (found && (!whole || reach.IsOut(extent)))
-                return stateInPlace(inner, classified(inner, faceTolerance), faceTolerance);
+            if (found && (!whole || reach.IsOut(extent))) {
+                Found state = classified(inner, faceTolerance);
+                return stateInPlace(inner, state, otherStates, faceTolerance);
+            }
             for (const auto& [holder, points] : facePoints(face, found ? &inner : nullptr, context)) {
                 const double tolerance = holderTolerance(holder, faceTolerance);
                 // Where either body has a face that can close on an axis, an edge of the body as it was given is
@@ -676,20 +789,16 @@ bool piecesInPlace(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation, co
                 Placed* known = holder.IsNull() ? nullptr : placed.ChangeSeek(holder);
                 Placed fresh;
                 if (known == nullptr) {
-                    fresh.points = points;
-                    fresh.asked = points.size();
-                    for (const gp_Pnt& point : points) fresh.states.push_back(classified(point, tolerance));
+                    fresh = Placed::askedOfBody(points, otherStates,
+                                                [&](const gp_Pnt& point) { return classified(point, tolerance); });
                     if (closing && givenTolerance != nullptr && holder.ShapeType() == TopAbs_EDGE) {
                         if (!crossings) crossings.emplace(pristine, faceTolerance);
-                        fresh.addStretchMiddles(*crossings, TopoDS::Edge(holder), pristine, context, stretchTolerance);
+                        fresh.addStretchMiddles(*crossings, TopoDS::Edge(holder), pristineStates, stretchTolerance);
                     }
                     if (!holder.IsNull()) known = placed.Bound(holder, fresh);
                 }
-                const Placed& at = known != nullptr ? *known : fresh;
-                for (size_t k = 0; k < at.points.size(); ++k) {
-                    if (!pointInPlace(at.points[k], at.states[k], k < at.asked ? tolerance : stretchTolerance))
-                        return false;
-                }
+                Placed& at = known != nullptr ? *known : fresh;
+                if (!at.allInPlace(pointInPlace, tolerance, stretchTolerance)) return false;
             }
             return true;
         };
@@ -1002,11 +1111,15 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const
     }
     // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
     // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
-    // worked out too and the two must add up.
+    // worked out too and the two must add up. Bodies with B-spline or other free-form faces, whose intersection
+    // can take seconds, have the other part built on the kernel's intersection of the two, which checks the
+    // sorting and building of the pieces but not the crossings: the two parts share them.
     if (operation != BoolOp::unite && hasSolid(one) && hasSolid(two) &&
         (hasClosingFaces(one) || hasClosingFaces(two))) {
         const BoolOp complement = operation == BoolOp::subtract ? BoolOp::intersect : BoolOp::subtract;
-        const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other = performed(complement, one, two, fuzzy);
+        const bool shared = algorithm->DSFiller() != nullptr && (hasFreeformFaces(one) || hasFreeformFaces(two));
+        const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other =
+            shared ? performedOn(complement, one, two, *algorithm->DSFiller()) : performed(complement, one, two, fuzzy);
         if (!done(*other)) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
         if (!partsAddUp(volumes.of(one), answer, rest)) return Acad::eGeneralModelingFailure;
@@ -3831,6 +3944,69 @@ Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result) {
     });
 }
 
+namespace {
+
+/// Whether the fixed rule's volume agrees with the adaptive one to 1e-9 of it.
+bool agrees(const GProp_GProps& fixed, const GProp_GProps& adaptive) {
+    return std::abs(fixed.Mass() - adaptive.Mass()) <= 1e-9 * std::abs(adaptive.Mass());
+}
+
+/// Whether every edge of the face runs along a line of constant u or of constant v of its surface, as on a whole
+/// revolution, so that the fixed rule's points span the face's whole domain. Across a trim, such as a ball cut by a
+/// plane, the fixed rule is off by parts in ten billion of the face's cone even where it agrees with the adaptive one.
+bool boundedByParameterLines(const TopoDS_Face& face) {
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        Standard_Real first = 0, last = 0;
+        const Handle(Geom2d_Curve) trace = BRep_Tool::CurveOnSurface(TopoDS::Edge(edges.Current()), face, first, last);
+        if (trace.IsNull()) return false;
+        const Geom2dAdaptor_Curve curve(trace, first, last);
+        if (curve.GetType() != GeomAbs_Line) return false;
+        const gp_Dir2d along = curve.Line().Direction();
+        if (!(std::abs(along.X()) <= 1e-12 || std::abs(along.Y()) <= 1e-12)) return false;
+    }
+    return true;
+}
+
+/// The volume properties of the body about the mean of its vertices, as the kernel reckons them, taking the cone of
+/// each face bounded by its surface's parameter lines by the fixed rule where that agrees with the adaptive one, and
+/// every other face's by the adaptive one; where no face is taken by the fixed rule, the adaptive figures of the
+/// whole, given. The adaptive rule stops where two of its steps happen to agree: over a face turned from a line that
+/// leans from the axis, where the fixed rule is exact, it is off by parts in ten billion of the face's cone, and where
+/// the cones cancel down to the volume of a thin ring, by parts in ten million of that.
+GProp_GProps faceByFaceVolume(const TopoDS_Shape& body, const GProp_GProps& adaptiveWhole) {
+    gp_XYZ sum(0, 0, 0);
+    int count = 0;
+    for (TopExp_Explorer vertices(body, TopAbs_VERTEX); vertices.More(); vertices.Next(), ++count)
+        sum += BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current())).XYZ();
+    const gp_Pnt apex(count > 0 ? sum / count : sum);
+    GProp_GProps total(apex);
+    int fixedFaces = 0;
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(faces.Current());
+        if (face.Orientation() != TopAbs_FORWARD && face.Orientation() != TopAbs_REVERSED) continue;
+        BRepGProp_Face surface(face);
+        const bool bounded = TopoDS_Iterator(face).More();
+        BRepGProp_Vinert fixed, adaptive;
+        fixed.SetLocation(apex);
+        adaptive.SetLocation(apex);
+        if (bounded) {
+            BRepGProp_Domain domain(face);
+            fixed.Perform(surface, domain, apex);
+            domain.Init(face);
+            adaptive.Perform(surface, domain, apex, 1e-12);
+        } else {
+            fixed.Perform(surface, apex);
+            adaptive.Perform(surface, apex, 1e-12);
+        }
+        const bool exact = boundedByParameterLines(face) && agrees(fixed, adaptive);
+        fixedFaces += exact ? 1 : 0;
+        total.Add(exact ? fixed : adaptive);
+    }
+    return fixedFaces > 0 ? total : adaptiveWhole;
+}
+
+}  // namespace
+
 Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& properties) {
     if (body.IsNull() || !hasSolid(body)) return Acad::eInvalidInput;
     return guarded([&] {
@@ -3848,13 +4024,14 @@ Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& prope
         };
         // The fixed rule is exact for untrimmed curved faces too, such as a whole revolution, where the adaptive
         // integration, which bounds only the volume's error, leaves the moments off by parts in ten thousand: the
-        // fixed rule's figures are taken whenever its volume agrees with the adaptive one to 1e-9.
+        // fixed rule's figures are taken whenever its volume agrees with the adaptive one to 1e-9, for the whole or,
+        // failing that, for each face bounded by its surface's parameter lines.
         GProp_GProps volume;
         BRepGProp::VolumeProperties(body, volume);
         if (!straightAndFlat()) {
             GProp_GProps adaptive;
             BRepGProp::VolumeProperties(body, adaptive, 1e-12);
-            if (!(std::abs(volume.Mass() - adaptive.Mass()) <= 1e-9 * std::abs(adaptive.Mass()))) volume = adaptive;
+            if (!agrees(volume, adaptive)) volume = faceByFaceVolume(body, adaptive);
         }
         MassProperties found;
         found.volume = volume.Mass();
@@ -3967,6 +4144,7 @@ Acad::ErrorStatus bodySnapPoints(const TopoDS_Shape& body, int mode, std::vector
         if (mode != kMiddle && mode != kCentre) return Acad::eOk;
         TopTools_IndexedMapOfShape edges;
         TopExp::MapShapes(body, TopAbs_EDGE, edges);
+        double sweep = 0;
         for (int i = 1; i <= edges.Extent(); ++i) {
             const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
             if (BRep_Tool::Degenerated(edge)) continue;
@@ -3975,6 +4153,8 @@ Acad::ErrorStatus bodySnapPoints(const TopoDS_Shape& body, int mode, std::vector
                 points.push_back(curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2));
             else if (curve.GetType() == GeomAbs_Circle)
                 points.push_back(curve.Circle().Location());
+            else if (gp_Circ circle; splineArc(curve, circle, sweep))
+                points.push_back(circle.Location());
         }
         return Acad::eOk;
     });
