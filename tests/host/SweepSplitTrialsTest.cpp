@@ -619,6 +619,14 @@ TEST(SweepSplitTrials, DISABLED_ALoftRoundNearlyAWholeTurnCutByACylinderEndsInTi
     trials::expectFound("sweep-split", {{0x8cc1c016a501eea6ull, trials::Verdict::Kind::right}}, splitTrial);
 }
 
+// A seed at which a trial ran past its time bound: a rectangle 6.7 by 13.7 with a rectangular and a round hole, swept
+// along a polyline of four legs, two of them arcs, some 660 long, sliced aslant, then cut by, intersected with and
+// united with a box 10 by 6 by 14. Before the Booleans closed the loops of their answers' faces it ended right, in
+// 54 s.
+TEST(SweepSplitTrials, DISABLED_AHoledSectionSweptAlongArcsAndCutByABoxEndsInTime) {
+    trials::expectFound("sweep-split", {{0x57b6cc80398681f3ull, trials::Verdict::Kind::right}}, splitTrial);
+}
+
 // Seeds at which a side's box stopped short of the side, by 0.16 of a ring 4 across swept round a whole circle of
 // radius 39 and halved through the circle's axis, and by 0.29 of another: the side reaches farthest where the surface
 // of its tube turns back next to the seam of its parameters.
