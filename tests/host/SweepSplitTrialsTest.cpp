@@ -625,6 +625,14 @@ TEST(SweepSplitTrials, ALoftRoundNearlyAWholeTurnCutByACylinderEndsInTime) {
     EXPECT_LT(trials::threadSeconds() - start, kHalfATrialsBound);
 }
 
+// A seed at which a trial ran past its time bound: a rectangle 6.7 by 13.7 with a rectangular and a round hole, swept
+// along a polyline of four legs, two of them arcs, some 660 long, sliced aslant, then cut by, intersected with and
+// united with a box 10 by 6 by 14. Before the Booleans closed the loops of their answers' faces it ended right, in
+// 54 s.
+TEST(SweepSplitTrials, DISABLED_AHoledSectionSweptAlongArcsAndCutByABoxEndsInTime) {
+    trials::expectFound("sweep-split", {{0x57b6cc80398681f3ull, trials::Verdict::Kind::right}}, splitTrial);
+}
+
 // Seeds at which a side's box stopped short of the side, by 0.16 of a ring 4 across swept round a whole circle of
 // radius 39 and halved through the circle's axis, and by 0.29 of another: the side reaches farthest where the surface
 // of its tube turns back next to the seam of its parameters.
@@ -772,5 +780,118 @@ TEST(SweepSplitTrials, BooleansOfAHoledLoftRoundAnArcEndWellWithinATrialsBound) 
         EXPECT_GT(parts.common, 0);
         EXPECT_NEAR(parts.cut + parts.common, parts.body, 1e-8 * parts.body);
         EXPECT_NEAR(parts.united, parts.body + tool.volume() - parts.common, 1e-8 * parts.united);
+    }
+}
+
+namespace {
+
+/// Works a body further: moves it far off and to the origin, turns and mirrors it, slices it through its middle, cuts
+/// a box from it, offsets and cleans it. Every answer must be sound, a rigid motion or a clean keeping the volume and
+/// the two sides of a slice making up the body, each to 1e-8 of it.
+void expectSoundWhenWorkedOn(const AcDb3dSolid& body) {
+    const double volume = trials::kernelVolume(body.body());
+    AcDbExtents extents;
+    ASSERT_EQ(body.getGeomExtents(extents), Acad::eOk);
+    const Point middle = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
+    const double size = (extents.maxPoint() - extents.minPoint()).length();
+    const struct {
+        const char* name;
+        AcGeMatrix3d motion;
+    } motions[] = {
+        {"moved far off", AcGeMatrix3d::translation(Vector(2.3e5, -1.7e5, 9.1e4))},
+        {"moved to the origin", AcGeMatrix3d::translation(Point(0, 0, 0) - middle)},
+        {"turned", AcGeMatrix3d::rotation(1.234, Vector(0.3, -0.5, 0.8).normal(), middle)},
+        {"mirrored", AcGeMatrix3d::mirroring(AcGePlane(middle, Vector(0.6, 0.0, 0.8)))},
+    };
+    for (const auto& m : motions) {
+        SCOPED_TRACE(m.name);
+        AcDb3dSolid moved(body);
+        ASSERT_EQ(moved.transformBy(m.motion), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(moved.body()));
+        EXPECT_NEAR(trials::kernelVolume(moved.body()), volume, 1e-8 * volume);
+    }
+    for (const Vector& normal : {Vector(1, 0, 0), Vector(0.2, 0.9, -0.4).normal()}) {
+        SCOPED_TRACE("sliced");
+        AcDb3dSolid kept(body);
+        AcDb3dSolid* negative = nullptr;
+        ASSERT_EQ(kept.getSlice(AcGePlane(middle, normal), Adesk::kTrue, negative), Acad::eOk);
+        const std::unique_ptr<AcDb3dSolid> other(negative);
+        EXPECT_TRUE(trials::kernelValid(kept.body()));
+        double sides = trials::kernelVolume(kept.body());
+        if (other != nullptr) {
+            EXPECT_TRUE(trials::kernelValid(other->body()));
+            sides += trials::kernelVolume(other->body());
+        }
+        EXPECT_NEAR(sides, volume, 1e-8 * volume);
+    }
+    {
+        SCOPED_TRACE("cut again");
+        AcDb3dSolid cut(body), box;
+        ASSERT_EQ(box.createBox(size / 7, size / 5, size / 3), Acad::eOk);
+        ASSERT_EQ(box.transformBy(AcGeMatrix3d::translation(middle - Point(0, 0, 0))), Acad::eOk);
+        if (cut.booleanOper(AcDb::kBoolSubtract, &box) == Acad::eOk) {
+            EXPECT_TRUE(trials::kernelValid(cut.body()));
+        }
+    }
+    for (const double distance : {size * 1e-3, -size * 1e-3}) {
+        SCOPED_TRACE("offset");
+        AcDb3dSolid offset(body);
+        if (offset.offsetBody(distance) == Acad::eOk) {
+            EXPECT_TRUE(trials::kernelValid(offset.body()));
+        }
+    }
+    {
+        SCOPED_TRACE("cleaned");
+        AcDb3dSolid cleaned(body);
+        ASSERT_EQ(cleaned.cleanBody(), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(cleaned.body()));
+        EXPECT_NEAR(trials::kernelVolume(cleaned.body()), volume, 1e-8 * volume);
+    }
+}
+
+}  // namespace
+
+// The ring and the bar above, cut by, intersected with and united with their cylinders, whose faces' loops the
+// Booleans close, then worked on further. Left open, the ring's cut and union, sliced, missed their volume by up to
+// 1.35e-7 of it, and the bar's by up to 1.3e-7.
+TEST(SweepSplitTrials, TurnedBodiesCutByCylindersStaySoundWhenWorkedOn) {
+    Tool ringTool;
+    ringTool.cylinder = true;
+    ringTool.x = ringTool.y = 4.5066841594921634, ringTool.z = 8.5548493438295203;
+    ringTool.centre = Point(32.615853439955252, -84.056869077828253, -32.094562372992428);
+    ringTool.zAxis = Vector(0.82317807604970639, 0.56287074746972077, 0.074527691189125278).normal();
+    ringTool.xAxis = Vector(0.35385712916714962, -0.40593549474434948, -0.84261587110868219).normal();
+    Tool barTool;
+    barTool.cylinder = true;
+    barTool.x = barTool.y = 0.16171274293741894, barTool.z = 0.63326099880863396;
+    barTool.centre = Point(12.452223505181198, -5.2575963916535606, 9.5839103088356943);
+    barTool.zAxis = Vector(0.88259568212880923, -0.46989025297646142, 0.015100067724985289).normal();
+    barTool.xAxis = Vector(-0.01116515476240296, 0.011159773400845669, 0.99987539162476313).normal();
+    const double barFrom = 2.5688320935080537;
+    const struct {
+        const char* name;
+        AcDb3dSolid body;
+        Tool tool;
+    } cases[] = {
+        {"ring",
+         turnedRing(3.2343044544981963, 1.5775329845149395,
+                    Point(46.331514163685654, -40.952453365214204, 44.392321158775516),
+                    Vector(-0.98052385622002214, 0.18636544422310591, 0.061974902847376168).normal(),
+                    87.206423455444607, 0, 2 * kPi),
+         ringTool},
+        {"bar",
+         turnedRing(0.34253599708786553, 0, Point(19.408818344280505, -6.5344457113818564, 16.118657933452965),
+                    Vector(0.50014303120992254, 0.76825774099353084, -0.39954598200415825).normal(), 9.6225116170670422,
+                    barFrom, 7.3768820692172294 - barFrom),
+         barTool},
+    };
+    for (const auto& c : cases) {
+        for (const auto operation : {AcDb::kBoolSubtract, AcDb::kBoolIntersect, AcDb::kBoolUnite}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", operation " << operation);
+            AcDb3dSolid result(c.body), tool;
+            ASSERT_TRUE(makeTool(c.tool, tool));
+            ASSERT_EQ(result.booleanOper(operation, &tool), Acad::eOk);
+            expectSoundWhenWorkedOn(result);
+        }
     }
 }
