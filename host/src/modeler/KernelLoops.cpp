@@ -41,6 +41,10 @@ constexpr double kTightVolume = 1e-9;
 /// the curves where it will, and rounds them off anew once the body is moved, so that a tolerance just met where the
 /// body was made came out exceeded by 1.5e-5 of it where it was moved to.
 constexpr double kStrayMargin = 1.05;
+/// The share of a line of a face's own that bends where an end of it is moved to meet a fitted curve. Turned as a
+/// whole about its other end, a line as long as the face is wide sweeps an area of the face that moves the volume by
+/// the gap times that width: two lofts of an I united at a station came out 3.2e-8 of their volume over.
+constexpr double kBentSpan = 1e-3;
 
 double boxSize(const TopoDS_Shape& shape) {
     Bnd_Box box;
@@ -202,7 +206,8 @@ bool planMeetings(std::vector<LoopEdge>& edges, const BRepAdaptor_Surface& surfa
 /// The curve of the loop's edge on the face over the edge's own range, its ends moved where they are to meet the
 /// next curves by its end poles alone, which only its end spans follow. The kernel cuts a spline to a range with
 /// ends a hair off its knots at those knots, so each end is moved where the edge's range ends. A line is first made
-/// the B-spline of its two ends, over the same parameters.
+/// the B-spline of its two ends, over the same parameters, with a knot a short span in from each end that moves, so
+/// that only that span bends.
 Handle(Geom2d_BSplineCurve) movedCurve(const LoopEdge& loopEdge) {
     const Handle(Geom2d_BSplineCurve) fitted = splineOf(loopEdge.curve);
     const Handle(Geom2d_BSplineCurve) spline =
@@ -213,6 +218,11 @@ Handle(Geom2d_BSplineCurve) movedCurve(const LoopEdge& loopEdge) {
         spline->Segment(loopEdge.first, loopEdge.last);
     const Meeting& atFirst = loopEdge.reversed ? loopEdge.end : loopEdge.start;
     const Meeting& atLast = loopEdge.reversed ? loopEdge.start : loopEdge.end;
+    if (fitted.IsNull()) {
+        const double span = kBentSpan * (loopEdge.last - loopEdge.first);
+        if (atFirst) spline->InsertKnot(loopEdge.first + span);
+        if (atLast) spline->InsertKnot(loopEdge.last - span);
+    }
     int firstMoved = 0, lastMoved = 0;
     if (atFirst) spline->MovePoint(loopEdge.first, *atFirst, 1, 1, firstMoved, lastMoved);
     if (atLast) spline->MovePoint(loopEdge.last, *atLast, spline->NbPoles(), spline->NbPoles(), firstMoved, lastMoved);
