@@ -627,10 +627,12 @@ TEST(SweepSplitTrials, ALoftRoundNearlyAWholeTurnCutByACylinderEndsInTime) {
 
 // A seed at which a trial ran past its time bound: a rectangle 6.7 by 13.7 with a rectangular and a round hole, swept
 // along a polyline of four legs, two of them arcs, some 660 long, sliced aslant, then cut by, intersected with and
-// united with a box 10 by 6 by 14. Before the Booleans closed the loops of their answers' faces it ended right, in
-// 54 s.
-TEST(SweepSplitTrials, DISABLED_AHoledSectionSweptAlongArcsAndCutByABoxEndsInTime) {
+// united with a box 10 by 6 by 14. Most of its time went into classifying points against the sweep's faces to check
+// that the Booleans' pieces lie in place. It must end well within that bound, in half of it.
+TEST(SweepSplitTrials, AHoledSectionSweptAlongArcsAndCutByABoxEndsInTime) {
+    const double start = trials::threadSeconds();
     trials::expectFound("sweep-split", {{0x57b6cc80398681f3ull, trials::Verdict::Kind::right}}, splitTrial);
+    EXPECT_LT(trials::threadSeconds() - start, kHalfATrialsBound);
 }
 
 // Seeds at which a side's box stopped short of the side, by 0.16 of a ring 4 across swept round a whole circle of
