@@ -517,11 +517,11 @@ AcDb3dSolid turnedRing(double outer, double bore, const Point& centre, const Vec
 }
 
 // A ring 6.47 across with a bore of 3.16 turned a whole turn on a radius of 87.2, some 75 from the origin, and a
-// cylinder 9.01 across and 8.55 long through its tube aslant. The ring is Pappus's volume to 1e-9, and the common
-// part closes up, but the cut and the union each come out 1.86e-3 (1.35e-7 of the ring) over what the common part
-// leaves, and their volumes hang on the point they are worked out about by 1.37e-3 brought to a point as far off as
-// the ring is large: the kernel leaves gaps in the cut ring's faces, whose edges it holds to 1e-6.
-TEST(SweepSplitTrials, DISABLED_ARingRoundACircleCutByACylinderMakesUpItsVolume) {
+// cylinder 9.01 across and 8.55 long through its tube aslant. The kernel's cut ends the curves that it fits where the
+// cylinder and its end crosses the ring's faces up to 1.4e-8 short of each other in those faces' parameters; so left,
+// the cut and the union each came out 1.86e-3 (1.35e-7 of the ring) over what the common part leaves, and their
+// volumes moved by 1.37e-3 about a point as far off as the ring is large.
+TEST(SweepSplitTrials, ARingRoundACircleCutByACylinderMakesUpItsVolume) {
     const double outer = 3.2343044544981963, bore = 1.5775329845149395, radius = 87.206423455444607;
     const Point centre(46.331514163685654, -40.952453365214204, 44.392321158775516);
     const Vector normal = Vector(-0.98052385622002214, 0.18636544422310591, 0.061974902847376168).normal();
@@ -543,14 +543,17 @@ TEST(SweepSplitTrials, DISABLED_ARingRoundACircleCutByACylinderMakesUpItsVolume)
     EXPECT_GT(parts.common, 0);
     EXPECT_NEAR(parts.cut + parts.common, parts.body, 1e-8 * parts.body);
     EXPECT_NEAR(parts.united, parts.body + tool.volume() - parts.common, 1e-8 * parts.united);
+    AcDb3dSolid cut(ring), cutter;
+    ASSERT_TRUE(makeTool(tool, cutter));
+    ASSERT_EQ(cut.booleanOper(AcDb::kBoolSubtract, &cutter), Acad::eOk);
+    EXPECT_LE(openness(&cut), 1e-9 * parts.body);
 }
 
 // A round bar 0.685 across turned 4.81 rad on a radius of 9.62, and a cylinder 0.323 across and 0.633 long through it
-// aslant. The bar is Pappus's volume to 1e-9 and every part closes up to 1e-7 of it, yet the cut and the common part
-// come out 2.42e-6 (1.42e-7 of the bar) short of it, and the union 2.49e-6 short of the bar and the cylinder less
-// the common part, their edges held to 5e-6: either the common part (0.0515) is 4.7e-5 of itself short, or the
-// bar's face outside the cylinder, which the cut and the union share, is that much off.
-TEST(SweepSplitTrials, DISABLED_ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVolume) {
+// aslant. The bar is Pappus's volume to 1e-9; with the curves that the kernel fits to the crossing left a hair short
+// of each other in the bar's faces, the cut and the common part came out 2.42e-6 (1.42e-7 of the bar) short of it,
+// and the union 2.49e-6 short of the bar and the cylinder less the common part.
+TEST(SweepSplitTrials, ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVolume) {
     const double outer = 0.34253599708786553, radius = 9.6225116170670422, from = 2.5688320935080537;
     const double turn = 7.3768820692172294 - from;
     const AcDb3dSolid bar =
@@ -572,26 +575,41 @@ TEST(SweepSplitTrials, DISABLED_ABarRoundAnArcCutByAThinnerCylinderMakesUpItsVol
     EXPECT_NEAR(parts.united, parts.body + tool.volume() - parts.common, 1e-8 * parts.united);
 }
 
-// Seeds at which the trials found parts that miss the body by more than 1e-8 of it, beyond what gaps in their
-// boundaries account for: round bars 0.34 and 0.82 across and a ring 4.9 across swept round arcs and a whole circle,
+// Seeds at which the trials found parts that missed the body by more than 1e-8 of it, beyond what gaps in their
+// boundaries accounted for: round bars 0.34 and 0.82 across and a ring 4.9 across swept round arcs and a whole circle,
 // each cut by a cylinder, whose cut and common part came out 1.5e-7 and 1.6e-8 of the body short and 3.8e-8 over, and
 // a ring 2.8 across on an arc cut by a box, 2.1e-8 short; a prism with a rectangular and a round hole grown by 0.1
 // and cut by a cylinder, whose union came out 3.3e-8 over, and a ring prism 0.94 across shrunk by 0.14 and cut by a
-// box, 5.7e-8 short; outlines lofted along arcs, whose union with a box came out 1.1e-8 over, and whose sides, sliced
-// through, 1.1e-8 to 1.9e-8 off; a U 3.7 by 4 swept round a whole circle of radius 54 and cut by a cylinder, whose cut
-// and common part came out 1.4e-7 over.
-TEST(SweepSplitTrials, DISABLED_FoundCases) {
+// box, 5.7e-8 short, where closing the loops of the cut's faces takes an edge's curve on a cylinder a little past its
+// tolerance; outlines lofted along arcs, whose union with a box came out 1.1e-8 over, and whose sides, sliced
+// through, 1.1e-8 to 1.9e-8 off.
+TEST(SweepSplitTrials, FoundCases) {
     const uint64_t seeds[] = {0x7841e86cbbfa0b97ull, 0xb19559a829eff01eull, 0xb19559a829eff2a2ull,
                               0x7841e86cbbfa0d7eull, 0x7841e86cbbfa0c36ull, 0xb19559a829eff021ull,
                               0xb19559a829eff050ull, 0xb19559a829eff2cbull, 0x4baa7e1ced25c7b9ull,
-                              0x4baa7e1ced25c76full, 0x4baa7e1ced25c6d1ull, 0x4baa7e1ced25c93aull,
-                              0xcf8670f22e0f3190ull};
+                              0x4baa7e1ced25c76full, 0x4baa7e1ced25c6d1ull, 0x4baa7e1ced25c93aull};
     for (const uint64_t seed : seeds) {
         trials::Trial trial("sweep-split", seed);
         const trials::Verdict verdict = splitTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << std::hex << seed << ": " << verdict.why << "\n"
                                                               << trial.inputs();
     }
+}
+
+// A U 3.7 by 4 swept round a whole circle of radius 54 and cut by a cylinder 4.4 across: the cut and the common part
+// come out 1.4e-7 of the U over, and their volumes hang on the point they are worked out about by 1.9e-6 of it: their
+// faces do not quite close up.
+TEST(SweepSplitTrials, DISABLED_AURoundACircleCutByACylinderMakesUpItsVolume) {
+    trials::expectFound("sweep-split", {{0xcf8670f22e0f3190ull, trials::Verdict::Kind::right}}, splitTrial);
+}
+
+// A round bar 5.0 across swept round a whole circle of radius 52.4 and cut by a box 1.35 x 2.42 x 1.00 through its
+// tube: the cut and the common part come out 9.9e-5 (1.54e-8 of the bar) over it, though every face of both closes
+// up, their volumes moving by no more than 4e-12 of the bar about a point as far off as the bar is large.
+TEST(SweepSplitTrials, DISABLED_ARoundBarRoundACircleCutByABoxMakesUpItsVolume) {
+    trials::Trial trial("sweep-split", 0x07ca423515de4c90ull);
+    const trials::Verdict verdict = splitTrial(trial);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
 // Half the processor time within which a trial of slices and Booleans must end, four times as long under the
@@ -604,6 +622,16 @@ const double kHalfATrialsBound = trials::sanitized() ? 120.0 : 30.0;
 TEST(SweepSplitTrials, ALoftRoundNearlyAWholeTurnCutByACylinderEndsInTime) {
     const double start = trials::threadSeconds();
     trials::expectFound("sweep-split", {{0x8cc1c016a501eea6ull, trials::Verdict::Kind::right}}, splitTrial);
+    EXPECT_LT(trials::threadSeconds() - start, kHalfATrialsBound);
+}
+
+// A seed at which a trial ran past its time bound: a rectangle 6.7 by 13.7 with a rectangular and a round hole, swept
+// along a polyline of four legs, two of them arcs, some 660 long, sliced aslant, then cut by, intersected with and
+// united with a box 10 by 6 by 14. Most of its time went into classifying points against the sweep's faces to check
+// that the Booleans' pieces lie in place. It must end well within that bound, in half of it.
+TEST(SweepSplitTrials, AHoledSectionSweptAlongArcsAndCutByABoxEndsInTime) {
+    const double start = trials::threadSeconds();
+    trials::expectFound("sweep-split", {{0x57b6cc80398681f3ull, trials::Verdict::Kind::right}}, splitTrial);
     EXPECT_LT(trials::threadSeconds() - start, kHalfATrialsBound);
 }
 
@@ -754,5 +782,118 @@ TEST(SweepSplitTrials, BooleansOfAHoledLoftRoundAnArcEndWellWithinATrialsBound) 
         EXPECT_GT(parts.common, 0);
         EXPECT_NEAR(parts.cut + parts.common, parts.body, 1e-8 * parts.body);
         EXPECT_NEAR(parts.united, parts.body + tool.volume() - parts.common, 1e-8 * parts.united);
+    }
+}
+
+namespace {
+
+/// Works a body further: moves it far off and to the origin, turns and mirrors it, slices it through its middle, cuts
+/// a box from it, offsets and cleans it. Every answer must be sound, a rigid motion or a clean keeping the volume and
+/// the two sides of a slice making up the body, each to 1e-8 of it.
+void expectSoundWhenWorkedOn(const AcDb3dSolid& body) {
+    const double volume = trials::kernelVolume(body.body());
+    AcDbExtents extents;
+    ASSERT_EQ(body.getGeomExtents(extents), Acad::eOk);
+    const Point middle = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
+    const double size = (extents.maxPoint() - extents.minPoint()).length();
+    const struct {
+        const char* name;
+        AcGeMatrix3d motion;
+    } motions[] = {
+        {"moved far off", AcGeMatrix3d::translation(Vector(2.3e5, -1.7e5, 9.1e4))},
+        {"moved to the origin", AcGeMatrix3d::translation(Point(0, 0, 0) - middle)},
+        {"turned", AcGeMatrix3d::rotation(1.234, Vector(0.3, -0.5, 0.8).normal(), middle)},
+        {"mirrored", AcGeMatrix3d::mirroring(AcGePlane(middle, Vector(0.6, 0.0, 0.8)))},
+    };
+    for (const auto& m : motions) {
+        SCOPED_TRACE(m.name);
+        AcDb3dSolid moved(body);
+        ASSERT_EQ(moved.transformBy(m.motion), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(moved.body()));
+        EXPECT_NEAR(trials::kernelVolume(moved.body()), volume, 1e-8 * volume);
+    }
+    for (const Vector& normal : {Vector(1, 0, 0), Vector(0.2, 0.9, -0.4).normal()}) {
+        SCOPED_TRACE("sliced");
+        AcDb3dSolid kept(body);
+        AcDb3dSolid* negative = nullptr;
+        ASSERT_EQ(kept.getSlice(AcGePlane(middle, normal), Adesk::kTrue, negative), Acad::eOk);
+        const std::unique_ptr<AcDb3dSolid> other(negative);
+        EXPECT_TRUE(trials::kernelValid(kept.body()));
+        double sides = trials::kernelVolume(kept.body());
+        if (other != nullptr) {
+            EXPECT_TRUE(trials::kernelValid(other->body()));
+            sides += trials::kernelVolume(other->body());
+        }
+        EXPECT_NEAR(sides, volume, 1e-8 * volume);
+    }
+    {
+        SCOPED_TRACE("cut again");
+        AcDb3dSolid cut(body), box;
+        ASSERT_EQ(box.createBox(size / 7, size / 5, size / 3), Acad::eOk);
+        ASSERT_EQ(box.transformBy(AcGeMatrix3d::translation(middle - Point(0, 0, 0))), Acad::eOk);
+        if (cut.booleanOper(AcDb::kBoolSubtract, &box) == Acad::eOk) {
+            EXPECT_TRUE(trials::kernelValid(cut.body()));
+        }
+    }
+    for (const double distance : {size * 1e-3, -size * 1e-3}) {
+        SCOPED_TRACE("offset");
+        AcDb3dSolid offset(body);
+        if (offset.offsetBody(distance) == Acad::eOk) {
+            EXPECT_TRUE(trials::kernelValid(offset.body()));
+        }
+    }
+    {
+        SCOPED_TRACE("cleaned");
+        AcDb3dSolid cleaned(body);
+        ASSERT_EQ(cleaned.cleanBody(), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(cleaned.body()));
+        EXPECT_NEAR(trials::kernelVolume(cleaned.body()), volume, 1e-8 * volume);
+    }
+}
+
+}  // namespace
+
+// The ring and the bar above, cut by, intersected with and united with their cylinders, whose faces' loops the
+// Booleans close, then worked on further. Left open, the ring's cut and union, sliced, missed their volume by up to
+// 1.35e-7 of it, and the bar's by up to 1.3e-7.
+TEST(SweepSplitTrials, TurnedBodiesCutByCylindersStaySoundWhenWorkedOn) {
+    Tool ringTool;
+    ringTool.cylinder = true;
+    ringTool.x = ringTool.y = 4.5066841594921634, ringTool.z = 8.5548493438295203;
+    ringTool.centre = Point(32.615853439955252, -84.056869077828253, -32.094562372992428);
+    ringTool.zAxis = Vector(0.82317807604970639, 0.56287074746972077, 0.074527691189125278).normal();
+    ringTool.xAxis = Vector(0.35385712916714962, -0.40593549474434948, -0.84261587110868219).normal();
+    Tool barTool;
+    barTool.cylinder = true;
+    barTool.x = barTool.y = 0.16171274293741894, barTool.z = 0.63326099880863396;
+    barTool.centre = Point(12.452223505181198, -5.2575963916535606, 9.5839103088356943);
+    barTool.zAxis = Vector(0.88259568212880923, -0.46989025297646142, 0.015100067724985289).normal();
+    barTool.xAxis = Vector(-0.01116515476240296, 0.011159773400845669, 0.99987539162476313).normal();
+    const double barFrom = 2.5688320935080537;
+    const struct {
+        const char* name;
+        AcDb3dSolid body;
+        Tool tool;
+    } cases[] = {
+        {"ring",
+         turnedRing(3.2343044544981963, 1.5775329845149395,
+                    Point(46.331514163685654, -40.952453365214204, 44.392321158775516),
+                    Vector(-0.98052385622002214, 0.18636544422310591, 0.061974902847376168).normal(),
+                    87.206423455444607, 0, 2 * kPi),
+         ringTool},
+        {"bar",
+         turnedRing(0.34253599708786553, 0, Point(19.408818344280505, -6.5344457113818564, 16.118657933452965),
+                    Vector(0.50014303120992254, 0.76825774099353084, -0.39954598200415825).normal(), 9.6225116170670422,
+                    barFrom, 7.3768820692172294 - barFrom),
+         barTool},
+    };
+    for (const auto& c : cases) {
+        for (const auto operation : {AcDb::kBoolSubtract, AcDb::kBoolIntersect, AcDb::kBoolUnite}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", operation " << operation);
+            AcDb3dSolid result(c.body), tool;
+            ASSERT_TRUE(makeTool(c.tool, tool));
+            ASSERT_EQ(result.booleanOper(operation, &tool), Acad::eOk);
+            expectSoundWhenWorkedOn(result);
+        }
     }
 }

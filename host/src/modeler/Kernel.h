@@ -196,6 +196,20 @@ Acad::ErrorStatus clean(const TopoDS_Shape& body, TopoDS_Shape& result);
 /// The body with the faces that share an edge and lie on one surface merged, and edges likewise, but for any set
 /// that the kernel cannot merge; a face merged into a whole closed surface, such as a torus, keeps its seams.
 TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
+/// The body with the curves of each face's loops, in the face's parameters, meeting end to end: the kernel's
+/// Booleans end a curve that they fitted to a crossing a hair short of the next curve of the loop, within the
+/// tolerance of the vertex there, and the face's volume, integrated over its loop, then comes out off by as much as
+/// the gap times the volume that the integration sweeps per unit of the face's parameters: a ring cut by a cylinder
+/// came out 1.35e-7 of its volume over. Each fitted curve that no other face shares has its ends moved to meet the
+/// next curve, and a line that no other face shares is bent to meet a fitted curve that another face on its surface
+/// shares; where both are fitted, at the point of the face where their vertex lies, so that each still follows
+/// its edge, or, where that leaves the body unsound, halfway, its edge's tolerance widened a little past what it then
+/// strays from the edge. The body itself, as the kernel made it, where no curve can move or every closed copy would be
+/// unsound, else a copy; none where, with every curve that can move closed up, a loop stays open by enough to move
+/// the volume by a thousand-millionth of it. Faces that the body took over unchanged from `from`, the bodies it was
+/// made from, are left as they are and not judged: their loops were those bodies' own, and closing them would move
+/// the volume of what the Boolean left alone, such as a body intersected with a box round it all.
+std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body, const TopoDS_Shape& from);
 /// The one solid of a compound that holds nothing else, as a solid; any other shape as it is.
 TopoDS_Shape loneSolid(const TopoDS_Shape& body);
 /// One closed solid from faces that meet edge to edge, oriented outward; null when they do not close, or when a

@@ -1224,8 +1224,15 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
         TopoDS_Iterator copies(copied);
         const TopoDS_Shape one = copies.Value();
         copies.Next();
-        if (booleanOfTurns(operation, one, copies.Value(), result)) return Acad::eOk;
-        return booleanOfCopies(operation, one, copies.Value(), result);
+        TopoDS_Shape made;
+        const Acad::ErrorStatus status = booleanOfTurns(operation, one, copies.Value(), made)
+                                             ? Acad::eOk
+                                             : booleanOfCopies(operation, one, copies.Value(), made);
+        if (status != Acad::eOk) return status;
+        const std::optional<TopoDS_Shape> closed = withClosedLoops(made, copied);
+        if (!closed) return Acad::eGeneralModelingFailure;
+        result = *closed;
+        return Acad::eOk;
     });
 }
 
@@ -1255,9 +1262,10 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         // body on one side and nothing on the other, by how the plane's parameters fall on the body: each side is
         // taken by a box of the plane's bounded square instead.
         const gp_Pnt frameOrigin = cuttingFrameOrigin(near, nearPlane, nearSpan.foot);
-        BRepAlgoAPI_Common above(ownCopy(near), sideBox(nearPlane, nearSpan, frameOrigin, true));
+        const TopoDS_Shape forAbove = ownCopy(near), forBelow = ownCopy(near);
+        BRepAlgoAPI_Common above(forAbove, sideBox(nearPlane, nearSpan, frameOrigin, true));
         if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
-        BRepAlgoAPI_Common below(ownCopy(near), sideBox(nearPlane, nearSpan, frameOrigin, false));
+        BRepAlgoAPI_Common below(forBelow, sideBox(nearPlane, nearSpan, frameOrigin, false));
         if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape keptSide = solidsOf(withVoidsInside(above.Shape()));
         const TopoDS_Shape rest = solidsOf(withVoidsInside(below.Shape()));
@@ -1271,8 +1279,13 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
             kept = body, other = TopoDS_Shape();
             return Acad::eOk;
         }
-        kept = withExactEllipticCuts(keptSide, near, nearPlane).Moved(back);
-        other = wantOther ? withExactEllipticCuts(rest, near, nearPlane).Moved(back) : TopoDS_Shape();
+        const std::optional<TopoDS_Shape> closedKept =
+            withClosedLoops(withExactEllipticCuts(keptSide, near, nearPlane), forAbove);
+        const std::optional<TopoDS_Shape> closedRest =
+            wantOther ? withClosedLoops(withExactEllipticCuts(rest, near, nearPlane), forBelow) : TopoDS_Shape();
+        if (!closedKept || !closedRest) return Acad::eGeneralModelingFailure;
+        kept = closedKept->Moved(back);
+        other = wantOther ? closedRest->Moved(back) : TopoDS_Shape();
         return Acad::eOk;
     });
 }

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "host/curves/AcDbArc.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbLoftOptions.h"
+#include "host/modeler/AcDbRegion.h"
+#include "trials/KernelCheck.h"
+#include "trials/Sections.h"
+
+// Two runs of an I lofted along one arc that meet at a station, as a member whose stations part into runs is built:
+// the first run ends square to the chord behind the station, the second starts square to the chord ahead, in planes
+// a chord's turn apart that cross on the arc. Inside the arc the runs overlap in a thin wedge, outside it they leave
+// one, so the union is the two runs, each by Pappus, less the wedge inside.
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kRun = 1300, kRadius = 2 * kRun / kPi, kChord = 0.01;
+// Flanges 200 x 20 and a web 10 thick, the width along the arc's radius and the depth along its axis.
+constexpr double kWidth = 200, kFlange = 20, kWeb = 10;
+
+double iArea(double depth) {
+    return 2 * kWidth * kFlange + kWeb * (depth - 2 * kFlange);
+}
+
+/// The first moment of the half of the I inside the arc about the vertical through the arc: the wedge between two
+/// planes through that line a small angle a apart holds a times this of the section.
+double innerMoment(double depth) {
+    const double half = kWidth / 2, web = kWeb / 2;
+    return 2 * kFlange * half * half / 2 + (depth - 2 * kFlange) * web * web / 2;
+}
+
+struct Station {
+    double along, depth;
+    int chord;  // -1 square to the chord behind, +1 to the chord ahead
+};
+
+bool loftRun(AcDb3dSolid& solid, const std::vector<Station>& stations, AcDbArc& path) {
+    std::vector<std::unique_ptr<AcDbRegion>> regions;
+    AcArray<AcDbEntity*> sections, guides;
+    for (const Station& station : stations) {
+        const double at = station.along / kRadius, facing = at + station.chord * kChord / (2 * kRadius);
+        const AcGePoint3d onPath(kRadius * std::cos(at), kRadius * std::sin(at), 0);
+        const AcGeVector3d across(std::cos(facing), std::sin(facing), 0);
+        regions.push_back(trials::makeRegion(trials::iSection(station.depth, kWidth, kFlange, kWeb),
+                                             {onPath, across, AcGeVector3d(0, 0, 1)}));
+        if (regions.back() == nullptr) return false;
+        sections.append(regions.back().get());
+    }
+    AcDbLoftOptions options;
+    options.setNormal(AcDbLoftOptions::kNoNormal);
+    return solid.createLoftedSolid(sections, guides, &path, options) == Acad::eOk;
+}
+
+struct Runs {
+    const char* name;
+    std::vector<Station> first, second;
+};
+
+/// The volume of a run by Pappus, its depth running linearly between stations.
+double runVolume(const std::vector<Station>& stations) {
+    double volume = 0;
+    for (size_t k = 0; k + 1 < stations.size(); ++k)
+        volume +=
+            (stations[k + 1].along - stations[k].along) * (iArea(stations[k].depth) + iArea(stations[k + 1].depth)) / 2;
+    return volume;
+}
+
+const Runs kRuns[] = {
+    {"tapered to the station and away", {{0, 400, 1}, {600, 300, -1}}, {{600, 300, 1}, {1300, 500, -1}}},
+    {"level, then tapered to the station",
+     {{0, 400, 1}, {100, 400, 1}, {600, 300, -1}},
+     {{600, 300, 1}, {1300, 500, -1}}},
+};
+
+}  // namespace
+
+// The kernel's union leaves a sliver face under a flange, where the runs' faces cross at the chord's turn, with the
+// curve that it fits along the crossing stopping short of the station's line by 6e-9 of the face's parameters: that
+// union was refused. Bent whole to meet the curve, the line took the union 1.1e-8 and 3.2e-8 of its volume over.
+// The cut of the second run from the first takes the wedge off.
+TEST(BooleanLoftStation, TwoRunsOfAnIMeetingAtAStationUniteIntoTheirVolume) {
+    const double wedge = kChord / kRadius;
+    for (const Runs& runs : kRuns) {
+        SCOPED_TRACE(runs.name);
+        AcDbArc path({0, 0, 0}, {0, 0, 1}, kRadius, 0, kRun / kRadius);
+        AcDb3dSolid first, second;
+        ASSERT_TRUE(loftRun(first, runs.first, path));
+        ASSERT_TRUE(loftRun(second, runs.second, path));
+        const double shared = wedge * innerMoment(runs.first.back().depth);
+        AcDb3dSolid cut(first), tool(second);
+        ASSERT_EQ(cut.booleanOper(AcDb::kBoolSubtract, &tool), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(cut.body()));
+        EXPECT_NEAR(trials::kernelVolume(cut.body()), runVolume(runs.first) - shared, 1e-8 * runVolume(runs.first));
+        ASSERT_EQ(first.booleanOper(AcDb::kBoolUnite, &second), Acad::eOk);
+        EXPECT_TRUE(trials::kernelValid(first.body()));
+        EXPECT_EQ(trials::kernelSolids(first.body()), 1);
+        const double expected = runVolume(runs.first) + runVolume(runs.second) - shared;
+        EXPECT_NEAR(trials::kernelVolume(first.body()), expected, 1e-8 * expected);
+    }
+}
