@@ -397,3 +397,34 @@ TEST(SolidMassProperties, ATorusCutOffItsCentreWeighsWhatLiesBeyondThePlane) {
         }
     }
 }
+
+// Not yet right: a plane along a torus's axis that only shaves its outer side crosses the tube in an oval that turns
+// back in both of the tube's parameters, which the slice leaves as the kernel fits it, its faces parting by about
+// 1e-7. Beyond x = d, with d in (R, R + r) and rho = R + r sin(phi) as above, the cap weighs the integral over phi in
+// [asin((d - R) / r), pi/2] of 4 acos(d / rho) rho r^2 cos^2(phi), taken with phi running as the square of its own
+// parameter from the lower end, which leaves Simpson's rule a smooth integrand.
+TEST(SolidMassProperties, DISABLED_ATorusShavedOnItsOuterSideWeighsItsCap) {
+    const double bigR = 3, r = 0.003;
+    for (const double d : {bigR + r / 6, bigR + r / 2}) {
+        SCOPED_TRACE(d);
+        const double from = std::asin((d - bigR) / r), span = kPi / 2 - from;
+        constexpr int kSteps = 4096;
+        const auto cap = [&](double w) {
+            const double phi = from + span * w * w, rho = bigR + r * std::sin(phi);
+            return 4 * std::acos(std::min(1.0, d / rho)) * rho * r * r * std::cos(phi) * std::cos(phi) * 2 * span * w;
+        };
+        double sum = 0;
+        for (int i = 0; i <= kSteps; ++i)
+            sum += (i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2) * cap(static_cast<double>(i) / kSteps);
+        const double volume = sum / kSteps / 3;
+        AcDb3dSolid torus;
+        ASSERT_EQ(tubeRound(bigR, r, 2 * kPi, false, torus), Acad::eOk);
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d(d, 0, 0), AcGeVector3d(1, 0, 0)), true, other), Acad::eOk);
+        ASSERT_NE(other, nullptr);
+        const std::unique_ptr<AcDb3dSolid> rest(other);
+        EXPECT_NEAR(massOf(torus).volume, volume, 1e-9 * volume);
+        const double whole = 2 * kPi * kPi * bigR * r * r;
+        EXPECT_NEAR(massOf(*rest).volume, whole - volume, 1e-9 * (whole - volume));
+    }
+}
