@@ -238,7 +238,7 @@ struct PlaneCrossing {
 };
 
 /// The largest reach of the acos's argument that the graph is followed to: nearer 1, the parameter's rate grows
-/// without bound, and the spans that follow it to rounding with it.
+/// without bound, and so does the number of spans that follow it.
 constexpr double kGraphReach = 1 - 1e-6;
 /// How far the fit may lie from the crossing: a part of the circle's radius, which leaves the volume of a tube
 /// turned from it about as far off, but no nearer than rounding of the turned circle's size.
@@ -299,9 +299,9 @@ bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, cons
     return false;
 }
 
-/// The crossing between the parameters, as a curve in 3-D and in the turned face's parameters, each within rounding
-/// of it: the spans start at a sixteenth of a turn and are halved where the middle of either curve strays, which
-/// takes a part of its error to the eighth power of a half.
+/// The crossing between the parameters, as a curve in 3-D and in the turned face's parameters, each within the fit's
+/// error of it: the spans start at a sixteenth of a turn and are halved where the middle of either curve strays, which
+/// takes its error down by about the eighth power of a half. False where 2048 spans do not do.
 bool fittedCrossing(const PlaneCrossing& crossing, double first, double last, Handle(Geom_BSplineCurve) & curve,
                     Handle(Geom2d_BSplineCurve) & inFace) {
     const auto inSpace = [&](double t, int k) {
