@@ -275,25 +275,156 @@ TEST(SolidMassProperties, AThinShellHalvedThroughItsCentreKeepsHalfItsVolume) {
     }
 }
 
-// Not yet right: a torus of tube radius 0.001 round a circle of radius 3, halved by a plane through its centre,
-// comes out 1.6e-6 light of half of 2 pi^2 R r^2, by symmetry; of tube radius 0.01, up to 1.9e-7. Whether the slice
-// or the measure is off is not known.
-TEST(SolidMassProperties, DISABLED_AThinTorusHalvedThroughItsCentreKeepsHalfItsVolume) {
-    for (const double tubeRadius : {0.01, 0.001}) {
-        SCOPED_TRACE(tubeRadius);
-        const double ringRadius = 3;
-        AcDbCircle path({0, 0, 0}, {0, 0, 1}, ringRadius), tube({ringRadius, 0, 0}, {0, 1, 0}, tubeRadius);
-        AcDbVoidPtrArray curves, made;
-        curves.append(&tube);
-        ASSERT_EQ(AcDbRegion::createFromCurves(curves, made), Acad::eOk);
-        ASSERT_EQ(made.length(), 1);
-        std::unique_ptr<AcDbRegion> section(static_cast<AcDbRegion*>(made[0]));
+namespace {
+
+/// A disc of the radius about the point, square to the direction, as a region.
+std::unique_ptr<AcDbRegion> disc(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius) {
+    AcDbCircle circle(centre, normal, radius);
+    AcDbVoidPtrArray curves, made;
+    curves.append(&circle);
+    if (AcDbRegion::createFromCurves(curves, made) != Acad::eOk || made.length() != 1) return nullptr;
+    return std::unique_ptr<AcDbRegion>(static_cast<AcDbRegion*>(made[0]));
+}
+
+/// A round tube of radius r about the Z axis at radius R, from the X axis on anticlockwise by the angle: a whole
+/// torus swept round a circle, a part of one swept round an arc or, when `turned`, the disc turned about Z.
+Acad::ErrorStatus tubeRound(double bigR, double r, double angle, bool turned, AcDb3dSolid& tube) {
+    const std::unique_ptr<AcDbRegion> section = disc({bigR, 0, 0}, {0, 1, 0}, r);
+    if (!section) return Acad::eInvalidInput;
+    if (turned) return tube.revolve(section.get(), AcGePoint3d::kOrigin, {0, 0, 1}, angle);
+    if (angle >= 2 * kPi) {
+        AcDbCircle path({0, 0, 0}, {0, 0, 1}, bigR);
+        return tube.extrudeAlongPath(section.get(), &path);
+    }
+    AcDbArc path({0, 0, 0}, {0, 0, 1}, bigR, 0, angle);
+    return tube.extrudeAlongPath(section.get(), &path);
+}
+
+}  // namespace
+
+// A round tube of radius r about a circle of radius R, as a whole torus or turned or swept through part of a turn, from
+// r = 1e-4 R to R / 2, halved by planes through its centre that lean across the tube. A whole torus is its own image
+// through its centre, and a part through angle a is its own image by the half turn about its bisector, so each plane
+// through the centre, and for a part each plane along the bisector, halves it: half of pi r^2 R a, by Pappus. The
+// kernel fits where a plane crosses a torus to about 1e-7, and the side's faces then parted by that much: a tube of
+// radius 0.001 round a circle of radius 3 came out 1.6e-6 of its half light.
+TEST(SolidMassProperties, TubesRoundACircleHalvedThroughTheirCentreKeepHalfTheirVolume) {
+    const double bigR = 3;
+    const struct {
+        const char* name;
+        double angle;
+        bool turned;
+        AcGeVector3d normal;
+        std::vector<double> ratios = {1e-4, 1e-2, 0.5};
+    } cases[] = {
+        {"torus, leaning plane", 2 * kPi, false, AcGeVector3d(1, 2, 3), {1e-4, 1e-3, 1e-2, 0.1, 0.5}},
+        {"torus, nearly flat plane", 2 * kPi, false, AcGeVector3d(0.05, 0.02, 1)},
+        {"torus, steep plane", 2 * kPi, false, AcGeVector3d(0.3, -1, 2)},
+        {"quarter turned, leaning plane", kPi / 2, true, AcGeVector3d(-std::sin(kPi / 4), std::cos(kPi / 4), 1)},
+        {"quarter swept, steep plane", kPi / 2, false, AcGeVector3d(-std::sin(kPi / 4), std::cos(kPi / 4), 0.2)},
+        {"250 degrees swept, leaning plane", 250 * kPi / 180, false,
+         AcGeVector3d(-std::sin(125 * kPi / 180), std::cos(125 * kPi / 180), 0.7)},
+    };
+    for (const auto& c : cases) {
+        for (const double ratio : c.ratios) {
+            SCOPED_TRACE(testing::Message() << c.name << ", r = " << ratio << " R");
+            const double r = ratio * bigR;
+            AcDb3dSolid tube;
+            ASSERT_EQ(tubeRound(bigR, r, c.angle, c.turned, tube), Acad::eOk);
+            AcDb3dSolid* other = nullptr;
+            ASSERT_EQ(tube.getSlice(AcGePlane(AcGePoint3d::kOrigin, c.normal.normal()), true, other), Acad::eOk);
+            ASSERT_NE(other, nullptr);
+            const std::unique_ptr<AcDb3dSolid> rest(other);
+            const double half = kPi * r * r * bigR * c.angle / 2;
+            EXPECT_NEAR(massOf(tube).volume, half, 1e-9 * half);
+            EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+        }
+    }
+}
+
+// A torus cut off its centre. By a plane square to its axis at height h, the tube's segment beyond h turned about the
+// axis, 2 pi R (r^2 acos(h / r) - h sqrt(r^2 - h^2)) by Pappus, its centroid lying at R. By a plane along its axis at
+// distance d < R - r, with rho = R + r sin(phi) over the tube, the turns beyond it: the integral over phi in
+// [-pi/2, pi/2] of 4 acos(d / rho) rho r^2 cos^2(phi), taken by Simpson's rule, which at 4096 steps is exact to
+// rounding here.
+TEST(SolidMassProperties, ATorusCutOffItsCentreWeighsWhatLiesBeyondThePlane) {
+    const double bigR = 3;
+    const auto beyondSquarePlane = [&](double r, double h) {
+        return 2 * kPi * bigR * (r * r * std::acos(h / r) - h * std::sqrt(r * r - h * h));
+    };
+    const auto beyondPlaneAlongAxis = [&](double r, double d) {
+        constexpr int kSteps = 4096;
+        const auto turns = [&](double phi) {
+            const double rho = bigR + r * std::sin(phi);
+            return 4 * std::acos(d / rho) * rho * r * r * std::cos(phi) * std::cos(phi);
+        };
+        double sum = 0;
+        for (int i = 0; i <= kSteps; ++i) {
+            const double weight = i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2;
+            sum += weight * turns(-kPi / 2 + kPi * i / kSteps);
+        }
+        return sum * (kPi / kSteps) / 3;
+    };
+    for (const double ratio : {1e-4, 1e-3, 1e-2, 0.1, 0.5}) {
+        const double r = ratio * bigR;
+        const struct {
+            const char* name;
+            AcGePoint3d through;
+            AcGeVector3d normal;
+            double volume;
+        } cases[] = {
+            {"square to the axis", {0, 0, r / 2}, {0, 0, 1}, beyondSquarePlane(r, r / 2)},
+            {"along the axis, a third of the way in",
+             {(bigR - r) / 3, 0, 0},
+             {1, 0, 0},
+             beyondPlaneAlongAxis(r, (bigR - r) / 3)},
+            {"along the axis, near the bore",
+             {0, -(bigR - 1.5 * r), 0},
+             {0, -1, 0},
+             beyondPlaneAlongAxis(r, bigR - 1.5 * r)},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", r = " << ratio << " R");
+            AcDb3dSolid torus;
+            ASSERT_EQ(tubeRound(bigR, r, 2 * kPi, false, torus), Acad::eOk);
+            const double whole = 2 * kPi * kPi * bigR * r * r;
+            AcDb3dSolid* other = nullptr;
+            ASSERT_EQ(torus.getSlice(AcGePlane(c.through, c.normal), true, other), Acad::eOk);
+            ASSERT_NE(other, nullptr);
+            const std::unique_ptr<AcDb3dSolid> rest(other);
+            EXPECT_NEAR(massOf(torus).volume, c.volume, 1e-9 * c.volume);
+            EXPECT_NEAR(massOf(*rest).volume, whole - c.volume, 1e-9 * (whole - c.volume));
+        }
+    }
+}
+
+// Not yet right: a plane along a torus's axis that only shaves its outer side crosses the tube in an oval that turns
+// back in both of the tube's parameters, which the slice leaves as the kernel fits it, its faces parting by about
+// 1e-7. Beyond x = d, with d in (R, R + r) and rho = R + r sin(phi) as above, the cap weighs the integral over phi in
+// [asin((d - R) / r), pi/2] of 4 acos(d / rho) rho r^2 cos^2(phi), taken with phi running as the square of its own
+// parameter from the lower end, which leaves Simpson's rule a smooth integrand.
+TEST(SolidMassProperties, DISABLED_ATorusShavedOnItsOuterSideWeighsItsCap) {
+    const double bigR = 3, r = 0.003;
+    for (const double d : {bigR + r / 6, bigR + r / 2}) {
+        SCOPED_TRACE(d);
+        const double from = std::asin((d - bigR) / r), span = kPi / 2 - from;
+        constexpr int kSteps = 4096;
+        const auto cap = [&](double w) {
+            const double phi = from + span * w * w, rho = bigR + r * std::sin(phi);
+            return 4 * std::acos(std::min(1.0, d / rho)) * rho * r * r * std::cos(phi) * std::cos(phi) * 2 * span * w;
+        };
+        double sum = 0;
+        for (int i = 0; i <= kSteps; ++i)
+            sum += (i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2) * cap(static_cast<double>(i) / kSteps);
+        const double volume = sum / kSteps / 3;
         AcDb3dSolid torus;
-        ASSERT_EQ(torus.extrudeAlongPath(section.get(), &path), Acad::eOk);
+        ASSERT_EQ(tubeRound(bigR, r, 2 * kPi, false, torus), Acad::eOk);
         AcDb3dSolid* other = nullptr;
-        ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(1, 2, 3).normal()), false, other),
-                  Acad::eOk);
-        const double half = kPi * kPi * ringRadius * tubeRadius * tubeRadius;
-        EXPECT_NEAR(massOf(torus).volume, half, 1e-9 * half);
+        ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d(d, 0, 0), AcGeVector3d(1, 0, 0)), true, other), Acad::eOk);
+        ASSERT_NE(other, nullptr);
+        const std::unique_ptr<AcDb3dSolid> rest(other);
+        EXPECT_NEAR(massOf(torus).volume, volume, 1e-9 * volume);
+        const double whole = 2 * kPi * kPi * bigR * r * r;
+        EXPECT_NEAR(massOf(*rest).volume, whole - volume, 1e-9 * (whole - volume));
     }
 }

@@ -123,6 +123,16 @@ Acad::ErrorStatus makeFrustum(double height, double xRadius, double yRadius, dou
 /// the eighth power of the span: a sum of sines of unit frequency is followed to rounding in 64 spans a turn.
 Handle(Geom_BSplineCurve)
     hermiteSpline(const std::function<gp_Vec(double, int)>& derivative, double first, double last, int spans);
+/// The same over spans between the given rising parameters, at least two.
+Handle(Geom_BSplineCurve)
+    hermiteSpline(const std::function<gp_Vec(double, int)>& derivative, const std::vector<double>& breaks);
+
+/// The side of a cut of a body by the plane with every edge that the kernel fitted to where the plane crosses a face
+/// turned from a circle, such as a torus, given as a curve that follows that crossing to 1e-12 of the circle's radius,
+/// on the cut face and on the turned one, where the crossing runs one way along either of the face's parameters all
+/// along the edge; other edges stay as they are. The kernel fits such a crossing to about a ten-millionth, and the cut
+/// face and the turned face then part by that much: on a thin tube that is parts in a million of its volume.
+TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane);
 
 /// The profile (a face or faces) moved along the direction; a taper in radians draws the profile in. A profile bounded
 /// by a whole ellipse is drawn in to the ellipse's parallel curves, the ruled face between it and the parallel curve at

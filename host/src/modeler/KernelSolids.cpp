@@ -131,19 +131,27 @@ Acad::ErrorStatus makeFrustum(double height, double xRadius, double yRadius, dou
 
 Handle(Geom_BSplineCurve)
     hermiteSpline(const std::function<gp_Vec(double, int)>& derivative, double first, double last, int spans) {
+    std::vector<double> breaks;
+    for (int span = 0; span < spans; ++span) breaks.push_back(first + (last - first) / spans * span);
+    breaks.push_back(last);
+    return hermiteSpline(derivative, breaks);
+}
+
+Handle(Geom_BSplineCurve)
+    hermiteSpline(const std::function<gp_Vec(double, int)>& derivative, const std::vector<double>& breaks) {
     constexpr int kDegree = 7;
-    const double h = (last - first) / spans;
+    const int spans = static_cast<int>(breaks.size()) - 1;
     TColgp_Array1OfPnt poles(1, kDegree * spans + 1);
     TColStd_Array1OfReal knots(1, spans + 1);
     TColStd_Array1OfInteger multiplicities(1, spans + 1);
     for (int span = 0; span <= spans; ++span) {
-        knots(span + 1) = span == spans ? last : first + h * span;
+        knots(span + 1) = breaks[span];
         multiplicities(span + 1) = span == 0 || span == spans ? kDegree + 1 : kDegree;
     }
     // The Bezier poles of each span from the derivatives at its ends: B^(k)(0) = 7! / (7 - k)! / h^k times the k-th
     // forward difference of the first poles, and likewise backwards from its end.
     for (int span = 0; span < spans; ++span) {
-        const double t0 = knots(span + 1), t1 = knots(span + 2);
+        const double t0 = knots(span + 1), t1 = knots(span + 2), h = t1 - t0;
         const gp_Vec f0 = derivative(t0, 0), d0 = derivative(t0, 1), e0 = derivative(t0, 2), g0 = derivative(t0, 3);
         const gp_Vec f1 = derivative(t1, 0), d1 = derivative(t1, 1), e1 = derivative(t1, 2), g1 = derivative(t1, 3);
         const gp_Vec rows[kDegree + 1] = {f0,

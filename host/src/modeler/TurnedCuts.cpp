@@ -1,0 +1,455 @@
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepTools_ReShape.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <GeomAPI.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "modeler/Kernel.h"
+
+namespace modeler {
+
+namespace {
+
+/// A function of one parameter near a point as its value and first three Taylor coefficients, so that the curves
+/// below carry their derivatives exactly through every step.
+struct Jet {
+    std::array<double, 4> c{};
+
+    static Jet constant(double value) { return Jet{{value, 0, 0, 0}}; }
+    static Jet variable(double value, double rate) { return Jet{{value, rate, 0, 0}}; }
+    /// The k-th derivative.
+    double derivative(int k) const { return c[k] * (k == 3 ? 6 : k == 2 ? 2 : 1); }
+};
+
+Jet operator+(const Jet& a, const Jet& b) {
+    Jet sum;
+    for (int k = 0; k < 4; ++k) sum.c[k] = a.c[k] + b.c[k];
+    return sum;
+}
+Jet operator-(const Jet& a, const Jet& b) {
+    Jet difference;
+    for (int k = 0; k < 4; ++k) difference.c[k] = a.c[k] - b.c[k];
+    return difference;
+}
+Jet operator*(double factor, const Jet& a) {
+    Jet product;
+    for (int k = 0; k < 4; ++k) product.c[k] = factor * a.c[k];
+    return product;
+}
+Jet operator*(const Jet& a, const Jet& b) {
+    Jet product;
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= k; ++i) product.c[k] += a.c[i] * b.c[k - i];
+    return product;
+}
+Jet operator/(const Jet& a, const Jet& b) {
+    Jet quotient;
+    for (int k = 0; k < 4; ++k) {
+        double rest = a.c[k];
+        for (int i = 1; i <= k; ++i) rest -= b.c[i] * quotient.c[k - i];
+        quotient.c[k] = rest / b.c[0];
+    }
+    return quotient;
+}
+void sinCos(const Jet& a, Jet& sine, Jet& cosine) {
+    sine.c = {std::sin(a.c[0]), 0, 0, 0};
+    cosine.c = {std::cos(a.c[0]), 0, 0, 0};
+    for (int k = 1; k < 4; ++k) {
+        double s = 0, c = 0;
+        for (int j = 1; j <= k; ++j) {
+            s += j * a.c[j] * cosine.c[k - j];
+            c -= j * a.c[j] * sine.c[k - j];
+        }
+        sine.c[k] = s / k;
+        cosine.c[k] = c / k;
+    }
+}
+Jet squareRoot(const Jet& a) {
+    Jet root;
+    root.c[0] = std::sqrt(a.c[0]);
+    for (int k = 1; k < 4; ++k) {
+        double rest = a.c[k];
+        for (int i = 1; i < k; ++i) rest -= root.c[i] * root.c[k - i];
+        root.c[k] = rest / (2 * root.c[0]);
+    }
+    return root;
+}
+/// The function whose value at the point is `value` and whose rate of change is the jet `rate`.
+Jet integral(double value, const Jet& rate) {
+    return Jet{{value, rate.c[0], rate.c[1] / 2, rate.c[2] / 3}};
+}
+Jet rateOf(const Jet& a) {
+    return Jet{{a.c[1], 2 * a.c[2], 3 * a.c[3], 0}};
+}
+/// acos, for |a| < 1.
+Jet arcCosine(const Jet& a) {
+    return integral(std::acos(a.c[0]), Jet::constant(-1) * rateOf(a) / squareRoot(Jet::constant(1) - a * a));
+}
+/// atan2(y, x), for (x, y) off the origin.
+Jet arcTangent(const Jet& y, const Jet& x) {
+    return integral(std::atan2(y.c[0], x.c[0]), (x * rateOf(y) - y * rateOf(x)) / (x * x + y * y));
+}
+
+/// A face turned from a circle in a plane through the axis: a torus, or a sphere or lens turned from an arc. Its
+/// point at (u, v) is centre + rho(v) (cos u x + sin u y) + z(v) axis, with rho(v) = radius + r (cx cos v + dx sin v)
+/// and z(v) = height + r (ca cos v + da sin v), in the face's own parameters.
+struct TurnedCircle {
+    gp_XYZ centre, x, y, axis;
+    double radius = 0, height = 0, r = 0;
+    double cx = 1, dx = 0, ca = 0, da = 1;
+};
+
+bool turnedCircle(const TopoDS_Face& face, TurnedCircle& turned) {
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    if (const auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
+        surface = trimmed->BasisSurface();
+    if (const auto torus = Handle(Geom_ToroidalSurface)::DownCast(surface)) {
+        const gp_Ax3 frame = torus->Position();
+        turned.centre = frame.Location().XYZ();
+        turned.x = frame.XDirection().XYZ(), turned.y = frame.YDirection().XYZ(), turned.axis = frame.Direction().XYZ();
+        turned.radius = torus->MajorRadius(), turned.r = torus->MinorRadius();
+        return true;
+    }
+    const auto revolution = Handle(Geom_SurfaceOfRevolution)::DownCast(surface);
+    if (revolution.IsNull()) return false;
+    Handle(Geom_Curve) basis = revolution->BasisCurve();
+    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(basis)) basis = trimmed->BasisCurve();
+    const auto circle = Handle(Geom_Circle)::DownCast(basis);
+    if (circle.IsNull()) return false;
+    const gp_Ax1 axis = revolution->Axis();
+    const gp_Circ c = circle->Circ();
+    const gp_XYZ a = axis.Direction().XYZ(), offset = c.Location().XYZ() - axis.Location().XYZ();
+    const gp_XYZ across = offset - a * offset.Dot(a);
+    gp_XYZ x = across;
+    if (x.Modulus() <= 1e-9 * (offset.Modulus() + c.Radius())) {
+        const gp_XYZ alongX = c.XAxis().Direction().XYZ();
+        x = alongX - a * alongX.Dot(a);
+        if (x.Modulus() <= 1e-9) {
+            const gp_XYZ alongY = c.YAxis().Direction().XYZ();
+            x = alongY - a * alongY.Dot(a);
+        }
+    }
+    if (x.Modulus() <= 1e-9) return false;
+    x.Normalize();
+    const gp_XYZ y = a.Crossed(x);
+    const gp_XYZ circleX = c.XAxis().Direction().XYZ(), circleY = c.YAxis().Direction().XYZ();
+    // The circle must lie in a plane through the axis.
+    constexpr double kSquare = 1e-14;
+    if (std::abs(circleX.Dot(y)) > kSquare || std::abs(circleY.Dot(y)) > kSquare ||
+        std::abs(offset.Dot(y)) > kSquare * (offset.Modulus() + c.Radius()))
+        return false;
+    turned.centre = axis.Location().XYZ();
+    turned.x = x, turned.y = y, turned.axis = a;
+    turned.radius = offset.Dot(x), turned.height = offset.Dot(a), turned.r = c.Radius();
+    turned.cx = circleX.Dot(x), turned.ca = circleX.Dot(a), turned.dx = circleY.Dot(x), turned.da = circleY.Dot(a);
+    return true;
+}
+
+/// Where a plane crosses a turned circle: the points of the surface with n . (P - origin) = 0, followed as a graph of
+/// one parameter, u over v where the plane crosses the turns, v over u where it runs along them. On the chosen
+/// branch both parameters, and the point, are exact functions of the curve's parameter t, with their derivatives.
+struct PlaneCrossing {
+    TurnedCircle turned;
+    double nx = 0, ny = 0, na = 0, offset = 0;  // n . x, n . y, n . axis, n . (origin - centre)
+    bool overV = true;                          // u is the function, v = sign t; else the other way
+    double sign = 1, branch = 1, turns = 0;     // the acos's sign, whole turns added
+
+    /// The crossing's parameters (u, v) at t.
+    void parameters(double t, Jet& u, Jet& v) const {
+        Jet rhoPart, zPart;  // rho(v) - radius and z(v) - height, over r
+        const auto circle = [&](const Jet& angle) {
+            Jet s, c;
+            sinCos(angle, s, c);
+            rhoPart = turned.cx * c + turned.dx * s;
+            zPart = turned.ca * c + turned.da * s;
+        };
+        if (overV) {
+            v = Jet::variable(sign * t, sign);
+            circle(v);
+            const Jet rho = Jet::constant(turned.radius) + turned.r * rhoPart;
+            const Jet z = Jet::constant(turned.height) + turned.r * zPart;
+            const double across = std::hypot(nx, ny), facing = std::atan2(ny, nx);
+            const Jet q = (Jet::constant(offset) - na * z) / (across * rho);
+            u = Jet::constant(facing + 2 * M_PI * turns) + branch * arcCosine(q);
+        } else {
+            u = Jet::variable(sign * t, sign);
+            Jet s, c;
+            sinCos(u, s, c);
+            const Jet w = nx * c + ny * s;  // n's part along the radial direction at u
+            const Jet a = turned.r * (turned.cx * w + Jet::constant(turned.ca * na));
+            const Jet b = turned.r * (turned.dx * w + Jet::constant(turned.da * na));
+            const Jet rest = Jet::constant(offset - turned.height * na) - turned.radius * w;
+            const Jet phase = arcTangent(b, a);
+            v = phase + Jet::constant(2 * M_PI * turns) + branch * arcCosine(rest / squareRoot(a * a + b * b));
+        }
+    }
+    /// The crossing's point at t, each coordinate as a jet.
+    std::array<Jet, 3> point(double t) const {
+        Jet u, v;
+        parameters(t, u, v);
+        Jet su, cu, sv, cv;
+        sinCos(u, su, cu);
+        sinCos(v, sv, cv);
+        const Jet rho = Jet::constant(turned.radius) + turned.r * (turned.cx * cv + turned.dx * sv);
+        const Jet z = Jet::constant(turned.height) + turned.r * (turned.ca * cv + turned.da * sv);
+        const Jet along = rho * cu, sideways = rho * su;
+        std::array<Jet, 3> xyz;
+        for (int i = 0; i < 3; ++i)
+            xyz[i] = Jet::constant(turned.centre.Coord(i + 1)) + turned.x.Coord(i + 1) * along +
+                     turned.y.Coord(i + 1) * sideways + turned.axis.Coord(i + 1) * z;
+        return xyz;
+    }
+    /// How near the acos's argument comes to 1 at the parameters, or a value above 1 where the graph fails there.
+    double reach(double u, double v) const {
+        const double across = std::hypot(nx, ny);
+        if (overV) {
+            const double rho = turned.radius + turned.r * (turned.cx * std::cos(v) + turned.dx * std::sin(v));
+            const double z = turned.height + turned.r * (turned.ca * std::cos(v) + turned.da * std::sin(v));
+            if (!(across * rho > 0)) return 2;
+            return std::abs((offset - na * z) / (across * rho));
+        }
+        const double w = nx * std::cos(u) + ny * std::sin(u);
+        const double a = turned.r * (turned.cx * w + turned.ca * na), b = turned.r * (turned.dx * w + turned.da * na);
+        const double size = std::hypot(a, b);
+        if (!(size > 0)) return 2;
+        return std::abs((offset - turned.height * na - turned.radius * w) / size);
+    }
+};
+
+/// The largest reach of the acos's argument that the graph is followed to: nearer 1, the parameter's rate grows
+/// without bound, and so does the number of spans that follow it.
+constexpr double kGraphReach = 1 - 1e-6;
+/// How far the fit may lie from the crossing: a part of the circle's radius, which leaves the volume of a tube
+/// turned from it about as far off, but no nearer than rounding of the turned circle's size.
+constexpr double kFitError = 1e-12;
+constexpr double kRounding = 1e-14;
+
+/// The crossing that the edge's curve in the turned face follows, its parameter running the edge's way, and the
+/// parameter's range over the edge; false where no graph of either parameter follows it.
+bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, const TurnedCircle& turned,
+                    const gp_Pln& plane, PlaneCrossing& crossing, double& first, double& last) {
+    double from = 0, to = 0;
+    const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, turnedFace, from, to);
+    if (old.IsNull() || !(to > from)) return false;
+    crossing.turned = turned;
+    const gp_XYZ n = plane.Axis().Direction().XYZ();
+    crossing.nx = n.Dot(turned.x), crossing.ny = n.Dot(turned.y), crossing.na = n.Dot(turned.axis);
+    crossing.offset = n.Dot(plane.Location().XYZ() - turned.centre);
+    constexpr int kSamples = 64;
+    std::vector<gp_Pnt2d> samples;
+    for (int i = 0; i <= kSamples; ++i) samples.push_back(old->Value(from + (to - from) * i / kSamples));
+    // The graph that stays farther from turning, where its parameter's rate grows without bound, is tried first.
+    const auto reachOver = [&](bool overV) {
+        crossing.overV = overV;
+        double reach = 0;
+        for (const gp_Pnt2d& uv : samples) reach = std::max(reach, crossing.reach(uv.X(), uv.Y()));
+        return reach;
+    };
+    const bool vFirst = reachOver(true) <= reachOver(false);
+    for (const bool overV : {vFirst, !vFirst}) {
+        if (reachOver(overV) > kGraphReach) continue;
+        crossing.overV = overV;
+        const double start = overV ? samples.front().Y() : samples.front().X();
+        const double end = overV ? samples.back().Y() : samples.back().X();
+        if (std::abs(end - start) <= 1e-9) continue;
+        crossing.sign = end > start ? 1 : -1;
+        first = crossing.sign * start, last = crossing.sign * end;
+        // The branch and whole turns that the kernel's curve follows, at every sample.
+        for (const double branch : {1.0, -1.0}) {
+            crossing.branch = branch, crossing.turns = 0;
+            Jet u, v;
+            crossing.parameters(first, u, v);
+            const double found = overV ? u.c[0] : v.c[0], wanted = overV ? samples.front().X() : samples.front().Y();
+            crossing.turns = std::round((wanted - found) / (2 * M_PI));
+            // The kernel's curve runs at its own pace: each of its points is compared with the crossing's point at
+            // the same value of the parameter that the graph follows, which must rise all along.
+            bool follows = true;
+            double previous = -INFINITY;
+            for (int i = 0; i <= kSamples && follows; ++i) {
+                const double t = crossing.sign * (overV ? samples[i].Y() : samples[i].X());
+                crossing.parameters(t, u, v);
+                follows = t > previous && std::abs(u.c[0] - samples[i].X()) <= 1e-4 &&
+                          std::abs(v.c[0] - samples[i].Y()) <= 1e-4;
+                previous = t;
+            }
+            if (follows) return true;
+        }
+    }
+    return false;
+}
+
+/// The crossing between the parameters, as a curve in 3-D and in the turned face's parameters, each within the fit's
+/// error of it: the spans start at a sixteenth of a turn and are halved where the middle of either curve strays, which
+/// takes its error down by about the eighth power of a half. False where 2048 spans do not do.
+bool fittedCrossing(const PlaneCrossing& crossing, double first, double last, Handle(Geom_BSplineCurve) & curve,
+                    Handle(Geom2d_BSplineCurve) & inFace) {
+    const auto inSpace = [&](double t, int k) {
+        const std::array<Jet, 3> xyz = crossing.point(t);
+        return gp_Vec(xyz[0].derivative(k), xyz[1].derivative(k), xyz[2].derivative(k));
+    };
+    const auto inParameters = [&](double t, int k) {
+        Jet u, v;
+        crossing.parameters(t, u, v);
+        return gp_Vec(u.derivative(k), v.derivative(k), 0);
+    };
+    const TurnedCircle& turned = crossing.turned;
+    const double size = turned.centre.Modulus() + std::abs(turned.radius) + std::abs(turned.height) + turned.r;
+    const double parameterSize = 2 * M_PI + std::abs(first) + std::abs(last);
+    const double error = std::max(kFitError * turned.r, kRounding * size);
+    const double parameterError = std::max(error / (std::abs(turned.radius) + turned.r), kRounding * parameterSize);
+    const int startSpans = std::max(1, static_cast<int>(std::ceil((last - first) / (2 * M_PI) * 16)));
+    std::vector<double> breaks;
+    for (int span = 0; span < startSpans; ++span) breaks.push_back(first + (last - first) / startSpans * span);
+    breaks.push_back(last);
+    constexpr int kMostSpans = 2048;
+    Handle(Geom_BSplineCurve) parameters;
+    while (true) {
+        curve = hermiteSpline(inSpace, breaks);
+        parameters = hermiteSpline(inParameters, breaks);
+        std::vector<double> finer{breaks.front()};
+        for (size_t i = 0; i + 1 < breaks.size(); ++i) {
+            const double middle = (breaks[i] + breaks[i + 1]) / 2;
+            const bool close =
+                curve->Value(middle).Distance(gp_Pnt(inSpace(middle, 0).XYZ())) <= error &&
+                parameters->Value(middle).Distance(gp_Pnt(inParameters(middle, 0).XYZ())) <= parameterError;
+            if (!close) finer.push_back(middle);
+            finer.push_back(breaks[i + 1]);
+        }
+        if (finer.size() == breaks.size()) break;
+        if (finer.size() > kMostSpans + 1 || !(finer[1] - finer[0] > 0)) return false;
+        breaks = finer;
+    }
+    // Each span meets the next with the crossing's first three derivatives, so the curves are smooth to the third
+    // derivative there: knots of a fourfold multiplicity say so, and the kernel then walks them as one piece.
+    for (int i = curve->NbKnots() - 1; i >= 2; --i) {
+        curve->RemoveKnot(i, 4, kRounding * size);
+        parameters->RemoveKnot(i, 4, kRounding * parameterSize);
+    }
+    TColgp_Array1OfPnt2d poles(1, parameters->NbPoles());
+    for (int i = 1; i <= parameters->NbPoles(); ++i)
+        poles(i) = gp_Pnt2d(parameters->Pole(i).X(), parameters->Pole(i).Y());
+    TColStd_Array1OfReal knots(1, parameters->NbKnots());
+    TColStd_Array1OfInteger multiplicities(1, parameters->NbKnots());
+    parameters->Knots(knots);
+    parameters->Multiplicities(multiplicities);
+    inFace = new Geom2d_BSplineCurve(poles, knots, multiplicities, parameters->Degree());
+    return true;
+}
+
+/// The greatest distance between the edge's points and the points of the face's surface at its curve in the face.
+double gapToFace(const TopoDS_Edge& edge, const TopoDS_Face& face) {
+    double first = 0, last = 0, from = 0, to = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    const Handle(Geom2d_Curve) inFace = BRep_Tool::CurveOnSurface(edge, face, from, to);
+    if (curve.IsNull() || inFace.IsNull()) return INFINITY;
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    double gap = 0;
+    constexpr int kSamples = 256;
+    for (int i = 0; i <= kSamples; ++i) {
+        const double t = first + (last - first) * i / kSamples;
+        const gp_Pnt2d uv = inFace->Value(t);
+        gap = std::max(gap, curve->Value(t).Distance(surface.Value(uv.X(), uv.Y())));
+    }
+    return gap;
+}
+
+/// The edge between the planar face in the plane and the turned face, following their crossing to rounding; null
+/// where it cannot be followed, or would leave the kernel's edge by more than that edge's tolerance.
+TopoDS_Edge exactCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat, const TopoDS_Face& turnedFace,
+                          const TurnedCircle& turned, const gp_Pln& plane) {
+    PlaneCrossing crossing;
+    double first = 0, last = 0;
+    if (!crossingOfEdge(edge, turnedFace, turned, plane, crossing, first, last)) return {};
+    Handle(Geom_BSplineCurve) curve;
+    Handle(Geom2d_BSplineCurve) inFace;
+    if (!fittedCrossing(crossing, first, last, curve, inFace)) return {};
+    double from = 0, to = 0;
+    const Handle(Geom_Curve) old = BRep_Tool::Curve(edge, from, to);
+    if (old.IsNull()) return {};
+    const double tolerance = std::max(BRep_Tool::Tolerance(edge), Precision::Confusion());
+    for (int i = 0; i <= 16; ++i) {
+        GeomAPI_ProjectPointOnCurve onNew(curve->Value(first + (last - first) * i / 16), old, from, to);
+        if (onNew.NbPoints() == 0 || onNew.LowerDistance() > tolerance) return {};
+    }
+    TopoDS_Vertex start, end;
+    TopExp::Vertices(edge, start, end);
+    if (start.IsNull() || end.IsNull()) return {};
+    TopLoc_Location location;
+    const auto flatSurface = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(flat, location));
+    if (flatSurface.IsNull()) return {};
+    const gp_Pln flatPlane = flatSurface->Pln().Transformed(location.Transformation());
+    BRep_Builder builder;
+    TopoDS_Edge made;
+    builder.MakeEdge(made, curve, Precision::Confusion());
+    builder.Add(made, start.Oriented(TopAbs_FORWARD));
+    builder.Add(made, end.Oriented(TopAbs_REVERSED));
+    builder.Range(made, first, last);
+    builder.UpdateEdge(made, inFace, turnedFace, Precision::Confusion());
+    builder.UpdateEdge(made, GeomAPI::To2d(curve, flatPlane), flat, Precision::Confusion());
+    builder.Range(made, first, last);
+    for (const auto& [vertex, parameter] : {std::pair{start, first}, std::pair{end, last}}) {
+        const double gap = BRep_Tool::Pnt(vertex).Distance(curve->Value(parameter));
+        if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
+    }
+    constexpr double kExact = 1e-9;
+    if (!(gapToFace(made, turnedFace) <= kExact && gapToFace(made, flat) <= kExact)) return {};
+    return made;
+}
+
+}  // namespace
+
+TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) {
+    if (side.IsNull()) return side;
+    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
+    TopExp::MapShapesAndAncestors(side, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
+    const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
+    bool replaced = false;
+    for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(facesOfEdges.FindKey(i).Oriented(TopAbs_FORWARD));
+        double from = 0, to = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+        if (curve.IsNull() || !curve->IsKind(STANDARD_TYPE(Geom_BSplineCurve))) continue;
+        std::vector<TopoDS_Face> faces;
+        for (const TopoDS_Shape& face : facesOfEdges(i)) {
+            if (std::none_of(faces.begin(), faces.end(), [&](const TopoDS_Face& known) { return known.IsSame(face); }))
+                faces.push_back(TopoDS::Face(face.Oriented(TopAbs_FORWARD)));
+        }
+        if (faces.size() != 2) continue;
+        for (int flatAt = 0; flatAt < 2; ++flatAt) {
+            const TopoDS_Face& flat = faces[flatAt];
+            const TopoDS_Face& turnedFace = faces[1 - flatAt];
+            if (BRepAdaptor_Surface(flat, Standard_False).GetType() != GeomAbs_Plane) continue;
+            TurnedCircle turned;
+            if (!turnedCircle(turnedFace, turned)) continue;
+            const TopoDS_Edge exact = exactCrossing(edge, flat, turnedFace, turned, plane);
+            if (exact.IsNull()) continue;
+            reshape->Replace(edge, exact);
+            replaced = true;
+            break;
+        }
+    }
+    return replaced ? reshape->Apply(side) : side;
+}
+
+}  // namespace modeler
