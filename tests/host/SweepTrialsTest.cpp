@@ -1001,6 +1001,49 @@ TEST(SweepTrials, ARingOnAClosedSpacePolylineIsCleaned) {
     EXPECT_NEAR(area, expectedArea, 1e-8 * expectedArea);
 }
 
+// A ring 16.8 across with a bore 12 across on a closed 3-D polyline of 36 legs of 56 to 367 round a circle of some 800,
+// its vertices up to 200 above and below the circle's plane, its corners turning 5 to 141 degrees. The kernel cannot
+// merge the faces of the whole body at once; each leg's tube and bore merge on their own but for a set or two, which
+// stay as they are. Trying each set of faces on its own costs what that set does, not what the whole body does.
+TEST(SweepTrials, ARingOnAClosedPolylineOfManyLegsIsCleanedInTime) {
+    const AcGePoint3d corners[] = {{849, 94, -22},    {777, 191, 151},    {756, 231, 118},    {674, 421, -18},
+                                   {619, 501, -133},  {543, 676, 73},     {477, 606, -167},   {273, 676, -85},
+                                   {48, 791, 86},     {-91, 900, 39},     {-122, 767, -24},   {-323, 758, 17},
+                                   {-350, 756, 67},   {-442, 654, -105},  {-582, 588, 136},   {-728, 332, 158},
+                                   {-669, 234, -147}, {-823, 227, -43},   {-882, 21, -138},   {-696, -64, 11},
+                                   {-838, -223, 14},  {-649, -444, -185}, {-708, -501, -152}, {-582, -548, 189},
+                                   {-362, -680, -12}, {-249, -680, 122},  {-217, -758, -112}, {-15, -723, 74},
+                                   {227, -738, -149}, {209, -704, 112},   {378, -773, 181},   {534, -694, 142},
+                                   {682, -614, -77},  {740, -382, 66},    {748, -281, 196},   {816, -233, 139}};
+    AcGePoint3dArray vertices;
+    for (const AcGePoint3d& corner : corners) vertices.append(corner);
+    const int legs = static_cast<int>(std::size(corners));
+    AcDb3dPolyline path(AcDb::k3dSimplePoly, vertices, true);
+    // The section stands at the third vertex, square to the third leg, its x axis as near the vertical as that allows.
+    const Vector along = unit(vertices[2] - vertices[1]);
+    const Vector across = unit(Vector(0, 0, 1) - along * along.z);
+    const double outer = 8.392278718128825, inner = 5.9767301101233281;
+    const trials::Outline ring = trials::ring(outer, inner);
+    const auto region = trials::makeRegion(ring, {vertices[2], across, along.crossProduct(across)});
+    ASSERT_NE(region, nullptr);
+    AcDb3dSolid solid;
+    AcDbSweepOptions options;
+    ASSERT_EQ(solid.createSweptSolid(region.get(), &path, options), Acad::eOk);
+    double length = 0;
+    for (int i = 0; i < legs; ++i) length += (vertices[(i + 1) % legs] - vertices[i]).length();
+    const double start = trials::threadSeconds();
+    ASSERT_EQ(solid.cleanBody(), Acad::eOk);
+    EXPECT_LT(trials::threadSeconds() - start, trials::sanitized() ? 2.4 : 0.6);
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), ring.area() * length, 1e-8 * ring.area() * length);
+    // A tube and a bore for each leg, but for the few sets of faces that stay as they were.
+    EXPECT_LE(trials::kernelFaces(solid.body()), 2 * legs + 8);
+    double area = 0;
+    ASSERT_EQ(solid.getArea(area), Acad::eOk);
+    const double expectedArea = 2 * std::numbers::pi * (outer + inner) * length;
+    EXPECT_NEAR(area, expectedArea, 1e-8 * expectedArea);
+}
+
 namespace {
 
 // A swept body closes up: its volume comes out alike about its own middle and about a point a thousand off it, as it

@@ -3,6 +3,7 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepTools_ReShape.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Surface.hxx>
 #include <NCollection_DataMap.hxx>
@@ -15,6 +16,7 @@
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Lin.hxx>
 
@@ -176,9 +178,15 @@ bool unifiedKeeping(const TopoDS_Shape& body, const TopTools_MapOfShape& kept, T
     return !unified.IsNull();
 }
 
-/// The edges inside each set of faces that the unifier may merge into one: faces joined, through edges that two faces
-/// alone share and that are not kept, to faces that may lie on their surface.
-std::vector<std::vector<TopoDS_Shape>> edgesWithinGroups(const TopoDS_Shape& body, const TopTools_MapOfShape& kept) {
+/// A set of faces that the unifier may merge into one, and the edges inside it.
+struct FaceSet {
+    std::vector<TopoDS_Shape> faces;
+    std::vector<TopoDS_Shape> inside;
+};
+
+/// The body's sets of faces that the unifier may merge: faces joined, through edges that two faces alone share and
+/// that are not kept, to faces that may lie on their surface.
+std::vector<FaceSet> faceSets(const TopoDS_Shape& body, const TopTools_MapOfShape& kept) {
     TopTools_IndexedMapOfShape faces;
     TopExp::MapShapes(body, TopAbs_FACE, faces);
     std::vector<int> group(static_cast<size_t>(faces.Extent()) + 1);
@@ -201,17 +209,44 @@ std::vector<std::vector<TopoDS_Shape>> edgesWithinGroups(const TopoDS_Shape& bod
         group[static_cast<size_t>(std::max(one, two))] = std::min(one, two);
         joining.emplace_back(facesAtEdge.FindKey(i), faces.FindIndex(first));
     }
-    std::vector<std::vector<TopoDS_Shape>> inside;
+    std::vector<FaceSet> sets;
     std::vector<int> slot(group.size(), -1);
     for (const auto& [edge, face] : joining) {
         int& at = slot[static_cast<size_t>(root(face))];
         if (at < 0) {
-            at = static_cast<int>(inside.size());
-            inside.emplace_back();
+            at = static_cast<int>(sets.size());
+            sets.emplace_back();
         }
-        inside[static_cast<size_t>(at)].push_back(edge);
+        sets[static_cast<size_t>(at)].inside.push_back(edge);
     }
-    return inside;
+    for (int face = 1; face <= faces.Extent(); ++face) {
+        const int at = slot[static_cast<size_t>(root(face))];
+        if (at >= 0) sets[static_cast<size_t>(at)].faces.push_back(faces(face));
+    }
+    return sets;
+}
+
+/// Whether the unifier merges the set of faces. It is tried on the set and the faces that meet it at a vertex alone,
+/// all their edges but those inside the set kept: about each vertex of the set lie the edges and faces that lie
+/// there in the body, and the trial costs what the set does, not what the body does.
+bool mergesAlone(const FaceSet& set, const TopTools_IndexedDataMapOfShapeListOfShape& facesAtVertex) {
+    TopTools_IndexedMapOfShape near;
+    for (const TopoDS_Shape& face : set.faces) {
+        for (TopExp_Explorer vertices(face, TopAbs_VERTEX); vertices.More(); vertices.Next()) {
+            for (const TopoDS_Shape& other : facesAtVertex.FindFromKey(vertices.Current())) near.Add(other);
+        }
+    }
+    BRep_Builder builder;
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    for (int i = 1; i <= near.Extent(); ++i) builder.Add(shell, near(i));
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(shell, TopAbs_EDGE, edges);
+    TopTools_MapOfShape alone;
+    for (int i = 1; i <= edges.Extent(); ++i) alone.Add(edges(i));
+    for (const TopoDS_Shape& edge : set.inside) alone.Remove(edge);
+    TopoDS_Shape merged;
+    return unifiedKeeping(shell, alone, merged);
 }
 
 /// The unified body with each edgeless face, a whole closed surface that the unifier leaves when it merges the pieces
@@ -250,16 +285,12 @@ TopoDS_Shape unifyFaces(const TopoDS_Shape& body) {
     // The kernel's unifier gives up on the whole body where it cannot rebuild the boundary of one set of faces, such
     // as the seam of a tube's band merged from its pieces round a mitre split at other points: those faces stay as
     // they are, and the others are merged.
-    TopTools_IndexedMapOfShape edges;
-    TopExp::MapShapes(body, TopAbs_EDGE, edges);
+    TopTools_IndexedDataMapOfShapeListOfShape facesAtVertex;
+    TopExp::MapShapesAndUniqueAncestors(body, TopAbs_VERTEX, TopAbs_FACE, facesAtVertex);
     TopTools_MapOfShape held = kept;
-    for (const std::vector<TopoDS_Shape>& inside : edgesWithinGroups(body, kept)) {
-        TopTools_MapOfShape alone;
-        for (int i = 1; i <= edges.Extent(); ++i) alone.Add(edges(i));
-        for (const TopoDS_Shape& edge : inside) alone.Remove(edge);
-        TopoDS_Shape merged;
-        if (unifiedKeeping(body, alone, merged)) continue;
-        for (const TopoDS_Shape& edge : inside) held.Add(edge);
+    for (const FaceSet& set : faceSets(body, kept)) {
+        if (mergesAlone(set, facesAtVertex)) continue;
+        for (const TopoDS_Shape& edge : set.inside) held.Add(edge);
     }
     if (held.Extent() == kept.Extent() || !unifiedKeeping(body, held, unified)) return loneSolid(body);
     return withSeamsOnEdgeless(body, unified);
