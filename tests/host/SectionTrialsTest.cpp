@@ -53,9 +53,10 @@ double nudge(trials::Random& random) {
     return random.chance(0.5) ? off : -off;
 }
 
-/// Judges the body's section in each cut: its area to the relative `tolerance` (1e-9 in an end face), in the plane,
-/// and, in an end face, extruded to its area times a height.
-trials::Verdict judge(trials::Trial& trial, const Sectioned& body, double tolerance, double size) {
+/// Judges the body's section in each cut: its area to 1e-9 by the kernel's close integration and to the relative
+/// `measured` by the host (1e-9 in an end face), in the plane, and, in an end face, extruded to its area times a
+/// height.
+trials::Verdict judge(trials::Trial& trial, const Sectioned& body, double measured, double size) {
     for (const Cut& cut : body.cuts) {
         trial.note("%s: origin (%.17g, %.17g, %.17g), normal (%.17g, %.17g, %.17g), area %.17g", cut.what, cut.origin.x,
                    cut.origin.y, cut.origin.z, cut.normal.x, cut.normal.y, cut.normal.z, cut.area);
@@ -66,12 +67,16 @@ trials::Verdict judge(trials::Trial& trial, const Sectioned& body, double tolera
         if (region == nullptr || region->isNull()) return trials::Verdict::wrong("%s: no section", cut.what);
         if (!trials::kernelValid(region->body()))
             return trials::Verdict::wrong("%s: the kernel finds the section unsound", cut.what);
+        const double exact = trials::kernelArea(region->body());
+        if (trials::relative(exact, cut.area) > 1e-9)
+            return trials::Verdict::wrong("%s: area %.17g, expected %.17g (off by %.3g of it)", cut.what, exact,
+                                          cut.area, trials::relative(exact, cut.area));
         double area = 0;
         if (region->getArea(area) != Acad::eOk) return trials::Verdict::wrong("%s: no area", cut.what);
-        const double within = cut.endFace ? 1e-9 : tolerance;
+        const double within = cut.endFace ? 1e-9 : measured;
         if (trials::relative(area, cut.area) > within)
-            return trials::Verdict::wrong("%s: area %.17g, expected %.17g (off by %.3g of it)", cut.what, area,
-                                          cut.area, trials::relative(area, cut.area));
+            return trials::Verdict::wrong("%s: the host measures the area %.17g, expected %.17g (off by %.3g of it)",
+                                          cut.what, area, cut.area, trials::relative(area, cut.area));
         AcGePlane plane;
         if (region->getPlane(plane) != Acad::eOk) return trials::Verdict::wrong("%s: no plane", cut.what);
         const double off = std::abs((plane.pointOnPlane() - cut.origin).dotProduct(cut.normal));
@@ -275,8 +280,8 @@ trials::Verdict revolveTrial(trials::Trial& trial) {
     return judge(trial, body, 1e-9, size);
 }
 
-/// A loft's section square to its path at a station, where the kernel fits the cut across the loft's sides, is
-/// measured to no better than this.
+/// The host measures a loft's section square to its path at a station, bounded by the kernel's fitted cuts across the
+/// loft's sides, to no better than this.
 constexpr double kFittedLoftArea = 1e-5;
 
 trials::Verdict loftTrial(trials::Trial& trial) {

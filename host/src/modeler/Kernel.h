@@ -192,10 +192,10 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
 /// The planar faces of the body all of whose points lie within the tolerance of the plane. `curved` tells whether a
 /// face of any other surface lies so too.
 std::vector<TopoDS_Face> facesInPlane(const TopoDS_Shape& body, const gp_Pln& plane, double tolerance, bool& curved);
-/// The faces with each edge that `chosen` takes (every edge without it) whose spline runs along a line, a circle or an
-/// ellipse to rounding given as that curve, between the edge's own vertices. A loft's ends are bounded by such
+/// The faces with each edge that `chosen` takes (every edge without it) whose spline runs along a line or a circle to
+/// rounding given as that curve, between the edge's own vertices. A loft's ends are bounded by such
 /// splines beside the faces fitted along it.
-TopoDS_Shape withExactConics(const TopoDS_Shape& faces, const std::function<bool(const TopoDS_Edge&)>& chosen);
+TopoDS_Shape withExactCurves(const TopoDS_Shape& faces, const std::function<bool(const TopoDS_Edge&)>& chosen);
 /// The section's faces with every edge that the kernel fitted to a cut through a torus of the body whose axis lies in
 /// the plane given as that torus's meridian circle.
 TopoDS_Shape withExactMeridians(const TopoDS_Shape& faces, const TopoDS_Shape& body, const gp_Pln& plane);

@@ -1662,7 +1662,7 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         TopoDS_Shape cut = facesOf(common.Shape());
         if (cut.IsNull()) return Acad::eOk;
         // The edges of faces that the plane holds, beside the faces it cuts, are exact as above.
-        if (!held.empty()) cut = withExactConics(cut, onEdgesOf(held));
+        if (!held.empty()) cut = withExactCurves(cut, onEdgesOf(held));
         ShapeUpgrade_UnifySameDomain unify(cut, Standard_True, Standard_True, Standard_False);
         unify.Build();
         const TopoDS_Shape merged =

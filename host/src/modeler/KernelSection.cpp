@@ -10,7 +10,6 @@
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Conic.hxx>
-#include <Geom_Ellipse.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
@@ -24,11 +23,9 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Vertex.hxx>
-#include <gp_Elips.hxx>
 #include <gp_Lin.hxx>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -39,9 +36,8 @@ namespace modeler {
 
 namespace {
 
-/// How far, relative to its size, a spline may stray from a line, circle or ellipse and still be taken as one: the
-/// rounding of an exact rational circle, or of an ellipse that a spline follows to 1e-10 of its size.
-constexpr double kConicReach = 1e-9;
+/// How far, relative to its size, a spline may stray from a line and still be taken as one: rounding.
+constexpr double kLineReach = 1e-9;
 
 /// The lowest and highest signed distances of the shape's points from the plane; false for nothing to bound.
 bool spanFrom(const TopoDS_Shape& shape, const gp_Pln& plane, double& lowest, double& highest) {
@@ -95,77 +91,9 @@ Handle(Geom_Curve) lineThrough(const std::vector<gp_Pnt>& points, double reach) 
     return new Geom_Line(line);
 }
 
-/// Solves the square system in place by elimination with partial pivoting; false where it is singular.
-template <size_t N>
-bool solve(std::array<std::array<double, N + 1>, N>& rows) {
-    for (size_t column = 0; column < N; ++column) {
-        size_t pivot = column;
-        for (size_t row = column + 1; row < N; ++row) {
-            if (std::abs(rows[row][column]) > std::abs(rows[pivot][column])) pivot = row;
-        }
-        if (!(std::abs(rows[pivot][column]) > 1e-14)) return false;
-        std::swap(rows[column], rows[pivot]);
-        for (size_t row = 0; row < N; ++row) {
-            if (row == column) continue;
-            const double factor = rows[row][column] / rows[column][column];
-            for (size_t k = column; k <= N; ++k) rows[row][k] -= factor * rows[column][k];
-        }
-    }
-    for (size_t row = 0; row < N; ++row) rows[row][N] /= rows[row][row];
-    return true;
-}
-
-/// The ellipse through five of the points spread along them, where every point lies on it within the reach.
-Handle(Geom_Curve) ellipseThrough(const std::vector<gp_Pnt>& points, double spread, double reach) {
-    if (points.size() < 5) return nullptr;
-    // The plane of the points, and the points in it about their mean, in units of their spread, where the conic
-    // a x^2 + b xy + c y^2 + d x + e y = 1 through them does not pass through the origin.
-    gp_XYZ mean(0, 0, 0);
-    for (const gp_Pnt& point : points) mean += point.XYZ();
-    const gp_Pnt centre(mean / static_cast<double>(points.size()));
-    const gp_Pnt& a = points.front();
-    const gp_Pnt& b = points[points.size() / 3];
-    const gp_Pnt& c = points[2 * points.size() / 3];
-    const gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, c));
-    if (normal.Magnitude() <= reach * spread) return nullptr;
-    const gp_Ax3 frame(centre, gp_Dir(normal));
-    const gp_Vec x(frame.XDirection()), y(frame.YDirection()), z(frame.Direction());
-    std::array<std::array<double, 6>, 5> rows{};
-    for (size_t i = 0; i < 5; ++i) {
-        // Spread over four fifths of the way, so that a closed curve gives five different points.
-        const gp_Vec to(centre, points[i * (points.size() - 1) / 5]);
-        const double u = to.Dot(x) / spread, v = to.Dot(y) / spread;
-        rows[i] = {u * u, u * v, v * v, u, v, 1};
-    }
-    if (!solve<5>(rows)) return nullptr;
-    const double qa = rows[0][5], qb = rows[1][5], qc = rows[2][5], qd = rows[3][5], qe = rows[4][5];
-    const double determinant = 4 * qa * qc - qb * qb;
-    if (!(determinant > 0)) return nullptr;
-    const double u0 = (qb * qe - 2 * qc * qd) / determinant, v0 = (qb * qd - 2 * qa * qe) / determinant;
-    // About its centre the conic is a u^2 + b uv + c v^2 = level.
-    const double level = 1 - (qd * u0 + qe * v0) / 2;
-    const double turn = 0.5 * std::atan2(qb, qa - qc);
-    const double cosine = std::cos(turn), sine = std::sin(turn);
-    const double first = qa * cosine * cosine + qb * cosine * sine + qc * sine * sine;
-    const double second = qa * sine * sine - qb * cosine * sine + qc * cosine * cosine;
-    if (!(level > 0 && first > 0 && second > 0)) return nullptr;
-    double major = std::sqrt(level / first) * spread, minor = std::sqrt(level / second) * spread;
-    gp_Vec majorAxis = x * cosine + y * sine;
-    if (major < minor) {
-        std::swap(major, minor);
-        majorAxis = x * -sine + y * cosine;
-    }
-    const gp_Pnt middle = centre.Translated(x * (u0 * spread) + y * (v0 * spread));
-    const gp_Elips ellipse(gp_Ax2(middle, gp_Dir(z), gp_Dir(majorAxis)), major, minor);
-    for (const gp_Pnt& point : points) {
-        if (point.Distance(ElCLib::Value(ElCLib::Parameter(ellipse, point), ellipse)) > reach) return nullptr;
-    }
-    return new Geom_Ellipse(ellipse);
-}
-
-/// The line, circle or ellipse that the edge's spline runs along to rounding; null for an edge on any other curve,
-/// and for one that lies on such a curve already.
-Handle(Geom_Curve) conicOf(const TopoDS_Edge& edge) {
+/// The line or circle that the edge's spline runs along to rounding; null for an edge on any other curve, and for one
+/// that lies on a line or circle already.
+Handle(Geom_Curve) exactCurveOf(const TopoDS_Edge& edge) {
     if (BRep_Tool::Degenerated(edge)) return nullptr;
     const BRepAdaptor_Curve curve(edge);
     if (curve.GetType() != GeomAbs_BSplineCurve && curve.GetType() != GeomAbs_BezierCurve) return nullptr;
@@ -175,45 +103,43 @@ Handle(Geom_Curve) conicOf(const TopoDS_Edge& edge) {
     const std::vector<gp_Pnt> points = curvePoints(curve);
     const double spread = spreadOf(points);
     if (!(spread > 0)) return nullptr;
-    if (Handle(Geom_Curve) line = lineThrough(points, kConicReach * spread)) return line;
-    return ellipseThrough(points, spread, kConicReach * spread);
+    return lineThrough(points, kLineReach * spread);
 }
 
 double parameterOn(const Handle(Geom_Curve) & curve, const gp_Pnt& point) {
     if (const auto line = Handle(Geom_Line)::DownCast(curve)) return ElCLib::Parameter(line->Lin(), point);
-    if (const auto circle = Handle(Geom_Circle)::DownCast(curve)) return ElCLib::Parameter(circle->Circ(), point);
-    return ElCLib::Parameter(Handle(Geom_Ellipse)::DownCast(curve)->Elips(), point);
+    return ElCLib::Parameter(Handle(Geom_Circle)::DownCast(curve)->Circ(), point);
 }
 
-/// The conic turned, where it must, to run the edge's way at the edge's start.
-void runningWith(const Handle(Geom_Curve) & conic, const BRepAdaptor_Curve& curve) {
-    const auto turning = Handle(Geom_Conic)::DownCast(conic);
+/// The circle turned over, where it must, to run the edge's way at the edge's start; a line as it is.
+void runningWith(const Handle(Geom_Curve) & exact, const BRepAdaptor_Curve& curve) {
+    const auto turning = Handle(Geom_Conic)::DownCast(exact);
     if (turning.IsNull()) return;
     gp_Pnt start, on;
-    gp_Vec tangent, conicTangent;
+    gp_Vec tangent, exactTangent;
     curve.D1(curve.FirstParameter(), start, tangent);
-    conic->D1(parameterOn(conic, start), on, conicTangent);
-    if (tangent.Dot(conicTangent) >= 0) return;
+    exact->D1(parameterOn(exact, start), on, exactTangent);
+    if (tangent.Dot(exactTangent) >= 0) return;
     const gp_Ax2 frame = turning->Position();
     turning->SetPosition(gp_Ax2(frame.Location(), frame.Direction().Reversed(), frame.XDirection()));
 }
 
-/// The edge given as a stretch of the conic, between its own vertices and running its way; null where the stretch
+/// The edge given as a stretch of the exact curve, between its own vertices and running its way; null where the stretch
 /// cannot be told.
-TopoDS_Edge onConic(const TopoDS_Edge& edge, const Handle(Geom_Curve) & conic) {
+TopoDS_Edge onExactCurve(const TopoDS_Edge& edge, const Handle(Geom_Curve) & exact) {
     const BRepAdaptor_Curve curve(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)));
-    runningWith(conic, curve);
+    runningWith(exact, curve);
     TopoDS_Vertex from, to;
     TopExp::Vertices(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)), from, to);
     if (from.IsNull() || to.IsNull()) return {};
-    const double begin = parameterOn(conic, BRep_Tool::Pnt(from));
-    double end = parameterOn(conic, BRep_Tool::Pnt(to));
-    if (conic->IsPeriodic()) {
-        const double period = conic->Period();
+    const double begin = parameterOn(exact, BRep_Tool::Pnt(from));
+    double end = parameterOn(exact, BRep_Tool::Pnt(to));
+    if (exact->IsPeriodic()) {
+        const double period = exact->Period();
         if (from.IsSame(to) || end <= begin + 1e-12) end += period;
-        // The stretch must run where the edge runs, not round the rest of the conic.
+        // The stretch must run where the edge runs, not round the rest of the circle.
         const double middle =
-            ElCLib::InPeriod(parameterOn(conic, curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2)),
+            ElCLib::InPeriod(parameterOn(exact, curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2)),
                              begin, begin + period);
         if (!(middle > begin && middle < end)) return {};
     } else if (!(end > begin)) {
@@ -221,12 +147,12 @@ TopoDS_Edge onConic(const TopoDS_Edge& edge, const Handle(Geom_Curve) & conic) {
     }
     BRep_Builder builder;
     TopoDS_Edge made;
-    builder.MakeEdge(made, conic, BRep_Tool::Tolerance(edge));
+    builder.MakeEdge(made, exact, BRep_Tool::Tolerance(edge));
     builder.Add(made, from.Oriented(TopAbs_FORWARD));
     builder.Add(made, to.Oriented(TopAbs_REVERSED));
     builder.Range(made, begin, end);
     for (const auto& [vertex, parameter] : {std::pair{from, begin}, std::pair{to, end}}) {
-        const double gap = BRep_Tool::Pnt(vertex).Distance(conic->Value(parameter));
+        const double gap = BRep_Tool::Pnt(vertex).Distance(exact->Value(parameter));
         if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
     }
     return made;
@@ -320,7 +246,7 @@ TopoDS_Shape withExactMeridians(const TopoDS_Shape& faces, const TopoDS_Shape& b
         const double tolerance = std::max(BRep_Tool::Tolerance(edge), Precision::Confusion());
         for (const gp_Circ& circle : circles) {
             if (!liesOn(curve, circle, tolerance)) continue;
-            const TopoDS_Edge exact = onConic(edge, new Geom_Circle(circle));
+            const TopoDS_Edge exact = onExactCurve(edge, new Geom_Circle(circle));
             if (exact.IsNull()) break;
             reshape->Replace(edge, exact);
             changed = true;
@@ -352,7 +278,7 @@ std::vector<TopoDS_Face> facesInPlane(const TopoDS_Shape& body, const gp_Pln& pl
     return held;
 }
 
-TopoDS_Shape withExactConics(const TopoDS_Shape& faces, const std::function<bool(const TopoDS_Edge&)>& chosen) {
+TopoDS_Shape withExactCurves(const TopoDS_Shape& faces, const std::function<bool(const TopoDS_Edge&)>& chosen) {
     if (faces.IsNull()) return faces;
     const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
     TopTools_IndexedMapOfShape edges;
@@ -361,9 +287,9 @@ TopoDS_Shape withExactConics(const TopoDS_Shape& faces, const std::function<bool
     for (int i = 1; i <= edges.Extent(); ++i) {
         const TopoDS_Edge edge = TopoDS::Edge(edges(i).Oriented(TopAbs_FORWARD));
         if (chosen && !chosen(edge)) continue;
-        const Handle(Geom_Curve) conic = conicOf(edge);
-        if (conic.IsNull()) continue;
-        const TopoDS_Edge exact = onConic(edge, conic);
+        const Handle(Geom_Curve) curve = exactCurveOf(edge);
+        if (curve.IsNull()) continue;
+        const TopoDS_Edge exact = onExactCurve(edge, curve);
         if (exact.IsNull()) continue;
         reshape->Replace(edge, exact);
         changed = true;
@@ -403,7 +329,7 @@ TopoDS_Shape heldSection(const std::vector<TopoDS_Face>& held, const gp_Pln& pla
     builder.MakeCompound(compound);
     for (const TopoDS_Face& face : held) builder.Add(compound, face);
     // A copy, so that the section shares no edge or vertex with the body, whose tolerances the merging may widen.
-    TopoDS_Shape faces = withExactConics(BRepBuilderAPI_Copy(compound, Standard_False).Shape(), {});
+    TopoDS_Shape faces = withExactCurves(BRepBuilderAPI_Copy(compound, Standard_False).Shape(), {});
     if (const double offset = heldOffset(held, plane); offset != 0) {
         gp_Trsf ontoPlane;
         ontoPlane.SetTranslation(gp_Vec(plane.Axis().Direction()) * -offset);
