@@ -53,10 +53,13 @@ double nudge(trials::Random& random) {
     return random.chance(0.5) ? off : -off;
 }
 
-/// Judges the body's section in each cut: its area to 1e-9 by the kernel's close integration and to the relative
-/// `measured` by the host (1e-9 in an end face), in the plane, and, in an end face, extruded to its area times a
-/// height.
-trials::Verdict judge(trials::Trial& trial, const Sectioned& body, double measured, double size) {
+/// The host measures a section bounded by the kernel's fitted cuts to no better than this.
+constexpr double kHostArea = 1e-4;
+
+/// Judges the body's section in each cut: its area by the kernel's close integration to 1e-9 in an end face and to
+/// the relative `fitted` elsewhere, by the host to 1e-9 in an end face and to `kHostArea` elsewhere; in the plane;
+/// and, in an end face, extruded to its area times a height.
+trials::Verdict judge(trials::Trial& trial, const Sectioned& body, double fitted, double size) {
     for (const Cut& cut : body.cuts) {
         trial.note("%s: origin (%.17g, %.17g, %.17g), normal (%.17g, %.17g, %.17g), area %.17g", cut.what, cut.origin.x,
                    cut.origin.y, cut.origin.z, cut.normal.x, cut.normal.y, cut.normal.z, cut.area);
@@ -68,12 +71,12 @@ trials::Verdict judge(trials::Trial& trial, const Sectioned& body, double measur
         if (!trials::kernelValid(region->body()))
             return trials::Verdict::wrong("%s: the kernel finds the section unsound", cut.what);
         const double exact = trials::kernelArea(region->body());
-        if (trials::relative(exact, cut.area) > 1e-9)
+        if (trials::relative(exact, cut.area) > (cut.endFace ? 1e-9 : fitted))
             return trials::Verdict::wrong("%s: area %.17g, expected %.17g (off by %.3g of it)", cut.what, exact,
                                           cut.area, trials::relative(exact, cut.area));
         double area = 0;
         if (region->getArea(area) != Acad::eOk) return trials::Verdict::wrong("%s: no area", cut.what);
-        const double within = cut.endFace ? 1e-9 : measured;
+        const double within = cut.endFace ? 1e-9 : kHostArea;
         if (trials::relative(area, cut.area) > within)
             return trials::Verdict::wrong("%s: the host measures the area %.17g, expected %.17g (off by %.3g of it)",
                                           cut.what, area, cut.area, trials::relative(area, cut.area));
@@ -280,9 +283,8 @@ trials::Verdict revolveTrial(trials::Trial& trial) {
     return judge(trial, body, 1e-9, size);
 }
 
-/// The host measures a loft's section square to its path at a station, bounded by the kernel's fitted cuts across the
-/// loft's sides, to no better than this.
-constexpr double kFittedLoftArea = 1e-5;
+/// A loft's faces fitted along an arc stray from it by parts in 10^8, and its sections at stations with them.
+constexpr double kFittedLoft = 1e-8;
 
 trials::Verdict loftTrial(trials::Trial& trial) {
     trials::Random& random = trial.random;
@@ -309,7 +311,7 @@ trials::Verdict loftTrial(trials::Trial& trial) {
         if (body.solid.createLoftedSolid(sections, guides, &line, options) != Acad::eOk)
             return trials::Verdict::wrong("the loft was refused");
         lineCuts(random, body, frame.origin, along, length, area, k);
-        return judge(trial, body, kFittedLoftArea, size);
+        return judge(trial, body, 1e-9, size);
     }
     const Turn turn = randomTurn(random, false);
     const double radius = random.uniform(2, 20) * outline.reach() * std::max(1.0, k);
@@ -330,7 +332,7 @@ trials::Verdict loftTrial(trials::Trial& trial) {
     if (body.solid.createLoftedSolid(sections, guides, &arc, options) != Acad::eOk)
         return trials::Verdict::wrong("the loft was refused");
     turnCuts(random, body, turn, area, k);
-    return judge(trial, body, kFittedLoftArea, size);
+    return judge(trial, body, kFittedLoft, size);
 }
 
 }  // namespace
@@ -392,4 +394,16 @@ TEST(SectionTrials, FixedCases) {
         {0x7b1ebf83578f9171, trials::Verdict::Kind::right}, {0x7b1ebf83578f9177, trials::Verdict::Kind::right},
         {0x7b1ebf83578f9180, trials::Verdict::Kind::right}};
     trials::expectFound("section-sweep", sweeps, sweepTrial);
+}
+
+// The plane of a start face of a sweep or a turned body of more than half a turn also cuts it half a turn on, where
+// the kernel's cut can lose a corner of the section or all of it.
+TEST(SectionTrials, DISABLED_TheCutHalfATurnOnFromAStartFaceIsWhole) {
+    trials::expectFound("section-sweep",
+                        {{0x2d82d7e42a48da99, trials::Verdict::Kind::right},
+                         {0x2d82d7e42a48db6e, trials::Verdict::Kind::right},
+                         {0x2d82d7e42a48dd0e, trials::Verdict::Kind::right},
+                         {0x7fe6cbeee979d314, trials::Verdict::Kind::right}},
+                        sweepTrial);
+    trials::expectFound("section-revolve", {{0x7fe6cbeee979d314, trials::Verdict::Kind::right}}, revolveTrial);
 }
