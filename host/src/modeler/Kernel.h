@@ -196,8 +196,8 @@ std::vector<TopoDS_Face> facesInPlane(const TopoDS_Shape& body, const gp_Pln& pl
 /// rounding given as that curve, between the edge's own vertices. A loft's ends are bounded by such
 /// splines beside the faces fitted along it.
 TopoDS_Shape withExactCurves(const TopoDS_Shape& faces, const std::function<bool(const TopoDS_Edge&)>& chosen);
-/// The section's faces with every edge that the kernel fitted to a cut through a torus of the body whose axis lies in
-/// the plane given as that torus's meridian circle.
+/// The section's faces with every edge that the kernel fitted to a cut through a face of the body turned from a
+/// circle, a torus among them, about an axis that lies in the plane, given as that face's meridian circle.
 TopoDS_Shape withExactMeridians(const TopoDS_Shape& faces, const TopoDS_Shape& body, const gp_Pln& plane);
 /// Whether an edge runs along the curve of an edge of the faces: one of those edges, or a piece that the kernel split
 /// off one.
