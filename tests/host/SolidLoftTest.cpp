@@ -844,11 +844,11 @@ TEST(SolidLoft, ARegionExplodesOnlyTrueRationalCirclesIntoArcs) {
     }
 }
 
-TEST(SolidLoft, DISABLED_TheSectionInTheStartFaceOfARingLoftedAlongAnArcIsThatRing) {
+TEST(SolidLoft, TheSectionInTheStartFaceOfARingLoftedAlongAnArcIsThatRing) {
     // A ring 60 across with a bore 40 across at (500, 0, 0) in the plane y = 0, lofted round a radian of radius 500
     // about the origin to a ring half its size. Its section in the plane y = 0 is the start face: the area
-    // pi (30^2 - 20^2), and extruded by 10 that times 10. The section comes out 7.3e-4 too large, its extrusion parts
-    // in a thousand off, and it does not loft on to a ring beside it. A ring extruded straight sections exactly.
+    // pi (30^2 - 20^2), extruded by 10 that times 10, and lofted on to the same ring 100 along y that times 100. The
+    // loft's start face is bounded by the splines that its fitted sides end in; the section is bounded by circles.
     AcDbArc arc({0, 0, 0}, 500, 0, 1);
     const AcGeVector3d out(std::cos(1.0), std::sin(1.0), 0);
     auto start = regionAt(trials::ring(30, 20), {500, 0, 0}, {1, 0, 0}, {0, 1, 0});
@@ -867,7 +867,7 @@ TEST(SolidLoft, DISABLED_TheSectionInTheStartFaceOfARingLoftedAlongAnArcIsThatRi
     AcDb3dSolid bar;
     ASSERT_EQ(bar.extrude(section.get(), 10), Acad::eOk);
     expectSoundVolume(bar, area * 10, 1e-9);
-    auto beside = regionAt(trials::ring(30, 20), {500, 0, 100}, {1, 0, 0}, {0, 1, 0});
+    auto beside = regionAt(trials::ring(30, 20), {500, 100, 0}, {1, 0, 0}, {0, 1, 0});
     AcDb3dSolid again;
     ASSERT_EQ(loftOf(again, {section.get(), beside.get()}), Acad::eOk);
     expectSoundVolume(again, area * 100, 1e-9);

@@ -60,6 +60,17 @@ double kernelVolume(const ModelerBody& body) {
     }
 }
 
+double kernelArea(const ModelerBody& body) {
+    if (body.isNull()) return -1;
+    try {
+        GProp_GProps properties;
+        BRepGProp::SurfaceProperties(modeler::shapeOf(body), properties, 1e-12);
+        return properties.Mass();
+    } catch (const Standard_Failure&) {
+        return -1;
+    }
+}
+
 std::vector<double> kernelReaches(const ModelerBody& body, const AcGePoint3d& from,
                                   const std::vector<AcGeVector3d>& directions, double deflection) {
     const std::vector<double> none(directions.size(), std::numeric_limits<double>::quiet_NaN());

@@ -20,6 +20,8 @@ int kernelFaces(const ModelerBody& body);
 /// The body's volume, integrated adaptively to a set relative precision of 1e-10; -1 for no body. Over B-spline faces
 /// of many spans the kernel's estimate of its error can miss, and the volume with it, by 1e-7.
 double kernelVolume(const ModelerBody& body);
+/// The area of the body's faces, integrated adaptively to a set relative precision of 1e-12; -1 for no body.
+double kernelArea(const ModelerBody& body);
 /// The body's volume by the kernel's fixed rule where its adaptive integration to 1e-12 agrees with it within 1e-9,
 /// else by that adaptive integration; -1 for no body. It takes several times as long as `kernelVolume`.
 double kernelVolumeClosely(const ModelerBody& body);

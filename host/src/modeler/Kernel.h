@@ -199,6 +199,24 @@ Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& s
                                  TopoDS_Shape& other);
 /// The faces where the plane meets the body, adjoining pieces merged; null when it misses.
 Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& faces);
+/// The planar faces of the body all of whose points lie within the tolerance of the plane. `curved` tells whether a
+/// face of any other surface lies so too.
+std::vector<TopoDS_Face> facesInPlane(const TopoDS_Shape& body, const gp_Pln& plane, double tolerance, bool& curved);
+/// The faces with each edge that `chosen` takes (every edge without it) whose spline runs along a line or a circle to
+/// rounding given as that curve, between the edge's own vertices. A loft's ends are bounded by such
+/// splines beside the faces fitted along it.
+TopoDS_Shape withExactCurves(const TopoDS_Shape& faces, const std::function<bool(const TopoDS_Edge&)>& chosen);
+/// The section's faces with every edge that the kernel fitted to a cut through a face of the body turned from a
+/// circle, a torus among them, about an axis that lies in the plane, given as that face's meridian circle.
+TopoDS_Shape withExactMeridians(const TopoDS_Shape& faces, const TopoDS_Shape& body, const gp_Pln& plane);
+/// Whether an edge runs along the curve of an edge of the faces: one of those edges, or a piece that the kernel split
+/// off one.
+std::function<bool(const TopoDS_Edge&)> onEdgesOf(const std::vector<TopoDS_Face>& faces);
+/// How far the faces lie from the plane, along its normal, midway between their farthest points either way.
+double heldOffset(const std::vector<TopoDS_Face>& held, const gp_Pln& plane);
+/// The section in the plane of a body that lies on one side of it: the body's faces that lie in it, as copies with
+/// their edges exact and moved square onto the plane, adjoining ones merged. Each keeps its own outward side.
+TopoDS_Shape heldSection(const std::vector<TopoDS_Face>& held, const gp_Pln& plane);
 /// Every face moved by the distance, corners sharp. A result whose faces do not all lie at the distance fails.
 Acad::ErrorStatus offset(const TopoDS_Shape& body, double distance, TopoDS_Shape& result);
 /// Coplanar faces merged; never empties a body.

@@ -1636,7 +1636,24 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         const NearOrigin moved = movedNearOrigin(body, plane, span.foot);
         const TopLoc_Location& back = moved.back;
         const TopoDS_Shape& near = moved.body;
-        const gp_Pln& nearPlane = moved.plane;
+        // Where the plane holds faces of the body, the section is those faces as they are. The kernel gives their
+        // edges as the body has them, splines beside the faces of a loft fitted along an arc, which bound a region
+        // that cannot be lofted and whose area the kernel integrates parts in 10^4 off; and a plane a hair beyond
+        // such a face misses the body for the kernel, or cuts those fitted faces.
+        bool curvedInPlane = false;
+        const std::vector<TopoDS_Face> held = facesInPlane(near, moved.plane, kPointTolerance, curvedInPlane);
+        const bool crosses = span.lowest < -kPointTolerance && span.highest > kPointTolerance;
+        if (!held.empty() && !crosses && !curvedInPlane) {
+            faces = heldSection(held, moved.plane).Moved(back);
+            return Acad::eOk;
+        }
+        // A body that crosses the plane elsewhere is sectioned in the plane of the faces it holds, and the section
+        // is moved square back onto the plane: in a plane a hair beyond the faces the kernel would miss them.
+        const gp_Vec onto = gp_Vec(moved.plane.Axis().Direction()) * (held.empty() ? 0 : heldOffset(held, moved.plane));
+        const gp_Pln nearPlane = moved.plane.Translated(onto);
+        gp_Trsf ontoPlane;
+        ontoPlane.SetTranslation(onto.Reversed());
+        const TopLoc_Location throughPlane = TopLoc_Location(back.Transformation() * ontoPlane);
         gp_Pnt low, high;
         tightBounds(near, low, high);
         const double size = low.Distance(high) + 1;
@@ -1655,12 +1672,15 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         // copy of them.
         BRepAlgoAPI_Common common(sheet, ownCopy(near));
         if (!common.IsDone() || common.HasErrors()) return Acad::eGeneralModelingFailure;
-        const TopoDS_Shape cut = facesOf(common.Shape());
+        TopoDS_Shape cut = facesOf(common.Shape());
         if (cut.IsNull()) return Acad::eOk;
+        // The edges of faces that the plane holds, beside the faces it cuts, are exact as above.
+        if (!held.empty()) cut = withExactCurves(cut, onEdgesOf(held));
         ShapeUpgrade_UnifySameDomain unify(cut, Standard_True, Standard_True, Standard_False);
         unify.Build();
-        const TopoDS_Shape merged = withExactEllipses(facesOf(unify.Shape()), near, nearPlane);
-        faces = merged.IsNull() ? merged : merged.Moved(back);
+        const TopoDS_Shape merged =
+            withExactMeridians(withExactEllipses(facesOf(unify.Shape()), near, nearPlane), near, nearPlane);
+        faces = merged.IsNull() ? merged : merged.Moved(onto.Magnitude() > 0 ? throughPlane : back);
         return Acad::eOk;
     });
 }
