@@ -264,16 +264,20 @@ bool reachesPastEnds(const CopeWork& work, const AcDbLine& line, const AcGePoint
     return beyond(work.startA) || beyond(work.endA);
 }
 
-/// Whether a lies along the straight b and reaches out past one of its ends: both its ends, seen along b's path, lie
-/// within the box about b's outlines, and one of them lies beyond b's start or end outline. Such a member meets b
-/// through an end face, and where it lies a little off b's line its ends seen in b's section lie so near together
-/// that a hair's tilt puts its middle on either side of b's base point: which end meets b is told along b's axis, as
-/// for a member lying on it.
+/// Whether a lies along the straight b and reaches out past one of its ends: it runs within a twentieth of a radian of
+/// b's line, both its ends, seen along b's path, lie within the box about b's outlines, and one of them lies beyond
+/// b's start or end outline. Such a member meets b through an end face, and its ends seen in b's section lie so near
+/// together that a hair's tilt puts its middle on either side of b's base point: which end meets b is told along b's
+/// axis, as for a member lying on it. One farther off the line may leave b through a face along it, a level top above
+/// a rising or falling path among them, which the box about b's outlines does not show.
 bool liesAlongCutter(const CopeWork& work) {
+    constexpr double kOffLine = 0.05;
     const AcDbLine* line = AcDbLine::cast(work.cutter->getExtrudePath());
     SteelComponentData* data = work.cutter->get_steel_data_for_read();
     if (line == nullptr || data == nullptr || work.direction.isZeroLength() || work.vertical.isZeroLength())
         return false;
+    const AcGeVector3d axis = (line->endPoint() - line->startPoint()).normal(), run = work.endA - work.startA;
+    if (axis.isZeroLength() || (run - axis * run.dotProduct(axis)).length() > kOffLine * run.length()) return false;
     AcGePoint3dArray startOutline;
     if (data->getCollectionMeshAt(0, startOutline) != 1 || startOutline.length() < 3) return false;
     const SeenBox box = seenBoxOf(work, *data);
