@@ -278,11 +278,12 @@ TEST_F(CopeLoftedLineTrials, ARandomCopeOfAMemberClearOfTheCutterIsNotMade) {
 }
 
 // A wide flange 862 deep and 797 wide lying 16 degrees off the line of a level rectangular wall 2929 deep and 251
-// wide, its joined end 82 before the wall's start along that line and running away from it, is cut by 25,000 cm3 (165
-// of its length) with a gap of 14 and a setback of 6, though its body lies farther than the gap from the wall: the
-// wall's copy runs on past the wall's start by the member's size, and the member lies within that run (5da9).
-TEST_F(CopeLoftedLineTrials, DISABLED_AMemberLyingPastAWallsStartAndClearOfItIsNotCut) {
-    trials::expectFound("cope-lofted-line", {{0xe454e4b750bf5da9ull, trials::Verdict::Kind::refused}}, loftedLineCope);
+// wide, its joined end 82 before the wall's start along that line and running away from it, farther than the gap of 14
+// from the wall itself: the wall's copy runs on past the wall's start by the member's size, 862, and the member's end
+// lies in that run, where its section crosses the wall's outline. It is cut there as if it met the wall, by about
+// 165 of its length (5da9).
+TEST_F(CopeLoftedLineTrials, AMemberLyingPastAWallsStartWithinItsCopysRunOnIsCut) {
+    trials::expectFound("cope-lofted-line", {{0xe454e4b750bf5da9ull, trials::Verdict::Kind::right}}, loftedLineCope);
 }
 
 TEST_F(CopeLoftedLineTrials, ACutterLengthenedPastWhereItsTaperComesToNothingStillCutsAlongItsFlanges) {

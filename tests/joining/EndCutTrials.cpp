@@ -223,20 +223,48 @@ bool ownBox(VantrelSteelComponent& member, double grow, AcDb3dSolid& box) {
                            AcGeMatrix3d::translation(extents.minPoint() - outward - made.minPoint())) == Acad::eOk;
 }
 
+/// A copy of the straight b run on past both its ends by `runOn`, as a cope cuts with it; null where b is lengthened at
+/// one end only (tapered and haunched members, tee walls), is a plate, or is not straight, or where it cannot be made.
+std::unique_ptr<VantrelSteelComponent> runOnCopy(VantrelSteelComponent& b, double runOn) {
+    static const std::vector<int> kNotRunOn = {
+        kTaperedWideFlange, kTaperedCircular, kHaunchWideFlange, kHaunchCircular, kWallTee,
+        kWallTaperedTee,    kPlate,           kBasePlate,        kGussetPlate,    kEndPlate};
+    const AcDbLine* path = AcDbLine::cast(b.getExtrudePath());
+    if (path == nullptr || !(runOn > 0) ||
+        std::find(kNotRunOn.begin(), kNotRunOn.end(), b.getSectionType()) != kNotRunOn.end())
+        return nullptr;
+    const AcGeVector3d along = (path->endPoint() - path->startPoint()).normal();
+    const AcGePoint3d start = path->startPoint() - along * runOn;
+    std::unique_ptr<VantrelSteelComponent> copy(b.Vantrel_Steel_Component_Clone());
+    if (copy == nullptr) return nullptr;
+    copy->setExtrudePath(new AcDbLine(start, path->endPoint() + along * runOn));
+    copy->setInsertionPoint(start);
+    if (!copy->updateSolid() || copy->isNull()) return nullptr;
+    return copy;
+}
+
 /// Whether b comes within the reach of a's box in a frame of its own, so that what a holds between its steel, a
 /// channel's pocket or a tube's bore, counts as a's; a straight rolled or hollow b counts with its pockets and bore
-/// filled, as its own box, as its cuts take them. False in `answered` where the modeler could not tell.
+/// filled, as its own box, as its cuts take them; and so does the copy of a straight b that the cope runs on past its
+/// ends by a's size. False in `answered` where the modeler could not tell.
 bool comesWithin(VantrelSteelComponent& a, VantrelSteelComponent& b, double reach, bool& answered) {
     static const std::vector<int> kHollow = {kWideFlange,       kChannel,        kAngle,           kTee,
                                              kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular};
     answered = false;
-    AcDb3dSolid near, cutter(b);
-    if (!ownBox(a, reach, near)) return false;
+    AcDb3dSolid box;
+    if (!ownBox(a, reach, box)) return false;
     const bool hollow = std::find(kHollow.begin(), kHollow.end(), b.getSectionType()) != kHollow.end();
-    if (hollow && AcDbLine::cast(b.getExtrudePath()) != nullptr && !ownBox(b, 0, cutter)) return false;
-    if (near.booleanOper(AcDb::kBoolIntersect, &cutter) != Acad::eOk) return false;
-    answered = true;
-    return !near.isNull();
+    const bool straight = AcDbLine::cast(b.getExtrudePath()) != nullptr;
+    // Whether `cutting` meets the box; false in `told` where the modeler could not tell.
+    const auto meets = [&](VantrelSteelComponent& cutting, bool& told) {
+        AcDb3dSolid near(box), cutter(cutting);
+        told = !(hollow && straight && !ownBox(cutting, 0, cutter)) &&
+               near.booleanOper(AcDb::kBoolIntersect, &cutter) == Acad::eOk;
+        return told && !near.isNull();
+    };
+    if (meets(b, answered) || !answered) return answered;
+    const std::unique_ptr<VantrelSteelComponent> copy = runOnCopy(b, std::max(a.GetDepthSteel(), a.GetWidthSteel()));
+    return copy != nullptr && meets(*copy, answered);
 }
 
 /// The largest value of `unit` . x over the solid's points, from its extents in a frame whose first axis is `unit`;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "CopeFixture.h"
 #include "EndCutTrials.h"
 #include "trials/Trials.h"
+#include "vantrel/sections/CWallSection.h"
 
 namespace {
 
@@ -61,6 +64,58 @@ TEST_F(EndCutTrials, SteelTakenBeyondTheReachOfTheCutsIsMeasuredAsTaken) {
     // A gap and a setback widen the reach by twice the gap and the setback.
     const auto coped = memberOf(kFlatBar, barKeys, axis - side * (allowed + 10), far);
     EXPECT_NEAR(endcut::takenBeyondReach(*a, *coped, *b, 2, 3, 1e-3), area * 3, 1e-6 * area * 1000);
+}
+
+// A square bar 300 across comes square to a square bar 100 across, along the cutter's direction or its vertical from
+// either side, its end on the cutter's axis, so that it stands 100 past the cutter's faces across its approach, and is
+// cut back by hand to 50 and 60 off the axis. Past the flat face it comes to, only a cut on a far face may take it,
+// and only beyond that face; so a side cut c deep takes 300 (200 - m) (c - 50 - m) beyond every reach, and a face
+// cut 90,000 (c - 50 - m), m = 0.05 being the margin. A bar 100 across coming down onto a tee wall's top at z = 2000
+// may be cut three times its size above it, as the side cut runs up the stem's side: past that it takes 10,000 a
+// millimetre.
+TEST_F(EndCutTrials, ACutGrownPastTheFaceTheMemberComesToIsTakenBeyondTheReach) {
+    const double margin = 0.05;
+    const auto b = memberOf(kFlatBar, {{L"WIDTH", 100}, {L"TDES", 100}}, {0, 0, 0}, {2000, 0, 0});
+    const AcGeVector3d side = b->getDirection().normal(), up = b->getVVertical().normal();
+    const AcGePoint3d axis(1000, 0, 0);
+    const Keys square = {{L"WIDTH", 300}, {L"TDES", 300}};
+    const struct {
+        AcGeVector3d from;
+        double perDepth;  // taken for each millimetre past the face and its margin
+    } approaches[] = {{-side, 300 * (200 - margin)}, {side, 300 * (200 - margin)}, {up, 90000}, {-up, 90000}};
+    for (const auto& approach : approaches) {
+        const auto a = memberOf(kFlatBar, square, axis, axis + approach.from * 1000);
+        for (const double cut : {50.0, 60.0}) {
+            SCOPED_TRACE(std::to_string(approach.perDepth) + " cut " + std::to_string(cut));
+            const auto coped = memberOf(kFlatBar, square, axis + approach.from * cut, axis + approach.from * 1000);
+            const double taken = approach.perDepth * std::max(cut - 50 - margin, 0.0);
+            EXPECT_NEAR(endcut::takenBeyondReach(*a, *coped, *b, 0, 0, 1e-3), taken, 1e-6 * 90000 * 1000);
+        }
+    }
+    // The wall's stem is 400 wide at its foot, y = -200 to 200, its +y side leaning in to y = 0 at its top.
+    const auto wall = memberOf(kWallTaperedTee,
+                               {{L"DEPTH", 2000},
+                                {L"WIDTH", 800},
+                                {L"TF", 200},
+                                {L"FLANGELEFTWIDTH", 200},
+                                {L"FLANGERIGHTWIDTH", 200},
+                                {L"LEFTANGLE", std::atan(200.0 / 1800) * 180 / 3.14159265358979323846},
+                                {L"RIGHTANGLE", 0}},
+                               {0, 0, 0}, {3000, 0, 0});
+    auto* data = dynamic_cast<CWallSection*>(wall->get_steel_data_for_write());
+    ASSERT_NE(data, nullptr);
+    data->setTopOfWall(1);
+    data->setPosInsertion(1);
+    wall->updateSolid();
+    const Keys bar = {{L"WIDTH", 100}, {L"TDES", 100}};
+    const AcGePoint3d top(1000, -100, 2000), far(1000, -100, 5000);
+    const auto a = memberOf(kFlatBar, bar, top - AcGeVector3d::kZAxis * 300, far);
+    for (const double above : {290.0, 310.0}) {
+        SCOPED_TRACE(above);
+        const auto coped = memberOf(kFlatBar, bar, top + AcGeVector3d::kZAxis * above, far);
+        EXPECT_NEAR(endcut::takenBeyondReach(*a, *coped, *wall, 0, 0, 1e-3), 10000 * std::max(above - 300.05, 0.0),
+                    1e-6 * 10000 * 3300);
+    }
 }
 
 TEST_F(EndCutTrials, MitersExtensionsAndSquareCutsFollowTheClosedForms) {
