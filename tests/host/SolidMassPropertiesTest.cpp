@@ -17,6 +17,7 @@
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
+#include "trials/KernelCheck.h"
 
 namespace {
 
@@ -338,6 +339,8 @@ TEST(SolidMassProperties, TubesRoundACircleHalvedThroughTheirCentreKeepHalfTheir
             const double half = kPi * r * r * bigR * c.angle / 2;
             EXPECT_NEAR(massOf(tube).volume, half, 1e-9 * half);
             EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+            EXPECT_TRUE(trials::kernelValid(tube.body()));
+            EXPECT_TRUE(trials::kernelValid(rest->body()));
         }
     }
 }
@@ -482,6 +485,8 @@ TEST(SolidMassProperties, BodiesTurnedFromACircleHalvedThroughTheirCentreAtAnySc
         const std::unique_ptr<AcDb3dSolid> rest(other);
         EXPECT_NEAR(massOf(body).volume, whole / 2, 1e-9 * whole / 2);
         EXPECT_NEAR(massOf(*rest).volume, whole / 2, 1e-9 * whole / 2);
+        EXPECT_TRUE(trials::kernelValid(body.body()));
+        EXPECT_TRUE(trials::kernelValid(rest->body()));
     }
 }
 
