@@ -511,3 +511,30 @@ TEST(SolidMassProperties, DISABLED_ATorusHalvedByAPlaneAHairOffSquareToItsAxisKe
         }
     }
 }
+
+// Not yet right: a plane along a torus's axis that touches the bore, at x = R - r, crosses the tube in a curve that
+// crosses itself where it touches. What lies beyond weighs, as above, the integral over phi in [-pi/2, pi/2] of
+// 4 acos(d / rho) rho r^2 cos^2(phi), whose integrand near phi = -pi/2 goes as the cube of the distance to it, so
+// that Simpson's rule at 4096 steps is exact to rounding; the rest weighs the torus less that. At R = 3 and r = 0.3
+// what lies beyond comes out 9.7e-9 of itself light and the rest 2.3e-7 of itself heavy, with success, and the parts do
+// not add up to the torus; a plane a millionth of r to either side is refused.
+TEST(SolidMassProperties, DISABLED_ATorusSlicedByAPlaneTouchingItsBoreWeighsWhatLiesOnEachSide) {
+    const double bigR = 3, r = 0.3, d = bigR - r;
+    constexpr int kSteps = 4096;
+    const auto turns = [&](double phi) {
+        const double rho = bigR + r * std::sin(phi);
+        return 4 * std::acos(std::min(1.0, d / rho)) * rho * r * r * std::cos(phi) * std::cos(phi);
+    };
+    double sum = 0;
+    for (int i = 0; i <= kSteps; ++i)
+        sum += (i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2) * turns(-kPi / 2 + kPi * i / kSteps);
+    const double beyond = sum * (kPi / kSteps) / 3, whole = 2 * kPi * kPi * bigR * r * r;
+    AcDb3dSolid torus;
+    ASSERT_EQ(tubeRound(bigR, r, 2 * kPi, false, torus), Acad::eOk);
+    AcDb3dSolid* other = nullptr;
+    ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d(d, 0, 0), AcGeVector3d(1, 0, 0)), true, other), Acad::eOk);
+    ASSERT_NE(other, nullptr);
+    const std::unique_ptr<AcDb3dSolid> rest(other);
+    EXPECT_NEAR(massOf(torus).volume, beyond, 1e-9 * beyond);
+    EXPECT_NEAR(massOf(*rest).volume, whole - beyond, 1e-9 * (whole - beyond));
+}
