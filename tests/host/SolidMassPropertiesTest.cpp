@@ -17,6 +17,7 @@
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
+#include "trials/KernelCheck.h"
 
 namespace {
 
@@ -338,6 +339,8 @@ TEST(SolidMassProperties, TubesRoundACircleHalvedThroughTheirCentreKeepHalfTheir
             const double half = kPi * r * r * bigR * c.angle / 2;
             EXPECT_NEAR(massOf(tube).volume, half, 1e-9 * half);
             EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+            EXPECT_TRUE(trials::kernelValid(tube.body()));
+            EXPECT_TRUE(trials::kernelValid(rest->body()));
         }
     }
 }
@@ -427,4 +430,111 @@ TEST(SolidMassProperties, DISABLED_ATorusShavedOnItsOuterSideWeighsItsCap) {
         const double whole = 2 * kPi * kPi * bigR * r * r;
         EXPECT_NEAR(massOf(*rest).volume, whole - volume, 1e-9 * (whole - volume));
     }
+}
+
+namespace {
+
+/// The part of a disc of radius r about (c, 0, 0) in the XZ plane on the side x >= 0, for 0 <= c < r, as a region.
+std::unique_ptr<AcDbRegion> discBeyondAxis(double c, double r) {
+    const double reach = std::acos(-c / r), half = std::sqrt(r * r - c * c);
+    AcDbArc arc({c, 0, 0}, {0, -1, 0}, r, 2 * kPi - reach, reach);
+    AcDbLine chord({0, 0, -half}, {0, 0, half});
+    AcDbVoidPtrArray curves, made;
+    curves.append(&arc);
+    curves.append(&chord);
+    if (AcDbRegion::createFromCurves(curves, made) != Acad::eOk || made.length() != 1) return nullptr;
+    return std::unique_ptr<AcDbRegion>(static_cast<AcDbRegion*>(made[0]));
+}
+
+}  // namespace
+
+// Bodies turned from a circle, halved through their centre, across scales: a ball turned from a half disc about the
+// Z axis, 4 pi r^3 / 3; tori of radius 1e5 and 1e-3 swept round a circle, and a tube swept or turned through half a
+// turn, pi r^2 R a by Pappus. The ball and the whole tori are their own images through the centre, the half turns by
+// the half turn about their bisector, which the planes hold.
+TEST(SolidMassProperties, BodiesTurnedFromACircleHalvedThroughTheirCentreAtAnyScaleKeepHalfTheirVolume) {
+    const struct {
+        const char* name;
+        double bigR, r, angle;
+        bool turned;
+        AcGeVector3d normal;
+    } cases[] = {
+        {"ball", 0, 2, 2 * kPi, true, AcGeVector3d(1, 2, 3)},
+        {"torus of radius 1e5, tube 100", 1e5, 100, 2 * kPi, false, AcGeVector3d(1, 2, 3)},
+        {"torus of radius 1e5, tube 1", 1e5, 1, 2 * kPi, false, AcGeVector3d(1, 2, 3)},
+        {"torus of radius 1e-3, tube 1e-4", 1e-3, 1e-4, 2 * kPi, false, AcGeVector3d(1, 2, 3)},
+        {"half turn swept", 3, 0.03, kPi, false, AcGeVector3d(-1, 0, 0.4)},
+        {"half turn turned", 3, 0.3, kPi, true, AcGeVector3d(-1, 0, 0.4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDb3dSolid body;
+        double whole = 0;
+        if (c.bigR == 0) {
+            const std::unique_ptr<AcDbRegion> section = discBeyondAxis(0, c.r);
+            ASSERT_TRUE(section);
+            ASSERT_EQ(body.revolve(section.get(), AcGePoint3d::kOrigin, {0, 0, 1}, c.angle), Acad::eOk);
+            whole = 4 * kPi * c.r * c.r * c.r / 3;
+        } else {
+            ASSERT_EQ(tubeRound(c.bigR, c.r, c.angle, c.turned, body), Acad::eOk);
+            whole = kPi * c.r * c.r * c.bigR * c.angle;
+        }
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(body.getSlice(AcGePlane(AcGePoint3d::kOrigin, c.normal.normal()), true, other), Acad::eOk);
+        ASSERT_NE(other, nullptr);
+        const std::unique_ptr<AcDb3dSolid> rest(other);
+        EXPECT_NEAR(massOf(body).volume, whole / 2, 1e-9 * whole / 2);
+        EXPECT_NEAR(massOf(*rest).volume, whole / 2, 1e-9 * whole / 2);
+        EXPECT_TRUE(trials::kernelValid(body.body()));
+        EXPECT_TRUE(trials::kernelValid(rest->body()));
+    }
+}
+
+// Not yet right: a torus of radius 3 halved through its centre by a plane tilted t = 1e-9 to 1e-7 from square to its
+// axis has each side miss half of 2 pi^2 R r^2 (the torus is its own image through its centre) by about 23 t to 28 t
+// in volume, with success: 8.6e-7 of the half at a tube of 0.3 and t = 1e-7, 1.1e-2 at a tube of 0.003. It comes out
+// so whether or not the slice rebuilds the edges where the plane crosses the tube; tilted 1e-6, the slice is refused.
+TEST(SolidMassProperties, DISABLED_ATorusHalvedByAPlaneAHairOffSquareToItsAxisKeepsHalfItsVolume) {
+    for (const double r : {0.3, 0.003}) {
+        for (const double tilt : {1e-9, 1e-7}) {
+            SCOPED_TRACE(testing::Message() << "r = " << r << ", tilt " << tilt);
+            AcDb3dSolid torus;
+            ASSERT_EQ(tubeRound(3, r, 2 * kPi, false, torus), Acad::eOk);
+            AcDb3dSolid* other = nullptr;
+            ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(tilt, 0, 1).normal()), true, other),
+                      Acad::eOk);
+            ASSERT_NE(other, nullptr);
+            const std::unique_ptr<AcDb3dSolid> rest(other);
+            const double half = kPi * kPi * 3 * r * r;
+            EXPECT_NEAR(massOf(torus).volume, half, 1e-9 * half);
+            EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+        }
+    }
+}
+
+// Not yet right: a plane along a torus's axis that touches the bore, at x = R - r, crosses the tube in a curve that
+// crosses itself where it touches. What lies beyond weighs, as above, the integral over phi in [-pi/2, pi/2] of
+// 4 acos(d / rho) rho r^2 cos^2(phi), whose integrand near phi = -pi/2 goes as the cube of the distance to it, so
+// that Simpson's rule at 4096 steps is exact to rounding; the rest weighs the torus less that. At R = 3 and r = 0.3
+// what lies beyond comes out 9.7e-9 of itself light and the rest 2.3e-7 of itself heavy, with success, and the parts do
+// not add up to the torus; a plane a millionth of r to either side is refused.
+TEST(SolidMassProperties, DISABLED_ATorusSlicedByAPlaneTouchingItsBoreWeighsWhatLiesOnEachSide) {
+    const double bigR = 3, r = 0.3, d = bigR - r;
+    constexpr int kSteps = 4096;
+    const auto turns = [&](double phi) {
+        const double rho = bigR + r * std::sin(phi);
+        return 4 * std::acos(std::min(1.0, d / rho)) * rho * r * r * std::cos(phi) * std::cos(phi);
+    };
+    double sum = 0;
+    for (int i = 0; i <= kSteps; ++i)
+        sum += (i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2) * turns(-kPi / 2 + kPi * i / kSteps);
+    const double beyond = sum * (kPi / kSteps) / 3, whole = 2 * kPi * kPi * bigR * r * r;
+    AcDb3dSolid torus;
+    ASSERT_EQ(tubeRound(bigR, r, 2 * kPi, false, torus), Acad::eOk);
+    AcDb3dSolid* other = nullptr;
+    ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d(d, 0, 0), AcGeVector3d(1, 0, 0)), true, other), Acad::eOk);
+    ASSERT_NE(other, nullptr);
+    const std::unique_ptr<AcDb3dSolid> rest(other);
+    EXPECT_NEAR(massOf(torus).volume, beyond, 1e-9 * beyond);
+    EXPECT_NEAR(massOf(*rest).volume, whole - beyond, 1e-9 * (whole - beyond));
 }

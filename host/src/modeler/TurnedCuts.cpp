@@ -408,12 +408,13 @@ TopoDS_Edge exactCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat, cons
     builder.UpdateEdge(made, inFace, turnedFace, Precision::Confusion());
     builder.UpdateEdge(made, GeomAPI::To2d(curve, flatPlane), flat, Precision::Confusion());
     builder.Range(made, first, last);
+    constexpr double kExact = 1e-9;
+    if (!(gapToFace(made, turnedFace) <= kExact && gapToFace(made, flat) <= kExact)) return {};
+    // The vertices are the side's own, shared with the edges that stay: they are widened only for an edge kept.
     for (const auto& [vertex, parameter] : {std::pair{start, first}, std::pair{end, last}}) {
         const double gap = BRep_Tool::Pnt(vertex).Distance(curve->Value(parameter));
         if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
     }
-    constexpr double kExact = 1e-9;
-    if (!(gapToFace(made, turnedFace) <= kExact && gapToFace(made, flat) <= kExact)) return {};
     return made;
 }
 
