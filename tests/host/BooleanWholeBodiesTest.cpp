@@ -240,3 +240,21 @@ TEST(BooleanWholeBodies, APlateHoledAgainAndAgainFarOutKeepsAShortPlacement) {
         }
     }
 }
+
+// Two thin boxes about the origin, one 1164.8 by 0.01224 by 0.0667, the other 36670 by 0.0056 by 1.304 turned about z
+// by t: across y their strips cross at t in a parallelogram of 0.01224 * 0.0056 / sin t, which lies within the first
+// box's length from t = 2e-5 on, and the first box's 0.0667 bounds it along z. Turned by 4e-5 and 1e-4 their
+// intersection comes out empty, with success; turned by 1e-3 it is right. Disabled until the modeler finds such a
+// crossing.
+TEST(BooleanWholeBodies, DISABLED_ThinBoxesCrossingAtAHairShareTheirCrossing) {
+    for (const double turn : {4e-5, 1e-4, 1e-3}) {
+        SCOPED_TRACE(turn);
+        AcDb3dSolid first, second;
+        ASSERT_EQ(first.createBox(1164.8, 0.01224, 0.0667), Acad::eOk);
+        ASSERT_EQ(second.createBox(36670, 0.0056, 1.304), Acad::eOk);
+        ASSERT_EQ(second.transformBy(AcGeMatrix3d::rotation(turn, AcGeVector3d::kZAxis)), Acad::eOk);
+        ASSERT_EQ(first.booleanOper(AcDb::kBoolIntersect, &second), Acad::eOk);
+        const double expected = 0.01224 * 0.0056 / std::sin(turn) * 0.0667;
+        EXPECT_NEAR(volumeOf(first), expected, 1e-6 * expected);
+    }
+}

@@ -169,6 +169,28 @@ TEST(SolidBounds, SlicedBallsAreBoundedByTheirReach) {
     }
 }
 
+// A ball of radius 100 whose pole is tipped from the z axis toward the side by 82 to 97 degrees, then spun about z:
+// its box is its centre and the radius along every axis. Its bounds fell short along the axis nearest its pole by up
+// to 1.5, where the point farthest along that axis lies near the pole.
+TEST(SolidBounds, BallsTippedOverAreBoundedByTheirRadius) {
+    const AcGePoint3d centre(30, -40, 50);
+    const struct {
+        double tip, spin;
+    } turns[] = {{86.4058, 279.1566}, {83.6252, 0},        {88.0451, 82.7714},
+                 {90.8837, 189.2008}, {96.2583, 275.5009}, {82.4957, 263.4128}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(testing::Message() << "tipped " << turn.tip << ", spun " << turn.spin);
+        AcDb3dSolid ball;
+        ASSERT_EQ(ball.createSphere(100), Acad::eOk);
+        ASSERT_EQ(ball.transformBy(AcGeMatrix3d::translation(centre.asVector()) *
+                                   AcGeMatrix3d::rotation(turn.spin * kPi / 180, AcGeVector3d::kZAxis) *
+                                   AcGeMatrix3d::rotation(turn.tip * kPi / 180, AcGeVector3d::kXAxis)),
+                  Acad::eOk);
+        expectBoxOf(
+            ball, [&](const AcGeVector3d& d) { return d.dotProduct(centre.asVector()) + 100; }, 1e-9);
+    }
+}
+
 // A whole torus, R 50 and r 5 about a tilted axis, sliced square to its axis at h from its middle plane: each tube's
 // section keeps the part of its disc past h. Along d, with a = |d's part across the axis| and b its part along it,
 // the kept part reaches d.centre + R a + r sqrt(a^2 + b^2) where the disc's farthest point is kept, else the farther

@@ -6,6 +6,7 @@
 #include <BRep_Tool.hxx>
 #include <BndLib_Add3dCurve.hxx>
 #include <Bnd_Box.hxx>
+#include <ElSLib.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -236,6 +237,23 @@ void addTrimmedFace(const TopoDS_Face& face, Bnd_Box& box) {
                 if (sense * atTurn.Coord(axis) > reach() && withinFace(turned)) bounds.Add(atTurn);
                 if (candidate.value > reach() && withinFace(node))
                     bounds.Add(grid[candidate.i * columns + candidate.j]);
+            }
+        }
+    }
+    // Near its poles a ball's steps leave the rectangle of its parameters before they reach the point that lies
+    // farthest along an axis; that point is known: the centre and the radius along the axis, where the face holds it.
+    if (surface.GetType() == GeomAbs_Sphere) {
+        const gp_Sphere ball = surface.Sphere();
+        for (int axis = 1; axis <= 3; ++axis) {
+            for (const double sense : {1.0, -1.0}) {
+                gp_XYZ offset(0, 0, 0);
+                offset.SetCoord(axis, sense * ball.Radius());
+                const gp_Pnt farthest(ball.Location().XYZ() + offset);
+                double u = 0, v = 0;
+                ElSLib::Parameters(ball, farthest, u, v);
+                while (u > uv.u0 + 2 * M_PI) u -= 2 * M_PI;
+                while (u < uv.u0) u += 2 * M_PI;
+                if (withinFace(gp_Pnt2d(u, v))) bounds.Add(farthest);
             }
         }
     }
