@@ -253,6 +253,42 @@ TEST_F(CopeAlongLineTrials, RandomCopesAlongACuttersLineThatReportedTheFarEnd) {
         alongLineCope);
 }
 
+// A round bar 100 across lying along the line of a rectangular wall 400 thick whose top stays level at 3000 on a path
+// 4000 long falling at 50 degrees from the origin along X, joined 2000 along the path at nine tenths of the height from
+// the path (1532.089 below the origin) up to the top, and running back up the path, on its line or a ten-thousandth of
+// a radian off it: its axis, rising by sin 50 along each unit, leaves the wall through the level top, not through an
+// end face. From the joined end up to the top grown by the gap it runs ((3000 + 1532.089) / 10 + gap) / sin 50, 598.2
+// with a gap of 5, short of its middle whether it is 3000 or 5000 long and whether or not it runs on past the wall's
+// start: that stretch is taken, at its joined end, and what is left is its area times the rest of its length. The bar
+// 5000 long is cut back some 1004 along its axis instead, taking some 406 of it clear of the wall grown by the gap; the
+// bar 3000 long, whose far end lies 1000 past the wall's start and its joined end 2000 short of it, is told along the
+// wall's axis, at the end nearer the wall's start, its far end, and keeps its body.
+TEST_F(CopeAlongLineTrials, DISABLED_AMemberLeavingALevelTopWallThroughItsTopIsCutBackToTheTop) {
+    const double slope = -50 * kPi / 180, gap = 5, area = kPi * 2500;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
+    auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+    ASSERT_NE(b, nullptr);
+    const AcGePoint3d foot = AcGePoint3d::kOrigin + along * 2000;
+    const double height = 3000 - foot.z;
+    const AcGePoint3d joined = foot + AcGeVector3d::kZAxis * (0.9 * height);
+    for (const double length : {3000.0, 5000.0}) {
+        for (const double tilt : {0.0, 1e-4}) {
+            SCOPED_TRACE("length " + std::to_string(length) + ", tilted " + std::to_string(tilt));
+            const AcGeVector3d away = (-along + AcGeVector3d::kYAxis * tilt).normal();
+            auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, joined, joined + away * length, 0,
+                                      false);
+            ASSERT_NE(a, nullptr);
+            const double cut = (0.1 * height + gap) / away.z;
+            EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - cut), 1e-7 * area * length);
+            trials::Trial trial("cope-along-line", 0);
+            const trials::Verdict verdict =
+                endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+        }
+    }
+}
+
 // Members lying along the line of a wall whose top stays level on a steep rising path, above that top and clear of the
 // wall by far more than the gap, were cut all the same: a round bar 90 across lying 0.03 off the line of a wall rising
 // at 43 degrees, and a wide flange 264 deep a thousandth off that of one rising at 72 degrees, over 1,100 above its
