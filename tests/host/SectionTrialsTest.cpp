@@ -406,6 +406,9 @@ TEST(SectionTrials, TheCutHalfATurnOnFromAStartFaceIsWhole) {
                          {0x7fe6cbeee979d314, trials::Verdict::Kind::right}},
                         sweepTrial);
     trials::expectFound("section-revolve", {{0x7fe6cbeee979d314, trials::Verdict::Kind::right}}, revolveTrial);
+    // A ring swept round most of a turn of a radius nine times its own, where the kernel loses the far cut in the plane
+    // of the start face and a hair either side of it too: refused, not half a section.
+    trials::expectFound("section-sweep", {{0xe1f62ee83bcd66ca, trials::Verdict::Kind::refused}}, sweepTrial);
 }
 
 namespace {

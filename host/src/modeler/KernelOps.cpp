@@ -1690,6 +1690,16 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
             faces = merged.Moved(placed);
             return Acad::eOk;
         }
+        // The cut inside is taken where the faces held and the cut as far beyond them make it up too; where they do
+        // not either, no section is told.
+        TopoDS_Shape beyond;
+        if (!kernelCut(nearPlane.Translated(inward.Reversed()), beyond)) return Acad::eGeneralModelingFailure;
+        BRep_Builder heldBuilder;
+        TopoDS_Compound heldAndBeyond;
+        heldBuilder.MakeCompound(heldAndBeyond);
+        for (const TopoDS_Face& face : held) heldBuilder.Add(heldAndBeyond, face);
+        if (!beyond.IsNull()) heldBuilder.Add(heldAndBeyond, beyond);
+        if (!cutsAlike(heldAndBeyond, inside, 2 * kInsideHeld)) return Acad::eGeneralModelingFailure;
         ShapeUpgrade_UnifySameDomain unifyInside(inside, Standard_True, Standard_True, Standard_False);
         unifyInside.Build();
         // Each face is moved by its own distance from the plane: the kernel may give a face of the body that lies
