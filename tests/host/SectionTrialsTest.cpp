@@ -397,8 +397,8 @@ TEST(SectionTrials, FixedCases) {
 }
 
 // The plane of a start face of a sweep or a turned body of more than half a turn also cuts it half a turn on, where
-// the kernel's cut can lose a corner of the section or all of it.
-TEST(SectionTrials, DISABLED_TheCutHalfATurnOnFromAStartFaceIsWhole) {
+// the kernel's cut in the plane of that face lost a corner of the section or all of it.
+TEST(SectionTrials, TheCutHalfATurnOnFromAStartFaceIsWhole) {
     trials::expectFound("section-sweep",
                         {{0x2d82d7e42a48da99, trials::Verdict::Kind::right},
                          {0x2d82d7e42a48db6e, trials::Verdict::Kind::right},
@@ -406,4 +406,77 @@ TEST(SectionTrials, DISABLED_TheCutHalfATurnOnFromAStartFaceIsWhole) {
                          {0x7fe6cbeee979d314, trials::Verdict::Kind::right}},
                         sweepTrial);
     trials::expectFound("section-revolve", {{0x7fe6cbeee979d314, trials::Verdict::Kind::right}}, revolveTrial);
+    // A ring swept round most of a turn of a radius nine times its own, where the kernel loses the far cut in the plane
+    // of the start face and a hair either side of it too: refused, not half a section.
+    trials::expectFound("section-sweep", {{0xe1f62ee83bcd66ca, trials::Verdict::Kind::refused}}, sweepTrial);
+}
+
+namespace {
+
+std::unique_ptr<AcDb3dSolid> box(const Point& corner, double dx, double dy, double dz) {
+    auto region = trials::makeRegion(trials::rectangle(dx, dy), {corner, {1, 0, 0}, {0, 1, 0}});
+    auto solid = std::make_unique<AcDb3dSolid>();
+    if (region == nullptr || solid->extrude(region.get(), dz) != Acad::eOk) return nullptr;
+    return solid;
+}
+
+}  // namespace
+
+// A plane that holds a face of a body lying on both sides of it meets every point of the body in it, to within a
+// point's tolerance either way: a 10 cube with a 5 by 5 post on top, in its shoulder (100); the cube with a pocket 4 by
+// 4 from the top down to half its height, in the pocket's floor (100); a T of a flange 100 by 10 above a web 10 wide,
+// 100 long, in the flange's underside (100 by 100); and two cubes above and below the plane, apart (200).
+TEST(SectionTrials, APlaneInAFaceAmidTheBodyMeetsAllOfIt) {
+    const auto combined = [](std::unique_ptr<AcDb3dSolid> first, std::unique_ptr<AcDb3dSolid> second,
+                             AcDb::BoolOperType how) {
+        if (first == nullptr || second == nullptr || first->booleanOper(how, second.get()) != Acad::eOk)
+            return std::unique_ptr<AcDb3dSolid>();
+        return first;
+    };
+    const struct {
+        const char* what;
+        std::unique_ptr<AcDb3dSolid> body;
+        Point at;
+        Vector normal;
+        double area;
+    } cases[] = {
+        {"shoulder",
+         combined(box({0, 0, 0}, 10, 10, 10), box({0, 0, 10}, 5, 5, 10), AcDb::kBoolUnite),
+         {0, 0, 10},
+         {0, 0, 1},
+         100},
+        {"pocket",
+         combined(box({0, 0, 0}, 10, 10, 10), box({3, 3, 5}, 4, 4, 6), AcDb::kBoolSubtract),
+         {0, 0, 5},
+         {0, 0, 1},
+         100},
+        {"flange",
+         combined(box({-50, 0, 0}, 100, 10, 100), box({-5, -90, 0}, 10, 90, 100), AcDb::kBoolUnite),
+         {0, 0, 50},
+         {0, 1, 0},
+         10000},
+        {"apart",
+         combined(box({0, 0, -10}, 10, 10, 10), box({20, 0, 0}, 10, 10, 10), AcDb::kBoolUnite),
+         {0, 0, 0},
+         {0, 0, 1},
+         200},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.body, nullptr) << c.what;
+        for (const double off : {0.0, 5e-7, -5e-7}) {
+            for (const double side : {1.0, -1.0})
+                EXPECT_NEAR(sectionArea(*c.body, AcGePlane(c.at + c.normal * off, c.normal * side)), c.area,
+                            1e-9 * c.area)
+                    << c.what << " " << off << " " << side;
+        }
+    }
+}
+
+// A cube 10 across beside another whose foot lies 9e-7 lower, joined by a sliver face 9e-7 high, sectioned in the plane
+// of the higher foot: both feet, 200, and no sliver aslant.
+TEST(SectionTrials, AFootWithAStepWithinTheToleranceSectionsFlat) {
+    std::unique_ptr<AcDb3dSolid> body = box({0, 0, 0}, 10, 10, 10);
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->booleanOper(AcDb::kBoolUnite, box({10, 0, -9e-7}, 10, 10, 10 + 9e-7).get()), Acad::eOk);
+    EXPECT_NEAR(sectionArea(*body, AcGePlane({0, 0, 0}, {0, 0, 1})), 200, 1e-12);
 }

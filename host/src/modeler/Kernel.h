@@ -199,8 +199,8 @@ Acad::ErrorStatus sliceBySurface(const TopoDS_Shape& body, const TopoDS_Shape& s
                                  TopoDS_Shape& other);
 /// The faces where the plane meets the body, adjoining pieces merged; null when it misses.
 Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& faces);
-/// The planar faces of the body all of whose points lie within the tolerance of the plane. `curved` tells whether a
-/// face of any other surface lies so too.
+/// The planar faces of the body all of whose points lie within the tolerance of the plane, square to its normal.
+/// `curved` tells whether a face of any other surface, or a flat one aslant, lies so too.
 std::vector<TopoDS_Face> facesInPlane(const TopoDS_Shape& body, const gp_Pln& plane, double tolerance, bool& curved);
 /// The faces with each edge that `chosen` takes (every edge without it) whose spline runs along a line or a circle to
 /// rounding given as that curve, between the edge's own vertices. A loft's ends are bounded by such
@@ -214,6 +214,13 @@ TopoDS_Shape withExactMeridians(const TopoDS_Shape& faces, const TopoDS_Shape& b
 std::function<bool(const TopoDS_Edge&)> onEdgesOf(const std::vector<TopoDS_Face>& faces);
 /// How far the faces lie from the plane, along its normal, midway between their farthest points either way.
 double heldOffset(const std::vector<TopoDS_Face>& held, const gp_Pln& plane);
+/// How far inside the faces that a plane holds a section checks the kernel's cut in it: twice the point tolerance.
+constexpr double kInsideHeld = 2 * kPointTolerance;
+/// The plane's normal or its reverse, whichever every one of the faces has outward; none where they differ or for none.
+std::optional<gp_Dir> heldOutward(const std::vector<TopoDS_Face>& held, const gp_Pln& plane);
+/// Whether a section has the area of `near`, a section a distance `apart` from it, to within what that distance can
+/// make of the boundary of `near`.
+bool cutsAlike(const TopoDS_Shape& section, const TopoDS_Shape& near, double apart);
 /// The section in the plane of a body that lies on one side of it: the body's faces that lie in it, as copies with
 /// their edges exact and moved square onto the plane, adjoining ones merged. Each keeps its own outward side.
 TopoDS_Shape heldSection(const std::vector<TopoDS_Face>& held, const gp_Pln& plane);

@@ -1657,30 +1657,76 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         gp_Pnt low, high;
         tightBounds(near, low, high);
         const double size = low.Distance(high) + 1;
-        // A sheet of the plane centred under the body's box, large enough to cover it.
-        const gp_Vec normal(nearPlane.Axis().Direction());
-        const gp_Vec toMiddle(nearPlane.Location(), gp_Pnt((low.XYZ() + high.XYZ()) * 0.5));
-        const gp_Pnt foot = nearPlane.Location().Translated(toMiddle - normal * toMiddle.Dot(normal));
-        const gp_Pnt origin = cuttingFrameOrigin(near, nearPlane, foot);
-        const gp_Ax3 frame(origin, nearPlane.Axis().Direction(), nearPlane.Position().XDirection());
-        const gp_Vec toFoot(origin, foot);
-        const double u = toFoot.Dot(gp_Vec(frame.XDirection())), v = toFoot.Dot(gp_Vec(frame.YDirection()));
-        const double reachOut = size * 2 + nearPlane.Location().Distance(foot);
-        const TopoDS_Face sheet =
-            BRepBuilderAPI_MakeFace(gp_Pln(frame), u - reachOut, u + reachOut, v - reachOut, v + reachOut).Face();
-        // The kernel widens the edges and vertices of the body that it meets, which are the caller's: it works on a
-        // copy of them.
-        BRepAlgoAPI_Common common(sheet, ownCopy(near));
-        if (!common.IsDone() || common.HasErrors()) return Acad::eGeneralModelingFailure;
-        TopoDS_Shape cut = facesOf(common.Shape());
+        // The faces where a sheet of the plane, centred under the body's box and large enough to cover it, meets the
+        // body; null for none, and false where the kernel fails.
+        const auto kernelCut = [&](const gp_Pln& cutPlane, TopoDS_Shape& cut) {
+            const gp_Vec normal(cutPlane.Axis().Direction());
+            const gp_Vec toMiddle(cutPlane.Location(), gp_Pnt((low.XYZ() + high.XYZ()) * 0.5));
+            const gp_Pnt foot = cutPlane.Location().Translated(toMiddle - normal * toMiddle.Dot(normal));
+            const gp_Pnt origin = cuttingFrameOrigin(near, cutPlane, foot);
+            const gp_Ax3 frame(origin, cutPlane.Axis().Direction(), cutPlane.Position().XDirection());
+            const gp_Vec toFoot(origin, foot);
+            const double u = toFoot.Dot(gp_Vec(frame.XDirection())), v = toFoot.Dot(gp_Vec(frame.YDirection()));
+            const double reachOut = size * 2 + cutPlane.Location().Distance(foot);
+            const TopoDS_Face sheet =
+                BRepBuilderAPI_MakeFace(gp_Pln(frame), u - reachOut, u + reachOut, v - reachOut, v + reachOut).Face();
+            // The kernel widens the edges and vertices of the body that it meets, which are the caller's: it works
+            // on a copy of them.
+            BRepAlgoAPI_Common common(sheet, ownCopy(near));
+            if (!common.IsDone() || common.HasErrors()) return false;
+            cut = facesOf(common.Shape());
+            return true;
+        };
+        TopoDS_Shape cut;
+        if (!kernelCut(nearPlane, cut)) return Acad::eGeneralModelingFailure;
         if (cut.IsNull()) return Acad::eOk;
         // The edges of faces that the plane holds, beside the faces it cuts, are exact as above.
         if (!held.empty()) cut = withExactCurves(cut, onEdgesOf(held));
         ShapeUpgrade_UnifySameDomain unify(cut, Standard_True, Standard_True, Standard_False);
         unify.Build();
-        const TopoDS_Shape merged =
+        TopoDS_Shape merged =
             withExactMeridians(withExactEllipses(facesOf(unify.Shape()), near, nearPlane), near, nearPlane);
-        faces = merged.IsNull() ? merged : merged.Moved(onto.Magnitude() > 0 ? throughPlane : back);
+        const TopLoc_Location& placed = onto.Magnitude() > 0 ? throughPlane : back;
+        // In the plane of a face the kernel can lose the rest of its cut, or a corner of it, with success: the plane of
+        // the start face of a sweep round more than half a turn, which meets the sweep again half a turn on. A hair
+        // inside the faces held, the plane meets the body across them and everywhere else, and the two sections must
+        // match; where they do not, the section is the one inside, moved square onto the plane.
+        const std::optional<gp_Dir> outward = heldOutward(held, nearPlane);
+        if (!outward || merged.IsNull()) {
+            faces = merged.IsNull() ? merged : merged.Moved(placed);
+            return Acad::eOk;
+        }
+        const gp_Vec inward = gp_Vec(*outward) * -kInsideHeld;
+        TopoDS_Shape inside;
+        if (!kernelCut(nearPlane.Translated(inward), inside)) return Acad::eGeneralModelingFailure;
+        if (inside.IsNull() || cutsAlike(merged, inside, kInsideHeld)) {
+            faces = merged.Moved(placed);
+            return Acad::eOk;
+        }
+        // The cut inside is taken where the faces held and the cut as far beyond them make it up too; where they do
+        // not either, no section is told.
+        TopoDS_Shape beyond;
+        if (!kernelCut(nearPlane.Translated(inward.Reversed()), beyond)) return Acad::eGeneralModelingFailure;
+        BRep_Builder heldBuilder;
+        TopoDS_Compound heldAndBeyond;
+        heldBuilder.MakeCompound(heldAndBeyond);
+        for (const TopoDS_Face& face : held) heldBuilder.Add(heldAndBeyond, face);
+        if (!beyond.IsNull()) heldBuilder.Add(heldAndBeyond, beyond);
+        if (!cutsAlike(heldAndBeyond, inside, 2 * kInsideHeld)) return Acad::eGeneralModelingFailure;
+        ShapeUpgrade_UnifySameDomain unifyInside(inside, Standard_True, Standard_True, Standard_False);
+        unifyInside.Build();
+        // Each face is moved by its own distance from the plane: the kernel may give a face of the body that lies
+        // within its tolerance of the plane inside as that face.
+        BRep_Builder builder;
+        TopoDS_Compound onPlane;
+        builder.MakeCompound(onPlane);
+        for (TopExp_Explorer it(facesOf(unifyInside.Shape()), TopAbs_FACE); it.More(); it.Next()) {
+            const TopoDS_Face face = TopoDS::Face(it.Current());
+            gp_Trsf square;
+            square.SetTranslation(gp_Vec(moved.plane.Axis().Direction()) * -heldOffset({face}, moved.plane));
+            builder.Add(onPlane, face.Moved(TopLoc_Location(square)));
+        }
+        faces = TopoDS_Shape(onPlane).Moved(back);
         return Acad::eOk;
     });
 }

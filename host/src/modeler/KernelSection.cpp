@@ -1,11 +1,14 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLProp_SLProps.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ElCLib.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
@@ -38,6 +41,8 @@ namespace {
 
 /// How far, relative to its size, a spline may stray from a line and still be taken as one: rounding.
 constexpr double kLineReach = 1e-9;
+/// The sine of the angle to the plane beyond which a flat face within the tolerance of it is taken to lie aslant.
+constexpr double kAslant = 1e-6;
 
 /// The lowest and highest signed distances of the shape's points from the plane; false for nothing to bound.
 bool spanFrom(const TopoDS_Shape& shape, const gp_Pln& plane, double& lowest, double& highest) {
@@ -270,7 +275,9 @@ std::vector<TopoDS_Face> facesInPlane(const TopoDS_Shape& body, const gp_Pln& pl
         if (plane.Distance(surface.Value((u0 + u1) / 2, (v0 + v1) / 2)) > tolerance) continue;
         double lowest = 0, highest = 0;
         if (!spanFrom(face, plane, lowest, highest) || lowest < -tolerance || highest > tolerance) continue;
-        if (surface.GetType() == GeomAbs_Plane)
+        // A flat face aslant to the plane, a sliver beside a step within the tolerance, is no part of a flat section.
+        if (surface.GetType() == GeomAbs_Plane &&
+            gp_Vec(surface.Plane().Axis().Direction()).Crossed(gp_Vec(plane.Axis().Direction())).Magnitude() <= kAslant)
             held.push_back(face);
         else
             curved = true;
@@ -321,6 +328,49 @@ double heldOffset(const std::vector<TopoDS_Face>& held, const gp_Pln& plane) {
     for (const TopoDS_Face& face : held) builder.Add(compound, face);
     double lowest = 0, highest = 0;
     return spanFrom(compound, plane, lowest, highest) ? (lowest + highest) / 2 : 0;
+}
+
+std::optional<gp_Dir> heldOutward(const std::vector<TopoDS_Face>& held, const gp_Pln& plane) {
+    const gp_Dir normal = plane.Axis().Direction();
+    std::optional<gp_Dir> outward;
+    for (const TopoDS_Face& face : held) {
+        const BRepAdaptor_Surface surface(face);
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        BRepTools::UVBounds(face, u0, u1, v0, v1);
+        BRepLProp_SLProps properties(surface, (u0 + u1) / 2, (v0 + v1) / 2, 1, Precision::Confusion());
+        if (!properties.IsNormalDefined()) return std::nullopt;
+        gp_Dir own = properties.Normal();
+        if (face.Orientation() == TopAbs_REVERSED) own.Reverse();
+        const gp_Dir side = own.Dot(normal) > 0 ? normal : normal.Reversed();
+        if (outward && !outward->IsEqual(side, 1e-9)) return std::nullopt;
+        outward = side;
+    }
+    return outward;
+}
+
+namespace {
+
+double closeArea(const TopoDS_Shape& shape) {
+    if (shape.IsNull()) return 0;
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(shape, properties, 1e-9);
+    return std::abs(properties.Mass());
+}
+
+double lengthOf(const TopoDS_Shape& shape) {
+    if (shape.IsNull()) return 0;
+    GProp_GProps properties;
+    BRepGProp::LinearProperties(shape, properties);
+    return properties.Mass();
+}
+
+}  // namespace
+
+bool cutsAlike(const TopoDS_Shape& section, const TopoDS_Shape& near, double apart) {
+    const double area = closeArea(near);
+    // A side of the body that meets the plane at a slant moves by a few times the distance between the planes.
+    const double slack = 1e-6 * area + 100 * apart * lengthOf(near);
+    return std::abs(closeArea(section) - area) <= slack;
 }
 
 TopoDS_Shape heldSection(const std::vector<TopoDS_Face>& held, const gp_Pln& plane) {
