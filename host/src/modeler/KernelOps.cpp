@@ -54,6 +54,7 @@
 #include <GeomLProp_SLProps.hxx>
 #include <GeomLib_IsPlanarSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_Plane.hxx>
@@ -1054,9 +1055,86 @@ bool turnedAboutOneAxis(const TopoDS_Shape& first, const TopoDS_Shape& second) {
     return false;
 }
 
+/// A cone whose half-angle's cotangent is below this is nearly flat. The kernel meets a cone and a cylinder or cone
+/// on its axis, whose axes agree only to rounding, through their equations, where a nearly flat cone's two crossings
+/// on either side of its apex lie 2 r cot(half-angle) apart and are lost to rounding: the sides of a loft round a
+/// tilted arc, turned as cones whose cotangents were 5e-10 to 1e-7, were cut by a round bar on the axis up to 2.4e-9
+/// of the part off, with success, or the cut was refused. At 1e-6 the cut was 4e-12 off.
+constexpr double kNearlyFlatCone = 1e-3;
+/// A nearly flat cone given as a B-spline is split into spans of at most this angle: the kernel measured a loft whose
+/// foot was one span through 2.4 rad 1.7e-8 of it heavy, and over spans this long as over the cone.
+constexpr double kSplineConeSpan = M_PI / 16;
+
+/// The cone of a face on a nearly flat one, as it lies; none for any other face.
+std::optional<gp_Cone> nearlyFlatCone(const TopoDS_Face& face) {
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    if (surface.GetType() != GeomAbs_Cone) return std::nullopt;
+    const gp_Cone cone = surface.Cone();
+    if (std::abs(std::tan(cone.SemiAngle())) * kNearlyFlatCone <= 1) return std::nullopt;
+    return cone;
+}
+
+/// Gives the faces on nearly flat cones on one of the axes as the kernel's B-spline surfaces of them, in spans of at
+/// most `kSplineConeSpan`, and keeps every other face on its own surface. The kernel traces the crossing of such a
+/// surface with a cylinder on its axis to parts in 10^12; the crossing of the cone itself with a cylinder off its
+/// axis it meets exactly, and that of the spline only to parts in 10^8, so cones are given so only where the other
+/// body has a face turned about their axis.
+class FlatConesOnAxesAsSplines : public BRepTools_NurbsConvertModification {
+public:
+    explicit FlatConesOnAxesAsSplines(std::vector<gp_Ax1> axes) : axes_(std::move(axes)) {}
+
+    Standard_Boolean NewSurface(const TopoDS_Face& face, Handle(Geom_Surface) & surface, TopLoc_Location& location,
+                                Standard_Real& tolerance, Standard_Boolean& reverseWires,
+                                Standard_Boolean& reverseFace) override {
+        if (!onAnAxis(face)) return Standard_False;
+        if (!BRepTools_NurbsConvertModification::NewSurface(face, surface, location, tolerance, reverseWires,
+                                                            reverseFace))
+            return Standard_False;
+        const Handle(Geom_BSplineSurface) spline = Handle(Geom_BSplineSurface)::DownCast(surface);
+        if (spline.IsNull()) return Standard_True;
+        double u0, u1, v0, v1;
+        BRepTools::UVBounds(face, u0, u1, v0, v1);
+        const int spans = static_cast<int>(std::ceil((u1 - u0) / kSplineConeSpan));
+        const double first = spline->UKnot(1), last = spline->UKnot(spline->NbUKnots());
+        for (int k = 1; k < spans; ++k)
+            spline->InsertUKnot(first + (last - first) * k / spans, 1, Precision::PConfusion());
+        return Standard_True;
+    }
+
+    /// Whether the face lies on a nearly flat cone about one of the axes.
+    bool onAnAxis(const TopoDS_Face& face) const {
+        const std::optional<gp_Cone> cone = nearlyFlatCone(face);
+        return cone && std::any_of(axes_.begin(), axes_.end(),
+                                   [&](const gp_Ax1& axis) { return alongOneLine(cone->Axis(), axis); });
+    }
+
+private:
+    std::vector<gp_Ax1> axes_;
+};
+
+/// The body with its faces on nearly flat cones about the axes of the other body's turned faces given as B-spline
+/// surfaces of them; the body itself where it has none, or where the copy comes out unsound or weighs other than the
+/// body to 1e-10 of it.
+TopoDS_Shape withFlatConesOnAxesAsSplines(const TopoDS_Shape& body, const TopoDS_Shape& other) {
+    const Handle(FlatConesOnAxesAsSplines) modification = new FlatConesOnAxesAsSplines(turningAxes(other));
+    bool any = false;
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More() && !any; faces.Next())
+        any = modification->onAnAxis(TopoDS::Face(faces.Current()));
+    if (!any) return body;
+    BRepTools_Modifier modifier(body, modification);
+    if (!modifier.IsDone()) return body;
+    const TopoDS_Shape& converted = modifier.ModifiedShape(body);
+    if (converted.IsNull() || !BRepCheck_Analyzer(converted).IsValid()) return body;
+    const double volume = tightVolume(body);
+    if (std::abs(tightVolume(converted) - volume) > 1e-10 * std::abs(volume)) return body;
+    return converted;
+}
+
 /// The Boolean of bodies that cross near the origin.
-Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
+Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, const TopoDS_Shape& givenSecond,
                               TopoDS_Shape& result) {
+    const TopoDS_Shape first = withFlatConesOnAxesAsSplines(givenFirst, givenSecond);
+    const TopoDS_Shape second = withFlatConesOnAxesAsSplines(givenSecond, givenFirst);
     // Only a check of bodies with a face that can close on an axis asks them as they were given.
     AsGiven given;
     if (hasClosingFaces(first) || hasClosingFaces(second)) given.record(first, second);
