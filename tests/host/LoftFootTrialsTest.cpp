@@ -215,24 +215,79 @@ TEST(LoftFootTrials, FoundCases) {
                         footTrial);
 }
 
-// Lofts whose foot stood 1e-9 rad off square, cut by a round bar on the axis, which the Boolean meets with the foot
-// given as its exact B-spline; the foot that is left stays on that spline, and a thin bar off the axis through it
-// shares with it 5.6e-8 and 1.1e-8 of that share too little.
-TEST(LoftFootTrials, DISABLED_ACoredLoftsFootSharesItsClosedFormWithABarOffTheAxis) {
+// Lofts whose foot stands 1e-9 rad off square, cored by a round bar on the axis, then met by a thin bar off the axis
+// through the foot. The foot that the core leaves must stay on its cone: left on a B-spline of it, the thin bar's
+// common part came out 5.6e-8 and 1.1e-8 of it light, with success.
+TEST(LoftFootTrials, ACoredLoftsFootSharesItsClosedFormWithABarOffTheAxis) {
     trials::expectFound(
         "loft-arc-foot",
         {{0x3eaa8138cd5aa011ull, trials::Verdict::Kind::right}, {0x3eaa8138cd5aa01bull, trials::Verdict::Kind::right}},
         [](trials::Trial& trial) { return footTrialOf(trial, true); });
 }
 
-// Round bars on the axis of lofts round arcs of radius 360 to 850 whose foot stands 1e-7 or 1e-9 rad off square. The
-// kernel's B-spline of the foot's cone came out unsound in the second body, and the Boolean met the cone itself: the
-// common parts come out 3.1e-9 to 6.3e-9 of them light, with success, or are refused.
-TEST(LoftFootTrials, DISABLED_FeetWhoseSplineComesOutUnsoundAreMetByABarOnTheAxisExactly) {
+// Round bars on the axis of lofts round arcs of radius 360 to 850 whose foot stands 1e-7 or 1e-9 rad off square: met
+// with the foot's nearly flat cone through their equations, the common parts came out 3.1e-9 to 6.3e-9 of them
+// light, with success, or were refused.
+TEST(LoftFootTrials, FeetOfLoftsRoundSmallArcsAreMetByABarOnTheAxisExactly) {
     trials::expectFound("loft-arc-foot",
                         {{0xeee0c39390c93cdeull, trials::Verdict::Kind::right},
                          {0xeee0c39390c93d10ull, trials::Verdict::Kind::right},
                          {0xeee0c39390c93d15ull, trials::Verdict::Kind::right},
                          {0xeee0c39390c93df6ull, trials::Verdict::Kind::right}},
                         footTrial);
+}
+
+// A quadrilateral from 600 to 1,400 out, its foot rising 3e-7 or 1e-5 across it, lofted to itself round a tilted arc
+// of radius 1,000 near the origin and 300 km out, cut by and intersected with a round or tapered bar on the arc's
+// axis, placed by a motion of its own and turned off the axis by nothing, 1e-12 rad or 1e-10 rad about its middle:
+// the bar's edge moves by no more than 2e-7, and by Pappus the common part is the sweep times the first moment of the
+// section inside the bar's meridian, r <= r0 + taper (v - bottom), to a part in 1e9 of the loft.
+TEST(LoftFootTrials, ANearlyFlatFootIsMetByBarsOnItsAxisWhereverTheyLie) {
+    constexpr double kRadius = 1000, kSweep = 1.1, kSpread = 800, kHeight = 4 * kSpread;
+    const AcGeVector3d normal = AcGeVector3d(0.3, -0.4, 0.866).normal();
+    const AcGeVector3d x = normal.perpVector(), y = normal.crossProduct(x);
+    const struct {
+        AcGePoint3d centre;
+        double rise, taper, tilt;
+    } cases[] = {
+        {{100, -50, 20}, 3e-7, 0, 0},         {{100, -50, 20}, 1e-5, 0, 1e-12}, {{100, -50, 20}, 3e-7, 0.05, 0},
+        {{100, -50, 20}, 1e-5, -0.05, 1e-12}, {{3e5, -2e5, 1e5}, 3e-7, 0, 0},   {{3e5, -2e5, 1e5}, 1e-5, 0, 1e-12},
+        {{3e5, -2e5, 1e5}, 3e-7, 0.05, 0},    {{100, -50, 20}, 3e-7, 0, 1e-10}, {{3e5, -2e5, 1e5}, 1e-5, -0.05, 1e-10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "centre " << c.centre.x << ", rise " << c.rise << ", taper " << c.taper << ", tilt " << c.tilt);
+        const Polygon section{{600, 0}, {1400, c.rise}, {1400, 700}, {600, 500}};
+        AcDbArc arc(c.centre, normal, kRadius, 0, kSweep);
+        const auto sectionAt = [&](double angle) {
+            const AcGeVector3d out = x * std::cos(angle) + y * std::sin(angle);
+            AcGePoint3dArray points;
+            for (const Corner& corner : section) points.append(c.centre + out * corner.r + normal * corner.v);
+            return points;
+        };
+        AcDb3dPolyline first(AcDb::k3dSimplePoly, sectionAt(0), true);
+        AcDb3dPolyline last(AcDb::k3dSimplePoly, sectionAt(kSweep), true);
+        AcArray<AcDbEntity*> sections, guides;
+        sections.append(&first);
+        sections.append(&last);
+        AcDb3dSolid loft;
+        AcDbLoftOptions options;
+        ASSERT_EQ(loft.createLoftedSolid(sections, guides, &arc, options), Acad::eOk);
+        const double whole = kSweep * moment(section);
+
+        // The bar stands from kSpread - kHeight / 2 to kSpread + kHeight / 2, its radius 1,000 at the foot's level.
+        const double bottom = kSpread - kHeight / 2, r0 = 1000 - c.taper * (0 - bottom);
+        AcDb3dSolid bar;
+        ASSERT_EQ(bar.createFrustum(kHeight, r0, r0, r0 + c.taper * kHeight), Acad::eOk);
+        ASSERT_TRUE(place(bar, c.centre + normal * kSpread, x, y));
+        AcGeMatrix3d turn;
+        turn.setToRotation(c.tilt, x, c.centre + normal * kSpread);
+        ASSERT_EQ(bar.transformBy(turn), Acad::eOk);
+        const double common = kSweep * moment(clipped(section, 1, -c.taper, r0 - c.taper * bottom));
+        for (const auto& [operation, expected] :
+             {std::pair{AcDb::kBoolIntersect, common}, std::pair{AcDb::kBoolSubtract, whole - common}}) {
+            const trials::Verdict verdict = judgePart("part", loft, bar, operation, expected, whole);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        }
+    }
 }
