@@ -639,9 +639,10 @@ TEST(SolidLoft, ALoftOfASectionToItselfRoundAnArcTurnsItsFootAsItsConeAndCutsARo
 // What is left is the section beyond u = -18.235 turned through the sweep: the trapezoid between the foot, rising
 // rise (u + 300) / 550, and the top, 700 + 200 (u + 300) / 550, out to u = 250, whose first moment about the axis is
 // the sum over its sides of (u0 v1 - u1 v0) (u0 + u1 + 3 R) / 6. With the foot fitted through its columns each cut
-// came out within 1e-10. Turned as a cone a hair short of flat, the foot leaves the cut at a rise of 3e-7 2.4e-9 heavy,
-// reported made, and at 1e-5 the cut is refused and the loft left whole.
-TEST(SolidLoft, DISABLED_ALoftWithAFootTurnedAsANearlyFlatConeIsCutByABarOnItsAxis) {
+// came out within 1e-10. Turned as a cone a hair short of flat, which the kernel met with the bar through their
+// equations, the foot left the cut at a rise of 3e-7 2.4e-9 heavy, reported made, and at 1e-5 the cut was refused and
+// the loft left whole.
+TEST(SolidLoft, ALoftWithAFootTurnedAsANearlyFlatConeIsCutByABarOnItsAxis) {
     constexpr double kRadius = 2000, kSweep = 1.2, kCut = -18.235;
     const AcGeVector3d normal = AcGeVector3d(0.3, -0.4, 0.866).normal();
     for (const double rise : {1.5e-7, 3e-7, 1e-5}) {

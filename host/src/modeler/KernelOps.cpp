@@ -55,6 +55,8 @@
 #include <GeomLib_IsPlanarSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -1054,9 +1056,168 @@ bool turnedAboutOneAxis(const TopoDS_Shape& first, const TopoDS_Shape& second) {
     return false;
 }
 
+/// A cone whose half-angle's cotangent is below this is nearly flat. The kernel meets a cone and a cylinder or cone
+/// as coaxial only where their axes agree to the last digit, and meets any others through their equations, where a
+/// nearly flat cone's two crossings on either side of its apex lie 2 r cot(half-angle) apart and are lost to
+/// rounding: the sides of a loft round a tilted arc, turned as cones whose cotangents were 5e-10 to 1e-7, whose axis
+/// agreed with a round bar's only to rounding, were cut by the bar up to 2.4e-9 of the part off, with success, or
+/// the cut was refused. At 1e-6 the cut was 4e-12 off.
+constexpr double kNearlyFlatCone = 1e-3;
+
+/// The cone of a face on a nearly flat one, as it lies; none for any other face.
+std::optional<gp_Cone> nearlyFlatCone(const TopoDS_Face& face) {
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    if (surface.GetType() != GeomAbs_Cone) return std::nullopt;
+    const gp_Cone cone = surface.Cone();
+    if (std::abs(std::tan(cone.SemiAngle())) * kNearlyFlatCone <= 1) return std::nullopt;
+    return cone;
+}
+
+/// The axes of the body's faces on nearly flat cones, as the kernel sees them.
+std::vector<gp_Ax1> flatConeAxes(const TopoDS_Shape& body) {
+    std::vector<gp_Ax1> axes;
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        if (const std::optional<gp_Cone> cone = nearlyFlatCone(TopoDS::Face(faces.Current())))
+            axes.push_back(cone->Axis());
+    }
+    return axes;
+}
+
+/// Whether two axes are the same to the last digit, either way.
+bool sameAxis(const gp_Ax1& one, const gp_Ax1& two) {
+    const gp_Pnt &from = one.Location(), &to = two.Location();
+    const gp_Dir &along = one.Direction(), &other = two.Direction();
+    const bool forward = along.X() == other.X() && along.Y() == other.Y() && along.Z() == other.Z();
+    const bool backward = along.X() == -other.X() && along.Y() == -other.Y() && along.Z() == -other.Z();
+    return from.X() == to.X() && from.Y() == to.Y() && from.Z() == to.Z() && (forward || backward);
+}
+
+/// A face's cylinder or cone laid on another axis, and how far along its second parameter its points move.
+struct Relaid {
+    Handle(Geom_Surface) surface;
+    double shift = 0;
+};
+
+/// The face's cylinder or cone, not a nearly flat one, laid with its own frame's turn and handedness on the axis,
+/// where the rigid motion that carries its axis there moves no point of the face by as much as its tolerance and
+/// the axes are not already the same; none otherwise. Every point (u, v) of the old surface lies at (u, v + shift)
+/// on the new one, within that motion.
+std::optional<Relaid> relaidOn(const TopoDS_Face& face, const gp_Ax1& axis) {
+    const BRepAdaptor_Surface adaptor(face, Standard_False);
+    const bool cylinder = adaptor.GetType() == GeomAbs_Cylinder;
+    if (!cylinder && (adaptor.GetType() != GeomAbs_Cone || nearlyFlatCone(face))) return std::nullopt;
+    const gp_Ax3 frame = cylinder ? adaptor.Cylinder().Position() : adaptor.Cone().Position();
+    if (sameAxis(frame.Axis(), axis)) return std::nullopt;
+    const gp_Dir along = frame.Direction().Dot(axis.Direction()) < 0 ? axis.Direction().Reversed() : axis.Direction();
+    const gp_Vec offset(axis.Location(), frame.Location());
+    const double shift = offset.Dot(gp_Vec(along));
+    // The motion turns the frame about its origin onto the axis's direction and slides that origin to its foot.
+    const double slide = (offset - gp_Vec(along) * shift).Magnitude(), turn = frame.Direction().Angle(along);
+    Bnd_Box box;
+    BRepBndLib::Add(face, box);
+    if (box.IsVoid() || box.IsOpen()) return std::nullopt;
+    double low[3], high[3];
+    box.Get(low[0], low[1], low[2], high[0], high[1], high[2]);
+    double reach = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const gp_Pnt point(corner & 1 ? high[0] : low[0], corner & 2 ? high[1] : low[1], corner & 4 ? high[2] : low[2]);
+        reach = std::max(reach, point.Distance(frame.Location()));
+    }
+    if (!(slide + turn * reach < BRep_Tool::Tolerance(face))) return std::nullopt;
+    const gp_Vec side = gp_Vec(frame.XDirection()) - gp_Vec(along) * gp_Vec(frame.XDirection()).Dot(gp_Vec(along));
+    if (side.Magnitude() < 0.5) return std::nullopt;
+    gp_Ax3 laid(axis.Location(), along, gp_Dir(side));
+    if (!frame.Direct()) laid.YReverse();
+    if (cylinder) return Relaid{new Geom_CylindricalSurface(laid, adaptor.Cylinder().Radius()), shift};
+    const gp_Cone cone = adaptor.Cone();
+    const double radius = cone.RefRadius() - shift * std::tan(cone.SemiAngle());
+    if (!(radius >= 0)) return std::nullopt;
+    return Relaid{new Geom_ConicalSurface(laid, cone.SemiAngle(), radius), shift / std::cos(cone.SemiAngle())};
+}
+
+/// Lays the face in place on the surface, with no placement of its own, and its edges' curves on it moved along its
+/// second parameter by the shift; false, with nothing changed, where an edge has no curve on the face.
+bool layFace(const TopoDS_Face& face, const Relaid& relaid) {
+    struct Trace {
+        TopoDS_Edge edge;
+        Handle(Geom2d_Curve) forward, reversed;
+        double first = 0, last = 0;
+    };
+    std::vector<Trace> traces;
+    TopTools_IndexedMapOfShape seen;
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        if (seen.Contains(edges.Current())) continue;
+        seen.Add(edges.Current());
+        Trace trace;
+        trace.edge = TopoDS::Edge(edges.Current().Oriented(TopAbs_FORWARD));
+        trace.forward = BRep_Tool::CurveOnSurface(trace.edge, face, trace.first, trace.last);
+        if (trace.forward.IsNull()) return false;
+        if (BRep_Tool::IsClosed(trace.edge, face)) {
+            double first = 0, last = 0;
+            trace.reversed = BRep_Tool::CurveOnSurface(TopoDS::Edge(trace.edge.Reversed()), face, first, last);
+            if (trace.reversed.IsNull()) return false;
+        }
+        traces.push_back(trace);
+    }
+    const gp_Vec2d shift(0, relaid.shift);
+    const auto moved = [&](const Handle(Geom2d_Curve) & curve) {
+        Handle(Geom2d_Curve) copy = Handle(Geom2d_Curve)::DownCast(curve->Copy());
+        copy->Translate(shift);
+        return copy;
+    };
+    BRep_Builder builder;
+    builder.UpdateFace(face, relaid.surface, TopLoc_Location(), BRep_Tool::Tolerance(face));
+    for (const Trace& trace : traces) {
+        const double tolerance = BRep_Tool::Tolerance(trace.edge);
+        if (trace.reversed.IsNull())
+            builder.UpdateEdge(trace.edge, moved(trace.forward), face, tolerance);
+        else
+            builder.UpdateEdge(trace.edge, moved(trace.forward), moved(trace.reversed), face, tolerance);
+        builder.Range(trace.edge, face, trace.first, trace.last);
+    }
+    return true;
+}
+
+/// The body with its faces on cylinders and cones that lie within their tolerance of the axis of a nearly flat cone
+/// of the other body laid on that very axis, so that the kernel meets them with the cone as coaxial; the body itself
+/// where it has none, or where the copy comes out unsound.
+TopoDS_Shape onFlatConeAxes(const TopoDS_Shape& body, const TopoDS_Shape& other) {
+    const std::vector<gp_Ax1> axes = flatConeAxes(other);
+    if (axes.empty()) return body;
+    const auto target = [&](const TopoDS_Face& face) -> std::optional<gp_Ax1> {
+        for (const gp_Ax1& axis : axes) {
+            if (relaidOn(face, axis)) return axis;
+        }
+        return std::nullopt;
+    };
+    bool any = false;
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More() && !any; faces.Next())
+        any = target(TopoDS::Face(faces.Current())).has_value();
+    if (!any) return body;
+    const TopoDS_Shape copy = ownCopy(body);
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(copy, TopAbs_FACE, faces);
+    for (int i = 1; i <= faces.Extent(); ++i) {
+        const TopoDS_Face& face = TopoDS::Face(faces(i));
+        const std::optional<gp_Ax1> axis = target(face);
+        if (!axis) continue;
+        const std::optional<Relaid> relaid = relaidOn(face, *axis);
+        if (!layFace(face, *relaid)) return body;
+        const BRepAdaptor_Surface laid(face, Standard_False);
+        const gp_Ax1 now = laid.GetType() == GeomAbs_Cylinder ? laid.Cylinder().Axis() : laid.Cone().Axis();
+        if (!sameAxis(now, *axis)) return body;
+    }
+    if (!BRepCheck_Analyzer(copy).IsValid()) return body;
+    return copy;
+}
+
 /// The Boolean of bodies that cross near the origin.
-Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
+Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, const TopoDS_Shape& givenSecond,
                               TopoDS_Shape& result) {
+    // A cylinder or cone of either body that lies within its tolerance of the axis of a nearly flat cone of the
+    // other is laid on that axis, which the kernel then meets as coaxial with the cone, in circles.
+    const TopoDS_Shape second = onFlatConeAxes(givenSecond, givenFirst);
+    const TopoDS_Shape first = onFlatConeAxes(givenFirst, second);
     // Only a check of bodies with a face that can close on an axis asks them as they were given.
     AsGiven given;
     if (hasClosingFaces(first) || hasClosingFaces(second)) given.record(first, second);
