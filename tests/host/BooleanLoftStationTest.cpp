@@ -40,12 +40,12 @@ struct Station {
     int chord;  // -1 square to the chord behind, +1 to the chord ahead
 };
 
-bool loftRun(AcDb3dSolid& solid, const std::vector<Station>& stations, AcDbArc& path) {
+bool loftRun(AcDb3dSolid& solid, const std::vector<Station>& stations, AcDbArc& path, double radius = kRadius) {
     std::vector<std::unique_ptr<AcDbRegion>> regions;
     AcArray<AcDbEntity*> sections, guides;
     for (const Station& station : stations) {
-        const double at = station.along / kRadius, facing = at + station.chord * kChord / (2 * kRadius);
-        const AcGePoint3d onPath(kRadius * std::cos(at), kRadius * std::sin(at), 0);
+        const double at = station.along / radius, facing = at + station.chord * kChord / (2 * radius);
+        const AcGePoint3d onPath(radius * std::cos(at), radius * std::sin(at), 0);
         const AcGeVector3d across(std::cos(facing), std::sin(facing), 0);
         regions.push_back(trials::makeRegion(trials::iSection(station.depth, kWidth, kFlange, kWeb),
                                              {onPath, across, AcGeVector3d(0, 0, 1)}));
@@ -103,4 +103,22 @@ TEST(BooleanLoftStation, TwoRunsOfAnIMeetingAtAStationUniteIntoTheirVolume) {
         const double expected = runVolume(runs.first) + runVolume(runs.second) - shared;
         EXPECT_NEAR(trials::kernelVolume(first.body()), expected, 1e-8 * expected);
     }
+}
+
+// The same runs along an arc ten times as large, meeting at s = 6000: the kernel holds vertices of the cut to 10, and
+// its cut makes up the volume to 1e-9. Closing the loops of its faces by gaps as wide as those tolerances let through
+// took the cut 0.82% of the run light, with success, its volume about a point off the body 4.6% light; as the kernel
+// made it, that volume is 1.1e-8 of it off.
+TEST(BooleanLoftStation, TwoRunsOnALargeArcCutIntoTheFirstLessTheWedge) {
+    const double run = 13000, radius = 2 * run / kPi;
+    AcDbArc path({0, 0, 0}, {0, 0, 1}, radius, 0, run / radius);
+    const std::vector<Station> firstRun{{0, 400, 1}, {6000, 300, -1}}, secondRun{{6000, 300, 1}, {13000, 500, -1}};
+    AcDb3dSolid first, second;
+    ASSERT_TRUE(loftRun(first, firstRun, path, radius));
+    ASSERT_TRUE(loftRun(second, secondRun, path, radius));
+    const double expected = runVolume(firstRun) - kChord / radius * innerMoment(300);
+    ASSERT_EQ(first.booleanOper(AcDb::kBoolSubtract, &second), Acad::eOk);
+    EXPECT_TRUE(trials::kernelValid(first.body()));
+    EXPECT_NEAR(trials::kernelVolume(first.body()), expected, 1e-8 * expected);
+    EXPECT_NEAR(trials::kernelVolumeAbout(first.body(), 1e4, -1e4, 500), expected, 1e-7 * expected);
 }

@@ -19,8 +19,10 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_TShape.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
@@ -37,6 +39,10 @@ namespace {
 
 /// How far, as a share of its volume, a body handed out may be open.
 constexpr double kTightVolume = 1e-9;
+/// How far, as a share of its volume, a closed copy may move with the point that its volume is worked out about
+/// where the body as the kernel made it moves less: the integration over faces trimmed by moved curves, about a
+/// point as far off as the body is large, comes out a few hundred-millionths of the body apart.
+constexpr double kLooseOpenness = 1e-7;
 /// How much wider than its curve on a face strays from it an edge's tolerance is made: the kernel's checker samples
 /// the curves where it will, and rounds them off anew once the body is moved, so that a tolerance just met where the
 /// body was made came out exceeded by 1.5e-5 of it where it was moved to.
@@ -50,6 +56,35 @@ double boxSize(const TopoDS_Shape& shape) {
     Bnd_Box box;
     BRepBndLib::Add(shape, box);
     return box.IsVoid() ? 0 : std::sqrt(box.SquareExtent());
+}
+
+double volumeOf(const TopoDS_Shape& body) {
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(body, properties, 1e-10);
+    return properties.Mass();
+}
+
+/// How far the body's volume moves between working it out about the mean of its vertices, where the kernel works it
+/// out, and about a point as far off the body as it is large: nothing for a body that closes up. The kernel takes the
+/// mean over the vertices as it meets them, so one more vertex, that adds no volume, moves that mean to the point.
+double openness(const TopoDS_Shape& body) {
+    Bnd_Box box;
+    BRepBndLib::Add(body, box);
+    if (box.IsVoid()) return 0;
+    const double size = std::sqrt(box.SquareExtent());
+    gp_XYZ sum(0, 0, 0);
+    int count = 0;
+    for (TopExp_Explorer vertices(body, TopAbs_VERTEX); vertices.More(); vertices.Next(), ++count)
+        sum += BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current())).XYZ();
+    const gp_XYZ far = box.CornerMin().XYZ() - gp_XYZ(size, size, size);
+    BRep_Builder builder;
+    TopoDS_Compound moved;
+    builder.MakeCompound(moved);
+    builder.Add(moved, body);
+    TopoDS_Vertex extra;
+    builder.MakeVertex(extra, gp_Pnt(far * (count + 1) - sum), Precision::Confusion());
+    builder.Add(moved, extra);
+    return std::abs(volumeOf(body) - volumeOf(moved));
 }
 
 /// The faces of the bodies that an answer was made from, by what they are wherever they lie.
@@ -328,6 +363,7 @@ std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body, const Topo
     TopExp::MapShapesAndAncestors(body, TopAbs_EDGE, TopAbs_FACE, faces);
     TopoDS_Shape closed = body;
     Given closedGiven = given;
+    std::optional<double> kernelOpenness;
     // Curves that meet where their vertex lies keep to their edges, so no tolerance grows, and a copy of the body
     // moved elsewhere stays sound; where the kernel's checker finds the copy so closed unsound they meet halfway.
     // Where neither is sound the body is handed out as the kernel made it.
@@ -344,7 +380,12 @@ std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body, const Topo
             TopTools_IndexedDataMapOfShapeListOfShape copyFaces;
             TopExp::MapShapesAndAncestors(copy, TopAbs_EDGE, TopAbs_FACE, copyFaces);
             closeLoops(copy, copyFaces, meet, copyGiven);
-            if (BRepCheck_Analyzer(copy).IsValid()) {
+            // A vertex that the kernel gave a wide tolerance lets a curve move far, and a copy so closed can come
+            // out sound to the checker yet open by much more than the body: a cut of two runs of an I lofted along
+            // an arc of radius 8276, with vertices held to 10, lost 0.8% of its volume.
+            if (!kernelOpenness) kernelOpenness = openness(body);
+            if (BRepCheck_Analyzer(copy).IsValid() &&
+                openness(copy) <= std::max(*kernelOpenness, kLooseOpenness * std::abs(volumeOf(body)))) {
                 closed = copy;
                 faces = copyFaces;
                 closedGiven = copyGiven;
@@ -355,9 +396,7 @@ std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body, const Topo
     }
     const double reach = openReach(closed, faces, closedGiven);
     if (reach == 0) return closed;
-    GProp_GProps properties;
-    BRepGProp::VolumeProperties(closed, properties, 1e-10);
-    if (reach > kTightVolume * std::abs(properties.Mass())) return std::nullopt;
+    if (reach > kTightVolume * std::abs(volumeOf(closed))) return std::nullopt;
     return closed;
 }
 
