@@ -1782,6 +1782,44 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
     return reshape->Apply(side);
 }
 
+// The faces where a sheet of the plane, centred under the body's box (from low to high) and large enough to cover it,
+// meets the body; null for none, and false where the kernel fails.
+bool sheetCut(const TopoDS_Shape& near, const gp_Pnt& low, const gp_Pnt& high, const gp_Pln& cutPlane,
+              TopoDS_Shape& cut) {
+    const double size = low.Distance(high) + 1;
+    const gp_Vec normal(cutPlane.Axis().Direction());
+    const gp_Vec toMiddle(cutPlane.Location(), gp_Pnt((low.XYZ() + high.XYZ()) * 0.5));
+    const gp_Pnt foot = cutPlane.Location().Translated(toMiddle - normal * toMiddle.Dot(normal));
+    const gp_Pnt origin = cuttingFrameOrigin(near, cutPlane, foot);
+    const gp_Ax3 frame(origin, cutPlane.Axis().Direction(), cutPlane.Position().XDirection());
+    const gp_Vec toFoot(origin, foot);
+    const double u = toFoot.Dot(gp_Vec(frame.XDirection())), v = toFoot.Dot(gp_Vec(frame.YDirection()));
+    const double reachOut = size * 2 + cutPlane.Location().Distance(foot);
+    const TopoDS_Face sheet =
+        BRepBuilderAPI_MakeFace(gp_Pln(frame), u - reachOut, u + reachOut, v - reachOut, v + reachOut).Face();
+    // The kernel widens the edges and vertices of the body that it meets, which are the caller's: it works on a copy
+    // of them.
+    BRepAlgoAPI_Common common(sheet, ownCopy(near));
+    if (!common.IsDone() || common.HasErrors()) return false;
+    cut = facesOf(common.Shape());
+    return true;
+}
+
+// The faces of the shape, each moved square by its own distance from the plane: the kernel may give a face of the
+// body that lies within its tolerance of the plane inside as that face.
+TopoDS_Shape facesMovedOntoPlane(const TopoDS_Shape& shape, const gp_Pln& plane) {
+    BRep_Builder builder;
+    TopoDS_Compound onPlane;
+    builder.MakeCompound(onPlane);
+    for (TopExp_Explorer it(facesOf(shape), TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face face = TopoDS::Face(it.Current());
+        gp_Trsf square;
+        square.SetTranslation(gp_Vec(plane.Axis().Direction()) * -heldOffset({face}, plane));
+        builder.Add(onPlane, face.Moved(TopLoc_Location(square)));
+    }
+    return onPlane;
+}
+
 }  // namespace
 
 Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& faces) {
@@ -1817,26 +1855,8 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         const TopLoc_Location throughPlane = TopLoc_Location(back.Transformation() * ontoPlane);
         gp_Pnt low, high;
         tightBounds(near, low, high);
-        const double size = low.Distance(high) + 1;
-        // The faces where a sheet of the plane, centred under the body's box and large enough to cover it, meets the
-        // body; null for none, and false where the kernel fails.
         const auto kernelCut = [&](const gp_Pln& cutPlane, TopoDS_Shape& cut) {
-            const gp_Vec normal(cutPlane.Axis().Direction());
-            const gp_Vec toMiddle(cutPlane.Location(), gp_Pnt((low.XYZ() + high.XYZ()) * 0.5));
-            const gp_Pnt foot = cutPlane.Location().Translated(toMiddle - normal * toMiddle.Dot(normal));
-            const gp_Pnt origin = cuttingFrameOrigin(near, cutPlane, foot);
-            const gp_Ax3 frame(origin, cutPlane.Axis().Direction(), cutPlane.Position().XDirection());
-            const gp_Vec toFoot(origin, foot);
-            const double u = toFoot.Dot(gp_Vec(frame.XDirection())), v = toFoot.Dot(gp_Vec(frame.YDirection()));
-            const double reachOut = size * 2 + cutPlane.Location().Distance(foot);
-            const TopoDS_Face sheet =
-                BRepBuilderAPI_MakeFace(gp_Pln(frame), u - reachOut, u + reachOut, v - reachOut, v + reachOut).Face();
-            // The kernel widens the edges and vertices of the body that it meets, which are the caller's: it works
-            // on a copy of them.
-            BRepAlgoAPI_Common common(sheet, ownCopy(near));
-            if (!common.IsDone() || common.HasErrors()) return false;
-            cut = facesOf(common.Shape());
-            return true;
+            return sheetCut(near, low, high, cutPlane, cut);
         };
         TopoDS_Shape cut;
         if (!kernelCut(nearPlane, cut)) return Acad::eGeneralModelingFailure;
@@ -1876,18 +1896,7 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         if (!cutsAlike(heldAndBeyond, inside, 2 * kInsideHeld)) return Acad::eGeneralModelingFailure;
         ShapeUpgrade_UnifySameDomain unifyInside(inside, Standard_True, Standard_True, Standard_False);
         unifyInside.Build();
-        // Each face is moved by its own distance from the plane: the kernel may give a face of the body that lies
-        // within its tolerance of the plane inside as that face.
-        BRep_Builder builder;
-        TopoDS_Compound onPlane;
-        builder.MakeCompound(onPlane);
-        for (TopExp_Explorer it(facesOf(unifyInside.Shape()), TopAbs_FACE); it.More(); it.Next()) {
-            const TopoDS_Face face = TopoDS::Face(it.Current());
-            gp_Trsf square;
-            square.SetTranslation(gp_Vec(moved.plane.Axis().Direction()) * -heldOffset({face}, moved.plane));
-            builder.Add(onPlane, face.Moved(TopLoc_Location(square)));
-        }
-        faces = TopoDS_Shape(onPlane).Moved(back);
+        faces = facesMovedOntoPlane(unifyInside.Shape(), moved.plane).Moved(back);
         return Acad::eOk;
     });
 }
