@@ -5,9 +5,11 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_Curve.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Circ.hxx>
@@ -126,6 +128,15 @@ Handle(Geom_BSplineCurve)
 /// The same over spans between the given rising parameters, at least two.
 Handle(Geom_BSplineCurve)
     hermiteSpline(const std::function<gp_Vec(double, int)>& derivative, const std::vector<double>& breaks);
+
+/// The greatest distance between the edge's points and the points of the face's surface at its curve in the face,
+/// sampled at `samples` equal steps of the edge's range; infinite where the edge has no curve in the face.
+double curveOnFaceGap(const TopoDS_Edge& edge, const TopoDS_Face& face, int samples = 200);
+
+/// A new edge of the exact curve from `begin` at `from` to `end` at `to`, of the given tolerance; each vertex is
+/// widened where the curve's end lies farther from it than its tolerance.
+TopoDS_Edge edgeOnStretch(const Handle(Geom_Curve) & exact, double tolerance, const TopoDS_Vertex& from, double begin,
+                          const TopoDS_Vertex& to, double end);
 
 /// The side of a cut of a body by the plane with every edge that the kernel fitted to where the plane crosses a face
 /// turned from a circle, such as a torus, given as a curve that follows that crossing to 1e-12 of the circle's radius,

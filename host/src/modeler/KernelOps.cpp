@@ -1614,17 +1614,7 @@ TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse, double madeTole
         ElCLib::InPeriod(ElCLib::Parameter(ellipse, curve->Value((first + last) / 2)), begin, begin + 2 * M_PI);
     if (!(middle > begin && middle < end)) return {};
     const Handle(Geom_Ellipse) exact = new Geom_Ellipse(ellipse);
-    BRep_Builder builder;
-    TopoDS_Edge made;
-    builder.MakeEdge(made, exact, madeTolerance > 0 ? madeTolerance : BRep_Tool::Tolerance(edge));
-    builder.Add(made, from.Oriented(TopAbs_FORWARD));
-    builder.Add(made, to.Oriented(TopAbs_REVERSED));
-    builder.Range(made, begin, end);
-    for (const auto& [vertex, parameter] : {std::pair{from, begin}, std::pair{to, end}}) {
-        const double gap = BRep_Tool::Pnt(vertex).Distance(exact->Value(parameter));
-        if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
-    }
-    return made;
+    return edgeOnStretch(exact, madeTolerance > 0 ? madeTolerance : BRep_Tool::Tolerance(edge), from, begin, to, end);
 }
 
 /// The section's faces with every edge that the kernel fitted to a cut across an elliptic face given as that
@@ -1700,23 +1690,6 @@ Handle(Geom2d_Curve)
     spline->Knots(knots);
     spline->Multiplicities(multiplicities);
     return new Geom2d_BSplineCurve(poles, knots, multiplicities, spline->Degree());
-}
-
-/// The greatest distance between the edge's points and the points of the face's surface at its curve in the face.
-double curveOnFaceGap(const TopoDS_Edge& edge, const TopoDS_Face& face) {
-    double first = 0, last = 0, from = 0, to = 0;
-    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
-    const Handle(Geom2d_Curve) inFace = BRep_Tool::CurveOnSurface(edge, face, from, to);
-    if (curve.IsNull() || inFace.IsNull()) return INFINITY;
-    const BRepAdaptor_Surface surface(face, Standard_False);
-    double gap = 0;
-    constexpr int kSamples = 200;
-    for (int i = 0; i <= kSamples; ++i) {
-        const double t = first + (last - first) * i / kSamples;
-        const gp_Pnt2d uv = inFace->Value(t);
-        gap = std::max(gap, curve->Value(t).Distance(surface.Value(uv.X(), uv.Y())));
-    }
-    return gap;
 }
 
 TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape& body, const gp_Pln& plane) {
@@ -1821,6 +1794,36 @@ TopoDS_Shape facesMovedOntoPlane(const TopoDS_Shape& shape, const gp_Pln& plane)
 }
 
 }  // namespace
+
+double curveOnFaceGap(const TopoDS_Edge& edge, const TopoDS_Face& face, int samples) {
+    double first = 0, last = 0, from = 0, to = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    const Handle(Geom2d_Curve) inFace = BRep_Tool::CurveOnSurface(edge, face, from, to);
+    if (curve.IsNull() || inFace.IsNull()) return INFINITY;
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    double gap = 0;
+    for (int i = 0; i <= samples; ++i) {
+        const double t = first + (last - first) * i / samples;
+        const gp_Pnt2d uv = inFace->Value(t);
+        gap = std::max(gap, curve->Value(t).Distance(surface.Value(uv.X(), uv.Y())));
+    }
+    return gap;
+}
+
+TopoDS_Edge edgeOnStretch(const Handle(Geom_Curve) & exact, double tolerance, const TopoDS_Vertex& from, double begin,
+                          const TopoDS_Vertex& to, double end) {
+    BRep_Builder builder;
+    TopoDS_Edge made;
+    builder.MakeEdge(made, exact, tolerance);
+    builder.Add(made, from.Oriented(TopAbs_FORWARD));
+    builder.Add(made, to.Oriented(TopAbs_REVERSED));
+    builder.Range(made, begin, end);
+    for (const auto& [vertex, parameter] : {std::pair{from, begin}, std::pair{to, end}}) {
+        const double gap = BRep_Tool::Pnt(vertex).Distance(exact->Value(parameter));
+        if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
+    }
+    return made;
+}
 
 Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& faces) {
     if (body.IsNull() || !isFinite(plane.Location())) return Acad::eInvalidInput;

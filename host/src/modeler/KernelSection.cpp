@@ -150,17 +150,7 @@ TopoDS_Edge onExactCurve(const TopoDS_Edge& edge, const Handle(Geom_Curve) & exa
     } else if (!(end > begin)) {
         return {};
     }
-    BRep_Builder builder;
-    TopoDS_Edge made;
-    builder.MakeEdge(made, exact, BRep_Tool::Tolerance(edge));
-    builder.Add(made, from.Oriented(TopAbs_FORWARD));
-    builder.Add(made, to.Oriented(TopAbs_REVERSED));
-    builder.Range(made, begin, end);
-    for (const auto& [vertex, parameter] : {std::pair{from, begin}, std::pair{to, end}}) {
-        const double gap = BRep_Tool::Pnt(vertex).Distance(exact->Value(parameter));
-        if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
-    }
-    return made;
+    return edgeOnStretch(exact, BRep_Tool::Tolerance(edge), from, begin, to, end);
 }
 
 /// The circle turned about the axis so that its centre lies on the side of `side` in the plane through the axis

@@ -357,23 +357,6 @@ bool fittedCrossing(const PlaneCrossing& crossing, double first, double last, Ha
     return true;
 }
 
-/// The greatest distance between the edge's points and the points of the face's surface at its curve in the face.
-double gapToFace(const TopoDS_Edge& edge, const TopoDS_Face& face) {
-    double first = 0, last = 0, from = 0, to = 0;
-    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
-    const Handle(Geom2d_Curve) inFace = BRep_Tool::CurveOnSurface(edge, face, from, to);
-    if (curve.IsNull() || inFace.IsNull()) return INFINITY;
-    const BRepAdaptor_Surface surface(face, Standard_False);
-    double gap = 0;
-    constexpr int kSamples = 256;
-    for (int i = 0; i <= kSamples; ++i) {
-        const double t = first + (last - first) * i / kSamples;
-        const gp_Pnt2d uv = inFace->Value(t);
-        gap = std::max(gap, curve->Value(t).Distance(surface.Value(uv.X(), uv.Y())));
-    }
-    return gap;
-}
-
 /// The edge between the planar face in the plane and the turned face, following their crossing to rounding; null
 /// where it cannot be followed, or would leave the kernel's edge by more than that edge's tolerance.
 TopoDS_Edge exactCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat, const TopoDS_Face& turnedFace,
@@ -409,7 +392,7 @@ TopoDS_Edge exactCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat, cons
     builder.UpdateEdge(made, GeomAPI::To2d(curve, flatPlane), flat, Precision::Confusion());
     builder.Range(made, first, last);
     constexpr double kExact = 1e-9;
-    if (!(gapToFace(made, turnedFace) <= kExact && gapToFace(made, flat) <= kExact)) return {};
+    if (!(curveOnFaceGap(made, turnedFace, 256) <= kExact && curveOnFaceGap(made, flat, 256) <= kExact)) return {};
     // The vertices are the side's own, shared with the edges that stay: they are widened only for an edge kept.
     for (const auto& [vertex, parameter] : {std::pair{start, first}, std::pair{end, last}}) {
         const double gap = BRep_Tool::Pnt(vertex).Distance(curve->Value(parameter));
