@@ -223,32 +223,39 @@ bool liesOn(const BRepAdaptor_Curve& curve, const gp_Circ& circle, double tolera
     return true;
 }
 
-}  // namespace
-
-TopoDS_Shape withExactMeridians(const TopoDS_Shape& faces, const TopoDS_Shape& body, const gp_Pln& plane) {
-    if (faces.IsNull()) return faces;
-    const std::vector<gp_Circ> circles = meridians(body, plane);
-    if (circles.empty()) return faces;
+/// The faces with each edge (taken forward) replaced by what `replacement` makes of it, where that is not null.
+TopoDS_Shape withEdgesReplaced(const TopoDS_Shape& faces,
+                               const std::function<TopoDS_Edge(const TopoDS_Edge&)>& replacement) {
     const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
     TopTools_IndexedMapOfShape edges;
     TopExp::MapShapes(faces, TopAbs_EDGE, edges);
     bool changed = false;
     for (int i = 1; i <= edges.Extent(); ++i) {
         const TopoDS_Edge edge = TopoDS::Edge(edges(i).Oriented(TopAbs_FORWARD));
-        if (BRep_Tool::Degenerated(edge)) continue;
-        const BRepAdaptor_Curve curve(edge);
-        if (curve.GetType() != GeomAbs_BSplineCurve && curve.GetType() != GeomAbs_BezierCurve) continue;
-        const double tolerance = std::max(BRep_Tool::Tolerance(edge), Precision::Confusion());
-        for (const gp_Circ& circle : circles) {
-            if (!liesOn(curve, circle, tolerance)) continue;
-            const TopoDS_Edge exact = onExactCurve(edge, new Geom_Circle(circle));
-            if (exact.IsNull()) break;
-            reshape->Replace(edge, exact);
-            changed = true;
-            break;
-        }
+        const TopoDS_Edge replaced = replacement(edge);
+        if (replaced.IsNull()) continue;
+        reshape->Replace(edge, replaced);
+        changed = true;
     }
     return changed ? reshape->Apply(faces) : faces;
+}
+
+}  // namespace
+
+TopoDS_Shape withExactMeridians(const TopoDS_Shape& faces, const TopoDS_Shape& body, const gp_Pln& plane) {
+    if (faces.IsNull()) return faces;
+    const std::vector<gp_Circ> circles = meridians(body, plane);
+    if (circles.empty()) return faces;
+    return withEdgesReplaced(faces, [&](const TopoDS_Edge& edge) {
+        if (BRep_Tool::Degenerated(edge)) return TopoDS_Edge();
+        const BRepAdaptor_Curve curve(edge);
+        if (curve.GetType() != GeomAbs_BSplineCurve && curve.GetType() != GeomAbs_BezierCurve) return TopoDS_Edge();
+        const double tolerance = std::max(BRep_Tool::Tolerance(edge), Precision::Confusion());
+        for (const gp_Circ& circle : circles) {
+            if (liesOn(curve, circle, tolerance)) return onExactCurve(edge, new Geom_Circle(circle));
+        }
+        return TopoDS_Edge();
+    });
 }
 
 std::vector<TopoDS_Face> facesInPlane(const TopoDS_Shape& body, const gp_Pln& plane, double tolerance, bool& curved) {
@@ -277,21 +284,11 @@ std::vector<TopoDS_Face> facesInPlane(const TopoDS_Shape& body, const gp_Pln& pl
 
 TopoDS_Shape withExactCurves(const TopoDS_Shape& faces, const std::function<bool(const TopoDS_Edge&)>& chosen) {
     if (faces.IsNull()) return faces;
-    const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
-    TopTools_IndexedMapOfShape edges;
-    TopExp::MapShapes(faces, TopAbs_EDGE, edges);
-    bool changed = false;
-    for (int i = 1; i <= edges.Extent(); ++i) {
-        const TopoDS_Edge edge = TopoDS::Edge(edges(i).Oriented(TopAbs_FORWARD));
-        if (chosen && !chosen(edge)) continue;
+    return withEdgesReplaced(faces, [&](const TopoDS_Edge& edge) {
+        if (chosen && !chosen(edge)) return TopoDS_Edge();
         const Handle(Geom_Curve) curve = exactCurveOf(edge);
-        if (curve.IsNull()) continue;
-        const TopoDS_Edge exact = onExactCurve(edge, curve);
-        if (exact.IsNull()) continue;
-        reshape->Replace(edge, exact);
-        changed = true;
-    }
-    return changed ? reshape->Apply(faces) : faces;
+        return curve.IsNull() ? TopoDS_Edge() : onExactCurve(edge, curve);
+    });
 }
 
 std::function<bool(const TopoDS_Edge&)> onEdgesOf(const std::vector<TopoDS_Face>& faces) {
