@@ -215,6 +215,76 @@ int endAlongAxis(const CopeWork& work) {
     return work.startA.distanceTo(from) > work.endA.distanceTo(from) ? 1 : 0;
 }
 
+/// The box about b's outlines seen along its path: their reach along b's D and V from its base point.
+struct SeenBox {
+    double fromD = 1e300, toD = -1e300, fromV = 1e300, toV = -1e300;
+    double tolerance = 0.0;
+
+    bool holds(const CopeWork& work, const AcGePoint3d& point) const {
+        const AcGeVector3d offset = point - work.baseB;
+        const double across = offset.dotProduct(work.direction.normal()),
+                     up = offset.dotProduct(work.vertical.normal());
+        return across >= fromD - tolerance && across <= toD + tolerance && up >= fromV - tolerance &&
+               up <= toV + tolerance;
+    }
+};
+
+SeenBox seenBoxOf(const CopeWork& work, SteelComponentData& data) {
+    SeenBox box;
+    const AcGeVector3d d = work.direction.normal(), v = work.vertical.normal();
+    for (int loop = 0; loop < data.getNumberCollectionMesh(); ++loop) {
+        AcGePoint3dArray outline;
+        if (data.getCollectionMeshAt(loop, outline) != 1) continue;
+        for (const AcGePoint3d& point : outline) {
+            const AcGeVector3d offset = point - work.baseB;
+            box.fromD = std::min(box.fromD, offset.dotProduct(d));
+            box.toD = std::max(box.toD, offset.dotProduct(d));
+            box.fromV = std::min(box.fromV, offset.dotProduct(v));
+            box.toV = std::max(box.toV, offset.dotProduct(v));
+        }
+    }
+    box.tolerance = 1e-9 * std::max(1.0, work.depthB + work.widthB);
+    return box;
+}
+
+/// Whether a's start or end lies beyond the straight b's start outline or its end outline: the start outline, which a
+/// wall on a rising or falling line stands upright, carried along the path to its end.
+bool reachesPastEnds(const CopeWork& work, const AcDbLine& line, const AcGePoint3dArray& startOutline) {
+    const AcGeVector3d run = line.endPoint() - line.startPoint();
+    AcGeVector3d normal = normalOfPoints(startOutline);
+    if (normal.isZeroLength() || std::abs(normal.dotProduct(run)) <= 1e-6 * run.length()) normal = run.normal();
+    if (normal.dotProduct(run) < 0) normal = -normal;
+    const AcGePoint3d origin = meanOfPoints(startOutline);
+    const double length = run.dotProduct(normal);
+    if (!(length > 0.0)) return false;
+    const double tolerance = 1e-9 * std::max(1.0, length);
+    const auto beyond = [&](const AcGePoint3d& point) {
+        const double at = (point - origin).dotProduct(normal);
+        return at < -tolerance || at > length + tolerance;
+    };
+    return beyond(work.startA) || beyond(work.endA);
+}
+
+/// Whether a lies along the straight b and reaches out past one of its ends: it runs within a twentieth of a radian of
+/// b's line, both its ends, seen along b's path, lie within the box about b's outlines, and one of them lies beyond
+/// b's start or end outline. Such a member meets b through an end face, and its ends seen in b's section lie so near
+/// together that a hair's tilt puts its middle on either side of b's base point: which end meets b is told along b's
+/// axis, as for a member lying on it. One farther off the line may leave b through a face along it, a level top above
+/// a rising or falling path among them, which the box about b's outlines does not show.
+bool liesAlongCutter(const CopeWork& work) {
+    constexpr double kOffLine = 0.05;
+    const AcDbLine* line = AcDbLine::cast(work.cutter->getExtrudePath());
+    SteelComponentData* data = work.cutter->get_steel_data_for_read();
+    if (line == nullptr || data == nullptr || work.direction.isZeroLength() || work.vertical.isZeroLength())
+        return false;
+    const AcGeVector3d axis = (line->endPoint() - line->startPoint()).normal(), run = work.endA - work.startA;
+    if (axis.isZeroLength() || (run - axis * run.dotProduct(axis)).length() > kOffLine * run.length()) return false;
+    AcGePoint3dArray startOutline;
+    if (data->getCollectionMeshAt(0, startOutline) != 1 || startOutline.length() < 3) return false;
+    const SeenBox box = seenBoxOf(work, *data);
+    return box.holds(work, work.startA) && box.holds(work, work.endA) && reachesPastEnds(work, *line, startOutline);
+}
+
 }  // namespace
 
 void analyseApproach(CopeWork& work, int& end) {
@@ -235,7 +305,7 @@ void analyseApproach(CopeWork& work, int& end) {
         work.approachSide = DbxUtils::ProjectVectorToVector(work.direction, w);
     }
     const AcGeVector3d along = span.normal();
-    if (along.isZeroLength()) {
+    if (along.isZeroLength() || liesAlongCutter(work)) {
         end = endAlongAxis(work);
     } else {
         end = DbxUtils::ProjectVectorToVector(along, w).isCodirectionalTo(along) ? 0 : 1;

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CopeFixture.h"
+#include "EndCutTrials.h"
+#include "host/database/AcDbExtents.h"
+#include "trials/KernelCheck.h"
+#include "trials/Trials.h"
+#include "vantrel/sections/CWallSection.h"
+
+// Copes of members lying along a straight cutter, on its line or a little off it, joined inside the cutter and
+// running out past one of its ends: wide flanges, channels, and rectangular and tee walls, level or on a slope.
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class CopeAlongLineTrials : public MemberTest {};
+
+/// A wall along the line, centred on it, its top `depth` above the path (top mode 1) or level at `elevation` (0).
+std::unique_ptr<VantrelSteelComponent> wallAlong(const endcut::Section& section, const AcGePoint3d& start,
+                                                 const AcGePoint3d& end, int top, double elevation) {
+    auto b = endcut::memberOf(section, start, end, 0, false);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    if (data == nullptr) return nullptr;
+    data->setTopOfWall(top);
+    data->setWallTopElevation(elevation);
+    data->setPosInsertion(1);
+    b->updateSolid();
+    return b;
+}
+
+/// What is left of a's volume once every cope solid is taken out of it; -1 where no cope is made.
+double copedVolume(VantrelSteelComponent& a, VantrelSteelComponent& b, double gap) {
+    const CopeResult result = cope(a, b, gap, 0);
+    if (result.solids.empty()) return -1;
+    const auto coped = copedBody(a, result);
+    if (!coped) return -1;
+    return coped->isNull() ? 0 : trials::kernelVolume(coped->body());
+}
+
+// Members lying along a straight cutter a little off its line, joined inside it and running out past one of its
+// ends, tilted so that their far end, seen in the cutter's section, lies nearer the middle of that section than
+// their joined end. Seen so, the cutter's middle lies toward the far end from the member's middle, and the far end
+// was taken to be coped: the cut, which takes what lies within the cutter's copy, would take the joined half, and the
+// member kept its body. They are coped at the joined end, cut back to the copy's end face grown by the gap.
+//
+// The walls are 4000 along a path rising or falling at `degrees` in the plane y = 0, rectangular, 400 thick and 5000
+// deep: their top 5000 above the path, or level at 5000. The member is joined 2000 along the path and a quarter of the
+// wall's height there above it, and runs 7000 back down the path or on up it, turned by `tilt` toward the wall's top.
+// The copy runs on past the wall's upright end faces by the member's size s along the path: its end face stands at
+// x = -s cos(slope) - gap, or at x = (4000 + s) cos(slope) + gap, grown by the gap. The wide flange is 300 by 150 along
+// X from the origin to 4000, the flat bar joined 1000 short of its end, its axis 50 below the girder's and 10 beside
+// it, running 6000 on past the end, turned up toward the girder's axis; the copy's end face stands at
+// x = 4000 + s + gap. The member is a prism whose section's centre of area lies on its axis and whose far end stays
+// whole: what is left is its area times the length of its axis from that face to its far end.
+TEST_F(CopeAlongLineTrials, AMemberALittleOffACuttersLineIsCopedAtItsJoinedEnd) {
+    const endcut::Section flat{kFlatBar, {{L"WIDTH", 150}, {L"TDES", 20}}}, round{kRoundBar, {{L"DEPTH", 100}}};
+    const endcut::Section flange{kWideFlange, {{L"DEPTH", 200}, {L"WIDTH", 150}, {L"TF", 12}, {L"TW", 8}}};
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 5000}, {L"WIDTH", 400}}};
+    const endcut::Section girder{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 150}, {L"TF", 10}, {L"TW", 6}}};
+    const double flangeArea = 2 * 150 * 12 + 176 * 8, gap = 5;
+    const struct {
+        const char* name;
+        bool onWall;
+        double degrees;
+        int top;
+        const endcut::Section* section;
+        double area, size, tilt;
+        bool outAtStart;
+    } cases[] = {
+        {"flat bar down a wall rising at 50 degrees", true, 50, 1, &flat, 3000, 150, 1e-4, true},
+        {"flat bar down a level-top wall rising at 50 degrees", true, 50, 0, &flat, 3000, 150, 0.03, true},
+        {"flat bar up a wall rising at 50 degrees", true, 50, 1, &flat, 3000, 150, 1e-6, false},
+        {"round bar down a wall rising at 80 degrees", true, 80, 1, &round, kPi * 2500, 100, 1e-3, true},
+        {"round bar up a level-top wall falling at 50 degrees", true, -50, 0, &round, kPi * 2500, 100, 0.03, false},
+        {"wide flange up a wall falling at 65 degrees", true, -65, 1, &flange, flangeArea, 200, 0.03, false},
+        {"wide flange down a wall rising at 30 degrees", true, 30, 1, &flange, flangeArea, 200, 1e-4, true},
+        {"flat bar along a wide flange past its end", false, 0, 0, &flat, 3000, 150, 1e-4, false},
+        {"flat bar along a wide flange past its end, turned more", false, 0, 0, &flat, 3000, 150, 0.001, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", tilted " + std::to_string(c.tilt));
+        const double slope = c.degrees * kPi / 180, length = c.onWall ? 7000 : 6000;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), up(-std::sin(slope), 0, std::cos(slope));
+        std::unique_ptr<VantrelSteelComponent> b;
+        AcGePoint3d joined;
+        AcGeVector3d toward;
+        if (c.onWall) {
+            b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, c.top, 5000);
+            const AcGePoint3d foot = AcGePoint3d::kOrigin + along * 2000;
+            const double topZ = c.top == 0 ? 5000 : foot.z + 5000;
+            joined = foot + AcGeVector3d(0, 0, (topZ - foot.z) / 4);
+            toward = up;
+        } else {
+            b = endcut::memberOf(girder, AcGePoint3d::kOrigin, AcGePoint3d(4000, 0, 0), 0, false);
+            joined = AcGePoint3d(3000, 10, -50);
+            toward = AcGeVector3d::kZAxis;
+        }
+        ASSERT_NE(b, nullptr);
+        const AcGeVector3d straight = c.outAtStart ? -along : along;
+        const AcGeVector3d away = straight * std::cos(c.tilt) + toward * std::sin(c.tilt);
+        auto a = endcut::memberOf(*c.section, joined, joined + away * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        const double face = c.outAtStart ? -c.size * std::cos(slope) - gap : (4000 + c.size) * std::cos(slope) + gap;
+        const double cut = (face - joined.x) / away.x;
+        EXPECT_NEAR(copedVolume(*a, *b, gap), c.area * (length - cut), 1e-7 * c.area * length);
+        trials::Trial trial("cope-along-line", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+    }
+}
+
+const double kTilts[] = {0, 1e-6, 1e-4, 1e-3, 0.03};
+
+/// A cutter along the line: a wide flange or a channel turned and perhaps mirrored, or a rectangular or tee wall
+/// centred on it, its top its depth above the path or level. Its member is null where the section cannot be built.
+struct Cutter {
+    std::unique_ptr<VantrelSteelComponent> member;
+    std::string name;
+    bool wall = false;
+    double depth = 0, width = 0;  // a wall's depth above its path at its start and the thickness of its stem
+    int top = 1;
+};
+
+Cutter randomCutter(trials::Random& r, bool wall, const AcGePoint3d& start, const AcGePoint3d& end) {
+    Cutter cutter;
+    const int kind = r.integer(0, 1) + (wall ? 2 : 0);
+    if (kind < 2) {
+        const endcut::Section section = endcut::randomSection(r, kind == 0 ? kWideFlange : kChannel);
+        const double rotation = r.chance(0.5) ? 0.0 : r.uniform(0, 2 * kPi);
+        const bool mirrored = r.chance(0.3);
+        cutter.member = endcut::memberOf(section, start, end, rotation, mirrored);
+        cutter.name = section.name + endcut::keysOf(section);
+        return cutter;
+    }
+    cutter.wall = true;
+    cutter.depth = r.uniform(800, 3200);
+    cutter.top = r.integer(0, 1);
+    // A level top stands above the path's higher end by at least 0.4 of the depth at the start.
+    if (cutter.top == 0) cutter.depth = std::max(cutter.depth, (end.z - start.z) / 0.6);
+    endcut::Section section;
+    if (kind == 2) {
+        cutter.width = r.uniform(150, 400);
+        section = {kWallRectangle, {{L"DEPTH", cutter.depth}, {L"WIDTH", cutter.width}}, 0, "rectangular wall"};
+    } else {
+        const double width = r.uniform(400, 1200), flange = r.uniform(100, 300);
+        const double left = width * r.uniform(0.1, 0.35), right = width * r.uniform(0.1, 0.35);
+        cutter.width = width - left - right;
+        section = {kWallTee,
+                   {{L"DEPTH", cutter.depth},
+                    {L"WIDTH", width},
+                    {L"TF", flange},
+                    {L"FLANGELEFTWIDTH", left},
+                    {L"FLANGERIGHTWIDTH", right}},
+                   0,
+                   "tee wall"};
+    }
+    cutter.member = wallAlong(section, start, end, cutter.top, std::max(start.z, end.z) + cutter.depth);
+    cutter.name = section.name + endcut::keysOf(section) + " top mode " + std::to_string(cutter.top);
+    return cutter;
+}
+
+/// A member joined inside a straight cutter and running out past its start or its end along the cutter's line, on it
+/// or turned off it by 0, 1e-6, 1e-4, 1e-3 or 0.03 radians toward a random side, drawn outward or inward. Most are long
+/// enough that the cut, which takes what lies within the cutter's copy, stops short of their middle; the short ones
+/// are cut past it, or their middle lies within the cutter.
+trials::Verdict alongLineCope(trials::Trial& trial) {
+    trials::Random& r = trial.random;
+    const bool wall = r.chance(0.5);
+    const double cutterLength = r.uniform(2000, 4000);
+    AcGeVector3d along;
+    if (wall) {
+        const double heading = r.uniform(0, 2 * kPi);
+        const double slope = r.chance(0.3) ? 0.0 : r.uniform(-80, 80) * kPi / 180;
+        along = AcGeVector3d(std::cos(heading) * std::cos(slope), std::sin(heading) * std::cos(slope), std::sin(slope));
+    } else {
+        along = r.direction();
+    }
+    const AcGePoint3d cutterStart = r.point(2000);
+    const AcGePoint3d cutterEnd = cutterStart + along * cutterLength;
+    const Cutter cutter = randomCutter(r, wall, cutterStart, cutterEnd);
+    if (!cutter.member) return trials::Verdict::wrong("no cutter");
+    VantrelSteelComponent& b = *cutter.member;
+    const double share = r.uniform(0.05, 0.95);
+    const bool outAtStart = r.chance(0.5);
+    const AcGePoint3d station = cutterStart + along * (share * cutterLength);
+    AcGePoint3d joined;
+    if (cutter.wall) {
+        // A level top is the highest point of the wall's body.
+        AcDbExtents extents;
+        if (b.getGeomExtents(extents) != Acad::eOk) return trials::Verdict::wrong("no extents of the wall");
+        const double height = cutter.top == 1 ? cutter.depth : extents.maxPoint().z - station.z;
+        const double level = r.uniform(0.1, 0.9) * height;
+        const double aside = r.uniform(-0.4, 0.4) * cutter.width;
+        const AcGeVector3d across = AcGeVector3d(-along.y, along.x, 0).normal();
+        joined = station + AcGeVector3d(0, 0, level) + across * aside;
+    } else {
+        const double across = r.uniform(-0.4, 0.4) * b.GetWidthSteel();
+        const double up = r.uniform(-0.4, 0.4) * b.GetDepthSteel();
+        joined = station + b.getDirection().normal() * across + b.getVVertical().normal() * up;
+    }
+    const endcut::Section section = endcut::randomSection(r);
+    const double rotation = r.chance(0.5) ? 0.0 : r.uniform(0, 2 * kPi);
+    const bool mirrored = r.chance(0.3);
+    const double tilt = kTilts[r.integer(0, 4)];
+    const AcGeVector3d aside = r.squareTo(along);
+    const AcGeVector3d straight = outAtStart ? -along : along;
+    const AcGeVector3d away = straight * std::cos(tilt) + aside * std::sin(tilt);
+    const double inside = (outAtStart ? share : 1 - share) * cutterLength;
+    const double length = r.chance(0.15) ? inside * r.uniform(1.2, 1.9) : 2 * (inside + 600) * r.uniform(1.05, 2.0);
+    const AcGePoint3d far = joined + away * length;
+    const bool joinedAtStart = r.chance(0.5);
+    const double gap = r.chance(0.4) ? 0.0 : r.uniform(1, 15);
+    auto a = joinedAtStart ? endcut::memberOf(section, joined, far, rotation, mirrored)
+                           : endcut::memberOf(section, far, joined, rotation, mirrored);
+    if (!a) return trials::Verdict::wrong("no member");
+    trial.note("cutter %s from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g)", cutter.name.c_str(), cutterStart.x,
+               cutterStart.y, cutterStart.z, cutterEnd.x, cutterEnd.y, cutterEnd.z);
+    trial.note("coped %s%s rotation %.17g mirrored %d, tilt %g toward (%.17g, %.17g, %.17g), out at the %s",
+               section.name.c_str(), endcut::keysOf(section).c_str(), rotation, mirrored ? 1 : 0, tilt, aside.x,
+               aside.y, aside.z, outAtStart ? "start" : "end");
+    trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g", a->getStartPoint().x,
+               a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
+               gap);
+    // Along the cutter's line the coped end is the one nearer the cutter's start: a member that runs out past the start
+    // less far than it lies within the cutter has its far end coped, and its joined half must be left whole.
+    const bool middleWithin = outAtStart && inside > length / 2;
+    if (middleWithin) trial.note("its middle lies within the cutter: its far end is coped");
+    const int joinedEnd = joinedAtStart ? 0 : 1;
+    return endcut::judgeCope(trial, *a, b, gap, AcGePlane(joined + away * (length / 2), middleWithin ? -away : away),
+                             middleWithin ? 1 - joinedEnd : joinedEnd);
+}
+
+TEST_F(CopeAlongLineTrials, CopesOfMembersALittleOffACuttersLineCutTheirJoinedEnd) {
+    const trials::Tally tally = trials::run("cope-along-line", 120, 30.0, alongLineCope);
+    EXPECT_EQ(tally.wrong, 0);
+}
+
+// Random copes along a cutter's line that were made at the joined end but reported as made at the far end: an angle
+// turned 0.03 off the line of a wide flange 876 deep, and a round bar 29 across a millionth off that of one 459 deep,
+// each joined inside it and running out past its start.
+TEST_F(CopeAlongLineTrials, RandomCopesAlongACuttersLineThatReportedTheFarEnd) {
+    trials::expectFound(
+        "cope-along-line",
+        {{0x0d293e5eac61294aull, trials::Verdict::Kind::right}, {0x0d293e5eac61296aull, trials::Verdict::Kind::right}},
+        alongLineCope);
+}
+
+// Members lying along the line of a wall whose top stays level on a steep rising path, above that top and clear of the
+// wall by far more than the gap, were cut all the same: a round bar 90 across lying 0.03 off the line of a wall rising
+// at 43 degrees, and a wide flange 264 deep a thousandth off that of one rising at 72 degrees, over 1,100 above its
+// top, lost 79,948 and 2,367,346. Seen end on, the wall's copy, boxed in a frame along its path, holds them.
+TEST_F(CopeAlongLineTrials, DISABLED_AMemberAlongALevelTopWallsLineAboveItsTopIsNotCut) {
+    const struct {
+        Keys wall;
+        AcGePoint3d from, to;
+        endcut::Section member;
+        double rotation;
+        bool mirrored;
+        AcGePoint3d start, end;
+        double gap;
+    } cases[] = {
+        {{{L"DEPTH", 2946.2125081371182}, {L"WIDTH", 203.64229133145668}},
+         {651.85897244390753, 1709.0304175948454, 929.07100497338251},
+         {-1292.5594698493053, 2634.5449503095865, 2908.7982554280698},
+         {kRoundBar, {{L"DEPTH", 89.963953696134837}}},
+         0,
+         false,
+         {-215.41090472143358, 2181.5007256794179, 5086.9196229958106},
+         {3241.8870239745092, 685.60138092858142, 1719.0866801411184},
+         10.625472764362096},
+        {{{L"DEPTH", 3062.6858342198616}, {L"WIDTH", 368.36926990864362}},
+         {566.2031060956474, 935.80108517802728, -607.69870027502293},
+         {-184.24724693852295, 1420.0110974736867, 2231.8404201696362},
+         {kWideFlange,
+          {{L"DEPTH", 264.17582403101164},
+           {L"WIDTH", 86.541058014133725},
+           {L"TF", 4.8238691943516274},
+           {L"TW", 3.3504289851434552}}},
+         6.028383615995355,
+         true,
+         {24.301830709671322, 1115.111457114348, 3713.1014285163592},
+         {-1262.2473191109743, 1946.5309032795399, 8566.8037633223721},
+         2.3590043933999421},
+    };
+    for (const auto& c : cases) {
+        const endcut::Section wall{kWallRectangle, c.wall};
+        auto b = wallAlong(wall, c.from, c.to, 0, std::max(c.from.z, c.to.z) + c.wall.front().second);
+        auto a = endcut::memberOf(c.member, c.start, c.end, c.rotation, c.mirrored);
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(a, nullptr);
+        trials::Trial trial("cope-along-line", 0);
+        const AcGeVector3d away = (c.end - c.start).normal();
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, c.gap, AcGePlane(c.start + (c.end - c.start) * 0.5, away), 0);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+    }
+}
+
+}  // namespace
