@@ -256,8 +256,10 @@ TEST_F(CopeAlongLineTrials, RandomCopesAlongACuttersLineThatReportedTheFarEnd) {
 // Members lying along the line of a wall whose top stays level on a steep rising path, above that top and clear of the
 // wall by far more than the gap, were cut all the same: a round bar 90 across lying 0.03 off the line of a wall rising
 // at 43 degrees, and a wide flange 264 deep a thousandth off that of one rising at 72 degrees, over 1,100 above its
-// top, lost 79,948 and 2,367,346. Seen end on, the wall's copy, boxed in a frame along its path, holds them.
-TEST_F(CopeAlongLineTrials, DISABLED_AMemberAlongALevelTopWallsLineAboveItsTopIsNotCut) {
+// top, lost 79,948 and 2,367,346. The walls' stored top elevation stands above the level at which their bodies are
+// cut, and the copy lengthened at the start stood up to that elevation, which held them: above the body's top, they
+// lie clear of the wall and of its copy by more than the gap, and keep their bodies.
+TEST_F(CopeAlongLineTrials, AMemberAlongALevelTopWallsLineAboveItsTopIsNotCut) {
     const struct {
         Keys wall;
         AcGePoint3d from, to;
