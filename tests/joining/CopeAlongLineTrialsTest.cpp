@@ -307,3 +307,14 @@ TEST_F(CopeAlongLineTrials, AMemberAlongALevelTopWallsLineAboveItsTopIsNotCut) {
 }
 
 }  // namespace
+
+namespace {
+
+// Found on a fresh seed and not yet traced: a tee 297 deep turned 0.03 off the line of a wide flange 694 deep, joined
+// inside it and running out past its start less far than it lies within it, is reported coped at the end it is joined
+// at, where its middle lying within the wide flange has the far end expected.
+TEST_F(CopeAlongLineTrials, DISABLED_ARandomCopeAlongACuttersLineWithItsMiddleWithinReportsTheFarEnd) {
+    trials::expectFound("cope-along-line", {{0xf42c88cef21b7f2full, trials::Verdict::Kind::right}}, alongLineCope);
+}
+
+}  // namespace
