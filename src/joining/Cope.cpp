@@ -546,6 +546,25 @@ bool nearBox(const CopeWork& work, const VantrelSteelComponent& b, const FramedB
     return !near.isNull();
 }
 
+/// Whether b's copy comes within `reached`. The copy of a rectangular wall whose top stays level on a slope stands up
+/// to the stored top elevation from its lengthened start, which may lie above the level at which b's body is cut: the
+/// cuts are cut level there too, so the copy counts only up to it.
+bool nearCopy(const CopeWork& work, const FramedBox& reached) {
+    if (!work.levelTop) return nearBox(work, *work.cutterCopy, reached);
+    AcDb3dSolid copy(*work.cutterCopy);
+    AcDb3dSolid* above = nullptr;
+    const Acad::ErrorStatus sliced =
+        copy.getSlice(AcGePlane(AcGePoint3d(0, 0, *work.levelTop), -AcGeVector3d::kZAxis), false, above);
+    delete above;
+    if (sliced != Acad::eOk) return true;
+    if (copy.isNull()) return false;
+    FramedBox bounds;
+    if (boxIn(copy, reached.toOwn, bounds) && boxesMeet(reached, bounds) == BoxesMeet::kApart) return false;
+    AcDb3dSolid near;
+    if (!boxSolid(reached, near) || near.booleanOper(AcDb::kBoolIntersect, &copy) != Acad::eOk) return true;
+    return !near.isNull();
+}
+
 /// How far the cuts of a round b stand off its circle at most: they follow the polygon of 12-degree sides about it.
 double polygonStandOff(const CopeWork& work) {
     constexpr double kCircleStep = 0.20943951023931953;
@@ -578,7 +597,7 @@ void checkClearOfCutter(CopeWork& work) {
     FramedBox own;
     if (!frame || !boxIn(*work.coped, *frame, own)) return;
     const FramedBox reached = grownBy(own, reach);
-    if (nearBox(work, *work.cutterCopy, reached) || nearBox(work, *work.cutter, reached)) return;
+    if (nearCopy(work, reached) || nearBox(work, *work.cutter, reached)) return;
     AcDb3dSolid body(*work.coped);
     std::optional<double> tolerance;
     for (const auto& solid : work.copeSolids) {

@@ -292,8 +292,10 @@ TEST_F(CopeAlongLineTrials, DISABLED_AMemberLeavingALevelTopWallThroughItsTopIsC
 // Members lying along the line of a wall whose top stays level on a steep rising path, above that top and clear of the
 // wall by far more than the gap, were cut all the same: a round bar 90 across lying 0.03 off the line of a wall rising
 // at 43 degrees, and a wide flange 264 deep a thousandth off that of one rising at 72 degrees, over 1,100 above its
-// top, lost 79,948 and 2,367,346. Seen end on, the wall's copy, boxed in a frame along its path, holds them.
-TEST_F(CopeAlongLineTrials, DISABLED_AMemberAlongALevelTopWallsLineAboveItsTopIsNotCut) {
+// top, lost 79,948 and 2,367,346. The walls' stored top elevation stands above the level at which their bodies are
+// cut, and the copy lengthened at the start stood up to that elevation, which held them: above the body's top, they
+// lie clear of the wall and of its copy by more than the gap, and keep their bodies.
+TEST_F(CopeAlongLineTrials, AMemberAlongALevelTopWallsLineAboveItsTopIsNotCut) {
     const struct {
         Keys wall;
         AcGePoint3d from, to;
@@ -338,6 +340,17 @@ TEST_F(CopeAlongLineTrials, DISABLED_AMemberAlongALevelTopWallsLineAboveItsTopIs
             endcut::judgeCope(trial, *a, *b, c.gap, AcGePlane(c.start + (c.end - c.start) * 0.5, away), 0);
         EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Found on a fresh seed and not yet traced: a tee 297 deep turned 0.03 off the line of a wide flange 694 deep, joined
+// inside it and running out past its start less far than it lies within it, is reported coped at the end it is joined
+// at, where its middle lying within the wide flange has the far end expected.
+TEST_F(CopeAlongLineTrials, DISABLED_ARandomCopeAlongACuttersLineWithItsMiddleWithinReportsTheFarEnd) {
+    trials::expectFound("cope-along-line", {{0xf42c88cef21b7f2full, trials::Verdict::Kind::right}}, alongLineCope);
 }
 
 }  // namespace

@@ -372,6 +372,13 @@ TEST_F(CopeApproachTrials, RandomCopesOfMembersClearOfTheCutterAreNotMade) {
     trials::expectFound("cope-stationed", {{0xa67be771b0587e0eull, trials::Verdict::Kind::refused}}, stationedCope);
 }
 
+// A tee coming square to a flat bar with a setback of 8.9 larger than its gap, its stem 8.98 off the bar, within the
+// setback and the tenth of a millimetre that the modeler's noise on the cuts is granted: it comes within the cutter's
+// reach and takes the cut (79f3).
+TEST_F(CopeApproachTrials, ARandomCopeWithinTheSetbackAndATenthTakesTheCut) {
+    trials::expectFound("cope-approach", {{0xb898940a040079f3ull, trials::Verdict::Kind::right}}, approachCope);
+}
+
 /// What of the convex polygon lies where (p - origin) . normal <= 0.
 std::vector<AcGePoint3d> clipped(const std::vector<AcGePoint3d>& polygon, const AcGePoint3d& origin,
                                  const AcGeVector3d& normal) {

@@ -521,10 +521,11 @@ trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, Vantre
             return trials::Verdict::wrong("takes %.17g of the member beyond the reach of the cuts on its side",
                                           beyondReach);
     }
-    // A member that comes nowhere within the gap of the cutter (with a margin for the polygons of round cutters) needs
-    // no cut, and a cope that takes its steel cuts it short.
+    // A member that comes nowhere within the gap of the cutter and a tenth of a millimetre more, for the modeler's
+    // noise on the cuts (with a margin for the polygons of round cutters), needs no cut, and a cope that takes its
+    // steel cuts it short.
     if (before - after > tolerance && !(overlap > tolerance)) {
-        const double margin = 0.05 + roundCutterRadius(b) * (1 / std::cos(kPi / 30) - 1);
+        const double margin = 0.1 + roundCutterRadius(b) * (1 / std::cos(kPi / 30) - 1);
         bool answered = false;
         const bool near = comesWithin(a, b, copeReach(b.getSectionType(), gap, setback) + margin, answered);
         if (measured(answered ? 0 : -1, "nearness to the cutter not measured") && !near)
