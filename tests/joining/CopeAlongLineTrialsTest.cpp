@@ -354,3 +354,84 @@ TEST_F(CopeAlongLineTrials, DISABLED_ARandomCopeAlongACuttersLineWithItsMiddleWi
 }
 
 }  // namespace
+
+namespace {
+
+/// What is left of a round bar 100 across coming straight down from z = 3000 to z = `end` over x = 500 onto a
+/// rectangular wall 400 thick and 1000 deep, 4000 along a path from the origin rising or falling at `degrees` in the
+/// plane y = 0, its top level at `elevation`, coped with a gap of 5; -1 where no cope is made.
+double barDownOntoLevelTop(double degrees, double elevation, double end) {
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 1000}, {L"WIDTH", 400}}};
+    const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
+    const double slope = degrees * kPi / 180;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, elevation);
+    auto a = endcut::memberOf(round, AcGePoint3d(500, 0, 3000), AcGePoint3d(500, 0, end), 0, false);
+    if (!a || !b) return -2;
+    return copedVolume(*a, *b, 5);
+}
+
+// The wall's body is cut level at z = 1000, its path's start plus its depth, whatever top elevation at or above that
+// it stores; over x = 500 the path lies 500 tan 30 = 288.7 above or below the origin. With a gap of 5, a bar whose end
+// lies below z = 1005 is cut flat there and keeps pi 50^2 (3000 - 1005); one whose end lies higher keeps its whole
+// body, whether or not a cope is made, the cope taking nothing within the tenth of a millimetre past the gap.
+TEST_F(CopeAlongLineTrials, ABarComingDownOntoALevelTopWallOnASlopeIsCutAtItsBodysTopGrownByTheGap) {
+    const double area = kPi * 2500;
+    const struct {
+        double degrees, elevation, end;
+    } cases[] = {
+        {30, 1000, 800},   {30, 1000, 1004},    {30, 1000, 1005.05},  {30, 1000, 1005.5},  {30, 2500, 800},
+        {30, 2500, 1004},  {30, 2500, 1005.05}, {30, 2500, 1005.5},   {30, 2500, 1500},    {-30, 1000, 800},
+        {-30, 1000, 1004}, {-30, 1000, 1005.5}, {-30, 2500, 1005.05}, {-30, 2500, 1005.5}, {-30, 2500, 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("slope " + std::to_string(c.degrees) + ", elevation " + std::to_string(c.elevation) + ", end at " +
+                     std::to_string(c.end));
+        const double left = barDownOntoLevelTop(c.degrees, c.elevation, c.end);
+        if (c.end >= 1005 && left == -1) continue;  // not coped: the bar keeps its whole body
+        EXPECT_NEAR(left, area * (3000 - std::max(c.end, 1005.0)), 1e-6 * area * 3000);
+    }
+}
+
+// Not yet mended: on a falling path, a wall storing a top elevation above its path's start plus its depth leaves a bar
+// coming down into its top uncoped, its end 200 inside the wall or within the gap of its top, where on a rising path,
+// or with the elevation at the start plus the depth, the bar is cut at the top grown by the gap.
+TEST_F(CopeAlongLineTrials, DISABLED_ABarComingDownOntoALevelTopWallOnAFallingPathStoringAHigherTopIsCut) {
+    const double area = kPi * 2500;
+    for (const double end : {800.0, 1004.0}) {
+        SCOPED_TRACE("end at " + std::to_string(end));
+        EXPECT_NEAR(barDownOntoLevelTop(-30, 2500, end), area * (3000 - 1005), 1e-6 * area * 3000);
+    }
+}
+
+// Not yet mended: a round bar 100 across along the line of a wall like the above, rising at 30 degrees, turned a
+// thousandth of a radian up off it, joined 2000 along the path and running 5000 out past the start. Its underside lies
+// 4 above or 20 below the level top (z = 1000) where the wall's copy, lengthened past the start by the bar's size,
+// ends, and rises from there with the path, 26 or more clear of the wall's body. It comes within the copy only over
+// that lengthening, 100 along the path, and a cope may take no more than that stretch of it, pi 50^2 * 200 with room to
+// spare; with the top stored at 1000 it loses less. With the top stored at 2500, the cut stands up to that elevation
+// along the wall and takes over 12,000,000 of the bar lying above the body's top.
+TEST_F(CopeAlongLineTrials, DISABLED_ABarAlongALevelTopWallsLineDippingIntoItsCopyIsCutOnlyWhereItComesNear) {
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 1000}, {L"WIDTH", 400}}};
+    const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
+    const double area = kPi * 2500, slope = 30 * kPi / 180, tilt = 0.001, size = 100;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope)), up(-std::sin(slope), 0, std::cos(slope));
+    for (const double elevation : {1000.0, 2500.0}) {
+        for (const double below : {4.0, -20.0}) {
+            SCOPED_TRACE("elevation " + std::to_string(elevation) + ", underside at " + std::to_string(1000 + below));
+            auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, elevation);
+            // The axis stands off the path so that the underside lies at 1000 + below over the copy's start.
+            const double offset = (1000 + below + size * std::sin(slope)) * std::cos(slope) + 50;
+            const AcGePoint3d joined = AcGePoint3d::kOrigin + along * 2000 + up * offset;
+            const AcGeVector3d away = -along * std::cos(tilt) + up * std::sin(tilt);
+            auto a = endcut::memberOf(round, joined, joined + away * 5000, 0, false);
+            ASSERT_NE(a, nullptr);
+            ASSERT_NE(b, nullptr);
+            const double left = copedVolume(*a, *b, 5);
+            if (left < 0) continue;  // not coped: the bar keeps its whole body
+            EXPECT_GT(left, area * (5000 - 200));
+        }
+    }
+}
+
+}  // namespace
