@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,7 +138,9 @@ Cutter randomCutter(trials::Random& r, bool wall, const AcGePoint3d& start, cons
         const double rotation = r.chance(0.5) ? 0.0 : r.uniform(0, 2 * kPi);
         const bool mirrored = r.chance(0.3);
         cutter.member = endcut::memberOf(section, start, end, rotation, mirrored);
-        cutter.name = section.name + endcut::keysOf(section);
+        char placing[64];
+        std::snprintf(placing, sizeof placing, " rotation %.17g mirrored %d", rotation, mirrored ? 1 : 0);
+        cutter.name = section.name + endcut::keysOf(section) + placing;
         return cutter;
     }
     cutter.wall = true;
@@ -165,6 +168,71 @@ Cutter randomCutter(trials::Random& r, bool wall, const AcGePoint3d& start, cons
     cutter.member = wallAlong(section, start, end, cutter.top, std::max(start.z, end.z) + cutter.depth);
     cutter.name = section.name + endcut::keysOf(section) + " top mode " + std::to_string(cutter.top);
     return cutter;
+}
+
+/// The middle of b's section seen along its path: its base point, but for a rectangular wall on a line that rises or
+/// falls the middle of its outline's span along its vertical, which stands upright on the path.
+AcGePoint3d sectionMiddle(VantrelSteelComponent& b) {
+    const AcGePoint3d base = b.GetBasePointToDrawFromInsertPoint();
+    const AcGeVector3d run = b.getEndPoint() - b.getStartPoint();
+    SteelComponentData* data = b.get_steel_data_for_read();
+    AcGePoint3dArray outline;
+    if (b.getSectionType() != kWallRectangle || std::abs(run.z) <= 1e-9 * run.length() || data == nullptr ||
+        data->getCollectionMeshAt(0, outline) != 1 || outline.isEmpty())
+        return base;
+    const AcGeVector3d up = b.getVVertical().normal();
+    double low = 1e300, high = -1e300;
+    for (const AcGePoint3d& point : outline) {
+        low = std::min(low, (point - base).dotProduct(up));
+        high = std::max(high, (point - base).dotProduct(up));
+    }
+    return base + up * ((low + high) / 2);
+}
+
+/// Whether the point, seen along b's path, lies within the box about b's outlines along its direction and vertical.
+bool withinSectionBox(VantrelSteelComponent& b, const AcGePoint3d& point) {
+    SteelComponentData* data = b.get_steel_data_for_read();
+    if (data == nullptr) return false;
+    const AcGeVector3d axes[] = {b.getDirection().normal(), b.getVVertical().normal()};
+    for (const AcGeVector3d& axis : axes) {
+        double low = 1e300, high = -1e300;
+        for (int loop = 0; loop < data->getNumberCollectionMesh(); ++loop) {
+            AcGePoint3dArray outline;
+            if (data->getCollectionMeshAt(loop, outline) != 1) continue;
+            for (const AcGePoint3d& corner : outline) {
+                low = std::min(low, corner.asVector().dotProduct(axis));
+                high = std::max(high, corner.asVector().dotProduct(axis));
+            }
+        }
+        const double at = point.asVector().dotProduct(axis);
+        if (at < low || at > high) return false;
+    }
+    return true;
+}
+
+/// Judges the cope of a, joined at `joined` inside the straight b and running `length` along `away` out past one of
+/// its ends. Where both of a's ends, seen in b's section, lie within the box about b's outlines, the coped end is told
+/// along b's axis, as for a member on it: the one nearer b's start, the far end where `nearerStart` says that a runs
+/// out past the start less far than it lies within b. Where either lies outside that box, it is told as for any
+/// approach: the end toward which the middle of b's section lies from a's middle, seen in that section. The half of a
+/// away from the coped end must be left whole.
+trials::Verdict judgeAlongLine(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
+                               const AcGePoint3d& joined, const AcGeVector3d& away, double length, bool nearerStart,
+                               bool joinedAtStart) {
+    const AcGePoint3d middle = joined + away * (length / 2);
+    bool farEnd = nearerStart;
+    if (!withinSectionBox(b, joined) || !withinSectionBox(b, joined + away * length)) {
+        const AcGeVector3d normal = b.getNormal().normal();
+        const AcGeVector3d seen = away - normal * away.dotProduct(normal);
+        farEnd = (middle - sectionMiddle(b)).dotProduct(seen) < 0;
+        trial.note("an end lies outside the box about the cutter's section: the %s end is coped",
+                   farEnd ? "far" : "joined");
+    } else if (farEnd) {
+        trial.note("its middle lies within the cutter: its far end is coped");
+    }
+    const int joinedEnd = joinedAtStart ? 0 : 1;
+    return endcut::judgeCope(trial, a, b, gap, AcGePlane(middle, farEnd ? -away : away),
+                             farEnd ? 1 - joinedEnd : joinedEnd);
 }
 
 /// A member joined inside a straight cutter and running out past its start or its end along the cutter's line, on it
@@ -229,13 +297,7 @@ trials::Verdict alongLineCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap);
-    // Along the cutter's line the coped end is the one nearer the cutter's start: a member that runs out past the start
-    // less far than it lies within the cutter has its far end coped, and its joined half must be left whole.
-    const bool middleWithin = outAtStart && inside > length / 2;
-    if (middleWithin) trial.note("its middle lies within the cutter: its far end is coped");
-    const int joinedEnd = joinedAtStart ? 0 : 1;
-    return endcut::judgeCope(trial, *a, b, gap, AcGePlane(joined + away * (length / 2), middleWithin ? -away : away),
-                             middleWithin ? 1 - joinedEnd : joinedEnd);
+    return judgeAlongLine(trial, *a, b, gap, joined, away, length, outAtStart && inside > length / 2, joinedAtStart);
 }
 
 TEST_F(CopeAlongLineTrials, CopesOfMembersALittleOffACuttersLineCutTheirJoinedEnd) {
@@ -346,10 +408,55 @@ TEST_F(CopeAlongLineTrials, AMemberAlongALevelTopWallsLineAboveItsTopIsNotCut) {
 
 namespace {
 
-// Found on a fresh seed and not yet traced: a tee 297 deep turned 0.03 off the line of a wide flange 694 deep, joined
-// inside it and running out past its start less far than it lies within it, is reported coped at the end it is joined
-// at, where its middle lying within the wide flange has the far end expected.
-TEST_F(CopeAlongLineTrials, DISABLED_ARandomCopeAlongACuttersLineWithItsMiddleWithinReportsTheFarEnd) {
+// A round bar 50 across joined 2500 along a wide flange 700 deep and 600 wide lying 3000 along X, 200 off its web in
+// the pocket on its +Y side, runs 4000 back out past its start turned off the line toward the flange tips: it lies
+// within the girder farther than it runs out past the start, 4000 cos(tilt) - 2500 = 1498, so its middle lies within
+// it. Turned by 0.03, its far end lies 200 + 4000 sin 0.03 = 320 off the web, past the tips at 300 and outside the box
+// about the girder's section: the coped end is the one toward which the section's middle lies from the bar's middle
+// (260 off the web), the joined end, and the bar, clear of the girder's steel, loses nothing. Turned by 1e-4, the far
+// end lies 200.4 off the web, within the box, and the coped end is told along the axis: the far end, nearer the start.
+// A tee 297 deep turned 0.03 off the line of a wide flange 694 deep, its far end past the flange tips, was judged so
+// too (f42c).
+TEST_F(CopeAlongLineTrials, AMemberAlongACuttersLineWithItsFarEndOutsideTheSectionsBoxIsCopedAtTheEndNearerItsMiddle) {
+    const endcut::Section girder{kWideFlange, {{L"DEPTH", 700}, {L"WIDTH", 600}, {L"TF", 50}, {L"TW", 40}}};
+    const endcut::Section round{kRoundBar, {{L"DEPTH", 50}}};
+    auto b = endcut::memberOf(girder, AcGePoint3d::kOrigin, AcGePoint3d(3000, 0, 0), 0, false);
+    ASSERT_NE(b, nullptr);
+    const AcGePoint3d joined(2500, 200, 0);
+    const double length = 4000, gap = 5;
+    const struct {
+        double tilt;
+        bool farEnd;
+    } cases[] = {{0.03, false}, {1e-4, true}};
+    for (const auto& c : cases) {
+        for (const bool joinedAtStart : {true, false}) {
+            SCOPED_TRACE("tilted " + std::to_string(c.tilt) + (joinedAtStart ? ", joined at its start" : ""));
+            const AcGeVector3d away(-std::cos(c.tilt), std::sin(c.tilt), 0);
+            const AcGePoint3d far = joined + away * length;
+            auto a = joinedAtStart ? endcut::memberOf(round, joined, far, 0, false)
+                                   : endcut::memberOf(round, far, joined, 0, false);
+            ASSERT_NE(a, nullptr);
+            AcArray<AcGeVector3d> dirs;
+            AcArray<AcDb3dSolid*> made;
+            int end = -1;
+            for (AcDbSurface* surface :
+                 DbxUtils::GetSurfaceBySectionToCope(a.get(), b.get(), dirs, end, gap, AcGeVector3d(), made, 0))
+                delete surface;
+            for (AcDb3dSolid* solid : made) delete solid;
+            EXPECT_EQ(end, (joinedAtStart != c.farEnd) ? 0 : 1);
+            trials::Trial trial("cope-along-line", 0);
+            const trials::Verdict verdict =
+                judgeAlongLine(trial, *a, *b, gap, joined, away, length, true, joinedAtStart);
+            EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+            const double left = copedVolume(*a, *b, gap);
+            if (!c.farEnd && left >= 0) {
+                EXPECT_NEAR(left, kPi * 625 * length, 1e-7 * kPi * 625 * length);
+            }
+        }
+    }
+}
+
+TEST_F(CopeAlongLineTrials, ARandomCopeAlongACuttersLineWithItsFarEndOutsideTheSectionsBoxReportsTheJoinedEnd) {
     trials::expectFound("cope-along-line", {{0xf42c88cef21b7f2full, trials::Verdict::Kind::right}}, alongLineCope);
 }
 
