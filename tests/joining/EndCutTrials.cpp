@@ -407,6 +407,16 @@ double takenBeyondReach(VantrelSteelComponent& a, const AcDb3dSolid& coped, Vant
     if (teeWall) {
         for (const AcGeVector3d& face : faces) ways.push_back({{face, across, {}}});
     }
+    // Along b's path the cuts stop where its copy ends, a's size past b's ends, grown by the gap: they run along the
+    // copy's straight path, or are lofted between its stations. A cut fitted to a's flanges runs across a instead,
+    // along the face it is fitted to, which may lie along b's path, and takes a's whole width wherever a meets that
+    // face: with a setback that b's cuts take, nothing bounds the cuts along the path.
+    if (!(setback > 0 && takesSetback(type))) {
+        for (std::vector<Bound>& way : ways) {
+            way.push_back({along, held, {}});
+            way.push_back({-along, held, {}});
+        }
+    }
     // The volume of the solid's part beyond the bound, -1 where the modeler could not tell.
     const auto beyondBound = [&](const AcDb3dSolid& solid, const Bound& bound) {
         double face = 0;
