@@ -213,17 +213,18 @@ bool withinSectionBox(VantrelSteelComponent& b, const AcGePoint3d& point) {
 /// Judges the cope of a, joined at `joined` inside the straight b and running `length` along `away` out past one of
 /// its ends. Where both of a's ends, seen in b's section, lie within the box about b's outlines, the coped end is told
 /// along b's axis, as for a member on it: the one nearer b's start, the far end where `nearerStart` says that a runs
-/// out past the start less far than it lies within b. Where either lies outside that box, it is told as for any
-/// approach: the end toward which the middle of b's section lies from a's middle, seen in that section. The half of a
-/// away from the coped end must be left whole.
+/// out past the start less far than it lies within b; and so it is wherever a lies on b's axis, seen end on. Where a
+/// lies off the axis and either end lies outside that box, it is told as for any approach: the end toward which the
+/// middle of b's section lies from a's middle, seen in that section. The half of a away from the coped end must be left
+/// whole.
 trials::Verdict judgeAlongLine(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
                                const AcGePoint3d& joined, const AcGeVector3d& away, double length, bool nearerStart,
                                bool joinedAtStart) {
     const AcGePoint3d middle = joined + away * (length / 2);
+    const AcGeVector3d normal = b.getNormal().normal();
+    const AcGeVector3d seen = away - normal * away.dotProduct(normal);
     bool farEnd = nearerStart;
-    if (!withinSectionBox(b, joined) || !withinSectionBox(b, joined + away * length)) {
-        const AcGeVector3d normal = b.getNormal().normal();
-        const AcGeVector3d seen = away - normal * away.dotProduct(normal);
+    if (seen.length() > 1e-9 && (!withinSectionBox(b, joined) || !withinSectionBox(b, joined + away * length))) {
         farEnd = (middle - sectionMiddle(b)).dotProduct(seen) < 0;
         trial.note("an end lies outside the box about the cutter's section: the %s end is coped",
                    farEnd ? "far" : "joined");
@@ -456,8 +457,15 @@ TEST_F(CopeAlongLineTrials, AMemberAlongACuttersLineWithItsFarEndOutsideTheSecti
     }
 }
 
-TEST_F(CopeAlongLineTrials, ARandomCopeAlongACuttersLineWithItsFarEndOutsideTheSectionsBoxReportsTheJoinedEnd) {
-    trials::expectFound("cope-along-line", {{0xf42c88cef21b7f2full, trials::Verdict::Kind::right}}, alongLineCope);
+// Random copes along a cutter's line with an end outside the box about its section: the tee above (f42c), coped at its
+// joined end, and a wide flange and a round bar lying on the line of a channel, outside the box about its section,
+// which are seen end on and told along the axis (d248, d2cc).
+TEST_F(CopeAlongLineTrials, RandomCopesAlongACuttersLineWithAnEndOutsideTheSectionsBox) {
+    trials::expectFound("cope-along-line",
+                        {{0xf42c88cef21b7f2full, trials::Verdict::Kind::right},
+                         {0x139ddcf86e17d248ull, trials::Verdict::Kind::right},
+                         {0x139ddcf86e17d2ccull, trials::Verdict::Kind::right}},
+                        alongLineCope);
 }
 
 }  // namespace
