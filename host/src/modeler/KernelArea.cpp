@@ -45,7 +45,7 @@ double gaussSpan(const Geom2dAdaptor_Curve& curve, const gp_XY& o, double from, 
 
 /// The integral of (p - o) x p' along a polynomial curve of the degree, a Gauss rule of degree + 1 points on each
 /// span between the breaks, which is exact there.
-bool polynomialSweep(const Geom2dAdaptor_Curve& curve, const gp_XY& o, int degree, std::vector<double> breaks,
+bool polynomialSweep(const Geom2dAdaptor_Curve& curve, const gp_XY& o, int degree, const std::vector<double>& breaks,
                      double& twice) {
     const int count = degree + 1;
     if (count > math::GaussPointsMax()) return false;
@@ -140,9 +140,9 @@ bool flatArea(const TopoDS_Face& face, double& area) {
 Acad::ErrorStatus area(const TopoDS_Shape& body, double& result) {
     if (body.IsNull()) return Acad::eInvalidInput;
     return guarded([&] {
-        // A flat face bounded by lines, arcs and the kernel's polynomial fits is integrated exactly; another flat face
-        // to a set precision. The kernel's fixed rule, which is exact over lines alone and off by parts in 10^5 over
-        // its fitted curves, is kept for curved faces.
+        // The kernel's fixed rule is off by parts in 10^5 over its own fitted curves, so a flat face is integrated
+        // exactly over lines, arcs, ellipses and polynomial fits, and to a set precision over any other curve. Curved
+        // faces take the fixed rule.
         double total = 0;
         BRep_Builder builder;
         TopoDS_Compound curved;
