@@ -276,7 +276,8 @@ struct MassProperties {
     gp_Pnt low, high;
 };
 Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& properties);
-/// Surface area of the body's faces.
+/// Surface area of the body's faces: a flat face's exact over lines, arcs, ellipses and polynomial splines, and to
+/// 1e-10 of itself over other curves.
 Acad::ErrorStatus area(const TopoDS_Shape& body, double& result);
 Acad::ErrorStatus bounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high);
 bool isValid(const TopoDS_Shape& body);

@@ -1887,8 +1887,11 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
             faces = merged.Moved(placed);
             return Acad::eOk;
         }
-        // The cut inside is taken where the faces held and the cut as far beyond them make it up too; where they do
-        // not either, no section is told.
+        // The cut inside is taken where the faces held and the cut as far beyond them make it up too. The kernel can
+        // also miss the loop that the plane a hair inside cuts across the faces held, so close to them (a turned body
+        // sectioned in the plane of its start face): where the cut inside is the cut beyond, and the faces held with
+        // it make up the cut in the plane, three cuts agree on the rest of the body and the faces held are exact, so
+        // the cut in the plane stands. Where neither holds, no section is told.
         TopoDS_Shape beyond;
         if (!kernelCut(nearPlane.Translated(inward.Reversed()), beyond)) return Acad::eGeneralModelingFailure;
         BRep_Builder heldBuilder;
@@ -1896,7 +1899,13 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         heldBuilder.MakeCompound(heldAndBeyond);
         for (const TopoDS_Face& face : held) heldBuilder.Add(heldAndBeyond, face);
         if (!beyond.IsNull()) heldBuilder.Add(heldAndBeyond, beyond);
-        if (!cutsAlike(heldAndBeyond, inside, 2 * kInsideHeld)) return Acad::eGeneralModelingFailure;
+        if (!cutsAlike(heldAndBeyond, inside, 2 * kInsideHeld)) {
+            if (beyond.IsNull() || !cutsAlike(inside, beyond, 2 * kInsideHeld) ||
+                !cutsAlike(merged, heldAndBeyond, kInsideHeld))
+                return Acad::eGeneralModelingFailure;
+            faces = merged.Moved(placed);
+            return Acad::eOk;
+        }
         ShapeUpgrade_UnifySameDomain unifyInside(inside, Standard_True, Standard_True, Standard_False);
         unifyInside.Build();
         faces = facesMovedOntoPlane(unifyInside.Shape(), moved.plane).Moved(back);
@@ -4294,16 +4303,6 @@ Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& prope
         for (int i = 0; i < 3; ++i) found.radiiOfGyration[i] = std::sqrt(std::max(0.0, found.moments[i] / m));
         tightBounds(body, found.low, found.high);
         properties = found;
-        return Acad::eOk;
-    });
-}
-
-Acad::ErrorStatus area(const TopoDS_Shape& body, double& result) {
-    if (body.IsNull()) return Acad::eInvalidInput;
-    return guarded([&] {
-        GProp_GProps surface;
-        BRepGProp::SurfaceProperties(body, surface);
-        result = std::abs(surface.Mass());
         return Acad::eOk;
     });
 }
