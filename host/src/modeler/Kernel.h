@@ -256,6 +256,15 @@ TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
 /// made from, are left as they are and not judged: their loops were those bodies' own, and closing them would move
 /// the volume of what the Boolean left alone, such as a body intersected with a box round it all.
 std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body, const TopoDS_Shape& from);
+/// The body with each crossing that the kernel fitted between two faces on planes, cylinders, cones, spheres or tori
+/// refitted through points on both surfaces, where the kernel's curve or its traces on the faces stray from them by
+/// more than ten times the kernel's least tolerance: a Boolean of a U swept round a circle and a cylinder gave the
+/// crossing of a cone and the cylinder as a chord 3.2e-4 off the cylinder, and the cut and the common part came out
+/// 1.4e-7 of the U over it. Each refitted edge keeps its range and its ends, in space and on both faces, so the
+/// faces' loops stay as they were, and takes a tolerance a little above what it still strays; an edge that the refit
+/// does not bring ten times closer is kept, and so is every edge taken over from `from`, the bodies the body was
+/// made from. The body itself where no edge is refitted or the refitted copy would be unsound, else a copy.
+TopoDS_Shape withRefittedCrossings(const TopoDS_Shape& body, const TopoDS_Shape& from);
 /// The one solid of a compound that holds nothing else, as a solid; any other shape as it is.
 TopoDS_Shape loneSolid(const TopoDS_Shape& body);
 /// One closed solid from faces that meet edge to edge, oriented outward; null when they do not close, or when a
