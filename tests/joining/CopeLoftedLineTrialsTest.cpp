@@ -974,6 +974,13 @@ trials::Verdict levelTopCope(trials::Trial& trial) {
     trial.note("%s (%d)%s rotation %.17g, %.17g along, shift %.17g, end at %.17g, %s, length %.17g, gap %.17g",
                coped.name.c_str(), coped.type, endcut::keysOf(coped).c_str(), rotation, at, shift, endZ,
                down ? "from above" : "from below", memberLength, gap);
+    // A rectangular wall may store its top above the level at which its body is cut, which leaves its body as it is.
+    if (kind == 0 && r.chance(0.3)) {
+        const double stored = topZ + r.uniform(1, 2000);
+        data->setWallTopElevation(stored);
+        if (!b->updateSolid()) return trials::Verdict::wrong("no wall storing its top at %.17g", stored);
+        trial.note("the wall storing its top at %.17g", stored);
+    }
 
     // The footprint of the member's body, across the wall and along it, about its axis.
     AcDbExtents box;
