@@ -178,8 +178,11 @@ bool standToLevelTop(CopeWork& work) {
 std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) {
     const std::optional<double> level = levelTopOnSlope(b);
     auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
-    if (!level || data == nullptr || data->getWallTopElevation() <= *level + 1e-9 * std::max(1.0, std::abs(*level)))
-        return nullptr;
+    if (!level || data == nullptr) return nullptr;
+    // A wall storing a top at or below zero centres its start outline half its depth above the path, however tall,
+    // and reaches below the path: its body is not that of the wall storing the level.
+    const double stored = data->getWallTopElevation();
+    if (stored <= 0.0 || stored <= *level + 1e-9 * std::max(1.0, std::abs(*level))) return nullptr;
     std::unique_ptr<VantrelSteelComponent> levelled(b.Vantrel_Steel_Component_Clone());
     auto* wall = levelled ? dynamic_cast<CWallSection*>(levelled->get_steel_data_for_write()) : nullptr;
     if (wall == nullptr) return nullptr;
