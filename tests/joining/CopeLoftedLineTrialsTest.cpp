@@ -905,7 +905,8 @@ trials::Verdict levelTopCopeStoring(trials::Trial& trial, bool belowZero) {
     const double least = r.uniform(800, 3200), depth = least + (slope > 0 ? length * sine : 0.0);
     const AcGePoint3d start = r.point(2000);
     endcut::Section wall{kWallRectangle, {{L"DEPTH", depth}}, 0, "rectangular wall"};
-    double foot = 0, top = 0;  // the widths across the wall at its foot and at its top
+    double foot = 0, top = 0;  // the widths across the wall at its foot and at its top at the start
+    double narrowing = 0;      // how much narrower a leaning stem is for each unit of height
     if (kind == 0) {
         foot = top = r.uniform(150, 400);
         wall.keys.push_back({L"WIDTH", foot});
@@ -930,7 +931,8 @@ trials::Verdict levelTopCopeStoring(trials::Trial& trial, bool belowZero) {
             wall.keys.push_back({L"LEFTANGLE", leftAngle});
             wall.keys.push_back({L"RIGHTANGLE", rightAngle});
             wall.name = "tapered tee wall";
-            top -= (depth - flange) * (std::tan(leftAngle * kPi / 180) + std::tan(rightAngle * kPi / 180));
+            narrowing = std::tan(leftAngle * kPi / 180) + std::tan(rightAngle * kPi / 180);
+            top -= (depth - flange) * narrowing;
         }
     }
     const AcGeVector3d level(std::cos(heading), std::sin(heading), 0);
@@ -997,7 +999,9 @@ trials::Verdict levelTopCopeStoring(trials::Trial& trial, bool belowZero) {
         }
     }
     const bool round = coped.type == kRoundBar || coped.type == kStructuralPipe;
-    const bool fits = down ? acrossMost < top / 2 - 1 : round && acrossMost < foot / 2 - 1;
+    // On a falling path the body's top stands higher above the path along it, where a leaning stem is narrower.
+    const double topThere = top - (slope < 0 ? -sine * at : 0.0) * narrowing;
+    const bool fits = down ? acrossMost < topThere / 2 - 1 : round && acrossMost < foot / 2 - 1;
     // Along the path the cut stays clear of the wall's ends, which its foot and top reach at most tan slope apart.
     const double room = std::min(at, length - at) * cosine - alongMost - (height + gap) * std::abs(sine) / cosine;
     if (fits && room > 1) {
@@ -1056,14 +1060,24 @@ TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesIntoTeeWallsThatWentWrong) {
     }
 }
 
-// Found on fresh seeds and not yet traced. 0xf4be1516be51d564: a round bar 35 across coming down 2432 along into a
-// tapered tee wall falling at a slope of 0.31, its top level 873 above its start, keeps 3,277,497 mm3 where its
-// stretch up to the top grown by the gap taken leaves 2,757,880. 0xf4be1516be51d52d: a round bar 87 across coming up
-// into a rectangular wall falling at a slope of 0.75, its body cut level at -431.9, storing its top at -157.2: a wall
-// storing a top at or below zero centres its start outline half its depth above the path, so that its body reaches
-// 137 below the path, and the bar, cut as if the wall stood on its path, is left overlapping it by 818,084 mm3.
-TEST_F(CopeLoftedLineTrials, DISABLED_RandomLevelTopCopesThatGoWrong) {
-    trials::expectFound("cope-level-top", {{0xf4be1516be51d564ull, trials::Verdict::Kind::right}}, levelTopCope);
+// Found on fresh seeds: round bars 35 and 57 across and an angle 75 deep coming down 2432, 2403 and 1656 along into
+// tapered tee walls falling at slopes of 0.31, 0.29 and 0.48, within the top of the stem at the start. Along a falling
+// path the body's top, cut level, stands higher above the path, where the leaning stem is narrower: there it comes to a
+// ridge below the top or is narrower than the member, which overhangs its leaning side, and the member's stretch up to
+// the top grown by the gap is not what the cut takes. Judged on its body, each cope is sound.
+TEST_F(CopeLoftedLineTrials, RandomCopesOverTheNarrowingTopOfFallingLevelTopTaperedTees) {
+    trials::expectFound("cope-level-top",
+                        {{0xf4be1516be51d564ull, trials::Verdict::Kind::right},
+                         {0x8a2c30ff6127e20dull, trials::Verdict::Kind::right},
+                         {0x8a2c30ff6127e216ull, trials::Verdict::Kind::right}},
+                        levelTopCope);
+}
+
+// Found on a fresh seed and not yet traced: 0xf4be1516be51d52d, a round bar 87 across coming up into a rectangular
+// wall falling at a slope of 0.75, its body cut level at -431.9, storing its top at -157.2. A wall storing a top at or
+// below zero centres its start outline half its depth above the path, so that its body reaches 137 below the path,
+// and the bar, cut as if the wall stood on its path, is left overlapping it by 818,084 mm3.
+TEST_F(CopeLoftedLineTrials, DISABLED_ABarComingUpIntoALevelTopWallStoringATopBelowZeroIsCutClearOfIt) {
     trials::expectFound("cope-level-top", {{0xf4be1516be51d52dull, trials::Verdict::Kind::right}},
                         [](trials::Trial& trial) { return levelTopCopeStoring(trial, true); });
 }
