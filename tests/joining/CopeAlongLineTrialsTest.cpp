@@ -316,17 +316,11 @@ TEST_F(CopeAlongLineTrials, RandomCopesAlongACuttersLineThatReportedTheFarEnd) {
         alongLineCope);
 }
 
-// A round bar 100 across lying along the line of a rectangular wall 400 thick whose top stays level at 3000 on a path
-// 4000 long falling at 50 degrees from the origin along X, joined 2000 along the path at nine tenths of the height from
-// the path (1532.089 below the origin) up to the top, and running back up the path, on its line or a ten-thousandth of
-// a radian off it: its axis, rising by sin 50 along each unit, leaves the wall through the level top, not through an
-// end face. From the joined end up to the top grown by the gap it runs ((3000 + 1532.089) / 10 + gap) / sin 50, 598.2
-// with a gap of 5, short of its middle whether it is 3000 or 5000 long and whether or not it runs on past the wall's
-// start: that stretch is taken, at its joined end, and what is left is its area times the rest of its length. The bar
-// 5000 long is cut back some 1004 along its axis instead, taking some 406 of it clear of the wall grown by the gap; the
-// bar 3000 long, whose far end lies 1000 past the wall's start and its joined end 2000 short of it, is told along the
-// wall's axis, at the end nearer the wall's start, its far end, and keeps its body.
-TEST_F(CopeAlongLineTrials, DISABLED_AMemberLeavingALevelTopWallThroughItsTopIsCutBackToTheTop) {
+/// A round bar 100 across lying along the line of a rectangular wall 400 thick whose top stays level at 3000 on a path
+/// 4000 long falling at 50 degrees from the origin along X, joined 2000 along the path at nine tenths of the height
+/// from the path up to the top, and running `length` back up the path, on its line or a ten-thousandth of a radian off
+/// it, coped with a gap of 5. Expects what is left and the judge's verdict.
+void expectCutBackToTheTop(double length) {
     const double slope = -50 * kPi / 180, gap = 5, area = kPi * 2500;
     const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
     const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
@@ -335,21 +329,36 @@ TEST_F(CopeAlongLineTrials, DISABLED_AMemberLeavingALevelTopWallThroughItsTopIsC
     const AcGePoint3d foot = AcGePoint3d::kOrigin + along * 2000;
     const double height = 3000 - foot.z;
     const AcGePoint3d joined = foot + AcGeVector3d::kZAxis * (0.9 * height);
-    for (const double length : {3000.0, 5000.0}) {
-        for (const double tilt : {0.0, 1e-4}) {
-            SCOPED_TRACE("length " + std::to_string(length) + ", tilted " + std::to_string(tilt));
-            const AcGeVector3d away = (-along + AcGeVector3d::kYAxis * tilt).normal();
-            auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, joined, joined + away * length, 0,
-                                      false);
-            ASSERT_NE(a, nullptr);
-            const double cut = (0.1 * height + gap) / away.z;
-            EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - cut), 1e-7 * area * length);
-            trials::Trial trial("cope-along-line", 0);
-            const trials::Verdict verdict =
-                endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), 0);
-            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
-        }
+    for (const double tilt : {0.0, 1e-4}) {
+        SCOPED_TRACE("length " + std::to_string(length) + ", tilted " + std::to_string(tilt));
+        const AcGeVector3d away = (-along + AcGeVector3d::kYAxis * tilt).normal();
+        auto a =
+            endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, joined, joined + away * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        const double cut = (0.1 * height + gap) / away.z;
+        EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - cut), 1e-7 * area * length);
+        trials::Trial trial("cope-along-line", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
     }
+}
+
+// The bar's axis, rising by sin 50 along each unit, leaves the wall through the level top, not through an end face.
+// From the joined end (1532.089 below the origin plus nine tenths of 4532.089) up to the top grown by the gap it runs
+// ((3000 + 1532.089) / 10 + gap) / sin 50, 598.2 with a gap of 5, short of the middle of a bar 5000 long: that stretch
+// is taken, at its joined end, and what is left is its area times the rest of its length. Seen end on, it lies along
+// the cuts, whose side cut stood 2 * 100 / cos 50 above the top to take a member crossing the wall's side near it: the
+// bar was cut back some 1004 along its axis, taking some 406 of it clear of the wall grown by the gap.
+TEST_F(CopeAlongLineTrials, AMemberLeavingALevelTopWallThroughItsTopIsCutBackToTheTop) {
+    expectCutBackToTheTop(5000);
+}
+
+// Not yet mended: the same bar 3000 long, whose far end lies 1000 past the wall's start along the path and its joined
+// end 2000 short of it, is told along the wall's axis, at the end nearer the wall's start, its far end, and keeps its
+// body, though its stretch within the wall, 598.2 from its joined end, ends short of its middle.
+TEST_F(CopeAlongLineTrials, DISABLED_AShortMemberLeavingALevelTopWallThroughItsTopIsCutBackToTheTop) {
+    expectCutBackToTheTop(3000);
 }
 
 // Members lying along the line of a wall whose top stays level on a steep rising path, above that top and clear of the
@@ -508,10 +517,12 @@ TEST_F(CopeAlongLineTrials, ABarComingDownOntoALevelTopWallOnASlopeIsCutAtItsBod
     }
 }
 
-// Not yet mended: on a falling path, a wall storing a top elevation above its path's start plus its depth leaves a bar
-// coming down into its top uncoped, its end 200 inside the wall or within the gap of its top, where on a rising path,
-// or with the elevation at the start plus the depth, the bar is cut at the top grown by the gap.
-TEST_F(CopeAlongLineTrials, DISABLED_ABarComingDownOntoALevelTopWallOnAFallingPathStoringAHigherTopIsCut) {
+// A wall storing a top elevation above its path's start plus its depth has the same body, cut level at z = 1000, but
+// outlines drawn up to that elevation. On a falling path its copy's end outline, 4550 tall, stood over 1800 above the
+// cuts in the wall's section, which were taken to leave steel of the wall in the bar: a bar coming down into its top,
+// its end 200 inside the wall or within the gap of its top, was left uncoped. It is cut at the top grown by the gap, as
+// on a rising path or with the elevation at the start plus the depth.
+TEST_F(CopeAlongLineTrials, ABarComingDownOntoALevelTopWallOnAFallingPathStoringAHigherTopIsCut) {
     const double area = kPi * 2500;
     for (const double end : {800.0, 1004.0}) {
         SCOPED_TRACE("end at " + std::to_string(end));
@@ -519,14 +530,15 @@ TEST_F(CopeAlongLineTrials, DISABLED_ABarComingDownOntoALevelTopWallOnAFallingPa
     }
 }
 
-// Not yet mended: a round bar 100 across along the line of a wall like the above, rising at 30 degrees, turned a
-// thousandth of a radian up off it, joined 2000 along the path and running 5000 out past the start. Its underside lies
-// 4 above or 20 below the level top (z = 1000) where the wall's copy, lengthened past the start by the bar's size,
-// ends, and rises from there with the path, 26 or more clear of the wall's body. It comes within the copy only over
-// that lengthening, 100 along the path, and a cope may take no more than that stretch of it, pi 50^2 * 200 with room to
-// spare; with the top stored at 1000 it loses less. With the top stored at 2500, the cut stands up to that elevation
-// along the wall and takes over 12,000,000 of the bar lying above the body's top.
-TEST_F(CopeAlongLineTrials, DISABLED_ABarAlongALevelTopWallsLineDippingIntoItsCopyIsCutOnlyWhereItComesNear) {
+// A round bar 100 across along the line of a wall like the above, rising at 30 degrees, turned a thousandth of a radian
+// up off it, joined 2000 along the path and running 5000 out past the start. Its underside lies 4 above or 20 below
+// the level top (z = 1000) where the wall's copy, lengthened past the start by the bar's size, ends, and rises from
+// there with the path, 26 or more clear of the wall's body. It comes within the copy only over that lengthening, 100
+// along the path, and a cope may take no more than that stretch of it, pi 50^2 * 200 with room to spare. With the top
+// stored at 2500, the wall's outline stood up to that elevation, and seen from its middle the bar lay below it: the cut
+// under the wall's foot, closed up past that elevation along the wall, took over 12,000,000 of the bar lying above the
+// body's top. It loses no more than with the top stored at 1000.
+TEST_F(CopeAlongLineTrials, ABarAlongALevelTopWallsLineDippingIntoItsCopyIsCutOnlyWhereItComesNear) {
     const endcut::Section wall{kWallRectangle, {{L"DEPTH", 1000}, {L"WIDTH", 400}}};
     const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
     const double area = kPi * 2500, slope = 30 * kPi / 180, tilt = 0.001, size = 100;
