@@ -159,6 +159,12 @@ double beyond(const AcDb3dSolid& solid, const AcGePlane& plane) {
     return kept.isNull() ? 0 : volume(kept);
 }
 
+/// Whether a cut into b with a setback may be fitted to a's flanges: a wide flange's, a channel's, an angle's, a tee's
+/// or a double angle's. Every other section's cuts follow its outline, the setback moving them within its section.
+bool fitsFlanges(int type) {
+    return type == kWideFlange || type == kChannel || type == kAngle || type == kTee || type == kDoubleAngle;
+}
+
 /// Whether a cope into a cutter of the type holds the coped end off its faces by the setback: round cutters and those
 /// whose section changes along them are cut round their outline by the gap alone.
 bool takesSetback(int type) {
@@ -410,8 +416,8 @@ double takenBeyondReach(VantrelSteelComponent& a, const AcDb3dSolid& coped, Vant
     // Along b's path the cuts stop where its copy ends, a's size past b's ends, grown by the gap: they run along the
     // copy's straight path, or are lofted between its stations. A cut fitted to a's flanges runs across a instead,
     // along the face it is fitted to, which may lie along b's path, and takes a's whole width wherever a meets that
-    // face: with a setback that b's cuts take, nothing bounds the cuts along the path.
-    if (!(setback > 0 && takesSetback(type))) {
+    // face: with a setback into a section whose cuts may be so fitted, nothing bounds the cuts along the path.
+    if (!(setback > 0 && fitsFlanges(type))) {
         for (std::vector<Bound>& way : ways) {
             way.push_back({along, held, {}});
             way.push_back({-along, held, {}});

@@ -50,11 +50,12 @@ std::unique_ptr<VantrelSteelComponent> memberOn(const Section& section, std::uni
 /// with the face cut on b's far face nothing twice a's size past the face on a's side, nor three times it past the face
 /// on a's side along the vertical; and where that far face is flat (its cut is the face's line run on past b's sides),
 /// nothing past the face on a's side but beyond the far face. None takes anything along b's path past the ends of b's
-/// copy, which runs on past b's ends by a's size, but with a setback that b's cuts take, where a cut fitted to a's
-/// flanges runs across a along the face it is fitted to. Each reach grows by the setback, twice the gap (a setback form
-/// moved by it, the cope solid grown by it), a margin for a round cutter's polygon, and a's size times the slope of the
-/// bound to b's path, along which b's copy runs on past its ends; a tee wall's side cut runs three times a's size along
-/// its stem's side, which leans, and beside its stem its cut stays three times a's size under its top.
+/// copy, which runs on past b's ends by a's size, but with a setback into a wide flange, a channel, an angle, a tee or
+/// a double angle, where a cut fitted to a's flanges runs across a along the face it is fitted to. Each reach grows by
+/// the setback, twice the gap (a setback form moved by it, the cope solid grown by it), a margin for a round cutter's
+/// polygon, and a's size times the slope of the bound to b's path, along which b's copy runs on past its ends; a tee
+/// wall's side cut runs three times a's size along its stem's side, which leans, and beside its stem its cut stays
+/// three times a's size under its top.
 double takenBeyondReach(VantrelSteelComponent& a, const AcDb3dSolid& coped, VantrelSteelComponent& b, double gap,
                         double setback, double tolerance);
 

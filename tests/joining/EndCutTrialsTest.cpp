@@ -121,8 +121,9 @@ TEST_F(EndCutTrials, ACutGrownPastTheFaceTheMemberComesToIsTakenBeyondTheReach) 
 // A flat bar 40 by 10 lies on the axis of a square bar 100 across lying 2000 along X, from 1000 along it out past its
 // end to x = 4000 or past its start to x = -2000, and is cut back by hand to a point along the axis. The cuts run
 // along the cutter's copy, which runs on past its ends by the bar's size, and stop there, grown by the gap: past
-// x = 2040 or x = -40 and the margin of 0.05 (and twice a gap of 2) they take 400 a millimetre beyond the reach. With a
-// setback, a cut fitted to the bar's flanges may run along the cutter's path, and nothing is bounded there.
+// x = 2040 or x = -40 and the margin of 0.05 (and twice a gap of 2, or a setback of 3) they take 400 a millimetre
+// beyond the reach: a square bar's cuts follow its outline, setback or not. Into a channel 200 deep, whose cuts with a
+// setback may be fitted to the bar's flanges and run along its path, nothing is bounded there with a setback.
 TEST_F(EndCutTrials, ACutRunningOnAlongTheCuttersPathPastItsCopyIsTakenBeyondTheReach) {
     const auto b = memberOf(kFlatBar, {{L"WIDTH", 100}, {L"TDES", 100}}, {0, 0, 0}, {2000, 0, 0});
     const Keys bar = {{L"WIDTH", 40}, {L"TDES", 10}};
@@ -135,16 +136,27 @@ TEST_F(EndCutTrials, ACutRunningOnAlongTheCuttersPathPastItsCopyIsTakenBeyondThe
         {4000, 2050, 0, 0, area * (2050 - 2040.05)},
         {4000, 3000, 0, 0, area * (3000 - 2040.05)},
         {4000, 2050, 2, 0, area * (2050 - 2044.05)},
-        {4000, 3000, 0, 3, 0},
+        {4000, 3000, 0, 3, area * (3000 - 2043.05)},
+        {4000, 2043, 0, 3, 0},
         {-2000, -40, 0, 0, 0},
         {-2000, -500, 0, 0, area * (500 - 40.05)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("cut at " + std::to_string(c.cut) + ", gap " + std::to_string(c.gap) + ", setback " +
-                     std::to_string(c.setback));
-        const auto a = memberOf(kFlatBar, bar, {1000, 0, 0}, {c.far, 0, 0});
-        const auto coped = memberOf(kFlatBar, bar, {c.cut, 0, 0}, {c.far, 0, 0});
-        EXPECT_NEAR(endcut::takenBeyondReach(*a, *coped, *b, c.gap, c.setback, 1e-3), c.taken, 1e-6 * area * 3000);
+    const auto channel = memberOf(kChannel, {{L"DEPTH", 200}, {L"BF", 80}, {L"TF", 10}, {L"TW", 6}, {L"XBAR", 20}},
+                                  {0, 0, 0}, {2000, 0, 0});
+    const struct {
+        const char* name;
+        VantrelSteelComponent* cutter;
+    } cutters[] = {{"square bar", b.get()}, {"channel", channel.get()}};
+    for (const auto& cutter : cutters) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(cutter.name) + ", cut at " + std::to_string(c.cut) + ", gap " +
+                         std::to_string(c.gap) + ", setback " + std::to_string(c.setback));
+            const auto a = memberOf(kFlatBar, bar, {1000, 0, 0}, {c.far, 0, 0});
+            const auto coped = memberOf(kFlatBar, bar, {c.cut, 0, 0}, {c.far, 0, 0});
+            const double taken = cutter.cutter == channel.get() && c.setback > 0 ? 0 : c.taken;
+            EXPECT_NEAR(endcut::takenBeyondReach(*a, *coped, *cutter.cutter, c.gap, c.setback, 1e-3), taken,
+                        1e-6 * area * 3000);
+        }
     }
 }
 
