@@ -160,6 +160,47 @@ TEST_F(EndCutTrials, ACutRunningOnAlongTheCuttersPathPastItsCopyIsTakenBeyondThe
     }
 }
 
+// A rectangular wall 400 thick and 2000 high stands upright on a path 4000 long rising at 30 degrees along X, its end
+// faces upright at x = 0 and x = 4000 cos 30. A flat bar 40 by 10 lies along the path 500 above it, from 2000 along
+// it out past its end or back past its start, and is sliced by hand by an upright plane. The wall's copy runs on by
+// the bar's size along the path, its upright end faces at x = 4040 cos 30 and x = -40 cos 30, and the cuts stop there,
+// grown by the gap: between two parallel planes across it, the bar holds 400 times their distance over cos 30.
+TEST_F(EndCutTrials, ACutRunningOnPastAWallsCopyOnASlopeIsTakenBeyondTheReach) {
+    const double slope = 30 * 3.14159265358979323846 / 180, area = 400;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    const auto wall =
+        memberOf(kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 400}}, {0, 0, 0}, AcGePoint3d::kOrigin + along * 4000);
+    auto* data = dynamic_cast<CWallSection*>(wall->get_steel_data_for_write());
+    ASSERT_NE(data, nullptr);
+    data->setTopOfWall(1);
+    data->setPosInsertion(1);
+    wall->updateSolid();
+    const Keys bar = {{L"WIDTH", 40}, {L"TDES", 10}};
+    const AcGePoint3d joined = AcGePoint3d::kOrigin + along * 2000 + AcGeVector3d(0, 0, 500);
+    const double endFace = 4040 * std::cos(slope), startFace = -40 * std::cos(slope);
+    const struct {
+        double far;  // along the path from the joined end
+        double cut;  // x of the slicing plane
+        double gap, taken;
+    } cases[] = {
+        {6000, endFace, 0, 0},
+        {6000, endFace + 100, 0, area * (100 - 0.05) / std::cos(slope)},
+        {6000, endFace + 100, 2, area * (100 - 4.05) / std::cos(slope)},
+        {-6000, startFace, 0, 0},
+        {-6000, startFace - 100, 0, area * (100 - 0.05) / std::cos(slope)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("sliced at x = " + std::to_string(c.cut) + ", gap " + std::to_string(c.gap));
+        const auto a = memberOf(kFlatBar, bar, joined, joined + along * c.far);
+        AcDb3dSolid coped(*a);
+        AcDb3dSolid* other = nullptr;
+        const AcGeVector3d keep = c.far > 0 ? AcGeVector3d::kXAxis : -AcGeVector3d::kXAxis;
+        ASSERT_EQ(coped.getSlice(AcGePlane(AcGePoint3d(c.cut, 0, 0), keep), false, other), Acad::eOk);
+        delete other;
+        EXPECT_NEAR(endcut::takenBeyondReach(*a, coped, *wall, c.gap, 0, 1e-3), c.taken, 1e-6 * area * 6000);
+    }
+}
+
 TEST_F(EndCutTrials, MitersExtensionsAndSquareCutsFollowTheClosedForms) {
     const struct {
         const char* family;
