@@ -463,6 +463,30 @@ TEST(SectionTrials, ASectionOfFittedCutsMeasuresItsArea) {
     trials::expectFound("section-loft", {{0x9309dd8b9be3e606, trials::Verdict::Kind::right}}, loftTrial);
 }
 
+// In the plane of the end face of a body turned a hair more than half a turn or a hair less than a whole one, the
+// kernel gives the cut half a turn back with edges that run past their corners by 8e-8 along themselves, which adds
+// nothing to the area: a rectangle 6 by 3 and an I 8 deep, flanges 6 by 1 and a web 0.6 thick, whose centres lie 10
+// from the axis, turned pi + 1e-4 and 2 pi - 1e-4 about z, sectioned there: twice 18 and twice 15.6.
+TEST(SectionTrials, AnEndFaceSectionWhoseCutOvershootsItsCornersKeepsItsArea) {
+    const Vector axis(0, 0, 1), out = axis.perpVector().normal();
+    const Point centre(3, -2, 7);
+    const struct {
+        trials::Outline outline;
+        double area;
+    } cases[] = {{trials::rectangle(6, 3), 36}, {trials::iSection(8, 6, 1, 0.6), 31.2}};
+    for (const auto& c : cases) {
+        for (const double sweep : {kPi + 1e-4, 2 * kPi - 1e-4}) {
+            SCOPED_TRACE(testing::Message() << c.outline.name << " turned " << sweep);
+            const auto region = trials::makeRegion(c.outline, {centre + out * 10, out, axis});
+            ASSERT_NE(region, nullptr);
+            AcDb3dSolid turned;
+            ASSERT_EQ(turned.revolve(region.get(), centre, axis, sweep), Acad::eOk);
+            const Vector endOut = out * std::cos(sweep) + axis.crossProduct(out) * std::sin(sweep);
+            EXPECT_NEAR(sectionArea(turned, AcGePlane(centre, axis.crossProduct(endOut))), c.area, 1e-12 * c.area);
+        }
+    }
+}
+
 namespace {
 
 std::unique_ptr<AcDb3dSolid> box(const Point& corner, double dx, double dy, double dz) {

@@ -7,9 +7,13 @@
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <NCollection_DataMap.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <math.hxx>
 #include <math_Vector.hxx>
 
@@ -24,6 +28,8 @@ namespace {
 
 /// The relative precision to which the kernel integrates a flat face whose edges are not integrated exactly here.
 constexpr double kAdaptivePrecision = 1e-10;
+/// Points of a face this far apart, relative to their distance from the origin, differ only by rounding.
+constexpr double kRounding = 1e-12;
 
 double cross(const gp_XY& a, const gp_XY& b) {
     return a.X() * b.Y() - a.Y() * b.X();
@@ -110,26 +116,49 @@ Handle(Geom_Plane) planeOf(const TopoDS_Face& face, double& scale) {
 }
 
 /// The area of a flat face from its boundary (Green's theorem in the plane's own coordinates, in which a plane's
-/// parameters are lengths), each edge integrated exactly; false where an edge is of no kind integrated so.
+/// parameters are lengths), each edge integrated exactly; false where an edge is of no kind integrated so. The kernel's
+/// edges may end off their vertices within the tolerance, past a corner along themselves: each vertex stands at the
+/// first edge end found there, and another end there steps to it straight, so that an overshoot along an edge adds
+/// nothing. A step within the rounding of the face's coordinates is left out.
 bool flatArea(const TopoDS_Face& face, double& area) {
     double scale = 1;
-    if (planeOf(face, scale).IsNull()) return false;
+    const Handle(Geom_Plane) plane = planeOf(face, scale);
+    if (plane.IsNull()) return false;
     const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+    TopLoc_Location location;
+    BRep_Tool::Surface(forward, location);
+    const double reach = plane->Location().Transformed(location.Transformation()).XYZ().Modulus();
+    NCollection_DataMap<TopoDS_Shape, gp_XY, TopTools_ShapeMapHasher> corners;
+    const auto corner = [&](const TopoDS_Vertex& vertex, const gp_XY& end) {
+        if (!corners.IsBound(vertex)) corners.Bind(vertex, end);
+        return corners.Find(vertex);
+    };
     double twice = 0;
     bool started = false;
     gp_XY o;
+    const auto step = [&](const gp_XY& here, const gp_XY& there) {
+        const double rounding = kRounding * (reach + here.Modulus());
+        return (there - here).Modulus() > rounding ? cross(here - o, there - here) : 0.0;
+    };
     for (TopExp_Explorer it(forward, TopAbs_EDGE); it.More(); it.Next()) {
         const TopoDS_Edge& edge = TopoDS::Edge(it.Current());
         if (BRep_Tool::Degenerated(edge)) continue;
         double first = 0, last = 0;
         const Handle(Geom2d_Curve) inPlane = BRep_Tool::CurveOnSurface(edge, forward, first, last);
         if (inPlane.IsNull() || !(last > first)) return false;
+        TopoDS_Vertex from, to;
+        TopExp::Vertices(edge, from, to, Standard_True);
+        if (from.IsNull() || to.IsNull()) return false;
         const Geom2dAdaptor_Curve curve(inPlane, first, last);
+        const bool reversed = edge.Orientation() == TopAbs_REVERSED;
+        const gp_XY leaves = curve.Value(reversed ? last : first).XY();
+        const gp_XY arrives = curve.Value(reversed ? first : last).XY();
         // About a point of the face itself, so that the area keeps its digits far from the plane's origin.
-        if (!started) o = curve.Value(first).XY(), started = true;
+        if (!started) o = leaves, started = true;
         double swept = 0;
         if (!sweptAbout(curve, o, swept)) return false;
-        twice += edge.Orientation() == TopAbs_REVERSED ? -swept : swept;
+        const gp_XY start = corner(from, leaves), end = corner(to, arrives);
+        twice += (reversed ? -swept : swept) + step(start, leaves) + step(arrives, end);
     }
     area = std::abs(twice) / 2 * scale * scale;
     return true;
