@@ -263,8 +263,13 @@ std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body, const Topo
 /// 1.4e-7 of the U over it. Each refitted edge keeps its range and its ends, in space and on both faces, so the
 /// faces' loops stay as they were, and takes a tolerance a little above what it still strays; an edge that the refit
 /// does not bring ten times closer is kept, and so is every edge taken over from `from`, the bodies the body was
-/// made from. The body itself where no edge is refitted or the refitted copy would be unsound, else a copy.
-TopoDS_Shape withRefittedCrossings(const TopoDS_Shape& body, const TopoDS_Shape& from);
+/// made from. The body itself where no edge is refitted or the refitted copy would be unsound, else a copy; with it
+/// `from` and the copies of the faces that the body took over from it, so that `withClosedLoops` still leaves those
+/// faces as they were.
+struct Refitted {
+    TopoDS_Shape body, from;
+};
+Refitted withRefittedCrossings(const TopoDS_Shape& body, const TopoDS_Shape& from);
 /// The one solid of a compound that holds nothing else, as a solid; any other shape as it is.
 TopoDS_Shape loneSolid(const TopoDS_Shape& body);
 /// One closed solid from faces that meet edge to edge, oriented outward; null when they do not close, or when a

@@ -19,6 +19,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_TShape.hxx>
 
 #include <algorithm>
@@ -277,15 +278,31 @@ std::vector<TopoDS_Edge> looseEdges(const TopTools_IndexedDataMapOfShapeListOfSh
     return loose;
 }
 
+/// `from` with the copies of the faces of the body that it holds, the body having been copied by `copier`.
+TopoDS_Shape withTakenOverCopies(const TopoDS_Shape& body, const TopoDS_Shape& from,
+                                 const BRepBuilderAPI_Copy& copier) {
+    std::set<const TopoDS_TShape*> given;
+    for (TopExp_Explorer it(from, TopAbs_FACE); it.More(); it.Next()) given.insert(it.Current().TShape().get());
+    BRep_Builder builder;
+    TopoDS_Compound both;
+    builder.MakeCompound(both);
+    builder.Add(both, from);
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        if (given.count(it.Current().TShape().get()) != 0) builder.Add(both, copier.ModifiedShape(it.Current()));
+    }
+    return both;
+}
+
 }  // namespace
 
-TopoDS_Shape withRefittedCrossings(const TopoDS_Shape& body, const TopoDS_Shape& from) {
-    if (body.IsNull()) return body;
+Refitted withRefittedCrossings(const TopoDS_Shape& body, const TopoDS_Shape& from) {
+    const Refitted unchanged{body, from};
+    if (body.IsNull()) return unchanged;
     try {
         std::set<const TopoDS_TShape*> given;
         for (TopExp_Explorer it(from, TopAbs_EDGE); it.More(); it.Next()) given.insert(it.Current().TShape().get());
         const std::vector<TopoDS_Edge> loose = looseEdges(edgeFaces(body), given);
-        if (loose.empty()) return body;
+        if (loose.empty()) return unchanged;
         // The body's edges may be shared with the bodies it was made from, so a copy of them is refitted.
         BRepBuilderAPI_Copy copier(body, Standard_False);
         const TopoDS_Shape copy = copier.Shape();
@@ -296,10 +313,10 @@ TopoDS_Shape withRefittedCrossings(const TopoDS_Shape& body, const TopoDS_Shape&
             const TopTools_ListOfShape* holders = faces.Seek(copied);
             if (holders != nullptr) any = refitEdge(TopoDS::Edge(copied), *holders) || any;
         }
-        if (!any || !BRepCheck_Analyzer(copy).IsValid()) return body;
-        return copy;
+        if (!any || !BRepCheck_Analyzer(copy).IsValid()) return unchanged;
+        return {copy, withTakenOverCopies(body, from, copier)};
     } catch (const Standard_Failure&) {
-        return body;
+        return unchanged;
     }
 }
 

@@ -1390,7 +1390,8 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
                                              ? Acad::eOk
                                              : booleanOfCopies(operation, one, copies.Value(), made);
         if (status != Acad::eOk) return status;
-        const std::optional<TopoDS_Shape> closed = withClosedLoops(withRefittedCrossings(made, copied), copied);
+        const Refitted refitted = withRefittedCrossings(made, copied);
+        const std::optional<TopoDS_Shape> closed = withClosedLoops(refitted.body, refitted.from);
         if (!closed) return Acad::eGeneralModelingFailure;
         result = *closed;
         return Acad::eOk;
