@@ -10,6 +10,7 @@
 #include "CopeFixture.h"
 #include "EndCutTrials.h"
 #include "host/database/AcDbExtents.h"
+#include "host/database/AcDbRecordingFiler.h"
 #include "trials/KernelCheck.h"
 #include "trials/Trials.h"
 #include "vantrel/sections/CWallSection.h"
@@ -361,6 +362,42 @@ TEST_F(CopeAlongLineTrials, DISABLED_AShortMemberLeavingALevelTopWallThroughItsT
     expectCutBackToTheTop(3000);
 }
 
+// Members lying along the line of a rectangular wall 400 thick whose top stays level at 3000 on a path 4000 long from
+// the origin along X, rising or falling, joined 2000 along it at nine tenths of the height from the path up to the
+// top and running 6000 on up the line, so that they leave the wall through its top: a wide flange 300 by 200 (area
+// 2 * 200 * 15 + 270 * 10 = 8700), its web upright or across, and a round bar 300 across. Their end face lies below
+// the top, and each loses the stretch up to the top grown by the gap, ((3000 - z) + gap) / sin slope along its axis
+// from its joined end at height z, and nothing beside it.
+TEST_F(CopeAlongLineTrials, MembersLeavingALevelTopWallThroughItsTopLoseOnlyTheirStretchUpToTheTop) {
+    const endcut::Section flange{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 200}, {L"TF", 15}, {L"TW", 10}}};
+    const endcut::Section round{kRoundBar, {{L"DEPTH", 300}}};
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
+    const struct {
+        const endcut::Section* member;
+        double area, degrees, rotation, gap;
+    } cases[] = {
+        {&flange, 8700, -25, 0, 0},         {&flange, 8700, -25, kPi / 2, 120}, {&flange, 8700, -70, 0, 10},
+        {&flange, 8700, -70, kPi / 2, 0},   {&flange, 8700, 40, 0, 120},        {&round, kPi * 22500, -50, 0, 0},
+        {&round, kPi * 22500, -75, 0, 150}, {&round, kPi * 22500, 30, 0, 20},
+    };
+    const double length = 6000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.member->type) + " at " + std::to_string(c.degrees) + " degrees, turned " +
+                     std::to_string(c.rotation) + ", gap " + std::to_string(c.gap));
+        const double slope = c.degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+        ASSERT_NE(b, nullptr);
+        const AcGePoint3d foot = AcGePoint3d::kOrigin + along * 2000;
+        const AcGePoint3d joined = foot + AcGeVector3d::kZAxis * (0.9 * (3000 - foot.z));
+        const AcGeVector3d away = c.degrees < 0 ? -along : along;
+        auto a = endcut::memberOf(*c.member, joined, joined + away * length, c.rotation, false);
+        ASSERT_NE(a, nullptr);
+        const double cut = (3000 + c.gap - joined.z) / away.z;
+        EXPECT_NEAR(copedVolume(*a, *b, c.gap), c.area * (length - cut), 1e-7 * c.area * length);
+    }
+}
+
 // Members lying along the line of a wall whose top stays level on a steep rising path, above that top and clear of the
 // wall by far more than the gap, were cut all the same: a round bar 90 across lying 0.03 off the line of a wall rising
 // at 43 degrees, and a wide flange 264 deep a thousandth off that of one rising at 72 degrees, over 1,100 above its
@@ -527,6 +564,48 @@ TEST_F(CopeAlongLineTrials, ABarComingDownOntoALevelTopWallOnAFallingPathStoring
     for (const double end : {800.0, 1004.0}) {
         SCOPED_TRACE("end at " + std::to_string(end));
         EXPECT_NEAR(barDownOntoLevelTop(-30, 2500, end), area * (3000 - 1005), 1e-6 * area * 3000);
+    }
+}
+
+/// The record that the member files.
+std::vector<AcDbFilerItem> recordOf(const VantrelSteelComponent& member) {
+    AcDbRecordingFiler filer;
+    EXPECT_EQ(member.dwgOutFields(&filer), Acad::eOk);
+    return filer.items();
+}
+
+// Rectangular walls 400 thick and 1000 deep on a path 4000 long from (0, 0, base) rising or falling at 30 degrees,
+// storing a top above the level at which their body is cut, base + 1000: 2500 over a path from 0, and 600, above
+// zero where that level lies below it, over one from -3000. Over x = 500 the path lies 500 tan 30 = 288.7 above or
+// below base, under the body's top. A round bar 100 across coming down at x = 500 to base + 600 is cut flat at
+// base + 1005 and keeps pi 50^2 * 2995; the wall keeps the record it files, the top it stores and its body: along a
+// rising path a wedge 1000 tall and 1000 / tan 30 long, along a falling one 1000 tall over 4000 cos 30 = 2000 / tan 30
+// and a wedge 2000 tall over that run on it, times 400.
+TEST_F(CopeAlongLineTrials, ACopeIntoALevelTopWallStoringAHigherTopLeavesTheWallAsItWas) {
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 1000}, {L"WIDTH", 400}}};
+    const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
+    const double run = 1000 / std::tan(kPi / 6), area = kPi * 2500;
+    const struct { double base, stored; } walls[] = {{0, 2500}, {-3000, 600}};
+    for (const auto& w : walls) {
+        for (const double degrees : {30.0, -30.0}) {
+            SCOPED_TRACE("from " + std::to_string(w.base) + " at " + std::to_string(degrees) + " degrees");
+            const double slope = degrees * kPi / 180;
+            const AcGePoint3d start(0, 0, w.base);
+            auto b =
+                wallAlong(wall, start, start + AcGeVector3d(std::cos(slope), 0, std::sin(slope)) * 4000, 0, w.stored);
+            auto a = endcut::memberOf(round, AcGePoint3d(500, 0, w.base + 4000), AcGePoint3d(500, 0, w.base + 600), 0,
+                                      false);
+            ASSERT_NE(a, nullptr);
+            ASSERT_NE(b, nullptr);
+            const std::vector<AcDbFilerItem> before = recordOf(*b);
+            EXPECT_NEAR(copedVolume(*a, *b, 5), area * 2995, 1e-7 * area * 3400);
+            EXPECT_EQ(recordOf(*b), before);
+            const auto* data = dynamic_cast<const CWallSection*>(b->get_steel_data_for_read());
+            ASSERT_NE(data, nullptr);
+            EXPECT_EQ(data->getWallTopElevation(), w.stored);
+            const double body = degrees > 0 ? 400 * run * 1000 / 2 : 400 * (2 * run * 1000 + 2 * run * 2000 / 2);
+            EXPECT_NEAR(trials::kernelVolume(b->body()), body, 1e-7 * body);
+        }
     }
 }
 
