@@ -490,25 +490,47 @@ TEST(SolidMassProperties, BodiesTurnedFromACircleHalvedThroughTheirCentreAtAnySc
     }
 }
 
-// Not yet right: a torus of radius 3 halved through its centre by a plane tilted t = 1e-9 to 1e-7 from square to its
-// axis has each side miss half of 2 pi^2 R r^2 (the torus is its own image through its centre) by about 23 t to 28 t
-// in volume, with success: 8.6e-7 of the half at a tube of 0.3 and t = 1e-7, 1.1e-2 at a tube of 0.003. It comes out
-// so whether or not the slice rebuilds the edges where the plane crosses the tube; tilted 1e-6, the slice is refused.
-TEST(SolidMassProperties, DISABLED_ATorusHalvedByAPlaneAHairOffSquareToItsAxisKeepsHalfItsVolume) {
+namespace {
+
+/// Halves a torus of radius 3 about Z with the tube's radius through its centre by a plane tilted from square to its
+/// axis about X, and expects each side to weigh half of 2 pi^2 R r^2 to 1e-9: the torus is its own image through its
+/// centre.
+void expectHalvesOfATorusTilted(double r, double tilt) {
+    AcDb3dSolid torus;
+    ASSERT_EQ(tubeRound(3, r, 2 * kPi, false, torus), Acad::eOk);
+    AcDb3dSolid* other = nullptr;
+    ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(tilt, 0, 1).normal()), true, other),
+              Acad::eOk);
+    ASSERT_NE(other, nullptr);
+    const std::unique_ptr<AcDb3dSolid> rest(other);
+    const double half = kPi * kPi * 3 * r * r;
+    EXPECT_NEAR(massOf(torus).volume, half, 1e-9 * half);
+    EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+    EXPECT_TRUE(trials::kernelValid(torus.body()));
+    EXPECT_TRUE(trials::kernelValid(rest->body()));
+}
+
+}  // namespace
+
+// A plane within about a ten-millionth of a radian of square to a torus's axis the kernel takes for a square one: it
+// crossed the tube in circles that part from the plane by the tilt over their radius, and the sides came out about
+// 25 t off in volume, with success, 1.1e-2 of the half on a tube of 0.003 at t = 1e-7.
+TEST(SolidMassProperties, ATorusHalvedByAPlaneAHairOffSquareToItsAxisKeepsHalfItsVolume) {
     for (const double r : {0.3, 0.003}) {
         for (const double tilt : {1e-9, 1e-7}) {
             SCOPED_TRACE(testing::Message() << "r = " << r << ", tilt " << tilt);
-            AcDb3dSolid torus;
-            ASSERT_EQ(tubeRound(3, r, 2 * kPi, false, torus), Acad::eOk);
-            AcDb3dSolid* other = nullptr;
-            ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(tilt, 0, 1).normal()), true, other),
-                      Acad::eOk);
-            ASSERT_NE(other, nullptr);
-            const std::unique_ptr<AcDb3dSolid> rest(other);
-            const double half = kPi * kPi * 3 * r * r;
-            EXPECT_NEAR(massOf(torus).volume, half, 1e-9 * half);
-            EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+            expectHalvesOfATorusTilted(r, tilt);
         }
+    }
+}
+
+// Not yet right: tilted 1e-6 from square, and on a tube of 0.003 by 1e-5 and 1e-4 too, the kernel cuts the torus
+// into pieces that do not make it up, and the slice is refused.
+TEST(SolidMassProperties, DISABLED_ATorusHalvedByAPlaneAMillionthOffSquareToItsAxisKeepsHalfItsVolume) {
+    for (const auto& [r, tilt] :
+         {std::pair{0.3, 1e-6}, std::pair{0.003, 1e-6}, std::pair{0.003, 1e-5}, std::pair{0.003, 1e-4}}) {
+        SCOPED_TRACE(testing::Message() << "r = " << r << ", tilt " << tilt);
+        expectHalvesOfATorusTilted(r, tilt);
     }
 }
 
