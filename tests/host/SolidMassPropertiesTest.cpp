@@ -566,6 +566,28 @@ TEST(SolidMassProperties, DISABLED_ATorusHalvedByAPlaneAMillionthOffSquareToItsA
     }
 }
 
+// Not yet right: a ball is halved by every plane through its centre, but one of radius 1, 0.003 or 50 halved by a plane
+// tilted t = 1e-9 to 1e-7 off square to Z about a direction at 2 rad from X has each side about 1.2 t of the half off
+// in volume, with success (1.2e-7 at t = 1e-7); tilted about X it is halved true.
+TEST(SolidMassProperties, DISABLED_ABallHalvedByAPlaneAHairOffSquareKeepsHalfItsVolume) {
+    for (const double radius : {1.0, 0.003, 50.0}) {
+        for (const double tilt : {1e-9, 1e-7}) {
+            SCOPED_TRACE(testing::Message() << "radius " << radius << ", tilt " << tilt);
+            AcDb3dSolid ball;
+            ASSERT_EQ(ball.createSphere(radius), Acad::eOk);
+            const AcGeVector3d normal =
+                AcGeVector3d(0, 0, 1).rotateBy(tilt, AcGeVector3d(std::cos(2.0), std::sin(2.0), 0));
+            AcDb3dSolid* other = nullptr;
+            ASSERT_EQ(ball.getSlice(AcGePlane(AcGePoint3d::kOrigin, normal), true, other), Acad::eOk);
+            ASSERT_NE(other, nullptr);
+            const std::unique_ptr<AcDb3dSolid> rest(other);
+            const double half = 2 * kPi * radius * radius * radius / 3;
+            EXPECT_NEAR(massOf(ball).volume, half, 1e-9 * half);
+            EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+        }
+    }
+}
+
 // Not yet right: a plane along a torus's axis across its bore a thousandth of the tube's radius from touching it,
 // x = R - r - r / 1000, cuts the tube in a curve that turns sharply where it nears the bore. What lies beyond weighs
 // the integral over phi in [-pi/2, pi/2] of 4 acos(d / rho) rho r^2 cos^2(phi), with rho = R + r sin(phi), here
