@@ -141,8 +141,10 @@ TopoDS_Edge edgeOnStretch(const Handle(Geom_Curve) & exact, double tolerance, co
 /// The side of a cut of a body by the plane with every edge that the kernel fitted to where the plane crosses a face
 /// turned from a circle, such as a torus, given as a curve that follows that crossing to 1e-12 of the circle's radius,
 /// on the cut face and on the turned one, where the crossing runs one way along either of the face's parameters all
-/// along the edge; other edges stay as they are. The kernel fits such a crossing to about a ten-millionth, and the cut
-/// face and the turned face then part by that much: on a thin tube that is parts in a million of its volume.
+/// along the edge, and the edges that meet it ending where it does; other edges stay as they are. The kernel fits such
+/// a crossing to about a ten-millionth, or takes a plane within about a ten-millionth of a radian of square to the
+/// face's axis for a square one, and the cut face and the turned face then part by that much: on a thin tube that is
+/// parts in a million of its volume, or a hundredth.
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane);
 
 /// The profile (a face or faces) moved along the direction; a taper in radians draws the profile in. A profile bounded
