@@ -344,11 +344,34 @@ TopoDS_Shape ownCopy(const TopoDS_Shape& body) {
     return BRepBuilderAPI_Copy(body, Standard_False).Shape();
 }
 
-/// The operation performed by the kernel; with a fuzzy value, one that takes points that close as one.
+/// Whether a face of the body lies on a surface other than a plane, a cylinder, a cone, a sphere or a torus.
+bool hasFreeformFaces(const TopoDS_Shape& body) {
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        switch (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType()) {
+            case GeomAbs_Plane:
+            case GeomAbs_Cylinder:
+            case GeomAbs_Cone:
+            case GeomAbs_Sphere:
+            case GeomAbs_Torus: break;
+            default: return true;
+        }
+    }
+    return false;
+}
+
+/// The operation performed by the kernel; with a fuzzy value, one that takes points that close as one. Where neither
+/// body holds a solid and either has a free-form face, the kernel passes over the pairs of their parts whose
+/// oriented boxes stand apart before it meets them: the box square to the world's axes of a B-spline face along an
+/// arc overlaps that of every other face along it, and two such faces that do not touch took the kernel a twentieth
+/// of a second to tell apart, so that uniting the lofted faces of a cope's cutter one by one took half a minute. An
+/// oriented box holds all of its part and its tolerance, so the pairs passed over are pairs that cannot meet, and the
+/// answer is the one the kernel builds without them. Building the boxes made Booleans of lofted solids no faster.
 std::unique_ptr<BRepAlgoAPI_BooleanOperation> performed(BoolOp operation, const TopoDS_Shape& first,
                                                         const TopoDS_Shape& second, double fuzzy) {
     std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm;
-    if (fuzzy == 0) {
+    const bool orientedBoxes =
+        !hasSolid(first) && !hasSolid(second) && (hasFreeformFaces(first) || hasFreeformFaces(second));
+    if (fuzzy == 0 && !orientedBoxes) {
         // The kernel's two-shape constructors perform the operation themselves.
         switch (operation) {
             case BoolOp::unite: return std::make_unique<BRepAlgoAPI_Fuse>(first, second);
@@ -367,6 +390,7 @@ std::unique_ptr<BRepAlgoAPI_BooleanOperation> performed(BoolOp operation, const 
     algorithm->SetArguments(arguments);
     algorithm->SetTools(tools);
     algorithm->SetFuzzyValue(fuzzy);
+    algorithm->SetUseOBB(orientedBoxes);
     algorithm->Build();
     return algorithm;
 }
@@ -575,21 +599,6 @@ struct Found {
     double tolerance = 0;
     bool alongLines = false;
 };
-
-/// Whether a face of the body lies on a surface other than a plane, a cylinder, a cone, a sphere or a torus.
-bool hasFreeformFaces(const TopoDS_Shape& body) {
-    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
-        switch (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType()) {
-            case GeomAbs_Plane:
-            case GeomAbs_Cylinder:
-            case GeomAbs_Cone:
-            case GeomAbs_Sphere:
-            case GeomAbs_Torus: break;
-            default: return true;
-        }
-    }
-    return false;
-}
 
 /// Where points lie from one body. The kernel's classifier projects every point it is asked onto the faces afresh,
 /// which over B-spline faces of hundreds of spans takes some thirty times as long as reading the point's place off
