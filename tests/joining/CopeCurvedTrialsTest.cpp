@@ -634,6 +634,17 @@ TEST_F(CopeCurvedTrials, RandomCopesIntoCurvedTaperedCuttersThatWentWrong) {
                         [](trials::Trial& trial) { return curvedCope(trial, true); });
 }
 
+// A seed at which a cope ran past its time bound of a minute: a tee 316 deep, mirrored and turned, coped into a round
+// cutter tapering from 416 to 175 across along 127 degrees of an arc of radius 1082 in a tilted plane. Most of its
+// time went into uniting the lofted faces of its cut one by one, each B-spline face met with every other along the
+// arc. It must end within that bound (four times as long under the sanitizers).
+TEST_F(CopeCurvedTrials, ATeeCopedIntoATaperedRoundCutterOnAnArcEndsInTime) {
+    const double start = trials::threadSeconds();
+    trials::expectFound("cope-curved-lofted", {{0x6b60587c3deebd0full, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return curvedCope(trial, true); });
+    EXPECT_LT(trials::threadSeconds() - start, trials::sanitized() ? 240.0 : 60.0);
+}
+
 // Random copes into tapered and haunched cutters on arcs that were left in two pieces, with success: a round bar 10
 // across coped obliquely into a haunched round cutter on a tilted arc of radius 2713 passes through it, and the face
 // cut, reaching twice the bar's size past the cutter's sides, left the joined end's first 65 mm apart (1747); a round
