@@ -245,18 +245,35 @@ double tightVolume(const TopoDS_Shape& shape) {
     return properties.Mass();
 }
 
+/// The volumes of the bodies of one Boolean, each integrated once however often its answers are checked: over
+/// B-spline faces one integration can take longer than the Boolean itself.
+class KnownVolumes {
+public:
+    double of(const TopoDS_Shape& body) {
+        for (const auto& [known, volume] : known_) {
+            if (known.IsEqual(body)) return volume;
+        }
+        known_.emplace_back(body, tightVolume(body));
+        return known_.back().second;
+    }
+
+private:
+    std::vector<std::pair<TopoDS_Shape, double>> known_;
+};
+
 /// Whether two parts that together make up a whole are sound and weigh what the whole weighs; faces turned from
 /// leaning lines are fitted, and such parts add up to parts in a million.
-bool partsAddUp(double whole, const TopoDS_Shape& first, const TopoDS_Shape& second) {
+bool partsAddUp(double whole, const TopoDS_Shape& first, const TopoDS_Shape& second, KnownVolumes& volumes) {
     for (const TopoDS_Shape* part : {&first, &second}) {
         if (hasSolid(*part) && !BRepCheck_Analyzer(*part).IsValid()) return false;
     }
-    return std::abs(tightVolume(first) + tightVolume(second) - whole) <= 1e-6 * std::abs(whole);
+    return std::abs(volumes.of(first) + volumes.of(second) - whole) <= 1e-6 * std::abs(whole);
 }
 
 /// Whether the two sides of a cut are sound and weigh what the body weighs.
 bool sidesAddUp(const TopoDS_Shape& body, const TopoDS_Shape& above, const TopoDS_Shape& below) {
-    return !hasClosingFaces(body) || partsAddUp(tightVolume(body), above, below);
+    KnownVolumes volumes;
+    return !hasClosingFaces(body) || partsAddUp(tightVolume(body), above, below, volumes);
 }
 
 /// Whether some point of the body lies beyond the point tolerance on the given side of the plane: a vertex, a point
@@ -344,11 +361,34 @@ TopoDS_Shape ownCopy(const TopoDS_Shape& body) {
     return BRepBuilderAPI_Copy(body, Standard_False).Shape();
 }
 
-/// The operation performed by the kernel; with a fuzzy value, one that takes points that close as one.
+/// Whether a face of the body lies on a surface other than a plane, a cylinder, a cone, a sphere or a torus.
+bool hasFreeformFaces(const TopoDS_Shape& body) {
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        switch (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType()) {
+            case GeomAbs_Plane:
+            case GeomAbs_Cylinder:
+            case GeomAbs_Cone:
+            case GeomAbs_Sphere:
+            case GeomAbs_Torus: break;
+            default: return true;
+        }
+    }
+    return false;
+}
+
+/// The operation performed by the kernel; with a fuzzy value, one that takes points that close as one. Where neither
+/// body holds a solid and either has a free-form face, the kernel passes over the pairs of their parts whose
+/// oriented boxes stand apart before it meets them: the box square to the world's axes of a B-spline face along an
+/// arc overlaps that of every other face along it, and two such faces that do not touch took the kernel a twentieth
+/// of a second to tell apart, so that uniting the lofted faces of a cope's cutter one by one took half a minute. An
+/// oriented box holds all of its part and its tolerance, so the pairs passed over are pairs that cannot meet, and the
+/// answer is the one the kernel builds without them. Building the boxes made Booleans of lofted solids no faster.
 std::unique_ptr<BRepAlgoAPI_BooleanOperation> performed(BoolOp operation, const TopoDS_Shape& first,
                                                         const TopoDS_Shape& second, double fuzzy) {
     std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm;
-    if (fuzzy == 0) {
+    const bool orientedBoxes =
+        !hasSolid(first) && !hasSolid(second) && (hasFreeformFaces(first) || hasFreeformFaces(second));
+    if (fuzzy == 0 && !orientedBoxes) {
         // The kernel's two-shape constructors perform the operation themselves.
         switch (operation) {
             case BoolOp::unite: return std::make_unique<BRepAlgoAPI_Fuse>(first, second);
@@ -367,6 +407,7 @@ std::unique_ptr<BRepAlgoAPI_BooleanOperation> performed(BoolOp operation, const 
     algorithm->SetArguments(arguments);
     algorithm->SetTools(tools);
     algorithm->SetFuzzyValue(fuzzy);
+    algorithm->SetUseOBB(orientedBoxes);
     algorithm->Build();
     return algorithm;
 }
@@ -575,21 +616,6 @@ struct Found {
     double tolerance = 0;
     bool alongLines = false;
 };
-
-/// Whether a face of the body lies on a surface other than a plane, a cylinder, a cone, a sphere or a torus.
-bool hasFreeformFaces(const TopoDS_Shape& body) {
-    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
-        switch (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType()) {
-            case GeomAbs_Plane:
-            case GeomAbs_Cylinder:
-            case GeomAbs_Cone:
-            case GeomAbs_Sphere:
-            case GeomAbs_Torus: break;
-            default: return true;
-        }
-    }
-    return false;
-}
 
 /// Where points lie from one body. The kernel's classifier projects every point it is asked onto the faces afresh,
 /// which over B-spline faces of hundreds of spans takes some thirty times as long as reading the point's place off
@@ -911,22 +937,6 @@ bool solidsOverlap(const TopoDS_Shape& body, const Handle(IntTools_Context) & co
     return false;
 }
 
-/// The volumes of the bodies of one Boolean, each integrated once however often its answers are checked: over
-/// B-spline faces one integration can take longer than the Boolean itself.
-class KnownVolumes {
-public:
-    double of(const TopoDS_Shape& body) {
-        for (const auto& [known, volume] : known_) {
-            if (known.IsEqual(body)) return volume;
-        }
-        known_.emplace_back(body, tightVolume(body));
-        return known_.back().second;
-    }
-
-private:
-    std::vector<std::pair<TopoDS_Shape, double>> known_;
-};
-
 /// Whether the answer of a Boolean of bodies with a face that can close on an axis is a body that the kernel really
 /// closed: a union is sound by the kernel's checker (what a cut or a common part leaves is checked with its
 /// complement), no two of its solids overlap, and its faces meet so closely that its volume, reckoned about any
@@ -943,7 +953,7 @@ bool answerClosesUp(const TopoDS_Shape& answer, BoolOp operation, const TopoDS_S
     if (solidsOverlap(answer, context)) return false;
     // Where the kernel split no face it traced no crossing, and the answer's faces meet as the bodies' own did.
     if (!traced) return true;
-    const double made = tightVolume(answer);
+    const double made = volumes.of(answer);
     const double crossing = operation == BoolOp::intersect  ? made
                             : operation == BoolOp::subtract ? volumes.of(first) - made
                                                             : volumes.of(first) + volumes.of(second) - made;
@@ -1236,14 +1246,18 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
     TopoDS_Shape one = first, two = second;
     const bool solids = hasSolid(first) || hasSolid(second);
     KnownVolumes volumes;
+    // The solids of the answer last checked, which are those of the answer handed out where that check holds.
+    std::optional<TopoDS_Shape> checkedSolids;
     const auto answered = [&] {
+        checkedSolids.reset();
         if (!piecesInPlace(*algorithm, operation, one, two, fuzzy, given) || unionLost(*algorithm, operation))
             return false;
         if (!hasClosingFaces(one) && !hasClosingFaces(two)) return true;
         const Handle(IntTools_Context) context =
             algorithm->DSFiller() != nullptr ? algorithm->DSFiller()->Context() : Handle(IntTools_Context)();
         const bool traced = algorithm->Builder() == nullptr || splitsAFace(algorithm->Builder()->Images());
-        return answerClosesUp(solidsOf(withVoidsInside(algorithm->Shape())), operation, one, two, traced,
+        checkedSolids = solidsOf(withVoidsInside(algorithm->Shape()));
+        return answerClosesUp(*checkedSolids, operation, one, two, traced,
                               context.IsNull() ? new IntTools_Context : context, volumes);
     };
     if (hasSolid(first) && hasSolid(second) && !answered()) {
@@ -1260,12 +1274,14 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
         }
     }
     const TopoDS_Shape made = algorithm->Shape();
-    const TopoDS_Shape answer = solids ? solidsOf(withVoidsInside(made)) : facesOf(made);
+    const TopoDS_Shape answer = checkedSolids ? *checkedSolids
+                                : solids      ? solidsOf(withVoidsInside(made))
+                                              : facesOf(made);
     // A union weighs at least the heavier body and at most both. Where the two have faces turned about one axis,
     // the kernel answered with success the union of a round bar on an arc notched by a box and one made alike and
     // turned on along the arc by half its turn with less than the second alone.
     if (operation == BoolOp::unite && hasSolid(one) && hasSolid(two) && turnedAboutOneAxis(one, two)) {
-        const double firstVolume = tightVolume(one), secondVolume = tightVolume(two), united = tightVolume(answer);
+        const double firstVolume = volumes.of(one), secondVolume = volumes.of(two), united = volumes.of(answer);
         const double slack = 1e-6 * (firstVolume + secondVolume);
         if (united < std::max(firstVolume, secondVolume) - slack || united > firstVolume + secondVolume + slack)
             return Acad::eGeneralModelingFailure;
@@ -1283,7 +1299,7 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
             shared ? performedOn(complement, one, two, *algorithm->DSFiller()) : performed(complement, one, two, fuzzy);
         if (!done(*other)) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
-        if (!partsAddUp(volumes.of(one), answer, rest)) return Acad::eGeneralModelingFailure;
+        if (!partsAddUp(volumes.of(one), answer, rest, volumes)) return Acad::eGeneralModelingFailure;
     }
     result = answer;
     return Acad::eOk;
