@@ -1221,6 +1221,37 @@ TopoDS_Shape onFlatConeAxes(const TopoDS_Shape& body, const TopoDS_Shape& other)
     return copy;
 }
 
+/// Whether a Boolean's answer weighs what the bodies allow it: a union within both bodies' weights where they have
+/// faces turned about one axis, and a cut or common part that makes up the first body with its complement.
+bool answerWeighsRight(BoolOp operation, const TopoDS_Shape& one, const TopoDS_Shape& two, const TopoDS_Shape& answer,
+                       const BRepAlgoAPI_BooleanOperation& algorithm, double fuzzy, KnownVolumes& volumes) {
+    // A union weighs at least the heavier body and at most both. Where the two have faces turned about one axis,
+    // the kernel answered with success the union of a round bar on an arc notched by a box and one made alike and
+    // turned on along the arc by half its turn with less than the second alone.
+    if (operation == BoolOp::unite && hasSolid(one) && hasSolid(two) && turnedAboutOneAxis(one, two)) {
+        const double firstVolume = volumes.of(one), secondVolume = volumes.of(two), united = volumes.of(answer);
+        const double slack = 1e-6 * (firstVolume + secondVolume);
+        if (united < std::max(firstVolume, secondVolume) - slack || united > firstVolume + secondVolume + slack)
+            return false;
+    }
+    // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
+    // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
+    // worked out too and the two must add up. Bodies with B-spline or other free-form faces, whose intersection
+    // can take seconds, have the other part built on the kernel's intersection of the two, which checks the
+    // sorting and building of the pieces but not the crossings: the two parts share them.
+    if (operation != BoolOp::unite && hasSolid(one) && hasSolid(two) &&
+        (hasClosingFaces(one) || hasClosingFaces(two))) {
+        const BoolOp complement = operation == BoolOp::subtract ? BoolOp::intersect : BoolOp::subtract;
+        const bool shared = algorithm.DSFiller() != nullptr && (hasFreeformFaces(one) || hasFreeformFaces(two));
+        const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other =
+            shared ? performedOn(complement, one, two, *algorithm.DSFiller()) : performed(complement, one, two, fuzzy);
+        if (!done(*other)) return false;
+        const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
+        if (!partsAddUp(volumes.of(one), answer, rest, volumes)) return false;
+    }
+    return true;
+}
+
 /// The Boolean of bodies that cross near the origin.
 Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, const TopoDS_Shape& givenSecond,
                               TopoDS_Shape& result) {
@@ -1277,30 +1308,8 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
     const TopoDS_Shape answer = checkedSolids ? *checkedSolids
                                 : solids      ? solidsOf(withVoidsInside(made))
                                               : facesOf(made);
-    // A union weighs at least the heavier body and at most both. Where the two have faces turned about one axis,
-    // the kernel answered with success the union of a round bar on an arc notched by a box and one made alike and
-    // turned on along the arc by half its turn with less than the second alone.
-    if (operation == BoolOp::unite && hasSolid(one) && hasSolid(two) && turnedAboutOneAxis(one, two)) {
-        const double firstVolume = volumes.of(one), secondVolume = volumes.of(two), united = volumes.of(answer);
-        const double slack = 1e-6 * (firstVolume + secondVolume);
-        if (united < std::max(firstVolume, secondVolume) - slack || united > firstVolume + secondVolume + slack)
-            return Acad::eGeneralModelingFailure;
-    }
-    // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
-    // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
-    // worked out too and the two must add up. Bodies with B-spline or other free-form faces, whose intersection
-    // can take seconds, have the other part built on the kernel's intersection of the two, which checks the
-    // sorting and building of the pieces but not the crossings: the two parts share them.
-    if (operation != BoolOp::unite && hasSolid(one) && hasSolid(two) &&
-        (hasClosingFaces(one) || hasClosingFaces(two))) {
-        const BoolOp complement = operation == BoolOp::subtract ? BoolOp::intersect : BoolOp::subtract;
-        const bool shared = algorithm->DSFiller() != nullptr && (hasFreeformFaces(one) || hasFreeformFaces(two));
-        const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other =
-            shared ? performedOn(complement, one, two, *algorithm->DSFiller()) : performed(complement, one, two, fuzzy);
-        if (!done(*other)) return Acad::eGeneralModelingFailure;
-        const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
-        if (!partsAddUp(volumes.of(one), answer, rest, volumes)) return Acad::eGeneralModelingFailure;
-    }
+    if (!answerWeighsRight(operation, one, two, answer, *algorithm, fuzzy, volumes))
+        return Acad::eGeneralModelingFailure;
     result = answer;
     return Acad::eOk;
 }

@@ -471,8 +471,8 @@ void meetExactEnds(const TopoDS_Shape& side, const std::vector<std::pair<TopoDS_
         TopExp::Vertices(made, start, end);
         for (const auto& [vertex, point] :
              {std::pair{start, curve->Value(first)}, std::pair{end, curve->Value(last)}}) {
-            const auto known =
-                std::find_if(ends.begin(), ends.end(), [&](const auto& e) { return e.first.IsSame(vertex); });
+            const auto known = std::find_if(ends.begin(), ends.end(),
+                                            [&target = vertex](const auto& e) { return e.first.IsSame(target); });
             if (known == ends.end())
                 ends.emplace_back(vertex, point);
             else if (known->second.Distance(point) > kRounding * (point.XYZ().Modulus() + 1))
@@ -485,7 +485,8 @@ void meetExactEnds(const TopoDS_Shape& side, const std::vector<std::pair<TopoDS_
             const double gap = BRep_Tool::Pnt(vertex).Distance(point);
             if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
         };
-        if (std::any_of(split.begin(), split.end(), [&](const TopoDS_Vertex& v) { return v.IsSame(vertex); }) ||
+        if (std::any_of(split.begin(), split.end(),
+                        [&target = vertex](const TopoDS_Vertex& v) { return v.IsSame(target); }) ||
             !edgesOfVertices.Contains(vertex)) {
             widen();
             continue;
