@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
 #include "host/geometry/AcGeMatrix3d.h"
@@ -407,16 +408,103 @@ double takenPastWallEnds(VantrelSteelComponent& a, const AcDb3dSolid& coped, Van
 
 }  // namespace
 
+namespace {
+
+/// How far past the face that a cut follows it may reach: the setback, the gap by which a setback form moves it and
+/// the gap by which its cope solid is grown, and a margin for the polygons about a round cutter.
+double heldOff(const VantrelSteelComponent& b, double gap, double setback) {
+    return std::max(setback, 0.0) + 2 * gap + 0.05 + roundCutterRadius(b) * (1 / std::cos(kPi / 30) - 1);
+}
+
+/// The points x with x . unit > level.
+struct HalfSpace {
+    AcGeVector3d unit;
+    double level = 0;
+};
+
+/// The volume of the solid's part in every one of the half-spaces, 0 where none is; -1 where the modeler could not
+/// tell.
+double withinAll(const AcDb3dSolid& solid, const std::vector<HalfSpace>& region) {
+    std::unique_ptr<AcDb3dSolid> part = std::make_unique<AcDb3dSolid>(solid);
+    for (const HalfSpace& half : region) {
+        bool told = false;
+        part = partBeyond(*part, half.unit, half.level, told);
+        if (!told) return -1;
+        if (!part) return 0;
+    }
+    return volume(*part);
+}
+
+/// Where along b's path its cuts take nothing, as regions each the common part of its half-spaces. The cuts run
+/// along the copy of b, which runs on past each of b's ends by a's size along the path, between its end sections,
+/// grown by `held`. On a line those end sections lie square to it. On an arc they lie on planes through its axis, the
+/// copy sweeping a wedge about that axis: while the wedge spans no more than a half turn each of its faces, moved out
+/// by `held`, bounds a region of its own; beyond a half turn only what lies past both faces lies outside it. None on
+/// any other path, or where the copy runs on round the whole turn.
+std::vector<std::vector<HalfSpace>> pastCopyEnds(const AcDbCurve& path, double size, double held) {
+    if (const AcDbLine* line = AcDbLine::cast(&path)) {
+        const AcGeVector3d along = (line->endPoint() - line->startPoint()).normal();
+        if (along.isZeroLength()) return {};
+        return {{{along, along.dotProduct(line->endPoint().asVector()) + size + held}},
+                {{-along, -along.dotProduct(line->startPoint().asVector()) + size + held}}};
+    }
+    const AcDbArc* arc = AcDbArc::cast(&path);
+    if (arc == nullptr || !(arc->radius() > 0)) return {};
+    const AcGeVector3d normal = arc->normal().normal();
+    const AcGePoint3d centre = arc->center();
+    AcGePoint3d start, end;
+    if (arc->getStartPoint(start) != Acad::eOk || arc->getEndPoint(end) != Acad::eOk) return {};
+    double from = 0, to = 0;
+    arc->getStartParam(from);
+    arc->getEndParam(to);
+    const double runOn = size / arc->radius();
+    if (to - from + 2 * runOn >= 2 * kPi) return {};
+    // The copy's end faces, each with the unit square to it pointing out of the wedge.
+    const AcGeVector3d outOfEnd = normal.crossProduct((end - centre).normal().rotateBy(runOn, normal));
+    const AcGeVector3d outOfStart = -normal.crossProduct((start - centre).normal().rotateBy(-runOn, normal));
+    const HalfSpace pastEnd{outOfEnd, outOfEnd.dotProduct(centre.asVector()) + held};
+    const HalfSpace pastStart{outOfStart, outOfStart.dotProduct(centre.asVector()) + held};
+    if (to - from + 2 * runOn <= kPi) return {{pastEnd}, {pastStart}};
+    return {{pastEnd, pastStart}};
+}
+
+/// What the cuts into b took of a along b's path past the ends of b's copy, on a line or an arc, for a cutter whose
+/// cuts `cutsInOneSection` does not bound (a curved, tapered or haunched one): 0 where they took nothing there or
+/// where nothing bounds them there (another path, a plate, or with a setback a section whose cuts may be fitted to a's
+/// flanges and run across a), -1 where the modeler could not tell.
+double takenPastCopyEnds(VantrelSteelComponent& a, const AcDb3dSolid& coped, VantrelSteelComponent& b, double gap,
+                         double setback, double tolerance) {
+    const int type = b.getSectionType();
+    const AcDbCurve* path = b.getExtrudePath();
+    const bool plate = type == kPlate || type == kBasePlate || type == kGussetPlate || type == kEndPlate;
+    if (path == nullptr || plate || (setback > 0 && fitsFlanges(type))) return 0;
+    const double size = std::max(a.GetDepthSteel(), a.GetWidthSteel());
+    double most = 0;
+    for (const std::vector<HalfSpace>& region : pastCopyEnds(*path, size, heldOff(b, gap, setback))) {
+        const double was = withinAll(a, region);
+        const double is = was > tolerance ? withinAll(coped, region) : was;
+        if (was < 0 || is < 0) return -1;
+        most = std::max(most, was - is);
+    }
+    return most > tolerance ? most : 0.0;
+}
+
+}  // namespace
+
 double takenBeyondReach(VantrelSteelComponent& a, const AcDb3dSolid& coped, VantrelSteelComponent& b, double gap,
                         double setback, double tolerance) {
-    if (!cutsInOneSection(b)) return takenPastWallEnds(a, coped, b, gap, setback, tolerance);
+    if (!cutsInOneSection(b)) {
+        const bool wall = b.getSectionType() == kWallRectangle || b.getSectionType() == kWallTee ||
+                          b.getSectionType() == kWallTaperedTee;
+        return wall && AcDbLine::cast(b.getExtrudePath()) != nullptr
+                   ? takenPastWallEnds(a, coped, b, gap, setback, tolerance)
+                   : takenPastCopyEnds(a, coped, b, gap, setback, tolerance);
+    }
     const int type = b.getSectionType();
     const double size = std::max(a.GetDepthSteel(), a.GetWidthSteel());
     const AcGeVector3d along = b.getNormal().normal();
     const AcGeVector3d vertical = b.getVVertical().normal(), direction = b.getDirection().normal();
-    // Past the face that a cut follows: the setback, the gap by which a setback form moves it and the gap by which
-    // its cope solid is grown, and a margin for the polygons about a round cutter.
-    const double held = std::max(setback, 0.0) + 2 * gap + 0.05 + roundCutterRadius(b) * (1 / std::cos(kPi / 30) - 1);
+    const double held = heldOff(b, gap, setback);
     // Past b's edges across the cut: a face chain runs on by twice a's size, a side chain by three times it, and a
     // chain fitted to a's flanges by twice it past them, which lie within b or, on a face, within a's reach of where a
     // meets it.

@@ -41,9 +41,11 @@ std::unique_ptr<VantrelSteelComponent> memberOn(const Section& section, std::uni
                                                 double rotation, bool mirrored);
 
 /// The steel that `coped`, cut from a by a cope into b, has lost beyond the reach of its cuts, the least over the ways
-/// the cope may be cut; 0 where one way takes it all, or where b is not straight and of one section (a curved, tapered
-/// or haunched cutter), but for a wall on a rising or falling line the steel taken past the upright end faces of its
-/// copy alone; -1 where the modeler could not tell. The cuts follow b's
+/// the cope may be cut; 0 where one way takes it all; -1 where the modeler could not tell. Where b is not straight and
+/// of one section, only the steel taken past the ends of b's copy is bounded: past the upright end faces of its copy
+/// for a wall on a rising or falling line, and for a curved, tapered or haunched cutter on a line or an arc past the
+/// copy's end sections, run on past b's ends by a's size along the path, grown as below (nothing on any other path).
+/// The cuts follow b's
 /// outline on the side of b that a lies on (seen in b's section from its base point toward a's middle, either side
 /// where a lies all but square to that axis) and close across b away from a. So the side cut alone takes nothing past
 /// b's face on a's side along b's direction, nor three times a's size past its faces along b's vertical; the face cut

@@ -6,6 +6,7 @@
 
 #include "CopeFixture.h"
 #include "EndCutTrials.h"
+#include "host/curves/AcDbArc.h"
 #include "trials/Trials.h"
 #include "vantrel/sections/CWallSection.h"
 
@@ -122,8 +123,9 @@ TEST_F(EndCutTrials, ACutGrownPastTheFaceTheMemberComesToIsTakenBeyondTheReach) 
 // end to x = 4000 or past its start to x = -2000, and is cut back by hand to a point along the axis. The cuts run
 // along the cutter's copy, which runs on past its ends by the bar's size, and stop there, grown by the gap: past
 // x = 2040 or x = -40 and the margin of 0.05 (and twice a gap of 2, or a setback of 3) they take 400 a millimetre
-// beyond the reach: a square bar's cuts follow its outline, setback or not. Into a channel 200 deep, whose cuts with a
-// setback may be fitted to the bar's flanges and run along its path, nothing is bounded there with a setback.
+// beyond the reach: a square bar's cuts follow its outline, setback or not, and a tapered wide flange's are lofted
+// between the sections at its copy's ends. Into a channel 200 deep, whose cuts with a setback may be fitted to the
+// bar's flanges and run along its path, nothing is bounded there with a setback.
 TEST_F(EndCutTrials, ACutRunningOnAlongTheCuttersPathPastItsCopyIsTakenBeyondTheReach) {
     const auto b = memberOf(kFlatBar, {{L"WIDTH", 100}, {L"TDES", 100}}, {0, 0, 0}, {2000, 0, 0});
     const Keys bar = {{L"WIDTH", 40}, {L"TDES", 10}};
@@ -143,10 +145,19 @@ TEST_F(EndCutTrials, ACutRunningOnAlongTheCuttersPathPastItsCopyIsTakenBeyondThe
     };
     const auto channel = memberOf(kChannel, {{L"DEPTH", 200}, {L"BF", 80}, {L"TF", 10}, {L"TW", 6}, {L"XBAR", 20}},
                                   {0, 0, 0}, {2000, 0, 0});
+    const auto tapered = memberOf(kTaperedWideFlange,
+                                  {{L"DEPTHST", 200},
+                                   {L"DEPTHEND", 150},
+                                   {L"BF_TOP", 100},
+                                   {L"TF_TOP", 10},
+                                   {L"BF_BOTTOM", 100},
+                                   {L"TF_BOTOM", 10},
+                                   {L"TW", 6}},
+                                  {0, 0, 0}, {2000, 0, 0});
     const struct {
         const char* name;
         VantrelSteelComponent* cutter;
-    } cutters[] = {{"square bar", b.get()}, {"channel", channel.get()}};
+    } cutters[] = {{"square bar", b.get()}, {"channel", channel.get()}, {"tapered wide flange", tapered.get()}};
     for (const auto& cutter : cutters) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(cutter.name) + ", cut at " + std::to_string(c.cut) + ", gap " +
@@ -198,6 +209,71 @@ TEST_F(EndCutTrials, ACutRunningOnPastAWallsCopyOnASlopeIsTakenBeyondTheReach) {
         ASSERT_EQ(coped.getSlice(AcGePlane(AcGePoint3d(c.cut, 0, 0), keep), false, other), Acad::eOk);
         delete other;
         EXPECT_NEAR(endcut::takenBeyondReach(*a, coped, *wall, c.gap, 0, 1e-3), c.taken, 1e-6 * area * 6000);
+    }
+}
+
+// A square bar 100 across and a round cutter tapering from 120 to 80 across lie on a level arc of radius 2000 about
+// the origin, from 0 through 1 or 4 radians. A flat bar 40 by 10 lies along the tangent where the cutter's copy ends,
+// a's size past the arc's end or start, 40 / 2000 radians round it, from 200 short of the copy's end face out to 3000
+// past it, and is cut back by hand to a point along that tangent. The cuts are swept round the arc between the copy's
+// end faces, which lie on planes through the arc's axis, and grown by the gap: past the face and the margin of 0.05
+// (0.05 + 60 (1 / cos 6 degrees - 1) about the round cutter, and twice a gap of 2 and a setback of 3) they take 400 a
+// millimetre beyond the reach. On the arc through 4 radians the plane of the copy's end face runs back across the
+// wedge that the copy sweeps: a bar lying square across the arc half a radian from its start, cut there by hand, has
+// lost nothing beyond the reach.
+TEST_F(EndCutTrials, ACutRunningOnAlongAnArcPastTheCuttersCopyIsTakenBeyondTheReach) {
+    const double radius = 2000, size = 40, area = 400;
+    const double coneMargin = 60 * (1 / std::cos(3.14159265358979323846 / 30) - 1);
+    const struct {
+        const char* name;
+        endcut::Section section;
+        double margin;
+    } cutters[] = {
+        {"square bar", {kFlatBar, {{L"WIDTH", 100}, {L"TDES", 100}}}, 0.05},
+        {"tapered round cutter",
+         {kTaperedCircular, {{L"DIAS", 120}, {L"DIAE", 80}, {L"THK_CONE", 10}}},
+         0.05 + coneMargin},
+    };
+    const struct {
+        double sweep;
+        bool pastEnd;
+        double cut;  // along the tangent past the copy's end face
+        double gap, setback;
+        double pastReach;  // how far the cut lies past the reach, the margin left out
+    } cases[] = {
+        {1, true, 0, 0, 0, 0},      {1, true, 10, 0, 0, 10},    {1, true, 500, 0, 0, 500}, {1, true, 500, 2, 3, 493},
+        {1, false, 0, 0, 0, 0},     {1, false, 300, 0, 0, 300}, {4, true, 0, 0, 0, 0},     {4, true, 300, 0, 0, 300},
+        {4, false, 300, 0, 0, 300}, {4, false, 7, 2, 3, 0},
+    };
+    const AcGeVector3d up = AcGeVector3d::kZAxis;
+    for (const auto& cutter : cutters) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(cutter.name) + ", sweep " + std::to_string(c.sweep) +
+                         (c.pastEnd ? ", past its end" : ", past its start") + ", cut at " + std::to_string(c.cut) +
+                         ", gap " + std::to_string(c.gap) + ", setback " + std::to_string(c.setback));
+            const auto b = endcut::memberOn(
+                cutter.section, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, up, radius, 0.0, c.sweep), 0, false);
+            ASSERT_TRUE(b);
+            const double angle = c.pastEnd ? c.sweep + size / radius : -size / radius;
+            const AcGeVector3d out(std::cos(angle), std::sin(angle), 0);
+            const AcGeVector3d onward = up.crossProduct(out) * (c.pastEnd ? 1 : -1);
+            const AcGePoint3d face = AcGePoint3d::kOrigin + out * radius;
+            const endcut::Section bar{kFlatBar, {{L"WIDTH", 40}, {L"TDES", 10}}};
+            const auto a = endcut::memberOf(bar, face - onward * 200, face + onward * 3000, 0, false);
+            const auto coped = endcut::memberOf(bar, face + onward * c.cut, face + onward * 3000, 0, false);
+            const double taken = c.pastReach > 0 ? area * (c.pastReach - cutter.margin) : 0;
+            EXPECT_NEAR(endcut::takenBeyondReach(*a, *coped, *b, c.gap, c.setback, 1e-3), taken, 1e-6 * area * 3000);
+        }
+        SCOPED_TRACE(std::string(cutter.name) + ", across the arc through 4 radians");
+        const auto b = endcut::memberOn(
+            cutter.section, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, up, radius, 0.0, 4.0), 0, false);
+        const AcGeVector3d out(std::cos(0.5), std::sin(0.5), 0);
+        const endcut::Section bar{kFlatBar, {{L"WIDTH", 40}, {L"TDES", 10}}};
+        const auto a =
+            endcut::memberOf(bar, AcGePoint3d::kOrigin + out * 1000, AcGePoint3d::kOrigin + out * 3000, 0, false);
+        const auto coped =
+            endcut::memberOf(bar, AcGePoint3d::kOrigin + out * 1500, AcGePoint3d::kOrigin + out * 3000, 0, false);
+        EXPECT_NEAR(endcut::takenBeyondReach(*a, *coped, *b, 0, 0, 1e-3), 0, 1e-6 * area * 3000);
     }
 }
 
