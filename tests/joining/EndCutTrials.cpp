@@ -230,16 +230,20 @@ bool ownBox(VantrelSteelComponent& member, double grow, AcDb3dSolid& box) {
                            AcGeMatrix3d::translation(extents.minPoint() - outward - made.minPoint())) == Acad::eOk;
 }
 
-/// A copy of the straight b run on past both its ends by `runOn`, as a cope cuts with it; null where b is lengthened at
-/// one end only (tapered and haunched members, tee walls), is a plate, or is not straight, or where it cannot be made.
-std::unique_ptr<VantrelSteelComponent> runOnCopy(VantrelSteelComponent& b, double runOn) {
+/// Whether a cope cuts with a copy of b run on past both its ends by a's size: not where b is lengthened at one end
+/// only (tapered and haunched members, tee walls) or is a plate.
+bool runsOnAtBothEnds(int type) {
     static const std::vector<int> kNotRunOn = {
         kTaperedWideFlange, kTaperedCircular, kHaunchWideFlange, kHaunchCircular, kWallTee,
         kWallTaperedTee,    kPlate,           kBasePlate,        kGussetPlate,    kEndPlate};
+    return std::find(kNotRunOn.begin(), kNotRunOn.end(), type) == kNotRunOn.end();
+}
+
+/// A copy of the straight b run on past both its ends by `runOn`, as a cope cuts with it; null where b is lengthened at
+/// one end only (tapered and haunched members, tee walls), is a plate, or is not straight, or where it cannot be made.
+std::unique_ptr<VantrelSteelComponent> runOnCopy(VantrelSteelComponent& b, double runOn) {
     const AcDbLine* path = AcDbLine::cast(b.getExtrudePath());
-    if (path == nullptr || !(runOn > 0) ||
-        std::find(kNotRunOn.begin(), kNotRunOn.end(), b.getSectionType()) != kNotRunOn.end())
-        return nullptr;
+    if (path == nullptr || !(runOn > 0) || !runsOnAtBothEnds(b.getSectionType())) return nullptr;
     const AcGeVector3d along = (path->endPoint() - path->startPoint()).normal();
     const AcGePoint3d start = path->startPoint() - along * runOn;
     std::unique_ptr<VantrelSteelComponent> copy(b.Vantrel_Steel_Component_Clone());
@@ -250,10 +254,29 @@ std::unique_ptr<VantrelSteelComponent> runOnCopy(VantrelSteelComponent& b, doubl
     return copy;
 }
 
+/// The turns about the axis of b's arc that carry b's body over the stretches by which its copy runs on past its ends
+/// by `runOn` along the arc, each no farther than the arc sweeps, so that b and its turned bodies cover the copy; none
+/// where b is not on an arc or its copy does not run on at both ends.
+std::vector<AcGeMatrix3d> runOnTurns(const VantrelSteelComponent& b, double runOn) {
+    const AcDbArc* arc = AcDbArc::cast(b.getExtrudePath());
+    double from = 0, to = 0;
+    if (arc == nullptr || !(runOn > 0) || !(arc->radius() > 0) || !runsOnAtBothEnds(b.getSectionType()) ||
+        arc->getStartParam(from) != Acad::eOk || arc->getEndParam(to) != Acad::eOk || !(to > from))
+        return {};
+    const double angle = std::min(runOn / arc->radius(), kPi);
+    const int steps = static_cast<int>(std::ceil(angle / (to - from)));
+    std::vector<AcGeMatrix3d> turns;
+    for (int step = 1; step <= steps; ++step) {
+        for (const double sense : {1.0, -1.0})
+            turns.push_back(AcGeMatrix3d::rotation(sense * angle * step / steps, arc->normal(), arc->center()));
+    }
+    return turns;
+}
+
 /// Whether b comes within the reach of a's box in a frame of its own, so that what a holds between its steel, a
 /// channel's pocket or a tube's bore, counts as a's; a straight rolled or hollow b counts with its pockets and bore
-/// filled, as its own box, as its cuts take them; and so does the copy of a straight b that the cope runs on past its
-/// ends by a's size. False in `answered` where the modeler could not tell.
+/// filled, as its own box, as its cuts take them; and so does the copy of b that the cope runs on past its ends by a's
+/// size, along a line or an arc. False in `answered` where the modeler could not tell.
 bool comesWithin(VantrelSteelComponent& a, VantrelSteelComponent& b, double reach, bool& answered) {
     static const std::vector<int> kHollow = {kWideFlange,       kChannel,        kAngle,           kTee,
                                              kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular};
@@ -270,8 +293,15 @@ bool comesWithin(VantrelSteelComponent& a, VantrelSteelComponent& b, double reac
         return told && !near.isNull();
     };
     if (meets(b, answered) || !answered) return answered;
-    const std::unique_ptr<VantrelSteelComponent> copy = runOnCopy(b, std::max(a.GetDepthSteel(), a.GetWidthSteel()));
-    return copy != nullptr && meets(*copy, answered);
+    const double size = std::max(a.GetDepthSteel(), a.GetWidthSteel());
+    if (const std::unique_ptr<VantrelSteelComponent> copy = runOnCopy(b, size)) return meets(*copy, answered);
+    for (const AcGeMatrix3d& turn : runOnTurns(b, size)) {
+        AcDb3dSolid near(box), turned(b);
+        answered =
+            turned.transformBy(turn) == Acad::eOk && near.booleanOper(AcDb::kBoolIntersect, &turned) == Acad::eOk;
+        if (!answered || !near.isNull()) return answered;
+    }
+    return false;
 }
 
 /// The largest value of `unit` . x over the solid's points, from its extents in a frame whose first axis is `unit`;

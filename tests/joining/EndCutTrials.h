@@ -66,7 +66,8 @@ double takenBeyondReach(VantrelSteelComponent& a, const AcDb3dSolid& coped, Vant
 /// valid solid clear of b, and of b grown by the clearance less a margin, changed only on the near side of `farHalf`
 /// (whose normal points to a's far end), cut no farther than the reach of its cuts (`takenBeyondReach`), untouched
 /// where a comes nowhere within b grown by the gap (or the setback, where b's cuts take one and it is the larger) and
-/// a margin (b counted as its copy run on past its ends by a's size, where the cope cuts with one), and reported as
+/// a margin (b counted as its copy run on past both its ends by a's size along its line or arc, where the cope cuts
+/// with one), and reported as
 /// coped at `joinedEnd`; or no cope solid at all. The clearance is the gap, or the setback where that is smaller: a
 /// setback holds a's end that far off the faces of b that the cut follows, in place of the gap; round cutters and those
 /// whose section changes along them (tapered, haunched, tee walls) have no setback. Without `judgeClearance` the

@@ -277,6 +277,37 @@ TEST_F(EndCutTrials, ACutRunningOnAlongAnArcPastTheCuttersCopyIsTakenBeyondTheRe
     }
 }
 
+// A round bar 40 across comes straight down onto the run-on of the copy of a square bar 100 across on a level arc of
+// radius 2000 through 1 radian, its axis 30 along the arc past the cutter's end and its end on the cutter's path: it
+// stands 10 clear of the cutter, and within the copy, which runs on 40 past the end, for 30 of its width. The cut takes
+// the bar up to the cutter's top, 50 above its end, where it lies within the copy: 50 (400 pi - (400 acos 0.5 - 10
+// sqrt 300)), to within the lean of the copy's end face across the bar, a ten-thousandth. Such a cut is right; with the
+// bar's axis 70 past the end, clear of the copy, nothing is taken.
+TEST_F(EndCutTrials, AMemberClearOfACurvedCutterWithinItsCopysRunOnAlongTheArcIsCutThere) {
+    const double radius = 2000, sweep = 1, pi = 3.14159265358979323846;
+    const double withinCopy = 400 * pi - (400 * std::acos(0.5) - 10 * std::sqrt(300.0));
+    const endcut::Section cutter{kFlatBar, {{L"WIDTH", 100}, {L"TDES", 100}}};
+    const auto b = endcut::memberOn(
+        cutter, std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, radius, 0.0, sweep), 0, false);
+    ASSERT_TRUE(b);
+    for (const double past : {30.0, 70.0}) {
+        SCOPED_TRACE(past);
+        const double angle = sweep + past / radius;
+        const AcGePoint3d foot(radius * std::cos(angle), radius * std::sin(angle), 0);
+        const auto a =
+            endcut::memberOf({kRoundBar, {{L"DEPTH", 40}}}, foot, foot + AcGeVector3d::kZAxis * 3000, 0, false);
+        const CopeResult result = cope(*a, *b, 0, 0);
+        const std::unique_ptr<AcDb3dSolid> coped = copedBody(*a, result);
+        ASSERT_TRUE(coped);
+        const double taken = past < 40 ? 50 * withinCopy : 0;
+        EXPECT_NEAR(massOf(*a).volume - massOf(*coped).volume, taken, 1e-4 * 50 * 400 * pi);
+        trials::Trial trial("cope-curved", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 0, AcGePlane(foot + AcGeVector3d::kZAxis * 1500, AcGeVector3d::kZAxis), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
+
 TEST_F(EndCutTrials, MitersExtensionsAndSquareCutsFollowTheClosedForms) {
     const struct {
         const char* family;
