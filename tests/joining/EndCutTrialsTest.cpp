@@ -372,20 +372,24 @@ TEST_F(EndCutTrials, AMemberClearOfACurvedCutterWithinItsCopysRunOnAlongTheArcIs
     }
 }
 
-// A round bar 40 across comes straight down past the end of a round cutter 2000 long tapering from 120 to 100 across,
-// its axis 30 past the cutter's end and its end on the cutter's axis: it stands 10 clear of the cutter, and within the
-// copy that the cope lengthens by the bar's size at that end for 30 of its width, and the cope takes it there up to the
-// copy's top, some 49,400 mm3 of it. That cut is right; the judge, which counts no copy for a cutter lengthened at one
-// end only (tapered and haunched members, tee walls), takes it for a cut of a member clear of the cutter.
-TEST_F(EndCutTrials, DISABLED_AMemberClearOfATaperedCutterWithinItsCopysRunOnIsJudgedCutThere) {
+// A round bar 40 across comes straight down past an end of a round cutter 2000 long tapering from 120 to 100 across,
+// its axis 30 past the cutter's narrow end or its wide start and its end on the cutter's axis: it stands 10 clear of
+// the cutter, and within the copy that the cope lengthens by the bar's size at that end, its slope carried on, for 30
+// of its width, and the cope takes it there up to the copy's top, some 49,400 mm3 of it past the narrow end. That cut
+// is right, and not one of a member clear of the cutter.
+TEST_F(EndCutTrials, AMemberClearOfATaperedCutterWithinItsCopysRunOnIsCutThere) {
     const auto b =
         memberOf(kTaperedCircular, {{L"DIAS", 120}, {L"DIAE", 100}, {L"THK_CONE", 10}}, {0, 0, 0}, {2000, 0, 0});
-    const AcGePoint3d foot(2030, 0, 0);
-    const auto a = endcut::memberOf({kRoundBar, {{L"DEPTH", 40}}}, foot, foot + AcGeVector3d::kZAxis * 3000, 0, false);
-    trials::Trial trial("cope-lofted-line", 0);
-    const trials::Verdict verdict =
-        endcut::judgeCope(trial, *a, *b, 0, AcGePlane(foot + AcGeVector3d::kZAxis * 1500, AcGeVector3d::kZAxis), 0);
-    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    for (const double x : {2030.0, -30.0}) {
+        SCOPED_TRACE(x);
+        const AcGePoint3d foot(x, 0, 0);
+        const auto a =
+            endcut::memberOf({kRoundBar, {{L"DEPTH", 40}}}, foot, foot + AcGeVector3d::kZAxis * 3000, 0, false);
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 0, AcGePlane(foot + AcGeVector3d::kZAxis * 1500, AcGeVector3d::kZAxis), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
 }
 
 TEST_F(EndCutTrials, MitersExtensionsAndSquareCutsFollowTheClosedForms) {
