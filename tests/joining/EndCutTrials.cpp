@@ -273,25 +273,28 @@ std::vector<AcGeMatrix3d> runOnTurns(const VantrelSteelComponent& b, double runO
     return turns;
 }
 
-/// A copy of the tapered or haunched b lengthened by `runOn` at the end, its slopes carried on while its section lasts
-/// and its end's section kept beyond: it holds the copy that a cope lengthens at that end, which runs on no farther
-/// and stops short of where its slopes come to nothing. Null for any other b, or where it cannot be made.
+/// A copy of b lengthened by `runOn` at the end where b's section changes along it: a tapered or haunched b with its
+/// slopes carried on while its section lasts and its end's section kept beyond, a tee wall as walls are lengthened. It
+/// holds the copy that a cope lengthens at that end, which runs on no farther, and a tapered or haunched one stops
+/// short of where its slopes come to nothing. Null for any other b, or where it cannot be made.
 std::unique_ptr<VantrelSteelComponent> lengthenedAtOneEnd(VantrelSteelComponent& b, double runOn, int end) {
     const int type = b.getSectionType();
     const bool lofted =
         type == kTaperedWideFlange || type == kTaperedCircular || type == kHaunchWideFlange || type == kHaunchCircular;
-    if (!lofted || !(runOn > 0)) return nullptr;
+    const bool teeWall = type == kWallTee || type == kWallTaperedTee;
+    if (!(lofted || teeWall) || !(runOn > 0)) return nullptr;
     std::unique_ptr<VantrelSteelComponent> copy(b.Vantrel_Steel_Component_Clone());
-    if (copy == nullptr || !DbxUtils::ExtendTaperedHaunchComponent(copy.get(), runOn, end, true) || copy->isNull())
-        return nullptr;
-    return copy;
+    if (copy == nullptr) return nullptr;
+    const bool made = teeWall ? DbxUtils::ExtendWallComponent(copy.get(), runOn, end)
+                              : DbxUtils::ExtendTaperedHaunchComponent(copy.get(), runOn, end, true);
+    return made && !copy->isNull() ? std::move(copy) : nullptr;
 }
 
 /// Whether b comes within the reach of a's box in a frame of its own, so that what a holds between its steel, a
 /// channel's pocket or a tube's bore, counts as a's; a straight rolled or hollow b counts with its pockets and bore
 /// filled, as its own box, as its cuts take them; and so does the copy of b that the cope runs on past its ends by a's
-/// size, along a line or an arc, or that it lengthens by that much at either end of a tapered or haunched b. False in
-/// `answered` where the modeler could not tell.
+/// size, along a line or an arc, or that it lengthens by that much at either end of a tapered or haunched b or a tee
+/// wall. False in `answered` where the modeler could not tell.
 bool comesWithin(VantrelSteelComponent& a, VantrelSteelComponent& b, double reach, bool& answered) {
     static const std::vector<int> kHollow = {kWideFlange,       kChannel,        kAngle,           kTee,
                                              kStructuralTubing, kStructuralPipe, kTaperedCircular, kHaunchCircular};

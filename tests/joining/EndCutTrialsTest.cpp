@@ -372,22 +372,43 @@ TEST_F(EndCutTrials, AMemberClearOfACurvedCutterWithinItsCopysRunOnAlongTheArcIs
     }
 }
 
-// A round bar 40 across comes straight down past an end of a round cutter 2000 long tapering from 120 to 100 across,
-// its axis 30 past the cutter's narrow end or its wide start and its end on the cutter's axis: it stands 10 clear of
-// the cutter, and within the copy that the cope lengthens by the bar's size at that end, its slope carried on, for 30
-// of its width, and the cope takes it there up to the copy's top, some 49,400 mm3 of it past the narrow end. That cut
-// is right, and not one of a member clear of the cutter.
-TEST_F(EndCutTrials, AMemberClearOfATaperedCutterWithinItsCopysRunOnIsCutThere) {
-    const auto b =
+// A round bar 40 across comes straight down past an end of a cutter 2000 long whose section changes along it, its
+// axis 30 past the cutter's end face and its end halfway up the cutter: it stands 10 clear of the cutter, and within
+// the copy that the cope lengthens by the bar's size at that end for 30 of its width, and the cope takes it there up to
+// the copy's top. Past a round cutter tapering from 120 to 100 across, past its narrow end or its wide start (its slope
+// carried on), and past the end of a tee wall 800 high, that cut is right, and not one of a member clear of the
+// cutter.
+TEST_F(EndCutTrials, AMemberClearOfACutterLengthenedAtOneEndWithinItsCopysRunOnIsCutThere) {
+    const auto tapered =
         memberOf(kTaperedCircular, {{L"DIAS", 120}, {L"DIAE", 100}, {L"THK_CONE", 10}}, {0, 0, 0}, {2000, 0, 0});
-    for (const double x : {2030.0, -30.0}) {
-        SCOPED_TRACE(x);
-        const AcGePoint3d foot(x, 0, 0);
+    const auto wall = memberOf(
+        kWallTee,
+        {{L"DEPTH", 800}, {L"WIDTH", 600}, {L"TF", 150}, {L"FLANGELEFTWIDTH", 150}, {L"FLANGERIGHTWIDTH", 150}},
+        {0, 0, 0}, {2000, 0, 0});
+    auto* data = dynamic_cast<CWallSection*>(wall->get_steel_data_for_write());
+    ASSERT_NE(data, nullptr);
+    data->setTopOfWall(1);
+    data->setPosInsertion(1);
+    ASSERT_TRUE(wall->updateSolid());
+    const struct {
+        const char* name;
+        VantrelSteelComponent* cutter;
+        bool pastEnd;
+    } cases[] = {{"tapered, narrow end", tapered.get(), true},
+                 {"tapered, wide start", tapered.get(), false},
+                 {"tee wall, end", wall.get(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbExtents extents;
+        ASSERT_EQ(c.cutter->getGeomExtents(extents), Acad::eOk);
+        const AcGePoint3d foot(c.pastEnd ? extents.maxPoint().x + 30 : extents.minPoint().x - 30,
+                               (extents.minPoint().y + extents.maxPoint().y) / 2,
+                               (extents.minPoint().z + extents.maxPoint().z) / 2);
         const auto a =
             endcut::memberOf({kRoundBar, {{L"DEPTH", 40}}}, foot, foot + AcGeVector3d::kZAxis * 3000, 0, false);
         trials::Trial trial("cope-lofted-line", 0);
-        const trials::Verdict verdict =
-            endcut::judgeCope(trial, *a, *b, 0, AcGePlane(foot + AcGeVector3d::kZAxis * 1500, AcGeVector3d::kZAxis), 0);
+        const trials::Verdict verdict = endcut::judgeCope(
+            trial, *a, *c.cutter, 0, AcGePlane(foot + AcGeVector3d::kZAxis * 1500, AcGeVector3d::kZAxis), 0);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
     }
 }
