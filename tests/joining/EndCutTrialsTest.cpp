@@ -278,13 +278,13 @@ TEST_F(EndCutTrials, ACutRunningOnAlongAnArcPastTheCuttersCopyIsTakenBeyondTheRe
 }
 
 // A square bar 100 across and a round cutter tapering from 120 to 80 across lie on an arc of radius 2000 about the
-// origin, level, its normal up or down, through 1 or 4 radians. A square bar 20 across lies parallel to the plane of
-// the end face of the cutter's copy, which runs on the bar's size, 20, along the arc past the cutter's end or start,
-// from 1000 to 3000 out from the axis and `off` out of the copy's wedge. A ring 100 high, from 1950 to 2050 out, as a
-// cut swept round the whole turn would be, is taken out of it: at q off that plane it takes the chord
-// sqrt(2050^2 - q^2) - sqrt(1950^2 - q^2) of the bar, 20 high. All of it lies beyond the reach with the bar wholly out
-// of the wedge; with the bar astride the plane, only what lies past the face and the margin (0.05, about the round
-// cutter 0.05 + 60 (1 / cos 6 degrees - 1)); with the bar inside the copy, none.
+// origin or about (700, -400, 250), level, its normal up or down, through 1 or 4 radians. A square bar 20 across lies
+// parallel to the plane of the end face of the cutter's copy, which runs on the bar's size, 20, along the arc past the
+// cutter's end or start, from 1000 to 3000 out from the axis and `off` out of the copy's wedge. A ring 100 high, from
+// 1950 to 2050 out, as a cut swept round the whole turn would be, is taken out of it: at q off that plane it takes the
+// chord sqrt(2050^2 - q^2) - sqrt(1950^2 - q^2) of the bar, 20 high. All of it lies beyond the reach with the bar
+// wholly out of the wedge; with the bar astride the plane, only what lies past the face and the margin (0.05, about the
+// round cutter 0.05 + 60 (1 / cos 6 degrees - 1)); with the bar inside the copy, none.
 TEST_F(EndCutTrials, ARingCutRoundAnArcPastTheCuttersCopyIsTakenBeyondTheReach) {
     const double pi = 3.14159265358979323846, radius = 2000, runOn = 20;
     const double coneMargin = 0.05 + 60 * (1 / std::cos(pi / 30) - 1);
@@ -313,30 +313,33 @@ TEST_F(EndCutTrials, ARingCutRoundAnArcPastTheCuttersCopyIsTakenBeyondTheReach) 
         {1, 1, true, -30}, {4, 1, true, 30},  {4, -1, false, 30}, {4, 1, false, 0},
     };
     const endcut::Section bar{kFlatBar, {{L"WIDTH", 20}, {L"TDES", 20}}};
-    const auto ring =
-        endcut::memberOf({kStructuralPipe, {{L"DEPTH", 4100}, {L"TDES", 100}}}, {0, 0, -50}, {0, 0, 50}, 0, false);
-    for (const auto& cutter : cutters) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(cutter.name) + ", sweep " + std::to_string(c.sweep) + ", normal " +
-                         std::to_string(c.up) + (c.pastEnd ? ", past its end" : ", past its start") + ", off " +
-                         std::to_string(c.off));
-            const AcGeVector3d normal = AcGeVector3d::kZAxis * c.up;
-            auto arc = std::make_unique<AcDbArc>(AcGePoint3d::kOrigin, normal, radius, 0.0, c.sweep);
-            AcGePoint3d last;
-            ASSERT_EQ(c.pastEnd ? arc->getEndPoint(last) : arc->getStartPoint(last), Acad::eOk);
-            const auto b = endcut::memberOn(cutter.section, std::move(arc), 0, false);
-            ASSERT_TRUE(b);
-            // The copy's end face, turned on from the arc's end round its normal, and the way out of the wedge.
-            const double onward = c.pastEnd ? 1 : -1;
-            const AcGeVector3d face = last.asVector().normal().rotateBy(onward * runOn / radius, normal);
-            const AcGeVector3d out = normal.crossProduct(face) * onward;
-            const AcGePoint3d from = AcGePoint3d::kOrigin + out * c.off + face * 1000;
-            const auto a = endcut::memberOf(bar, from, from + face * 2000, 0, false);
-            AcDb3dSolid coped(*a), cut(*ring);
-            ASSERT_EQ(coped.booleanOper(AcDb::kBoolSubtract, &cut), Acad::eOk);
-            const double past = std::max(c.off - 10, cutter.margin);
-            const double taken = c.off + 10 > cutter.margin ? ringTakes(past, c.off + 10) : 0;
-            EXPECT_NEAR(endcut::takenBeyondReach(*a, coped, *b, 0, 0, 1e-3), taken, 1e-6 * 400 * 2000);
+    for (const AcGePoint3d& centre : {AcGePoint3d::kOrigin, AcGePoint3d(700, -400, 250)}) {
+        const auto ring =
+            endcut::memberOf({kStructuralPipe, {{L"DEPTH", 4100}, {L"TDES", 100}}}, centre - AcGeVector3d::kZAxis * 50,
+                             centre + AcGeVector3d::kZAxis * 50, 0, false);
+        for (const auto& cutter : cutters) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(cutter.name) + ", sweep " + std::to_string(c.sweep) + ", normal " +
+                             std::to_string(c.up) + (c.pastEnd ? ", past its end" : ", past its start") + ", off " +
+                             std::to_string(c.off) + ", centre x " + std::to_string(centre.x));
+                const AcGeVector3d normal = AcGeVector3d::kZAxis * c.up;
+                auto arc = std::make_unique<AcDbArc>(centre, normal, radius, 0.0, c.sweep);
+                AcGePoint3d last;
+                ASSERT_EQ(c.pastEnd ? arc->getEndPoint(last) : arc->getStartPoint(last), Acad::eOk);
+                const auto b = endcut::memberOn(cutter.section, std::move(arc), 0, false);
+                ASSERT_TRUE(b);
+                // The copy's end face, turned on from the arc's end round its normal, and the way out of the wedge.
+                const double onward = c.pastEnd ? 1 : -1;
+                const AcGeVector3d face = (last - centre).normal().rotateBy(onward * runOn / radius, normal);
+                const AcGeVector3d out = normal.crossProduct(face) * onward;
+                const AcGePoint3d from = centre + out * c.off + face * 1000;
+                const auto a = endcut::memberOf(bar, from, from + face * 2000, 0, false);
+                AcDb3dSolid coped(*a), cut(*ring);
+                ASSERT_EQ(coped.booleanOper(AcDb::kBoolSubtract, &cut), Acad::eOk);
+                const double past = std::max(c.off - 10, cutter.margin);
+                const double taken = c.off + 10 > cutter.margin ? ringTakes(past, c.off + 10) : 0;
+                EXPECT_NEAR(endcut::takenBeyondReach(*a, coped, *b, 0, 0, 1e-3), taken, 1e-6 * 400 * 2000);
+            }
         }
     }
 }
