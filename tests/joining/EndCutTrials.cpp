@@ -273,21 +273,25 @@ std::vector<AcGeMatrix3d> runOnTurns(const VantrelSteelComponent& b, double runO
     return turns;
 }
 
-/// A copy of b lengthened by `runOn` at the end where b's section changes along it: a tapered or haunched b with its
-/// slopes carried on while its section lasts and its end's section kept beyond, a tee wall as walls are lengthened. It
-/// holds the copy that a cope lengthens at that end, which runs on no farther, and a tapered or haunched one stops
-/// short of where its slopes come to nothing. Null for any other b, or where it cannot be made.
+/// A copy of b lengthened at the end where b's section changes along it: a tapered or haunched b with its slopes
+/// carried on while its section lasts and its end's section kept beyond, a tee wall as walls are lengthened. It holds
+/// the copy that a cope lengthens at that end: by `runOn`, or where its body cannot be made so long (a web that the
+/// slopes take away, its flanges crossing), by the longest of its half, quarter and so on that can, which reaches past
+/// half way to where the web is gone, as far as a cope's copy goes. Null for any other b, or where none can be made.
 std::unique_ptr<VantrelSteelComponent> lengthenedAtOneEnd(VantrelSteelComponent& b, double runOn, int end) {
     const int type = b.getSectionType();
     const bool lofted =
         type == kTaperedWideFlange || type == kTaperedCircular || type == kHaunchWideFlange || type == kHaunchCircular;
     const bool teeWall = type == kWallTee || type == kWallTaperedTee;
     if (!(lofted || teeWall) || !(runOn > 0)) return nullptr;
-    std::unique_ptr<VantrelSteelComponent> copy(b.Vantrel_Steel_Component_Clone());
-    if (copy == nullptr) return nullptr;
-    const bool made = teeWall ? DbxUtils::ExtendWallComponent(copy.get(), runOn, end)
-                              : DbxUtils::ExtendTaperedHaunchComponent(copy.get(), runOn, end, true);
-    return made && !copy->isNull() ? std::move(copy) : nullptr;
+    for (double length = runOn; length > runOn / 1000; length /= 2) {
+        std::unique_ptr<VantrelSteelComponent> copy(b.Vantrel_Steel_Component_Clone());
+        if (copy == nullptr) return nullptr;
+        const bool made = teeWall ? DbxUtils::ExtendWallComponent(copy.get(), length, end)
+                                  : DbxUtils::ExtendTaperedHaunchComponent(copy.get(), length, end, true);
+        if (made && !copy->isNull()) return copy;
+    }
+    return nullptr;
 }
 
 /// Whether b comes within the reach of a's box in a frame of its own, so that what a holds between its steel, a

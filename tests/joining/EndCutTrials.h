@@ -67,12 +67,12 @@ double takenBeyondReach(VantrelSteelComponent& a, const AcDb3dSolid& coped, Vant
 /// (whose normal points to a's far end), cut no farther than the reach of its cuts (`takenBeyondReach`), untouched
 /// where a comes nowhere within b grown by the gap (or the setback, where b's cuts take one and it is the larger) and
 /// a margin (b counted as its copy run on past both its ends by a's size along its line or arc, where the cope cuts
-/// with one, and a tapered or haunched b or a tee wall as its copy lengthened by a's size at either end), and reported
-/// as coped at `joinedEnd`; or no cope solid at all. The clearance is the gap, or the setback where that is smaller: a
-/// setback holds a's end that far off the faces of b that the cut follows, in place of the gap; round cutters and those
-/// whose section changes along them (tapered, haunched, tee walls) have no setback. Without `judgeClearance` the
-/// clearance is not judged: the modeler cannot grow a tapered or haunched member on a curve in time, and grinds for
-/// seconds on it.
+/// with one, and a tapered or haunched b or a tee wall as its copy lengthened by up to a's size at either end), and
+/// reported as coped at `joinedEnd`; or no cope solid at all. The clearance is the gap, or the setback where that is
+/// smaller: a setback holds a's end that far off the faces of b that the cut follows, in place of the gap; round
+/// cutters and those whose section changes along them (tapered, haunched, tee walls) have no setback. Without
+/// `judgeClearance` the clearance is not judged: the modeler cannot grow a tapered or haunched member on a curve in
+/// time, and grinds for seconds on it.
 trials::Verdict judgeCope(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
                           const AcGePlane& farHalf, int joinedEnd, double setback = 0, bool judgeClearance = true);
 

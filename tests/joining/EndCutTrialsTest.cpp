@@ -380,10 +380,21 @@ TEST_F(EndCutTrials, AMemberClearOfACurvedCutterWithinItsCopysRunOnAlongTheArcIs
 // the copy that the cope lengthens by the bar's size at that end for 30 of its width, and the cope takes it there up to
 // the copy's top. Past a round cutter tapering from 120 to 100 across, past its narrow end or its wide start (its slope
 // carried on), and past the end of a tee wall 800 high, that cut is right, and not one of a member clear of the
-// cutter.
+// cutter. So is the cut of a flat bar 500 wide and 20 thick standing 10 to 30 past the shallow end of a wide flange
+// tapering from 600 to 150 deep, its flanges 20 thick: its web is gone 2000 (150 - 40) / 450 = 489 past that end,
+// short of the bar's size, and the cope's copy runs on half as far, 244, to hold it.
 TEST_F(EndCutTrials, AMemberClearOfACutterLengthenedAtOneEndWithinItsCopysRunOnIsCutThere) {
     const auto tapered =
         memberOf(kTaperedCircular, {{L"DIAS", 120}, {L"DIAE", 100}, {L"THK_CONE", 10}}, {0, 0, 0}, {2000, 0, 0});
+    const auto flange = memberOf(kTaperedWideFlange,
+                                 {{L"DEPTHST", 600},
+                                  {L"DEPTHEND", 150},
+                                  {L"BF_TOP", 150},
+                                  {L"TF_TOP", 20},
+                                  {L"BF_BOTTOM", 150},
+                                  {L"TF_BOTOM", 20},
+                                  {L"TW", 10}},
+                                 {0, 0, 0}, {2000, 0, 0});
     const auto wall = memberOf(
         kWallTee,
         {{L"DEPTH", 800}, {L"WIDTH", 600}, {L"TF", 150}, {L"FLANGELEFTWIDTH", 150}, {L"FLANGERIGHTWIDTH", 150}},
@@ -393,26 +404,40 @@ TEST_F(EndCutTrials, AMemberClearOfACutterLengthenedAtOneEndWithinItsCopysRunOnI
     data->setTopOfWall(1);
     data->setPosInsertion(1);
     ASSERT_TRUE(wall->updateSolid());
+    const endcut::Section roundBar{kRoundBar, {{L"DEPTH", 40}}}, plate{kFlatBar, {{L"WIDTH", 500}, {L"TDES", 20}}};
     const struct {
         const char* name;
         VantrelSteelComponent* cutter;
         bool pastEnd;
-    } cases[] = {{"tapered, narrow end", tapered.get(), true},
-                 {"tapered, wide start", tapered.get(), false},
-                 {"tee wall, end", wall.get(), true}};
+        const endcut::Section& bar;
+        double past;  // the bar's axis past the cutter's end face
+    } cases[] = {{"tapered, narrow end", tapered.get(), true, roundBar, 30},
+                 {"tapered, wide start", tapered.get(), false, roundBar, 30},
+                 {"tee wall, end", wall.get(), true, roundBar, 30},
+                 {"tapered wide flange, shallow end", flange.get(), true, plate, 20}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AcDbExtents extents;
         ASSERT_EQ(c.cutter->getGeomExtents(extents), Acad::eOk);
-        const AcGePoint3d foot(c.pastEnd ? extents.maxPoint().x + 30 : extents.minPoint().x - 30,
+        const AcGePoint3d foot(c.pastEnd ? extents.maxPoint().x + c.past : extents.minPoint().x - c.past,
                                (extents.minPoint().y + extents.maxPoint().y) / 2,
                                (extents.minPoint().z + extents.maxPoint().z) / 2);
-        const auto a =
-            endcut::memberOf({kRoundBar, {{L"DEPTH", 40}}}, foot, foot + AcGeVector3d::kZAxis * 3000, 0, false);
+        // The flat bar stands with its thickness along the cutter.
+        std::unique_ptr<VantrelSteelComponent> a;
+        for (const double rotation : {0.0, 3.14159265358979323846 / 2}) {
+            a = endcut::memberOf(c.bar, foot, foot + AcGeVector3d::kZAxis * 3000, rotation, false);
+            AcDbExtents own;
+            ASSERT_EQ(a->getGeomExtents(own), Acad::eOk);
+            if (own.maxPoint().x - own.minPoint().x < 2 * c.past) break;
+        }
         trials::Trial trial("cope-lofted-line", 0);
         const trials::Verdict verdict = endcut::judgeCope(
             trial, *a, *c.cutter, 0, AcGePlane(foot + AcGeVector3d::kZAxis * 1500, AcGeVector3d::kZAxis), 0);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+        const CopeResult result = cope(*a, *c.cutter, 0, 0);
+        const std::unique_ptr<AcDb3dSolid> coped = copedBody(*a, result);
+        ASSERT_TRUE(coped);
+        EXPECT_GT(massOf(*a).volume - massOf(*coped).volume, 1000);
     }
 }
 
