@@ -11,6 +11,7 @@
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDbRegion.h"
 #include "joining/CopePaths.h"
@@ -179,14 +180,22 @@ std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) 
     const std::optional<double> level = levelTopOnSlope(b);
     auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
     if (!level || data == nullptr) return nullptr;
-    // A wall storing a top at or below zero centres its start outline half its depth above the path, however tall,
-    // and reaches below the path: its body is not that of the wall storing the level.
     const double stored = data->getWallTopElevation();
-    if (stored <= 0.0 || stored <= *level + 1e-9 * std::max(1.0, std::abs(*level))) return nullptr;
+    if (stored <= *level + 1e-9 * std::max(1.0, std::abs(*level))) return nullptr;
     std::unique_ptr<VantrelSteelComponent> levelled(b.Vantrel_Steel_Component_Clone());
-    auto* wall = levelled ? dynamic_cast<CWallSection*>(levelled->get_steel_data_for_write()) : nullptr;
+    if (!levelled) return nullptr;
+    // A wall storing a top at or below zero centres its start outline half its depth above the path, however tall:
+    // its body stands on a foot half the height by which the stored top passes the level below the path. The copy
+    // stands on that foot, as tall as from it up to the level.
+    const double sunk = stored > 0.0 ? 0.0 : (stored - *level) / 2;
+    auto* wall = dynamic_cast<CWallSection*>(levelled->get_steel_data_for_write());
     if (wall == nullptr) return nullptr;
+    if (sunk > 0.0) wall->transformBy(AcGeMatrix3d::translation(-AcGeVector3d::kZAxis * sunk));
+    AcGePoint3d start;
+    if (levelled->getExtrudePath() == nullptr || levelled->getExtrudePath()->getStartPoint(start) != Acad::eOk)
+        return nullptr;
     wall->setWallTopElevation(*level);
+    if (sunk > 0.0) wall->setWallDepth(*level - start.z);
     return levelled->updateSolid() ? std::move(levelled) : nullptr;
 }
 

@@ -895,8 +895,10 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoTheSideOfALevelTopTeeWallOnASlopeTakesTheM
 /// from above, a member whose footprint lies inside the top of the wall loses the stretch from its end up to the top
 /// grown by the gap, and one clear of the top nothing; from below, a round bar or pipe whose footprint lies inside the
 /// foot loses the stretch from its end down to the foot grown by the gap, which the foot's plane crosses on its axis.
-/// With `belowZero`, a rectangular wall may store a top at or below zero above the level at which its body is cut.
-trials::Verdict levelTopCopeStoring(trials::Trial& trial, bool belowZero) {
+/// A rectangular wall may store a top above the level at which its body is cut: at or below zero, its start outline
+/// is centred half its "DEPTH" above the path, and its foot lies half the height by which that top passes the level
+/// below the path.
+trials::Verdict levelTopCope(trials::Trial& trial) {
     trials::Random& r = trial.random;
     const int kind = r.integer(0, 2);
     const double slope = r.uniform(10, 45) * kPi / 180 * (r.chance(0.5) ? 1 : -1), heading = r.uniform(0, 2 * kPi);
@@ -977,11 +979,11 @@ trials::Verdict levelTopCopeStoring(trials::Trial& trial, bool belowZero) {
     trial.note("%s (%d)%s rotation %.17g, %.17g along, shift %.17g, end at %.17g, %s, length %.17g, gap %.17g",
                coped.name.c_str(), coped.type, endcut::keysOf(coped).c_str(), rotation, at, shift, endZ,
                down ? "from above" : "from below", memberLength, gap);
-    // A rectangular wall may store its top above the level at which its body is cut, which leaves its body as it is
-    // where the stored top lies above zero.
     const bool storesHigher = kind == 0 && r.chance(0.3);
     const double stored = storesHigher ? topZ + r.uniform(1, 2000) : topZ;
-    if (storesHigher && (stored > 0 || belowZero)) {
+    const double sunk = storesHigher && stored <= 0 ? (stored - topZ) / 2 : 0.0;
+    const double taken = down ? cut : cut + sunk;
+    if (storesHigher) {
         data->setWallTopElevation(stored);
         if (!b->updateSolid()) return trials::Verdict::wrong("no wall storing its top at %.17g", stored);
         trial.note("the wall storing its top at %.17g", stored);
@@ -1003,21 +1005,18 @@ trials::Verdict levelTopCopeStoring(trials::Trial& trial, bool belowZero) {
     const double topThere = top - (slope < 0 ? -sine * at : 0.0) * narrowing;
     const bool fits = down ? acrossMost < topThere / 2 - 1 : round && acrossMost < foot / 2 - 1;
     // Along the path the cut stays clear of the wall's ends, which its foot and top reach at most tan slope apart.
-    const double room = std::min(at, length - at) * cosine - alongMost - (height + gap) * std::abs(sine) / cosine;
+    const double room =
+        std::min(at, length - at) * cosine - alongMost - (height + sunk + gap) * std::abs(sine) / cosine;
     if (fits && room > 1) {
         const double whole = coped.area * memberLength;
         const double left = copedVolume(*a, *b, gap);
-        if (left < 0 && cut > 0) return trials::Verdict::refused("no cope");
-        const double expected = whole - coped.area * cut;
+        if (left < 0 && taken > 0) return trials::Verdict::refused("no cope");
+        const double expected = whole - coped.area * taken;
         if (left >= 0 && std::abs(left - expected) > 1e-7 * whole)
             return trials::Verdict::wrong("%.17g left of the member, expected %.17g", left, expected);
     }
-    if (cut <= 0) return trials::Verdict::right();
+    if (taken <= 0) return trials::Verdict::right();
     return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (memberLength / 2), away), 0);
-}
-
-trials::Verdict levelTopCope(trials::Trial& trial) {
-    return levelTopCopeStoring(trial, false);
 }
 
 TEST_F(CopeLoftedLineTrials, CopesIntoLevelTopWallsOnASlopeLeaveOneBodyClearOfTheWall) {
@@ -1073,13 +1072,60 @@ TEST_F(CopeLoftedLineTrials, RandomCopesOverTheNarrowingTopOfFallingLevelTopTape
                         levelTopCope);
 }
 
-// Found on a fresh seed and not yet traced: 0xf4be1516be51d52d, a round bar 87 across coming up into a rectangular
-// wall falling at a slope of 0.75, its body cut level at -431.9, storing its top at -157.2. A wall storing a top at or
-// below zero centres its start outline half its depth above the path, so that its body reaches 137 below the path,
-// and the bar, cut as if the wall stood on its path, is left overlapping it by 818,084 mm3.
-TEST_F(CopeLoftedLineTrials, DISABLED_ABarComingUpIntoALevelTopWallStoringATopBelowZeroIsCutClearOfIt) {
-    trials::expectFound("cope-level-top", {{0xf4be1516be51d52dull, trials::Verdict::Kind::right}},
-                        [](trials::Trial& trial) { return levelTopCopeStoring(trial, true); });
+// Found on a fresh seed: 0xf4be1516be51d52d, a round bar 87 across coming up into a rectangular wall falling at a
+// slope of 0.75, its body cut level at -431.9, storing its top at -157.2. A wall storing a top at or below zero centres
+// its start outline half its depth above the path, so that its body reaches 137 below the path, and the bar, cut as if
+// the wall stood on its path, was left overlapping it by 818,084 mm3.
+TEST_F(CopeLoftedLineTrials, ABarComingUpIntoALevelTopWallStoringATopBelowZeroIsCutClearOfIt) {
+    trials::expectFound("cope-level-top", {{0xf4be1516be51d52dull, trials::Verdict::Kind::right}}, levelTopCope);
+}
+
+// A rectangular wall 200 thick centred on a line 2000 long from (0, 0, -5000), rising or falling at 20 or 45 degrees,
+// "DEPTH" 2000, its top level at -3000 and storing -2000. Its start outline, 3000 tall from the path up to the stored
+// top, is centred 1000 above the path: its body stands on a foot 500 below the path, cut level at -3000, and holds
+// 200 x 2000 cos (2500 - 1000 sin) mm3. A round bar 100 across, 3000 long, 1000 along the path: coming up, its end
+// 300 above the foot, it loses 300 + gap / cos down to the foot grown by the gap; coming down, its end 300 below the
+// top, 300 + gap. Cut as if the wall stood on its path, the bar coming up kept 500 of its length inside the wall.
+TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallStoringATopBelowZeroFollowsTheFootBelowItsPath) {
+    const double radius = 50, length = 3000, disc = kPi * radius * radius, start = -5000, stored = -2000;
+    for (const double degrees : {-45.0, -20.0, 20.0, 45.0}) {
+        const double slope = degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        const AcGePoint3d from(0, 0, start);
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}}, from,
+                                  from + along * 2000, 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setPosInsertion(1);
+        data->setWallTopElevation(stored);
+        ASSERT_TRUE(b->updateSolid());
+        SCOPED_TRACE(std::to_string(degrees) + " degrees");
+        const double run = 2000 * std::cos(slope);
+        EXPECT_NEAR(trials::kernelVolume(b->body()), 200 * run * (2500 - 1000 * std::sin(slope)), 1e-6 * 200 * run);
+        const double bodyVolume = trials::kernelVolume(b->body());
+        const double foot = start - 500 + 1000 * std::sin(slope);
+        for (const bool down : {false, true}) {
+            const double endZ = down ? -3000 - 300 : foot + 300;
+            const AcGePoint3d end(1000 * std::cos(slope), 0, endZ);
+            const AcGeVector3d away = down ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
+            auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end, end + away * length, 0,
+                                      false);
+            ASSERT_NE(a, nullptr);
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE(std::string(down ? "from above" : "from below") + ", gap " + std::to_string(gap));
+                const double cut = 300 + (down ? gap : gap / std::cos(slope));
+                EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - cut), 1e-9 * disc * length);
+                trials::Trial trial("cope-level-top", 0);
+                const trials::Verdict verdict =
+                    endcut::judgeCope(trial, *a, *b, gap, AcGePlane(end + away * (length / 2), away), 0);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+            }
+        }
+        EXPECT_EQ(data->getWallTopElevation(), stored);
+        EXPECT_EQ(data->getWallDepth(), 2000);
+        EXPECT_EQ(trials::kernelVolume(b->body()), bodyVolume);
+    }
 }
 
 // Random copes into tapered tee walls whose top stays level on a falling path. A pipe 364 across coming down into one
