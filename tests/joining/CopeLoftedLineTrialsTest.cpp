@@ -498,6 +498,28 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallOnARisingPathTakesTheBarDownF
     }
 }
 
+// The tee wall above, its top level at 2000, rising from the origin to 1880 at its end, 120 below the top: taller there
+// than its flange, 100 thick, and built. A round bar 40 across coming down or up 2800 along the path, its end inside
+// the stem: the cutter's copy, lengthened by the bar's size at the end nearer the bar, ends 95 below the top, within
+// its flange's thickness, and has no end outline and no body. The cope is not made, and the bar keeps its body.
+TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopTeeWallWhoseLengthenedEndComesWithinItsFlangeOfTheTopIsNotMade) {
+    const double slope = std::asin(1880.0 / 3000);
+    auto b = risingTeeWall(slope, 0);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->updateSolid());
+    const double foot = 2800 * std::sin(slope);
+    for (const bool down : {true, false}) {
+        SCOPED_TRACE(down ? "from above" : "from below");
+        const AcGePoint3d end(2800 * std::cos(slope), 0, (foot + 2000) / 2);
+        const AcGeVector3d away = down ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 40}}}, end, end + away * 3000, 0, false);
+        ASSERT_NE(a, nullptr);
+        const double whole = trials::kernelVolume(a->body());
+        EXPECT_EQ(copedVolume(*a, *b, 5), -1);
+        EXPECT_EQ(trials::kernelVolume(a->body()), whole);
+    }
+}
+
 // The wall of the case above, its top 2000 above its path, rising or falling at 30 degrees, and a round bar 100 across
 // along its vertical, square to the path, that leaves the wall through one of its upright end faces. The cutter's
 // copy is lengthened by the bar's size, 100, at the end nearer the bar, and the cut runs on to that copy's upright end
@@ -1080,33 +1102,38 @@ TEST_F(CopeLoftedLineTrials, ABarComingUpIntoALevelTopWallStoringATopBelowZeroIs
     trials::expectFound("cope-level-top", {{0xf4be1516be51d52dull, trials::Verdict::Kind::right}}, levelTopCope);
 }
 
-// A rectangular wall 200 thick centred on a line 2000 long from (0, 0, -5000), rising or falling at 20 or 45 degrees,
-// "DEPTH" 2000, its top level at -3000 and storing -2000. Its start outline, 3000 tall from the path up to the stored
-// top, is centred 1000 above the path: its body stands on a foot 500 below the path, cut level at -3000, and holds
-// 200 x 2000 cos (2500 - 1000 sin) mm3. A round bar 100 across, 3000 long, 1000 along the path: coming up, its end
-// 300 above the foot, it loses 300 + gap / cos down to the foot grown by the gap; coming down, its end 300 below the
-// top, 300 + gap. Cut as if the wall stood on its path, the bar coming up kept 500 of its length inside the wall.
-TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallStoringATopBelowZeroFollowsTheFootBelowItsPath) {
-    const double radius = 50, length = 3000, disc = kPi * radius * radius, start = -5000, stored = -2000;
-    for (const double degrees : {-45.0, -20.0, 20.0, 45.0}) {
-        const double slope = degrees * kPi / 180;
+// A rectangular wall 200 thick centred on a line 2000 long, level or rising or falling at 20 or 45 degrees, "DEPTH"
+// 2000, its top level at its start plus 2000 and storing a top 1000 higher. Storing -2000, its start outline, 3000
+// tall from the path up to the stored top, is centred 1000 above the path: its body stands on a foot 500 below the
+// path; storing 2500, on the path. Cut level at the start plus 2000, it holds 200 x 2000 cos (2000 + foot depth -
+// 1000 sin) mm3. A round bar 100 across, 3000 long, 1000 along the path: coming up, its end 300 above the foot, it
+// loses 300 + gap / cos down to the foot grown by the gap; coming down, its end 300 below the top, 300 + gap. Cut as if
+// the wall stood on its path, the bar coming up kept 500 of its length inside the wall; on a level path, cut up to the
+// stored top, the bar coming down lost 500 of its length above the wall.
+TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallStoringAHigherTopFollowsItsBody) {
+    const double radius = 50, length = 3000, disc = kPi * radius * radius;
+    const struct {
+        double degrees, start, stored, sunk;  // the path's start, the stored top, the foot below the path
+    } walls[] = {{-45, -5000, -2000, 500}, {-20, -5000, -2000, 500}, {0, -5000, -2000, 500}, {20, -5000, -2000, 500},
+                 {45, -5000, -2000, 500},  {0, 0, 2500, 0},          {20, 0, 2500, 0}};
+    for (const auto& w : walls) {
+        const double slope = w.degrees * kPi / 180, top = w.start + 2000;
         const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
-        const AcGePoint3d from(0, 0, start);
+        const AcGePoint3d from(0, 0, w.start);
         auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}}, from,
                                   from + along * 2000, 0, false);
         auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
         ASSERT_NE(data, nullptr);
         data->setTopOfWall(0);
         data->setPosInsertion(1);
-        data->setWallTopElevation(stored);
+        data->setWallTopElevation(w.stored);
         ASSERT_TRUE(b->updateSolid());
-        SCOPED_TRACE(std::to_string(degrees) + " degrees");
-        const double run = 2000 * std::cos(slope);
-        EXPECT_NEAR(trials::kernelVolume(b->body()), 200 * run * (2500 - 1000 * std::sin(slope)), 1e-6 * 200 * run);
-        const double bodyVolume = trials::kernelVolume(b->body());
-        const double foot = start - 500 + 1000 * std::sin(slope);
+        SCOPED_TRACE(std::to_string(w.degrees) + " degrees, storing " + std::to_string(w.stored));
+        const double run = 2000 * std::cos(slope), bodyVolume = trials::kernelVolume(b->body());
+        EXPECT_NEAR(bodyVolume, 200 * run * (2000 + w.sunk - 1000 * std::sin(slope)), 1e-6 * 200 * run);
+        const double foot = w.start - w.sunk + 1000 * std::sin(slope);
         for (const bool down : {false, true}) {
-            const double endZ = down ? -3000 - 300 : foot + 300;
+            const double endZ = down ? top - 300 : foot + 300;
             const AcGePoint3d end(1000 * std::cos(slope), 0, endZ);
             const AcGeVector3d away = down ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
             auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end, end + away * length, 0,
@@ -1122,9 +1149,46 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallStoringATopBelowZeroFollowsTh
                 EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
             }
         }
-        EXPECT_EQ(data->getWallTopElevation(), stored);
+        EXPECT_EQ(data->getWallTopElevation(), w.stored);
         EXPECT_EQ(data->getWallDepth(), 2000);
         EXPECT_EQ(trials::kernelVolume(b->body()), bodyVolume);
+    }
+}
+
+// A rectangular wall 200 thick centred on a line 2000 long from (0, 0, -5000), rising or falling at 20 degrees,
+// "DEPTH" 2000, storing a top level at -3500, below its start plus "DEPTH". Its start outline, 1500 tall up to that
+// top, is centred half "DEPTH" above the path: its body stands on a foot 250 above the path. A round bar 100 across,
+// 3000 long, coming up 1000 along the path, its end 300 above that foot, loses 300 + gap / cos down to the foot grown
+// by the gap. The wall's copy, lengthened at its start, kept "DEPTH", and its foot stood off the path by 250 less
+// half the height that the lengthening rose or fell: the bar lost 17.1 of its length more than that on the rising
+// wall, and on the falling one was left overlapping the wall by 134,311 mm3.
+TEST_F(CopeLoftedLineTrials, ACopeIntoAWallStoringATopBelowZeroUnderItsDepthFollowsItsRaisedFoot) {
+    const double radius = 50, length = 3000, disc = kPi * radius * radius;
+    for (const double degrees : {-20.0, 20.0}) {
+        const double slope = degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        const AcGePoint3d from(0, 0, -5000);
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}}, from,
+                                  from + along * 2000, 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setPosInsertion(1);
+        data->setWallTopElevation(-3500);
+        ASSERT_TRUE(b->updateSolid());
+        const double foot = -5000 + 250 + 1000 * std::sin(slope);
+        const AcGePoint3d end(1000 * std::cos(slope), 0, foot + 300);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                  end - AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE(std::to_string(degrees) + " degrees, gap " + std::to_string(gap));
+            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - 300 - gap / std::cos(slope)), 1e-9 * disc * length);
+            trials::Trial trial("cope-level-top", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(end - AcGeVector3d::kZAxis * (length / 2), -AcGeVector3d::kZAxis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+        }
     }
 }
 
