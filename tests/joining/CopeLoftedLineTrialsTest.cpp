@@ -931,6 +931,10 @@ trials::Verdict levelTopCope(trials::Trial& trial) {
     endcut::Section wall{kWallRectangle, {{L"DEPTH", depth}}, 0, "rectangular wall"};
     double foot = 0, top = 0;  // the widths across the wall at its foot and at its top at the start
     double narrowing = 0;      // how much narrower a leaning stem is for each unit of height
+    // The middle of the stem's top, to the left of the path, at its foot and for each unit of height: a tee's stem
+    // stands off the middle of its flange, which is centred on the path, where its flange's projections differ, and
+    // a leaning stem's middle moves toward the side that leans less.
+    double offset = 0, drift = 0, flangeThickness = 0;
     if (kind == 0) {
         foot = top = r.uniform(150, 400);
         wall.keys.push_back({L"WIDTH", foot});
@@ -947,6 +951,8 @@ trials::Verdict levelTopCope(trials::Trial& trial) {
                 "tee wall"};
         foot = width;
         top = width - left - right;
+        offset = (right - left) / 2;
+        flangeThickness = flange;
         if (kind == 2) {
             // Each side leans in by at most 0.4 of the stem's foot over the stem's height at the start.
             const double most = std::atan(0.4 * top / (depth - flange)) * 180 / kPi;
@@ -956,6 +962,7 @@ trials::Verdict levelTopCope(trials::Trial& trial) {
             wall.keys.push_back({L"RIGHTANGLE", rightAngle});
             wall.name = "tapered tee wall";
             narrowing = std::tan(leftAngle * kPi / 180) + std::tan(rightAngle * kPi / 180);
+            drift = (std::tan(rightAngle * kPi / 180) - std::tan(leftAngle * kPi / 180)) / 2;
             top -= (depth - flange) * narrowing;
         }
     }
@@ -1011,21 +1018,27 @@ trials::Verdict levelTopCope(trials::Trial& trial) {
         trial.note("the wall storing its top at %.17g", stored);
     }
 
-    // The footprint of the member's body, across the wall and along it, about its axis.
+    // The footprint of the member's body, across the wall and along it, about its axis: from the path, and from the
+    // middle of the stem's top where it comes.
     AcDbExtents box;
     if (a->getGeomExtents(box) != Acad::eOk) return trials::Verdict::wrong("no extents");
-    double acrossMost = 0, alongMost = 0;
+    const double topMiddle = offset + drift * (topZ - axis.z - flangeThickness);
+    double acrossMost = 0, acrossTop = 0, alongMost = 0;
     for (const double x : {box.minPoint().x, box.maxPoint().x}) {
         for (const double y : {box.minPoint().y, box.maxPoint().y}) {
             const AcGeVector3d corner(x - axis.x, y - axis.y, 0);
             acrossMost = std::max(acrossMost, std::abs(shift + corner.dotProduct(aside)));
+            acrossTop = std::max(acrossTop, std::abs(shift + corner.dotProduct(aside) - topMiddle));
             alongMost = std::max(alongMost, std::abs(corner.dotProduct(level)));
         }
     }
     const bool round = coped.type == kRoundBar || coped.type == kStructuralPipe;
-    // On a falling path the body's top stands higher above the path along it, where a leaning stem is narrower.
+    // On a falling path the body's top stands higher above the path along it, where a leaning stem is narrower; over
+    // the footprint's run along the path the stem's height changes, and with it its top's width and middle.
     const double topThere = top - (slope < 0 ? -sine * at : 0.0) * narrowing;
-    const bool fits = down ? acrossMost < topThere / 2 - 1 : round && acrossMost < foot / 2 - 1;
+    const double heightChange = alongMost * std::abs(sine) / cosine;
+    const double topRoom = topThere / 2 - 1 - (std::abs(drift) + narrowing / 2) * heightChange;
+    const bool fits = down ? acrossTop < topRoom : round && acrossMost < foot / 2 - 1;
     // Along the path the cut stays clear of the wall's ends, which its foot and top reach at most tan slope apart.
     const double room =
         std::min(at, length - at) * cosine - alongMost - (height + sunk + gap) * std::abs(sine) / cosine;
@@ -1092,6 +1105,15 @@ TEST_F(CopeLoftedLineTrials, RandomCopesOverTheNarrowingTopOfFallingLevelTopTape
                          {0x8a2c30ff6127e20dull, trials::Verdict::Kind::right},
                          {0x8a2c30ff6127e216ull, trials::Verdict::Kind::right}},
                         levelTopCope);
+}
+
+// Found on a fresh seed: 0xb0331f9a16d01200, a channel 80 deep coming down 1596 along into a tapered tee wall falling
+// at a slope of 0.46, its flange's projections 207 and 163 and its stem's sides leaning at 8.7 and 2.8 degrees, 12
+// beside the path. The stem stands off the middle of the flange, and as it rises its middle moves toward the side that
+// leans less: 132 beside the path, where the body's top is 112 wide, it lies clear of the channel, which came down
+// beside it and was judged by the stretch up to the top grown by the gap. Judged on its body, the cope is sound.
+TEST_F(CopeLoftedLineTrials, ARandomCopeBesideTheTopOfALeaningStemStandingOffThePathIsJudgedOnItsBody) {
+    trials::expectFound("cope-level-top", {{0xb0331f9a16d01200ull, trials::Verdict::Kind::right}}, levelTopCope);
 }
 
 // Found on a fresh seed: 0xf4be1516be51d52d, a round bar 87 across coming up into a rectangular wall falling at a
