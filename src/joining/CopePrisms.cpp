@@ -184,10 +184,10 @@ std::optional<double> cutLevelByDepth(const CopeWork& work) {
 }
 
 /// Gives the copy of a wall whose body is cut at `level`, lengthened at its start, its height up to that level from its
-/// new start, as a wall lengthened there keeps it, and builds its body again. Left at b's height, its start outline,
-/// as tall as from the new start up to the top it stores, is centred half b's height above the path wherever that top
-/// lies at or below zero, and stands off the path by half the height that the lengthening rises or falls; the copy
-/// is cut at its new start plus b's height, by as much off b's level.
+/// new start, and builds its body again, so that the copy is cut where b is. Left at b's height, the copy would be
+/// cut at its new start plus that height, off b's level by as much as the lengthening rises or falls, and its start
+/// outline, as tall as from the new start up to the top it stores, centred half b's height above the path wherever
+/// that top lies at or below zero, would stand off the path by half that rise or fall.
 bool standToCutLevel(CopeWork& work, double level) {
     auto* wall = dynamic_cast<CWallSection*>(work.cutterCopy->get_steel_data_for_write());
     AcGePoint3d start;

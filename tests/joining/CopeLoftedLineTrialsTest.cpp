@@ -1214,6 +1214,34 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoAWallStoringATopBelowZeroUnderItsDepthFoll
     }
 }
 
+// Found and not yet traced: a rectangular wall 200 thick and 2000 deep centred on a line 2000 long rising at 20 degrees
+// from the origin along X, turned by 0.15 about its path, its top running 2000 above the path. A round bar 100 across
+// along Y, its end at (940, -150, z) inside the wall near its foot, comes square to the wall: with a gap of 5 the cope
+// is made and leaves the bar within the gap of the wall, by 2,681, 2,330 and 1,425 mm3 at z = 500, 528 and 600. With
+// no gap, or on a level line, the cope is sound; with its top level at 2000 or 2500 the wall leaves the bar so too.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeSquareIntoATurnedWallOnARisingLineKeepsTheBarOutOfItsGap) {
+    const double slope = 20 * kPi / 180;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                              AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0.15, false);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    ASSERT_NE(data, nullptr);
+    data->setTopOfWall(1);
+    data->setPosInsertion(1);
+    ASSERT_TRUE(b->updateSolid());
+    for (const double z : {500.0, 528.0, 600.0}) {
+        SCOPED_TRACE("end at z = " + std::to_string(z));
+        const AcGePoint3d end(940, -150, z);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, end, end + AcGeVector3d::kYAxis * 3000,
+                                  0, false);
+        ASSERT_NE(a, nullptr);
+        trials::Trial trial("cope-level-top", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 5, AcGePlane(end + AcGeVector3d::kYAxis * 1500, AcGeVector3d::kYAxis), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+    }
+}
+
 // Random copes into tapered tee walls whose top stays level on a falling path. A pipe 364 across coming down into one
 // falling at 36 degrees, whose face cut over the top stood on the wall's upright end outlines, was cut though it stands
 // clear of the body's narrower top there, with success (39f4). A round bar 36 across coming down deep into one falling
