@@ -1214,6 +1214,31 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoAWallStoringATopBelowZeroUnderItsDepthFoll
     }
 }
 
+// Found and not yet traced: a rectangular wall 200 thick centred on a level line 2000 long along X at z = 0, "DEPTH"
+// 2000, storing a level top at -500, below its path. Its start outline, -500 tall, is centred 1000 above the path: its
+// body stands between 750 and 1250. A round bar 100 across along Y, its end on the path's vertical 1000 along it at
+// z = 1000, loses 100 + gap up to the wall's face; with no gap the cope is made and takes 300 of it.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtItsFace) {
+    const double radius = 50, length = 3000, disc = kPi * radius * radius;
+    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                              AcGePoint3d::kOrigin, AcGePoint3d(2000, 0, 0), 0, false);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    ASSERT_NE(data, nullptr);
+    data->setTopOfWall(0);
+    data->setPosInsertion(1);
+    data->setWallTopElevation(-500);
+    ASSERT_TRUE(b->updateSolid());
+    ASSERT_NEAR(trials::kernelVolume(b->body()), 200.0 * 500 * 2000, 1e-6 * 200 * 500 * 2000);
+    const AcGePoint3d end(1000, 0, 1000);
+    auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                              end + AcGeVector3d::kYAxis * length, 0, false);
+    ASSERT_NE(a, nullptr);
+    for (const double gap : {0.0, 5.0}) {
+        SCOPED_TRACE("gap " + std::to_string(gap));
+        EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - 100 - gap), 1e-9 * disc * length);
+    }
+}
+
 // Found and not yet traced: a rectangular wall 200 thick and 2000 deep centred on a line 2000 long rising at 20 degrees
 // from the origin along X, turned by 0.15 about its path, its top running 2000 above the path. A round bar 100 across
 // along Y, its end at (940, -150, z) inside the wall near its foot, comes square to the wall: with a gap of 5 the cope
