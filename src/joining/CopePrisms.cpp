@@ -11,6 +11,7 @@
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbExtents.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcDbRegion.h"
 #include "joining/CopePaths.h"
@@ -37,17 +38,17 @@ bool isTeeWall(int type) {
 // A wall's top mode: its top level along its whole run.
 constexpr int kLevelTop = 0;
 
-/// The elevation at which b's body is cut level, where b is a rectangular wall with a level top on a line that does
-/// not run level, standing upright on it, and its body's top is level along its whole run: the path's start plus the
-/// wall's depth, no higher than the level top. None for any other cutter.
-std::optional<double> levelTopOnSlope(const VantrelSteelComponent& b) {
+/// The elevation at which b's body is cut level, where b is a rectangular wall with a level top on a line, one that
+/// does not run level unless `orLevel`, standing upright on it, and its body's top is level along its whole run: the
+/// path's start plus the wall's depth, no higher than the level top. None for any other cutter.
+std::optional<double> levelTopOnLine(const VantrelSteelComponent& b, bool orLevel) {
     if (b.getSectionType() != kWallRectangle) return std::nullopt;
     auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
     const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
     if (data == nullptr || line == nullptr || data->getTopOfWall() != kLevelTop) return std::nullopt;
     const AcGePoint3d start = line->startPoint();
     const AcGeVector3d run = line->endPoint() - start;
-    if (std::abs(run.z) <= 1e-9 * std::max(1.0, run.length())) return std::nullopt;
+    if (!orLevel && std::abs(run.z) <= 1e-9 * std::max(1.0, run.length())) return std::nullopt;
     const double depth = data->getWallDepth();
     const double tolerance = 1e-9 * std::max(1.0, std::abs(depth));
     // The wall's sections stand upright whatever the path's slope; their up is that of the frame they are drawn in.
@@ -58,6 +59,11 @@ std::optional<double> levelTopOnSlope(const VantrelSteelComponent& b) {
         return std::nullopt;
     }
     return start.z + depth;
+}
+
+/// The same on a line that does not run level.
+std::optional<double> levelTopOnSlope(const VantrelSteelComponent& b) {
+    return levelTopOnLine(b, false);
 }
 
 /// Whether b is a rectangular wall with a level top on a path that does not run level whose cut prisms cannot be
@@ -161,32 +167,57 @@ double roomToNarrow(SteelComponentData& data, bool atStart, double length) {
     }
 }
 
-/// Gives the copy of a wall whose top stays level on a slope, lengthened at its start, its height up to that top from
-/// its new start, as a wall lengthened there keeps it, and builds its body again. Left at b's height, its start
-/// outline, as tall as from the new start up to the top, is centred half b's height above the path wherever that top
-/// lies at or below zero, and stands off the path by half the height that the lengthening rises or falls.
-bool standToLevelTop(CopeWork& work) {
+/// The elevation at which b's body is cut where b is a rectangular wall with a level top on a line whose start outline
+/// is placed by its height above the path, "DEPTH", not by its level top: one standing upright on the line whose body
+/// is cut level at its top, or one storing a top at or below zero, whose start outline stands centred half its
+/// "DEPTH" above the path however tall it is. The path's start plus the wall's depth; none for any other cutter.
+std::optional<double> cutLevelByDepth(const CopeWork& work) {
+    if (work.levelTop) return work.levelTop;
+    const VantrelSteelComponent& b = *work.cutter;
+    const auto* data = dynamic_cast<const CWallSection*>(b.get_steel_data_for_read());
+    const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
+    if (b.getSectionType() != kWallRectangle || data == nullptr || line == nullptr ||
+        data->getTopOfWall() != kLevelTop || data->getWallTopElevation() > 0.0) {
+        return std::nullopt;
+    }
+    return line->startPoint().z + data->getWallDepth();
+}
+
+/// Gives the copy of a wall whose body is cut at `level`, lengthened at its start, its height up to that level from its
+/// new start, and builds its body again, so that the copy is cut where b is. Left at b's height, the copy would be
+/// cut at its new start plus that height, off b's level by as much as the lengthening rises or falls, and its start
+/// outline, as tall as from the new start up to the top it stores, centred half b's height above the path wherever
+/// that top lies at or below zero, would stand off the path by half that rise or fall.
+bool standToCutLevel(CopeWork& work, double level) {
     auto* wall = dynamic_cast<CWallSection*>(work.cutterCopy->get_steel_data_for_write());
     AcGePoint3d start;
     if (wall == nullptr || work.cutterPath->getStartPoint(start) != Acad::eOk) return false;
-    wall->setWallDepth(wall->getWallTopElevation() - start.z);
+    wall->setWallDepth(level - start.z);
     return work.cutterCopy->updateSolid();
 }
 
 }  // namespace
 
 std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) {
-    const std::optional<double> level = levelTopOnSlope(b);
+    const std::optional<double> level = levelTopOnLine(b, true);
     auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
     if (!level || data == nullptr) return nullptr;
-    // A wall storing a top at or below zero centres its start outline half its depth above the path, however tall,
-    // and reaches below the path: its body is not that of the wall storing the level.
     const double stored = data->getWallTopElevation();
-    if (stored <= 0.0 || stored <= *level + 1e-9 * std::max(1.0, std::abs(*level))) return nullptr;
+    if (stored <= *level + 1e-9 * std::max(1.0, std::abs(*level))) return nullptr;
     std::unique_ptr<VantrelSteelComponent> levelled(b.Vantrel_Steel_Component_Clone());
-    auto* wall = levelled ? dynamic_cast<CWallSection*>(levelled->get_steel_data_for_write()) : nullptr;
+    if (!levelled) return nullptr;
+    // A wall storing a top at or below zero centres its start outline half its depth above the path, however tall:
+    // its body stands on a foot half the height by which the stored top passes the level below the path. The copy
+    // stands on that foot, as tall as from it up to the level.
+    const double sunk = stored > 0.0 ? 0.0 : (stored - *level) / 2;
+    auto* wall = dynamic_cast<CWallSection*>(levelled->get_steel_data_for_write());
     if (wall == nullptr) return nullptr;
+    if (sunk > 0.0) wall->transformBy(AcGeMatrix3d::translation(-AcGeVector3d::kZAxis * sunk));
+    AcGePoint3d start;
+    if (levelled->getExtrudePath() == nullptr || levelled->getExtrudePath()->getStartPoint(start) != Acad::eOk)
+        return nullptr;
     wall->setWallTopElevation(*level);
+    if (sunk > 0.0) wall->setWallDepth(*level - start.z);
     return levelled->updateSolid() ? std::move(levelled) : nullptr;
 }
 
@@ -203,7 +234,10 @@ bool prepareCutter(CopeWork& work) {
         // Their sections change along the path, so the copy is lengthened at the end nearer to a only.
         const int end = DbxUtils::GetPositionToExtendComponent(b, work.coped);
         if (isTeeWall(type)) {
-            DbxUtils::ExtendWallComponent(work.cutterCopy.get(), work.size, end);
+            // A tee whose lengthened end comes within its flange's thickness of its level top has no end outline, and
+            // its copy no body.
+            const bool atEnd = end == kMemberStart || end == kMemberEnd;
+            if (!DbxUtils::ExtendWallComponent(work.cutterCopy.get(), work.size, end) && atEnd) return false;
         } else if (SteelComponentData* data = work.cutterCopy->get_steel_data_for_write(); data != nullptr) {
             // Only as far as its slopes carry on, half way to where its narrowing end would come to nothing: a copy
             // lengthened past that keeps its end's dimension over the longer run and no longer lies where b does, and
@@ -219,7 +253,8 @@ bool prepareCutter(CopeWork& work) {
         return false;
     }
     if (work.cutterPath == nullptr || work.cutterCopy->get_steel_data_for_read() == nullptr) return false;
-    if (work.levelTop && !standToLevelTop(work)) return false;
+    if (const std::optional<double> level = cutLevelByDepth(work); level && !standToCutLevel(work, *level))
+        return false;
     work.startToStation = sectionToStart(*work.cutterPath, work.meetA).inverse();
     // The chains are drawn in the copy's section frame, which a curved path has turned.
     work.vertical = work.cutterCopy->getVVertical();

@@ -153,10 +153,11 @@ struct CopeWork {
     void addSurface(std::unique_ptr<AcDbSurface> surface, const AcGeVector3d& cutDirection, bool first);
 };
 
-/// Where b is a rectangular wall whose top stays level on a line that rises or falls, and it stores a top elevation
-/// above zero and above the level at which its body is cut (its path's start plus its depth), a copy of b storing that
-/// level: its body is b's, and its outlines, which b draws up to the elevation it stores, stand no higher than that
-/// body. Null for any other b, or where the copy cannot be built. The caller owns it.
+/// Where b is a rectangular wall whose top stays level on a line, and it stores a top elevation
+/// above the level at which its body is cut (its path's start plus its depth), a copy of b storing that level: its
+/// body is b's, and its outlines, which b draws up to the elevation it stores, stand no higher than that body. Where
+/// the stored top lies at or below zero, b's body reaches below its path, and the copy's path runs along that foot.
+/// Null for any other b, or where the copy cannot be built. The caller owns it.
 std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b);
 
 // Stages of the driver, in the order it runs them.

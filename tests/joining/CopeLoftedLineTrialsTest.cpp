@@ -498,6 +498,28 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallOnARisingPathTakesTheBarDownF
     }
 }
 
+// The tee wall above, its top level at 2000, rising from the origin to 1880 at its end, 120 below the top: taller there
+// than its flange, 100 thick, and built. A round bar 40 across coming down or up 2800 along the path, its end inside
+// the stem: the cutter's copy, lengthened by the bar's size at the end nearer the bar, ends 95 below the top, within
+// its flange's thickness, and has no end outline and no body. The cope is not made, and the bar keeps its body.
+TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopTeeWallWhoseLengthenedEndComesWithinItsFlangeOfTheTopIsNotMade) {
+    const double slope = std::asin(1880.0 / 3000);
+    auto b = risingTeeWall(slope, 0);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->updateSolid());
+    const double foot = 2800 * std::sin(slope);
+    for (const bool down : {true, false}) {
+        SCOPED_TRACE(down ? "from above" : "from below");
+        const AcGePoint3d end(2800 * std::cos(slope), 0, (foot + 2000) / 2);
+        const AcGeVector3d away = down ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 40}}}, end, end + away * 3000, 0, false);
+        ASSERT_NE(a, nullptr);
+        const double whole = trials::kernelVolume(a->body());
+        EXPECT_EQ(copedVolume(*a, *b, 5), -1);
+        EXPECT_EQ(trials::kernelVolume(a->body()), whole);
+    }
+}
+
 // The wall of the case above, its top 2000 above its path, rising or falling at 30 degrees, and a round bar 100 across
 // along its vertical, square to the path, that leaves the wall through one of its upright end faces. The cutter's
 // copy is lengthened by the bar's size, 100, at the end nearer the bar, and the cut runs on to that copy's upright end
@@ -895,8 +917,10 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoTheSideOfALevelTopTeeWallOnASlopeTakesTheM
 /// from above, a member whose footprint lies inside the top of the wall loses the stretch from its end up to the top
 /// grown by the gap, and one clear of the top nothing; from below, a round bar or pipe whose footprint lies inside the
 /// foot loses the stretch from its end down to the foot grown by the gap, which the foot's plane crosses on its axis.
-/// With `belowZero`, a rectangular wall may store a top at or below zero above the level at which its body is cut.
-trials::Verdict levelTopCopeStoring(trials::Trial& trial, bool belowZero) {
+/// A rectangular wall may store a top above the level at which its body is cut: at or below zero, its start outline
+/// is centred half its "DEPTH" above the path, and its foot lies half the height by which that top passes the level
+/// below the path.
+trials::Verdict levelTopCope(trials::Trial& trial) {
     trials::Random& r = trial.random;
     const int kind = r.integer(0, 2);
     const double slope = r.uniform(10, 45) * kPi / 180 * (r.chance(0.5) ? 1 : -1), heading = r.uniform(0, 2 * kPi);
@@ -907,6 +931,10 @@ trials::Verdict levelTopCopeStoring(trials::Trial& trial, bool belowZero) {
     endcut::Section wall{kWallRectangle, {{L"DEPTH", depth}}, 0, "rectangular wall"};
     double foot = 0, top = 0;  // the widths across the wall at its foot and at its top at the start
     double narrowing = 0;      // how much narrower a leaning stem is for each unit of height
+    // The middle of the stem's top, to the left of the path, at its foot and for each unit of height: a tee's stem
+    // stands off the middle of its flange, which is centred on the path, where its flange's projections differ, and
+    // a leaning stem's middle moves toward the side that leans less.
+    double offset = 0, drift = 0, flangeThickness = 0;
     if (kind == 0) {
         foot = top = r.uniform(150, 400);
         wall.keys.push_back({L"WIDTH", foot});
@@ -923,6 +951,8 @@ trials::Verdict levelTopCopeStoring(trials::Trial& trial, bool belowZero) {
                 "tee wall"};
         foot = width;
         top = width - left - right;
+        offset = (right - left) / 2;
+        flangeThickness = flange;
         if (kind == 2) {
             // Each side leans in by at most 0.4 of the stem's foot over the stem's height at the start.
             const double most = std::atan(0.4 * top / (depth - flange)) * 180 / kPi;
@@ -932,6 +962,7 @@ trials::Verdict levelTopCopeStoring(trials::Trial& trial, bool belowZero) {
             wall.keys.push_back({L"RIGHTANGLE", rightAngle});
             wall.name = "tapered tee wall";
             narrowing = std::tan(leftAngle * kPi / 180) + std::tan(rightAngle * kPi / 180);
+            drift = (std::tan(rightAngle * kPi / 180) - std::tan(leftAngle * kPi / 180)) / 2;
             top -= (depth - flange) * narrowing;
         }
     }
@@ -977,47 +1008,50 @@ trials::Verdict levelTopCopeStoring(trials::Trial& trial, bool belowZero) {
     trial.note("%s (%d)%s rotation %.17g, %.17g along, shift %.17g, end at %.17g, %s, length %.17g, gap %.17g",
                coped.name.c_str(), coped.type, endcut::keysOf(coped).c_str(), rotation, at, shift, endZ,
                down ? "from above" : "from below", memberLength, gap);
-    // A rectangular wall may store its top above the level at which its body is cut, which leaves its body as it is
-    // where the stored top lies above zero.
     const bool storesHigher = kind == 0 && r.chance(0.3);
     const double stored = storesHigher ? topZ + r.uniform(1, 2000) : topZ;
-    if (storesHigher && (stored > 0 || belowZero)) {
+    const double sunk = storesHigher && stored <= 0 ? (stored - topZ) / 2 : 0.0;
+    const double taken = down ? cut : cut + sunk;
+    if (storesHigher) {
         data->setWallTopElevation(stored);
         if (!b->updateSolid()) return trials::Verdict::wrong("no wall storing its top at %.17g", stored);
         trial.note("the wall storing its top at %.17g", stored);
     }
 
-    // The footprint of the member's body, across the wall and along it, about its axis.
+    // The footprint of the member's body, across the wall and along it, about its axis: from the path, and from the
+    // middle of the stem's top where it comes.
     AcDbExtents box;
     if (a->getGeomExtents(box) != Acad::eOk) return trials::Verdict::wrong("no extents");
-    double acrossMost = 0, alongMost = 0;
+    const double topMiddle = offset + drift * (topZ - axis.z - flangeThickness);
+    double acrossMost = 0, acrossTop = 0, alongMost = 0;
     for (const double x : {box.minPoint().x, box.maxPoint().x}) {
         for (const double y : {box.minPoint().y, box.maxPoint().y}) {
             const AcGeVector3d corner(x - axis.x, y - axis.y, 0);
             acrossMost = std::max(acrossMost, std::abs(shift + corner.dotProduct(aside)));
+            acrossTop = std::max(acrossTop, std::abs(shift + corner.dotProduct(aside) - topMiddle));
             alongMost = std::max(alongMost, std::abs(corner.dotProduct(level)));
         }
     }
     const bool round = coped.type == kRoundBar || coped.type == kStructuralPipe;
-    // On a falling path the body's top stands higher above the path along it, where a leaning stem is narrower.
+    // On a falling path the body's top stands higher above the path along it, where a leaning stem is narrower; over
+    // the footprint's run along the path the stem's height changes, and with it its top's width and middle.
     const double topThere = top - (slope < 0 ? -sine * at : 0.0) * narrowing;
-    const bool fits = down ? acrossMost < topThere / 2 - 1 : round && acrossMost < foot / 2 - 1;
+    const double heightChange = alongMost * std::abs(sine) / cosine;
+    const double topRoom = topThere / 2 - 1 - (std::abs(drift) + narrowing / 2) * heightChange;
+    const bool fits = down ? acrossTop < topRoom : round && acrossMost < foot / 2 - 1;
     // Along the path the cut stays clear of the wall's ends, which its foot and top reach at most tan slope apart.
-    const double room = std::min(at, length - at) * cosine - alongMost - (height + gap) * std::abs(sine) / cosine;
+    const double room =
+        std::min(at, length - at) * cosine - alongMost - (height + sunk + gap) * std::abs(sine) / cosine;
     if (fits && room > 1) {
         const double whole = coped.area * memberLength;
         const double left = copedVolume(*a, *b, gap);
-        if (left < 0 && cut > 0) return trials::Verdict::refused("no cope");
-        const double expected = whole - coped.area * cut;
+        if (left < 0 && taken > 0) return trials::Verdict::refused("no cope");
+        const double expected = whole - coped.area * taken;
         if (left >= 0 && std::abs(left - expected) > 1e-7 * whole)
             return trials::Verdict::wrong("%.17g left of the member, expected %.17g", left, expected);
     }
-    if (cut <= 0) return trials::Verdict::right();
+    if (taken <= 0) return trials::Verdict::right();
     return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (memberLength / 2), away), 0);
-}
-
-trials::Verdict levelTopCope(trials::Trial& trial) {
-    return levelTopCopeStoring(trial, false);
 }
 
 TEST_F(CopeLoftedLineTrials, CopesIntoLevelTopWallsOnASlopeLeaveOneBodyClearOfTheWall) {
@@ -1073,13 +1107,164 @@ TEST_F(CopeLoftedLineTrials, RandomCopesOverTheNarrowingTopOfFallingLevelTopTape
                         levelTopCope);
 }
 
-// Found on a fresh seed and not yet traced: 0xf4be1516be51d52d, a round bar 87 across coming up into a rectangular
-// wall falling at a slope of 0.75, its body cut level at -431.9, storing its top at -157.2. A wall storing a top at or
-// below zero centres its start outline half its depth above the path, so that its body reaches 137 below the path,
-// and the bar, cut as if the wall stood on its path, is left overlapping it by 818,084 mm3.
-TEST_F(CopeLoftedLineTrials, DISABLED_ABarComingUpIntoALevelTopWallStoringATopBelowZeroIsCutClearOfIt) {
-    trials::expectFound("cope-level-top", {{0xf4be1516be51d52dull, trials::Verdict::Kind::right}},
-                        [](trials::Trial& trial) { return levelTopCopeStoring(trial, true); });
+// Found on a fresh seed: 0xb0331f9a16d01200, a channel 80 deep coming down 1596 along into a tapered tee wall falling
+// at a slope of 0.46, its flange's projections 207 and 163 and its stem's sides leaning at 8.7 and 2.8 degrees, 12
+// beside the path. The stem stands off the middle of the flange, and as it rises its middle moves toward the side that
+// leans less: 132 beside the path, where the body's top is 112 wide, it lies clear of the channel, which came down
+// beside it and was judged by the stretch up to the top grown by the gap. Judged on its body, the cope is sound.
+TEST_F(CopeLoftedLineTrials, ARandomCopeBesideTheTopOfALeaningStemStandingOffThePathIsJudgedOnItsBody) {
+    trials::expectFound("cope-level-top", {{0xb0331f9a16d01200ull, trials::Verdict::Kind::right}}, levelTopCope);
+}
+
+// Found on a fresh seed: 0xf4be1516be51d52d, a round bar 87 across coming up into a rectangular wall falling at a
+// slope of 0.75, its body cut level at -431.9, storing its top at -157.2. A wall storing a top at or below zero centres
+// its start outline half its depth above the path, so that its body reaches 137 below the path, and the bar, cut as if
+// the wall stood on its path, was left overlapping it by 818,084 mm3.
+TEST_F(CopeLoftedLineTrials, ABarComingUpIntoALevelTopWallStoringATopBelowZeroIsCutClearOfIt) {
+    trials::expectFound("cope-level-top", {{0xf4be1516be51d52dull, trials::Verdict::Kind::right}}, levelTopCope);
+}
+
+// A rectangular wall 200 thick centred on a line 2000 long, level or rising or falling at 20 or 45 degrees, "DEPTH"
+// 2000, its top level at its start plus 2000 and storing a top 1000 higher. Storing -2000, its start outline, 3000
+// tall from the path up to the stored top, is centred 1000 above the path: its body stands on a foot 500 below the
+// path; storing 2500, on the path. Cut level at the start plus 2000, it holds 200 x 2000 cos (2000 + foot depth -
+// 1000 sin) mm3. A round bar 100 across, 3000 long, 1000 along the path: coming up, its end 300 above the foot, it
+// loses 300 + gap / cos down to the foot grown by the gap; coming down, its end 300 below the top, 300 + gap. Cut as if
+// the wall stood on its path, the bar coming up kept 500 of its length inside the wall; on a level path, cut up to the
+// stored top, the bar coming down lost 500 of its length above the wall.
+TEST_F(CopeLoftedLineTrials, ACopeIntoALevelTopWallStoringAHigherTopFollowsItsBody) {
+    const double radius = 50, length = 3000, disc = kPi * radius * radius;
+    const struct {
+        double degrees, start, stored, sunk;  // the path's start, the stored top, the foot below the path
+    } walls[] = {{-45, -5000, -2000, 500}, {-20, -5000, -2000, 500}, {0, -5000, -2000, 500}, {20, -5000, -2000, 500},
+                 {45, -5000, -2000, 500},  {0, 0, 2500, 0},          {20, 0, 2500, 0}};
+    for (const auto& w : walls) {
+        const double slope = w.degrees * kPi / 180, top = w.start + 2000;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        const AcGePoint3d from(0, 0, w.start);
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}}, from,
+                                  from + along * 2000, 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setPosInsertion(1);
+        data->setWallTopElevation(w.stored);
+        ASSERT_TRUE(b->updateSolid());
+        SCOPED_TRACE(std::to_string(w.degrees) + " degrees, storing " + std::to_string(w.stored));
+        const double run = 2000 * std::cos(slope), bodyVolume = trials::kernelVolume(b->body());
+        EXPECT_NEAR(bodyVolume, 200 * run * (2000 + w.sunk - 1000 * std::sin(slope)), 1e-6 * 200 * run);
+        const double foot = w.start - w.sunk + 1000 * std::sin(slope);
+        for (const bool down : {false, true}) {
+            const double endZ = down ? top - 300 : foot + 300;
+            const AcGePoint3d end(1000 * std::cos(slope), 0, endZ);
+            const AcGeVector3d away = down ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis;
+            auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end, end + away * length, 0,
+                                      false);
+            ASSERT_NE(a, nullptr);
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE(std::string(down ? "from above" : "from below") + ", gap " + std::to_string(gap));
+                const double cut = 300 + (down ? gap : gap / std::cos(slope));
+                EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - cut), 1e-9 * disc * length);
+                trials::Trial trial("cope-level-top", 0);
+                const trials::Verdict verdict =
+                    endcut::judgeCope(trial, *a, *b, gap, AcGePlane(end + away * (length / 2), away), 0);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+            }
+        }
+        EXPECT_EQ(data->getWallTopElevation(), w.stored);
+        EXPECT_EQ(data->getWallDepth(), 2000);
+        EXPECT_EQ(trials::kernelVolume(b->body()), bodyVolume);
+    }
+}
+
+// A rectangular wall 200 thick centred on a line 2000 long from (0, 0, -5000), rising or falling at 20 degrees,
+// "DEPTH" 2000, storing a top level at -3500, below its start plus "DEPTH". Its start outline, 1500 tall up to that
+// top, is centred half "DEPTH" above the path: its body stands on a foot 250 above the path. A round bar 100 across,
+// 3000 long, coming up 1000 along the path, its end 300 above that foot, loses 300 + gap / cos down to the foot grown
+// by the gap. The wall's copy, lengthened at its start, kept "DEPTH", and its foot stood off the path by 250 less
+// half the height that the lengthening rose or fell: the bar lost 17.1 of its length more than that on the rising
+// wall, and on the falling one was left overlapping the wall by 134,311 mm3.
+TEST_F(CopeLoftedLineTrials, ACopeIntoAWallStoringATopBelowZeroUnderItsDepthFollowsItsRaisedFoot) {
+    const double radius = 50, length = 3000, disc = kPi * radius * radius;
+    for (const double degrees : {-20.0, 20.0}) {
+        const double slope = degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        const AcGePoint3d from(0, 0, -5000);
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}}, from,
+                                  from + along * 2000, 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setPosInsertion(1);
+        data->setWallTopElevation(-3500);
+        ASSERT_TRUE(b->updateSolid());
+        const double foot = -5000 + 250 + 1000 * std::sin(slope);
+        const AcGePoint3d end(1000 * std::cos(slope), 0, foot + 300);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                  end - AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE(std::to_string(degrees) + " degrees, gap " + std::to_string(gap));
+            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - 300 - gap / std::cos(slope)), 1e-9 * disc * length);
+            trials::Trial trial("cope-level-top", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(end - AcGeVector3d::kZAxis * (length / 2), -AcGeVector3d::kZAxis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+        }
+    }
+}
+
+// Found and not yet traced: a rectangular wall 200 thick centred on a level line 2000 long along X at z = 0, "DEPTH"
+// 2000, storing a level top at -500, below its path. Its start outline, -500 tall, is centred 1000 above the path: its
+// body stands between 750 and 1250. A round bar 100 across along Y, its end on the path's vertical 1000 along it at
+// z = 1000, loses 100 + gap up to the wall's face; with no gap the cope is made and takes 300 of it.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtItsFace) {
+    const double radius = 50, length = 3000, disc = kPi * radius * radius;
+    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                              AcGePoint3d::kOrigin, AcGePoint3d(2000, 0, 0), 0, false);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    ASSERT_NE(data, nullptr);
+    data->setTopOfWall(0);
+    data->setPosInsertion(1);
+    data->setWallTopElevation(-500);
+    ASSERT_TRUE(b->updateSolid());
+    ASSERT_NEAR(trials::kernelVolume(b->body()), 200.0 * 500 * 2000, 1e-6 * 200 * 500 * 2000);
+    const AcGePoint3d end(1000, 0, 1000);
+    auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                              end + AcGeVector3d::kYAxis * length, 0, false);
+    ASSERT_NE(a, nullptr);
+    for (const double gap : {0.0, 5.0}) {
+        SCOPED_TRACE("gap " + std::to_string(gap));
+        EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - 100 - gap), 1e-9 * disc * length);
+    }
+}
+
+// Found and not yet traced: a rectangular wall 200 thick and 2000 deep centred on a line 2000 long rising at 20 degrees
+// from the origin along X, turned by 0.15 about its path, its top running 2000 above the path. A round bar 100 across
+// along Y, its end at (940, -150, z) inside the wall near its foot, comes square to the wall: with a gap of 5 the cope
+// is made and leaves the bar within the gap of the wall, by 2,681, 2,330 and 1,425 mm3 at z = 500, 528 and 600. With
+// no gap, or on a level line, the cope is sound; with its top level at 2000 or 2500 the wall leaves the bar so too.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeSquareIntoATurnedWallOnARisingLineKeepsTheBarOutOfItsGap) {
+    const double slope = 20 * kPi / 180;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                              AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0.15, false);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    ASSERT_NE(data, nullptr);
+    data->setTopOfWall(1);
+    data->setPosInsertion(1);
+    ASSERT_TRUE(b->updateSolid());
+    for (const double z : {500.0, 528.0, 600.0}) {
+        SCOPED_TRACE("end at z = " + std::to_string(z));
+        const AcGePoint3d end(940, -150, z);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, end, end + AcGeVector3d::kYAxis * 3000,
+                                  0, false);
+        ASSERT_NE(a, nullptr);
+        trials::Trial trial("cope-level-top", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, 5, AcGePlane(end + AcGeVector3d::kYAxis * 1500, AcGeVector3d::kYAxis), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+    }
 }
 
 // Random copes into tapered tee walls whose top stays level on a falling path. A pipe 364 across coming down into one

@@ -218,6 +218,63 @@ TEST_F(Wall, ATeeNoTallerThanItsFlangeHasNoBody) {
     EXPECT_EQ(wallData(*member).getCollectionMeshAt(0, points), -1);
 }
 
+// The wall of the tests above, 1000 long from the origin along X, its top "DEPTH" 3000 above the path, is given a top
+// level at 3000 while its path rises by `rise`. The body is the start outline, up to 3000, run up the path and cut
+// level there: x along it stands 3000 - rise x / 1000 tall, down to nothing where the path reaches the top. A tee's
+// end outline, rise below the top, stands on the flange 200 thick only where it is taller than the flange; below
+// that the tee has no end outline and gets no new body, and keeps the one it had, its top 3000 above the path.
+TEST_F(Wall, ALevelTopTeeNoHigherThanItsFlangeAboveItsEndKeepsTheBodyItHad) {
+    // Below height u, the tee holds 600 u up to the flange's top and 80000 + 200 u above it; the tapered tee's stem,
+    // 200 wide at its foot, narrows by tan 1 + tan 2 degrees per unit of height.
+    const double lean = 2800 * (std::tan(1.0 * kPi / 180) + std::tan(2.0 * kPi / 180));
+    const double teeArea = 600 * 200 + 200 * 2800, taperedArea = 600 * 200 + 2800 * (400 - lean) / 2;
+    const auto rectangle = [](double rise) {
+        const double foot = std::max(0.0, 3000 - rise);  // the height left at the end
+        return 1000 / rise * 300 * (3000 * 3000 - foot * foot);
+    };
+    const auto tee = [](double rise) { return 1000 * (80000 + 200 * 3000 + 80000 + 200 * (3000 - rise)) / 2; };
+    const struct {
+        int type;
+        double rise, area;  // the area of the section, which the body keeps where no new one is built
+        bool built;
+        double volume;
+    } cases[] = {
+        {kWallRectangle, 2700, 600 * 3000, true, rectangle(2700)},
+        {kWallRectangle, 2850, 600 * 3000, true, rectangle(2850)},
+        {kWallRectangle, 3100, 600 * 3000, true, rectangle(3100)},
+        {kWallTee, 2700, teeArea, true, tee(2700)},
+        {kWallTee, 2800, teeArea, false, 0},
+        {kWallTee, 2850, teeArea, false, 0},
+        {kWallTee, 3000, teeArea, false, 0},
+        {kWallTee, 3100, teeArea, false, 0},
+        {kWallTaperedTee, 2850, taperedArea, false, 0},
+        {kWallTaperedTee, 3100, taperedArea, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " rising " + std::to_string(c.rise));
+        auto member = wall(c.type, AcGePoint3d::kOrigin, AcGePoint3d(1000, 0, c.rise));
+        ASSERT_TRUE(member->updateSolid());
+        const Mass before = massOf(*member);
+        ASSERT_NEAR(before.volume, c.area * 1000, 1e-6 * c.area * 1000);
+        CWallSection& data = wallData(*member);
+        data.setTopOfWall(0);
+        data.setWallTopElevation(3000);
+        AcGePoint3dArray outline;
+        EXPECT_EQ(data.getCollectionMeshAt(1, outline), c.built || c.type == kWallRectangle ? 1 : -1);
+        EXPECT_EQ(member->updateSolid(), c.built);
+        const Mass after = massOf(*member);
+        if (c.built) {
+            EXPECT_NEAR(after.volume, c.volume, 1e-9 * c.volume);
+            EXPECT_NEAR(after.extents.minPoint().z, 0, 1e-6);
+            EXPECT_NEAR(after.extents.maxPoint().z, 3000, 1e-6);
+        } else {
+            EXPECT_EQ(after.volume, before.volume);
+            expectNear(after.extents.minPoint(), before.extents.minPoint(), 0);
+            expectNear(after.extents.maxPoint(), before.extents.maxPoint(), 0);
+        }
+    }
+}
+
 TEST_F(Wall, APathOfAHundredthOrLessHasNoEndStationAndNoBody) {
     auto member = wall(kWallRectangle, AcGePoint3d::kOrigin, AcGePoint3d(0.01, 0, 0));
     EXPECT_FALSE(member->updateSolid());
