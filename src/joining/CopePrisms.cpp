@@ -37,9 +37,8 @@ bool isTeeWall(int type) {
 // A wall's top mode: its top level along its whole run.
 constexpr int kLevelTop = 0;
 
-/// The elevation at which b's body is cut level, where b is a rectangular wall with a level top on a line that does
-/// not run level, standing upright on it, and its body's top is level along its whole run: the path's start plus the
-/// wall's depth, no higher than the level top. None for any other cutter.
+}  // namespace
+
 std::optional<double> levelTopOnSlope(const VantrelSteelComponent& b) {
     if (b.getSectionType() != kWallRectangle) return std::nullopt;
     auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
@@ -59,6 +58,8 @@ std::optional<double> levelTopOnSlope(const VantrelSteelComponent& b) {
     }
     return start.z + depth;
 }
+
+namespace {
 
 /// Whether b is a rectangular wall with a level top on a path that does not run level whose cut prisms cannot be
 /// laid level (a path other than a line, a wall not standing upright, or a body whose top climbs at its lower end
