@@ -197,7 +197,7 @@ void checkFaceCrossing(CopeWork& work, const AcGePoint3d& base, const AcGeVector
 
 /// The run of a straight b between its start outline and that outline carried along the path to its end: a point lies
 /// `along` its normal from the origin, 0 at the start outline and `length` at the end outline. A wall standing upright
-/// on a rising or falling line has its end outlines so, aslant across its axis. None where b has no such run.
+/// on a rising or falling line has its end outlines so, aslant across its axis.
 struct UprightRun {
     AcGePoint3d origin;
     AcGeVector3d normal;
@@ -210,6 +210,7 @@ struct UprightRun {
     }
 };
 
+/// None where the outline carried along the line does not move forward.
 std::optional<UprightRun> uprightRunOf(const AcDbLine& line, const AcGePoint3dArray& startOutline) {
     const AcGeVector3d run = line.endPoint() - line.startPoint();
     AcGeVector3d normal = normalOfPoints(startOutline);
@@ -221,12 +222,11 @@ std::optional<UprightRun> uprightRunOf(const AcDbLine& line, const AcGePoint3dAr
     return upright;
 }
 
-/// Where a's axis, from its end below the level top of b, a rectangular wall whose top stays level on a rising or
-/// falling line, leaves the wall through that top before it reaches the plane of b's start outline, at `toStart` along
-/// a from its start to its end: the point of a's axis at that level, which lies between a's ends, its end below it
-/// lying within the wall's run. A member lying along such a wall's path and running out past its start leaves it so
-/// where the path climbs toward the start. None where it reaches the start outline's plane first, or never crosses the
-/// top.
+/// Where a's axis leaves b, a rectangular wall whose top stays level on a rising or falling line, through that top: the
+/// point of the axis at that level, between a's ends, where a's end below it lies within the wall's run and the axis,
+/// from that end, reaches the level before the plane of b's start outline, which it crosses `toStart` of the way from
+/// a's start to its end. A member lying along such a wall's path and running out past its start leaves it so where the
+/// path climbs toward the start. None where it reaches that plane first or does not cross the top.
 std::optional<AcGePoint3d> leavingThroughLevelTop(const CopeWork& work, const AcGePoint3dArray& startOutline,
                                                   double toStart) {
     const std::optional<double> level = levelTopOnSlope(*work.cutter);
