@@ -223,26 +223,32 @@ std::optional<UprightRun> uprightRunOf(const AcDbLine& line, const AcGePoint3dAr
 }
 
 /// Where a's axis leaves b, a rectangular wall whose top stays level on a rising or falling line, through that top: the
-/// point of the axis at that level, between a's ends, where a's end below it lies within the wall's run and the axis,
-/// from that end, reaches the level before the plane of b's start outline, which it crosses `toStart` of the way from
-/// a's start to its end. A member lying along such a wall's path and running out past its start leaves it so where the
-/// path climbs toward the start. None where it reaches that plane first or does not cross the top.
+/// point of the axis at that level, between a's ends or at its lower end, where a's end below it or at it lies within
+/// the wall's run and the axis, from that end, reaches the level before the plane of b's start outline, which it
+/// crosses `toStart` of the way from a's start to its end. A member lying along such a wall's path and running out past
+/// its start leaves it so where the path climbs toward the start. One whose lower end lies at the top dips into the
+/// wall there only, whichever way it runs. None where it reaches that plane first or does not reach the top.
 std::optional<AcGePoint3d> leavingThroughLevelTop(const CopeWork& work, const AcGePoint3dArray& startOutline,
                                                   double toStart) {
     const std::optional<double> level = levelTopOnSlope(*work.cutter);
     const AcDbLine* line = AcDbLine::cast(work.cutter->getExtrudePath());
     const AcGeVector3d run = work.endA - work.startA;
     if (!level || line == nullptr || std::abs(run.z) <= 1e-9 * run.length()) return std::nullopt;
+    // a's lower end, at 0 or 1 along it, at or below the top, and its higher end above it.
+    const double fromBelow = run.z > 0.0 ? 0.0 : 1.0;
+    const AcGePoint3d& below = fromBelow == 0.0 ? work.startA : work.endA;
+    const AcGePoint3d& above = fromBelow == 0.0 ? work.endA : work.startA;
+    const double tolerance = 1e-9 * std::max(1.0, std::abs(*level));
+    if (below.z > *level + tolerance || !(above.z > *level)) return std::nullopt;
+    const bool atTop = below.z >= *level - tolerance;
     const double toTop = (*level - work.startA.z) / run.z;
-    if (!(toTop > 0.0 && toTop < 1.0)) return std::nullopt;
-    // From a's end below the top, at 0 or 1 along it, the top comes first.
-    const double fromBelow = work.startA.z < *level ? 0.0 : 1.0;
-    if (std::abs(toTop - fromBelow) >= std::abs(toStart - fromBelow) ||
-        (toTop - fromBelow) * (toStart - fromBelow) <= 0)
+    // From a's lower end the top comes first.
+    if (!atTop && (std::abs(toTop - fromBelow) >= std::abs(toStart - fromBelow) ||
+                   (toTop - fromBelow) * (toStart - fromBelow) <= 0))
         return std::nullopt;
     const std::optional<UprightRun> upright = uprightRunOf(*line, startOutline);
-    if (!upright || !upright->holds(fromBelow == 0.0 ? work.startA : work.endA)) return std::nullopt;
-    return work.startA + run * toTop;
+    if (!upright || !upright->holds(below)) return std::nullopt;
+    return atTop ? below : work.startA + run * toTop;
 }
 
 /// The end of a member along b's axis that the cope cuts: the one nearer b's start, seen from b's base point, where b's

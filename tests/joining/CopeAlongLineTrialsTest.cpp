@@ -368,6 +368,44 @@ TEST_F(CopeAlongLineTrials, AShortMemberLeavingALevelTopWallThroughItsTopIsCutBa
     expectCutBackToTheTop(3000);
 }
 
+// The same bar 3000 long with its lower end on the top, at (2000 cos 50, 0, 3000), running back up the path: its far
+// end lies 1000 past the wall's start, its lower end 2000 short of it. It was told along the wall's axis from the plane
+// of the start face, as its far end, and kept its body, though a micron lower it was cut at its lower end. Only its
+// lower end dips into the wall, and it is cut there by the top grown by the gap. With the axis rising at 50 degrees, a
+// point of its section v up from the axis in the upright plane through it lies v cos 50 above the axis: it is taken
+// for (gap - v cos 50) / sin 50 along the axis, where that is positive, v < c = gap / cos 50. Over the circle of radius
+// r = 50, with the chord 2 sqrt(r^2 - v^2), the stretch taken is (gap S - cos 50 M) / sin 50, where
+// S = c sqrt(r^2 - c^2) + r^2 (asin(c / r) + pi / 2) and M = -2/3 (r^2 - c^2)^(3/2).
+TEST_F(CopeAlongLineTrials, AMemberWithItsLowerEndOnALevelTopWallsTopIsCutThere) {
+    const double slope = -50 * kPi / 180, gap = 5, r = 50, length = 3000, area = kPi * r * r;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
+    auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+    ASSERT_NE(b, nullptr);
+    const double c = gap / std::cos(slope), rest = r * r - c * c;
+    const double chords = c * std::sqrt(rest) + r * r * (std::asin(c / r) + kPi / 2);
+    const double moment = -2.0 / 3.0 * rest * std::sqrt(rest);
+    const double taken = (gap * chords - std::cos(slope) * moment) / std::sin(-slope);
+    const AcGePoint3d joined(2000 * std::cos(slope), 0, 3000);
+    for (const double tilt : {0.0, 1e-4}) {
+        for (const bool joinedAtStart : {true, false}) {
+            SCOPED_TRACE("tilted " + std::to_string(tilt) + (joinedAtStart ? ", joined at its start" : ", at its end"));
+            const AcGeVector3d away = (-along + AcGeVector3d::kYAxis * tilt).normal();
+            const endcut::Section round{kRoundBar, {{L"DEPTH", 2 * r}}};
+            const AcGePoint3d far = joined + away * length;
+            auto a = joinedAtStart ? endcut::memberOf(round, joined, far, 0, false)
+                                   : endcut::memberOf(round, far, joined, 0, false);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(cope(*a, *b, gap, 0).end, joinedAtStart ? 0 : 1);
+            EXPECT_NEAR(copedVolume(*a, *b, gap), area * length - taken, 1e-7 * area * length);
+            trials::Trial trial("cope-along-line", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+        }
+    }
+}
+
 // Members lying along the line of a rectangular wall 400 thick whose top stays level at 3000 on a path 4000 long from
 // the origin along X, rising or falling, joined 2000 along it at nine tenths of the height from the path up to the
 // top and running 6000 on up the line, so that they leave the wall through its top: a wide flange 300 by 200 (area
