@@ -223,11 +223,12 @@ std::optional<UprightRun> uprightRunOf(const AcDbLine& line, const AcGePoint3dAr
 }
 
 /// Where a's axis leaves b, a rectangular wall whose top stays level on a rising or falling line, through that top: the
-/// point of the axis at that level, between a's ends or at its lower end, where a's end below it or at it lies within
-/// the wall's run and the axis, from that end, reaches the level before the plane of b's start outline, which it
-/// crosses `toStart` of the way from a's start to its end. A member lying along such a wall's path and running out past
-/// its start leaves it so where the path climbs toward the start. One whose lower end lies at the top dips into the
-/// wall there only, whichever way it runs. None where it reaches that plane first or does not reach the top.
+/// point of the axis at that level, between a's ends or at its lower end, where that point lies within the wall's run
+/// and the axis, from a's lower end, reaches the level before the plane of b's start outline, which it crosses
+/// `toStart` of the way from a's start to its end. A member lying along such a wall's path and running out past its
+/// start leaves it so where the path climbs toward the start, whether it is joined inside the wall or comes in through
+/// its lower end face. One whose lower end lies at the top dips into the wall there only, whichever way it runs. None
+/// where it reaches that plane first or does not reach the top.
 std::optional<AcGePoint3d> leavingThroughLevelTop(const CopeWork& work, const AcGePoint3dArray& startOutline,
                                                   double toStart) {
     const std::optional<double> level = levelTopOnSlope(*work.cutter);
@@ -247,8 +248,9 @@ std::optional<AcGePoint3d> leavingThroughLevelTop(const CopeWork& work, const Ac
                    (toTop - fromBelow) * (toStart - fromBelow) <= 0))
         return std::nullopt;
     const std::optional<UprightRun> upright = uprightRunOf(*line, startOutline);
-    if (!upright || !upright->holds(below)) return std::nullopt;
-    return atTop ? below : work.startA + run * toTop;
+    const AcGePoint3d leaving = atTop ? below : work.startA + run * toTop;
+    if (!upright || !upright->holds(leaving)) return std::nullopt;
+    return leaving;
 }
 
 /// The end of a member along b's axis that the cope cuts: the one nearer b's start, seen from b's base point, where b's

@@ -368,6 +368,36 @@ TEST_F(CopeAlongLineTrials, AShortMemberLeavingALevelTopWallThroughItsTopIsCutBa
     expectCutBackToTheTop(3000);
 }
 
+// The same bar 3000 long coming in through the wall's lower end face: its lower end lies 20 past that face, at
+// x = 4000 cos 50 + 20, nine tenths of the way up from the path's end, z = -4000 sin 50, to the top, and it runs back
+// up the path, out through the top 791.6 along its axis from its lower end, its far end 1031.1 short of the start
+// face's plane along the path. Running up a wall rising the other way, in through its start face, it is cut at its
+// lower end; here it was told from that plane, as its far end, and kept its body. It loses its stretch up to the top
+// grown by the gap, (0.1 (3000 + 4000 sin 50) + gap) / sin 50, at its lower end.
+TEST_F(CopeAlongLineTrials, AMemberComingInThroughALevelTopWallsLowerEndFaceAndOutThroughItsTopIsCutThere) {
+    const double slope = -50 * kPi / 180, gap = 5, length = 3000, area = kPi * 2500;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
+    auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+    ASSERT_NE(b, nullptr);
+    const double footZ = 4000 * std::sin(slope), height = 3000 - footZ;
+    const AcGePoint3d joined(4000 * std::cos(slope) + 20, 0, footZ + 0.9 * height);
+    const double rise = 0.1 * height + gap;
+    for (const double tilt : {0.0, 1e-4}) {
+        for (const bool joinedAtStart : {true, false}) {
+            SCOPED_TRACE("tilted " + std::to_string(tilt) + (joinedAtStart ? ", joined at its start" : ", at its end"));
+            const AcGeVector3d away = (-along + AcGeVector3d::kYAxis * tilt).normal();
+            const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
+            const AcGePoint3d far = joined + away * length;
+            auto a = joinedAtStart ? endcut::memberOf(round, joined, far, 0, false)
+                                   : endcut::memberOf(round, far, joined, 0, false);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(cope(*a, *b, gap, 0).end, joinedAtStart ? 0 : 1);
+            EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - rise / away.z), 1e-7 * area * length);
+        }
+    }
+}
+
 // The same bar 3000 long with its lower end on the top, at (2000 cos 50, 0, 3000), running back up the path: its far
 // end lies 1000 past the wall's start, its lower end 2000 short of it. It was told along the wall's axis from the plane
 // of the start face, as its far end, and kept its body, though a micron lower it was cut at its lower end. Only its
