@@ -398,6 +398,32 @@ TEST_F(CopeAlongLineTrials, AMemberComingInThroughALevelTopWallsLowerEndFaceAndO
     }
 }
 
+// Not yet mended: the same bar along a tee wall on that path, 3000 deep, 800 wide, its flange 200 thick and its stem
+// 400 thick between flange outstands of 200, its top level at 3000, joined as above and running back up the path. Its
+// stretch up to the top grown by the gap is the same, (0.1 h + gap) / sin 50. The bar 3000 long is told from the plane
+// of the start face, as its far end, and keeps its body; the bar 5000 long is coped at its joined end but loses some
+// 392 more along its axis, cut some 300 above the top grown by the gap, and the judge takes that for a sound cope.
+TEST_F(CopeAlongLineTrials, DISABLED_AMemberLeavingALevelTopTeeWallThroughItsTopLosesOnlyItsStretchUpToIt) {
+    const double slope = -50 * kPi / 180, gap = 5, area = kPi * 2500;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    const endcut::Section wall{
+        kWallTee,
+        {{L"DEPTH", 3000}, {L"WIDTH", 800}, {L"TF", 200}, {L"FLANGELEFTWIDTH", 200}, {L"FLANGERIGHTWIDTH", 200}}};
+    auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+    ASSERT_NE(b, nullptr);
+    const AcGePoint3d foot = AcGePoint3d::kOrigin + along * 2000;
+    const double height = 3000 - foot.z;
+    const AcGePoint3d joined = foot + AcGeVector3d::kZAxis * (0.9 * height);
+    const double cut = (0.1 * height + gap) / std::sin(-slope);
+    for (const double length : {3000.0, 5000.0}) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        auto a =
+            endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, joined, joined - along * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - cut), 1e-7 * area * length);
+    }
+}
+
 // The same bar 3000 long with its lower end on the top, at (2000 cos 50, 0, 3000), running back up the path: its far
 // end lies 1000 past the wall's start, its lower end 2000 short of it. It was told along the wall's axis from the plane
 // of the start face, as its far end, and kept its body, though a micron lower it was cut at its lower end. Only its
