@@ -312,6 +312,15 @@ TEST_F(CopeAlongLineTrials, CopesOfMembersALittleOffACuttersLineCutTheirJoinedEn
     EXPECT_EQ(tally.wrong, 0);
 }
 
+// Not yet mended: an angle 93 by 80 by 11.5 (area 1857.0) turned 0.03 off the line of a rectangular wall 176 thick
+// whose top stays level at 5445.2 on a rising line, joined inside it 349.6 below the top, 61 off the wall's middle so
+// that it stands out past the wall's side, and running 6794 out through the top and on past the wall's end. Its far
+// end, seen in the wall's section, lies outside the box about it, and the judge tells its far end; the cope is made at
+// its joined end and takes 620.8 along its axis, where its stretch up to the top is (5445.2 - 5095.6) / 0.716 = 488.3.
+TEST_F(CopeAlongLineTrials, DISABLED_RandomCopeOfAnAngleOffALevelTopWallsLineLeavingThroughItsTop) {
+    trials::expectFound("cope-along-line", {{0xc6bff9b0666d5d6dull, trials::Verdict::Kind::right}}, alongLineCope);
+}
+
 // Random copes along a cutter's line that were made at the joined end but reported as made at the far end: an angle
 // turned 0.03 off the line of a wide flange 876 deep, and a round bar 29 across a millionth off that of one 459 deep,
 // each joined inside it and running out past its start.
