@@ -195,10 +195,69 @@ void checkFaceCrossing(CopeWork& work, const AcGePoint3d& base, const AcGeVector
     }
 }
 
+/// The run of a straight b between its start outline and that outline carried along the path to its end: a point lies
+/// `along` its normal from the origin, 0 at the start outline and `length` at the end outline. A wall standing upright
+/// on a rising or falling line has its end outlines so, aslant across its axis.
+struct UprightRun {
+    AcGePoint3d origin;
+    AcGeVector3d normal;
+    double length = 0.0, tolerance = 0.0;
+
+    double along(const AcGePoint3d& point) const { return (point - origin).dotProduct(normal); }
+    bool holds(const AcGePoint3d& point) const {
+        const double at = along(point);
+        return at >= -tolerance && at <= length + tolerance;
+    }
+};
+
+/// None where the outline carried along the line does not move forward.
+std::optional<UprightRun> uprightRunOf(const AcDbLine& line, const AcGePoint3dArray& startOutline) {
+    const AcGeVector3d run = line.endPoint() - line.startPoint();
+    AcGeVector3d normal = normalOfPoints(startOutline);
+    if (normal.isZeroLength() || std::abs(normal.dotProduct(run)) <= 1e-6 * run.length()) normal = run.normal();
+    if (normal.dotProduct(run) < 0) normal = -normal;
+    UprightRun upright{meanOfPoints(startOutline), normal, run.dotProduct(normal)};
+    if (!(upright.length > 0.0)) return std::nullopt;
+    upright.tolerance = 1e-9 * std::max(1.0, upright.length);
+    return upright;
+}
+
+/// Where a's axis leaves b, a rectangular wall whose top stays level on a rising or falling line, through that top: the
+/// point of the axis at that level, between a's ends or at its lower end, where that point lies within the wall's run
+/// and the axis, from a's lower end, reaches the level before the plane of b's start outline, which it crosses
+/// `toStart` of the way from a's start to its end. A member lying along such a wall's path and running out past its
+/// start leaves it so where the path climbs toward the start, whether it is joined inside the wall or comes in through
+/// its lower end face. One whose lower end lies at the top dips into the wall there only, whichever way it runs. None
+/// where it reaches that plane first or does not reach the top.
+std::optional<AcGePoint3d> leavingThroughLevelTop(const CopeWork& work, const AcGePoint3dArray& startOutline,
+                                                  double toStart) {
+    const std::optional<double> level = levelTopOnSlope(*work.cutter);
+    const AcDbLine* line = AcDbLine::cast(work.cutter->getExtrudePath());
+    const AcGeVector3d run = work.endA - work.startA;
+    if (!level || line == nullptr || std::abs(run.z) <= 1e-9 * run.length()) return std::nullopt;
+    // a's lower end, at 0 or 1 along it, at or below the top, and its higher end above it.
+    const double fromBelow = run.z > 0.0 ? 0.0 : 1.0;
+    const AcGePoint3d& below = fromBelow == 0.0 ? work.startA : work.endA;
+    const AcGePoint3d& above = fromBelow == 0.0 ? work.endA : work.startA;
+    const double tolerance = 1e-9 * std::max(1.0, std::abs(*level));
+    if (below.z > *level + tolerance || !(above.z > *level)) return std::nullopt;
+    const bool atTop = below.z >= *level - tolerance;
+    const double toTop = (*level - work.startA.z) / run.z;
+    // From a's lower end the top comes first.
+    if (!atTop && (std::abs(toTop - fromBelow) >= std::abs(toStart - fromBelow) ||
+                   (toTop - fromBelow) * (toStart - fromBelow) <= 0))
+        return std::nullopt;
+    const std::optional<UprightRun> upright = uprightRunOf(*line, startOutline);
+    const AcGePoint3d leaving = atTop ? below : work.startA + run * toTop;
+    if (!upright || !upright->holds(leaving)) return std::nullopt;
+    return leaving;
+}
+
 /// The end of a member along b's axis that the cope cuts: the one nearer b's start, seen from b's base point, where b's
 /// start outline stands square to its path. A wall standing upright on a rising or falling line has its start face
 /// aslant across its axis, and a member along that axis at the wall's mid height meets it far along the path from the
-/// base point: the ends are seen from where a's axis crosses the plane of that start outline instead.
+/// base point: the ends are seen from where a's axis crosses the plane of that start outline instead, or where it
+/// leaves a wall whose top stays level through that top before it gets there, which is where it meets the wall.
 int endAlongAxis(const CopeWork& work) {
     AcGePoint3d from = work.baseB;
     SteelComponentData* data = work.cutter->get_steel_data_for_read();
@@ -210,7 +269,9 @@ int endAlongAxis(const CopeWork& work) {
         const double across = run.dotProduct(normal);
         if (!normal.isZeroLength() && !tangent.isZeroLength() && normal.crossProduct(tangent).length() > 1e-6 &&
             std::abs(across) > 1e-9 * run.length()) {
-            from = work.startA + run * ((meanOfPoints(outline) - work.startA).dotProduct(normal) / across);
+            const double toStart = (meanOfPoints(outline) - work.startA).dotProduct(normal) / across;
+            from = work.startA + run * toStart;
+            if (const std::optional<AcGePoint3d> top = leavingThroughLevelTop(work, outline, toStart)) from = *top;
         }
     }
     return work.startA.distanceTo(from) > work.endA.distanceTo(from) ? 1 : 0;
@@ -251,19 +312,8 @@ SeenBox seenBoxOf(const CopeWork& work, SteelComponentData& data) {
 /// Whether a's start or end lies beyond the straight b's start outline or its end outline: the start outline, which a
 /// wall on a rising or falling line stands upright, carried along the path to its end.
 bool reachesPastEnds(const CopeWork& work, const AcDbLine& line, const AcGePoint3dArray& startOutline) {
-    const AcGeVector3d run = line.endPoint() - line.startPoint();
-    AcGeVector3d normal = normalOfPoints(startOutline);
-    if (normal.isZeroLength() || std::abs(normal.dotProduct(run)) <= 1e-6 * run.length()) normal = run.normal();
-    if (normal.dotProduct(run) < 0) normal = -normal;
-    const AcGePoint3d origin = meanOfPoints(startOutline);
-    const double length = run.dotProduct(normal);
-    if (!(length > 0.0)) return false;
-    const double tolerance = 1e-9 * std::max(1.0, length);
-    const auto beyond = [&](const AcGePoint3d& point) {
-        const double at = (point - origin).dotProduct(normal);
-        return at < -tolerance || at > length + tolerance;
-    };
-    return beyond(work.startA) || beyond(work.endA);
+    const std::optional<UprightRun> upright = uprightRunOf(line, startOutline);
+    return upright && (!upright->holds(work.startA) || !upright->holds(work.endA));
 }
 
 /// Whether a lies along the straight b and reaches out past one of its ends: it runs within a twentieth of a radian of

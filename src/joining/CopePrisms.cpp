@@ -61,10 +61,14 @@ std::optional<double> levelTopOnLine(const VantrelSteelComponent& b, bool orLeve
     return start.z + depth;
 }
 
+}  // namespace
+
 /// The same on a line that does not run level.
 std::optional<double> levelTopOnSlope(const VantrelSteelComponent& b) {
     return levelTopOnLine(b, false);
 }
+
+namespace {
 
 /// Whether b is a rectangular wall with a level top on a path that does not run level whose cut prisms cannot be
 /// laid level (a path other than a line, a wall not standing upright, or a body whose top climbs at its lower end

@@ -160,6 +160,11 @@ struct CopeWork {
 /// Null for any other b, or where the copy cannot be built. The caller owns it.
 std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b);
 
+/// The elevation at which b's body is cut level, where b is a rectangular wall with a level top on a line that does
+/// not run level, standing upright on it, and its body's top is level along its whole run: the path's start plus the
+/// wall's depth, no higher than the level top. None for any other cutter.
+std::optional<double> levelTopOnSlope(const VantrelSteelComponent& b);
+
 // Stages of the driver, in the order it runs them.
 
 /// Measures, approach analysis and end choice. False when a or b is missing or b has no path.

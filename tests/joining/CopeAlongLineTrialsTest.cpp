@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -262,11 +263,13 @@ trials::Verdict alongLineCope(trials::Trial& trial) {
     const bool outAtStart = r.chance(0.5);
     const AcGePoint3d station = cutterStart + along * (share * cutterLength);
     AcGePoint3d joined;
+    std::optional<double> levelTop;
     if (cutter.wall) {
         // A level top is the highest point of the wall's body.
         AcDbExtents extents;
         if (b.getGeomExtents(extents) != Acad::eOk) return trials::Verdict::wrong("no extents of the wall");
-        const double height = cutter.top == 1 ? cutter.depth : extents.maxPoint().z - station.z;
+        if (cutter.top == 0) levelTop = extents.maxPoint().z;
+        const double height = cutter.top == 1 ? cutter.depth : *levelTop - station.z;
         const double level = r.uniform(0.1, 0.9) * height;
         const double aside = r.uniform(-0.4, 0.4) * cutter.width;
         const AcGeVector3d across = AcGeVector3d(-along.y, along.x, 0).normal();
@@ -299,12 +302,23 @@ trials::Verdict alongLineCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap);
-    return judgeAlongLine(trial, *a, b, gap, joined, away, length, outAtStart && inside > length / 2, joinedAtStart);
+    // One that rises toward a level top leaves the wall through it where it reaches it short of the start face.
+    const double within = levelTop && away.z > 0 ? std::min(inside, (*levelTop - joined.z) / away.z) : inside;
+    return judgeAlongLine(trial, *a, b, gap, joined, away, length, outAtStart && within > length / 2, joinedAtStart);
 }
 
 TEST_F(CopeAlongLineTrials, CopesOfMembersALittleOffACuttersLineCutTheirJoinedEnd) {
     const trials::Tally tally = trials::run("cope-along-line", 120, 30.0, alongLineCope);
     EXPECT_EQ(tally.wrong, 0);
+}
+
+// Not yet mended: an angle 93 by 80 by 11.5 (area 1857.0) turned 0.03 off the line of a rectangular wall 176 thick
+// whose top stays level at 5445.2 on a rising line, joined inside it 349.6 below the top, 61 off the wall's middle so
+// that it stands out past the wall's side, and running 6794 out through the top and on past the wall's end. Its far
+// end, seen in the wall's section, lies outside the box about it, and the judge tells its far end; the cope is made at
+// its joined end and takes 620.8 along its axis, where its stretch up to the top is (5445.2 - 5095.6) / 0.716 = 488.3.
+TEST_F(CopeAlongLineTrials, DISABLED_RandomCopeOfAnAngleOffALevelTopWallsLineLeavingThroughItsTop) {
+    trials::expectFound("cope-along-line", {{0xc6bff9b0666d5d6dull, trials::Verdict::Kind::right}}, alongLineCope);
 }
 
 // Random copes along a cutter's line that were made at the joined end but reported as made at the far end: an angle
@@ -355,11 +369,106 @@ TEST_F(CopeAlongLineTrials, AMemberLeavingALevelTopWallThroughItsTopIsCutBackToT
     expectCutBackToTheTop(5000);
 }
 
-// Not yet mended: the same bar 3000 long, whose far end lies 1000 past the wall's start along the path and its joined
-// end 2000 short of it, is told along the wall's axis, at the end nearer the wall's start, its far end, and keeps its
-// body, though its stretch within the wall, 598.2 from its joined end, ends short of its middle.
-TEST_F(CopeAlongLineTrials, DISABLED_AShortMemberLeavingALevelTopWallThroughItsTopIsCutBackToTheTop) {
+// The same bar 3000 long, whose far end lies 1000 past the wall's start along the path and its joined end 2000 short of
+// it, was told along the wall's axis from the plane of its start face, which its far end lies nearer, and kept its
+// body, though its stretch within the wall, 598.2 from its joined end, ends short of its middle. It meets the wall
+// where it leaves it, through the top, and is cut back to the top at its joined end.
+TEST_F(CopeAlongLineTrials, AShortMemberLeavingALevelTopWallThroughItsTopIsCutBackToTheTop) {
     expectCutBackToTheTop(3000);
+}
+
+// The same bar 3000 long coming in through the wall's lower end face: its lower end lies 20 past that face, at
+// x = 4000 cos 50 + 20, nine tenths of the way up from the path's end, z = -4000 sin 50, to the top, and it runs back
+// up the path, out through the top 791.6 along its axis from its lower end, its far end 1031.1 short of the start
+// face's plane along the path. Running up a wall rising the other way, in through its start face, it is cut at its
+// lower end; here it was told from that plane, as its far end, and kept its body. It loses its stretch up to the top
+// grown by the gap, (0.1 (3000 + 4000 sin 50) + gap) / sin 50, at its lower end.
+TEST_F(CopeAlongLineTrials, AMemberComingInThroughALevelTopWallsLowerEndFaceAndOutThroughItsTopIsCutThere) {
+    const double slope = -50 * kPi / 180, gap = 5, length = 3000, area = kPi * 2500;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
+    auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+    ASSERT_NE(b, nullptr);
+    const double footZ = 4000 * std::sin(slope), height = 3000 - footZ;
+    const AcGePoint3d joined(4000 * std::cos(slope) + 20, 0, footZ + 0.9 * height);
+    const double rise = 0.1 * height + gap;
+    for (const double tilt : {0.0, 1e-4}) {
+        for (const bool joinedAtStart : {true, false}) {
+            SCOPED_TRACE("tilted " + std::to_string(tilt) + (joinedAtStart ? ", joined at its start" : ", at its end"));
+            const AcGeVector3d away = (-along + AcGeVector3d::kYAxis * tilt).normal();
+            const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
+            const AcGePoint3d far = joined + away * length;
+            auto a = joinedAtStart ? endcut::memberOf(round, joined, far, 0, false)
+                                   : endcut::memberOf(round, far, joined, 0, false);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(cope(*a, *b, gap, 0).end, joinedAtStart ? 0 : 1);
+            EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - rise / away.z), 1e-7 * area * length);
+        }
+    }
+}
+
+// Not yet mended: the same bar along a tee wall on that path, 3000 deep, 800 wide, its flange 200 thick and its stem
+// 400 thick between flange outstands of 200, its top level at 3000, joined as above and running back up the path. Its
+// stretch up to the top grown by the gap is the same, (0.1 h + gap) / sin 50. The bar 3000 long is told from the plane
+// of the start face, as its far end, and keeps its body; the bar 5000 long is coped at its joined end but loses some
+// 392 more along its axis, cut some 300 above the top grown by the gap, and the judge takes that for a sound cope.
+TEST_F(CopeAlongLineTrials, DISABLED_AMemberLeavingALevelTopTeeWallThroughItsTopLosesOnlyItsStretchUpToIt) {
+    const double slope = -50 * kPi / 180, gap = 5, area = kPi * 2500;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    const endcut::Section wall{
+        kWallTee,
+        {{L"DEPTH", 3000}, {L"WIDTH", 800}, {L"TF", 200}, {L"FLANGELEFTWIDTH", 200}, {L"FLANGERIGHTWIDTH", 200}}};
+    auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+    ASSERT_NE(b, nullptr);
+    const AcGePoint3d foot = AcGePoint3d::kOrigin + along * 2000;
+    const double height = 3000 - foot.z;
+    const AcGePoint3d joined = foot + AcGeVector3d::kZAxis * (0.9 * height);
+    const double cut = (0.1 * height + gap) / std::sin(-slope);
+    for (const double length : {3000.0, 5000.0}) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        auto a =
+            endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, joined, joined - along * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - cut), 1e-7 * area * length);
+    }
+}
+
+// The same bar 3000 long with its lower end on the top, at (2000 cos 50, 0, 3000), running back up the path: its far
+// end lies 1000 past the wall's start, its lower end 2000 short of it. It was told along the wall's axis from the plane
+// of the start face, as its far end, and kept its body, though a micron lower it was cut at its lower end. Only its
+// lower end dips into the wall, and it is cut there by the top grown by the gap. With the axis rising at 50 degrees, a
+// point of its section v up from the axis in the upright plane through it lies v cos 50 above the axis: it is taken
+// for (gap - v cos 50) / sin 50 along the axis, where that is positive, v < c = gap / cos 50. Over the circle of radius
+// r = 50, with the chord 2 sqrt(r^2 - v^2), the stretch taken is (gap S - cos 50 M) / sin 50, where
+// S = c sqrt(r^2 - c^2) + r^2 (asin(c / r) + pi / 2) and M = -2/3 (r^2 - c^2)^(3/2).
+TEST_F(CopeAlongLineTrials, AMemberWithItsLowerEndOnALevelTopWallsTopIsCutThere) {
+    const double slope = -50 * kPi / 180, gap = 5, r = 50, length = 3000, area = kPi * r * r;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
+    auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+    ASSERT_NE(b, nullptr);
+    const double c = gap / std::cos(slope), rest = r * r - c * c;
+    const double chords = c * std::sqrt(rest) + r * r * (std::asin(c / r) + kPi / 2);
+    const double moment = -2.0 / 3.0 * rest * std::sqrt(rest);
+    const double taken = (gap * chords - std::cos(slope) * moment) / std::sin(-slope);
+    const AcGePoint3d joined(2000 * std::cos(slope), 0, 3000);
+    for (const double tilt : {0.0, 1e-4}) {
+        for (const bool joinedAtStart : {true, false}) {
+            SCOPED_TRACE("tilted " + std::to_string(tilt) + (joinedAtStart ? ", joined at its start" : ", at its end"));
+            const AcGeVector3d away = (-along + AcGeVector3d::kYAxis * tilt).normal();
+            const endcut::Section round{kRoundBar, {{L"DEPTH", 2 * r}}};
+            const AcGePoint3d far = joined + away * length;
+            auto a = joinedAtStart ? endcut::memberOf(round, joined, far, 0, false)
+                                   : endcut::memberOf(round, far, joined, 0, false);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(cope(*a, *b, gap, 0).end, joinedAtStart ? 0 : 1);
+            EXPECT_NEAR(copedVolume(*a, *b, gap), area * length - taken, 1e-7 * area * length);
+            trials::Trial trial("cope-along-line", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+        }
+    }
 }
 
 // Members lying along the line of a rectangular wall 400 thick whose top stays level at 3000 on a path 4000 long from
@@ -483,14 +592,7 @@ TEST_F(CopeAlongLineTrials, AMemberAlongACuttersLineWithItsFarEndOutsideTheSecti
             auto a = joinedAtStart ? endcut::memberOf(round, joined, far, 0, false)
                                    : endcut::memberOf(round, far, joined, 0, false);
             ASSERT_NE(a, nullptr);
-            AcArray<AcGeVector3d> dirs;
-            AcArray<AcDb3dSolid*> made;
-            int end = -1;
-            for (AcDbSurface* surface :
-                 DbxUtils::GetSurfaceBySectionToCope(a.get(), b.get(), dirs, end, gap, AcGeVector3d(), made, 0))
-                delete surface;
-            for (AcDb3dSolid* solid : made) delete solid;
-            EXPECT_EQ(end, (joinedAtStart != c.farEnd) ? 0 : 1);
+            EXPECT_EQ(cope(*a, *b, gap, 0).end, (joinedAtStart != c.farEnd) ? 0 : 1);
             trials::Trial trial("cope-along-line", 0);
             const trials::Verdict verdict =
                 judgeAlongLine(trial, *a, *b, gap, joined, away, length, true, joinedAtStart);
@@ -638,6 +740,162 @@ TEST_F(CopeAlongLineTrials, ABarAlongALevelTopWallsLineDippingIntoItsCopyIsCutOn
             EXPECT_GT(left, area * (5000 - 200));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// A section whose centre of area lies on the member's axis, drawn in rolled proportions, that fits within `reach` of
+/// the axis; a round bar where none of those drawn does.
+endcut::Section sectionWithin(trials::Random& r, double reach, bool small) {
+    static const std::vector<int> kinds = {kWideFlange, kStructuralTubing, kStructuralPipe, kRoundBar, kFlatBar};
+    for (int tries = 0; tries < 12; ++tries) {
+        endcut::Section section =
+            endcut::randomSection(r, small ? r.pick(std::vector<int>{kRoundBar, kFlatBar}) : r.pick(kinds));
+        auto probe = endcut::memberOf(section, AcGePoint3d::kOrigin, AcGePoint3d(1000, 0, 0), 0, false);
+        if (probe && std::hypot(probe->GetDepthSteel(), probe->GetWidthSteel()) / 2 <= reach) return section;
+    }
+    const double depth = r.uniform(10, std::max(10.0, std::min(150.0, 2 * reach)));
+    return {kRoundBar, {{L"DEPTH", depth}}, kPi * depth * depth / 4, "round bar"};
+}
+
+/// A member leaving a rectangular wall whose top stays level on a line rising or falling at 15 to 55 degrees through
+/// that top, its joined end inside the wall: along the wall's path, up the slope, on it or turned off it by up to a
+/// hundredth of a radian, or across the wall at 20 to 160 degrees to its line in plan, rising at 50 to 85 degrees.
+/// The plane of the top grown by the gap cuts it square across within the wall, short of the end faces and sides and
+/// clear of the foot, and its joined end face lies below the top: a cope takes the stretch of it up to that plane,
+/// (top + gap - z) / sin(rise) along its axis from its joined end at height z, and what is left is its area times the
+/// rest of its length; it must be coped. Where that plane cuts it past its middle, it is not coped and keeps its body.
+trials::Verdict throughTopCope(trials::Trial& trial, bool outPastItsEnd) {
+    trials::Random& r = trial.random;
+    const double heading = r.uniform(0, 2 * kPi);
+    const bool rising = r.chance(0.5);
+    const double slope = (rising ? 1 : -1) * r.uniform(15, 55) * kPi / 180;
+    const double wallLength = r.uniform(3000, 5000), thickness = r.uniform(250, 500);
+    const AcGeVector3d level(std::cos(heading), std::sin(heading), 0), side(-level.y, level.x, 0);
+    const AcGeVector3d along = level * std::cos(slope) + AcGeVector3d::kZAxis * std::sin(slope);
+    const AcGePoint3d start = r.point(2000), end = start + along * wallLength;
+    const double depth = std::max(r.uniform(800, 3000), std::abs(end.z - start.z) / 0.6);
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", depth}, {L"WIDTH", thickness}}, 0, "rectangular wall"};
+    auto b = wallAlong(wall, start, end, 0, std::max(start.z, end.z) + depth);
+    AcDbExtents extents;
+    if (!b || b->getGeomExtents(extents) != Acad::eOk) return trials::Verdict::wrong("no wall");
+    const double top = extents.maxPoint().z, runLength = wallLength * std::cos(slope);
+    const auto pathZ = [&](double run) { return start.z + run * std::tan(slope); };
+    trial.note("wall%s from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), its top at %.17g",
+               endcut::keysOf(wall).c_str(), start.x, start.y, start.z, end.x, end.y, end.z, top);
+
+    const bool across = !outPastItsEnd && r.chance(0.4);
+    const double gap = r.chance(0.3) ? 0.0 : r.uniform(1, 15);
+    const endcut::Section section = sectionWithin(r, thickness / 4, across);
+    auto probe = endcut::memberOf(section, AcGePoint3d::kOrigin, AcGePoint3d(1000, 0, 0), 0, false);
+    if (!probe) return trials::Verdict::wrong("no member");
+    const double reach = std::hypot(probe->GetDepthSteel(), probe->GetWidthSteel()) / 2;
+    AcGeVector3d away;
+    double tilt = 0;
+    if (across) {
+        const double plan = (r.chance(0.5) ? 1 : -1) * r.uniform(20, 160) * kPi / 180;
+        const double rise = r.uniform(50, 85) * kPi / 180;
+        away =
+            (level * std::cos(plan) + side * std::sin(plan)) * std::cos(rise) + AcGeVector3d::kZAxis * std::sin(rise);
+    } else {
+        const double tilts[] = {0, 1e-6, 1e-4, 1e-3, 0.01};
+        tilt = tilts[r.integer(0, outPastItsEnd ? 3 : 4)];
+        const AcGeVector3d up = rising ? along : -along;
+        const AcGeVector3d aside = r.squareTo(up);
+        away = up * std::cos(tilt) + aside * std::sin(tilt);
+    }
+    const double sine = away.z, cosine = std::sqrt(std::max(0.0, 1 - sine * sine));
+    // Where the plane of the top grown by the gap cuts the member: about its axis, up to `planar` off it in that
+    // plane and `axial` along it.
+    const double planar = reach / sine, axial = reach * cosine / sine;
+    const double least = (gap + 1 + reach * cosine) / sine;
+    // In that plane it reaches `planar` off its axis along its heading, `reach` square to it: so far along the wall's
+    // run and across it. The crossing and the joined end both lie within the run and between the sides by that much.
+    const AcGeVector3d inPlan = AcGeVector3d(away.x, away.y, 0).normal();
+    const auto spread = [&](const AcGeVector3d& way) {
+        return std::hypot(planar * inPlan.dotProduct(way), reach * inPlan.crossProduct(way).z);
+    };
+    const double runFrom = spread(level) + gap + 10, runTo = runLength - runFrom;
+    const double sideTo = thickness / 2 - spread(side) - 1 - (3000 + axial) * std::sin(tilt);
+    const double perRun = std::abs(away.dotProduct(level)), perSide = std::abs(away.dotProduct(side));
+    const double most = std::min({least + (across ? 150 : 3000), 0.9 * (runTo - runFrom) / std::max(perRun, 1e-9),
+                                  0.9 * 2 * sideTo / std::max(perSide, 1e-9)});
+    if (most <= least) return trials::Verdict::refused("no room within the wall");
+    const double stretch = r.uniform(least, most);
+    const double byRun = stretch * away.dotProduct(level), bySide = stretch * away.dotProduct(side);
+    const double crossFrom = runFrom + std::max(0.0, byRun), crossTo = runTo + std::min(0.0, byRun);
+    const double asideFrom = -sideTo + std::max(0.0, bySide), asideTo = sideTo + std::min(0.0, bySide);
+    const double crossRun = r.uniform(crossFrom, crossTo), crossSide = r.uniform(asideFrom, asideTo);
+    const AcGePoint3d crossing = AcGePoint3d(start.x, start.y, top + gap) + level * crossRun + side * crossSide;
+    const AcGePoint3d joined = crossing - away * stretch;
+    const double joinedRun = crossRun - byRun;
+    const double highestFoot = std::max(
+        {pathZ(joinedRun - planar), pathZ(joinedRun + planar), pathZ(crossRun - planar), pathZ(crossRun + planar)});
+    if (joined.z - reach < highestFoot + 1) return trials::Verdict::refused("no room above the foot");
+
+    // Out past the wall's higher end face, where the top meets it, by twice its reach and a margin.
+    const double higherEnd = rising ? runLength : 0.0;
+    const double pastItsEnd = outPastItsEnd ? (higherEnd - joinedRun) / away.dotProduct(level) + 2 * reach + 50 : 0.0;
+    // Some so short that the plane cuts them past their middle, where they can be.
+    const double shortFrom = std::max(pastItsEnd, stretch + axial + 10), shortTo = 2 * (stretch - axial) * 0.95;
+    const bool short_ = r.chance(0.2) && shortFrom < shortTo;
+    const double longer = std::max(pastItsEnd, 2 * (stretch + axial) * r.uniform(1.1, 3.0));
+    const double length = short_ ? r.uniform(shortFrom, shortTo) : longer;
+    const double rotation = r.chance(0.5) ? 0.0 : r.uniform(0, 2 * kPi);
+    const bool joinedAtStart = r.chance(0.5);
+    const AcGePoint3d far = joined + away * length;
+    auto a = joinedAtStart ? endcut::memberOf(section, joined, far, rotation, false)
+                           : endcut::memberOf(section, far, joined, rotation, false);
+    if (!a) return trials::Verdict::wrong("no member");
+    trial.note("%s %s%s rotation %.17g, tilt %g, from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g",
+               across ? "across:" : "along:", section.name.c_str(), endcut::keysOf(section).c_str(), rotation, tilt,
+               a->getStartPoint().x, a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y,
+               a->getEndPoint().z, gap);
+    const trials::Verdict verdict =
+        endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), joinedAtStart ? 0 : 1);
+    if (verdict.kind == trials::Verdict::Kind::wrong) return verdict;
+    if (short_) {
+        if (verdict.kind == trials::Verdict::Kind::right) return trials::Verdict::wrong("coped past its middle");
+        return trials::Verdict::right();
+    }
+    if (verdict.kind != trials::Verdict::Kind::right)
+        return trials::Verdict::wrong("not coped, though cut short of its middle: %s", verdict.why.c_str());
+    const double left = copedVolume(*a, *b, gap), expected = section.area * (length - stretch);
+    if (std::abs(left - expected) > 1e-6 * section.area * length)
+        return trials::Verdict::wrong("%.17g left, %.17g expected", left, expected);
+    return trials::Verdict::right();
+}
+
+TEST_F(CopeAlongLineTrials, MembersAlongALevelTopWallLeavingThroughItsTopLoseTheirStretchUpToIt) {
+    const trials::Tally tally =
+        trials::run("cope-through-top", 40, 30.0, [](trials::Trial& trial) { return throughTopCope(trial, true); });
+    EXPECT_EQ(tally.wrong, 0);
+}
+
+// Not yet mended: members leaving such a wall through its top that do not run out past its end faces, across it or
+// along it a hundredth of a radian off its line. Seen in the wall's section they come obliquely, and they are cut by a
+// side cut standing above the top beside the face cut: round bars 68 and 21 across along it lost 358 and 82 along
+// their axis more than their stretch up to the top grown by the gap, and a round bar 11 across and a flat bar 41 by 15
+// across it 36 and 112. Others are not coped at all and keep their body: 11 of the 60 trials from the fixed seed, among
+// them round bars 51 and 58 across and a flat bar 67 by 20 across it.
+TEST_F(CopeAlongLineTrials, DISABLED_RandomMembersAcrossALevelTopWallLeavingThroughItsTop) {
+    trials::expectFound("cope-through-top-across",
+                        {{0x804f7b6c070c3352ull, trials::Verdict::Kind::right},
+                         {0x804f7b6c070c3360ull, trials::Verdict::Kind::right},
+                         {0x804f7b6c070c336cull, trials::Verdict::Kind::right},
+                         {0x804f7b6c070c337full, trials::Verdict::Kind::right},
+                         {0x804f7b6c070c3347ull, trials::Verdict::Kind::right},
+                         {0x804f7b6c070c334aull, trials::Verdict::Kind::right},
+                         {0x804f7b6c070c3350ull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return throughTopCope(trial, false); });
+}
+
+TEST_F(CopeAlongLineTrials, DISABLED_MembersAcrossALevelTopWallLeavingThroughItsTopLoseTheirStretchUpToIt) {
+    const trials::Tally tally = trials::run("cope-through-top-across", 60, 30.0,
+                                            [](trials::Trial& trial) { return throughTopCope(trial, false); });
+    EXPECT_EQ(tally.wrong, 0);
 }
 
 }  // namespace

@@ -1100,14 +1100,7 @@ std::pair<int, trials::Verdict> copedPastAChannelsToes(const endcut::Section& co
     const AcGeVector3d away = (to - from) / 4500;
     auto b = endcut::memberOf(channel, AcGePoint3d::kOrigin, AcGePoint3d(3200, 0, 0), 0, false);
     auto a = endcut::memberOf(coped, from, to, rotation, false);
-    AcArray<AcGeVector3d> dirs;
-    AcArray<AcDb3dSolid*> made;
-    int end = -1;
-    for (AcDbSurface* surface :
-         DbxUtils::GetSurfaceBySectionToCope(a.get(), b.get(), dirs, end, 10, AcGeVector3d(), made, 0))
-        delete surface;
-    const int solids = made.length();
-    for (AcDb3dSolid* solid : made) delete solid;
+    const int solids = static_cast<int>(cope(*a, *b, 10, 0).solids.size());
     trials::Trial trial("cope-stationed", 0);
     return {solids, endcut::judgeCope(trial, *a, *b, 10, AcGePlane(from + away * 2250, away), 0)};
 }
@@ -1210,14 +1203,7 @@ TEST_F(CopeApproachTrials, ACornerOfTheCutInTheSliverOfWallAboutATubesBoreLeaves
             const AcGeVector3d spoke = (across * std::cos(angle) + up * std::sin(angle)) * (bore + c.outside);
             const AcGePoint3d joined(corner.x, corner.y - spoke.y, corner.z - spoke.z);
             auto a = endcut::memberOf(tube, joined, joined + axis * 4500, 0, false);
-            AcArray<AcGeVector3d> dirs;
-            AcArray<AcDb3dSolid*> made;
-            int end = -1;
-            for (AcDbSurface* surface :
-                 DbxUtils::GetSurfaceBySectionToCope(a.get(), b.get(), dirs, end, gap, AcGeVector3d(), made, 0))
-                delete surface;
-            EXPECT_EQ(made.length(), c.solids);
-            for (AcDb3dSolid* solid : made) delete solid;
+            EXPECT_EQ(static_cast<int>(cope(*a, *b, gap, 0).solids.size()), c.solids);
             trials::Trial trial("cope-hollow", 0);
             const trials::Verdict verdict =
                 endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + axis * 2250, axis), 0);
