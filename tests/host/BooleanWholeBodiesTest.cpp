@@ -243,18 +243,31 @@ TEST(BooleanWholeBodies, APlateHoledAgainAndAgainFarOutKeepsAShortPlacement) {
 
 // Two thin boxes about the origin, one 1164.8 by 0.01224 by 0.0667, the other 36670 by 0.0056 by 1.304 turned about z
 // by t: across y their strips cross at t in a parallelogram of 0.01224 * 0.0056 / sin t, which lies within the first
-// box's length from t = 2e-5 on, and the first box's 0.0667 bounds it along z. Turned by 4e-5 and 1e-4 their
-// intersection comes out empty, with success; turned by 1e-3 it is right. Disabled until the modeler finds such a
-// crossing.
-TEST(BooleanWholeBodies, DISABLED_ThinBoxesCrossingAtAHairShareTheirCrossing) {
+// box's length from t = 2e-5 on, and the first box's 0.0667 bounds it along z. Turned by 4e-5 and 1e-4, the kernel
+// widens the vertices where their sides cross wider than either box, and its common part came out empty and its
+// difference 2% heavy, with success; each Boolean must now be right or refused with both boxes as they were. Turned
+// by 1e-3 they are right.
+TEST(BooleanWholeBodies, ThinBoxesCrossingAtAHairShareTheirCrossingOrAreRefused) {
     for (const double turn : {4e-5, 1e-4, 1e-3}) {
-        SCOPED_TRACE(turn);
-        AcDb3dSolid first, second;
-        ASSERT_EQ(first.createBox(1164.8, 0.01224, 0.0667), Acad::eOk);
-        ASSERT_EQ(second.createBox(36670, 0.0056, 1.304), Acad::eOk);
-        ASSERT_EQ(second.transformBy(AcGeMatrix3d::rotation(turn, AcGeVector3d::kZAxis)), Acad::eOk);
-        ASSERT_EQ(first.booleanOper(AcDb::kBoolIntersect, &second), Acad::eOk);
-        const double expected = 0.01224 * 0.0056 / std::sin(turn) * 0.0667;
-        EXPECT_NEAR(volumeOf(first), expected, 1e-6 * expected);
+        const double first = 1164.8 * 0.01224 * 0.0667, second = 36670 * 0.0056 * 1.304;
+        const double common = 0.01224 * 0.0056 / std::sin(turn) * 0.0667;
+        const Op ops[] = {{AcDb::kBoolIntersect, common},
+                          {AcDb::kBoolSubtract, first - common},
+                          {AcDb::kBoolUnite, first + second - common}};
+        for (const Op& op : ops) {
+            SCOPED_TRACE(testing::Message() << "turn " << turn << " op " << int(op.op));
+            AcDb3dSolid a, b;
+            ASSERT_EQ(a.createBox(1164.8, 0.01224, 0.0667), Acad::eOk);
+            ASSERT_EQ(b.createBox(36670, 0.0056, 1.304), Acad::eOk);
+            ASSERT_EQ(b.transformBy(AcGeMatrix3d::rotation(turn, AcGeVector3d::kZAxis)), Acad::eOk);
+            if (a.booleanOper(op.op, &b) != Acad::eOk) {
+                EXPECT_LT(turn, 1e-3);
+                EXPECT_NEAR(volumeOf(a), first, 1e-12 * first);
+                EXPECT_NEAR(volumeOf(b), second, 1e-12 * second);
+                continue;
+            }
+            EXPECT_TRUE(trials::kernelValid(a.body()));
+            EXPECT_NEAR(volumeOf(a), op.volume, 1e-9 * op.volume);
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include <Adaptor3d_Curve.hxx>
 #include <AdvApprox_ApproxAFunction.hxx>
 #include <AdvApprox_EvaluatorFunction.hxx>
+#include <BOPAlgo_Alerts.hxx>
 #include <BOPAlgo_Builder.hxx>
 #include <BOPAlgo_PaveFiller.hxx>
 #include <BOPAlgo_Tools.hxx>
@@ -1022,6 +1023,16 @@ bool unionLost(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation) {
     return operation == BoolOp::unite && !hasSolid(algorithm.Shape());
 }
 
+/// Whether the kernel widened an edge or a vertex of either body until it met another part of that same body. The
+/// crossing of two faces at an angle t is as uncertain along them as their tolerance over t, and the kernel widens
+/// the edges and vertices it makes there by as much: two boxes a few thousandths thin crossing at 4e-5 rad came out
+/// of it with vertices 0.067 wide, wider than either box, and every point of their faces lay within that of the
+/// other box's boundary, so no point could tell the pieces' side. Their common part came out empty and their
+/// difference 2% heavy, with success.
+bool widenedIntoItself(const BRepAlgoAPI_BooleanOperation& algorithm) {
+    return algorithm.HasWarning(STANDARD_TYPE(BOPAlgo_AlertAcquiredSelfIntersection));
+}
+
 /// Whether two axes lie along one line, either way.
 bool alongOneLine(const gp_Ax1& one, const gp_Ax1& two) {
     return one.IsParallel(two, 1e-9) && gp_Lin(one).Distance(two.Location()) <= kPointTolerance;
@@ -1239,7 +1250,9 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
     const auto answered = [&] {
         if (!piecesInPlace(*algorithm, operation, one, two, fuzzy, given) || unionLost(*algorithm, operation))
             return false;
-        if (!hasClosingFaces(one) && !hasClosingFaces(two)) return true;
+        // Bodies of planes, cylinders and extrusions alone have no other check, and where the kernel widened one of
+        // them into itself, no point can tell a piece's side.
+        if (!hasClosingFaces(one) && !hasClosingFaces(two)) return !widenedIntoItself(*algorithm);
         const Handle(IntTools_Context) context =
             algorithm->DSFiller() != nullptr ? algorithm->DSFiller()->Context() : Handle(IntTools_Context)();
         const bool traced = algorithm->Builder() == nullptr || splitsAFace(algorithm->Builder()->Images());
