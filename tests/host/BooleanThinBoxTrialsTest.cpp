@@ -188,10 +188,23 @@ TEST(BooleanThinBoxTrials, DISABLED_ACornerWhereSidesCrossAtAHundredthOfARadianS
 
 // Found by the trials: where the kernel widened a corner until it met the other side of a box a few thousandths
 // thin, the cut came out 33% and 11% of the common part heavy, with success: a box 14,651 by 0.0013 cut by one 47.4
-// by 0.0023 turned 2.8e-4 rad, and a box 13.2 by 0.003 by one 1,101 by 0.0054 turned 7.8e-5 rad. Both are refused.
+// by 0.0023 turned 2.8e-4 rad, and a box 13.2 by 0.003 by one 1,101 by 0.0054 turned 7.8e-5 rad. Worked on squeezed
+// along their sides' lean, these two still come out unsound, and are refused.
 TEST(BooleanThinBoxTrials, BoxesWidenedIntoThemselvesAreRefused) {
     trials::expectFound("thin-box-boolean",
                         {{0xfc6ddec2de8f55afull, trials::Verdict::Kind::refused},
                          {0xfc6ddec2de8f5750ull, trials::Verdict::Kind::refused}},
                         [](trials::Trial& trial) { return thinBoxTrial(trial, true); });
+}
+
+// Found by a soak: the kernel widens the corners where thin sides cross at a hair as wide as a box, and says nothing
+// of it. The common part of a box 182 by 0.0082 by 2.88 and one 22,763 by 0.0029 by 9.89 turned 2.6e-5 rad came out
+// 1.1445 of 1.1679, its corners 0.0029 wide; a box 326 by 0.0018 by 0.021 cut by one 10,261 by 0.0095 by 0.28 turned
+// 1.8e-6 rad, which leaves 4e-7 of it, came out empty; both with success. Disabled until the modeler finds such
+// crossings or refuses them.
+TEST(BooleanThinBoxTrials, DISABLED_CornersWidenedUnsaidWhereThinSidesCrossAtAHair) {
+    trials::expectFound(
+        "thin-box-boolean",
+        {{0x347f1d2e14f4dd60ull, trials::Verdict::Kind::right}, {0x347f1d2e14f4e06full, trials::Verdict::Kind::right}},
+        [](trials::Trial& trial) { return thinBoxTrial(trial, true); });
 }

@@ -245,9 +245,8 @@ TEST(BooleanWholeBodies, APlateHoledAgainAndAgainFarOutKeepsAShortPlacement) {
 // by t: across y their strips cross at t in a parallelogram of 0.01224 * 0.0056 / sin t, which lies within the first
 // box's length from t = 2e-5 on, and the first box's 0.0667 bounds it along z. Turned by 4e-5 and 1e-4, the kernel
 // widens the vertices where their sides cross wider than either box, and its common part came out empty and its
-// difference 2% heavy, with success; each Boolean must now be right or refused with both boxes as they were. Turned
-// by 1e-3 they are right.
-TEST(BooleanWholeBodies, ThinBoxesCrossingAtAHairShareTheirCrossingOrAreRefused) {
+// difference 2% heavy, with success.
+TEST(BooleanWholeBodies, ThinBoxesCrossingAtAHairShareTheirCrossing) {
     for (const double turn : {4e-5, 1e-4, 1e-3}) {
         const double first = 1164.8 * 0.01224 * 0.0667, second = 36670 * 0.0056 * 1.304;
         const double common = 0.01224 * 0.0056 / std::sin(turn) * 0.0667;
@@ -260,12 +259,7 @@ TEST(BooleanWholeBodies, ThinBoxesCrossingAtAHairShareTheirCrossingOrAreRefused)
             ASSERT_EQ(a.createBox(1164.8, 0.01224, 0.0667), Acad::eOk);
             ASSERT_EQ(b.createBox(36670, 0.0056, 1.304), Acad::eOk);
             ASSERT_EQ(b.transformBy(AcGeMatrix3d::rotation(turn, AcGeVector3d::kZAxis)), Acad::eOk);
-            if (a.booleanOper(op.op, &b) != Acad::eOk) {
-                EXPECT_LT(turn, 1e-3);
-                EXPECT_NEAR(volumeOf(a), first, 1e-12 * first);
-                EXPECT_NEAR(volumeOf(b), second, 1e-12 * second);
-                continue;
-            }
+            ASSERT_EQ(a.booleanOper(op.op, &b), Acad::eOk);
             EXPECT_TRUE(trials::kernelValid(a.body()));
             EXPECT_NEAR(volumeOf(a), op.volume, 1e-9 * op.volume);
         }
