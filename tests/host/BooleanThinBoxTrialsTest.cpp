@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <tuple>
 #include <vector>
 
 #include "SolidMeasures.h"
+#include "host/curves/AcDbLine.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbRegion.h"
+#include "host/modeler/AcDbSweepOptions.h"
 #include "trials/KernelCheck.h"
 #include "trials/Trials.h"
 
@@ -207,4 +211,55 @@ TEST(BooleanThinBoxTrials, DISABLED_CornersWidenedUnsaidWhereThinSidesCrossAtAHa
         "thin-box-boolean",
         {{0x347f1d2e14f4dd60ull, trials::Verdict::Kind::right}, {0x347f1d2e14f4e06full, trials::Verdict::Kind::right}},
         [](trials::Trial& trial) { return thinBoxTrial(trial, true); });
+}
+
+// An angle thin across and a box thin across crossing one of its legs at a hair, which the kernel widens into
+// themselves: the angle is not convex, and the cut leaves it a sliver. Each must come out the prism of the angle's
+// outline clipped by the box's, or be refused with both bodies as they were.
+TEST(BooleanThinBoxTrials, AThinAngleCutAtAHairKeepsItsCornersOrIsRefused) {
+    // The angle's outline about its leg along x, 1,000 long and 0.012 thick, with a leg 0.5 long up y at its end.
+    const std::vector<Point2> angle = {{-500, -0.006},    {500, -0.006},   {500, 0.006},
+                                       {-499.988, 0.006}, {-499.988, 0.5}, {-500, 0.5}};
+    const double depth = 0.0667, legs = (1000 * 0.012 + 0.012 * 0.494) * depth;
+    struct Case {
+        double turn, dy;
+    };
+    // Across the middle of the leg, and set off so that the cut leaves a sliver 5e-4 wide along it.
+    for (const Case& c : {Case{4e-5, 0}, Case{1e-4, 0}, Case{4e-5, 0.0028 + 0.0055}, Case{-1e-4, -0.0028 - 0.0055}}) {
+        for (const AcDb::BoolOperType op : {AcDb::kBoolIntersect, AcDb::kBoolSubtract, AcDb::kBoolUnite}) {
+            SCOPED_TRACE(testing::Message() << "turn " << c.turn << " off " << c.dy << " op " << int(op));
+            std::vector<std::unique_ptr<AcDbLine>> sides;
+            AcDbVoidPtrArray pieces, made;
+            for (size_t i = 0; i < angle.size(); ++i) {
+                const Point2 &a = angle[i], &b = angle[(i + 1) % angle.size()];
+                sides.push_back(std::make_unique<AcDbLine>(AcGePoint3d(double(a.first), double(a.second), 0),
+                                                           AcGePoint3d(double(b.first), double(b.second), 0)));
+                pieces.append(sides.back().get());
+            }
+            ASSERT_EQ(AcDbRegion::createFromCurves(pieces, made), Acad::eOk);
+            ASSERT_EQ(made.length(), 1);
+            std::unique_ptr<AcDbRegion> outline(static_cast<AcDbRegion*>(made[0]));
+            AcDb3dSolid one, two;
+            AcDbSweepOptions options;
+            ASSERT_EQ(one.createExtrudedSolid(outline.get(), AcGeVector3d(0, 0, depth), options), Acad::eOk);
+            ASSERT_NEAR(volumeOf(one), legs, 1e-9 * legs);
+            ASSERT_EQ(two.createBox(36670, 0.0056, 1.304), Acad::eOk);
+            ASSERT_EQ(two.transformBy(AcGeMatrix3d::translation({0, c.dy, 0}) *
+                                      AcGeMatrix3d::rotation(c.turn, AcGeVector3d::kZAxis, {})),
+                      Acad::eOk);
+            const double second = 36670 * 0.0056 * 1.304;
+            const double common = double(sharedBy(angle, rectangle(36670, 0.0056, 0, c.dy, c.turn)).area) * depth;
+            ASSERT_GT(common, 0);
+            const double expected = op == AcDb::kBoolIntersect  ? common
+                                    : op == AcDb::kBoolSubtract ? legs - common
+                                                                : legs + second - common;
+            if (one.booleanOper(op, &two) != Acad::eOk) {
+                EXPECT_NEAR(volumeOf(one), legs, 1e-9 * legs);
+                EXPECT_NEAR(volumeOf(two), second, 1e-9 * second);
+                continue;
+            }
+            EXPECT_TRUE(trials::kernelValid(one.body()));
+            EXPECT_NEAR(volumeOf(one), expected, 1e-9 * expected + 1e-7 * common);
+        }
+    }
 }
