@@ -263,3 +263,14 @@ TEST(BooleanThinBoxTrials, AThinAngleCutAtAHairKeepsItsCornersOrIsRefused) {
         }
     }
 }
+
+// Found by a soak: the kernel widened these boxes into themselves on the first try, and the answer of a try with a
+// fuzzy value, which it did not say it widened, came out wrong with success: a union 62.8023 of 62.7928, and a cut
+// that leaves 2.7e-8 came out empty. Worked on squeezed copies instead, the union comes out right and the cut is
+// refused.
+TEST(BooleanThinBoxTrials, AFuzzyTryOfBoxesWidenedIntoThemselvesIsNotTakenOnTrust) {
+    trials::expectFound("thin-box-boolean",
+                        {{0x39e86454f285e445ull, trials::Verdict::Kind::right},
+                         {0x39e86454f285e449ull, trials::Verdict::Kind::refused}},
+                        [](trials::Trial& trial) { return thinBoxTrial(trial, false); });
+}

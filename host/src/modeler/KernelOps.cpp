@@ -1465,9 +1465,14 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
                               context.IsNull() ? new IntTools_Context : context, volumes);
     };
     if (hasSolid(first) && hasSolid(second) && !answered()) {
-        fuzzy = retryFuzzy(first, second);
-        algorithm = performed(operation, one, two, fuzzy);
-        if (!done(*algorithm) || !answered()) {
+        // A fuzzy value only widens further what the kernel already widened into itself, and its answer is not
+        // taken on trust: such polyhedra go straight to their squeezed copies.
+        const bool squeezeFirst = widened && isPolyhedron(first) && isPolyhedron(second);
+        if (!squeezeFirst) {
+            fuzzy = retryFuzzy(first, second);
+            algorithm = performed(operation, one, two, fuzzy);
+        }
+        if (squeezeFirst || !done(*algorithm) || !answered()) {
             // Polyhedra that the kernel widened into themselves are worked on squeezed along their faces' lean.
             if (widened && isPolyhedron(first) && isPolyhedron(second)) {
                 const std::optional<TopoDS_Shape> squeezedAnswer = booleanSqueezed(operation, first, second);
