@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 #include "geometry/CurveSupport.h"
@@ -546,25 +547,6 @@ bool nearBox(const CopeWork& work, const VantrelSteelComponent& b, const FramedB
     return !near.isNull();
 }
 
-/// Whether b's copy comes within `reached`. The copy of a rectangular wall whose top stays level on a slope stands up
-/// to the stored top elevation from its lengthened start, which may lie above the level at which b's body is cut: the
-/// cuts are cut level there too, so the copy counts only up to it.
-bool nearCopy(const CopeWork& work, const FramedBox& reached) {
-    if (!work.levelTop) return nearBox(work, *work.cutterCopy, reached);
-    AcDb3dSolid copy(*work.cutterCopy);
-    AcDb3dSolid* above = nullptr;
-    const Acad::ErrorStatus sliced =
-        copy.getSlice(AcGePlane(AcGePoint3d(0, 0, *work.levelTop), -AcGeVector3d::kZAxis), false, above);
-    delete above;
-    if (sliced != Acad::eOk) return true;
-    if (copy.isNull()) return false;
-    FramedBox bounds;
-    if (boxIn(copy, reached.toOwn, bounds) && boxesMeet(reached, bounds) == BoxesMeet::kApart) return false;
-    AcDb3dSolid near;
-    if (!boxSolid(reached, near) || near.booleanOper(AcDb::kBoolIntersect, &copy) != Acad::eOk) return true;
-    return !near.isNull();
-}
-
 /// How far the cuts of a round b stand off its circle at most: they follow the polygon of 12-degree sides about it.
 double polygonStandOff(const CopeWork& work) {
     constexpr double kCircleStep = 0.20943951023931953;
@@ -597,7 +579,7 @@ void checkClearOfCutter(CopeWork& work) {
     FramedBox own;
     if (!frame || !boxIn(*work.coped, *frame, own)) return;
     const FramedBox reached = grownBy(own, reach);
-    if (nearCopy(work, reached) || nearBox(work, *work.cutter, reached)) return;
+    if (nearBox(work, *work.cutterCopy, reached) || nearBox(work, *work.cutter, reached)) return;
     AcDb3dSolid body(*work.coped);
     std::optional<double> tolerance;
     for (const auto& solid : work.copeSolids) {
@@ -756,6 +738,9 @@ AcArray<AcDbSurface*> DbxUtils::GetSurfaceBySectionToCope(VantrelSteelComponent*
                                                           AcArray<AcGeVector3d>& dirs, int& end, double gap,
                                                           const AcGeVector3d& hint, AcArray<AcDb3dSolid*>& solids,
                                                           double setback) {
+    // A wall whose outlines stand above its body is coped as the same wall storing the top its body is cut at.
+    const std::unique_ptr<VantrelSteelComponent> levelled = b != nullptr ? cope::levelledCutter(*b) : nullptr;
+    if (levelled) b = levelled.get();
     // A tee wall's face cut is judged at both sections before the side cut beside its stem is tried at either.
     for (const bool besideStem : {false, true}) {
         bool wantsStemSide = false;

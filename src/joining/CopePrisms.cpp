@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "geometry/CurveSupport.h"
 #include "host/curves/AcDb3dPolyline.h"
@@ -173,6 +175,21 @@ bool standToLevelTop(CopeWork& work) {
 
 }  // namespace
 
+std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) {
+    const std::optional<double> level = levelTopOnSlope(b);
+    auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
+    if (!level || data == nullptr) return nullptr;
+    // A wall storing a top at or below zero centres its start outline half its depth above the path, however tall,
+    // and reaches below the path: its body is not that of the wall storing the level.
+    const double stored = data->getWallTopElevation();
+    if (stored <= 0.0 || stored <= *level + 1e-9 * std::max(1.0, std::abs(*level))) return nullptr;
+    std::unique_ptr<VantrelSteelComponent> levelled(b.Vantrel_Steel_Component_Clone());
+    auto* wall = levelled ? dynamic_cast<CWallSection*>(levelled->get_steel_data_for_write()) : nullptr;
+    if (wall == nullptr) return nullptr;
+    wall->setWallTopElevation(*level);
+    return levelled->updateSolid() ? std::move(levelled) : nullptr;
+}
+
 bool prepareCutter(CopeWork& work) {
     VantrelSteelComponent* b = work.cutter;
     work.sectionType = b->getSectionType();
@@ -301,8 +318,8 @@ void layUpright(const CopeWork& work, AcGePoint3dArray& closed, AcGePoint3dArray
 
 /// For a wall whose top stays level on a slope, its outline and `kept` laid upright, raises their highest points so
 /// that run along the path the prism stands everywhere above the level top plus the height by which they pass the
-/// start outline's top; answers the elevation at which the prism is to be cut, where `kept` now lies. None for any
-/// other cutter.
+/// start outline's top; answers the elevation at which the prism is to be cut, where `kept` now lies: that height
+/// above the top, or for a member seen end on the top itself. None for any other cutter.
 std::optional<double> layLevel(const CopeWork& work, AcGePoint3dArray& closed, AcGePoint3dArray& kept) {
     const AcDbLine* line = AcDbLine::cast(work.cutterPath);
     if (!work.levelTop || line == nullptr || closed.isEmpty() || work.outline.isEmpty()) return std::nullopt;
@@ -312,7 +329,9 @@ std::optional<double> layLevel(const CopeWork& work, AcGePoint3dArray& closed, A
         return highest;
     };
     const double outlineTop = highestOf(work.outline), highest = highestOf(closed);
-    const double cut = *work.levelTop + (highest - outlineTop);
+    // Seen end on, a lies along the prisms, and what stands above the top to take a member crossing b's side near it
+    // would cut a along its run clear of b where it leaves b through that top.
+    const double cut = *work.levelTop + (work.seenEndOn ? 0.0 : highest - outlineTop);
     const double start = line->startPoint().z, lowest = std::min(start, line->endPoint().z);
     // Over the path, the prism's top runs up and down with it from where it stands at the start.
     const double raise = std::max(0.0, *work.levelTop - outlineTop + start - lowest) + std::max(work.size, 1.0);

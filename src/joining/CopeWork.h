@@ -101,7 +101,8 @@ struct CopeWork {
     AcGeVector3d cutDirection;
     // Where b is a rectangular wall whose top stays level on a rising or falling line, the elevation of that top: the
     // prisms, which the path carries up and down, are raised at and above the top of the start outline and cut level
-    // at this elevation plus their height above that top, so that across the wall they stand as on a level wall.
+    // at this elevation plus their height above that top, so that across the wall they stand as on a level wall; for a
+    // member seen end on, which lies along them, at this elevation itself.
     std::optional<double> levelTop;
     // The cuts stand to be judged on a's body: they were not found sound in b's section, which took them to reach
     // farther along a than they do, or a is seen end on there, lying along b's axis or all but.
@@ -151,6 +152,12 @@ struct CopeWork {
     /// Puts the surface at index 0 (side and plate surfaces) or after the others, with its cut direction.
     void addSurface(std::unique_ptr<AcDbSurface> surface, const AcGeVector3d& cutDirection, bool first);
 };
+
+/// Where b is a rectangular wall whose top stays level on a line that rises or falls, and it stores a top elevation
+/// above zero and above the level at which its body is cut (its path's start plus its depth), a copy of b storing that
+/// level: its body is b's, and its outlines, which b draws up to the elevation it stores, stand no higher than that
+/// body. Null for any other b, or where the copy cannot be built. The caller owns it.
+std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b);
 
 // Stages of the driver, in the order it runs them.
 

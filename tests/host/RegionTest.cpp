@@ -12,6 +12,8 @@
 #include "host/curves/AcDbEllipse.h"
 #include "host/curves/AcDbLine.h"
 #include "host/database/AcDbRecordingFiler.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/modeler/AcBr.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbRegion.h"
@@ -451,5 +453,52 @@ TEST(Region, ACircleFarFromTheOriginHasTheAreaOfItsRadiusAsDrawn) {
                 EXPECT_THAT(areas(regionsFrom(circle)), ElementsAre(DoubleNear(kPi * r * r, 1e-11 * kPi * r * r)));
             }
         }
+    }
+}
+
+// A region's area is exact over lines, arcs and ellipses, holes and placement alike: half an ellipse 30 by 12 closed
+// by its major axis, 180 pi; a rectangle 40 by 30 less a circle of radius 5 and an ellipse 8 by 3, 1200 - 49 pi; each
+// as made 1e5 out, mirrored, and scaled by 2.5 (6.25 times the area).
+TEST(Region, AreasOverLinesArcsAndEllipsesAreExactWhereverTheRegionLies) {
+    constexpr double kPi = std::numbers::pi;
+    const AcGePoint3d centre(1e5, -2e5, 50);
+    const AcGeVector3d normal = AcGeVector3d(1, 2, 2).normal(), major = normal.perpVector().normal();
+    const AcGeVector3d minor = normal.crossProduct(major);
+
+    Lines half;
+    auto arc = std::make_unique<AcDbEllipse>(centre, normal, major * 30, 0.4, 0, kPi);
+    AcGePoint3d start, end;
+    arc->getStartPoint(start);
+    arc->getEndPoint(end);
+    half.push_back(std::move(arc));
+    half.push_back(std::make_unique<AcDbLine>(end, start));
+
+    Lines outline, round, oval;
+    const AcGePoint3d corner = centre - major * 20 - minor * 15;
+    addLoop(outline, {corner, corner + major * 40, corner + major * 40 + minor * 30, corner + minor * 30});
+    round.push_back(std::make_unique<AcDbCircle>(centre - major * 8, normal, 5));
+    oval.push_back(std::make_unique<AcDbEllipse>(centre + major * 8, normal, minor * 8, 3.0 / 8, 0, 2 * kPi));
+    Made holed = regionsFrom(outline), hole = regionsFrom(round), other = regionsFrom(oval);
+    ASSERT_EQ(holed.regions.size(), 1u);
+    ASSERT_EQ(holed.regions[0]->booleanOper(AcDb::kBoolSubtract, hole.regions.at(0).get()), Acad::eOk);
+    ASSERT_EQ(holed.regions[0]->booleanOper(AcDb::kBoolSubtract, other.regions.at(0).get()), Acad::eOk);
+
+    const struct {
+        const char* what;
+        Made made;
+        double area;
+    } cases[] = {{"half ellipse", regionsFrom(half), 180 * kPi}, {"holed", std::move(holed), 1200 - 49 * kPi}};
+    AcGeMatrix3d mirror, scale;
+    mirror.setToMirroring(AcGePlane(centre + AcGeVector3d(3, 1, 0), AcGeVector3d(1, -1, 0.5).normal()));
+    scale.setToScaling(2.5, centre + AcGeVector3d(40, 7, -3));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.made.regions.size(), 1u);
+        AcDbRegion& region = *c.made.regions[0];
+        EXPECT_THAT(areas(c.made), ElementsAre(DoubleNear(c.area, 1e-12 * c.area)));
+        ASSERT_EQ(region.transformBy(mirror), Acad::eOk);
+        EXPECT_THAT(areas(c.made), ElementsAre(DoubleNear(c.area, 1e-12 * c.area))) << "mirrored";
+        ASSERT_EQ(region.transformBy(scale), Acad::eOk);
+        EXPECT_THAT(areas(c.made), ElementsAre(DoubleNear(6.25 * c.area, 1e-12 * 6.25 * c.area))) << "scaled";
     }
 }

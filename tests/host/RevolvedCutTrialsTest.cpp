@@ -641,3 +641,110 @@ TEST(RevolvedCuts, OffsetsOfMovedWholeTurns) {
         EXPECT_TRUE(verdict.kind == trials::Verdict::Kind::right) << verdict.why;
     }
 }
+
+namespace {
+
+/// A torus, a tube of radius r round a circle of radius R about the z axis, and a plane that cuts it: through its
+/// centre, tilted by `tilt` from square to the axis about a direction in its middle plane, or along the axis at
+/// `distance` from it.
+struct TorusCut {
+    double bigR = 0, r = 0;
+    bool alongAxis = false;
+    double tilt = 0, about = 0;  // about: the angle in the middle plane of the direction tilted about
+    double distance = 0;
+    bool swept = false;
+    double whole() const { return 2 * kPi * kPi * bigR * r * r; }
+    /// What lies beyond the plane, on the side its normal points to.
+    double beyond() const {
+        if (!alongAxis) return whole() / 2;
+        // The tube's circle at rho = R + r sin(phi) holds a chord 2 r cos(phi) high, and the turn of radius rho
+        // reaches past x = d over the angle 2 acos(d / rho): beyond d lies the integral over phi of
+        // 4 acos(d / rho) rho r^2 cos^2(phi), which is nought where rho <= d. From the lower end of where it is
+        // not, phi runs as the square of its own parameter, which leaves Simpson's rule a smooth integrand.
+        const double from = distance <= bigR - r ? -kPi / 2 : std::asin((distance - bigR) / r);
+        const double span = kPi / 2 - from;
+        constexpr int kSteps = 8192;
+        const auto part = [&](double w) {
+            const double phi = from + span * w * w, rho = bigR + r * std::sin(phi);
+            return 4 * std::acos(std::min(1.0, distance / rho)) * rho * r * r * std::cos(phi) * std::cos(phi) * 2 *
+                   span * w;
+        };
+        double sum = 0;
+        for (int i = 0; i <= kSteps; ++i)
+            sum += (i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2) * part(static_cast<double>(i) / kSteps);
+        return sum / kSteps / 3;
+    }
+};
+
+TorusCut randomTorusCut(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    TorusCut cut;
+    cut.bigR = random.uniform(0.5, 50);
+    const double ratio = random.pick(std::vector<double>{1e-3, 1e-2, 0.1, 0.5});
+    cut.r = cut.bigR * ratio * random.uniform(0.5, 1);
+    cut.swept = random.chance(0.5);
+    cut.alongAxis = random.chance(0.5);
+    if (cut.alongAxis) {
+        // Across the bore, now and then a hair from touching it.
+        const double bore = cut.bigR - cut.r;
+        cut.distance = random.chance(0.7) ? bore * random.uniform(0, 1)
+                                          : bore - cut.r * random.pick(std::vector<double>{1e-2, 1e-3});
+    } else {
+        cut.tilt = random.pick(std::vector<double>{0, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2});
+        if (random.chance(0.2)) cut.tilt = random.uniform(0, kPi / 2);
+        cut.about = random.uniform(0, kTurn);
+    }
+    trial.note("torus of radius %.17g, tube %.17g, %s", cut.bigR, cut.r, cut.swept ? "swept" : "turned");
+    if (cut.alongAxis)
+        trial.note("cut along the axis at %.17g", cut.distance);
+    else
+        trial.note("cut through the centre tilted %.17g about the direction at %.17g", cut.tilt, cut.about);
+    return cut;
+}
+
+/// A torus sliced through its centre by a plane at any tilt from square to its axis, halving it, or along its axis
+/// across its bore: each side right to a part in a billion, or the slice refused with the body left whole.
+trials::Verdict torusSliceTrial(trials::Trial& trial) {
+    const TorusCut cut = randomTorusCut(trial);
+    Body body;
+    body.section = {Section::Kind::bar, cut.bigR, 0, cut.r};
+    body.turn = kTurn, body.whole = true, body.swept = cut.swept;
+    AcGePoint3d point(cut.alongAxis ? cut.distance : 0, 0, 0);
+    const AcGeVector3d tiltedAbout(std::cos(cut.about), std::sin(cut.about), 0);
+    AcGeVector3d normal = cut.alongAxis ? AcGeVector3d(1, 0, 0) : turned({0, 0, 1}, tiltedAbout, cut.tilt);
+    const AcGeMatrix3d motion = randomMotion(trial);
+    AcDb3dSolid solid;
+    if (const Acad::ErrorStatus made = build(body, solid); made != Acad::eOk)
+        return trials::Verdict::wrong("the torus answered %d", static_cast<int>(made));
+    if (solid.transformBy(motion) != Acad::eOk) return trials::Verdict::wrong("the torus did not move");
+    point.transformBy(motion);
+    normal.transformBy(motion);
+    const double whole = cut.whole(), beyond = cut.beyond();
+    AcDb3dSolid* rest = nullptr;
+    const Acad::ErrorStatus status = solid.getSlice(AcGePlane(point, normal), true, rest);
+    const std::unique_ptr<AcDb3dSolid> owned(rest);
+    if (status != Acad::eOk) {
+        if (rest != nullptr || trials::relative(trials::kernelVolume(solid.body()), whole) > 1e-9)
+            return trials::Verdict::wrong("refused with %d but the torus changed", static_cast<int>(status));
+        return trials::Verdict::refused("the slice answered %d", static_cast<int>(status));
+    }
+    for (const auto& [what, side, expected] :
+         {std::tuple{"kept", &solid, beyond}, std::tuple{"other", rest, whole - beyond}}) {
+        if (side == nullptr || !trials::kernelValid(side->body()))
+            return trials::Verdict::wrong("%s: no valid side, expected volume %.17g", what, expected);
+        const double volume = trials::kernelVolumeClosely(side->body()), host = volumeOf(*side);
+        if (trials::relative(volume, expected) > 1e-9 || trials::relative(host, expected) > 1e-9)
+            return trials::Verdict::wrong("%s: volume %.17g, the host measures %.17g, expected %.17g", what, volume,
+                                          host, expected);
+    }
+    return trials::Verdict::right();
+}
+
+}  // namespace
+
+// Refusals are counted, not failed: the kernel cannot cut a torus by some planes nearly square to its axis. Planes
+// along the axis that cut into the tube without crossing its bore, whose cut turns back in both of the tube's
+// parameters, are left out: the host keeps their cut as the kernel fits it.
+TEST(RevolvedCutTrials, TorusSlicesAreRightOrRefused) {
+    trials::run("torus-slice", 40, 30, torusSliceTrial);
+}

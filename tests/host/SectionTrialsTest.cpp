@@ -53,12 +53,9 @@ double nudge(trials::Random& random) {
     return random.chance(0.5) ? off : -off;
 }
 
-/// The host measures a section bounded by the kernel's fitted cuts to no better than this.
-constexpr double kHostArea = 1e-4;
-
-/// Judges the body's section in each cut: its area by the kernel's close integration to 1e-9 in an end face and to
-/// the relative `fitted` elsewhere, by the host to 1e-9 in an end face and to `kHostArea` elsewhere; in the plane;
-/// and, in an end face, extruded to its area times a height.
+/// Judges the body's section in each cut: its area, by the kernel's close integration and by the host, to 1e-9 in an
+/// end face and to the relative `fitted` elsewhere; in the plane; and, in an end face, extruded to its area times a
+/// height.
 trials::Verdict judge(trials::Trial& trial, const Sectioned& body, double fitted, double size) {
     for (const Cut& cut : body.cuts) {
         trial.note("%s: origin (%.17g, %.17g, %.17g), normal (%.17g, %.17g, %.17g), area %.17g", cut.what, cut.origin.x,
@@ -76,8 +73,7 @@ trials::Verdict judge(trials::Trial& trial, const Sectioned& body, double fitted
                                           cut.area, trials::relative(exact, cut.area));
         double area = 0;
         if (region->getArea(area) != Acad::eOk) return trials::Verdict::wrong("%s: no area", cut.what);
-        const double within = cut.endFace ? 1e-9 : kHostArea;
-        if (trials::relative(area, cut.area) > within)
+        if (trials::relative(area, cut.area) > (cut.endFace ? 1e-9 : fitted))
             return trials::Verdict::wrong("%s: the host measures the area %.17g, expected %.17g (off by %.3g of it)",
                                           cut.what, area, cut.area, trials::relative(area, cut.area));
         AcGePlane plane;
@@ -406,9 +402,89 @@ TEST(SectionTrials, TheCutHalfATurnOnFromAStartFaceIsWhole) {
                          {0x7fe6cbeee979d314, trials::Verdict::Kind::right}},
                         sweepTrial);
     trials::expectFound("section-revolve", {{0x7fe6cbeee979d314, trials::Verdict::Kind::right}}, revolveTrial);
-    // A ring swept round most of a turn of a radius nine times its own, where the kernel loses the far cut in the plane
-    // of the start face and a hair either side of it too: refused, not half a section.
-    trials::expectFound("section-sweep", {{0xe1f62ee83bcd66ca, trials::Verdict::Kind::refused}}, sweepTrial);
+}
+
+// A hair inside the start face of a body turned more than half a turn, the kernel's cut missed the loop across that
+// face and kept only the cut half a turn on, which the plane of the face and a hair beyond it both meet: the section
+// was refused. A circle and a ring of radius 5 (the ring's bore 2) whose centre lies 10 from the axis through the
+// origin along (0, -0.6, -0.8), turned 270 degrees, in the plane of the start face either way: twice 25 pi, and
+// twice 21 pi. Then the trials found so, rings and circles turned and swept round 200 to 359 degrees, and an L.
+TEST(SectionTrials, AStartFaceSectionsWholeWhereTheCutInsideMissesIt) {
+    const Vector axis(0, -0.6, -0.8), out(1, 0, 0), startNormal = axis.crossProduct(out);
+    const struct {
+        trials::Outline outline;
+        double area;
+    } cases[] = {{trials::circle(5), 50 * kPi}, {trials::ring(5, 2), 42 * kPi}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outline.name);
+        const auto region = trials::makeRegion(c.outline, {{10, 0, 0}, out, axis});
+        AcDb3dSolid turned;
+        ASSERT_EQ(turned.revolve(region.get(), {0, 0, 0}, axis, 1.5 * kPi), Acad::eOk);
+        for (const double side : {1.0, -1.0})
+            EXPECT_NEAR(sectionArea(turned, AcGePlane({0, 0, 0}, startNormal * side)), c.area, 1e-9 * c.area) << side;
+    }
+    trials::expectFound("section-revolve",
+                        {{0xccd957586223e733, trials::Verdict::Kind::right},
+                         {0xccd957586223e7ea, trials::Verdict::Kind::right},
+                         {0xccd957586223e815, trials::Verdict::Kind::right},
+                         {0xccd957586223e821, trials::Verdict::Kind::right}},
+                        revolveTrial);
+    trials::expectFound("section-sweep",
+                        {{0x3f4dd65ff207746e, trials::Verdict::Kind::right},
+                         {0x3f4dd65ff2077fba, trials::Verdict::Kind::right},
+                         {0xe1f62ee83bcd66ca, trials::Verdict::Kind::right}},
+                        sweepTrial);
+}
+
+// A section square to the path of a loft along an arc is bounded by the kernel's fitted cuts, over which the host
+// measured its area up to parts in 10^4 off: a circle of radius 1 and a ring 1 across a bore 0.6, lofted round 90
+// degrees of radius 5 about z to themselves scaled by 1.5, sectioned 0.37 of the way: their areas times 1.185^2, to
+// the 1e-8 by which the loft's sides stray. Then the trial found so, a circle lofted round most of a turn.
+TEST(SectionTrials, ASectionOfFittedCutsMeasuresItsArea) {
+    constexpr double k = 1.5, t = 0.37, radius = 5;
+    const Vector z(0, 0, 1), out(0, 1, 0);
+    for (const trials::Outline& outline : {trials::circle(1), trials::ring(1, 0.6)}) {
+        SCOPED_TRACE(outline.name);
+        const auto first = trials::makeRegion(outline, {{radius, 0, 0}, {1, 0, 0}, z});
+        const auto last = trials::makeRegion(scaled(outline, k), {Point(0, 0, 0) + out * radius, out, z});
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(last, nullptr);
+        AcArray<AcDbEntity*> sections, guides;
+        sections.append(first.get());
+        sections.append(last.get());
+        AcDbArc arc({0, 0, 0}, z, radius, 0, kPi / 2);
+        AcDbLoftOptions options;
+        AcDb3dSolid loft;
+        ASSERT_EQ(loft.createLoftedSolid(sections, guides, &arc, options), Acad::eOk);
+        const double angle = t * kPi / 2, area = areaAt(outline.area(), k, t);
+        EXPECT_NEAR(sectionArea(loft, AcGePlane({0, 0, 0}, {-std::sin(angle), std::cos(angle), 0})), area,
+                    kFittedLoft * area);
+    }
+    trials::expectFound("section-loft", {{0x9309dd8b9be3e606, trials::Verdict::Kind::right}}, loftTrial);
+}
+
+// In the plane of the end face of a body turned a hair more than half a turn or a hair less than a whole one, the
+// kernel gives the cut half a turn back with edges that run past their corners by 8e-8 along themselves, which adds
+// nothing to the area: a rectangle 6 by 3 and an I 8 deep, flanges 6 by 1 and a web 0.6 thick, whose centres lie 10
+// from the axis, turned pi + 1e-4 and 2 pi - 1e-4 about z, sectioned there: twice 18 and twice 15.6.
+TEST(SectionTrials, AnEndFaceSectionWhoseCutOvershootsItsCornersKeepsItsArea) {
+    const Vector axis(0, 0, 1), out = axis.perpVector().normal();
+    const Point centre(3, -2, 7);
+    const struct {
+        trials::Outline outline;
+        double area;
+    } cases[] = {{trials::rectangle(6, 3), 36}, {trials::iSection(8, 6, 1, 0.6), 31.2}};
+    for (const auto& c : cases) {
+        for (const double sweep : {kPi + 1e-4, 2 * kPi - 1e-4}) {
+            SCOPED_TRACE(testing::Message() << c.outline.name << " turned " << sweep);
+            const auto region = trials::makeRegion(c.outline, {centre + out * 10, out, axis});
+            ASSERT_NE(region, nullptr);
+            AcDb3dSolid turned;
+            ASSERT_EQ(turned.revolve(region.get(), centre, axis, sweep), Acad::eOk);
+            const Vector endOut = out * std::cos(sweep) + axis.crossProduct(out) * std::sin(sweep);
+            EXPECT_NEAR(sectionArea(turned, AcGePlane(centre, axis.crossProduct(endOut))), c.area, 1e-12 * c.area);
+        }
+    }
 }
 
 namespace {

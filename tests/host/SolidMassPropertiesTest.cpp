@@ -490,25 +490,131 @@ TEST(SolidMassProperties, BodiesTurnedFromACircleHalvedThroughTheirCentreAtAnySc
     }
 }
 
-// Not yet right: a torus of radius 3 halved through its centre by a plane tilted t = 1e-9 to 1e-7 from square to its
-// axis has each side miss half of 2 pi^2 R r^2 (the torus is its own image through its centre) by about 23 t to 28 t
-// in volume, with success: 8.6e-7 of the half at a tube of 0.3 and t = 1e-7, 1.1e-2 at a tube of 0.003. It comes out
-// so whether or not the slice rebuilds the edges where the plane crosses the tube; tilted 1e-6, the slice is refused.
-TEST(SolidMassProperties, DISABLED_ATorusHalvedByAPlaneAHairOffSquareToItsAxisKeepsHalfItsVolume) {
+namespace {
+
+/// Halves a torus of radius 3 about Z with the tube's radius through its centre by a plane tilted from square to its
+/// axis about X, and expects each side to weigh half of 2 pi^2 R r^2 to 1e-9: the torus is its own image through its
+/// centre.
+void expectHalvesOfATorusTilted(double r, double tilt) {
+    AcDb3dSolid torus;
+    ASSERT_EQ(tubeRound(3, r, 2 * kPi, false, torus), Acad::eOk);
+    AcDb3dSolid* other = nullptr;
+    ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(tilt, 0, 1).normal()), true, other),
+              Acad::eOk);
+    ASSERT_NE(other, nullptr);
+    const std::unique_ptr<AcDb3dSolid> rest(other);
+    const double half = kPi * kPi * 3 * r * r;
+    EXPECT_NEAR(massOf(torus).volume, half, 1e-9 * half);
+    EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+    EXPECT_TRUE(trials::kernelValid(torus.body()));
+    EXPECT_TRUE(trials::kernelValid(rest->body()));
+}
+
+}  // namespace
+
+// A plane within about a ten-millionth of a radian of square to a torus's axis the kernel takes for a square one: it
+// crossed the tube in circles that part from the plane by the tilt over their radius, and the sides came out about
+// 25 t off in volume, with success, 1.1e-2 of the half on a tube of 0.003 at t = 1e-7.
+TEST(SolidMassProperties, ATorusHalvedByAPlaneAHairOffSquareToItsAxisKeepsHalfItsVolume) {
     for (const double r : {0.3, 0.003}) {
         for (const double tilt : {1e-9, 1e-7}) {
             SCOPED_TRACE(testing::Message() << "r = " << r << ", tilt " << tilt);
-            AcDb3dSolid torus;
-            ASSERT_EQ(tubeRound(3, r, 2 * kPi, false, torus), Acad::eOk);
+            expectHalvesOfATorusTilted(r, tilt);
+        }
+    }
+}
+
+// A part of a tube round a circle, through angle a, is its own image by the half turn about its bisector, which turns
+// a plane through the centre tilted about the bisector into itself and swaps its sides: each side weighs half of
+// pi r^2 R a, however nearly square the plane is to the axis. The slice ends where the plane crosses the end faces.
+TEST(SolidMassProperties, PartsOfTubesHalvedByPlanesAHairOffSquareToTheirAxisKeepHalfTheirVolume) {
+    const double bigR = 3;
+    for (const double angle : {kPi, 250 * kPi / 180}) {
+        for (const bool turned : {true, false}) {
+            for (const double r : {0.3, 0.003}) {
+                for (const double tilt : {1e-7}) {
+                    SCOPED_TRACE(testing::Message() << "angle " << angle << (turned ? " turned" : " swept")
+                                                    << ", r = " << r << ", tilt " << tilt);
+                    AcDb3dSolid tube;
+                    ASSERT_EQ(tubeRound(bigR, r, angle, turned, tube), Acad::eOk);
+                    const AcGeVector3d bisector(std::cos(angle / 2), std::sin(angle / 2), 0);
+                    const AcGeVector3d normal = AcGeVector3d(0, 0, 1).rotateBy(tilt, bisector);
+                    AcDb3dSolid* other = nullptr;
+                    const Acad::ErrorStatus status =
+                        tube.getSlice(AcGePlane(AcGePoint3d::kOrigin, normal), true, other);
+                    const std::unique_ptr<AcDb3dSolid> rest(other);
+                    const double half = kPi * r * r * bigR * angle / 2;
+                    ASSERT_EQ(status, Acad::eOk);
+                    ASSERT_NE(other, nullptr);
+                    EXPECT_NEAR(massOf(tube).volume, half, 1e-9 * half);
+                    EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+                    EXPECT_TRUE(trials::kernelValid(tube.body()));
+                    EXPECT_TRUE(trials::kernelValid(rest->body()));
+                }
+            }
+        }
+    }
+}
+
+// Not yet right: tilted 1e-6 from square, and on a tube of 0.003 by 1e-5 and 1e-4 too, the kernel cuts the torus
+// into pieces that do not make it up, and the slice is refused.
+TEST(SolidMassProperties, DISABLED_ATorusHalvedByAPlaneAMillionthOffSquareToItsAxisKeepsHalfItsVolume) {
+    for (const auto& [r, tilt] :
+         {std::pair{0.3, 1e-6}, std::pair{0.003, 1e-6}, std::pair{0.003, 1e-5}, std::pair{0.003, 1e-4}}) {
+        SCOPED_TRACE(testing::Message() << "r = " << r << ", tilt " << tilt);
+        expectHalvesOfATorusTilted(r, tilt);
+    }
+}
+
+// Not yet right: a ball is halved by every plane through its centre, but one of radius 1, 0.003 or 50 halved by a plane
+// tilted t = 1e-9 to 1e-7 off square to Z about a direction at 2 rad from X has each side about 1.2 t of the half off
+// in volume, with success (1.2e-7 at t = 1e-7); tilted about X it is halved true.
+TEST(SolidMassProperties, DISABLED_ABallHalvedByAPlaneAHairOffSquareKeepsHalfItsVolume) {
+    for (const double radius : {1.0, 0.003, 50.0}) {
+        for (const double tilt : {1e-9, 1e-7}) {
+            SCOPED_TRACE(testing::Message() << "radius " << radius << ", tilt " << tilt);
+            AcDb3dSolid ball;
+            ASSERT_EQ(ball.createSphere(radius), Acad::eOk);
+            const AcGeVector3d normal =
+                AcGeVector3d(0, 0, 1).rotateBy(tilt, AcGeVector3d(std::cos(2.0), std::sin(2.0), 0));
             AcDb3dSolid* other = nullptr;
-            ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(tilt, 0, 1).normal()), true, other),
-                      Acad::eOk);
+            ASSERT_EQ(ball.getSlice(AcGePlane(AcGePoint3d::kOrigin, normal), true, other), Acad::eOk);
             ASSERT_NE(other, nullptr);
             const std::unique_ptr<AcDb3dSolid> rest(other);
-            const double half = kPi * kPi * 3 * r * r;
-            EXPECT_NEAR(massOf(torus).volume, half, 1e-9 * half);
+            const double half = 2 * kPi * radius * radius * radius / 3;
+            EXPECT_NEAR(massOf(ball).volume, half, 1e-9 * half);
             EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
         }
+    }
+}
+
+// Not yet right: a plane along a torus's axis across its bore a thousandth of the tube's radius from touching it,
+// x = R - r - r / 1000, cuts the tube in a curve that turns sharply where it nears the bore. What lies beyond weighs
+// the integral over phi in [-pi/2, pi/2] of 4 acos(d / rho) rho r^2 cos^2(phi), with rho = R + r sin(phi), here
+// taken by Simpson's rule with phi running as the square of its parameter from -pi/2: 7.2916493341746e-6 at R = 3
+// and r = 0.003. With success, that side comes out 1.9e-7 of itself light and the rest 4.5e-9 heavy, so the sides do
+// not add up to the torus; a hundredth of r from touching the rest is 1.8e-9 heavy.
+TEST(SolidMassProperties, DISABLED_ATorusSlicedAcrossItsBoreAHairFromTouchingItWeighsWhatLiesOnEachSide) {
+    const double bigR = 3, r = 0.003, d = bigR - r - r / 1000, whole = 2 * kPi * kPi * bigR * r * r;
+    constexpr int kSteps = 8192;
+    const auto part = [&](double w) {
+        const double phi = -kPi / 2 + kPi * w * w, rho = bigR + r * std::sin(phi);
+        return 4 * std::acos(std::min(1.0, d / rho)) * rho * r * r * std::cos(phi) * std::cos(phi) * 2 * kPi * w;
+    };
+    double sum = 0;
+    for (int i = 0; i <= kSteps; ++i)
+        sum += (i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2) * part(static_cast<double>(i) / kSteps);
+    const double beyond = sum / kSteps / 3;
+    for (const bool turned : {true, false}) {
+        SCOPED_TRACE(turned ? "turned" : "swept");
+        AcDb3dSolid torus;
+        ASSERT_EQ(tubeRound(bigR, r, 2 * kPi, turned, torus), Acad::eOk);
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d(d, 0, 0), AcGeVector3d(1, 0, 0)), true, other), Acad::eOk);
+        ASSERT_NE(other, nullptr);
+        const std::unique_ptr<AcDb3dSolid> rest(other);
+        EXPECT_NEAR(massOf(torus).volume, beyond, 1e-9 * beyond);
+        EXPECT_NEAR(massOf(*rest).volume, whole - beyond, 1e-9 * (whole - beyond));
     }
 }
 

@@ -68,9 +68,12 @@ Snapshot snapshot(const AcDb3dSolid& solid) {
     return shot;
 }
 
-/// The kernel's volume of a body, 0 for none.
-double volumeOrNone(const AcDb3dSolid* solid) {
-    return solid == nullptr || solid->isNull() ? 0 : trials::kernelVolume(solid->body());
+/// The kernel's volume of a body, 0 for none; integrated closely where asked, which takes several times as long.
+/// Over a face that the kernel gives as a B-spline of many spans, such as a torus a Boolean converts, its quicker
+/// integration can miss by more than 1e-8 of the body.
+double volumeOrNone(const AcDb3dSolid* solid, bool closely = false) {
+    if (solid == nullptr || solid->isNull()) return 0;
+    return closely ? trials::kernelVolumeClosely(solid->body()) : trials::kernelVolume(solid->body());
 }
 
 /// The worse of two verdicts: wrong over refused over right.
@@ -215,14 +218,17 @@ trials::Verdict judgeSlice(trials::Trial& trial, const AcDb3dSolid& body, const 
         const double tolerance = 10 * std::max(1e-7, trials::kernelLargestTolerance(half.solid.body()));
         if (vertexAcross > tolerance)
             return trials::Verdict::wrong("a vertex of the %s lies %.17g across the plane", half.name, vertexAcross);
-        const double volume = trials::kernelVolume(half.solid.body());
+        const double volume = volumeOrNone(&half.solid);
         total += volume;
         if (sides.known && std::abs(volume - half.expected) > slack)
             return trials::Verdict::wrong("the %s's volume is %.17g, expected %.17g (off by %.3g)", half.name, volume,
                                           half.expected, volume - half.expected);
     }
-    const trials::Verdict sum =
-        addsUp("the sides' volumes against the body's", total, whole, {&body, &kept, other.get()});
+    trials::Verdict sum = addsUp("the sides' volumes against the body's", total, whole, {&body, &kept, other.get()});
+    if (sum.kind != trials::Verdict::Kind::right)
+        sum = addsUp("the sides' volumes, integrated closely, against the body's",
+                     volumeOrNone(&kept, true) + volumeOrNone(other.get(), true), volumeOrNone(&body, true),
+                     {&body, &kept, other.get()});
     if (sum.kind == trials::Verdict::Kind::wrong) return sum;
     for (size_t k = 0; k < directions.size(); ++k) {
         const double farthest = std::max(sideReaches[0][k], sideReaches[1][k]);
@@ -274,7 +280,7 @@ trials::Verdict judgeBooleans(trials::Trial& trial, const AcDb3dSolid& body, con
                tool.zAxis.x, tool.zAxis.y, tool.zAxis.z, tool.xAxis.x, tool.xAxis.y, tool.xAxis.z);
     AcDb3dSolid original;
     if (!makeTool(tool, original)) return trials::Verdict::wrong("no tool");
-    const double whole = trials::kernelVolume(body.body()), toolVolume = trials::kernelVolume(original.body());
+    double whole = trials::kernelVolume(body.body()), toolVolume = trials::kernelVolume(original.body());
     if (trials::relative(toolVolume, tool.volume()) > 1e-9)
         return trials::Verdict::wrong("the tool's volume is %.17g, expected %.17g", toolVolume, tool.volume());
     const struct {
@@ -301,12 +307,22 @@ trials::Verdict judgeBooleans(trials::Trial& trial, const AcDb3dSolid& body, con
         volumes[i] = volumeOrNone(&result);
     }
     if (refusal.kind != trials::Verdict::Kind::right) return refusal;
-    const double cut = volumes[0], common = volumes[1], united = volumes[2];
-    const trials::Verdict parts =
-        addsUp("the cut and the common part against the body", cut + common, whole, {&body, &results[0], &results[1]});
-    if (parts.kind == trials::Verdict::Kind::wrong) return parts;
-    return worse(parts, addsUp("the union against the body and the tool less their common part", united,
-                               whole + toolVolume - common, {&body, &results[1], &results[2]}));
+    const auto judged = [&](const char* how) {
+        const double cut = volumes[0], common = volumes[1], united = volumes[2];
+        const std::string partsWhat = std::string("the cut and the common part") + how + " against the body";
+        const trials::Verdict parts = addsUp(partsWhat.c_str(), cut + common, whole, {&body, &results[0], &results[1]});
+        if (parts.kind == trials::Verdict::Kind::wrong) return parts;
+        const std::string unionWhat =
+            std::string("the union") + how + " against the body and the tool less their common part";
+        return worse(parts,
+                     addsUp(unionWhat.c_str(), united, whole + toolVolume - common, {&body, &results[1], &results[2]}));
+    };
+    const trials::Verdict quickly = judged("");
+    if (quickly.kind == trials::Verdict::Kind::right) return quickly;
+    for (int i = 0; i < 3; ++i) volumes[i] = volumeOrNone(&results[i], true);
+    whole = volumeOrNone(&body, true);
+    toolVolume = volumeOrNone(&original, true);
+    return judged(", integrated closely,");
 }
 
 /// A plane through a random point of the body's box, facing any way.
@@ -596,17 +612,19 @@ TEST(SweepSplitTrials, FoundCases) {
     }
 }
 
-// A U 3.7 by 4 swept round a whole circle of radius 54 and cut by a cylinder 4.4 across: the cut and the common part
-// come out 1.4e-7 of the U over, and their volumes hang on the point they are worked out about by 1.9e-6 of it: their
-// faces do not quite close up.
-TEST(SweepSplitTrials, DISABLED_AURoundACircleCutByACylinderMakesUpItsVolume) {
+// A U 3.7 by 4 swept round a whole circle of radius 54 and cut by a cylinder 4.4 across: the kernel gave a short
+// stretch of the crossing of one of the U's cones with the cylinder as a chord, 3.2e-4 off the cylinder in its
+// middle, and the cut and the common part came out 1.4e-7 of the U over it, their volumes hanging on the point they
+// are worked out about by 1.9e-6 of it.
+TEST(SweepSplitTrials, AURoundACircleCutByACylinderMakesUpItsVolume) {
     trials::expectFound("sweep-split", {{0xcf8670f22e0f3190ull, trials::Verdict::Kind::right}}, splitTrial);
 }
 
 // A round bar 5.0 across swept round a whole circle of radius 52.4 and cut by a box 1.35 x 2.42 x 1.00 through its
-// tube: the cut and the common part come out 9.9e-5 (1.54e-8 of the bar) over it, though every face of both closes
-// up, their volumes moving by no more than 4e-12 of the bar about a point as far off as the bar is large.
-TEST(SweepSplitTrials, DISABLED_ARoundBarRoundACircleCutByABoxMakesUpItsVolume) {
+// tube. The cut is made with the bar's torus given as a B-spline surface, over which the kernel's integration to
+// 1e-10 came out 9.9e-5 (1.54e-8 of the bar) over, though every face of both parts closes up; integrated closely, the
+// cut and the common part make up the bar to 1.1e-9 of it.
+TEST(SweepSplitTrials, ARoundBarRoundACircleCutByABoxMakesUpItsVolume) {
     trials::Trial trial("sweep-split", 0x07ca423515de4c90ull);
     const trials::Verdict verdict = splitTrial(trial);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();

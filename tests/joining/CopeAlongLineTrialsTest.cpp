@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "CopeFixture.h"
 #include "EndCutTrials.h"
 #include "host/database/AcDbExtents.h"
+#include "host/database/AcDbRecordingFiler.h"
 #include "trials/KernelCheck.h"
 #include "trials/Trials.h"
 #include "vantrel/sections/CWallSection.h"
@@ -137,7 +139,9 @@ Cutter randomCutter(trials::Random& r, bool wall, const AcGePoint3d& start, cons
         const double rotation = r.chance(0.5) ? 0.0 : r.uniform(0, 2 * kPi);
         const bool mirrored = r.chance(0.3);
         cutter.member = endcut::memberOf(section, start, end, rotation, mirrored);
-        cutter.name = section.name + endcut::keysOf(section);
+        char placing[64];
+        std::snprintf(placing, sizeof placing, " rotation %.17g mirrored %d", rotation, mirrored ? 1 : 0);
+        cutter.name = section.name + endcut::keysOf(section) + placing;
         return cutter;
     }
     cutter.wall = true;
@@ -165,6 +169,72 @@ Cutter randomCutter(trials::Random& r, bool wall, const AcGePoint3d& start, cons
     cutter.member = wallAlong(section, start, end, cutter.top, std::max(start.z, end.z) + cutter.depth);
     cutter.name = section.name + endcut::keysOf(section) + " top mode " + std::to_string(cutter.top);
     return cutter;
+}
+
+/// The middle of b's section seen along its path: its base point, but for a rectangular wall on a line that rises or
+/// falls the middle of its outline's span along its vertical, which stands upright on the path.
+AcGePoint3d sectionMiddle(VantrelSteelComponent& b) {
+    const AcGePoint3d base = b.GetBasePointToDrawFromInsertPoint();
+    const AcGeVector3d run = b.getEndPoint() - b.getStartPoint();
+    SteelComponentData* data = b.get_steel_data_for_read();
+    AcGePoint3dArray outline;
+    if (b.getSectionType() != kWallRectangle || std::abs(run.z) <= 1e-9 * run.length() || data == nullptr ||
+        data->getCollectionMeshAt(0, outline) != 1 || outline.isEmpty())
+        return base;
+    const AcGeVector3d up = b.getVVertical().normal();
+    double low = 1e300, high = -1e300;
+    for (const AcGePoint3d& point : outline) {
+        low = std::min(low, (point - base).dotProduct(up));
+        high = std::max(high, (point - base).dotProduct(up));
+    }
+    return base + up * ((low + high) / 2);
+}
+
+/// Whether the point, seen along b's path, lies within the box about b's outlines along its direction and vertical.
+bool withinSectionBox(VantrelSteelComponent& b, const AcGePoint3d& point) {
+    SteelComponentData* data = b.get_steel_data_for_read();
+    if (data == nullptr) return false;
+    const AcGeVector3d axes[] = {b.getDirection().normal(), b.getVVertical().normal()};
+    for (const AcGeVector3d& axis : axes) {
+        double low = 1e300, high = -1e300;
+        for (int loop = 0; loop < data->getNumberCollectionMesh(); ++loop) {
+            AcGePoint3dArray outline;
+            if (data->getCollectionMeshAt(loop, outline) != 1) continue;
+            for (const AcGePoint3d& corner : outline) {
+                low = std::min(low, corner.asVector().dotProduct(axis));
+                high = std::max(high, corner.asVector().dotProduct(axis));
+            }
+        }
+        const double at = point.asVector().dotProduct(axis);
+        if (at < low || at > high) return false;
+    }
+    return true;
+}
+
+/// Judges the cope of a, joined at `joined` inside the straight b and running `length` along `away` out past one of
+/// its ends. Where both of a's ends, seen in b's section, lie within the box about b's outlines, the coped end is told
+/// along b's axis, as for a member on it: the one nearer b's start, the far end where `nearerStart` says that a runs
+/// out past the start less far than it lies within b; and so it is wherever a lies on b's axis, seen end on. Where a
+/// lies off the axis and either end lies outside that box, it is told as for any approach: the end toward which the
+/// middle of b's section lies from a's middle, seen in that section. The half of a away from the coped end must be left
+/// whole.
+trials::Verdict judgeAlongLine(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
+                               const AcGePoint3d& joined, const AcGeVector3d& away, double length, bool nearerStart,
+                               bool joinedAtStart) {
+    const AcGePoint3d middle = joined + away * (length / 2);
+    const AcGeVector3d normal = b.getNormal().normal();
+    const AcGeVector3d seen = away - normal * away.dotProduct(normal);
+    bool farEnd = nearerStart;
+    if (seen.length() > 1e-9 && (!withinSectionBox(b, joined) || !withinSectionBox(b, joined + away * length))) {
+        farEnd = (middle - sectionMiddle(b)).dotProduct(seen) < 0;
+        trial.note("an end lies outside the box about the cutter's section: the %s end is coped",
+                   farEnd ? "far" : "joined");
+    } else if (farEnd) {
+        trial.note("its middle lies within the cutter: its far end is coped");
+    }
+    const int joinedEnd = joinedAtStart ? 0 : 1;
+    return endcut::judgeCope(trial, a, b, gap, AcGePlane(middle, farEnd ? -away : away),
+                             farEnd ? 1 - joinedEnd : joinedEnd);
 }
 
 /// A member joined inside a straight cutter and running out past its start or its end along the cutter's line, on it
@@ -229,13 +299,7 @@ trials::Verdict alongLineCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap);
-    // Along the cutter's line the coped end is the one nearer the cutter's start: a member that runs out past the start
-    // less far than it lies within the cutter has its far end coped, and its joined half must be left whole.
-    const bool middleWithin = outAtStart && inside > length / 2;
-    if (middleWithin) trial.note("its middle lies within the cutter: its far end is coped");
-    const int joinedEnd = joinedAtStart ? 0 : 1;
-    return endcut::judgeCope(trial, *a, b, gap, AcGePlane(joined + away * (length / 2), middleWithin ? -away : away),
-                             middleWithin ? 1 - joinedEnd : joinedEnd);
+    return judgeAlongLine(trial, *a, b, gap, joined, away, length, outAtStart && inside > length / 2, joinedAtStart);
 }
 
 TEST_F(CopeAlongLineTrials, CopesOfMembersALittleOffACuttersLineCutTheirJoinedEnd) {
@@ -253,17 +317,11 @@ TEST_F(CopeAlongLineTrials, RandomCopesAlongACuttersLineThatReportedTheFarEnd) {
         alongLineCope);
 }
 
-// A round bar 100 across lying along the line of a rectangular wall 400 thick whose top stays level at 3000 on a path
-// 4000 long falling at 50 degrees from the origin along X, joined 2000 along the path at nine tenths of the height from
-// the path (1532.089 below the origin) up to the top, and running back up the path, on its line or a ten-thousandth of
-// a radian off it: its axis, rising by sin 50 along each unit, leaves the wall through the level top, not through an
-// end face. From the joined end up to the top grown by the gap it runs ((3000 + 1532.089) / 10 + gap) / sin 50, 598.2
-// with a gap of 5, short of its middle whether it is 3000 or 5000 long and whether or not it runs on past the wall's
-// start: that stretch is taken, at its joined end, and what is left is its area times the rest of its length. The bar
-// 5000 long is cut back some 1004 along its axis instead, taking some 406 of it clear of the wall grown by the gap; the
-// bar 3000 long, whose far end lies 1000 past the wall's start and its joined end 2000 short of it, is told along the
-// wall's axis, at the end nearer the wall's start, its far end, and keeps its body.
-TEST_F(CopeAlongLineTrials, DISABLED_AMemberLeavingALevelTopWallThroughItsTopIsCutBackToTheTop) {
+/// A round bar 100 across lying along the line of a rectangular wall 400 thick whose top stays level at 3000 on a path
+/// 4000 long falling at 50 degrees from the origin along X, joined 2000 along the path at nine tenths of the height
+/// from the path up to the top, and running `length` back up the path, on its line or a ten-thousandth of a radian off
+/// it, coped with a gap of 5. Expects what is left and the judge's verdict.
+void expectCutBackToTheTop(double length) {
     const double slope = -50 * kPi / 180, gap = 5, area = kPi * 2500;
     const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
     const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
@@ -272,20 +330,71 @@ TEST_F(CopeAlongLineTrials, DISABLED_AMemberLeavingALevelTopWallThroughItsTopIsC
     const AcGePoint3d foot = AcGePoint3d::kOrigin + along * 2000;
     const double height = 3000 - foot.z;
     const AcGePoint3d joined = foot + AcGeVector3d::kZAxis * (0.9 * height);
-    for (const double length : {3000.0, 5000.0}) {
-        for (const double tilt : {0.0, 1e-4}) {
-            SCOPED_TRACE("length " + std::to_string(length) + ", tilted " + std::to_string(tilt));
-            const AcGeVector3d away = (-along + AcGeVector3d::kYAxis * tilt).normal();
-            auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, joined, joined + away * length, 0,
-                                      false);
-            ASSERT_NE(a, nullptr);
-            const double cut = (0.1 * height + gap) / away.z;
-            EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - cut), 1e-7 * area * length);
-            trials::Trial trial("cope-along-line", 0);
-            const trials::Verdict verdict =
-                endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), 0);
-            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
-        }
+    for (const double tilt : {0.0, 1e-4}) {
+        SCOPED_TRACE("length " + std::to_string(length) + ", tilted " + std::to_string(tilt));
+        const AcGeVector3d away = (-along + AcGeVector3d::kYAxis * tilt).normal();
+        auto a =
+            endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, joined, joined + away * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        const double cut = (0.1 * height + gap) / away.z;
+        EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - cut), 1e-7 * area * length);
+        trials::Trial trial("cope-along-line", 0);
+        const trials::Verdict verdict =
+            endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (length / 2), away), 0);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+    }
+}
+
+// The bar's axis, rising by sin 50 along each unit, leaves the wall through the level top, not through an end face.
+// From the joined end (1532.089 below the origin plus nine tenths of 4532.089) up to the top grown by the gap it runs
+// ((3000 + 1532.089) / 10 + gap) / sin 50, 598.2 with a gap of 5, short of the middle of a bar 5000 long: that stretch
+// is taken, at its joined end, and what is left is its area times the rest of its length. Seen end on, it lies along
+// the cuts, whose side cut stood 2 * 100 / cos 50 above the top to take a member crossing the wall's side near it: the
+// bar was cut back some 1004 along its axis, taking some 406 of it clear of the wall grown by the gap.
+TEST_F(CopeAlongLineTrials, AMemberLeavingALevelTopWallThroughItsTopIsCutBackToTheTop) {
+    expectCutBackToTheTop(5000);
+}
+
+// Not yet mended: the same bar 3000 long, whose far end lies 1000 past the wall's start along the path and its joined
+// end 2000 short of it, is told along the wall's axis, at the end nearer the wall's start, its far end, and keeps its
+// body, though its stretch within the wall, 598.2 from its joined end, ends short of its middle.
+TEST_F(CopeAlongLineTrials, DISABLED_AShortMemberLeavingALevelTopWallThroughItsTopIsCutBackToTheTop) {
+    expectCutBackToTheTop(3000);
+}
+
+// Members lying along the line of a rectangular wall 400 thick whose top stays level at 3000 on a path 4000 long from
+// the origin along X, rising or falling, joined 2000 along it at nine tenths of the height from the path up to the
+// top and running 6000 on up the line, so that they leave the wall through its top: a wide flange 300 by 200 (area
+// 2 * 200 * 15 + 270 * 10 = 8700), its web upright or across, and a round bar 300 across. Their end face lies below
+// the top, and each loses the stretch up to the top grown by the gap, ((3000 - z) + gap) / sin slope along its axis
+// from its joined end at height z, and nothing beside it.
+TEST_F(CopeAlongLineTrials, MembersLeavingALevelTopWallThroughItsTopLoseOnlyTheirStretchUpToTheTop) {
+    const endcut::Section flange{kWideFlange, {{L"DEPTH", 300}, {L"WIDTH", 200}, {L"TF", 15}, {L"TW", 10}}};
+    const endcut::Section round{kRoundBar, {{L"DEPTH", 300}}};
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
+    const struct {
+        const endcut::Section* member;
+        double area, degrees, rotation, gap;
+    } cases[] = {
+        {&flange, 8700, -25, 0, 0},         {&flange, 8700, -25, kPi / 2, 120}, {&flange, 8700, -70, 0, 10},
+        {&flange, 8700, -70, kPi / 2, 0},   {&flange, 8700, 40, 0, 120},        {&round, kPi * 22500, -50, 0, 0},
+        {&round, kPi * 22500, -75, 0, 150}, {&round, kPi * 22500, 30, 0, 20},
+    };
+    const double length = 6000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.member->type) + " at " + std::to_string(c.degrees) + " degrees, turned " +
+                     std::to_string(c.rotation) + ", gap " + std::to_string(c.gap));
+        const double slope = c.degrees * kPi / 180;
+        const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+        auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+        ASSERT_NE(b, nullptr);
+        const AcGePoint3d foot = AcGePoint3d::kOrigin + along * 2000;
+        const AcGePoint3d joined = foot + AcGeVector3d::kZAxis * (0.9 * (3000 - foot.z));
+        const AcGeVector3d away = c.degrees < 0 ? -along : along;
+        auto a = endcut::memberOf(*c.member, joined, joined + away * length, c.rotation, false);
+        ASSERT_NE(a, nullptr);
+        const double cut = (3000 + c.gap - joined.z) / away.z;
+        EXPECT_NEAR(copedVolume(*a, *b, c.gap), c.area * (length - cut), 1e-7 * c.area * length);
     }
 }
 
@@ -346,11 +455,63 @@ TEST_F(CopeAlongLineTrials, AMemberAlongALevelTopWallsLineAboveItsTopIsNotCut) {
 
 namespace {
 
-// Found on a fresh seed and not yet traced: a tee 297 deep turned 0.03 off the line of a wide flange 694 deep, joined
-// inside it and running out past its start less far than it lies within it, is reported coped at the end it is joined
-// at, where its middle lying within the wide flange has the far end expected.
-TEST_F(CopeAlongLineTrials, DISABLED_ARandomCopeAlongACuttersLineWithItsMiddleWithinReportsTheFarEnd) {
-    trials::expectFound("cope-along-line", {{0xf42c88cef21b7f2full, trials::Verdict::Kind::right}}, alongLineCope);
+// A round bar 50 across joined 2500 along a wide flange 700 deep and 600 wide lying 3000 along X, 200 off its web in
+// the pocket on its +Y side, runs 4000 back out past its start turned off the line toward the flange tips: it lies
+// within the girder farther than it runs out past the start, 4000 cos(tilt) - 2500 = 1498, so its middle lies within
+// it. Turned by 0.03, its far end lies 200 + 4000 sin 0.03 = 320 off the web, past the tips at 300 and outside the box
+// about the girder's section: the coped end is the one toward which the section's middle lies from the bar's middle
+// (260 off the web), the joined end, and the bar, clear of the girder's steel, loses nothing. Turned by 1e-4, the far
+// end lies 200.4 off the web, within the box, and the coped end is told along the axis: the far end, nearer the start.
+// A tee 297 deep turned 0.03 off the line of a wide flange 694 deep, its far end past the flange tips, was judged so
+// too (f42c).
+TEST_F(CopeAlongLineTrials, AMemberAlongACuttersLineWithItsFarEndOutsideTheSectionsBoxIsCopedAtTheEndNearerItsMiddle) {
+    const endcut::Section girder{kWideFlange, {{L"DEPTH", 700}, {L"WIDTH", 600}, {L"TF", 50}, {L"TW", 40}}};
+    const endcut::Section round{kRoundBar, {{L"DEPTH", 50}}};
+    auto b = endcut::memberOf(girder, AcGePoint3d::kOrigin, AcGePoint3d(3000, 0, 0), 0, false);
+    ASSERT_NE(b, nullptr);
+    const AcGePoint3d joined(2500, 200, 0);
+    const double length = 4000, gap = 5;
+    const struct {
+        double tilt;
+        bool farEnd;
+    } cases[] = {{0.03, false}, {1e-4, true}};
+    for (const auto& c : cases) {
+        for (const bool joinedAtStart : {true, false}) {
+            SCOPED_TRACE("tilted " + std::to_string(c.tilt) + (joinedAtStart ? ", joined at its start" : ""));
+            const AcGeVector3d away(-std::cos(c.tilt), std::sin(c.tilt), 0);
+            const AcGePoint3d far = joined + away * length;
+            auto a = joinedAtStart ? endcut::memberOf(round, joined, far, 0, false)
+                                   : endcut::memberOf(round, far, joined, 0, false);
+            ASSERT_NE(a, nullptr);
+            AcArray<AcGeVector3d> dirs;
+            AcArray<AcDb3dSolid*> made;
+            int end = -1;
+            for (AcDbSurface* surface :
+                 DbxUtils::GetSurfaceBySectionToCope(a.get(), b.get(), dirs, end, gap, AcGeVector3d(), made, 0))
+                delete surface;
+            for (AcDb3dSolid* solid : made) delete solid;
+            EXPECT_EQ(end, (joinedAtStart != c.farEnd) ? 0 : 1);
+            trials::Trial trial("cope-along-line", 0);
+            const trials::Verdict verdict =
+                judgeAlongLine(trial, *a, *b, gap, joined, away, length, true, joinedAtStart);
+            EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+            const double left = copedVolume(*a, *b, gap);
+            if (!c.farEnd && left >= 0) {
+                EXPECT_NEAR(left, kPi * 625 * length, 1e-7 * kPi * 625 * length);
+            }
+        }
+    }
+}
+
+// Random copes along a cutter's line with an end outside the box about its section: the tee above (f42c), coped at its
+// joined end, and a wide flange and a round bar lying on the line of a channel, outside the box about its section,
+// which are seen end on and told along the axis (d248, d2cc).
+TEST_F(CopeAlongLineTrials, RandomCopesAlongACuttersLineWithAnEndOutsideTheSectionsBox) {
+    trials::expectFound("cope-along-line",
+                        {{0xf42c88cef21b7f2full, trials::Verdict::Kind::right},
+                         {0x139ddcf86e17d248ull, trials::Verdict::Kind::right},
+                         {0x139ddcf86e17d2ccull, trials::Verdict::Kind::right}},
+                        alongLineCope);
 }
 
 }  // namespace
@@ -393,10 +554,12 @@ TEST_F(CopeAlongLineTrials, ABarComingDownOntoALevelTopWallOnASlopeIsCutAtItsBod
     }
 }
 
-// Not yet mended: on a falling path, a wall storing a top elevation above its path's start plus its depth leaves a bar
-// coming down into its top uncoped, its end 200 inside the wall or within the gap of its top, where on a rising path,
-// or with the elevation at the start plus the depth, the bar is cut at the top grown by the gap.
-TEST_F(CopeAlongLineTrials, DISABLED_ABarComingDownOntoALevelTopWallOnAFallingPathStoringAHigherTopIsCut) {
+// A wall storing a top elevation above its path's start plus its depth has the same body, cut level at z = 1000, but
+// outlines drawn up to that elevation. On a falling path its copy's end outline, 4550 tall, stood over 1800 above the
+// cuts in the wall's section, which were taken to leave steel of the wall in the bar: a bar coming down into its top,
+// its end 200 inside the wall or within the gap of its top, was left uncoped. It is cut at the top grown by the gap, as
+// on a rising path or with the elevation at the start plus the depth.
+TEST_F(CopeAlongLineTrials, ABarComingDownOntoALevelTopWallOnAFallingPathStoringAHigherTopIsCut) {
     const double area = kPi * 2500;
     for (const double end : {800.0, 1004.0}) {
         SCOPED_TRACE("end at " + std::to_string(end));
@@ -404,14 +567,57 @@ TEST_F(CopeAlongLineTrials, DISABLED_ABarComingDownOntoALevelTopWallOnAFallingPa
     }
 }
 
-// Not yet mended: a round bar 100 across along the line of a wall like the above, rising at 30 degrees, turned a
-// thousandth of a radian up off it, joined 2000 along the path and running 5000 out past the start. Its underside lies
-// 4 above or 20 below the level top (z = 1000) where the wall's copy, lengthened past the start by the bar's size,
-// ends, and rises from there with the path, 26 or more clear of the wall's body. It comes within the copy only over
-// that lengthening, 100 along the path, and a cope may take no more than that stretch of it, pi 50^2 * 200 with room to
-// spare; with the top stored at 1000 it loses less. With the top stored at 2500, the cut stands up to that elevation
-// along the wall and takes over 12,000,000 of the bar lying above the body's top.
-TEST_F(CopeAlongLineTrials, DISABLED_ABarAlongALevelTopWallsLineDippingIntoItsCopyIsCutOnlyWhereItComesNear) {
+/// The record that the member files.
+std::vector<AcDbFilerItem> recordOf(const VantrelSteelComponent& member) {
+    AcDbRecordingFiler filer;
+    EXPECT_EQ(member.dwgOutFields(&filer), Acad::eOk);
+    return filer.items();
+}
+
+// Rectangular walls 400 thick and 1000 deep on a path 4000 long from (0, 0, base) rising or falling at 30 degrees,
+// storing a top above the level at which their body is cut, base + 1000: 2500 over a path from 0, and 600, above
+// zero where that level lies below it, over one from -3000. Over x = 500 the path lies 500 tan 30 = 288.7 above or
+// below base, under the body's top. A round bar 100 across coming down at x = 500 to base + 600 is cut flat at
+// base + 1005 and keeps pi 50^2 * 2995; the wall keeps the record it files, the top it stores and its body: along a
+// rising path a wedge 1000 tall and 1000 / tan 30 long, along a falling one 1000 tall over 4000 cos 30 = 2000 / tan 30
+// and a wedge 2000 tall over that run on it, times 400.
+TEST_F(CopeAlongLineTrials, ACopeIntoALevelTopWallStoringAHigherTopLeavesTheWallAsItWas) {
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 1000}, {L"WIDTH", 400}}};
+    const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
+    const double run = 1000 / std::tan(kPi / 6), area = kPi * 2500;
+    const struct { double base, stored; } walls[] = {{0, 2500}, {-3000, 600}};
+    for (const auto& w : walls) {
+        for (const double degrees : {30.0, -30.0}) {
+            SCOPED_TRACE("from " + std::to_string(w.base) + " at " + std::to_string(degrees) + " degrees");
+            const double slope = degrees * kPi / 180;
+            const AcGePoint3d start(0, 0, w.base);
+            auto b =
+                wallAlong(wall, start, start + AcGeVector3d(std::cos(slope), 0, std::sin(slope)) * 4000, 0, w.stored);
+            auto a = endcut::memberOf(round, AcGePoint3d(500, 0, w.base + 4000), AcGePoint3d(500, 0, w.base + 600), 0,
+                                      false);
+            ASSERT_NE(a, nullptr);
+            ASSERT_NE(b, nullptr);
+            const std::vector<AcDbFilerItem> before = recordOf(*b);
+            EXPECT_NEAR(copedVolume(*a, *b, 5), area * 2995, 1e-7 * area * 3400);
+            EXPECT_EQ(recordOf(*b), before);
+            const auto* data = dynamic_cast<const CWallSection*>(b->get_steel_data_for_read());
+            ASSERT_NE(data, nullptr);
+            EXPECT_EQ(data->getWallTopElevation(), w.stored);
+            const double body = degrees > 0 ? 400 * run * 1000 / 2 : 400 * (2 * run * 1000 + 2 * run * 2000 / 2);
+            EXPECT_NEAR(trials::kernelVolume(b->body()), body, 1e-7 * body);
+        }
+    }
+}
+
+// A round bar 100 across along the line of a wall like the above, rising at 30 degrees, turned a thousandth of a radian
+// up off it, joined 2000 along the path and running 5000 out past the start. Its underside lies 4 above or 20 below
+// the level top (z = 1000) where the wall's copy, lengthened past the start by the bar's size, ends, and rises from
+// there with the path, 26 or more clear of the wall's body. It comes within the copy only over that lengthening, 100
+// along the path, and a cope may take no more than that stretch of it, pi 50^2 * 200 with room to spare. With the top
+// stored at 2500, the wall's outline stood up to that elevation, and seen from its middle the bar lay below it: the cut
+// under the wall's foot, closed up past that elevation along the wall, took over 12,000,000 of the bar lying above the
+// body's top. It loses no more than with the top stored at 1000.
+TEST_F(CopeAlongLineTrials, ABarAlongALevelTopWallsLineDippingIntoItsCopyIsCutOnlyWhereItComesNear) {
     const endcut::Section wall{kWallRectangle, {{L"DEPTH", 1000}, {L"WIDTH", 400}}};
     const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
     const double area = kPi * 2500, slope = 30 * kPi / 180, tilt = 0.001, size = 100;

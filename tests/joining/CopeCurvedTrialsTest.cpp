@@ -634,6 +634,21 @@ TEST_F(CopeCurvedTrials, RandomCopesIntoCurvedTaperedCuttersThatWentWrong) {
                         [](trials::Trial& trial) { return curvedCope(trial, true); });
 }
 
+// A seed at which a cope ran past its time bound of a minute: a tee 316 deep, mirrored and turned, coped into a round
+// cutter tapering from 416 to 175 across along 127 degrees of an arc of radius 1082 in a tilted plane. Most of its
+// time went into uniting the lofted faces of its cut one by one, each B-spline face met with every other along the
+// arc. It takes close to that bound of processor time on a loaded machine, which a machine running every suite at
+// once can push past it, so it is held to twice that bound; under the sanitizers, where it takes about four times as
+// long, the suite's own time limit holds it.
+TEST_F(CopeCurvedTrials, ATeeCopedIntoATaperedRoundCutterOnAnArcEndsInTime) {
+    const double start = trials::threadSeconds();
+    trials::expectFound("cope-curved-lofted", {{0x6b60587c3deebd0full, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return curvedCope(trial, true); });
+    if (!trials::sanitized()) {
+        EXPECT_LT(trials::threadSeconds() - start, 120.0);
+    }
+}
+
 // Random copes into tapered and haunched cutters on arcs that were left in two pieces, with success: a round bar 10
 // across coped obliquely into a haunched round cutter on a tilted arc of radius 2713 passes through it, and the face
 // cut, reaching twice the bar's size past the cutter's sides, left the joined end's first 65 mm apart (1747); a round

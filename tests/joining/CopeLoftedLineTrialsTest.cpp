@@ -895,7 +895,8 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoTheSideOfALevelTopTeeWallOnASlopeTakesTheM
 /// from above, a member whose footprint lies inside the top of the wall loses the stretch from its end up to the top
 /// grown by the gap, and one clear of the top nothing; from below, a round bar or pipe whose footprint lies inside the
 /// foot loses the stretch from its end down to the foot grown by the gap, which the foot's plane crosses on its axis.
-trials::Verdict levelTopCope(trials::Trial& trial) {
+/// With `belowZero`, a rectangular wall may store a top at or below zero above the level at which its body is cut.
+trials::Verdict levelTopCopeStoring(trials::Trial& trial, bool belowZero) {
     trials::Random& r = trial.random;
     const int kind = r.integer(0, 2);
     const double slope = r.uniform(10, 45) * kPi / 180 * (r.chance(0.5) ? 1 : -1), heading = r.uniform(0, 2 * kPi);
@@ -904,7 +905,8 @@ trials::Verdict levelTopCope(trials::Trial& trial) {
     const double least = r.uniform(800, 3200), depth = least + (slope > 0 ? length * sine : 0.0);
     const AcGePoint3d start = r.point(2000);
     endcut::Section wall{kWallRectangle, {{L"DEPTH", depth}}, 0, "rectangular wall"};
-    double foot = 0, top = 0;  // the widths across the wall at its foot and at its top
+    double foot = 0, top = 0;  // the widths across the wall at its foot and at its top at the start
+    double narrowing = 0;      // how much narrower a leaning stem is for each unit of height
     if (kind == 0) {
         foot = top = r.uniform(150, 400);
         wall.keys.push_back({L"WIDTH", foot});
@@ -929,7 +931,8 @@ trials::Verdict levelTopCope(trials::Trial& trial) {
             wall.keys.push_back({L"LEFTANGLE", leftAngle});
             wall.keys.push_back({L"RIGHTANGLE", rightAngle});
             wall.name = "tapered tee wall";
-            top -= (depth - flange) * (std::tan(leftAngle * kPi / 180) + std::tan(rightAngle * kPi / 180));
+            narrowing = std::tan(leftAngle * kPi / 180) + std::tan(rightAngle * kPi / 180);
+            top -= (depth - flange) * narrowing;
         }
     }
     const AcGeVector3d level(std::cos(heading), std::sin(heading), 0);
@@ -974,6 +977,15 @@ trials::Verdict levelTopCope(trials::Trial& trial) {
     trial.note("%s (%d)%s rotation %.17g, %.17g along, shift %.17g, end at %.17g, %s, length %.17g, gap %.17g",
                coped.name.c_str(), coped.type, endcut::keysOf(coped).c_str(), rotation, at, shift, endZ,
                down ? "from above" : "from below", memberLength, gap);
+    // A rectangular wall may store its top above the level at which its body is cut, which leaves its body as it is
+    // where the stored top lies above zero.
+    const bool storesHigher = kind == 0 && r.chance(0.3);
+    const double stored = storesHigher ? topZ + r.uniform(1, 2000) : topZ;
+    if (storesHigher && (stored > 0 || belowZero)) {
+        data->setWallTopElevation(stored);
+        if (!b->updateSolid()) return trials::Verdict::wrong("no wall storing its top at %.17g", stored);
+        trial.note("the wall storing its top at %.17g", stored);
+    }
 
     // The footprint of the member's body, across the wall and along it, about its axis.
     AcDbExtents box;
@@ -987,7 +999,9 @@ trials::Verdict levelTopCope(trials::Trial& trial) {
         }
     }
     const bool round = coped.type == kRoundBar || coped.type == kStructuralPipe;
-    const bool fits = down ? acrossMost < top / 2 - 1 : round && acrossMost < foot / 2 - 1;
+    // On a falling path the body's top stands higher above the path along it, where a leaning stem is narrower.
+    const double topThere = top - (slope < 0 ? -sine * at : 0.0) * narrowing;
+    const bool fits = down ? acrossMost < topThere / 2 - 1 : round && acrossMost < foot / 2 - 1;
     // Along the path the cut stays clear of the wall's ends, which its foot and top reach at most tan slope apart.
     const double room = std::min(at, length - at) * cosine - alongMost - (height + gap) * std::abs(sine) / cosine;
     if (fits && room > 1) {
@@ -1000,6 +1014,10 @@ trials::Verdict levelTopCope(trials::Trial& trial) {
     }
     if (cut <= 0) return trials::Verdict::right();
     return endcut::judgeCope(trial, *a, *b, gap, AcGePlane(joined + away * (memberLength / 2), away), 0);
+}
+
+trials::Verdict levelTopCope(trials::Trial& trial) {
+    return levelTopCopeStoring(trial, false);
 }
 
 TEST_F(CopeLoftedLineTrials, CopesIntoLevelTopWallsOnASlopeLeaveOneBodyClearOfTheWall) {
@@ -1040,6 +1058,28 @@ TEST_F(CopeLoftedLineTrials, RandomLevelTopCopesIntoTeeWallsThatWentWrong) {
         const trials::Verdict again = levelTopCope(found);
         EXPECT_NE(again.kind, trials::Verdict::Kind::wrong) << again.why << "\n" << found.inputs();
     }
+}
+
+// Found on fresh seeds: round bars 35 and 57 across and an angle 75 deep coming down 2432, 2403 and 1656 along into
+// tapered tee walls falling at slopes of 0.31, 0.29 and 0.48, within the top of the stem at the start. Along a falling
+// path the body's top, cut level, stands higher above the path, where the leaning stem is narrower: there it comes to a
+// ridge below the top or is narrower than the member, which overhangs its leaning side, and the member's stretch up to
+// the top grown by the gap is not what the cut takes. Judged on its body, each cope is sound.
+TEST_F(CopeLoftedLineTrials, RandomCopesOverTheNarrowingTopOfFallingLevelTopTaperedTees) {
+    trials::expectFound("cope-level-top",
+                        {{0xf4be1516be51d564ull, trials::Verdict::Kind::right},
+                         {0x8a2c30ff6127e20dull, trials::Verdict::Kind::right},
+                         {0x8a2c30ff6127e216ull, trials::Verdict::Kind::right}},
+                        levelTopCope);
+}
+
+// Found on a fresh seed and not yet traced: 0xf4be1516be51d52d, a round bar 87 across coming up into a rectangular
+// wall falling at a slope of 0.75, its body cut level at -431.9, storing its top at -157.2. A wall storing a top at or
+// below zero centres its start outline half its depth above the path, so that its body reaches 137 below the path,
+// and the bar, cut as if the wall stood on its path, is left overlapping it by 818,084 mm3.
+TEST_F(CopeLoftedLineTrials, DISABLED_ABarComingUpIntoALevelTopWallStoringATopBelowZeroIsCutClearOfIt) {
+    trials::expectFound("cope-level-top", {{0xf4be1516be51d52dull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return levelTopCopeStoring(trial, true); });
 }
 
 // Random copes into tapered tee walls whose top stays level on a falling path. A pipe 364 across coming down into one

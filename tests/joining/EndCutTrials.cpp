@@ -159,6 +159,12 @@ double beyond(const AcDb3dSolid& solid, const AcGePlane& plane) {
     return kept.isNull() ? 0 : volume(kept);
 }
 
+/// Whether a cut into b with a setback may be fitted to a's flanges: a wide flange's, a channel's, an angle's, a tee's
+/// or a double angle's. Every other section's cuts follow its outline, the setback moving them within its section.
+bool fitsFlanges(int type) {
+    return type == kWideFlange || type == kChannel || type == kAngle || type == kTee || type == kDoubleAngle;
+}
+
 /// Whether a cope into a cutter of the type holds the coped end off its faces by the setback: round cutters and those
 /// whose section changes along them are cut round their outline by the gap alone.
 bool takesSetback(int type) {
@@ -368,9 +374,42 @@ std::unique_ptr<AcDb3dSolid> partBeyond(const AcDb3dSolid& solid, const AcGeVect
 
 }  // namespace
 
+namespace {
+
+/// What the cuts into a wall on a rising or falling line took of a beyond the upright end faces of the wall's copy,
+/// which runs on past the wall's ends by a's size along the path, grown by the clearance: 0 for any other cutter, -1
+/// where the modeler could not tell. A tee wall's lofts may reach past those faces by its height times the slope's
+/// sine before they are cut back to them.
+double takenPastWallEnds(VantrelSteelComponent& a, const AcDb3dSolid& coped, VantrelSteelComponent& b, double gap,
+                         double setback, double tolerance) {
+    const AcDbLine* path = AcDbLine::cast(b.getExtrudePath());
+    const int type = b.getSectionType();
+    if (path == nullptr || (type != kWallRectangle && type != kWallTee && type != kWallTaperedTee)) return 0;
+    const AcGeVector3d along = (path->endPoint() - path->startPoint()).normal();
+    const AcGeVector3d level = AcGeVector3d(along.x, along.y, 0).normal();
+    AcDbExtents extents;
+    if (level.isZeroLength() || b.getGeomExtents(extents) != Acad::eOk) return -1;
+    const double size = std::max(a.GetDepthSteel(), a.GetWidthSteel());
+    const double lofted =
+        type == kWallRectangle ? 0.0 : (extents.maxPoint().z - extents.minPoint().z) * std::abs(along.z);
+    const double reach = std::max(setback, 0.0) + 2 * gap + 0.05 + lofted + size * std::abs(along.dotProduct(level));
+    double most = 0;
+    for (const AcGeVector3d& side : {level, -level}) {
+        double face = 0;
+        if (!extentAlong(b, side, face)) return -1;
+        const double was = beyondLevel(a, side, face + reach);
+        const double is = was > tolerance ? beyondLevel(coped, side, face + reach) : was;
+        if (was < 0 || is < 0) return -1;
+        most = std::max(most, was - is);
+    }
+    return most > tolerance ? most : 0.0;
+}
+
+}  // namespace
+
 double takenBeyondReach(VantrelSteelComponent& a, const AcDb3dSolid& coped, VantrelSteelComponent& b, double gap,
                         double setback, double tolerance) {
-    if (!cutsInOneSection(b)) return 0;
+    if (!cutsInOneSection(b)) return takenPastWallEnds(a, coped, b, gap, setback, tolerance);
     const int type = b.getSectionType();
     const double size = std::max(a.GetDepthSteel(), a.GetWidthSteel());
     const AcGeVector3d along = b.getNormal().normal();
@@ -406,6 +445,16 @@ double takenBeyondReach(VantrelSteelComponent& a, const AcDb3dSolid& coped, Vant
     }
     if (teeWall) {
         for (const AcGeVector3d& face : faces) ways.push_back({{face, across, {}}});
+    }
+    // Along b's path the cuts stop where its copy ends, a's size past b's ends, grown by the gap: they run along the
+    // copy's straight path, or are lofted between its stations. A cut fitted to a's flanges runs across a instead,
+    // along the face it is fitted to, which may lie along b's path, and takes a's whole width wherever a meets that
+    // face: with a setback into a section whose cuts may be so fitted, nothing bounds the cuts along the path.
+    if (!(setback > 0 && fitsFlanges(type))) {
+        for (std::vector<Bound>& way : ways) {
+            way.push_back({along, held, {}});
+            way.push_back({-along, held, {}});
+        }
     }
     // The volume of the solid's part beyond the bound, -1 where the modeler could not tell.
     const auto beyondBound = [&](const AcDb3dSolid& solid, const Bound& bound) {

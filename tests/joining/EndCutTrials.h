@@ -41,16 +41,19 @@ std::unique_ptr<VantrelSteelComponent> memberOn(const Section& section, std::uni
                                                 double rotation, bool mirrored);
 
 /// The steel that `coped`, cut from a by a cope into b, has lost beyond the reach of its cuts, the least over the ways
-/// the cope may be cut; 0 where one way takes it all, or where b is not straight and of one section (a curved,
-/// tapered or haunched cutter, a wall on a rising or falling line); -1 where the modeler could not tell. The cuts
-/// follow b's outline on the side of b that a lies on (seen in b's section from its base point toward a's middle,
-/// either side where a lies all but square to that axis) and close across b away from a. So the side cut alone takes
-/// nothing past b's face on a's side along b's direction, nor three times a's size past its faces along b's vertical;
-/// the face cut alone nothing past its face on a's side along the vertical, nor three times a's size past b's sides;
-/// the side cut with the face cut on b's far face nothing twice a's size past the face on a's side, nor three times
-/// it past the face on a's side along the vertical; and where that far face is flat (its cut is the face's line run on
-/// past b's sides), nothing past the face on a's side but beyond the far face. Each reach grows by the
-/// setback, twice the gap (a setback form moved by it, the cope solid grown by it), a margin for a round cutter's
+/// the cope may be cut; 0 where one way takes it all, or where b is not straight and of one section (a curved, tapered
+/// or haunched cutter), but for a wall on a rising or falling line the steel taken past the upright end faces of its
+/// copy alone; -1 where the modeler could not tell. The cuts follow b's
+/// outline on the side of b that a lies on (seen in b's section from its base point toward a's middle, either side
+/// where a lies all but square to that axis) and close across b away from a. So the side cut alone takes nothing past
+/// b's face on a's side along b's direction, nor three times a's size past its faces along b's vertical; the face cut
+/// alone nothing past its face on a's side along the vertical, nor three times a's size past b's sides; the side cut
+/// with the face cut on b's far face nothing twice a's size past the face on a's side, nor three times it past the face
+/// on a's side along the vertical; and where that far face is flat (its cut is the face's line run on past b's sides),
+/// nothing past the face on a's side but beyond the far face. None takes anything along b's path past the ends of b's
+/// copy, which runs on past b's ends by a's size, but with a setback into a wide flange, a channel, an angle, a tee or
+/// a double angle, where a cut fitted to a's flanges runs across a along the face it is fitted to. Each reach grows by
+/// the setback, twice the gap (a setback form moved by it, the cope solid grown by it), a margin for a round cutter's
 /// polygon, and a's size times the slope of the bound to b's path, along which b's copy runs on past its ends; a tee
 /// wall's side cut runs three times a's size along its stem's side, which leans, and beside its stem its cut stays
 /// three times a's size under its top.

@@ -118,6 +118,89 @@ TEST_F(EndCutTrials, ACutGrownPastTheFaceTheMemberComesToIsTakenBeyondTheReach) 
     }
 }
 
+// A flat bar 40 by 10 lies on the axis of a square bar 100 across lying 2000 along X, from 1000 along it out past its
+// end to x = 4000 or past its start to x = -2000, and is cut back by hand to a point along the axis. The cuts run
+// along the cutter's copy, which runs on past its ends by the bar's size, and stop there, grown by the gap: past
+// x = 2040 or x = -40 and the margin of 0.05 (and twice a gap of 2, or a setback of 3) they take 400 a millimetre
+// beyond the reach: a square bar's cuts follow its outline, setback or not. Into a channel 200 deep, whose cuts with a
+// setback may be fitted to the bar's flanges and run along its path, nothing is bounded there with a setback.
+TEST_F(EndCutTrials, ACutRunningOnAlongTheCuttersPathPastItsCopyIsTakenBeyondTheReach) {
+    const auto b = memberOf(kFlatBar, {{L"WIDTH", 100}, {L"TDES", 100}}, {0, 0, 0}, {2000, 0, 0});
+    const Keys bar = {{L"WIDTH", 40}, {L"TDES", 10}};
+    const double area = 400;
+    const struct {
+        double far, cut, gap, setback, taken;
+    } cases[] = {
+        {4000, 2040, 0, 0, 0},
+        {4000, 2040.04, 0, 0, 0},
+        {4000, 2050, 0, 0, area * (2050 - 2040.05)},
+        {4000, 3000, 0, 0, area * (3000 - 2040.05)},
+        {4000, 2050, 2, 0, area * (2050 - 2044.05)},
+        {4000, 3000, 0, 3, area * (3000 - 2043.05)},
+        {4000, 2043, 0, 3, 0},
+        {-2000, -40, 0, 0, 0},
+        {-2000, -500, 0, 0, area * (500 - 40.05)},
+    };
+    const auto channel = memberOf(kChannel, {{L"DEPTH", 200}, {L"BF", 80}, {L"TF", 10}, {L"TW", 6}, {L"XBAR", 20}},
+                                  {0, 0, 0}, {2000, 0, 0});
+    const struct {
+        const char* name;
+        VantrelSteelComponent* cutter;
+    } cutters[] = {{"square bar", b.get()}, {"channel", channel.get()}};
+    for (const auto& cutter : cutters) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(cutter.name) + ", cut at " + std::to_string(c.cut) + ", gap " +
+                         std::to_string(c.gap) + ", setback " + std::to_string(c.setback));
+            const auto a = memberOf(kFlatBar, bar, {1000, 0, 0}, {c.far, 0, 0});
+            const auto coped = memberOf(kFlatBar, bar, {c.cut, 0, 0}, {c.far, 0, 0});
+            const double taken = cutter.cutter == channel.get() && c.setback > 0 ? 0 : c.taken;
+            EXPECT_NEAR(endcut::takenBeyondReach(*a, *coped, *cutter.cutter, c.gap, c.setback, 1e-3), taken,
+                        1e-6 * area * 3000);
+        }
+    }
+}
+
+// A rectangular wall 400 thick and 2000 high stands upright on a path 4000 long rising at 30 degrees along X, its end
+// faces upright at x = 0 and x = 4000 cos 30. A flat bar 40 by 10 lies along the path 500 above it, from 2000 along
+// it out past its end or back past its start, and is sliced by hand by an upright plane. The wall's copy runs on by
+// the bar's size along the path, its upright end faces at x = 4040 cos 30 and x = -40 cos 30, and the cuts stop there,
+// grown by the gap: between two parallel planes across it, the bar holds 400 times their distance over cos 30.
+TEST_F(EndCutTrials, ACutRunningOnPastAWallsCopyOnASlopeIsTakenBeyondTheReach) {
+    const double slope = 30 * 3.14159265358979323846 / 180, area = 400;
+    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+    const auto wall =
+        memberOf(kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 400}}, {0, 0, 0}, AcGePoint3d::kOrigin + along * 4000);
+    auto* data = dynamic_cast<CWallSection*>(wall->get_steel_data_for_write());
+    ASSERT_NE(data, nullptr);
+    data->setTopOfWall(1);
+    data->setPosInsertion(1);
+    wall->updateSolid();
+    const Keys bar = {{L"WIDTH", 40}, {L"TDES", 10}};
+    const AcGePoint3d joined = AcGePoint3d::kOrigin + along * 2000 + AcGeVector3d(0, 0, 500);
+    const double endFace = 4040 * std::cos(slope), startFace = -40 * std::cos(slope);
+    const struct {
+        double far;  // along the path from the joined end
+        double cut;  // x of the slicing plane
+        double gap, taken;
+    } cases[] = {
+        {6000, endFace, 0, 0},
+        {6000, endFace + 100, 0, area * (100 - 0.05) / std::cos(slope)},
+        {6000, endFace + 100, 2, area * (100 - 4.05) / std::cos(slope)},
+        {-6000, startFace, 0, 0},
+        {-6000, startFace - 100, 0, area * (100 - 0.05) / std::cos(slope)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("sliced at x = " + std::to_string(c.cut) + ", gap " + std::to_string(c.gap));
+        const auto a = memberOf(kFlatBar, bar, joined, joined + along * c.far);
+        AcDb3dSolid coped(*a);
+        AcDb3dSolid* other = nullptr;
+        const AcGeVector3d keep = c.far > 0 ? AcGeVector3d::kXAxis : -AcGeVector3d::kXAxis;
+        ASSERT_EQ(coped.getSlice(AcGePlane(AcGePoint3d(c.cut, 0, 0), keep), false, other), Acad::eOk);
+        delete other;
+        EXPECT_NEAR(endcut::takenBeyondReach(*a, coped, *wall, c.gap, 0, 1e-3), c.taken, 1e-6 * area * 6000);
+    }
+}
+
 TEST_F(EndCutTrials, MitersExtensionsAndSquareCutsFollowTheClosedForms) {
     const struct {
         const char* family;

@@ -141,8 +141,10 @@ TopoDS_Edge edgeOnStretch(const Handle(Geom_Curve) & exact, double tolerance, co
 /// The side of a cut of a body by the plane with every edge that the kernel fitted to where the plane crosses a face
 /// turned from a circle, such as a torus, given as a curve that follows that crossing to 1e-12 of the circle's radius,
 /// on the cut face and on the turned one, where the crossing runs one way along either of the face's parameters all
-/// along the edge; other edges stay as they are. The kernel fits such a crossing to about a ten-millionth, and the cut
-/// face and the turned face then part by that much: on a thin tube that is parts in a million of its volume.
+/// along the edge, and the edges that meet it ending where it does; other edges stay as they are. The kernel fits such
+/// a crossing to about a ten-millionth, or takes a plane within about a ten-millionth of a radian of square to the
+/// face's axis for a square one, and the cut face and the turned face then part by that much: on a thin tube that is
+/// parts in a million of its volume, or a hundredth.
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane);
 
 /// The profile (a face or faces) moved along the direction; a taper in radians draws the profile in. A profile bounded
@@ -256,6 +258,20 @@ TopoDS_Shape unifyFaces(const TopoDS_Shape& body);
 /// made from, are left as they are and not judged: their loops were those bodies' own, and closing them would move
 /// the volume of what the Boolean left alone, such as a body intersected with a box round it all.
 std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body, const TopoDS_Shape& from);
+/// The body with each crossing that the kernel fitted between two faces on planes, cylinders, cones, spheres or tori
+/// refitted through points on both surfaces, where the kernel's curve or its traces on the faces stray from them by
+/// more than ten times the kernel's least tolerance: a Boolean of a U swept round a circle and a cylinder gave the
+/// crossing of a cone and the cylinder as a chord 3.2e-4 off the cylinder, and the cut and the common part came out
+/// 1.4e-7 of the U over it. Each refitted edge keeps its range and its ends, in space and on both faces, so the
+/// faces' loops stay as they were, and takes a tolerance a little above what it still strays; an edge that the refit
+/// does not bring ten times closer is kept, and so is every edge taken over from `from`, the bodies the body was
+/// made from. The body itself where no edge is refitted or the refitted copy would be unsound, else a copy; with it
+/// `from` and the copies of the faces that the body took over from it, so that `withClosedLoops` still leaves those
+/// faces as they were.
+struct Refitted {
+    TopoDS_Shape body, from;
+};
+Refitted withRefittedCrossings(const TopoDS_Shape& body, const TopoDS_Shape& from);
 /// The one solid of a compound that holds nothing else, as a solid; any other shape as it is.
 TopoDS_Shape loneSolid(const TopoDS_Shape& body);
 /// One closed solid from faces that meet edge to edge, oriented outward; null when they do not close, or when a
@@ -276,7 +292,8 @@ struct MassProperties {
     gp_Pnt low, high;
 };
 Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& properties);
-/// Surface area of the body's faces.
+/// Surface area of the body's faces: a flat face's exact over lines, arcs, ellipses and polynomial splines, and to
+/// 1e-10 of itself over other curves.
 Acad::ErrorStatus area(const TopoDS_Shape& body, double& result);
 Acad::ErrorStatus bounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high);
 bool isValid(const TopoDS_Shape& body);

@@ -64,10 +64,10 @@ double volumeOf(const TopoDS_Shape& body) {
     return properties.Mass();
 }
 
-/// How far the body's volume moves between working it out about the mean of its vertices, where the kernel works it
-/// out, and about a point as far off the body as it is large: nothing for a body that closes up. The kernel takes the
-/// mean over the vertices as it meets them, so one more vertex, that adds no volume, moves that mean to the point.
-double openness(const TopoDS_Shape& body) {
+/// How far the body's volume, as the kernel works it out about the mean of its vertices, moves when it is worked out
+/// about a point as far off the body as it is large: nothing for a body that closes up. The kernel takes the mean
+/// over the vertices as it meets them, so one more vertex, that adds no volume, moves that mean to the point.
+double openness(const TopoDS_Shape& body, double volume) {
     Bnd_Box box;
     BRepBndLib::Add(body, box);
     if (box.IsVoid()) return 0;
@@ -84,7 +84,7 @@ double openness(const TopoDS_Shape& body) {
     TopoDS_Vertex extra;
     builder.MakeVertex(extra, gp_Pnt(far * (count + 1) - sum), Precision::Confusion());
     builder.Add(moved, extra);
-    return std::abs(volumeOf(body) - volumeOf(moved));
+    return std::abs(volume - volumeOf(moved));
 }
 
 /// The faces of the bodies that an answer was made from, by what they are wherever they lie.
@@ -363,7 +363,7 @@ std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body, const Topo
     TopExp::MapShapesAndAncestors(body, TopAbs_EDGE, TopAbs_FACE, faces);
     TopoDS_Shape closed = body;
     Given closedGiven = given;
-    std::optional<double> kernelOpenness;
+    std::optional<double> kernelVolume, kernelOpenness;
     // Curves that meet where their vertex lies keep to their edges, so no tolerance grows, and a copy of the body
     // moved elsewhere stays sound; where the kernel's checker finds the copy so closed unsound they meet halfway.
     // Where neither is sound the body is handed out as the kernel made it.
@@ -383,9 +383,12 @@ std::optional<TopoDS_Shape> withClosedLoops(const TopoDS_Shape& body, const Topo
             // A vertex that the kernel gave a wide tolerance lets a curve move far, and a copy so closed can come
             // out sound to the checker yet open by much more than the body: a cut of two runs of an I lofted along
             // an arc of radius 8276, with vertices held to 10, lost 0.8% of its volume.
-            if (!kernelOpenness) kernelOpenness = openness(body);
+            if (!kernelOpenness) {
+                kernelVolume = volumeOf(body);
+                kernelOpenness = openness(body, *kernelVolume);
+            }
             if (BRepCheck_Analyzer(copy).IsValid() &&
-                openness(copy) <= std::max(*kernelOpenness, kLooseOpenness * std::abs(volumeOf(body)))) {
+                openness(copy, volumeOf(copy)) <= std::max(*kernelOpenness, kLooseOpenness * std::abs(*kernelVolume))) {
                 closed = copy;
                 faces = copyFaces;
                 closedGiven = copyGiven;

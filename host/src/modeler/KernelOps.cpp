@@ -247,18 +247,35 @@ double tightVolume(const TopoDS_Shape& shape) {
     return properties.Mass();
 }
 
+/// The volumes of the bodies of one Boolean, each integrated once however often its answers are checked: over
+/// B-spline faces one integration can take longer than the Boolean itself.
+class KnownVolumes {
+public:
+    double of(const TopoDS_Shape& body) {
+        for (const auto& [known, volume] : known_) {
+            if (known.IsEqual(body)) return volume;
+        }
+        known_.emplace_back(body, tightVolume(body));
+        return known_.back().second;
+    }
+
+private:
+    std::vector<std::pair<TopoDS_Shape, double>> known_;
+};
+
 /// Whether two parts that together make up a whole are sound and weigh what the whole weighs; faces turned from
 /// leaning lines are fitted, and such parts add up to parts in a million.
-bool partsAddUp(double whole, const TopoDS_Shape& first, const TopoDS_Shape& second) {
+bool partsAddUp(double whole, const TopoDS_Shape& first, const TopoDS_Shape& second, KnownVolumes& volumes) {
     for (const TopoDS_Shape* part : {&first, &second}) {
         if (hasSolid(*part) && !BRepCheck_Analyzer(*part).IsValid()) return false;
     }
-    return std::abs(tightVolume(first) + tightVolume(second) - whole) <= 1e-6 * std::abs(whole);
+    return std::abs(volumes.of(first) + volumes.of(second) - whole) <= 1e-6 * std::abs(whole);
 }
 
 /// Whether the two sides of a cut are sound and weigh what the body weighs.
 bool sidesAddUp(const TopoDS_Shape& body, const TopoDS_Shape& above, const TopoDS_Shape& below) {
-    return !hasClosingFaces(body) || partsAddUp(tightVolume(body), above, below);
+    KnownVolumes volumes;
+    return !hasClosingFaces(body) || partsAddUp(tightVolume(body), above, below, volumes);
 }
 
 /// Whether some point of the body lies beyond the point tolerance on the given side of the plane: a vertex, a point
@@ -346,11 +363,34 @@ TopoDS_Shape ownCopy(const TopoDS_Shape& body) {
     return BRepBuilderAPI_Copy(body, Standard_False).Shape();
 }
 
-/// The operation performed by the kernel; with a fuzzy value, one that takes points that close as one.
+/// Whether a face of the body lies on a surface other than a plane, a cylinder, a cone, a sphere or a torus.
+bool hasFreeformFaces(const TopoDS_Shape& body) {
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        switch (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType()) {
+            case GeomAbs_Plane:
+            case GeomAbs_Cylinder:
+            case GeomAbs_Cone:
+            case GeomAbs_Sphere:
+            case GeomAbs_Torus: break;
+            default: return true;
+        }
+    }
+    return false;
+}
+
+/// The operation performed by the kernel; with a fuzzy value, one that takes points that close as one. Where neither
+/// body holds a solid and either has a free-form face, the kernel passes over the pairs of their parts whose
+/// oriented boxes stand apart before it meets them: the box square to the world's axes of a B-spline face along an
+/// arc overlaps that of every other face along it, and two such faces that do not touch took the kernel a twentieth
+/// of a second to tell apart, so that uniting the lofted faces of a cope's cutter one by one took half a minute. An
+/// oriented box holds all of its part and its tolerance, so the pairs passed over are pairs that cannot meet, and the
+/// answer is the one the kernel builds without them. Building the boxes made Booleans of lofted solids no faster.
 std::unique_ptr<BRepAlgoAPI_BooleanOperation> performed(BoolOp operation, const TopoDS_Shape& first,
                                                         const TopoDS_Shape& second, double fuzzy) {
     std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm;
-    if (fuzzy == 0) {
+    const bool orientedBoxes =
+        !hasSolid(first) && !hasSolid(second) && (hasFreeformFaces(first) || hasFreeformFaces(second));
+    if (fuzzy == 0 && !orientedBoxes) {
         // The kernel's two-shape constructors perform the operation themselves.
         switch (operation) {
             case BoolOp::unite: return std::make_unique<BRepAlgoAPI_Fuse>(first, second);
@@ -369,6 +409,7 @@ std::unique_ptr<BRepAlgoAPI_BooleanOperation> performed(BoolOp operation, const 
     algorithm->SetArguments(arguments);
     algorithm->SetTools(tools);
     algorithm->SetFuzzyValue(fuzzy);
+    algorithm->SetUseOBB(orientedBoxes);
     algorithm->Build();
     return algorithm;
 }
@@ -577,21 +618,6 @@ struct Found {
     double tolerance = 0;
     bool alongLines = false;
 };
-
-/// Whether a face of the body lies on a surface other than a plane, a cylinder, a cone, a sphere or a torus.
-bool hasFreeformFaces(const TopoDS_Shape& body) {
-    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
-        switch (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType()) {
-            case GeomAbs_Plane:
-            case GeomAbs_Cylinder:
-            case GeomAbs_Cone:
-            case GeomAbs_Sphere:
-            case GeomAbs_Torus: break;
-            default: return true;
-        }
-    }
-    return false;
-}
 
 /// Where points lie from one body. The kernel's classifier projects every point it is asked onto the faces afresh,
 /// which over B-spline faces of hundreds of spans takes some thirty times as long as reading the point's place off
@@ -913,22 +939,6 @@ bool solidsOverlap(const TopoDS_Shape& body, const Handle(IntTools_Context) & co
     return false;
 }
 
-/// The volumes of the bodies of one Boolean, each integrated once however often its answers are checked: over
-/// B-spline faces one integration can take longer than the Boolean itself.
-class KnownVolumes {
-public:
-    double of(const TopoDS_Shape& body) {
-        for (const auto& [known, volume] : known_) {
-            if (known.IsEqual(body)) return volume;
-        }
-        known_.emplace_back(body, tightVolume(body));
-        return known_.back().second;
-    }
-
-private:
-    std::vector<std::pair<TopoDS_Shape, double>> known_;
-};
-
 /// Whether the answer of a Boolean of bodies with a face that can close on an axis is a body that the kernel really
 /// closed: a union is sound by the kernel's checker (what a cut or a common part leaves is checked with its
 /// complement), no two of its solids overlap, and its faces meet so closely that its volume, reckoned about any
@@ -945,7 +955,7 @@ bool answerClosesUp(const TopoDS_Shape& answer, BoolOp operation, const TopoDS_S
     if (solidsOverlap(answer, context)) return false;
     // Where the kernel split no face it traced no crossing, and the answer's faces meet as the bodies' own did.
     if (!traced) return true;
-    const double made = tightVolume(answer);
+    const double made = volumes.of(answer);
     const double crossing = operation == BoolOp::intersect  ? made
                             : operation == BoolOp::subtract ? volumes.of(first) - made
                                                             : volumes.of(first) + volumes.of(second) - made;
@@ -1236,6 +1246,37 @@ bool isPolyhedron(const TopoDS_Shape& body) {
     return true;
 }
 
+/// Whether a Boolean's answer weighs what the bodies allow it: a union within both bodies' weights where they have
+/// faces turned about one axis, and a cut or common part that makes up the first body with its complement.
+bool answerWeighsRight(BoolOp operation, const TopoDS_Shape& one, const TopoDS_Shape& two, const TopoDS_Shape& answer,
+                       const BRepAlgoAPI_BooleanOperation& algorithm, double fuzzy, KnownVolumes& volumes) {
+    // A union weighs at least the heavier body and at most both. Where the two have faces turned about one axis,
+    // the kernel answered with success the union of a round bar on an arc notched by a box and one made alike and
+    // turned on along the arc by half its turn with less than the second alone.
+    if (operation == BoolOp::unite && hasSolid(one) && hasSolid(two) && turnedAboutOneAxis(one, two)) {
+        const double firstVolume = volumes.of(one), secondVolume = volumes.of(two), united = volumes.of(answer);
+        const double slack = 1e-6 * (firstVolume + secondVolume);
+        if (united < std::max(firstVolume, secondVolume) - slack || united > firstVolume + secondVolume + slack)
+            return false;
+    }
+    // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
+    // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
+    // worked out too and the two must add up. Bodies with B-spline or other free-form faces, whose intersection
+    // can take seconds, have the other part built on the kernel's intersection of the two, which checks the
+    // sorting and building of the pieces but not the crossings: the two parts share them.
+    if (operation != BoolOp::unite && hasSolid(one) && hasSolid(two) &&
+        (hasClosingFaces(one) || hasClosingFaces(two))) {
+        const BoolOp complement = operation == BoolOp::subtract ? BoolOp::intersect : BoolOp::subtract;
+        const bool shared = algorithm.DSFiller() != nullptr && (hasFreeformFaces(one) || hasFreeformFaces(two));
+        const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other =
+            shared ? performedOn(complement, one, two, *algorithm.DSFiller()) : performed(complement, one, two, fuzzy);
+        if (!done(*other)) return false;
+        const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
+        if (!partsAddUp(volumes.of(one), answer, rest, volumes)) return false;
+    }
+    return true;
+}
+
 /// The affine map that shortens space along a direction by a factor about a point: planes stay planes, and the
 /// angle between two planes that lean along that direction grows by about the inverse of the factor.
 struct Squeeze {
@@ -1448,7 +1489,10 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
     const bool solids = hasSolid(first) || hasSolid(second);
     KnownVolumes volumes;
     bool widened = false;
+    // The solids of the answer last checked, which are those of the answer handed out where that check holds.
+    std::optional<TopoDS_Shape> checkedSolids;
     const auto answered = [&] {
+        checkedSolids.reset();
         if (!piecesInPlace(*algorithm, operation, one, two, fuzzy, given) || unionLost(*algorithm, operation))
             return false;
         // Bodies of planes, cylinders and extrusions alone have no other check, and where the kernel widened one of
@@ -1461,7 +1505,8 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
         const Handle(IntTools_Context) context =
             algorithm->DSFiller() != nullptr ? algorithm->DSFiller()->Context() : Handle(IntTools_Context)();
         const bool traced = algorithm->Builder() == nullptr || splitsAFace(algorithm->Builder()->Images());
-        return answerClosesUp(solidsOf(withVoidsInside(algorithm->Shape())), operation, one, two, traced,
+        checkedSolids = solidsOf(withVoidsInside(algorithm->Shape()));
+        return answerClosesUp(*checkedSolids, operation, one, two, traced,
                               context.IsNull() ? new IntTools_Context : context, volumes);
     };
     if (hasSolid(first) && hasSolid(second) && !answered()) {
@@ -1490,31 +1535,11 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
         }
     }
     const TopoDS_Shape made = algorithm->Shape();
-    const TopoDS_Shape answer = solids ? solidsOf(withVoidsInside(made)) : facesOf(made);
-    // A union weighs at least the heavier body and at most both. Where the two have faces turned about one axis,
-    // the kernel answered with success the union of a round bar on an arc notched by a box and one made alike and
-    // turned on along the arc by half its turn with less than the second alone.
-    if (operation == BoolOp::unite && hasSolid(one) && hasSolid(two) && turnedAboutOneAxis(one, two)) {
-        const double firstVolume = tightVolume(one), secondVolume = tightVolume(two), united = tightVolume(answer);
-        const double slack = 1e-6 * (firstVolume + secondVolume);
-        if (united < std::max(firstVolume, secondVolume) - slack || united > firstVolume + secondVolume + slack)
-            return Acad::eGeneralModelingFailure;
-    }
-    // What a cut takes and what it leaves make up the body. Where either body has a face that can close on an
-    // axis, the kernel can answer success with parts that come out over the body or empty, so the other part is
-    // worked out too and the two must add up. Bodies with B-spline or other free-form faces, whose intersection
-    // can take seconds, have the other part built on the kernel's intersection of the two, which checks the
-    // sorting and building of the pieces but not the crossings: the two parts share them.
-    if (operation != BoolOp::unite && hasSolid(one) && hasSolid(two) &&
-        (hasClosingFaces(one) || hasClosingFaces(two))) {
-        const BoolOp complement = operation == BoolOp::subtract ? BoolOp::intersect : BoolOp::subtract;
-        const bool shared = algorithm->DSFiller() != nullptr && (hasFreeformFaces(one) || hasFreeformFaces(two));
-        const std::unique_ptr<BRepAlgoAPI_BooleanOperation> other =
-            shared ? performedOn(complement, one, two, *algorithm->DSFiller()) : performed(complement, one, two, fuzzy);
-        if (!done(*other)) return Acad::eGeneralModelingFailure;
-        const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
-        if (!partsAddUp(volumes.of(one), answer, rest)) return Acad::eGeneralModelingFailure;
-    }
+    const TopoDS_Shape answer = checkedSolids ? *checkedSolids
+                                : solids      ? solidsOf(withVoidsInside(made))
+                                              : facesOf(made);
+    if (!answerWeighsRight(operation, one, two, answer, *algorithm, fuzzy, volumes))
+        return Acad::eGeneralModelingFailure;
     result = answer;
     return Acad::eOk;
 }
@@ -1620,7 +1645,8 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
                                              ? Acad::eOk
                                              : booleanOfCopies(operation, one, copies.Value(), made);
         if (status != Acad::eOk) return status;
-        const std::optional<TopoDS_Shape> closed = withClosedLoops(made, copied);
+        const Refitted refitted = withRefittedCrossings(made, copied);
+        const std::optional<TopoDS_Shape> closed = withClosedLoops(refitted.body, refitted.from);
         if (!closed) return Acad::eGeneralModelingFailure;
         result = *closed;
         return Acad::eOk;
@@ -2117,8 +2143,11 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
             faces = merged.Moved(placed);
             return Acad::eOk;
         }
-        // The cut inside is taken where the faces held and the cut as far beyond them make it up too; where they do
-        // not either, no section is told.
+        // The cut inside is taken where the faces held and the cut as far beyond them make it up too. The kernel can
+        // also miss the loop that the plane a hair inside cuts across the faces held, so close to them (a turned body
+        // sectioned in the plane of its start face): where the cut inside is the cut beyond, and the faces held with
+        // it make up the cut in the plane, three cuts agree on the rest of the body and the faces held are exact, so
+        // the cut in the plane stands. Where neither holds, no section is told.
         TopoDS_Shape beyond;
         if (!kernelCut(nearPlane.Translated(inward.Reversed()), beyond)) return Acad::eGeneralModelingFailure;
         BRep_Builder heldBuilder;
@@ -2126,7 +2155,13 @@ Acad::ErrorStatus section(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_
         heldBuilder.MakeCompound(heldAndBeyond);
         for (const TopoDS_Face& face : held) heldBuilder.Add(heldAndBeyond, face);
         if (!beyond.IsNull()) heldBuilder.Add(heldAndBeyond, beyond);
-        if (!cutsAlike(heldAndBeyond, inside, 2 * kInsideHeld)) return Acad::eGeneralModelingFailure;
+        if (!cutsAlike(heldAndBeyond, inside, 2 * kInsideHeld)) {
+            if (beyond.IsNull() || !cutsAlike(inside, beyond, 2 * kInsideHeld) ||
+                !cutsAlike(merged, heldAndBeyond, kInsideHeld))
+                return Acad::eGeneralModelingFailure;
+            faces = merged.Moved(placed);
+            return Acad::eOk;
+        }
         ShapeUpgrade_UnifySameDomain unifyInside(inside, Standard_True, Standard_True, Standard_False);
         unifyInside.Build();
         faces = facesMovedOntoPlane(unifyInside.Shape(), moved.plane).Moved(back);
@@ -4524,16 +4559,6 @@ Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& prope
         for (int i = 0; i < 3; ++i) found.radiiOfGyration[i] = std::sqrt(std::max(0.0, found.moments[i] / m));
         tightBounds(body, found.low, found.high);
         properties = found;
-        return Acad::eOk;
-    });
-}
-
-Acad::ErrorStatus area(const TopoDS_Shape& body, double& result) {
-    if (body.IsNull()) return Acad::eInvalidInput;
-    return guarded([&] {
-        GProp_GProps surface;
-        BRepGProp::SurfaceProperties(body, surface);
-        result = std::abs(surface.Mass());
         return Acad::eOk;
     });
 }

@@ -1,4 +1,5 @@
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepTools.hxx>
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -17,12 +18,14 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "modeler/Kernel.h"
@@ -245,6 +248,32 @@ constexpr double kGraphReach = 1 - 1e-6;
 constexpr double kFitError = 1e-12;
 constexpr double kRounding = 1e-14;
 
+/// The whole turns, -1 or 1, that take a crossing whose dependent parameter spans [low, high] into the span of that
+/// parameter over the rest of the face's boundary, where it lies far outside that span and the turn brings it in;
+/// none where it lies about inside already, or no turn brings it much nearer.
+std::optional<double> turnToBoundary(const TopoDS_Edge& edge, const TopoDS_Face& face, bool overV, double low,
+                                     double high) {
+    double from = INFINITY, to = -INFINITY;
+    for (TopExp_Explorer others(face, TopAbs_EDGE); others.More(); others.Next()) {
+        if (others.Current().IsSame(edge)) continue;
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        BRepTools::UVBounds(face, TopoDS::Edge(others.Current()), u0, u1, v0, v1);
+        from = std::min(from, overV ? u0 : v0), to = std::max(to, overV ? u1 : v1);
+    }
+    if (!(to >= from)) return std::nullopt;
+    const auto outside = [&](double turn) {
+        const double shift = 2 * M_PI * turn;
+        return std::max(0.0, from - (low + shift)) + std::max(0.0, high + shift - to);
+    };
+    // Only a turn that brings the crossing in by most of a half turn is taken: the crossing itself runs a little
+    // past the other edges, where it dips across the seam between them.
+    constexpr double kClearly = 1;
+    for (const double turn : {-1.0, 1.0}) {
+        if (outside(turn) < outside(0) - kClearly) return turn;
+    }
+    return std::nullopt;
+}
+
 /// The crossing that the edge's curve in the turned face follows, its parameter running the edge's way, and the
 /// parameter's range over the edge; false where no graph of either parameter follows it.
 bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, const TurnedCircle& turned,
@@ -285,15 +314,22 @@ bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, cons
             // The kernel's curve runs at its own pace: each of its points is compared with the crossing's point at
             // the same value of the parameter that the graph follows, which must rise all along.
             bool follows = true;
-            double previous = -INFINITY;
+            double previous = -INFINITY, low = INFINITY, high = -INFINITY;
             for (int i = 0; i <= kSamples && follows; ++i) {
                 const double t = crossing.sign * (overV ? samples[i].Y() : samples[i].X());
                 crossing.parameters(t, u, v);
                 follows = t > previous && std::abs(u.c[0] - samples[i].X()) <= 1e-4 &&
                           std::abs(v.c[0] - samples[i].Y()) <= 1e-4;
                 previous = t;
+                low = std::min(low, overV ? u.c[0] : v.c[0]), high = std::max(high, overV ? u.c[0] : v.c[0]);
             }
-            if (follows) return true;
+            if (!follows) continue;
+            // A crossing that runs along the seam of the turned circle dips to either side of it: the kernel's curve,
+            // on the seam, may lie a whole turn off the rest of the face's boundary, and the crossing is then moved
+            // that turn to lie with it.
+            if (const std::optional<double> turn = turnToBoundary(edge, turnedFace, overV, low, high))
+                crossing.turns += *turn;
+            return true;
         }
     }
     return false;
@@ -393,12 +429,117 @@ TopoDS_Edge exactCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat, cons
     builder.Range(made, first, last);
     constexpr double kExact = 1e-9;
     if (!(curveOnFaceGap(made, turnedFace, 256) <= kExact && curveOnFaceGap(made, flat, 256) <= kExact)) return {};
-    // The vertices are the side's own, shared with the edges that stay: they are widened only for an edge kept.
-    for (const auto& [vertex, parameter] : {std::pair{start, first}, std::pair{end, last}}) {
-        const double gap = BRep_Tool::Pnt(vertex).Distance(curve->Value(parameter));
-        if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
-    }
     return made;
+}
+
+/// Where the edge's curve passes through the point, found from the end `atStart` names; the kernel's edges that meet
+/// a crossing end where its fit crossed them, and are moved to the crossing's own end. Empty where the curve misses
+/// the point by more than rounding of their size.
+std::optional<double> parameterThrough(const TopoDS_Edge& edge, bool atStart, const gp_Pnt& point) {
+    double from = 0, to = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+    if (curve.IsNull()) return std::nullopt;
+    const double reach = (to - from) / 4;
+    // A periodic curve runs on past its own first and last parameters.
+    const bool periodic = curve->IsPeriodic();
+    const double low = std::max(periodic ? -INFINITY : curve->FirstParameter(), (atStart ? from : to) - reach);
+    const double high = std::min(periodic ? INFINITY : curve->LastParameter(), (atStart ? from : to) + reach);
+    GeomAPI_ProjectPointOnCurve onCurve(point, curve, low, high);
+    if (onCurve.NbPoints() == 0) return std::nullopt;
+    const double size = point.XYZ().Modulus() + curve->Value(from).Distance(curve->Value(to)) + reach;
+    if (onCurve.LowerDistance() > 1e4 * kRounding * size) return std::nullopt;
+    return onCurve.LowerDistanceParameter();
+}
+
+/// Moves each vertex of the exact crossings onto the crossing's end, with the ends of the other edges there, where
+/// each of those runs through that point: a face's boundary then closes in its parameters as it does in space, and
+/// its area and volume are integrated over the face that it bounds. Where they do not, the vertex is widened to
+/// reach the crossing's end instead.
+void meetExactEnds(const TopoDS_Shape& side, const std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>>& replacements) {
+    TopTools_IndexedDataMapOfShapeListOfShape edgesOfVertices;
+    TopExp::MapShapesAndAncestors(side, TopAbs_VERTEX, TopAbs_EDGE, edgesOfVertices);
+    const auto replacedEdge = [&](const TopoDS_Shape& edge) {
+        return std::any_of(replacements.begin(), replacements.end(),
+                           [&](const auto& replacement) { return replacement.first.IsSame(edge); });
+    };
+    std::vector<std::pair<TopoDS_Vertex, gp_Pnt>> ends;
+    std::vector<TopoDS_Vertex> split;
+    for (const auto& [old, made] : replacements) {
+        double first = 0, last = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(made, first, last);
+        TopoDS_Vertex start, end;
+        TopExp::Vertices(made, start, end);
+        for (const auto& [vertex, point] :
+             {std::pair{start, curve->Value(first)}, std::pair{end, curve->Value(last)}}) {
+            const auto known = std::find_if(ends.begin(), ends.end(),
+                                            [&target = vertex](const auto& e) { return e.first.IsSame(target); });
+            if (known == ends.end())
+                ends.emplace_back(vertex, point);
+            else if (known->second.Distance(point) > kRounding * (point.XYZ().Modulus() + 1))
+                split.push_back(vertex);
+        }
+    }
+    BRep_Builder builder;
+    for (const auto& [vertex, point] : ends) {
+        const auto widen = [&, vertex = vertex, point = point] {
+            const double gap = BRep_Tool::Pnt(vertex).Distance(point);
+            if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
+        };
+        if (std::any_of(split.begin(), split.end(),
+                        [&target = vertex](const TopoDS_Vertex& v) { return v.IsSame(target); }) ||
+            !edgesOfVertices.Contains(vertex)) {
+            widen();
+            continue;
+        }
+        struct Trim {
+            TopoDS_Edge edge;
+            double first, last;
+        };
+        std::vector<Trim> trims;
+        bool through = true;
+        for (const TopoDS_Shape& shape : edgesOfVertices.FindFromKey(vertex)) {
+            const TopoDS_Edge edge = TopoDS::Edge(shape.Oriented(TopAbs_FORWARD));
+            if (replacedEdge(edge) || BRep_Tool::Degenerated(edge) ||
+                std::any_of(trims.begin(), trims.end(), [&](const Trim& t) { return t.edge.IsSame(edge); }))
+                continue;
+            TopoDS_Vertex start, end;
+            TopExp::Vertices(edge, start, end);
+            Trim trim{edge, 0, 0};
+            BRep_Tool::Range(edge, trim.first, trim.last);
+            for (const bool atStart : {true, false}) {
+                if (!(atStart ? start : end).IsSame(vertex)) continue;
+                const std::optional<double> parameter = parameterThrough(edge, atStart, point);
+                through = through && parameter.has_value();
+                if (parameter) (atStart ? trim.first : trim.last) = *parameter;
+            }
+            through = through && trim.last > trim.first;
+            trims.push_back(trim);
+        }
+        if (!through) {
+            widen();
+            continue;
+        }
+        builder.UpdateVertex(vertex, point, BRep_Tool::Tolerance(vertex));
+        for (const Trim& trim : trims) builder.Range(trim.edge, trim.first, trim.last);
+    }
+}
+
+/// Whether the edge is a circle that the kernel put in place of a crossing with a plane nearly square to a turned
+/// face's axis: within the edge's tolerance of the plane, but off it by more than rounding. The kernel takes such a
+/// plane for a square one, and its circle then parts from the plane by the tilt over the circle's radius: a torus
+/// of radius 3 halved through its centre by a plane tilted 1e-7 lost 1.1e-2 of its half on a tube of 0.003.
+bool circleOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane) {
+    double from = 0, to = 0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    const auto circle = Handle(Geom_Circle)::DownCast(curve);
+    if (circle.IsNull()) return false;
+    const gp_Circ c = circle->Circ();
+    const gp_XYZ n = plane.Axis().Direction().XYZ();
+    const double tilt = n.Crossed(c.Axis().Direction().XYZ()).Modulus();
+    const double off = std::abs(n.Dot(c.Location().XYZ() - plane.Location().XYZ())) + c.Radius() * tilt;
+    const double size = c.Location().XYZ().Modulus() + plane.Location().XYZ().Modulus() + c.Radius();
+    return off > kRounding * size && off <= std::max(BRep_Tool::Tolerance(edge), Precision::Confusion());
 }
 
 }  // namespace
@@ -408,12 +549,13 @@ TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) 
     TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
     TopExp::MapShapesAndAncestors(side, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
     const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
-    bool replaced = false;
+    std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>> replacements;
     for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
         const TopoDS_Edge edge = TopoDS::Edge(facesOfEdges.FindKey(i).Oriented(TopAbs_FORWARD));
         double from = 0, to = 0;
         const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
-        if (curve.IsNull() || !curve->IsKind(STANDARD_TYPE(Geom_BSplineCurve))) continue;
+        if (curve.IsNull() || !(curve->IsKind(STANDARD_TYPE(Geom_BSplineCurve)) || circleOffPlane(edge, plane)))
+            continue;
         std::vector<TopoDS_Face> faces;
         for (const TopoDS_Shape& face : facesOfEdges(i)) {
             if (std::none_of(faces.begin(), faces.end(), [&](const TopoDS_Face& known) { return known.IsSame(face); }))
@@ -429,11 +571,13 @@ TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) 
             const TopoDS_Edge exact = exactCrossing(edge, flat, turnedFace, turned, plane);
             if (exact.IsNull()) continue;
             reshape->Replace(edge, exact);
-            replaced = true;
+            replacements.emplace_back(edge, exact);
             break;
         }
     }
-    return replaced ? reshape->Apply(side) : side;
+    if (replacements.empty()) return side;
+    meetExactEnds(side, replacements);
+    return reshape->Apply(side);
 }
 
 }  // namespace modeler
