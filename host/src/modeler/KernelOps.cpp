@@ -432,6 +432,76 @@ bool done(const BRepAlgoAPI_BooleanOperation& algorithm) {
     return algorithm.IsDone() && !algorithm.HasErrors();
 }
 
+/// The kernel's intersection of two bodies, met before a Boolean is built on it, which it outlives.
+struct HeldIntersection {
+    BOPAlgo_PaveFiller intersection;
+
+    HeldIntersection(const TopoDS_Shape& first, const TopoDS_Shape& second, double fuzzy) {
+        TopTools_ListOfShape both;
+        both.Append(first);
+        both.Append(second);
+        intersection.SetArguments(both);
+        intersection.SetFuzzyValue(fuzzy);
+        intersection.Perform();
+    }
+};
+
+/// A Boolean of the kernel's with the intersection that it is built on, ready to build.
+template <class Operation>
+class OnHeldIntersection final : private HeldIntersection, public Operation {
+public:
+    OnHeldIntersection(const TopoDS_Shape& first, const TopoDS_Shape& second, double fuzzy)
+        : HeldIntersection(first, second, fuzzy), Operation(intersection) {
+        TopTools_ListOfShape arguments, tools;
+        arguments.Append(first);
+        tools.Append(second);
+        this->SetArguments(arguments);
+        this->SetTools(tools);
+    }
+};
+
+/// Whether the kernel widened an edge or a vertex of either body until it met another part of that same body. The
+/// crossing of two faces at an angle t is as uncertain along them as their tolerance over t, and the kernel widens
+/// the edges and vertices it makes there by as much: two boxes a few thousandths thin crossing at 4e-5 rad came out
+/// of it with vertices 0.067 wide, wider than either box, and every point of their faces lay within that of the
+/// other box's boundary, so no point could tell the pieces' side. Their common part came out empty and their
+/// difference 2% heavy, with success. The kernel says so as it meets the bodies, before the answer is built.
+bool widenedIntoItself(const BRepAlgoAPI_BooleanOperation& algorithm) {
+    const Handle(Standard_Type) widened = STANDARD_TYPE(BOPAlgo_AlertAcquiredSelfIntersection);
+    return algorithm.HasWarning(widened) ||
+           (algorithm.DSFiller() != nullptr && algorithm.DSFiller()->HasWarning(widened));
+}
+
+/// Whether both bodies hold solids and neither has a face that can close on an axis: their Boolean has no check
+/// but where its pieces lie, which cannot tell a side where the kernel widens one of them into itself.
+bool plainSolids(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    return hasSolid(first) && hasSolid(second) && !hasClosingFaces(first) && !hasClosingFaces(second);
+}
+
+/// The operation performed by the kernel, as `performed` gives it, but for plain solids that the kernel widens into
+/// themselves as it meets them left unbuilt, and so not done: no answer of theirs is taken then, and the kernel's
+/// builder sorts their pieces against solids that hold one face twice, for each of which its classifier loses the
+/// first of the two face intersectors it makes, with all that they hold. The common part, difference and union of
+/// two boxes a few thousandths thin crossing at 4e-5 rad lost 46 kB so.
+std::unique_ptr<BRepAlgoAPI_BooleanOperation> performedUnlessWidened(BoolOp operation, const TopoDS_Shape& first,
+                                                                     const TopoDS_Shape& second, double fuzzy) {
+    if (!plainSolids(first, second)) return performed(operation, first, second, fuzzy);
+    std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm;
+    switch (operation) {
+        case BoolOp::unite:
+            algorithm = std::make_unique<OnHeldIntersection<BRepAlgoAPI_Fuse>>(first, second, fuzzy);
+            break;
+        case BoolOp::intersect:
+            algorithm = std::make_unique<OnHeldIntersection<BRepAlgoAPI_Common>>(first, second, fuzzy);
+            break;
+        case BoolOp::subtract:
+            algorithm = std::make_unique<OnHeldIntersection<BRepAlgoAPI_Cut>>(first, second, fuzzy);
+            break;
+    }
+    if (!algorithm->DSFiller()->HasErrors() && !widenedIntoItself(*algorithm)) algorithm->Build();
+    return algorithm;
+}
+
 /// Where the point lies from the solids of the body: inside one of them, on the boundary of one, or outside all.
 TopAbs_State stateIn(const gp_Pnt& point, const TopoDS_Shape& body, const Handle(IntTools_Context) & context,
                      double tolerance) {
@@ -1034,16 +1104,6 @@ bool unionLost(BRepAlgoAPI_BooleanOperation& algorithm, BoolOp operation) {
     return operation == BoolOp::unite && !hasSolid(algorithm.Shape());
 }
 
-/// Whether the kernel widened an edge or a vertex of either body until it met another part of that same body. The
-/// crossing of two faces at an angle t is as uncertain along them as their tolerance over t, and the kernel widens
-/// the edges and vertices it makes there by as much: two boxes a few thousandths thin crossing at 4e-5 rad came out
-/// of it with vertices 0.067 wide, wider than either box, and every point of their faces lay within that of the
-/// other box's boundary, so no point could tell the pieces' side. Their common part came out empty and their
-/// difference 2% heavy, with success.
-bool widenedIntoItself(const BRepAlgoAPI_BooleanOperation& algorithm) {
-    return algorithm.HasWarning(STANDARD_TYPE(BOPAlgo_AlertAcquiredSelfIntersection));
-}
-
 /// Whether two axes lie along one line, either way.
 bool alongOneLine(const gp_Ax1& one, const gp_Ax1& two) {
     return one.IsParallel(two, 1e-9) && gp_Lin(one).Distance(two.Location()) <= kPointTolerance;
@@ -1447,7 +1507,7 @@ std::optional<TopoDS_Shape> booleanSqueezed(BoolOp operation, const TopoDS_Shape
     const std::optional<TopoDS_Shape> one = squeezed(first, *squeeze), two = squeezed(second, *squeeze);
     if (!one || !two) return std::nullopt;
     AsGiven given;
-    const std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performed(operation, *one, *two, 0);
+    const std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performedUnlessWidened(operation, *one, *two, 0);
     if (!done(*algorithm) || widenedIntoItself(*algorithm) || unionLost(*algorithm, operation) ||
         !piecesInPlace(*algorithm, operation, *one, *two, 0, given))
         return std::nullopt;
@@ -1473,8 +1533,10 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
     // Only a check of bodies with a face that can close on an axis asks them as they were given.
     AsGiven given;
     if (hasClosingFaces(first) || hasClosingFaces(second)) given.record(first, second);
-    std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performed(operation, first, second, 0);
-    if (!done(*algorithm)) return Acad::eGeneralModelingFailure;
+    std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performedUnlessWidened(operation, first, second, 0);
+    // Plain solids that the kernel widens into themselves are left unbuilt, to be worked again below.
+    if (!done(*algorithm) && !(plainSolids(first, second) && widenedIntoItself(*algorithm)))
+        return Acad::eGeneralModelingFailure;
     // The kernel can split the faces of both bodies where they cross and then sort some of the pieces to the
     // wrong side: a pipe whose end stands a few millimetres into a block, its end face a few hundredths of a
     // degree off the block's face, came back whole from a cut, its end still inside the block, with success.
@@ -1493,15 +1555,17 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
     std::optional<TopoDS_Shape> checkedSolids;
     const auto answered = [&] {
         checkedSolids.reset();
-        if (!piecesInPlace(*algorithm, operation, one, two, fuzzy, given) || unionLost(*algorithm, operation))
-            return false;
         // Bodies of planes, cylinders and extrusions alone have no other check, and where the kernel widened one of
         // them into itself, no point can tell a piece's side.
-        if (!hasClosingFaces(one) && !hasClosingFaces(two)) {
-            const bool wide = widenedIntoItself(*algorithm);
-            widened = widened || wide;
-            return !wide;
+        const bool plain = !hasClosingFaces(one) && !hasClosingFaces(two);
+        if (plain && widenedIntoItself(*algorithm)) {
+            widened = true;
+            return false;
         }
+        if (!done(*algorithm)) return false;
+        if (!piecesInPlace(*algorithm, operation, one, two, fuzzy, given) || unionLost(*algorithm, operation))
+            return false;
+        if (plain) return true;
         const Handle(IntTools_Context) context =
             algorithm->DSFiller() != nullptr ? algorithm->DSFiller()->Context() : Handle(IntTools_Context)();
         const bool traced = algorithm->Builder() == nullptr || splitsAFace(algorithm->Builder()->Images());
@@ -1515,9 +1579,9 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
         const bool squeezeFirst = widened && isPolyhedron(first) && isPolyhedron(second);
         if (!squeezeFirst) {
             fuzzy = retryFuzzy(first, second);
-            algorithm = performed(operation, one, two, fuzzy);
+            algorithm = performedUnlessWidened(operation, one, two, fuzzy);
         }
-        if (squeezeFirst || !done(*algorithm) || !answered()) {
+        if (squeezeFirst || !answered()) {
             // Polyhedra that the kernel widened into themselves are worked on squeezed along their faces' lean.
             if (widened && isPolyhedron(first) && isPolyhedron(second)) {
                 const std::optional<TopoDS_Shape> squeezedAnswer = booleanSqueezed(operation, first, second);
@@ -1530,8 +1594,8 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
             if (one.IsSame(first) && two.IsSame(second)) return Acad::eGeneralModelingFailure;
             given.record(one, two);
             fuzzy = 0;
-            algorithm = performed(operation, one, two, fuzzy);
-            if (!done(*algorithm) || !answered()) return Acad::eGeneralModelingFailure;
+            algorithm = performedUnlessWidened(operation, one, two, fuzzy);
+            if (!answered()) return Acad::eGeneralModelingFailure;
         }
     }
     const TopoDS_Shape made = algorithm->Shape();
