@@ -201,15 +201,28 @@ TEST(BooleanThinBoxTrials, BoxesWidenedIntoThemselvesAreRefused) {
                         [](trials::Trial& trial) { return thinBoxTrial(trial, true); });
 }
 
-// Found by a soak: the kernel widens the corners where thin sides cross at a hair as wide as a box, and says nothing
-// of it. The common part of a box 182 by 0.0082 by 2.88 and one 22,763 by 0.0029 by 9.89 turned 2.6e-5 rad came out
-// 1.1445 of 1.1679, its corners 0.0029 wide; a box 326 by 0.0018 by 0.021 cut by one 10,261 by 0.0095 by 0.28 turned
-// 1.8e-6 rad, which leaves 4e-7 of it, came out empty; both with success. Disabled until the modeler finds such
-// crossings or refuses them.
+// Found by the trials and a soak: pairs that the kernel widened into themselves, worked on squeezed copies, come out
+// right. A union of a box 19,626 by 0.0017 and one 10,605 by 0.0057 turned 1.4e-6 rad, and the common part of a box
+// 1,534 by 0.01 and one 1,529 by 0.0027 turned 1.8e-6 rad, whose pieces the kernel also sorted to the wrong side,
+// were refused after a try with a fuzzy value, which it widened too; a box 326 by 0.0018 by 0.021 cut by one 10,261
+// by 0.0095 by 0.28 turned 1.8e-6 rad, which leaves 4e-7 of it, came out empty.
+TEST(BooleanThinBoxTrials, BoxesWidenedIntoThemselvesComeOutRightOnSqueezedCopies) {
+    trials::expectFound("thin-box-boolean",
+                        {{0xfc6ddec2de8f53e1ull, trials::Verdict::Kind::right},
+                         {0xfc6ddec2de8f5484ull, trials::Verdict::Kind::right},
+                         {0x347f1d2e14f4e06full, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return thinBoxTrial(trial, true); });
+}
+
+// Found by soaks: the kernel widens the corners where thin sides cross at a hair as wide as the thinner box, and
+// says nothing of it. The common part of a box 182 by 0.0082 by 2.88 and one 22,763 by 0.0029 by 9.89 turned 2.6e-5
+// rad came out 1.1445 of 1.1679, its corners 0.0029 wide; a box 91.6 by 0.0019 by 2.64 cut by one 75.8 by 0.0041 by
+// 3.19 turned 1.8e-4 rad came out 0.41864 of 0.41940, its corners 0.0019 wide; both with success. Disabled until the
+// modeler finds such crossings or refuses them.
 TEST(BooleanThinBoxTrials, DISABLED_CornersWidenedUnsaidWhereThinSidesCrossAtAHair) {
     trials::expectFound(
         "thin-box-boolean",
-        {{0x347f1d2e14f4dd60ull, trials::Verdict::Kind::right}, {0x347f1d2e14f4e06full, trials::Verdict::Kind::right}},
+        {{0x347f1d2e14f4dd60ull, trials::Verdict::Kind::right}, {0xfe7db840f7458a48ull, trials::Verdict::Kind::right}},
         [](trials::Trial& trial) { return thinBoxTrial(trial, true); });
 }
 
