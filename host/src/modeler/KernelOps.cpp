@@ -502,6 +502,13 @@ std::unique_ptr<BRepAlgoAPI_BooleanOperation> performedUnlessWidened(BoolOp oper
     return algorithm;
 }
 
+/// Whether `performedUnlessWidened` left the operation unbuilt, the kernel having met the bodies without error and
+/// widened one of them into itself.
+bool leftUnbuilt(const BRepAlgoAPI_BooleanOperation& algorithm) {
+    return !algorithm.IsDone() && !algorithm.HasErrors() && algorithm.DSFiller() != nullptr &&
+           !algorithm.DSFiller()->HasErrors() && widenedIntoItself(algorithm);
+}
+
 /// Where the point lies from the solids of the body: inside one of them, on the boundary of one, or outside all.
 TopAbs_State stateIn(const gp_Pnt& point, const TopoDS_Shape& body, const Handle(IntTools_Context) & context,
                      double tolerance) {
@@ -1535,8 +1542,7 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
     if (hasClosingFaces(first) || hasClosingFaces(second)) given.record(first, second);
     std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performedUnlessWidened(operation, first, second, 0);
     // Plain solids that the kernel widens into themselves are left unbuilt, to be worked again below.
-    if (!done(*algorithm) && !(plainSolids(first, second) && widenedIntoItself(*algorithm)))
-        return Acad::eGeneralModelingFailure;
+    if (!done(*algorithm) && !leftUnbuilt(*algorithm)) return Acad::eGeneralModelingFailure;
     // The kernel can split the faces of both bodies where they cross and then sort some of the pieces to the
     // wrong side: a pipe whose end stands a few millimetres into a block, its end face a few hundredths of a
     // degree off the block's face, came back whole from a cut, its end still inside the block, with success.
@@ -1558,7 +1564,7 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
         // Bodies of planes, cylinders and extrusions alone have no other check, and where the kernel widened one of
         // them into itself, no point can tell a piece's side.
         const bool plain = !hasClosingFaces(one) && !hasClosingFaces(two);
-        if (plain && widenedIntoItself(*algorithm)) {
+        if (plain && (done(*algorithm) || leftUnbuilt(*algorithm)) && widenedIntoItself(*algorithm)) {
             widened = true;
             return false;
         }
