@@ -217,13 +217,15 @@ TEST(BooleanThinBoxTrials, BoxesWidenedIntoThemselvesComeOutRightOnSqueezedCopie
 // Found by soaks: the kernel widens the corners where thin sides cross at a hair as wide as the thinner box, and
 // says nothing of it. The common part of a box 182 by 0.0082 by 2.88 and one 22,763 by 0.0029 by 9.89 turned 2.6e-5
 // rad came out 1.1445 of 1.1679, its corners 0.0029 wide; a box 91.6 by 0.0019 by 2.64 cut by one 75.8 by 0.0041 by
-// 3.19 turned 1.8e-4 rad came out 0.41864 of 0.41940, its corners 0.0019 wide; both with success. Disabled until the
-// modeler finds such crossings or refuses them.
+// 3.19 turned 1.8e-4 rad came out 0.41864 of 0.41940, its corners 0.0019 wide; and the common part of a box 4,239
+// by 0.0069 by 0.089 and one 408 by 0.0073 by 0.124 turned 7.4e-5 rad came out 0.02373 of 0.02772; all with success.
+// Disabled until the modeler finds such crossings or refuses them.
 TEST(BooleanThinBoxTrials, DISABLED_CornersWidenedUnsaidWhereThinSidesCrossAtAHair) {
-    trials::expectFound(
-        "thin-box-boolean",
-        {{0x347f1d2e14f4dd60ull, trials::Verdict::Kind::right}, {0xfe7db840f7458a48ull, trials::Verdict::Kind::right}},
-        [](trials::Trial& trial) { return thinBoxTrial(trial, true); });
+    trials::expectFound("thin-box-boolean",
+                        {{0x347f1d2e14f4dd60ull, trials::Verdict::Kind::right},
+                         {0xfe7db840f7458a48ull, trials::Verdict::Kind::right},
+                         {0xfc6ddec2de8f61d3ull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return thinBoxTrial(trial, true); });
 }
 
 // An angle thin across and a box thin across crossing one of its legs at a hair, which the kernel widens into

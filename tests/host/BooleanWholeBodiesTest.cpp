@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -262,6 +263,45 @@ TEST(BooleanWholeBodies, ThinBoxesCrossingAtAHairShareTheirCrossing) {
             ASSERT_EQ(a.booleanOper(op.op, &b), Acad::eOk);
             EXPECT_TRUE(trials::kernelValid(a.body()));
             EXPECT_NEAR(volumeOf(a), op.volume, 1e-9 * op.volume);
+        }
+    }
+}
+
+// Two thin boxes 4,000 by 0.006 by 1.3 and 5,000 by 0.004 by 2 about one centre 374 km out, the second turned about
+// z by t either way: their strips cross in a parallelogram of sides 0.006 / sin t and 0.004 / sin t, and of area
+// 0.006 * 0.004 / sin t, within both boxes' lengths, by the first box's depth. The kernel widens their crossing into
+// both boxes; moved near the origin, each Boolean of either box by the other comes out right, to the rounding of the
+// corners so far out.
+TEST(BooleanWholeBodies, ThinBoxesCrossingAtAHairFarOutShareTheirCrossing) {
+    const AcGeVector3d far(3e5, -2e5, 1e5);
+    const double first = 4000 * 0.006 * 1.3, second = 5000 * 0.004 * 2;
+    const double bothFaces = 2 * (4000 * 0.006 + 4000 * 1.3 + 0.006 * 1.3 + 5000 * 0.004 + 5000 * 2 + 0.004 * 2);
+    for (const double turn : {4e-5, -1e-4, 5e-6}) {
+        const double across = std::sin(std::abs(turn));
+        const double common = 0.006 * 0.004 / across * 1.3;
+        const double commonFaces = 2 * 0.006 * 0.004 / across + 2 * (0.006 + 0.004) / across * 1.3;
+        for (const bool firstCut : {true, false}) {
+            const double own = firstCut ? first : second;
+            const Op ops[] = {{AcDb::kBoolIntersect, common},
+                              {AcDb::kBoolSubtract, own - common},
+                              {AcDb::kBoolUnite, first + second - common}};
+            for (const Op& op : ops) {
+                SCOPED_TRACE(testing::Message()
+                             << "turn " << turn << " first cut " << firstCut << " op " << int(op.op));
+                AcDb3dSolid one, two;
+                ASSERT_EQ(one.createBox(4000, 0.006, 1.3), Acad::eOk);
+                ASSERT_EQ(two.createBox(5000, 0.004, 2), Acad::eOk);
+                ASSERT_EQ(two.transformBy(AcGeMatrix3d::rotation(turn, AcGeVector3d::kZAxis)), Acad::eOk);
+                moveTo(one, far);
+                moveTo(two, far);
+                AcDb3dSolid& cut = firstCut ? one : two;
+                ASSERT_EQ(cut.booleanOper(op.op, firstCut ? &two : &one), Acad::eOk);
+                // Each face far out is set off by up to a rounding of its farthest coordinate, which moves the volume
+                // by as much times the area of the faces that bound it: the common part's, or both boxes'.
+                const double faces = op.op == AcDb::kBoolIntersect ? commonFaces : bothFaces;
+                const double rounding = std::numeric_limits<double>::epsilon() * (far.length() + 5000) * faces;
+                EXPECT_NEAR(volumeOf(cut), op.volume, 1e-9 * op.volume + rounding);
+            }
         }
     }
 }
