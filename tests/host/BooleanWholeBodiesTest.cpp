@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -243,18 +244,64 @@ TEST(BooleanWholeBodies, APlateHoledAgainAndAgainFarOutKeepsAShortPlacement) {
 
 // Two thin boxes about the origin, one 1164.8 by 0.01224 by 0.0667, the other 36670 by 0.0056 by 1.304 turned about z
 // by t: across y their strips cross at t in a parallelogram of 0.01224 * 0.0056 / sin t, which lies within the first
-// box's length from t = 2e-5 on, and the first box's 0.0667 bounds it along z. Turned by 4e-5 and 1e-4 their
-// intersection comes out empty, with success; turned by 1e-3 it is right. Disabled until the modeler finds such a
-// crossing.
-TEST(BooleanWholeBodies, DISABLED_ThinBoxesCrossingAtAHairShareTheirCrossing) {
+// box's length from t = 2e-5 on, and the first box's 0.0667 bounds it along z. Turned by 4e-5 and 1e-4, the kernel
+// widens the vertices where their sides cross wider than either box, and its common part came out empty and its
+// difference 2% heavy, with success.
+TEST(BooleanWholeBodies, ThinBoxesCrossingAtAHairShareTheirCrossing) {
     for (const double turn : {4e-5, 1e-4, 1e-3}) {
-        SCOPED_TRACE(turn);
-        AcDb3dSolid first, second;
-        ASSERT_EQ(first.createBox(1164.8, 0.01224, 0.0667), Acad::eOk);
-        ASSERT_EQ(second.createBox(36670, 0.0056, 1.304), Acad::eOk);
-        ASSERT_EQ(second.transformBy(AcGeMatrix3d::rotation(turn, AcGeVector3d::kZAxis)), Acad::eOk);
-        ASSERT_EQ(first.booleanOper(AcDb::kBoolIntersect, &second), Acad::eOk);
-        const double expected = 0.01224 * 0.0056 / std::sin(turn) * 0.0667;
-        EXPECT_NEAR(volumeOf(first), expected, 1e-6 * expected);
+        const double first = 1164.8 * 0.01224 * 0.0667, second = 36670 * 0.0056 * 1.304;
+        const double common = 0.01224 * 0.0056 / std::sin(turn) * 0.0667;
+        const Op ops[] = {{AcDb::kBoolIntersect, common},
+                          {AcDb::kBoolSubtract, first - common},
+                          {AcDb::kBoolUnite, first + second - common}};
+        for (const Op& op : ops) {
+            SCOPED_TRACE(testing::Message() << "turn " << turn << " op " << int(op.op));
+            AcDb3dSolid a, b;
+            ASSERT_EQ(a.createBox(1164.8, 0.01224, 0.0667), Acad::eOk);
+            ASSERT_EQ(b.createBox(36670, 0.0056, 1.304), Acad::eOk);
+            ASSERT_EQ(b.transformBy(AcGeMatrix3d::rotation(turn, AcGeVector3d::kZAxis)), Acad::eOk);
+            ASSERT_EQ(a.booleanOper(op.op, &b), Acad::eOk);
+            EXPECT_TRUE(trials::kernelValid(a.body()));
+            EXPECT_NEAR(volumeOf(a), op.volume, 1e-9 * op.volume);
+        }
+    }
+}
+
+// Two thin boxes 4,000 by 0.006 by 1.3 and 5,000 by 0.004 by 2 about one centre 374 km out, the second turned about
+// z by t either way: their strips cross in a parallelogram of sides 0.006 / sin t and 0.004 / sin t, and of area
+// 0.006 * 0.004 / sin t, within both boxes' lengths, by the first box's depth. The kernel widens their crossing into
+// both boxes; moved near the origin, each Boolean of either box by the other comes out right, to the rounding of the
+// corners so far out.
+TEST(BooleanWholeBodies, ThinBoxesCrossingAtAHairFarOutShareTheirCrossing) {
+    const AcGeVector3d far(3e5, -2e5, 1e5);
+    const double first = 4000 * 0.006 * 1.3, second = 5000 * 0.004 * 2;
+    const double bothFaces = 2 * (4000 * 0.006 + 4000 * 1.3 + 0.006 * 1.3 + 5000 * 0.004 + 5000 * 2 + 0.004 * 2);
+    for (const double turn : {4e-5, -1e-4, 5e-6}) {
+        const double across = std::sin(std::abs(turn));
+        const double common = 0.006 * 0.004 / across * 1.3;
+        const double commonFaces = 2 * 0.006 * 0.004 / across + 2 * (0.006 + 0.004) / across * 1.3;
+        for (const bool firstCut : {true, false}) {
+            const double own = firstCut ? first : second;
+            const Op ops[] = {{AcDb::kBoolIntersect, common},
+                              {AcDb::kBoolSubtract, own - common},
+                              {AcDb::kBoolUnite, first + second - common}};
+            for (const Op& op : ops) {
+                SCOPED_TRACE(testing::Message()
+                             << "turn " << turn << " first cut " << firstCut << " op " << int(op.op));
+                AcDb3dSolid one, two;
+                ASSERT_EQ(one.createBox(4000, 0.006, 1.3), Acad::eOk);
+                ASSERT_EQ(two.createBox(5000, 0.004, 2), Acad::eOk);
+                ASSERT_EQ(two.transformBy(AcGeMatrix3d::rotation(turn, AcGeVector3d::kZAxis)), Acad::eOk);
+                moveTo(one, far);
+                moveTo(two, far);
+                AcDb3dSolid& cut = firstCut ? one : two;
+                ASSERT_EQ(cut.booleanOper(op.op, firstCut ? &two : &one), Acad::eOk);
+                // Each face far out is set off by up to a rounding of its farthest coordinate, which moves the volume
+                // by as much times the area of the faces that bound it: the common part's, or both boxes'.
+                const double faces = op.op == AcDb::kBoolIntersect ? commonFaces : bothFaces;
+                const double rounding = std::numeric_limits<double>::epsilon() * (far.length() + 5000) * faces;
+                EXPECT_NEAR(volumeOf(cut), op.volume, 1e-9 * op.volume + rounding);
+            }
+        }
     }
 }

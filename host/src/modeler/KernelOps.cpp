@@ -1,6 +1,7 @@
 #include <Adaptor3d_Curve.hxx>
 #include <AdvApprox_ApproxAFunction.hxx>
 #include <AdvApprox_EvaluatorFunction.hxx>
+#include <BOPAlgo_Alerts.hxx>
 #include <BOPAlgo_Builder.hxx>
 #include <BOPAlgo_PaveFiller.hxx>
 #include <BOPAlgo_Tools.hxx>
@@ -27,6 +28,7 @@
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Vinert.hxx>
 #include <BRepLProp_SLProps.hxx>
+#include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
 #include <BRepOffsetAPI_MakeOffsetShape.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
@@ -428,6 +430,83 @@ std::unique_ptr<BRepAlgoAPI_BooleanOperation> performedOn(BoolOp operation, cons
 
 bool done(const BRepAlgoAPI_BooleanOperation& algorithm) {
     return algorithm.IsDone() && !algorithm.HasErrors();
+}
+
+/// The kernel's intersection of two bodies, met before a Boolean is built on it, which it outlives.
+struct HeldIntersection {
+    BOPAlgo_PaveFiller intersection;
+
+    HeldIntersection(const TopoDS_Shape& first, const TopoDS_Shape& second, double fuzzy) {
+        TopTools_ListOfShape both;
+        both.Append(first);
+        both.Append(second);
+        intersection.SetArguments(both);
+        intersection.SetFuzzyValue(fuzzy);
+        intersection.Perform();
+    }
+};
+
+/// A Boolean of the kernel's with the intersection that it is built on, ready to build.
+template <class Operation>
+class OnHeldIntersection final : private HeldIntersection, public Operation {
+public:
+    OnHeldIntersection(const TopoDS_Shape& first, const TopoDS_Shape& second, double fuzzy)
+        : HeldIntersection(first, second, fuzzy), Operation(intersection) {
+        TopTools_ListOfShape arguments, tools;
+        arguments.Append(first);
+        tools.Append(second);
+        this->SetArguments(arguments);
+        this->SetTools(tools);
+    }
+};
+
+/// Whether the kernel widened an edge or a vertex of either body until it met another part of that same body. The
+/// crossing of two faces at an angle t is as uncertain along them as their tolerance over t, and the kernel widens
+/// the edges and vertices it makes there by as much: two boxes a few thousandths thin crossing at 4e-5 rad came out
+/// of it with vertices 0.067 wide, wider than either box, and every point of their faces lay within that of the
+/// other box's boundary, so no point could tell the pieces' side. Their common part came out empty and their
+/// difference 2% heavy, with success. The kernel says so as it meets the bodies, before the answer is built.
+bool widenedIntoItself(const BRepAlgoAPI_BooleanOperation& algorithm) {
+    const Handle(Standard_Type) widened = STANDARD_TYPE(BOPAlgo_AlertAcquiredSelfIntersection);
+    return algorithm.HasWarning(widened) ||
+           (algorithm.DSFiller() != nullptr && algorithm.DSFiller()->HasWarning(widened));
+}
+
+/// Whether both bodies hold solids and neither has a face that can close on an axis: their Boolean has no check
+/// but where its pieces lie, which cannot tell a side where the kernel widens one of them into itself.
+bool plainSolids(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    return hasSolid(first) && hasSolid(second) && !hasClosingFaces(first) && !hasClosingFaces(second);
+}
+
+/// The operation performed by the kernel, as `performed` gives it, but for plain solids that the kernel widens into
+/// themselves as it meets them left unbuilt, and so not done: no answer of theirs is taken then, and the kernel's
+/// builder sorts their pieces against solids that hold one face twice, for each of which its classifier loses the
+/// first of the two face intersectors it makes, with all that they hold. The common part, difference and union of
+/// two boxes a few thousandths thin crossing at 4e-5 rad lost 46 kB so.
+std::unique_ptr<BRepAlgoAPI_BooleanOperation> performedUnlessWidened(BoolOp operation, const TopoDS_Shape& first,
+                                                                     const TopoDS_Shape& second, double fuzzy) {
+    if (!plainSolids(first, second)) return performed(operation, first, second, fuzzy);
+    std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm;
+    switch (operation) {
+        case BoolOp::unite:
+            algorithm = std::make_unique<OnHeldIntersection<BRepAlgoAPI_Fuse>>(first, second, fuzzy);
+            break;
+        case BoolOp::intersect:
+            algorithm = std::make_unique<OnHeldIntersection<BRepAlgoAPI_Common>>(first, second, fuzzy);
+            break;
+        case BoolOp::subtract:
+            algorithm = std::make_unique<OnHeldIntersection<BRepAlgoAPI_Cut>>(first, second, fuzzy);
+            break;
+    }
+    if (!algorithm->DSFiller()->HasErrors() && !widenedIntoItself(*algorithm)) algorithm->Build();
+    return algorithm;
+}
+
+/// Whether `performedUnlessWidened` left the operation unbuilt, the kernel having met the bodies without error and
+/// widened one of them into itself.
+bool leftUnbuilt(const BRepAlgoAPI_BooleanOperation& algorithm) {
+    return !algorithm.IsDone() && !algorithm.HasErrors() && algorithm.DSFiller() != nullptr &&
+           !algorithm.DSFiller()->HasErrors() && widenedIntoItself(algorithm);
 }
 
 /// Where the point lies from the solids of the body: inside one of them, on the boundary of one, or outside all.
@@ -1221,6 +1300,19 @@ TopoDS_Shape onFlatConeAxes(const TopoDS_Shape& body, const TopoDS_Shape& other)
     return copy;
 }
 
+/// Whether the body is solids bounded by planes and straight edges alone.
+bool isPolyhedron(const TopoDS_Shape& body) {
+    if (!hasSolid(body)) return false;
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        if (BRepAdaptor_Surface(TopoDS::Face(it.Current()), Standard_False).GetType() != GeomAbs_Plane) return false;
+    }
+    for (TopExp_Explorer it(body, TopAbs_EDGE); it.More(); it.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(it.Current());
+        if (BRep_Tool::Degenerated(edge) || BRepAdaptor_Curve(edge).GetType() != GeomAbs_Line) return false;
+    }
+    return true;
+}
+
 /// Whether a Boolean's answer weighs what the bodies allow it: a union within both bodies' weights where they have
 /// faces turned about one axis, and a cut or common part that makes up the first body with its complement.
 bool answerWeighsRight(BoolOp operation, const TopoDS_Shape& one, const TopoDS_Shape& two, const TopoDS_Shape& answer,
@@ -1252,6 +1344,192 @@ bool answerWeighsRight(BoolOp operation, const TopoDS_Shape& one, const TopoDS_S
     return true;
 }
 
+/// The affine map that shortens space along a direction by a factor about a point: planes stay planes, and the
+/// angle between two planes that lean along that direction grows by about the inverse of the factor.
+struct Squeeze {
+    gp_Dir along;
+    double factor = 1;
+    gp_Pnt about;
+
+    gp_Pnt point(const gp_Pnt& p) const {
+        return p.Translated(gp_Vec(along) * (gp_Vec(about, p).Dot(gp_Vec(along)) * (factor - 1)));
+    }
+    gp_Vec vector(const gp_Vec& v) const { return v + gp_Vec(along) * (v.Dot(gp_Vec(along)) * (factor - 1)); }
+    /// A plane's normal goes by the inverse of the map, which is its own transpose.
+    gp_Dir normal(const gp_Dir& n) const {
+        return gp_Dir(gp_Vec(n) + gp_Vec(along) * (gp_Vec(n).Dot(gp_Vec(along)) * (1 / factor - 1)));
+    }
+    Squeeze inverse() const { return {along, 1 / factor, about}; }
+};
+
+/// The point moved by the least step onto the crossing of the planes, worked out from its signed distances to the
+/// three whose normals stand farthest apart; the point itself where no three stand apart. A corner of a polyhedron
+/// stands there exactly, where the kernel places one anywhere within its tolerance of each face.
+gp_Pnt ontoCrossing(const gp_Pnt& point, const std::vector<gp_Pln>& planes) {
+    double largest = 1e-12;
+    gp_Pnt best = point;
+    for (size_t i = 0; i < planes.size(); ++i) {
+        for (size_t j = i + 1; j < planes.size(); ++j) {
+            for (size_t k = j + 1; k < planes.size(); ++k) {
+                const gp_XYZ a = planes[i].Axis().Direction().XYZ(), b = planes[j].Axis().Direction().XYZ(),
+                             c = planes[k].Axis().Direction().XYZ();
+                const double det = a.Dot(b.Crossed(c));
+                if (!(std::abs(det) > largest)) continue;
+                largest = std::abs(det);
+                const auto off = [&](const gp_Pln& plane, const gp_XYZ& normal) {
+                    return normal.Dot(point.XYZ() - plane.Location().XYZ());
+                };
+                const gp_XYZ step = (b.Crossed(c) * off(planes[i], a) + c.Crossed(a) * off(planes[j], b) +
+                                     a.Crossed(b) * off(planes[k], c)) /
+                                    det;
+                best = gp_Pnt(point.XYZ() - step);
+            }
+        }
+    }
+    return best;
+}
+
+/// The polyhedron mapped by the squeeze, each vertex, edge, face and shell made afresh from the mapped points and
+/// planes, with its faces' sides and its edges' senses as they were; none where a piece cannot be made or the body
+/// comes out unsound.
+std::optional<TopoDS_Shape> squeezed(const TopoDS_Shape& body, const Squeeze& map) {
+    NCollection_DataMap<TopoDS_Shape, TopoDS_Shape, TopTools_ShapeMapHasher> vertices, edges;
+    NCollection_DataMap<TopoDS_Shape, gp_Ax3, TopTools_ShapeMapHasher> planes;
+    TopTools_IndexedMapOfShape allFaces, allEdges;
+    TopExp::MapShapes(body, TopAbs_FACE, allFaces);
+    TopExp::MapShapes(body, TopAbs_EDGE, allEdges);
+    for (int i = 1; i <= allFaces.Extent(); ++i) {
+        const gp_Ax3 frame = BRepAdaptor_Surface(TopoDS::Face(allFaces(i)), Standard_False).Plane().Position();
+        // The surface's own normal, the frame's x by y, whichever way the frame turns.
+        const gp_Dir normal = frame.Direct() ? frame.Direction() : frame.Direction().Reversed();
+        planes.Bind(allFaces(i), gp_Ax3(map.point(frame.Location()), map.normal(normal),
+                                        gp_Dir(map.vector(gp_Vec(frame.XDirection())))));
+    }
+    TopTools_IndexedDataMapOfShapeListOfShape facesAt;
+    TopExp::MapShapesAndAncestors(body, TopAbs_VERTEX, TopAbs_FACE, facesAt);
+    for (int i = 1; i <= facesAt.Extent(); ++i) {
+        std::vector<gp_Pln> around;
+        for (const TopoDS_Shape& face : facesAt(i)) around.emplace_back(planes.Find(face));
+        const gp_Pnt point = ontoCrossing(map.point(BRep_Tool::Pnt(TopoDS::Vertex(facesAt.FindKey(i)))), around);
+        vertices.Bind(facesAt.FindKey(i), BRepBuilderAPI_MakeVertex(point).Vertex());
+    }
+    for (int i = 1; i <= allEdges.Extent(); ++i) {
+        TopoDS_Vertex first, last;
+        TopExp::Vertices(TopoDS::Edge(allEdges(i).Oriented(TopAbs_FORWARD)), first, last);
+        if (first.IsNull() || last.IsNull() || first.IsSame(last)) return std::nullopt;
+        BRepBuilderAPI_MakeEdge edge(TopoDS::Vertex(vertices.Find(first)), TopoDS::Vertex(vertices.Find(last)));
+        if (!edge.IsDone()) return std::nullopt;
+        edges.Bind(allEdges(i), edge.Edge());
+    }
+    BRep_Builder builder;
+    TopoDS_Compound all;
+    builder.MakeCompound(all);
+    int solids = 0;
+    for (TopExp_Explorer solidsOfBody(body, TopAbs_SOLID); solidsOfBody.More(); solidsOfBody.Next(), ++solids) {
+        TopoDS_Solid solid;
+        builder.MakeSolid(solid);
+        for (TopoDS_Iterator shells(solidsOfBody.Current(), Standard_False); shells.More(); shells.Next()) {
+            if (shells.Value().ShapeType() != TopAbs_SHELL) return std::nullopt;
+            TopoDS_Shell shell;
+            builder.MakeShell(shell);
+            for (TopoDS_Iterator faces(shells.Value(), Standard_False); faces.More(); faces.Next()) {
+                const TopoDS_Face& face = TopoDS::Face(faces.Value());
+                TopoDS_Face made;
+                builder.MakeFace(made, new Geom_Plane(planes.Find(face)), Precision::Confusion());
+                TopTools_ListOfShape faceEdges;
+                for (TopoDS_Iterator wires(face, Standard_False); wires.More(); wires.Next()) {
+                    TopoDS_Wire wire;
+                    builder.MakeWire(wire);
+                    for (TopoDS_Iterator wireEdges(wires.Value(), Standard_False); wireEdges.More(); wireEdges.Next()) {
+                        const TopoDS_Shape edge =
+                            edges.Find(wireEdges.Value()).Oriented(wireEdges.Value().Orientation());
+                        builder.Add(wire, edge);
+                        faceEdges.Append(edge);
+                    }
+                    wire.Closed(Standard_True);
+                    builder.Add(made, wire.Oriented(wires.Value().Orientation()));
+                }
+                BRepLib::BuildPCurveForEdgesOnPlane(faceEdges, made);
+                builder.Add(shell, made.Oriented(face.Orientation()));
+            }
+            shell.Closed(Standard_True);
+            builder.Add(solid, shell.Oriented(shells.Value().Orientation()));
+        }
+        builder.Add(all, solid.Oriented(solidsOfBody.Current().Orientation()));
+    }
+    const TopoDS_Shape made = solidsOf(all);
+    if (solids == 0 || made.IsNull() || !BRepCheck_Analyzer(made).IsValid()) return std::nullopt;
+    return made;
+}
+
+/// The squeeze that opens the smallest angle, under a hundredth of a radian, at which a face of one polyhedron
+/// leans from a face of the other where their boxes meet, to about a hundredth; none where no faces lean so.
+std::optional<Squeeze> openingSqueeze(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    constexpr double kOpenTo = 1e-2, kMostSqueeze = 1e4;
+    struct Flat {
+        gp_Dir normal;
+        Bnd_Box box;
+    };
+    const auto flats = [](const TopoDS_Shape& body) {
+        std::vector<Flat> found;
+        for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+            Flat flat{BRepAdaptor_Surface(TopoDS::Face(it.Current()), Standard_False).Plane().Axis().Direction(), {}};
+            BRepBndLib::Add(it.Current(), flat.box);
+            flat.box.Enlarge(kPointTolerance);
+            found.push_back(flat);
+        }
+        return found;
+    };
+    const std::vector<Flat> ours = flats(first), theirs = flats(second);
+    double smallest = kOpenTo;
+    std::optional<gp_Dir> along;
+    for (const Flat& one : ours) {
+        for (const Flat& two : theirs) {
+            if (one.box.IsOut(two.box)) continue;
+            const gp_Vec n1(one.normal), n2 = gp_Vec(two.normal) * (one.normal.Dot(two.normal) < 0 ? -1.0 : 1.0);
+            const gp_Vec lean = n2 - n1 * n2.Dot(n1);
+            const double angle = std::atan2(lean.Magnitude(), n2.Dot(n1));
+            if (angle <= 0 || angle >= smallest || lean.Magnitude() <= gp::Resolution()) continue;
+            smallest = angle;
+            along = gp_Dir(lean);
+        }
+    }
+    if (!along) return std::nullopt;
+    Bnd_Box both;
+    BRepBndLib::Add(first, both);
+    BRepBndLib::Add(second, both);
+    double x0, y0, z0, x1, y1, z1;
+    both.Get(x0, y0, z0, x1, y1, z1);
+    return Squeeze{*along, 1 / std::min(kOpenTo / smallest, kMostSqueeze),
+                   gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2)};
+}
+
+/// The Boolean of two polyhedra whose faces lean from one another by a hair, worked on squeezed along the lean so
+/// that they lean by about a hundredth, and stretched back: the kernel widens the corners of a crossing at an angle
+/// t by its tolerance over t, which for two boxes a few thousandths thin crossing at 4e-5 rad outgrew the boxes.
+/// None where the squeezed bodies' answer is not sound by the same checks, or where the kernel widens them too.
+std::optional<TopoDS_Shape> booleanSqueezed(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    const std::optional<Squeeze> squeeze = openingSqueeze(first, second);
+    if (!squeeze) return std::nullopt;
+    const std::optional<TopoDS_Shape> one = squeezed(first, *squeeze), two = squeezed(second, *squeeze);
+    if (!one || !two) return std::nullopt;
+    AsGiven given;
+    const std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performedUnlessWidened(operation, *one, *two, 0);
+    if (!done(*algorithm) || widenedIntoItself(*algorithm) || unionLost(*algorithm, operation) ||
+        !piecesInPlace(*algorithm, operation, *one, *two, 0, given))
+        return std::nullopt;
+    // An empty answer of bodies that the kernel widened into themselves where they cross is not taken on trust.
+    const TopoDS_Shape answer = solidsOf(withVoidsInside(algorithm->Shape()));
+    if (!hasSolid(answer)) return std::nullopt;
+    const std::optional<TopoDS_Shape> back = squeezed(answer, squeeze->inverse());
+    if (!back) return std::nullopt;
+    // Every volume grows by the inverse of the factor as the body is stretched back, and its corners move onto the
+    // crossings of their faces by no more than the kernel's tolerances.
+    const double expected = tightVolume(answer) / squeeze->factor;
+    if (std::abs(tightVolume(*back) - expected) > 1e-6 * expected) return std::nullopt;
+    return back;
+}
+
 /// The Boolean of bodies that cross near the origin.
 Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, const TopoDS_Shape& givenSecond,
                               TopoDS_Shape& result) {
@@ -1262,8 +1540,9 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
     // Only a check of bodies with a face that can close on an axis asks them as they were given.
     AsGiven given;
     if (hasClosingFaces(first) || hasClosingFaces(second)) given.record(first, second);
-    std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performed(operation, first, second, 0);
-    if (!done(*algorithm)) return Acad::eGeneralModelingFailure;
+    std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performedUnlessWidened(operation, first, second, 0);
+    // Plain solids that the kernel widens into themselves are left unbuilt, to be worked again below.
+    if (!done(*algorithm) && !leftUnbuilt(*algorithm)) return Acad::eGeneralModelingFailure;
     // The kernel can split the faces of both bodies where they cross and then sort some of the pieces to the
     // wrong side: a pipe whose end stands a few millimetres into a block, its end face a few hundredths of a
     // degree off the block's face, came back whole from a cut, its end still inside the block, with success.
@@ -1277,13 +1556,22 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
     TopoDS_Shape one = first, two = second;
     const bool solids = hasSolid(first) || hasSolid(second);
     KnownVolumes volumes;
+    bool widened = false;
     // The solids of the answer last checked, which are those of the answer handed out where that check holds.
     std::optional<TopoDS_Shape> checkedSolids;
     const auto answered = [&] {
         checkedSolids.reset();
+        // Bodies of planes, cylinders and extrusions alone have no other check, and where the kernel widened one of
+        // them into itself, no point can tell a piece's side.
+        const bool plain = !hasClosingFaces(one) && !hasClosingFaces(two);
+        if (plain && (done(*algorithm) || leftUnbuilt(*algorithm)) && widenedIntoItself(*algorithm)) {
+            widened = true;
+            return false;
+        }
+        if (!done(*algorithm)) return false;
         if (!piecesInPlace(*algorithm, operation, one, two, fuzzy, given) || unionLost(*algorithm, operation))
             return false;
-        if (!hasClosingFaces(one) && !hasClosingFaces(two)) return true;
+        if (plain) return true;
         const Handle(IntTools_Context) context =
             algorithm->DSFiller() != nullptr ? algorithm->DSFiller()->Context() : Handle(IntTools_Context)();
         const bool traced = algorithm->Builder() == nullptr || splitsAFace(algorithm->Builder()->Images());
@@ -1292,16 +1580,28 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
                               context.IsNull() ? new IntTools_Context : context, volumes);
     };
     if (hasSolid(first) && hasSolid(second) && !answered()) {
-        fuzzy = retryFuzzy(first, second);
-        algorithm = performed(operation, one, two, fuzzy);
-        if (!done(*algorithm) || !answered()) {
+        // A fuzzy value only widens further what the kernel already widened into itself, and its answer is not
+        // taken on trust: such polyhedra go straight to their squeezed copies.
+        const bool squeezeFirst = widened && isPolyhedron(first) && isPolyhedron(second);
+        if (!squeezeFirst) {
+            fuzzy = retryFuzzy(first, second);
+            algorithm = performedUnlessWidened(operation, one, two, fuzzy);
+        }
+        if (squeezeFirst || !answered()) {
+            // Polyhedra that the kernel widened into themselves are worked on squeezed along their faces' lean.
+            if (widened && isPolyhedron(first) && isPolyhedron(second)) {
+                const std::optional<TopoDS_Shape> squeezedAnswer = booleanSqueezed(operation, first, second);
+                if (!squeezedAnswer) return Acad::eGeneralModelingFailure;
+                result = *squeezedAnswer;
+                return Acad::eOk;
+            }
             one = withLargeQuadricsAsSplines(first, boxSize(second));
             two = withLargeQuadricsAsSplines(second, boxSize(first));
             if (one.IsSame(first) && two.IsSame(second)) return Acad::eGeneralModelingFailure;
             given.record(one, two);
             fuzzy = 0;
-            algorithm = performed(operation, one, two, fuzzy);
-            if (!done(*algorithm) || !answered()) return Acad::eGeneralModelingFailure;
+            algorithm = performedUnlessWidened(operation, one, two, fuzzy);
+            if (!answered()) return Acad::eGeneralModelingFailure;
         }
     }
     const TopoDS_Shape made = algorithm->Shape();
