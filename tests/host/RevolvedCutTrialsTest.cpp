@@ -748,3 +748,16 @@ trials::Verdict torusSliceTrial(trials::Trial& trial) {
 TEST(RevolvedCutTrials, TorusSlicesAreRightOrRefused) {
     trials::run("torus-slice", 40, 30, torusSliceTrial);
 }
+
+// Inputs the trials found: tori moved far off the origin and cut along their axis a thousandth of the tube's radius
+// from touching the bore, where the kernel's fit of the cut strayed past its own tolerance at the sharp turn near
+// the bore, or the cut came within a millionth of turning, and the side beyond came out 3.6e-9 light and 5.3e-8
+// heavy, with success.
+TEST(RevolvedCutTrials, FoundTorusSlices) {
+    for (const uint64_t seed : {0xb75958ef54b5472eull, 0xc88395ba92080d2full}) {
+        trials::Trial trial("torus-slice", seed);
+        const trials::Verdict verdict = torusSliceTrial(trial);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << std::hex << seed << ": " << verdict.why << "\n"
+                                                              << trial.inputs();
+    }
+}

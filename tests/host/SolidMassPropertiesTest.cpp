@@ -588,33 +588,69 @@ TEST(SolidMassProperties, DISABLED_ABallHalvedByAPlaneAHairOffSquareKeepsHalfIts
     }
 }
 
-// Not yet right: a plane along a torus's axis across its bore a thousandth of the tube's radius from touching it,
-// x = R - r - r / 1000, cuts the tube in a curve that turns sharply where it nears the bore. What lies beyond weighs
-// the integral over phi in [-pi/2, pi/2] of 4 acos(d / rho) rho r^2 cos^2(phi), with rho = R + r sin(phi), here
-// taken by Simpson's rule with phi running as the square of its parameter from -pi/2: 7.2916493341746e-6 at R = 3
-// and r = 0.003. With success, that side comes out 1.9e-7 of itself light and the rest 4.5e-9 heavy, so the sides do
-// not add up to the torus; a hundredth of r from touching the rest is 1.8e-9 heavy.
-TEST(SolidMassProperties, DISABLED_ATorusSlicedAcrossItsBoreAHairFromTouchingItWeighsWhatLiesOnEachSide) {
-    const double bigR = 3, r = 0.003, d = bigR - r - r / 1000, whole = 2 * kPi * kPi * bigR * r * r;
+namespace {
+
+/// What lies beyond the plane x = d of a torus of radius R about Z with a tube of radius r, for d < R + r, and its
+/// moment about the plane x = 0. The ring of radius rho = R + r sin(phi) reaches past x = d over the angle
+/// 2 acos(d / rho), on a chord 2 r cos(phi) high: the volume is the integral over phi of 4 acos(d / rho) rho r^2
+/// cos^2(phi) and the moment that of 4 sqrt(1 - (d / rho)^2) rho^2 r^2 cos^2(phi), from where rho first reaches d to
+/// pi/2, taken by Simpson's rule with phi running as the square of its parameter from the lower end, which leaves
+/// them smooth integrands.
+struct Beyond {
+    double volume = 0, moment = 0;
+};
+
+Beyond torusBeyond(double bigR, double r, double d) {
+    const double from = d <= bigR - r ? -kPi / 2 : std::asin((d - bigR) / r), span = kPi / 2 - from;
     constexpr int kSteps = 8192;
-    const auto part = [&](double w) {
-        const double phi = -kPi / 2 + kPi * w * w, rho = bigR + r * std::sin(phi);
-        return 4 * std::acos(std::min(1.0, d / rho)) * rho * r * r * std::cos(phi) * std::cos(phi) * 2 * kPi * w;
+    Beyond sum;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double w = static_cast<double>(i) / kSteps, phi = from + span * w * w, rho = bigR + r * std::sin(phi);
+        const double q = std::min(1.0, d / rho), weight = i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2;
+        const double slab = weight * 4 * r * r * std::cos(phi) * std::cos(phi) * 2 * span * w;
+        sum.volume += slab * std::acos(q) * rho;
+        sum.moment += slab * std::sqrt(1 - q * q) * rho * rho;
+    }
+    return {sum.volume / kSteps / 3, sum.moment / kSteps / 3};
+}
+
+}  // namespace
+
+// A plane along a torus's axis across its bore a hair from touching it cuts the tube in a curve that turns sharply
+// where it nears the bore, at a glancing angle to the tube. There a rounding of the plane's place moves the crossing
+// across itself by hundreds of times as much, and the fit, which asked to come within 1e-14 of those points, gave up
+// at 2048 spans; the kernel's own fit, left in place, cut the turn by up to 17 times its tolerance, and the adaptive
+// rule weighed the rest 1.9e-9 off. With success, at R = 3 and r = 0.003 a thousandth of r from touching, the side
+// beyond came out 1.9e-7 of itself light and the rest 4.5e-9 heavy, with its centre 0.029 of r off, and a tube of
+// 0.0101 round 12.04, whose crossing comes within 1e-6 of turning (found by random trials), 5.3e-8 heavy.
+TEST(SolidMassProperties, ATorusSlicedAcrossItsBoreAHairFromTouchingItWeighsWhatLiesOnEachSide) {
+    const struct {
+        double bigR, r, d;
+        bool turned;
+    } cases[] = {
+        {3, 0.003, 3 - 0.003 - 0.003 / 1000, true},
+        {3, 0.003, 3 - 0.003 - 0.003 / 1000, false},
+        {12.035871460391876, 0.010076319702533101, 12.025785064369641, true},
     };
-    double sum = 0;
-    for (int i = 0; i <= kSteps; ++i)
-        sum += (i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2) * part(static_cast<double>(i) / kSteps);
-    const double beyond = sum / kSteps / 3;
-    for (const bool turned : {true, false}) {
-        SCOPED_TRACE(turned ? "turned" : "swept");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "R = " << c.bigR << ", r = " << c.r << ", d = " << c.d
+                                        << (c.turned ? ", turned" : ", swept"));
+        const double whole = 2 * kPi * kPi * c.bigR * c.r * c.r;
+        const Beyond beyond = torusBeyond(c.bigR, c.r, c.d);
         AcDb3dSolid torus;
-        ASSERT_EQ(tubeRound(bigR, r, 2 * kPi, turned, torus), Acad::eOk);
+        ASSERT_EQ(tubeRound(c.bigR, c.r, 2 * kPi, c.turned, torus), Acad::eOk);
         AcDb3dSolid* other = nullptr;
-        ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d(d, 0, 0), AcGeVector3d(1, 0, 0)), true, other), Acad::eOk);
+        ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d(c.d, 0, 0), AcGeVector3d(1, 0, 0)), true, other), Acad::eOk);
         ASSERT_NE(other, nullptr);
         const std::unique_ptr<AcDb3dSolid> rest(other);
-        EXPECT_NEAR(massOf(torus).volume, beyond, 1e-9 * beyond);
-        EXPECT_NEAR(massOf(*rest).volume, whole - beyond, 1e-9 * (whole - beyond));
+        const Mass side = massOf(torus), restMass = massOf(*rest);
+        EXPECT_NEAR(side.volume, beyond.volume, 1e-9 * beyond.volume);
+        EXPECT_NEAR(restMass.volume, whole - beyond.volume, 1e-9 * (whole - beyond.volume));
+        // The torus is centred on the origin, so the rest's moment is the other side's, turned round.
+        EXPECT_NEAR(side.centroid.x, beyond.moment / beyond.volume, 1e-8 * c.r);
+        EXPECT_NEAR(restMass.centroid.x, -beyond.moment / (whole - beyond.volume), 1e-8 * c.r);
+        EXPECT_TRUE(trials::kernelValid(torus.body()));
+        EXPECT_TRUE(trials::kernelValid(rest->body()));
     }
 }
 
@@ -622,8 +658,8 @@ TEST(SolidMassProperties, DISABLED_ATorusSlicedAcrossItsBoreAHairFromTouchingItW
 // crosses itself where it touches. What lies beyond weighs, as above, the integral over phi in [-pi/2, pi/2] of
 // 4 acos(d / rho) rho r^2 cos^2(phi), whose integrand near phi = -pi/2 goes as the cube of the distance to it, so
 // that Simpson's rule at 4096 steps is exact to rounding; the rest weighs the torus less that. At R = 3 and r = 0.3
-// what lies beyond comes out 9.7e-9 of itself light and the rest 2.3e-7 of itself heavy, with success, and the parts do
-// not add up to the torus; a plane a millionth of r to either side is refused.
+// what lies beyond comes out 1.1e-9 of itself light and the rest 2.5e-10 of itself heavy, with success, and the parts
+// do not add up to the torus; a plane a millionth of r to either side is refused.
 TEST(SolidMassProperties, DISABLED_ATorusSlicedByAPlaneTouchingItsBoreWeighsWhatLiesOnEachSide) {
     const double bigR = 3, r = 0.3, d = bigR - r;
     constexpr int kSteps = 4096;

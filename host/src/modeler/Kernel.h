@@ -147,6 +147,11 @@ TopoDS_Edge edgeOnStretch(const Handle(Geom_Curve) & exact, double tolerance, co
 /// parts in a million of its volume, or a hundredth.
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane);
 
+/// The signed volume of the cone from the apex over a face turned from a circle, such as a torus, as the kernel
+/// counts a face's part of a body's volume, integrated along the face's boundary in its parameters; empty for a face
+/// on any other surface, or whose boundary does not yield to the integration.
+std::optional<double> turnedFaceCone(const TopoDS_Face& face, const gp_Pnt& apex);
+
 /// The profile (a face or faces) moved along the direction; a taper in radians draws the profile in. A profile bounded
 /// by a whole ellipse is drawn in to the ellipse's parallel curves, the ruled face between it and the parallel curve at
 /// the top following each normal of the ellipse, as long as the draw stays below its least radius of curvature.

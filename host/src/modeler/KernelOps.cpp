@@ -4554,7 +4554,7 @@ GProp_GProps faceByFaceVolume(const TopoDS_Shape& body, const GProp_GProps& adap
         sum += BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current())).XYZ();
     const gp_Pnt apex(count > 0 ? sum / count : sum);
     GProp_GProps total(apex);
-    int fixedFaces = 0;
+    int fixedFaces = 0, checkedFaces = 0;
     for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
         const TopoDS_Face& face = TopoDS::Face(faces.Current());
         if (face.Orientation() != TopAbs_FORWARD && face.Orientation() != TopAbs_REVERSED) continue;
@@ -4574,9 +4574,21 @@ GProp_GProps faceByFaceVolume(const TopoDS_Shape& body, const GProp_GProps& adap
         }
         const bool exact = boundedByParameterLines(face) && agrees(fixed, adaptive);
         fixedFaces += exact ? 1 : 0;
-        total.Add(exact ? fixed : adaptive);
+        if (exact || agrees(fixed, adaptive)) {
+            total.Add(exact ? fixed : adaptive);
+            continue;
+        }
+        // Where the two rules part over a face turned from a circle, its cone is integrated along its boundary too,
+        // and the fixed rule's figures are taken where that bears them out against the adaptive one: over a torus
+        // cut across its bore a hair from touching it, the adaptive rule stopped 1.9e-9 of the face's cone off, where
+        // the other two agreed to parts in 1e14.
+        const std::optional<double> cone = turnedFaceCone(face, apex);
+        const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::abs(b); };
+        const bool borneOut = cone && near(fixed.Mass(), *cone) && !near(adaptive.Mass(), *cone);
+        checkedFaces += borneOut ? 1 : 0;
+        total.Add(borneOut ? fixed : adaptive);
     }
-    return fixedFaces > 0 ? total : adaptiveWhole;
+    return fixedFaces > 0 || checkedFaces > 0 ? total : adaptiveWhole;
 }
 
 }  // namespace

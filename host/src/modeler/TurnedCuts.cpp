@@ -121,6 +121,21 @@ struct TurnedCircle {
     gp_XYZ centre, x, y, axis;
     double radius = 0, height = 0, r = 0;
     double cx = 1, dx = 0, ca = 0, da = 1;
+
+    /// The face's point at the parameters.
+    gp_Pnt pointAt(double u, double v) const {
+        const double rho = radius + r * (cx * std::cos(v) + dx * std::sin(v));
+        const double z = height + r * (ca * std::cos(v) + da * std::sin(v));
+        return gp_Pnt(centre + x * (rho * std::cos(u)) + y * (rho * std::sin(u)) + axis * z);
+    }
+    /// How far the point lies from the surface turned from the whole circle: from the nearer of the circle and its
+    /// image across the axis, in the plane through the axis and the point.
+    double gapTo(const gp_Pnt& point) const {
+        const gp_XYZ p = point.XYZ() - centre;
+        const double along = p.Dot(axis) - height, across = std::hypot(p.Dot(x), p.Dot(y));
+        return std::min(std::abs(std::hypot(across - radius, along) - r),
+                        std::abs(std::hypot(across + radius, along) - r));
+    }
 };
 
 bool turnedCircle(const TopoDS_Face& face, TurnedCircle& turned) {
@@ -207,6 +222,11 @@ struct PlaneCrossing {
             v = phase + Jet::constant(2 * M_PI * turns) + branch * arcCosine(rest / squareRoot(a * a + b * b));
         }
     }
+    /// How far the point lies from the plane.
+    double planeGap(const gp_Pnt& point) const {
+        const gp_XYZ p = point.XYZ() - turned.centre;
+        return std::abs(nx * p.Dot(turned.x) + ny * p.Dot(turned.y) + na * p.Dot(turned.axis) - offset);
+    }
     /// The crossing's point at t, each coordinate as a jet.
     std::array<Jet, 3> point(double t) const {
         Jet u, v;
@@ -242,7 +262,7 @@ struct PlaneCrossing {
 
 /// The largest reach of the acos's argument that the graph is followed to: nearer 1, the parameter's rate grows
 /// without bound, and so does the number of spans that follow it.
-constexpr double kGraphReach = 1 - 1e-6;
+constexpr double kGraphReach = 1 - 1e-9;
 /// How far the fit may lie from the crossing: a part of the circle's radius, which leaves the volume of a tube
 /// turned from it about as far off, but no nearer than rounding of the turned circle's size.
 constexpr double kFitError = 1e-12;
@@ -360,6 +380,20 @@ bool fittedCrossing(const PlaneCrossing& crossing, double first, double last, Ha
     breaks.push_back(last);
     constexpr int kMostSpans = 2048;
     Handle(Geom_BSplineCurve) parameters;
+    // Where the plane meets the face at a glancing angle, the crossing's point moves across the crossing by far more
+    // than rounding for a rounding of the acos's argument, nearly along both the plane and the face, and no fit
+    // comes that near it. There the fit is judged by what it must do: lie on the plane and on the face within the
+    // error, with its curve in the face's parameters on the same points, through the span.
+    const auto onBoth = [&](double from, double to) {
+        for (const double at : {0.25, 0.5, 0.75}) {
+            const double t = from + (to - from) * at;
+            const gp_Pnt inSpace = curve->Value(t), inFace = parameters->Value(t);
+            if (!(crossing.planeGap(inSpace) <= error && turned.gapTo(inSpace) <= error &&
+                  inSpace.Distance(turned.pointAt(inFace.X(), inFace.Y())) <= error))
+                return false;
+        }
+        return true;
+    };
     while (true) {
         curve = hermiteSpline(inSpace, breaks);
         parameters = hermiteSpline(inParameters, breaks);
@@ -367,8 +401,9 @@ bool fittedCrossing(const PlaneCrossing& crossing, double first, double last, Ha
         for (size_t i = 0; i + 1 < breaks.size(); ++i) {
             const double middle = (breaks[i] + breaks[i + 1]) / 2;
             const bool close =
-                curve->Value(middle).Distance(gp_Pnt(inSpace(middle, 0).XYZ())) <= error &&
-                parameters->Value(middle).Distance(gp_Pnt(inParameters(middle, 0).XYZ())) <= parameterError;
+                (curve->Value(middle).Distance(gp_Pnt(inSpace(middle, 0).XYZ())) <= error &&
+                 parameters->Value(middle).Distance(gp_Pnt(inParameters(middle, 0).XYZ())) <= parameterError) ||
+                onBoth(breaks[i], breaks[i + 1]);
             if (!close) finer.push_back(middle);
             finer.push_back(breaks[i + 1]);
         }
@@ -394,7 +429,8 @@ bool fittedCrossing(const PlaneCrossing& crossing, double first, double last, Ha
 }
 
 /// The edge between the planar face in the plane and the turned face, following their crossing to rounding; null
-/// where it cannot be followed, or would leave the kernel's edge by more than that edge's tolerance.
+/// where it cannot be followed, or would leave the kernel's edge by more than that edge's tolerance or a
+/// ten-thousandth of the turned circle's radius, whichever is more.
 TopoDS_Edge exactCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat, const TopoDS_Face& turnedFace,
                           const TurnedCircle& turned, const gp_Pln& plane) {
     PlaneCrossing crossing;
@@ -406,7 +442,11 @@ TopoDS_Edge exactCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat, cons
     double from = 0, to = 0;
     const Handle(Geom_Curve) old = BRep_Tool::Curve(edge, from, to);
     if (old.IsNull()) return {};
-    const double tolerance = std::max(BRep_Tool::Tolerance(edge), Precision::Confusion());
+    // Where the crossing turns sharply, near a torus's bore, the kernel's fit cuts the turn by more than its own
+    // tolerance: 1.7e-5 at a tolerance of 1e-6 on a tube of 0.49 cut a thousandth of its radius from its bore, which
+    // left the side 3.6e-9 of its volume light. The kernel's edge has followed the crossing in the face's parameters
+    // all along already; in space it is taken for that crossing within a ten-thousandth of the circle's radius.
+    const double tolerance = std::max({BRep_Tool::Tolerance(edge), Precision::Confusion(), 1e-4 * turned.r});
     for (int i = 0; i <= 16; ++i) {
         GeomAPI_ProjectPointOnCurve onNew(curve->Value(first + (last - first) * i / 16), old, from, to);
         if (onNew.NbPoints() == 0 || onNew.LowerDistance() > tolerance) return {};
@@ -543,6 +583,93 @@ bool circleOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane) {
 }
 
 }  // namespace
+
+std::optional<double> turnedFaceCone(const TopoDS_Face& face, const gp_Pnt& apex) {
+    TurnedCircle turned;
+    if (!turnedCircle(face, turned)) return std::nullopt;
+    // With P = centre + rho(v) e(u) + z(v) axis, e(u) = cos u x + sin u y, the cone's integrand (P - apex) . (Pu x Pv)
+    // is A(v) + B(v) cos u + C(v) sin u: its integral over the face is that of A u + B sin u - C cos u along the
+    // boundary in dv, by Green's theorem.
+    const double hand = turned.x.Crossed(turned.y).Dot(turned.axis) > 0 ? 1 : -1;
+    const gp_XYZ q = turned.centre - apex.XYZ();
+    const double qx = q.Dot(turned.x), qy = q.Dot(turned.y), qa = q.Dot(turned.axis);
+    const auto along = [&](double u, double v) {
+        const double c = std::cos(v), s = std::sin(v);
+        const double rho = turned.radius + turned.r * (turned.cx * c + turned.dx * s);
+        const double z = turned.height + turned.r * (turned.ca * c + turned.da * s);
+        const double rhoRate = turned.r * (turned.dx * c - turned.cx * s);
+        const double zRate = turned.r * (turned.da * c - turned.ca * s);
+        const double a = rho * rho * zRate - z * rho * rhoRate - rho * rhoRate * qa;
+        const double size =
+            (std::abs(rho * rho * zRate) + std::abs(z * rho * rhoRate) + std::abs(rho * rhoRate * qa)) * std::abs(u) +
+            std::abs(rho * zRate) * (std::abs(qx) + std::abs(qy));
+        return std::array<double, 2>{hand * (a * u + rho * zRate * (qx * std::sin(u) - qy * std::cos(u))), size};
+    };
+    const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+    double sum = 0;
+    for (TopExp_Explorer edges(forward, TopAbs_EDGE); edges.More(); edges.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+        double first = 0, last = 0;
+        const Handle(Geom2d_Curve) trace = BRep_Tool::CurveOnSurface(edge, forward, first, last);
+        if (trace.IsNull() || !(last > first)) return std::nullopt;
+        const auto integrand = [&](double t) {
+            gp_Pnt2d uv;
+            gp_Vec2d rate;
+            trace->D1(t, uv, rate);
+            const std::array<double, 2> value = along(uv.X(), uv.Y());
+            return std::array<double, 2>{value[0] * rate.Y(), value[1] * std::abs(rate.Y())};
+        };
+        // Gauss's rule of 16 points on each span between the curve's knots, with the integral of the size of the
+        // integrand's terms beside it, which bounds its rounding; halved until the halves bear it out.
+        const auto gauss = [&](double from, double to) {
+            static const double nodes[8] = {0.0950125098376374, 0.2816035507792589, 0.4580167776572274,
+                                            0.6178762444026438, 0.7554044083550030, 0.8656312023878318,
+                                            0.9445750230732326, 0.9894009349916499};
+            static const double weights[8] = {0.1894506104550685, 0.1826034150449236, 0.1691565193950025,
+                                              0.1495959888165767, 0.1246289712555339, 0.0951585116824928,
+                                              0.0622535239386479, 0.0271524594117541};
+            const double middle = (from + to) / 2, half = (to - from) / 2;
+            std::array<double, 2> total{0, 0};
+            for (int i = 0; i < 8; ++i) {
+                for (const double at : {middle - half * nodes[i], middle + half * nodes[i]}) {
+                    const std::array<double, 2> value = integrand(at);
+                    total[0] += weights[i] * value[0] * half, total[1] += weights[i] * value[1] * half;
+                }
+            }
+            return total;
+        };
+        std::vector<double> breaks{first};
+        if (const auto spline = Handle(Geom2d_BSplineCurve)::DownCast(trace)) {
+            for (int k = 1; k <= spline->NbKnots(); ++k) {
+                if (spline->Knot(k) > first && spline->Knot(k) < last) breaks.push_back(spline->Knot(k));
+            }
+        }
+        breaks.push_back(last);
+        struct Span {
+            double from, to;
+            std::array<double, 2> figure;
+        };
+        std::vector<Span> spans;
+        for (size_t k = 0; k + 1 < breaks.size(); ++k)
+            spans.push_back({breaks[k], breaks[k + 1], gauss(breaks[k], breaks[k + 1])});
+        double part = 0;
+        for (int steps = 0; !spans.empty();) {
+            const Span span = spans.back();
+            spans.pop_back();
+            const double middle = (span.from + span.to) / 2;
+            const std::array<double, 2> left = gauss(span.from, middle), right = gauss(middle, span.to);
+            if (std::abs(left[0] + right[0] - span.figure[0]) <= 1e-13 * span.figure[1]) {
+                part += left[0] + right[0];
+                continue;
+            }
+            if (++steps > 4096 || !(middle > span.from && span.to > middle)) return std::nullopt;
+            spans.push_back({span.from, middle, left});
+            spans.push_back({middle, span.to, right});
+        }
+        sum += edge.Orientation() == TopAbs_REVERSED ? -part : part;
+    }
+    return (face.Orientation() == TopAbs_REVERSED ? -sum : sum) / 3;
+}
 
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) {
     if (side.IsNull()) return side;
