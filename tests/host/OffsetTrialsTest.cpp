@@ -698,3 +698,54 @@ TEST(OffsetTrials, APlusNearlySquareToTightArcsGrowsToItsVolume) {
 TEST(OffsetTrials, AChainIsCutOnlyWhereItsPiecesMeet) {
     trials::expectFound("offset-chain", {{0xf5f874f06cdb96c7ull, trials::Verdict::Kind::right}}, offsetChainTrial);
 }
+
+// Seeds a soak found: a plate 30.5 by 52.6 with a rectangular and a round hole, turned 5.5 radian about a path in a
+// tilted plane that runs through an arc of radius 113 into one of 33.5 turning the same way, drawn in by 1.23; and
+// below, the least of it that still failed: the plate with its round hole alone, on the first arc alone. The hole's
+// circle, turned about the arc's axis from a point not farthest from it, became a general surface of revolution,
+// whose curve where a moved end cuts it the kernel fitted only to 1.5e-6; the offset took the gap for a face that
+// kept its old edge, and refused a body right to 5e-10.
+TEST(OffsetTrials, APlateWithARoundHoleOnAnArcIsDrawnIn) {
+    trials::expectFound("offset-chain", {{0x18909253feb341d8ull, trials::Verdict::Kind::right}}, offsetChainTrial);
+
+    Outline plate = trials::rectangle(30.48, 52.59).moved(-14.83, -23.01);
+    Loop round;
+    round.centre = {6.51, 3.29};
+    round.radius = 4.57;
+    plate.holes.push_back(round);
+    const double distance = -1.227, bend = 113, turn = 0.399, tilt = 5.5, heading = 5.2468;
+    Outline grown;
+    ASSERT_TRUE(offsetOutline(plate, distance, 1e-3, grown));
+    const AcGeVector3d normal = AcGeVector3d(-0.7265, -0.6130, -0.3106).normal();
+    AcDbPolyline path;
+    path.setNormal(normal);
+    const AcGePoint2d start2d(-879, 729.5);
+    const AcGePoint2d centre2d(start2d.x - bend * std::sin(heading), start2d.y + bend * std::cos(heading));
+    const double ox = start2d.x - centre2d.x, oy = start2d.y - centre2d.y;
+    path.addVertexAt(0, start2d, std::tan(turn / 4));
+    path.addVertexAt(1, AcGePoint2d(centre2d.x + ox * std::cos(turn) - oy * std::sin(turn),
+                                    centre2d.y + ox * std::sin(turn) + oy * std::cos(turn)));
+    AcGePoint3d start;
+    AcGeVector3d tangent;
+    ASSERT_EQ(path.getStartPoint(start), Acad::eOk);
+    ASSERT_EQ(path.getFirstDeriv(0.0, tangent), Acad::eOk);
+    // The section's coordinate s along `across`, towards the arc's axis, is u cos(tilt) - v sin(tilt), at
+    // distance bend - s from the axis.
+    const AcGeVector3d across = normal.crossProduct(tangent).normal();
+    const trials::Frame frame{start, across * std::cos(tilt) + normal * std::sin(tilt),
+                              normal * std::cos(tilt) - across * std::sin(tilt)};
+    const auto region = trials::makeRegion(plate, frame);
+    ASSERT_NE(region, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrudeAlongPath(region.get(), &path), Acad::eOk);
+    ASSERT_EQ(solid.offsetBody(distance), Acad::eOk);
+    const double cu = std::cos(tilt), cv = -std::sin(tilt), e = -distance;
+    const Point2 centroid = grown.centroid();
+    const double moment = grown.area() * (centroid.u * cu + centroid.v * cv);
+    // Pappus along the arc, less at each end where it stops short by asin(e / rho).
+    const double ends = integralAcross(grown, cu, cv, [&](double s) { return (bend - s) * std::asin(e / (bend - s)); });
+    const double expected = turn * (bend * grown.area() - moment) - 2 * ends;
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-9 * expected);
+}
