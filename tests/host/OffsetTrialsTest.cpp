@@ -699,14 +699,18 @@ TEST(OffsetTrials, AChainIsCutOnlyWhereItsPiecesMeet) {
     trials::expectFound("offset-chain", {{0xf5f874f06cdb96c7ull, trials::Verdict::Kind::right}}, offsetChainTrial);
 }
 
-// Seeds a soak found: a plate 30.5 by 52.6 with a rectangular and a round hole, turned 5.5 radian about a path in a
-// tilted plane that runs through an arc of radius 113 into one of 33.5 turning the same way, drawn in by 1.23; and
-// below, the least of it that still failed: the plate with its round hole alone, on the first arc alone. The hole's
-// circle, turned about the arc's axis from a point not farthest from it, became a general surface of revolution,
-// whose curve where a moved end cuts it the kernel fitted only to 1.5e-6; the offset took the gap for a face that
-// kept its old edge, and refused a body right to 5e-10.
+// Seeds soaks found: a plate 30.5 by 52.6 with a rectangular and a round hole, turned 5.5 radian about a path in a
+// tilted plane that runs through an arc of radius 113 into one of 33.5 turning the same way, drawn in by 1.23; and a
+// plate 32.8 by 37.4 with such holes, not turned, on a path through an arc of radius 80.7 into one of 17.5 turning
+// the other way, drawn in by 1.05. Below, the least of the first that still failed: the plate with its round hole
+// alone, on the first arc alone. The hole's circle, turned about the arc's axis from a point not farthest from it,
+// became a general surface of revolution, whose curve where a moved end cuts it the kernel fitted only to 1.5e-6;
+// the offset took the gap for a face that kept its old edge, and refused a body right to 5e-10.
 TEST(OffsetTrials, APlateWithARoundHoleOnAnArcIsDrawnIn) {
-    trials::expectFound("offset-chain", {{0x18909253feb341d8ull, trials::Verdict::Kind::right}}, offsetChainTrial);
+    trials::expectFound(
+        "offset-chain",
+        {{0x18909253feb341d8ull, trials::Verdict::Kind::right}, {0xf2da636b33665e77ull, trials::Verdict::Kind::right}},
+        offsetChainTrial);
 
     Outline plate = trials::rectangle(30.48, 52.59).moved(-14.83, -23.01);
     Loop round;
