@@ -11,6 +11,8 @@
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbLine.h"
 #include "host/curves/AcDbPolyline.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
 #include "host/geometry/AcGePoint2d.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "trials/KernelCheck.h"
@@ -697,4 +699,160 @@ TEST(OffsetTrials, APlusNearlySquareToTightArcsGrowsToItsVolume) {
 // cut there too, the run was no straight piece, and the offset was refused.
 TEST(OffsetTrials, AChainIsCutOnlyWhereItsPiecesMeet) {
     trials::expectFound("offset-chain", {{0xf5f874f06cdb96c7ull, trials::Verdict::Kind::right}}, offsetChainTrial);
+}
+
+// Seeds soaks found: a plate 30.5 by 52.6 with a rectangular and a round hole, turned 5.5 radian about a path in a
+// tilted plane that runs through an arc of radius 113 into one of 33.5 turning the same way, drawn in by 1.23; and a
+// plate 32.8 by 37.4 with such holes, not turned, on a path through an arc of radius 80.7 into one of 17.5 turning
+// the other way, drawn in by 1.05. Below, the least of the first that still failed: the plate with its round hole
+// alone, on the first arc alone. The hole's circle, turned about the arc's axis from a point not farthest from it,
+// became a general surface of revolution, whose curve where a moved end cuts it the kernel fitted only to 1.5e-6;
+// the offset took the gap for a face that kept its old edge, and refused a body right to 5e-10.
+TEST(OffsetTrials, APlateWithARoundHoleOnAnArcIsDrawnIn) {
+    trials::expectFound(
+        "offset-chain",
+        {{0x18909253feb341d8ull, trials::Verdict::Kind::right}, {0xf2da636b33665e77ull, trials::Verdict::Kind::right}},
+        offsetChainTrial);
+
+    Outline plate = trials::rectangle(30.48, 52.59).moved(-14.83, -23.01);
+    Loop round;
+    round.centre = {6.51, 3.29};
+    round.radius = 4.57;
+    plate.holes.push_back(round);
+    const double distance = -1.227, bend = 113, turn = 0.399, tilt = 5.5, heading = 5.2468;
+    Outline grown;
+    ASSERT_TRUE(offsetOutline(plate, distance, 1e-3, grown));
+    const AcGeVector3d normal = AcGeVector3d(-0.7265, -0.6130, -0.3106).normal();
+    AcDbPolyline path;
+    path.setNormal(normal);
+    const AcGePoint2d start2d(-879, 729.5);
+    const AcGePoint2d centre2d(start2d.x - bend * std::sin(heading), start2d.y + bend * std::cos(heading));
+    const double ox = start2d.x - centre2d.x, oy = start2d.y - centre2d.y;
+    path.addVertexAt(0, start2d, std::tan(turn / 4));
+    path.addVertexAt(1, AcGePoint2d(centre2d.x + ox * std::cos(turn) - oy * std::sin(turn),
+                                    centre2d.y + ox * std::sin(turn) + oy * std::cos(turn)));
+    AcGePoint3d start;
+    AcGeVector3d tangent;
+    ASSERT_EQ(path.getStartPoint(start), Acad::eOk);
+    ASSERT_EQ(path.getFirstDeriv(0.0, tangent), Acad::eOk);
+    // The section's coordinate s along `across`, towards the arc's axis, is u cos(tilt) - v sin(tilt), at
+    // distance bend - s from the axis.
+    const AcGeVector3d across = normal.crossProduct(tangent).normal();
+    const trials::Frame frame{start, across * std::cos(tilt) + normal * std::sin(tilt),
+                              normal * std::cos(tilt) - across * std::sin(tilt)};
+    const auto region = trials::makeRegion(plate, frame);
+    ASSERT_NE(region, nullptr);
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.extrudeAlongPath(region.get(), &path), Acad::eOk);
+    ASSERT_EQ(solid.offsetBody(distance), Acad::eOk);
+    const double cu = std::cos(tilt), cv = -std::sin(tilt), e = -distance;
+    const Point2 centroid = grown.centroid();
+    const double moment = grown.area() * (centroid.u * cu + centroid.v * cv);
+    // Pappus along the arc, less at each end where it stops short by asin(e / rho).
+    const double ends = integralAcross(grown, cu, cv, [&](double s) { return (bend - s) * std::asin(e / (bend - s)); });
+    const double expected = turn * (bend * grown.area() - moment) - 2 * ends;
+    EXPECT_TRUE(trials::kernelValid(solid.body()));
+    EXPECT_EQ(trials::kernelSolids(solid.body()), 1);
+    EXPECT_NEAR(trials::kernelVolume(solid.body()), expected, 1e-9 * expected);
+}
+
+namespace {
+
+/// A section with round loops: a plate with a rectangular and a round hole, a round bar, a ring, or a plate with one
+/// or two round holes anywhere in it; with its outline offset by the distance by hand. False where the distance does
+/// not keep it sound.
+bool roundedOutline(trials::Random& random, double size, double distance, double margin, Outline& outline,
+                    Outline& grown) {
+    const double w = random.uniform(0.5, 1.5) * size, h = random.uniform(0.5, 1.5) * size;
+    const auto hole = [&](double radius, double u, double v) {
+        Loop round;
+        round.radius = radius;
+        round.centre = {u, v};
+        return round;
+    };
+    switch (random.integer(0, 4)) {
+        case 0: outline = trials::withHoles(w, h); break;
+        case 1: outline = trials::circle(random.uniform(0.2, 0.8) * size); break;
+        case 2: {
+            const double radius = random.uniform(0.2, 0.8) * size;
+            outline = trials::ring(radius, radius * random.uniform(0.3, 0.95));
+            break;
+        }
+        case 3: {
+            outline = trials::rectangle(w, h);
+            const double radius = random.uniform(0.05, 0.4) * std::min(w, h);
+            outline.holes.push_back(hole(radius, random.uniform(1.05 * radius, w - 1.05 * radius),
+                                         random.uniform(1.05 * radius, h - 1.05 * radius)));
+            break;
+        }
+        default: {
+            outline = trials::rectangle(w, h);
+            outline.holes.push_back(hole(0.12 * std::min(w, h), 0.25 * w, 0.5 * h));
+            outline.holes.push_back(hole(0.15 * std::min(w, h), 0.7 * w, 0.4 * h));
+            break;
+        }
+    }
+    return offsetOutline(outline, distance, margin, grown);
+}
+
+/// A section with round loops in a plane through an axis, turned about it by less than a whole turn, anywhere and
+/// mirrored or not, offset out or in. With s the coordinate of a point of the section away from the axis, at
+/// distance rho = R + s from it, the body grows by Pappus to the turn times the integral of rho over the outline
+/// offset by hand, and at each end moved along its normal by the distance d its turned faces run on, or stop short,
+/// by asin(|d| / rho): the integral of rho asin(|d| / rho) over the grown outline.
+trials::Verdict offsetTurnTrial(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    const double size = std::pow(10, random.uniform(-1, 3));
+    const double margin = 1e-3 * size;
+    double distance = random.uniform(0.005, 0.15) * size * (random.chance(0.4) ? -1 : 1);
+    Outline outline, grown;
+    int halvings = 0;
+    for (; halvings < 8 && !roundedOutline(random, size, distance, margin, outline, grown); ++halvings) distance /= 2;
+    if (halvings == 8) return trials::Verdict::wrong("no sound distance");
+    const Point2 centre = outline.centroid();
+    outline = outline.moved(-centre.u, -centre.v);
+    grown = grown.moved(-centre.u, -centre.v);
+    const double tilt = random.chance(0.3) ? 0.0 : random.uniform(0, 2 * kPi);
+    const double cu = std::cos(tilt), cv = -std::sin(tilt);
+    double low = 0, high = 0, grownLow = 0, grownHigh = 0;
+    extentAcross(outline, cu, cv, low, high);
+    extentAcross(grown, cu, cv, grownLow, grownHigh);
+    const double e = std::abs(distance);
+    const double bend = std::max(-low, -grownLow + e) + margin + size * std::pow(10, random.uniform(-1.5, 1));
+    // Drawn in, the turn outlasts both stops; grown, the ends that run on stay apart.
+    const double most = std::asin(e / (bend + grownLow));
+    double angle = random.uniform(0.05, 2 * kPi - 0.05);
+    angle = distance < 0 ? std::max(angle, 2 * most + 0.02) : std::min(angle, 2 * kPi - 2 * most - 0.02);
+    const AcGeVector3d axis = random.direction();
+    const AcGePoint3d onAxis = random.point(1000);
+    const AcGeVector3d away = axis.perpVector().normal().rotateBy(random.uniform(0, 2 * kPi), axis);
+    const trials::Frame frame{onAxis + away * bend, away * cu - axis * cv, away * cv + axis * cu};
+    trial.note("%s", trials::describe(outline).c_str());
+    trial.note("axis (%.17g, %.17g, %.17g), R %.17g, tilt %.17g, turn %.17g, distance %.17g", axis.x, axis.y, axis.z,
+               bend, tilt, angle, distance);
+    const auto region = trials::makeRegion(outline, frame);
+    if (region == nullptr) return trials::Verdict::wrong("no region");
+    AcDb3dSolid solid;
+    if (const Acad::ErrorStatus made = solid.revolve(region.get(), onAxis, axis, angle); made != Acad::eOk)
+        return trials::Verdict::wrong("the turn answered %d", static_cast<int>(made));
+    if (random.chance(0.3)) {
+        trial.note("mirrored");
+        if (solid.transformBy(AcGeMatrix3d::mirroring(AcGePlane(random.point(100), random.direction()))) != Acad::eOk)
+            return trials::Verdict::wrong("the body did not mirror");
+    }
+    const double moment = integralAcross(grown, cu, cv, [&](double s) { return bend + s; });
+    const double ends = integralAcross(grown, cu, cv, [&](double s) { return (bend + s) * std::asin(e / (bend + s)); });
+    const double expected = angle * moment + 2 * std::copysign(ends, distance);
+    trial.note("expected volume %.17g", expected);
+    return judgeOffset(solid, distance, expected, 1e-8, {});
+}
+
+}  // namespace
+
+// A plate with a round hole, turned part of a turn, came out of an offset 1e-8 to 6e-8 of its volume off: the hole's
+// circle, turned from a point other than its farthest from the axis, became a general surface of revolution, whose
+// curves where the moved ends cut it the kernel fitted.
+TEST(OffsetTrials, PartTurnsOfRoundLoopsGrowToTheirOffsetOutline) {
+    const trials::Tally tally = trials::run("offset-turn", 60, 20, offsetTurnTrial);
+    EXPECT_EQ(tally.refused, 0);
 }

@@ -1121,3 +1121,52 @@ TEST(SweepTrials, RoundSectionsOnACornerFarBelowTangentCloseUp) {
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
     }
 }
+
+// A plate with round holes swept along an arc about as tight as the plate is wide, in a tilted plane, and cut
+// through the arc's axis at its middle: each half weighs half the turn times the section's moment about the axis,
+// R A + the integral of u over the section, u running away from the axis. A round hole is turned from the point of
+// its circle where the profile's circle starts, not the one farthest from the axis, into a general surface of
+// revolution, whose curve where the plane cuts it the kernel fits: the halves come out 1.0e-8 to 2.6e-8 of their
+// volume heavy. Drawing the sweep's circles afresh from their farthest point turns them into tori, and these halves
+// come out right, but a round bar swept so is then a torus, which planes a hair off square to its axis cut into
+// pieces that do not make it up (SolidMassProperties' tori and tubes halved a hair off square), so it stays disabled.
+TEST(SweepTrials, DISABLED_APlateWithRoundHolesOnAnArcIsCutThroughItsAxisIntoHalves) {
+    const struct {
+        double bend, turn;
+        std::vector<trials::Loop> holes;
+    } cases[] = {
+        {0.16782, 1.18786, {{{}, {-0.05357, -0.00168}, 0.02596}, {{}, {0.04379, -0.02974}, 0.03245}}},
+        {0.16782, 1.18786, {{{}, {-0.05357, -0.00168}, 0.02596}}},
+        {0.53920, 0.89325, {{{}, {0.03679, 0.0}, 0.03569}}},
+    };
+    const double low = -0.10766, high = 0.10870, bottom = -0.14200, top = 0.13864;
+    const AcGeVector3d normal = AcGeVector3d(-0.09451, -0.16846, 0.98117).normal();
+    const AcGePoint3d centre(312.4, -87.9, 41.6);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.holes.size());
+        trials::Outline plate = trials::rectangle(high - low, top - bottom).moved(low, bottom);
+        plate.holes = c.holes;
+        double moment = c.bend * (high - low) * (top - bottom) + (top - bottom) * (high * high - low * low) / 2;
+        for (const trials::Loop& hole : c.holes) moment -= kPi * hole.radius * hole.radius * (c.bend + hole.centre.u);
+        const AcDbArc path(centre, normal, c.bend, 0.7, 0.7 + c.turn);
+        AcGePoint3d start, middle;
+        ASSERT_EQ(path.getStartPoint(start), Acad::eOk);
+        ASSERT_EQ(path.getPointAtParam(0.7 + c.turn / 2, middle), Acad::eOk);
+        const AcGeVector3d away = (start - centre).normal();
+        const auto profile = trials::makeRegion(plate, {centre + away * c.bend, away, normal});
+        ASSERT_NE(profile, nullptr);
+        AcDb3dSolid solid;
+        ASSERT_EQ(solid.extrudeAlongPath(profile.get(), &path), Acad::eOk);
+        EXPECT_NEAR(trials::kernelVolume(solid.body()), c.turn * moment, 1e-9 * c.turn * moment);
+        const AcGeVector3d across = normal.crossProduct((middle - centre).normal());
+        AcDb3dSolid* rest = nullptr;
+        ASSERT_EQ(solid.getSlice(AcGePlane(centre, across), true, rest), Acad::eOk);
+        const std::unique_ptr<AcDb3dSolid> other(rest);
+        ASSERT_NE(other, nullptr);
+        for (const AcDb3dSolid* half : {&solid, other.get()}) {
+            EXPECT_TRUE(trials::kernelValid(half->body()));
+            EXPECT_EQ(trials::kernelSolids(half->body()), 1);
+            EXPECT_NEAR(trials::kernelVolume(half->body()), c.turn / 2 * moment, 1e-9 * c.turn / 2 * moment);
+        }
+    }
+}

@@ -3337,6 +3337,40 @@ TopoDS_Shape withRefittedPlaneTurnedEdges(const TopoDS_Shape& body) {
     return BRepCheck_Analyzer(copy).IsValid() ? copy : body;
 }
 
+/// The faces with every whole circle among their edges that lies in a plane through the axis, clear of it, drawn
+/// again to start at its point farthest from the axis. The kernel turns such a circle into a torus only when it
+/// starts there, and into a general surface of revolution otherwise, whose curve where a moved end's plane cuts it
+/// the kernel fits only to a millionth of a unit or so, and which the refit of such curves does not know: a plate
+/// with a round hole grown along an arc of radius 113 kept the hole's face 1.5e-6 from its edge at the moved end.
+TopoDS_Shape withCirclesStartingAway(const TopoDS_Shape& faces, const gp_Ax1& axis) {
+    const gp_Vec a(axis.Direction());
+    BRepTools_ReShape reshape;
+    reshape.ModeConsiderLocation() = Standard_True;
+    bool redrawn = false;
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(faces, TopAbs_EDGE, edges);
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(edges(i));
+        if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsClosed(edge)) continue;
+        const BRepAdaptor_Curve curve(edge);
+        if (curve.GetType() != GeomAbs_Circle ||
+            std::abs(curve.LastParameter() - curve.FirstParameter() - 2 * M_PI) > 1e-9)
+            continue;
+        const gp_Circ circle = curve.Circle();
+        const gp_Vec out(axis.Location(), circle.Location());
+        const gp_Vec radial = out - a * out.Dot(a);
+        if (std::abs(gp_Vec(circle.Axis().Direction()).Dot(a)) > 1e-12 ||
+            std::abs(gp_Vec(circle.Axis().Direction()).Dot(out)) > kPointTolerance ||
+            radial.Magnitude() <= circle.Radius() + kPointTolerance)
+            continue;
+        const gp_Circ away(gp_Ax2(circle.Location(), circle.Axis().Direction(), gp_Dir(radial)), circle.Radius());
+        const TopoDS_Edge forward = TopoDS::Edge(edge.Oriented(TopAbs_FORWARD));
+        reshape.Replace(forward, BRepBuilderAPI_MakeEdge(away).Edge());
+        redrawn = true;
+    }
+    return redrawn ? reshape.Apply(faces) : faces;
+}
+
 /// A turned body's outline offset in its plane and turned again, its moved ends moved along their normals: outward,
 /// the turned faces run on past the old ends until they meet the moved ones; inward, the moved ends cut them short.
 /// The cut at each end is kept to a wedge about that end, so that a body of more than half a turn keeps its far
@@ -3365,7 +3399,8 @@ TopoDS_Shape offsetRevolved(const Revolved& revolved, double distance, MovedEnds
     // sliver between two planes almost alike, which the kernel's Booleans can miss.
     const double beyond = distance > 0 ? runOn + std::min(0.1, gap / 4) : 0;
     const double beforeStart = ends.start ? beyond : 0, pastEnd = ends.end ? beyond : 0;
-    const TopoDS_Shape turned = turnedSolid(section, axis, -beforeStart, angle + beforeStart + pastEnd);
+    const TopoDS_Shape turned =
+        turnedSolid(withCirclesStartingAway(section, axis), axis, -beforeStart, angle + beforeStart + pastEnd);
     if (turned.IsNull()) return {};
     if (moved == 0) return withRefittedPlaneTurnedEdges(solidsOf(turned));
     GProp_GProps centre;
