@@ -1454,8 +1454,12 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
         BRepAlgoAPI_Common below(forBelow, sideBox(nearPlane, nearSpan, frameOrigin, false));
         if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
-        const TopoDS_Shape keptSide = withExactTurnedCuts(solidsOf(withVoidsInside(above.Shape())), nearPlane);
-        const TopoDS_Shape rest = withExactTurnedCuts(solidsOf(withVoidsInside(below.Shape())), nearPlane);
+        const TopoDS_Shape keptSolids = solidsOf(withVoidsInside(above.Shape()));
+        const TopoDS_Shape restSolids = solidsOf(withVoidsInside(below.Shape()));
+        const TopoDS_Shape keptSide = withExactTurnedCuts(keptSolids, nearPlane);
+        const TopoDS_Shape rest = withExactTurnedCuts(restSolids, nearPlane);
+        if (keptSide.IsNull() != keptSolids.IsNull() || rest.IsNull() != restSolids.IsNull())
+            return Acad::eGeneralModelingFailure;
         if (!sidesAddUp(near, keptSide, rest)) return Acad::eGeneralModelingFailure;
         // The box can stand off the body where the plane misses it: then one side holds it all. Where the body
         // still reaches the empty side, the kernel missed the crossing and the whole body is no answer.
