@@ -832,6 +832,24 @@ trials::Verdict sphereSliceTrial(trials::Trial& trial) {
 
 }  // namespace
 
+// Refusals are counted, not failed: the kernel cannot cut a ball by some planes a hair from touching it and nearly
+// square to its axis, and the host refuses a cut that passes within about a millionth of the radius of a pole, where
+// the circle of the cut cannot be followed in the ball's face.
 TEST(RevolvedCutTrials, SphereSlicesAreRightOrRefused) {
     trials::run("sphere-slice", 40, 30, sphereSliceTrial);
+}
+
+// Inputs the trials found wrong, with success: a ball of radius 0.0012 cut at 0.83 of its radius by a plane tilted
+// 0.33 rad, whose cap came out 3.5e-7 of itself heavy; one of radius 1.17 halved by a plane tilted 1e-9 off square,
+// 1.2e-9 off; and balls of radius 0.0015 and 53 halved by planes tilted a millionth off their axis, 2.4e-9 and
+// 2.8e-8 off, which are now refused; and a ball of radius 0.13 halved by a plane tilted a millionth off its axis,
+// whose end on the ball's seam was once followed along the circle without end.
+TEST(RevolvedCutTrials, FoundSphereSlices) {
+    trials::expectFound("sphere-slice",
+                        {{0x40506ba79619ccf6, trials::Verdict::Kind::right},
+                         {0x40506ba79619ccf5, trials::Verdict::Kind::right},
+                         {0x40506ba79619ce13, trials::Verdict::Kind::refused},
+                         {0x40506ba79619ce5d, trials::Verdict::Kind::refused},
+                         {0x58c8411a5cbbc501, trials::Verdict::Kind::refused}},
+                        sphereSliceTrial);
 }

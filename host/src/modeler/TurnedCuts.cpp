@@ -599,27 +599,31 @@ std::optional<double> seamThrough(const TopoDS_Vertex& vertex, const TopoDS_Face
     return std::nullopt;
 }
 
+/// What became of an edge's crossing with a ball.
+enum class BallEnds { none, found, lost };
+
 /// The edge's crossing rebuilt as the exact circle in the flat face's plane, running the old circle's way, with its
-/// ends at the old ends' angles, or where a seam of the ball's face runs through an end, exactly on that seam.
-/// False where the edge is no circle, or the plane misses the ball.
-bool ballCrossingOfEdge(const TopoDS_Edge& edge, const gp_Pln& flatPlane, const TopoDS_Face& ballFace,
-                        const gp_Sphere& ball, BallCrossing& crossing) {
+/// ends at the old ends' angles, or where a seam of the ball's face runs through an end, exactly on that seam. None
+/// where the edge is no circle, or the plane misses the ball; lost where an end cannot be put on its seam, as a
+/// hair from a pole, where u turns fast.
+BallEnds ballCrossingOfEdge(const TopoDS_Edge& edge, const gp_Pln& flatPlane, const TopoDS_Face& ballFace,
+                            const gp_Sphere& ball, BallCrossing& crossing) {
     double from = 0, to = 0;
     Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
     if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
     const auto old = Handle(Geom_Circle)::DownCast(curve);
-    if (old.IsNull() || !(to > from)) return false;
+    if (old.IsNull() || !(to > from)) return BallEnds::none;
     const gp_Dir normal = flatPlane.Axis().Direction();
     const gp_XYZ centre = ball.Location().XYZ();
     const double d = normal.XYZ().Dot(centre - flatPlane.Location().XYZ());
     const double r = ball.Radius();
-    if (!(std::abs(d) < r)) return false;
+    if (!(std::abs(d) < r)) return BallEnds::none;
     const gp_Pnt foot(centre - normal.XYZ() * d);
     // The old circle's own x axis laid into the plane keeps its angles, and its axis's side keeps its way round.
     const gp_Dir oldAxis = old->Circ().Axis().Direction();
     const gp_XYZ oldX = old->Circ().XAxis().Direction().XYZ();
     const gp_XYZ x = oldX - normal.XYZ() * oldX.Dot(normal.XYZ());
-    if (x.Modulus() < 0.5) return false;
+    if (x.Modulus() < 0.5) return BallEnds::none;
     const gp_Dir axis = oldAxis.Dot(normal) >= 0 ? normal : normal.Reversed();
     crossing.ball = ball;
     crossing.circle = gp_Circ(gp_Ax2(foot, axis, gp_Dir(x)), std::sqrt((r - d) * (r + d)));
@@ -627,28 +631,33 @@ bool ballCrossingOfEdge(const TopoDS_Edge& edge, const gp_Pln& flatPlane, const 
     crossing.last =
         crossing.first + (to - from) +
         std::remainder(angleOn(crossing.circle, old->Value(to), to) - crossing.first - (to - from), 2 * M_PI);
-    if (!(crossing.last > crossing.first)) return false;
+    if (!(crossing.last > crossing.first)) return BallEnds::lost;
     TopoDS_Vertex start, end;
     TopExp::Vertices(edge, start, end);
     double fromOnBall = 0, toOnBall = 0;
     const Handle(Geom2d_Curve) onBall = BRep_Tool::CurveOnSurface(edge, ballFace, fromOnBall, toOnBall);
-    if (onBall.IsNull()) return false;
+    if (onBall.IsNull()) return BallEnds::none;
     // Where a seam runs through an end, the end is moved along the circle onto the seam's u, by Newton's steps.
     for (const auto& [vertex, angle, nearU] : {std::tuple{start, &crossing.first, onBall->Value(fromOnBall).X()},
                                                std::tuple{end, &crossing.last, onBall->Value(toOnBall).X()}}) {
-        if (vertex.IsNull()) return false;
+        if (vertex.IsNull()) return BallEnds::none;
         const std::optional<double> seam = seamThrough(vertex, ballFace, nearU);
         if (!seam) continue;
-        for (int step = 0; step < 8; ++step) {
+        // The kernel's end lies within its tolerance of the exact one: a step that goes far is lost.
+        const double from = *angle;
+        bool met = false;
+        for (int step = 0; step < 8 && !met; ++step) {
             Jet u, v;
             ballParameters(crossing, *angle, *seam, u, v);
-            if (!(std::abs(u.c[1]) > 0)) return false;
+            if (!(std::abs(u.c[1]) > 0)) return BallEnds::lost;
             const double change = (u.c[0] - *seam) / u.c[1];
             *angle -= change;
-            if (std::abs(change) <= kRounding * (std::abs(*angle) + 1)) break;
+            met = std::abs(change) <= kRounding * (std::abs(*angle) + 1);
         }
+        if (!met || !(std::abs(*angle - from) <= 1e-3)) return BallEnds::lost;
     }
-    return crossing.last > crossing.first;
+    return crossing.last > crossing.first && crossing.last - crossing.first <= 2 * M_PI + 1e-3 ? BallEnds::found
+                                                                                               : BallEnds::lost;
 }
 
 /// The crossing's curve in the ball's parameters, within rounding of the circle's own parameters there, following the
@@ -667,19 +676,24 @@ bool fittedBallCrossing(const BallCrossing& crossing, const std::function<double
     std::vector<double> breaks;
     for (int span = 0; span < startSpans; ++span) breaks.push_back(first + (last - first) / startSpans * span);
     breaks.push_back(last);
+    // Near a pole u turns by half a turn over a short stretch of the circle, and a span is halved there at each
+    // step: no span is halved below a part in 2^24 of the crossing, which bounds the steps as well as the spans.
     constexpr int kMostSpans = 2048;
+    const double shortest = std::ldexp(last - first, -24);
     Handle(Geom_BSplineCurve) parameters;
     while (true) {
         parameters = hermiteSpline(inParameters, breaks);
         std::vector<double> finer{breaks.front()};
         for (size_t i = 0; i + 1 < breaks.size(); ++i) {
             const double middle = (breaks[i] + breaks[i + 1]) / 2;
-            if (parameters->Value(middle).Distance(gp_Pnt(inParameters(middle, 0).XYZ())) > parameterError)
+            if (parameters->Value(middle).Distance(gp_Pnt(inParameters(middle, 0).XYZ())) > parameterError) {
+                if (!(breaks[i + 1] - breaks[i] > shortest)) return false;
                 finer.push_back(middle);
+            }
             finer.push_back(breaks[i + 1]);
         }
         if (finer.size() == breaks.size()) break;
-        if (finer.size() > kMostSpans + 1 || !(finer[1] - finer[0] > 0)) return false;
+        if (finer.size() > kMostSpans + 1) return false;
         breaks = finer;
     }
     for (int i = parameters->NbKnots() - 1; i >= 2; --i)
@@ -745,7 +759,9 @@ std::optional<TopoDS_Edge> exactBallCrossing(const TopoDS_Edge& edge, const Topo
         flatPlane.Distance(plane.Location()) > 1e4 * kRounding * (size + 1))
         return TopoDS_Edge();
     BallCrossing crossing;
-    if (!ballCrossingOfEdge(edge, flatPlane, ballFace, ball, crossing)) return TopoDS_Edge();
+    const BallEnds ends = ballCrossingOfEdge(edge, flatPlane, ballFace, ball, crossing);
+    if (ends == BallEnds::none) return TopoDS_Edge();
+    if (ends == BallEnds::lost) return std::nullopt;
     double fromOnBall = 0, toOnBall = 0;
     const Handle(Geom2d_Curve) onBall = BRep_Tool::CurveOnSurface(edge, ballFace, fromOnBall, toOnBall);
     const auto nearU = [&](double t) {
