@@ -853,3 +853,10 @@ TEST(RevolvedCutTrials, FoundSphereSlices) {
                          {0x58c8411a5cbbc501, trials::Verdict::Kind::refused}},
                         sphereSliceTrial);
 }
+
+// Not yet right: a ball of radius 0.058, moved aslant and mirrored, cut by a plane a billionth of a radian off its
+// axis that leaves a cap 1e-5 high on the far side: the cut comes back with the whole ball on the kept side and
+// nothing on the other, with success.
+TEST(RevolvedCutTrials, DISABLED_FoundSphereSlicesStillWrong) {
+    trials::expectFound("sphere-slice", {{0x718134029f03ed3f, trials::Verdict::Kind::right}}, sphereSliceTrial);
+}

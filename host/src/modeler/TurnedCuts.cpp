@@ -22,6 +22,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Lin.hxx>
 #include <gp_Sphere.hxx>
 
 #include <algorithm>
@@ -642,7 +643,9 @@ BallEnds ballCrossingOfEdge(const TopoDS_Edge& edge, const gp_Pln& flatPlane, co
                                                std::tuple{end, &crossing.last, onBall->Value(toOnBall).X()}}) {
         if (vertex.IsNull()) return BallEnds::none;
         const std::optional<double> seam = seamThrough(vertex, ballFace, nearU);
-        if (!seam) continue;
+        // At a pole every u is the seam's, and the circle ends there as it is.
+        const double offAxis = gp_Lin(ball.Position().Axis()).Distance(ElCLib::Value(*angle, crossing.circle));
+        if (!seam || offAxis <= std::max(BRep_Tool::Tolerance(vertex), Precision::Confusion())) continue;
         // The kernel's end lies within its tolerance of the exact one: a step that goes far is lost.
         const double from = *angle;
         bool met = false;
