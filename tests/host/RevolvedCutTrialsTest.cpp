@@ -843,20 +843,16 @@ TEST(RevolvedCutTrials, SphereSlicesAreRightOrRefused) {
 // 0.33 rad, whose cap came out 3.5e-7 of itself heavy; one of radius 1.17 halved by a plane tilted 1e-9 off square,
 // 1.2e-9 off; and balls of radius 0.0015 and 53 halved by planes tilted a millionth off their axis, 2.4e-9 and
 // 2.8e-8 off, which are now refused; and a ball of radius 0.13 halved by a plane tilted a millionth off its axis,
-// whose end on the ball's seam was once followed along the circle without end.
+// whose end on the ball's seam was once followed along the circle without end. A ball of radius 0.058, moved aslant
+// and mirrored, cut by a plane a billionth of a radian off its axis that leaves a cap 1e-5 high, where the kernel
+// misses the cut, came back whole on the kept side and with nothing on the other, with success; it is now refused.
 TEST(RevolvedCutTrials, FoundSphereSlices) {
     trials::expectFound("sphere-slice",
                         {{0x40506ba79619ccf6, trials::Verdict::Kind::right},
                          {0x40506ba79619ccf5, trials::Verdict::Kind::right},
                          {0x40506ba79619ce13, trials::Verdict::Kind::refused},
                          {0x40506ba79619ce5d, trials::Verdict::Kind::refused},
-                         {0x58c8411a5cbbc501, trials::Verdict::Kind::refused}},
+                         {0x58c8411a5cbbc501, trials::Verdict::Kind::refused},
+                         {0x718134029f03ed3f, trials::Verdict::Kind::refused}},
                         sphereSliceTrial);
-}
-
-// Not yet right: a ball of radius 0.058, moved aslant and mirrored, cut by a plane a billionth of a radian off its
-// axis that leaves a cap 1e-5 high on the far side: the cut comes back with the whole ball on the kept side and
-// nothing on the other, with success.
-TEST(RevolvedCutTrials, DISABLED_FoundSphereSlicesStillWrong) {
-    trials::expectFound("sphere-slice", {{0x718134029f03ed3f, trials::Verdict::Kind::right}}, sphereSliceTrial);
 }
