@@ -856,3 +856,10 @@ TEST(RevolvedCutTrials, FoundSphereSlices) {
                          {0x718134029f03ed3f, trials::Verdict::Kind::refused}},
                         sphereSliceTrial);
 }
+
+// Not yet right: a ball of radius 0.0017, 600 out, halved by a plane through its centre a ten-thousandth of a radian
+// off its axis, whose circle passes 1.7e-7 from its poles: the kept side comes out 5.3e-9 of its half heavy, with
+// success.
+TEST(RevolvedCutTrials, DISABLED_FoundSphereSlicesStillWrong) {
+    trials::expectFound("sphere-slice", {{0xffbfbf76bbef3003, trials::Verdict::Kind::right}}, sphereSliceTrial);
+}
