@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <tuple>
@@ -760,4 +761,118 @@ TEST(RevolvedCutTrials, FoundTorusSlices) {
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << std::hex << seed << ": " << verdict.why << "\n"
                                                               << trial.inputs();
     }
+}
+
+namespace {
+
+/// A ball about its own z axis and a plane that cuts it: tilted by `tilt` from square to that axis about a direction
+/// in its middle plane, at `distance` from the centre along the plane's normal.
+struct BallCut {
+    double radius = 0, tilt = 0, about = 0, distance = 0;
+    /// A cap of height h on a ball of radius r holds pi h^2 (3 r - h) / 3.
+    double cap(double h) const { return kPi * h * h * (3 * radius - h) / 3; }
+    double beyond() const { return cap(radius - distance); }
+    double behind() const { return cap(radius + distance); }
+    /// The area of the cut.
+    double disc() const { return kPi * (radius - distance) * (radius + distance); }
+};
+
+BallCut randomBallCut(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    BallCut cut;
+    const double scale = random.pick(std::vector<double>{1e-3, 1e-1, 1, 10, 100});
+    cut.radius = scale * random.uniform(0.5, 2);
+    // Nearly square to the axis, nearly along it, or anywhere between.
+    cut.tilt = random.pick(std::vector<double>{0, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2});
+    if (random.chance(0.2)) cut.tilt = kPi / 2 - cut.tilt;
+    if (random.chance(0.2)) cut.tilt = random.uniform(0, kPi / 2);
+    cut.about = random.uniform(0, kTurn);
+    // Through the centre, anywhere across, or a hair from touching the ball.
+    const int where = random.integer(0, 2);
+    if (where == 1) {
+        cut.distance = cut.radius * random.uniform(-1, 1);
+    } else if (where == 2) {
+        // A cap lower than the point tolerance counts as touching, and the slice leaves the ball whole.
+        const double hair = random.pick(std::vector<double>{1e-2, 1e-3, 1e-4});
+        const bool above = random.chance(0.5);
+        cut.distance = (above ? 1 : -1) * (cut.radius - std::max(cut.radius * hair, 1e-5));
+    }
+    trial.note("ball of radius %.17g, cut at %.17g from its centre tilted %.17g about the direction at %.17g",
+               cut.radius, cut.distance, cut.tilt, cut.about);
+    return cut;
+}
+
+/// A ball sliced by a plane at any tilt and any distance across: each side its cap, right to a part in a billion,
+/// or the slice refused with the ball left whole. A ball moved far off is given there only to rounding of its
+/// distance, which moves the cut by as much: a cap a hundredth of a millimetre high is granted that much more.
+trials::Verdict sphereSliceTrial(trials::Trial& trial) {
+    const BallCut cut = randomBallCut(trial);
+    const AcGeVector3d tiltedAbout(std::cos(cut.about), std::sin(cut.about), 0);
+    AcGeVector3d normal = turned({0, 0, 1}, tiltedAbout, cut.tilt);
+    AcGePoint3d point = AcGePoint3d::kOrigin + normal * cut.distance;
+    const AcGeMatrix3d motion = randomMotion(trial);
+    AcDb3dSolid solid;
+    if (const Acad::ErrorStatus made = solid.createSphere(cut.radius); made != Acad::eOk)
+        return trials::Verdict::wrong("the ball answered %d", static_cast<int>(made));
+    if (solid.transformBy(motion) != Acad::eOk) return trials::Verdict::wrong("the ball did not move");
+    point.transformBy(motion);
+    normal.transformBy(motion);
+    const double whole = 4 * kPi * cut.radius * cut.radius * cut.radius / 3;
+    const double rounding = 16 * std::numeric_limits<double>::epsilon() *
+                            (AcGePoint3d(AcGePoint3d::kOrigin).transformBy(motion).asVector().length() + cut.radius);
+    AcDb3dSolid* rest = nullptr;
+    const Acad::ErrorStatus status = solid.getSlice(AcGePlane(point, normal), true, rest);
+    const std::unique_ptr<AcDb3dSolid> owned(rest);
+    if (status != Acad::eOk) {
+        if (rest != nullptr || trials::relative(trials::kernelVolume(solid.body()), whole) > 1e-9)
+            return trials::Verdict::wrong("refused with %d but the ball changed", static_cast<int>(status));
+        return trials::Verdict::refused("the slice answered %d", static_cast<int>(status));
+    }
+    for (const auto& [what, side, expected] :
+         {std::tuple{"kept", &solid, cut.beyond()}, std::tuple{"other", rest, cut.behind()}}) {
+        if (side == nullptr || !trials::kernelValid(side->body()))
+            return trials::Verdict::wrong("%s: no valid side, expected volume %.17g", what, expected);
+        if (trials::kernelSolids(side->body()) != 1)
+            return trials::Verdict::wrong("%s: %d solids, expected one", what, trials::kernelSolids(side->body()));
+        const double volume = trials::kernelVolumeClosely(side->body()), host = volumeOf(*side);
+        const double allowed = std::max(1e-9 * expected, cut.disc() * rounding);
+        if (std::abs(volume - expected) > allowed || std::abs(host - expected) > allowed)
+            return trials::Verdict::wrong("%s: volume %.17g, the host measures %.17g, expected %.17g", what, volume,
+                                          host, expected);
+    }
+    return trials::Verdict::right();
+}
+
+}  // namespace
+
+// Refusals are counted, not failed: the kernel cannot cut a ball by some planes a hair from touching it and nearly
+// square to its axis, and the host refuses a cut that passes within about a millionth of the radius of a pole, where
+// the circle of the cut cannot be followed in the ball's face.
+TEST(RevolvedCutTrials, SphereSlicesAreRightOrRefused) {
+    trials::run("sphere-slice", 40, 30, sphereSliceTrial);
+}
+
+// Inputs the trials found wrong, with success: a ball of radius 0.0012 cut at 0.83 of its radius by a plane tilted
+// 0.33 rad, whose cap came out 3.5e-7 of itself heavy; one of radius 1.17 halved by a plane tilted 1e-9 off square,
+// 1.2e-9 off; and balls of radius 0.0015 and 53 halved by planes tilted a millionth off their axis, 2.4e-9 and
+// 2.8e-8 off, which are now refused; and a ball of radius 0.13 halved by a plane tilted a millionth off its axis,
+// whose end on the ball's seam was once followed along the circle without end. A ball of radius 0.058, moved aslant
+// and mirrored, cut by a plane a billionth of a radian off its axis that leaves a cap 1e-5 high, where the kernel
+// misses the cut, came back whole on the kept side and with nothing on the other, with success; it is now refused.
+TEST(RevolvedCutTrials, FoundSphereSlices) {
+    trials::expectFound("sphere-slice",
+                        {{0x40506ba79619ccf6, trials::Verdict::Kind::right},
+                         {0x40506ba79619ccf5, trials::Verdict::Kind::right},
+                         {0x40506ba79619ce13, trials::Verdict::Kind::refused},
+                         {0x40506ba79619ce5d, trials::Verdict::Kind::refused},
+                         {0x58c8411a5cbbc501, trials::Verdict::Kind::refused},
+                         {0x718134029f03ed3f, trials::Verdict::Kind::refused}},
+                        sphereSliceTrial);
+}
+
+// Not yet right: a ball of radius 0.0017, 600 out, halved by a plane through its centre a ten-thousandth of a radian
+// off its axis, whose circle passes 1.7e-7 from its poles: the kept side comes out 5.3e-9 of its half heavy, with
+// success.
+TEST(RevolvedCutTrials, DISABLED_FoundSphereSlicesStillWrong) {
+    trials::expectFound("sphere-slice", {{0xffbfbf76bbef3003, trials::Verdict::Kind::right}}, sphereSliceTrial);
 }

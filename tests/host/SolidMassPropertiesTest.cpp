@@ -566,10 +566,11 @@ TEST(SolidMassProperties, DISABLED_ATorusHalvedByAPlaneAMillionthOffSquareToItsA
     }
 }
 
-// Not yet right: a ball is halved by every plane through its centre, but one of radius 1, 0.003 or 50 halved by a plane
-// tilted t = 1e-9 to 1e-7 off square to Z about a direction at 2 rad from X has each side about 1.2 t of the half off
-// in volume, with success (1.2e-7 at t = 1e-7); tilted about X it is halved true.
-TEST(SolidMassProperties, DISABLED_ABallHalvedByAPlaneAHairOffSquareKeepsHalfItsVolume) {
+// A ball is halved by every plane through its centre. Tilted t = 1e-9 to 1e-7 off square to its axis, about a
+// direction at 2 rad from X, the kernel crossed it in a circle square to the axis, or followed the tilted circle in the
+// ball's face by a line of latitude, and each side of a ball of radius 1, 0.003 or 50 came out about 1.2 t of the half
+// off in volume, with success; tilted about X, where the seam lies on the plane, it was halved true.
+TEST(SolidMassProperties, ABallHalvedByAPlaneAHairOffSquareKeepsHalfItsVolume) {
     for (const double radius : {1.0, 0.003, 50.0}) {
         for (const double tilt : {1e-9, 1e-7}) {
             SCOPED_TRACE(testing::Message() << "radius " << radius << ", tilt " << tilt);
@@ -584,7 +585,36 @@ TEST(SolidMassProperties, DISABLED_ABallHalvedByAPlaneAHairOffSquareKeepsHalfIts
             const double half = 2 * kPi * radius * radius * radius / 3;
             EXPECT_NEAR(massOf(ball).volume, half, 1e-9 * half);
             EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+            EXPECT_TRUE(trials::kernelValid(ball.body()));
+            EXPECT_TRUE(trials::kernelValid(rest->body()));
         }
+    }
+}
+
+// A plane at distance d from the centre of a ball of radius r cuts off a cap of height h = r - d, which holds
+// pi h^2 (3 r - h) / 3, and leaves the cap of height r + d. At any tilt to the ball's axis the kernel followed the
+// circle of the cut in the ball's face by a fit to about a ten-millionth of a millimetre: on a ball of radius 0.002
+// the caps came out parts in ten million off, with success.
+TEST(SolidMassProperties, ABallCutByAPlaneAtAnyTiltWeighsItsCaps) {
+    const double r = 0.002;
+    const auto cap = [r](double h) { return kPi * h * h * (3 * r - h) / 3; };
+    const struct {
+        double tilt, about, distance;
+    } cases[] = {{0.3, 1, 0.8 * r}, {0.01, 2.3, -0.9 * r}, {1.2, 4, 0.5 * r}, {1e-5, 0.1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << " at " << c.distance);
+        AcDb3dSolid ball;
+        ASSERT_EQ(ball.createSphere(r), Acad::eOk);
+        const AcGeVector3d normal =
+            AcGeVector3d(0, 0, 1).rotateBy(c.tilt, AcGeVector3d(std::cos(c.about), std::sin(c.about), 0));
+        AcDb3dSolid* other = nullptr;
+        ASSERT_EQ(ball.getSlice(AcGePlane(AcGePoint3d::kOrigin + normal * c.distance, normal), true, other), Acad::eOk);
+        ASSERT_NE(other, nullptr);
+        const std::unique_ptr<AcDb3dSolid> rest(other);
+        EXPECT_NEAR(massOf(ball).volume, cap(r - c.distance), 1e-9 * cap(r - c.distance));
+        EXPECT_NEAR(massOf(*rest).volume, cap(r + c.distance), 1e-9 * cap(r + c.distance));
+        EXPECT_TRUE(trials::kernelValid(ball.body()));
+        EXPECT_TRUE(trials::kernelValid(rest->body()));
     }
 }
 

@@ -144,7 +144,9 @@ TopoDS_Edge edgeOnStretch(const Handle(Geom_Curve) & exact, double tolerance, co
 /// along the edge, and the edges that meet it ending where it does; other edges stay as they are. The kernel fits such
 /// a crossing to about a ten-millionth, or takes a plane within about a ten-millionth of a radian of square to the
 /// face's axis for a square one, and the cut face and the turned face then part by that much: on a thin tube that is
-/// parts in a million of its volume, or a hundredth.
+/// parts in a million of its volume, or a hundredth. Where the plane cuts a ball, each edge of the cut is given as
+/// the exact circle, its curve in the ball's face following it to rounding; the side is null where such an edge lies
+/// off that circle and cannot be rebuilt, and the cut is then no answer.
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane);
 
 /// The signed volume of the cone from the apex over a face turned from a circle, such as a torus, as the kernel

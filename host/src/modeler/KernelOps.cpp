@@ -94,6 +94,7 @@
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
+#include <gp_Sphere.hxx>
 #include <gp_Torus.hxx>
 #include <gp_Vec2d.hxx>
 
@@ -310,6 +311,19 @@ bool reachesSide(const TopoDS_Shape& body, const gp_Pln& plane, bool positiveSid
             Precision::IsInfinite(v1))
             continue;
         const BRepAdaptor_Surface surface(face);
+        // A low cap of a ball lies between the points of the grid: the ball's point farthest along the side's
+        // normal is tried as well.
+        if (surface.GetType() == GeomAbs_Sphere) {
+            const gp_Sphere ball = surface.Sphere();
+            const gp_Pnt farthest =
+                ball.Location().Translated(normal * (positiveSide ? ball.Radius() : -ball.Radius()));
+            double u = 0, v = 0;
+            ElSLib::Parameters(ball, farthest, u, v);
+            if (u < u0 - Precision::PConfusion()) u += 2 * M_PI;
+            if (u > u1 + Precision::PConfusion()) u -= 2 * M_PI;
+            if (beyond(farthest) && BRepClass_FaceClassifier(face, gp_Pnt2d(u, v), 1e-9).State() == TopAbs_IN)
+                return true;
+        }
         for (int i = 1; i < kSteps; ++i) {
             for (int j = 1; j < kSteps; ++j) {
                 const gp_Pnt2d uv(u0 + (u1 - u0) * i / kSteps, v0 + (v1 - v0) * j / kSteps);
@@ -1754,8 +1768,12 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
         BRepAlgoAPI_Common below(forBelow, sideBox(nearPlane, nearSpan, frameOrigin, false));
         if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
-        const TopoDS_Shape keptSide = withExactTurnedCuts(solidsOf(withVoidsInside(above.Shape())), nearPlane);
-        const TopoDS_Shape rest = withExactTurnedCuts(solidsOf(withVoidsInside(below.Shape())), nearPlane);
+        const TopoDS_Shape keptSolids = solidsOf(withVoidsInside(above.Shape()));
+        const TopoDS_Shape restSolids = solidsOf(withVoidsInside(below.Shape()));
+        const TopoDS_Shape keptSide = withExactTurnedCuts(keptSolids, nearPlane);
+        const TopoDS_Shape rest = withExactTurnedCuts(restSolids, nearPlane);
+        if (keptSide.IsNull() != keptSolids.IsNull() || rest.IsNull() != restSolids.IsNull())
+            return Acad::eGeneralModelingFailure;
         if (!sidesAddUp(near, keptSide, rest)) return Acad::eGeneralModelingFailure;
         // The box can stand off the body where the plane misses it: then one side holds it all. Where the body
         // still reaches the empty side, the kernel missed the crossing and the whole body is no answer.

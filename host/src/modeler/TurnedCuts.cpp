@@ -3,6 +3,7 @@
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <ElCLib.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <GeomAPI.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
@@ -21,11 +22,15 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Sphere.hxx>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "modeler/Kernel.h"
@@ -582,6 +587,266 @@ bool circleOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane) {
     return off > kRounding * size && off <= std::max(BRep_Tool::Tolerance(edge), Precision::Confusion());
 }
 
+/// A ball's face and a plane's crossing with it: the circle about the foot of the ball's centre on the plane, of
+/// radius sqrt(r^2 - d^2), and the edge's end angles on it.
+struct BallCrossing {
+    gp_Sphere ball;
+    gp_Circ circle;
+    double first = 0, last = 0;
+};
+
+/// The ball's parameters (u, v) of the circle's point at angle t, u on the whole turn nearest `nearU`.
+void ballParameters(const BallCrossing& crossing, double t, double nearU, Jet& u, Jet& v) {
+    const gp_Ax3& frame = crossing.ball.Position();
+    const gp_XYZ x = frame.XDirection().XYZ(), y = frame.YDirection().XYZ(), axis = frame.Direction().XYZ();
+    const gp_XYZ offset = crossing.circle.Location().XYZ() - frame.Location().XYZ();
+    const gp_XYZ along = crossing.circle.XAxis().Direction().XYZ(), across = crossing.circle.YAxis().Direction().XYZ();
+    const double radius = crossing.circle.Radius();
+    Jet s, c;
+    sinCos(Jet::variable(t, 1), s, c);
+    const auto coordinate = [&](const gp_XYZ& direction) {
+        return Jet::constant(offset.Dot(direction)) + radius * (along.Dot(direction) * c + across.Dot(direction) * s);
+    };
+    const Jet px = coordinate(x), py = coordinate(y), pz = coordinate(axis);
+    u = arcTangent(py, px);
+    u.c[0] += 2 * M_PI * std::round((nearU - u.c[0]) / (2 * M_PI));
+    v = arcTangent(pz, squareRoot(px * px + py * py));
+}
+
+/// The angle on the circle nearest the point, on the whole turn nearest `near`.
+double angleOn(const gp_Circ& circle, const gp_Pnt& point, double near) {
+    const gp_XYZ offset = point.XYZ() - circle.Location().XYZ();
+    const double angle =
+        std::atan2(offset.Dot(circle.YAxis().Direction().XYZ()), offset.Dot(circle.XAxis().Direction().XYZ()));
+    return angle + 2 * M_PI * std::round((near - angle) / (2 * M_PI));
+}
+
+/// The u of the seam of the ball's face through the vertex, nearest `nearU`; none where no seam runs through it.
+std::optional<double> seamThrough(const TopoDS_Vertex& vertex, const TopoDS_Face& ballFace, double nearU) {
+    for (TopExp_Explorer edges(ballFace, TopAbs_EDGE); edges.More(); edges.Next()) {
+        const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
+        if (!BRep_Tool::IsClosed(edge, ballFace) || BRep_Tool::Degenerated(edge)) continue;
+        TopoDS_Vertex start, end;
+        TopExp::Vertices(edge, start, end);
+        if (!start.IsSame(vertex) && !end.IsSame(vertex)) continue;
+        double from = 0, to = 0;
+        const Handle(Geom2d_Curve) onBall = BRep_Tool::CurveOnSurface(edge, ballFace, from, to);
+        if (onBall.IsNull()) continue;
+        const double seam = onBall->Value((from + to) / 2).X();
+        if (std::abs(onBall->Value(from).X() - seam) > 1e-12 || std::abs(onBall->Value(to).X() - seam) > 1e-12)
+            continue;
+        return seam + 2 * M_PI * std::round((nearU - seam) / (2 * M_PI));
+    }
+    return std::nullopt;
+}
+
+/// What became of an edge's crossing with a ball.
+enum class BallEnds { none, found, lost };
+
+/// The edge's crossing rebuilt as the exact circle in the flat face's plane, running the old circle's way, with its
+/// ends at the old ends' angles, or where a seam of the ball's face runs through an end, exactly on that seam. None
+/// where the edge is no circle, or the plane misses the ball; lost where an end cannot be put on its seam, as a
+/// hair from a pole, where u turns fast.
+BallEnds ballCrossingOfEdge(const TopoDS_Edge& edge, const gp_Pln& flatPlane, const TopoDS_Face& ballFace,
+                            const gp_Sphere& ball, BallCrossing& crossing) {
+    double from = 0, to = 0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    const auto old = Handle(Geom_Circle)::DownCast(curve);
+    if (old.IsNull() || !(to > from)) return BallEnds::none;
+    const gp_Dir normal = flatPlane.Axis().Direction();
+    const gp_XYZ centre = ball.Location().XYZ();
+    const double d = normal.XYZ().Dot(centre - flatPlane.Location().XYZ());
+    const double r = ball.Radius();
+    if (!(std::abs(d) < r)) return BallEnds::none;
+    const gp_Pnt foot(centre - normal.XYZ() * d);
+    // The old circle's own x axis laid into the plane keeps its angles, and its axis's side keeps its way round.
+    const gp_Dir oldAxis = old->Circ().Axis().Direction();
+    const gp_XYZ oldX = old->Circ().XAxis().Direction().XYZ();
+    const gp_XYZ x = oldX - normal.XYZ() * oldX.Dot(normal.XYZ());
+    if (x.Modulus() < 0.5) return BallEnds::none;
+    const gp_Dir axis = oldAxis.Dot(normal) >= 0 ? normal : normal.Reversed();
+    crossing.ball = ball;
+    crossing.circle = gp_Circ(gp_Ax2(foot, axis, gp_Dir(x)), std::sqrt((r - d) * (r + d)));
+    crossing.first = angleOn(crossing.circle, old->Value(from), from);
+    crossing.last =
+        crossing.first + (to - from) +
+        std::remainder(angleOn(crossing.circle, old->Value(to), to) - crossing.first - (to - from), 2 * M_PI);
+    if (!(crossing.last > crossing.first)) return BallEnds::lost;
+    TopoDS_Vertex start, end;
+    TopExp::Vertices(edge, start, end);
+    double fromOnBall = 0, toOnBall = 0;
+    const Handle(Geom2d_Curve) onBall = BRep_Tool::CurveOnSurface(edge, ballFace, fromOnBall, toOnBall);
+    if (onBall.IsNull()) return BallEnds::none;
+    // Where a seam runs through an end, the end is moved along the circle onto the seam's u, by Newton's steps.
+    for (const auto& [vertex, angle, nearU] : {std::tuple{start, &crossing.first, onBall->Value(fromOnBall).X()},
+                                               std::tuple{end, &crossing.last, onBall->Value(toOnBall).X()}}) {
+        if (vertex.IsNull()) return BallEnds::none;
+        const std::optional<double> seam = seamThrough(vertex, ballFace, nearU);
+        // At a pole every u is the seam's, and the circle ends there as it is.
+        const double offAxis = gp_Lin(ball.Position().Axis()).Distance(ElCLib::Value(*angle, crossing.circle));
+        if (!seam || offAxis <= std::max(BRep_Tool::Tolerance(vertex), Precision::Confusion())) continue;
+        // The kernel's end lies within its tolerance of the exact one: a step that goes far is lost.
+        const double from = *angle;
+        bool met = false;
+        for (int step = 0; step < 8 && !met; ++step) {
+            Jet u, v;
+            ballParameters(crossing, *angle, *seam, u, v);
+            if (!(std::abs(u.c[1]) > 0)) return BallEnds::lost;
+            const double change = (u.c[0] - *seam) / u.c[1];
+            *angle -= change;
+            met = std::abs(change) <= kRounding * (std::abs(*angle) + 1);
+        }
+        if (!met || !(std::abs(*angle - from) <= 1e-3)) return BallEnds::lost;
+    }
+    return crossing.last > crossing.first && crossing.last - crossing.first <= 2 * M_PI + 1e-3 ? BallEnds::found
+                                                                                               : BallEnds::lost;
+}
+
+/// The crossing's curve in the ball's parameters, within rounding of the circle's own parameters there, following the
+/// whole turns of `near` (the kernel's curve in the face at the same angle); false where 2048 spans do not do, as
+/// near a pole, where u turns fast.
+bool fittedBallCrossing(const BallCrossing& crossing, const std::function<double(double)>& nearU,
+                        Handle(Geom2d_BSplineCurve) & inFace) {
+    const auto inParameters = [&](double t, int k) {
+        Jet u, v;
+        ballParameters(crossing, t, nearU(t), u, v);
+        return gp_Vec(u.derivative(k), v.derivative(k), 0);
+    };
+    const double first = crossing.first, last = crossing.last;
+    const double parameterError = std::max(kFitError, kRounding * (2 * M_PI + std::abs(first) + std::abs(last)));
+    const int startSpans = std::max(1, static_cast<int>(std::ceil((last - first) / (2 * M_PI) * 16)));
+    std::vector<double> breaks;
+    for (int span = 0; span < startSpans; ++span) breaks.push_back(first + (last - first) / startSpans * span);
+    breaks.push_back(last);
+    // Near a pole u turns by half a turn over a short stretch of the circle, and a span is halved there at each
+    // step: no span is halved below a part in 2^24 of the crossing, which bounds the steps as well as the spans.
+    constexpr int kMostSpans = 2048;
+    const double shortest = std::ldexp(last - first, -24);
+    Handle(Geom_BSplineCurve) parameters;
+    while (true) {
+        parameters = hermiteSpline(inParameters, breaks);
+        std::vector<double> finer{breaks.front()};
+        for (size_t i = 0; i + 1 < breaks.size(); ++i) {
+            const double middle = (breaks[i] + breaks[i + 1]) / 2;
+            if (parameters->Value(middle).Distance(gp_Pnt(inParameters(middle, 0).XYZ())) > parameterError) {
+                if (!(breaks[i + 1] - breaks[i] > shortest)) return false;
+                finer.push_back(middle);
+            }
+            finer.push_back(breaks[i + 1]);
+        }
+        if (finer.size() == breaks.size()) break;
+        if (finer.size() > kMostSpans + 1) return false;
+        breaks = finer;
+    }
+    for (int i = parameters->NbKnots() - 1; i >= 2; --i)
+        parameters->RemoveKnot(i, 4, kRounding * (2 * M_PI + std::abs(first) + std::abs(last)));
+    TColgp_Array1OfPnt2d poles(1, parameters->NbPoles());
+    for (int i = 1; i <= parameters->NbPoles(); ++i)
+        poles(i) = gp_Pnt2d(parameters->Pole(i).X(), parameters->Pole(i).Y());
+    TColStd_Array1OfReal knots(1, parameters->NbKnots());
+    TColStd_Array1OfInteger multiplicities(1, parameters->NbKnots());
+    parameters->Knots(knots);
+    parameters->Multiplicities(multiplicities);
+    inFace = new Geom2d_BSplineCurve(poles, knots, multiplicities, parameters->Degree());
+    return true;
+}
+
+/// Whether the edge, as the kernel made it, lies off the crossing: its circle off the exact one by more than rounding
+/// of `size`, or its curve in the ball's face off the circle's own parameters by more than rounding of a turn, u
+/// weighed by how far the point stands off the axis, since at a pole it does not matter. The
+/// kernel takes a plane within its tolerance of square to the ball's axis for a square one, and its circle then
+/// parts from the plane; nearer square still, it follows the circle with a line of latitude in the face; at any other
+/// tilt, with a fit to a part in ten million of the radius: the halves of a ball of radius 1 halved by a plane tilted
+/// 1e-7 came out 1.2e-7 apart.
+bool offBallCrossing(const TopoDS_Edge& edge, const TopoDS_Face& ballFace, const BallCrossing& crossing,
+                     const std::function<double(double)>& nearU, double size) {
+    double from = 0, to = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+    double fromOnBall = 0, toOnBall = 0;
+    const Handle(Geom2d_Curve) onBall = BRep_Tool::CurveOnSurface(edge, ballFace, fromOnBall, toOnBall);
+    if (curve.IsNull() || onBall.IsNull()) return false;
+    constexpr int kSamples = 16;
+    for (int i = 0; i <= kSamples; ++i) {
+        const double t = crossing.first + (crossing.last - crossing.first) * i / kSamples;
+        const gp_Pnt2d uv = onBall->Value(fromOnBall + (toOnBall - fromOnBall) * i / kSamples);
+        Jet u, v;
+        ballParameters(crossing, t, nearU(t), u, v);
+        if (curve->Value(from + (to - from) * i / kSamples).Distance(ElCLib::Value(t, crossing.circle)) >
+                1e2 * kRounding * size ||
+            std::hypot((uv.X() - u.c[0]) * std::cos(v.c[0]), uv.Y() - v.c[0]) > 1e2 * kRounding * 2 * M_PI)
+            return true;
+    }
+    return false;
+}
+
+/// The edge between the flat face and the ball's face rebuilt as the exact circle of their crossing, with its curve
+/// in the ball's face fitted to rounding; a null edge where the kernel's edge is exact already or lies on no cut of
+/// the ball by the plane, none where it lies off the crossing and cannot be rebuilt: where it is no circle of the
+/// crossing within its tolerance, or the fit fails, as by a plane through a hair from the ball's poles.
+std::optional<TopoDS_Edge> exactBallCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat,
+                                             const TopoDS_Face& ballFace, const gp_Pln& plane) {
+    const BRepAdaptor_Surface ballSurface(ballFace, Standard_False), flatSurface(flat, Standard_False);
+    if (ballSurface.GetType() != GeomAbs_Sphere || flatSurface.GetType() != GeomAbs_Plane) return TopoDS_Edge();
+    const gp_Sphere ball = ballSurface.Sphere();
+    const gp_Pln flatPlane = flatSurface.Plane();
+    // The face's points are worked out where its surface lies and then moved by its placement: they round to the
+    // size of that motion as well as to the ball's own.
+    TopLoc_Location placement;
+    BRep_Tool::Surface(ballFace, placement);
+    const double size = ball.Location().XYZ().Modulus() + ball.Radius() + plane.Location().XYZ().Modulus() +
+                        placement.Transformation().TranslationPart().Modulus();
+    // Only the cut's own face: its plane is the cutting plane to rounding, of the size that the body had before it
+    // was moved to the cut as well.
+    if (flatPlane.Axis().Direction().XYZ().Crossed(plane.Axis().Direction().XYZ()).Modulus() > 1e-12 ||
+        flatPlane.Distance(plane.Location()) > 1e4 * kRounding * (size + 1))
+        return TopoDS_Edge();
+    BallCrossing crossing;
+    const BallEnds ends = ballCrossingOfEdge(edge, flatPlane, ballFace, ball, crossing);
+    if (ends == BallEnds::none) return TopoDS_Edge();
+    if (ends == BallEnds::lost) return std::nullopt;
+    double fromOnBall = 0, toOnBall = 0;
+    const Handle(Geom2d_Curve) onBall = BRep_Tool::CurveOnSurface(edge, ballFace, fromOnBall, toOnBall);
+    const auto nearU = [&](double t) {
+        const double along = (t - crossing.first) / (crossing.last - crossing.first);
+        return onBall->Value(fromOnBall + (toOnBall - fromOnBall) * along).X();
+    };
+    if (!offBallCrossing(edge, ballFace, crossing, nearU, size)) return TopoDS_Edge();
+    double from = 0, to = 0;
+    const Handle(Geom_Curve) old = BRep_Tool::Curve(edge, from, to);
+    const double tolerance = std::max(BRep_Tool::Tolerance(edge), Precision::Confusion());
+    for (int i = 0; i <= 16; ++i) {
+        const gp_Pnt point = ElCLib::Value(crossing.first + (crossing.last - crossing.first) * i / 16, crossing.circle);
+        GeomAPI_ProjectPointOnCurve onOld(point, old, from, to);
+        if (onOld.NbPoints() == 0 || onOld.LowerDistance() > tolerance) return std::nullopt;
+    }
+    Handle(Geom2d_BSplineCurve) inFace;
+    if (!fittedBallCrossing(crossing, nearU, inFace)) return std::nullopt;
+    TopoDS_Vertex start, end;
+    TopExp::Vertices(edge, start, end);
+    const Handle(Geom_Circle) circle = new Geom_Circle(crossing.circle);
+    BRep_Builder builder;
+    TopoDS_Edge made;
+    builder.MakeEdge(made, circle, Precision::Confusion());
+    builder.Add(made, start.Oriented(TopAbs_FORWARD));
+    builder.Add(made, end.Oriented(TopAbs_REVERSED));
+    builder.Range(made, crossing.first, crossing.last);
+    builder.UpdateEdge(made, inFace, ballFace, Precision::Confusion());
+    builder.UpdateEdge(made, GeomAPI::To2d(circle, flatPlane), flat, Precision::Confusion());
+    builder.Range(made, crossing.first, crossing.last);
+    const double gap = std::max(curveOnFaceGap(made, ballFace, 256), curveOnFaceGap(made, flat, 256));
+    if (!(gap <= 1e3 * kRounding * (size + 1))) return std::nullopt;
+    // A fit to a part in 1e12 of a large ball's radius, or rounding far out, can stand off by more than the
+    // kernel's least tolerance: the edge and its ends then carry what it stands off.
+    if (2 * gap > Precision::Confusion()) {
+        builder.UpdateEdge(made, 2 * gap);
+        for (const TopoDS_Vertex& vertex : {start, end}) {
+            if (BRep_Tool::Tolerance(vertex) < 2 * gap) builder.UpdateVertex(vertex, 2 * gap);
+        }
+    }
+    return made;
+}
+
 }  // namespace
 
 std::optional<double> turnedFaceCone(const TopoDS_Face& face, const gp_Pnt& apex) {
@@ -673,6 +938,7 @@ std::optional<double> turnedFaceCone(const TopoDS_Face& face, const gp_Pnt& apex
 
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) {
     if (side.IsNull()) return side;
+    bool lost = false;
     TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
     TopExp::MapShapesAndAncestors(side, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
     const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
@@ -681,8 +947,8 @@ TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) 
         const TopoDS_Edge edge = TopoDS::Edge(facesOfEdges.FindKey(i).Oriented(TopAbs_FORWARD));
         double from = 0, to = 0;
         const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
-        if (curve.IsNull() || !(curve->IsKind(STANDARD_TYPE(Geom_BSplineCurve)) || circleOffPlane(edge, plane)))
-            continue;
+        if (curve.IsNull()) continue;
+        const bool fitted = curve->IsKind(STANDARD_TYPE(Geom_BSplineCurve)) || circleOffPlane(edge, plane);
         std::vector<TopoDS_Face> faces;
         for (const TopoDS_Shape& face : facesOfEdges(i)) {
             if (std::none_of(faces.begin(), faces.end(), [&](const TopoDS_Face& known) { return known.IsSame(face); }))
@@ -694,14 +960,19 @@ TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) 
             const TopoDS_Face& turnedFace = faces[1 - flatAt];
             if (BRepAdaptor_Surface(flat, Standard_False).GetType() != GeomAbs_Plane) continue;
             TurnedCircle turned;
-            if (!turnedCircle(turnedFace, turned)) continue;
-            const TopoDS_Edge exact = exactCrossing(edge, flat, turnedFace, turned, plane);
-            if (exact.IsNull()) continue;
-            reshape->Replace(edge, exact);
-            replacements.emplace_back(edge, exact);
+            std::optional<TopoDS_Edge> exact = TopoDS_Edge();
+            if (BRepAdaptor_Surface(turnedFace, Standard_False).GetType() == GeomAbs_Sphere)
+                exact = exactBallCrossing(edge, flat, turnedFace, plane);
+            else if (fitted && turnedCircle(turnedFace, turned))
+                exact = exactCrossing(edge, flat, turnedFace, turned, plane);
+            lost = lost || !exact;
+            if (!exact || exact->IsNull()) continue;
+            reshape->Replace(edge, *exact);
+            replacements.emplace_back(edge, *exact);
             break;
         }
     }
+    if (lost) return TopoDS_Shape();
     if (replacements.empty()) return side;
     meetExactEnds(side, replacements);
     return reshape->Apply(side);
