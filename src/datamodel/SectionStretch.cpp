@@ -2,6 +2,7 @@
 
 #include "SectionClassKeys.h"
 #include "SectionDataShared.h"
+#include "datamodel/StretchRollback.h"
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbLine.h"
 #include "vantrel/datamodel/SteelComponentData.h"
@@ -65,17 +66,17 @@ Acad::ErrorStatus SteelComponentData::moveStretchPointsAt(AcDbObject* entity, co
                                                           const AcGeVector3d& offset) {
     VantrelSteelComponent* member = VantrelSteelComponent::cast(entity);
     if (member == nullptr || indices.isEmpty() || member->getExtrudePath() == nullptr) return Acad::eOk;
-    {
-        // The openings and cuts at the stretched end go, judged by the path as it is before the stretch.
-        AcGePoint3d start, end;
-        member->getExtrudePath()->getStartPoint(start);
-        member->getExtrudePath()->getEndPoint(end);
-        DbxUtils::RemoveFeatureWhenStretchMember(member, start, end, member->getNormal(), indices.first());
-    }
-    moveWallCurve(*member, indices, offset);
+    // The openings and cuts at the stretched end are judged by the path as it is before the stretch, and go only
+    // once the stretch is made.
+    AcGePoint3d oldStart, oldEnd;
+    member->getExtrudePath()->getStartPoint(oldStart);
+    member->getExtrudePath()->getEndPoint(oldEnd);
+    const AcGeVector3d oldNormal = member->getNormal();
+    StretchRollback rollback(*member);
 
+    moveWallCurve(*member, indices, offset);
     std::unique_ptr<AcDbCurve> path = section::copyOf(member->getExtrudePath());
-    if (!path) return Acad::eOk;
+    if (!path) return rollback.restore();
     moveEnds(*path, indices, offset);
     // The member deletes the old path.
     member->setExtrudePath(path.release());
@@ -100,6 +101,7 @@ Acad::ErrorStatus SteelComponentData::moveStretchPointsAt(AcDbObject* entity, co
             data->GetIntegerValueAtField(sectionkey::kWallTopMode) == 0 ? depth + start.z : 0.0);
     }
     if (type == kCustomSection) DbxUtils::TransFormCustomSection(member);
-    member->updateSolid();
+    if (!member->updateSolid()) return rollback.restore();
+    DbxUtils::RemoveFeatureWhenStretchMember(member, oldStart, oldEnd, oldNormal, indices.first());
     return Acad::eOk;
 }

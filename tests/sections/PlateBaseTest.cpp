@@ -323,6 +323,22 @@ TEST_F(BasePlateStretch, AllFourCornersMoveThePlate) {
     EXPECT_NEAR(massOf(*member).centroid.z, 17, 1e-9);
 }
 
+TEST_F(BasePlateStretch, AMoveOfAPlateThatCannotBeBuiltIsNotMade) {
+    ASSERT_TRUE(member->updateSolid());
+    const Mass before = massOf(*member);
+    // 17 x 17 holes are more than the 256 that a plate is built with.
+    plate->setNumberRowBasePlate(17);
+    plate->setNumberColumnBasePlate(17);
+    plate->setBasePlateRowSpacing(10);
+    plate->setBasePlateColumnSpacing(10);
+    plate->setDiameterHoleBasePlate(5);
+    const AcGePoint3dArray corners = plate->getArrayPoint();
+    EXPECT_EQ(plate->moveStretchPointsAt(member.get(), {0, 1, 2, 3}, {5, 6, 7}), Acad::eGeneralModelingFailure);
+    EXPECT_EQ(plate->getArrayPoint(), corners);
+    EXPECT_EQ(plate->get_insertion_point(), AcGePoint3d::kOrigin);
+    EXPECT_EQ(massOf(*member).volume, before.volume);
+}
+
 TEST_F(BasePlateStretch, ACapPlateTakesItsTwoPointsAsTheFirstEdge) {
     auto cap = basePlateMember(kCapPlate);
     auto& capPlate = sectionOf<CapPlateSection>(*cap);

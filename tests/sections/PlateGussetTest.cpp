@@ -105,6 +105,28 @@ TEST_F(Gusset, ARefusedOrOddStretchChangesNothing) {
     }
 }
 
+// Chamfers 200 along and 300 across at all four corners leave a diamond on the middles of the long edges, 200
+// across: a quarter of 400 x 300. Dragging the +d end 300 inward leaves 100 x 300, which the chamfers cover.
+TEST_F(Gusset, AStretchThatLeavesTheChamfersNothingIsNotMade) {
+    gusset.SetOriginPointGusset(AcGePoint3d::kOrigin);
+    gusset.setDistanceChamfer1(200);
+    gusset.setDistanceChamfer2(300);
+    ASSERT_TRUE(member->updateSolid());
+    const Mass before = massOf(*member);
+    ASSERT_NEAR(before.volume, 400 * 300 / 4 * 12, 1e-6);
+    const CString stamp = member->getModified();
+    EXPECT_EQ(gusset.moveStretchPointsAt(member.get(), {1, 2}, {300, 0, 0}), Acad::eGeneralModelingFailure);
+    EXPECT_EQ(gusset.getL1(), 400);
+    EXPECT_EQ(gusset.getW1(), 300);
+    EXPECT_EQ(gusset.get_insertion_point(), AcGePoint3d::kOrigin);
+    EXPECT_EQ(gusset.GetOriginPointGusset(), AcGePoint3d::kOrigin);
+    EXPECT_EQ(member->getModified(), stamp);
+    const Mass after = massOf(*member);
+    EXPECT_EQ(after.volume, before.volume);
+    expectNear(after.extents.minPoint(), before.extents.minPoint(), 0);
+    expectNear(after.extents.maxPoint(), before.extents.maxPoint(), 0);
+}
+
 TEST_F(Gusset, ANoughtSizedGussetMakesNoRegion) {
     gusset.setL1(0);
     AcArray<void*> regions;

@@ -290,6 +290,15 @@ TEST_F(PlateStretch, MovesThePickedCornersOfTheOutline) {
     EXPECT_NEAR(massOf(*member).volume, 120 * 50 * 10, 1e-6);
 }
 
+TEST_F(PlateStretch, ACornerDraggedAcrossTheOutlineIsNotMade) {
+    ASSERT_TRUE(member->updateSolid());
+    // (100, 50) dragged to (-100, 50): the edge from (100, 0) crosses the one from (0, 50) back to the start.
+    const AcArray<int> corner{stretchIndexAt({100, 50, 0})};
+    EXPECT_EQ(plate.moveStretchPointsAt(member.get(), corner, {-200, 0, 0}), Acad::eGeneralModelingFailure);
+    EXPECT_EQ(plate.getPlatePointList(), (AcGePoint3dArray{{0, 0, 0}, {100, 0, 0}, {100, 50, 0}, {0, 50, 0}}));
+    EXPECT_NEAR(massOf(*member).volume, 100 * 50 * 10, 1e-6);
+}
+
 TEST_F(PlateStretch, PickingEveryCornerMovesTheMember) {
     ASSERT_EQ(plate.moveStretchPointsAt(member.get(), {0, 1, 2, 3}, {0, 0, 7}), Acad::eOk);
     EXPECT_EQ(plate.getPlatePointList()[2], AcGePoint3d(100, 50, 7));

@@ -137,7 +137,8 @@ public:
     /// Fills the hand-off record from the hot grip; answers a `GripMoveResult`.
     virtual Acad::ErrorStatus moveGripPointsAt(AcDbObject* entity, const AcArray<void*>& appData,
                                                const AcGeVector3d& offset, int flags, COMP_GRIP_INFOR& info);
-    /// Moves the path's grips by the offset and places the member on the new path. Always eOk.
+    /// Moves the path's grips by the offset and places the member on the new path, whose body it rebuilds. Where
+    /// the rebuild is refused, the record and the body stay as they were and the answer is eGeneralModelingFailure.
     virtual Acad::ErrorStatus moveStretchPointsAt(AcDbObject* entity, const AcArray<int>& indices,
                                                   const AcGeVector3d& offset);
 
@@ -483,6 +484,8 @@ private:
                             const AcGeMatrix3d& toLocal);
     void writeTypePart(AcDbDwgFiler* filer) const;
     void readTypePart(AcDbDwgFiler* filer);
+    // A refused stretch puts the record back through the same copies as a clone takes.
+    friend class StretchRollback;
     void copyTypeData(SteelComponentData& target) const;
     void transformTypeData(const AcGeMatrix3d& transform);
     void copyMembers(const SteelComponentData& other);

@@ -113,7 +113,9 @@ public:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& transform) override;
     /// Start and end for every section but plates.
     Acad::ErrorStatus subGetStretchPoints(AcArray<AcGePoint3d>& points) const override;
-    /// Only a member in no assembly, and only while `pFnUpdate` is set, which is then told of the stretch.
+    /// Only a member in no assembly, and only while `pFnUpdate` is set, which is then told of the stretch. A stretch
+    /// that the data refuses, its body not rebuilt, leaves the member as it was, answers the data's status and is
+    /// not told.
     Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
     /// Snap modes 1 to 8 and 10 only: the data's points, then, unless `sOsnapToggle` is set, the entity level's.
     Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker, const AcGePoint3d& pickPoint,

@@ -96,7 +96,8 @@ public:
     int getProgramCode() override { return 601; }
     /// Two neighbouring corners drag that edge: the size grows or shrinks by the drag's full length, the opposite
     /// edge and the holes stay where they are, and nothing is written unless the holes still fit the plate. Four
-    /// corners move the plate. Success, or the host's status when it refuses the stretch.
+    /// corners move the plate, unless it cannot be built there: then nothing changes and the answer is
+    /// eGeneralModelingFailure. Otherwise success, or the host's status when it refuses the stretch.
     Acad::ErrorStatus moveStretchPointsAt(AcDbObject* entity, const AcArray<int>& indices,
                                           const AcGeVector3d& offset) override;
 

@@ -72,8 +72,8 @@ public:
     AcGePoint3d getBasePointToDrawFromInsertPoint() override { return get_insertion_point(); }
     int getProgramCode() override { return 601; }
     /// Two neighbouring corners drag that edge by the drag's full length, the opposite edge staying; four move
-    /// the gusset. A stretch below the plate thickness, or of corners that are not neighbours, changes nothing.
-    /// Always success.
+    /// the gusset. A stretch below the plate thickness, or of corners that are not neighbours, changes nothing and
+    /// succeeds; one whose gusset cannot be built changes nothing and answers eGeneralModelingFailure.
     Acad::ErrorStatus moveStretchPointsAt(AcDbObject* entity, const AcArray<int>& indices,
                                           const AcGeVector3d& offset) override;
 };

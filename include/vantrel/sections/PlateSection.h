@@ -78,8 +78,8 @@ public:
     AcGePoint3d getInsertPointFromBaseDrawPoint(AcGePoint3d& basePoint) override;
     int getProgramCode() override { return 601; }
     /// Stretches the outline vertices (create types 0 and 1) or the path (create type 2) that the indices pick;
-    /// picking them all moves the member. Answers the host's status when it refuses the stretch, with nothing
-    /// changed; otherwise success.
+    /// picking them all moves the member. Answers the host's status when it refuses the stretch, and
+    /// eGeneralModelingFailure when the stretched plate cannot be built, with nothing changed; otherwise success.
     Acad::ErrorStatus moveStretchPointsAt(AcDbObject* entity, const AcArray<int>& indices,
                                           const AcGeVector3d& offset) override;
 

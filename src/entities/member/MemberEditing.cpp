@@ -158,7 +158,10 @@ Acad::ErrorStatus VantrelSteelComponent::subMoveStretchPointsAt(const AcDbIntArr
                                                                 const AcGeVector3d& offset) {
     assertWriteEnabled();
     if (data_ == nullptr || pFnUpdate == nullptr || data_->get_assembly_id().isValid()) return Acad::eOk;
-    data_->moveStretchPointsAt(this, indices, offset);
+    // A stretch whose body cannot be rebuilt is not made: the member stays as it was and the application hears
+    // of no stretch.
+    const Acad::ErrorStatus status = data_->moveStretchPointsAt(this, indices, offset);
+    if (status != Acad::eOk) return status;
     pFnUpdate(this, offset);
     return Acad::eOk;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "datamodel/StretchRollback.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGePoint2d.h"
 #include "sections/plates/PlateCorners.h"
@@ -224,10 +225,10 @@ Acad::ErrorStatus BasePlateSection::stretchEdges(AcDbObject* entity, const AcArr
     if (member == nullptr) return Acad::eOk;
     const AcGePoint3dArray outline = getArrayPoint();
     if (indices.length() == 4) {
+        StretchRollback rollback(*member);
         AcGeMatrix3d move;
         transformBy(move.setToTranslation(offset));
-        member->updateSolid();
-        return Acad::eOk;
+        return member->updateSolid() ? Acad::eOk : rollback.restore();
     }
     if (indices.length() != 2 || !plate::areNeighbourCorners(indices[0], indices[1])) return Acad::eOk;
     SteelComponentData* data = member->get_steel_data_for_write();

@@ -1,5 +1,6 @@
 // The edge stretch of a gusset plate.
 
+#include "datamodel/StretchRollback.h"
 #include "host/geometry/AcGePlane.h"
 #include "sections/plates/PlateCorners.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
@@ -21,10 +22,10 @@ Acad::ErrorStatus GussetPlateSection::moveStretchPointsAt(AcDbObject* entity, co
     if (member == nullptr) return Acad::eOk;
     const AcGeVector3d n = member->getNormal();
     if (indices.length() == 4) {
+        StretchRollback rollback(*member);
         AcGeMatrix3d move;
         transformBy(move.setToTranslation(offset));
-        member->updateSolid();
-        return Acad::eOk;
+        return member->updateSolid() ? Acad::eOk : rollback.restore();
     }
     if (indices.length() != 2 || !plate::areNeighbourCorners(indices[0], indices[1])) return Acad::eOk;
 
@@ -45,6 +46,7 @@ Acad::ErrorStatus GussetPlateSection::moveStretchPointsAt(AcDbObject* entity, co
         size -= s.length();
         if (GetThickNess() > size) return Acad::eOk;
     }
+    StretchRollback rollback(*member);
     setL1(length);
     setW1(width);
     moveBy(*member, s / 2);
@@ -62,6 +64,7 @@ Acad::ErrorStatus GussetPlateSection::moveStretchPointsAt(AcDbObject* entity, co
         placed = ip1;
     }
     SetOriginPointGusset(placed);
-    if (member->updateSolid()) DbxUtils::CalculatateWeightForGussetPlate(member);
+    if (!member->updateSolid()) return rollback.restore();
+    DbxUtils::CalculatateWeightForGussetPlate(member);
     return Acad::eOk;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "datamodel/StretchRollback.h"
 #include "host/curves/AcDbCurve.h"
 #include "host/curves/AcDbPolyline.h"
 #include "sections/plates/PlateOutline.h"
@@ -66,11 +67,11 @@ Acad::ErrorStatus PlateSection::moveStretchPointsAt(AcDbObject* entity, const Ac
             moveWhole(*member, offset);
             return Acad::eOk;
         }
+        StretchRollback rollback(*member);
         const Acad::ErrorStatus status = path->moveStretchPointsAt(indices, offset);
         if (status != Acad::eOk) return status;
         member->setExtrudePath(path);
-        member->updateSolid();
-        return Acad::eOk;
+        return member->updateSolid() ? Acad::eOk : rollback.restore();
     }
 
     plate::Curves working = plate::outlineCurves(*this);
@@ -85,6 +86,7 @@ Acad::ErrorStatus PlateSection::moveStretchPointsAt(AcDbObject* entity, const Ac
     const Acad::ErrorStatus status = outline->moveStretchPointsAt(indices, offset);
     if (status != Acad::eOk) return status;
     plate::Curves segments = segmentsOf(*outline);
+    StretchRollback rollback(*member);
 
     if (create_type == kPlateFromCurves) {
         if (!segments.empty()) {
@@ -95,6 +97,5 @@ Acad::ErrorStatus PlateSection::moveStretchPointsAt(AcDbObject* entity, const Ac
     } else {
         setPlatePointList(endsOf(segments));
     }
-    member->updateSolid();
-    return Acad::eOk;
+    return member->updateSolid() ? Acad::eOk : rollback.restore();
 }

@@ -1,0 +1,37 @@
+#include "datamodel/StretchRollback.h"
+
+#include "assemblies/ConnectionWalk.h"
+#include "vantrel/datamodel/SteelComponentData.h"
+#include "vantrel/entities/VantrelSteelComponent.h"
+
+StretchRollback::StretchRollback(VantrelSteelComponent& member) : member_(member), body_(member.body()) {
+    const SteelComponentData* data = member.get_steel_data_for_read();
+    if (data == nullptr) return;
+    record_.reset(SteelComponentData::CreateDataFromType(data->get_section_type()));
+    if (record_) {
+        static_cast<SteelComponentData&>(*record_) = *data;
+        data->copyTypeData(*record_);
+    }
+    if (!member.objectId().isValid()) return;
+    connection::eachConnection(data->get_connection_ids(), [&](const AcDbObjectId& id, const SteelConnection& joint) {
+        starts_.push_back({id, joint.get_start_point()});
+    });
+}
+
+StretchRollback::~StretchRollback() = default;
+
+Acad::ErrorStatus StretchRollback::restore() {
+    SteelComponentData* data = member_.get_steel_data_for_write();
+    if (data != nullptr && record_) {
+        static_cast<SteelComponentData&>(*data) = *record_;
+        record_->copyTypeData(*data);
+    }
+    member_.setBody(body_);
+    for (const ConnectionStart& start : starts_) {
+        AcDbObjectPointer<ProxyAssemblyComponent> assembly(start.id, AcDb::kForWrite);
+        if (!assembly) continue;
+        if (auto* connection = dynamic_cast<SteelConnection*>(assembly->get_steel_data_for_write(true)))
+            connection->set_start_point(start.point);
+    }
+    return Acad::eGeneralModelingFailure;
+}
