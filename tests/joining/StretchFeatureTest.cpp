@@ -69,6 +69,23 @@ TEST_F(StretchFeatures, TheStretchedEndLosesItsOpeningsAndCuts) {
     EXPECT_TRUE(erased(towardEnd));
 }
 
+TEST_F(StretchFeatures, AStretchThatIsNotMadeKeepsThem) {
+    const AcDbObjectId member = append(flangeAlong(new AcDbLine({0, 0, 0}, {1000, 0, 0})).release());
+    const AcDbObjectId nearStart = feature(2, {}, 200);
+    {
+        AcDbObjectPointer<VantrelSteelComponent> open(member, AcDb::kForWrite);
+        ASSERT_TRUE(open);
+        open->addFeatureId(nearStart);
+        // The start dragged onto the end leaves no path to build a body along.
+        SteelComponentData* data = open->get_steel_data_for_write();
+        EXPECT_EQ(data->moveStretchPointsAt(open.get(), AcArray<int>{0}, AcGeVector3d(1000, 0, 0)),
+                  Acad::eGeneralModelingFailure);
+        EXPECT_EQ(open->getStartPoint(), AcGePoint3d(0, 0, 0));
+        EXPECT_EQ(open->getFeatureIds(), AcArray<AcDbObjectId>{nearStart});
+    }
+    EXPECT_FALSE(erased(nearStart));
+}
+
 TEST_F(StretchFeatures, AFeatureHalfwayStays) {
     const AcDbObjectId member = append(flangeAlong(new AcDbLine({0, 0, 0}, {1000, 0, 0})).release());
     const AcDbObjectId halfway = feature(2, {}, 500);
