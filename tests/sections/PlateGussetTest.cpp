@@ -125,6 +125,12 @@ TEST_F(Gusset, AStretchThatLeavesTheChamfersNothingIsNotMade) {
     EXPECT_EQ(after.volume, before.volume);
     expectNear(after.extents.minPoint(), before.extents.minPoint(), 0);
     expectNear(after.extents.maxPoint(), before.extents.maxPoint(), 0);
+
+    // Such a gusset is not moved by its four corners either.
+    gusset.setL1(100);
+    EXPECT_EQ(gusset.moveStretchPointsAt(member.get(), {0, 1, 2, 3}, {1, 2, 3}), Acad::eGeneralModelingFailure);
+    EXPECT_EQ(gusset.get_insertion_point(), AcGePoint3d::kOrigin);
+    EXPECT_EQ(massOf(*member).volume, before.volume);
 }
 
 TEST_F(Gusset, ANoughtSizedGussetMakesNoRegion) {

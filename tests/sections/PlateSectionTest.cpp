@@ -354,6 +354,18 @@ TEST_F(PlateStretch, ARectangleStretchesItsPath) {
     expectNear(middle, {0, 5, 50}, 1e-9);
 }
 
+TEST_F(PlateStretch, APathStretchedToNothingIsNotMade) {
+    plate.setTypeCreatePlate(kPlateThicknessByDepth);
+    plate.setPlateThickness(10);
+    plate.setPlateHeight(200);
+    ASSERT_TRUE(member->updateSolid());
+    EXPECT_EQ(plate.moveStretchPointsAt(member.get(), {1}, {0, 0, -10}), Acad::eGeneralModelingFailure);
+    AcGePoint3d end;
+    plate.get_path_extrude()->getEndPoint(end);
+    EXPECT_EQ(end, AcGePoint3d(0, 0, 10));
+    EXPECT_NEAR(massOf(*member).volume, 10 * 200 * 10, 1e-6);
+}
+
 TEST_F(PlateStretch, CurvesTiltedSlightlyFromLevelStretchToo) {
     // A square whose normal (-0.01, 0.005, 1) is so near +Z that its perpendicular is taken from the Y axis.
     const AcGeVector3d normal = AcGeVector3d(-0.01, 0.005, 1).normal();
