@@ -1,8 +1,20 @@
 #include "datamodel/StretchRollback.h"
 
 #include "assemblies/ConnectionWalk.h"
+#include "vantrel/datamodel/SectionType.h"
 #include "vantrel/datamodel/SteelComponentData.h"
 #include "vantrel/entities/VantrelSteelComponent.h"
+
+namespace {
+
+/// Of what a section keeps beside its keyed store, a stretch moves a wall's origin curves and a plate's outline. A
+/// deck's or a grating's boundary it leaves alone, and a deck may only borrow its boundary: that is not put back as a
+/// copy.
+bool stretchMovesTypeData(int type) {
+    return (type >= kWallRectangle && type <= kWallTaperedTee) || type == kPlate;
+}
+
+}  // namespace
 
 StretchRollback::StretchRollback(VantrelSteelComponent& member) : member_(member), body_(member.body()) {
     const SteelComponentData* data = member.get_steel_data_for_read();
@@ -10,7 +22,7 @@ StretchRollback::StretchRollback(VantrelSteelComponent& member) : member_(member
     record_.reset(SteelComponentData::CreateDataFromType(data->get_section_type()));
     if (record_) {
         static_cast<SteelComponentData&>(*record_) = *data;
-        data->copyTypeData(*record_);
+        if (stretchMovesTypeData(data->get_section_type())) data->copyTypeData(*record_);
     }
     if (!member.objectId().isValid()) return;
     connection::eachConnection(data->get_connection_ids(), [&](const AcDbObjectId& id, const SteelConnection& joint) {
@@ -24,7 +36,7 @@ Acad::ErrorStatus StretchRollback::restore() {
     SteelComponentData* data = member_.get_steel_data_for_write();
     if (data != nullptr && record_) {
         static_cast<SteelComponentData&>(*data) = *record_;
-        record_->copyTypeData(*data);
+        if (stretchMovesTypeData(record_->get_section_type())) record_->copyTypeData(*data);
     }
     member_.setBody(body_);
     for (const ConnectionStart& start : starts_) {

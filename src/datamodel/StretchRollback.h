@@ -12,9 +12,9 @@ class SteelComponentData;
 class VantrelSteelComponent;
 
 /// What a stretch can change of a member, taken before it starts: the section data's whole record (every member,
-/// keyed field, path and the section class's own curves and points), the body, and the start points of the
-/// connections that a move of a database-resident member sets. A stretch whose rebuild is refused puts them all
-/// back, so that the record still describes the body it has.
+/// keyed field and path, a wall's origin curves and a plate's outline points or curves), the body, and the start
+/// points of the connections that a move of a database-resident member sets. A stretch whose rebuild is refused puts
+/// them all back, so that the record still describes the body it has.
 class StretchRollback {
 public:
     explicit StretchRollback(VantrelSteelComponent& member);
