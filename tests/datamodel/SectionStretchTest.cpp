@@ -127,3 +127,23 @@ TEST(SectionStretch, NothingToStretchLeavesTheMemberAlone) {
     bar.moveStretchPointsAt(&member.host, AcArray<int>{1}, AcGeVector3d(-100, 0, 0));
     expectNear(bar.get_normal(), AcGeVector3d::kXAxis, 0);
 }
+
+TEST(SectionStretch, ARefusedStretchOfASectionTheFactoryDoesNotMakeLeavesItsRecord) {
+    // Section data of the application's own, of a type that the module's factory makes nothing of.
+    constexpr int kApplicationSection = 999;
+    ASSERT_EQ(SteelComponentData::CreateDataFromType(kApplicationSection), nullptr);
+    BarMember member;
+    TestBar& bar = member.bar;
+    bar.set_section_type(kApplicationSection);
+    bar.set_normal(AcGeVector3d::kXAxis);
+    bar.set_path_extrude(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
+    ASSERT_TRUE(member.host.updateSolid());
+    bar.failRegions = true;
+    EXPECT_EQ(bar.moveStretchPointsAt(&member.host, AcArray<int>{1}, AcGeVector3d(0, 50, 0)),
+              Acad::eGeneralModelingFailure);
+    EXPECT_EQ(bar.get_section_type(), kApplicationSection);
+    expectNear(endOf(bar.get_path_extrude()), AcGePoint3d(100, 0, 0), 0);
+    expectNear(bar.get_normal(), AcGeVector3d::kXAxis, 0);
+    EXPECT_EQ(bar.GetDoubleValueAtField(L"WIDTH"), 100);
+    EXPECT_NEAR(massOf(member.host).volume, 100 * 200 * 100, 1e-6);
+}
