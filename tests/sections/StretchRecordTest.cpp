@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BoltWallMembers.h"
@@ -116,6 +117,18 @@ std::unique_ptr<VantrelSteelComponent> plateOf(int createType) {
     return member;
 }
 
+std::unique_ptr<VantrelSteelComponent> gussetUnderItsChamfers() {
+    auto member = plateMember(kGussetPlate, 12);
+    auto& gusset = sectionOf<GussetPlateSection>(*member);
+    gusset.setL1(400);
+    gusset.setW1(300);
+    gusset.SetDoubleValueAtField(platekey::kThickness, 12);
+    gusset.SetOriginPointGusset(AcGePoint3d::kOrigin);
+    gusset.setDistanceChamfer1(200);
+    gusset.setDistanceChamfer2(300);
+    return member;
+}
+
 /// The stretch index of the plate's stretch point at p; -1 where it has none.
 int stretchIndexAt(VantrelSteelComponent& member, const AcGePoint3d& p) {
     AcArray<AcGePoint3d> points;
@@ -174,17 +187,7 @@ TEST_F(StretchRecord, ARefusedStretchLeavesTheWholeRecordAndTheBody) {
          [](VantrelSteelComponent&) { return AcArray<int>{1}; },
          {0, 0, -10}},
         {"a gusset's end dragged under its chamfers",
-         [] {
-             auto member = plateMember(kGussetPlate, 12);
-             auto& gusset = sectionOf<GussetPlateSection>(*member);
-             gusset.setL1(400);
-             gusset.setW1(300);
-             gusset.SetDoubleValueAtField(platekey::kThickness, 12);
-             gusset.SetOriginPointGusset(AcGePoint3d::kOrigin);
-             gusset.setDistanceChamfer1(200);
-             gusset.setDistanceChamfer2(300);
-             return member;
-         },
+         gussetUnderItsChamfers,
          nothing,
          [](VantrelSteelComponent&) {
              return AcArray<int>{1, 2};
@@ -247,56 +250,80 @@ TEST_F(StretchRecord, ARefusedStretchKeepsADecksBorrowedBoundary) {
     EXPECT_EQ(deck.GetDeckingBoundary(), boundary.get());
 }
 
-// A member in a drawing, with a connection that starts at its end and a cut near its start: the drawing saved after
-// a refused stretch is the drawing saved before it, byte for byte, and reads back the member as it was.
+// A member in a drawing, with a cut and a connection that it joins by its end: the drawing saved after a refused
+// stretch is the drawing saved before it, byte for byte, and reads back the member as it was. The gusset's edge drag
+// moves the gusset, and with it the connection's start, before its rebuild is refused.
 TEST_F(StretchRecord, ADrawingSavedAfterARefusedStretchIsTheSame) {
-    const AcDbObjectId member = append(wideFlangeMember({0, 0, 0}, {1000, 0, 0}).release());
-    auto* feature = new StructureFeature();
-    feature->SetOpenMode(2);
-    feature->AddCurveFeature(new AcDbLine({200, -100, 0}, {200, 100, 0}));
-    const AcDbObjectId cut = append(feature);
-    auto* connectionData = new SteelConnection();
-    connectionData->set_connection_type(1);
-    connectionData->set_start_point({1000, 0, 0});
-    auto* joint = new ConstraintPosition();
-    joint->makeJoint(member, member);
-    joint->set_secondary_pos(1);
-    connectionData->addJoint(joint);
-    const AcDbObjectId connection = append(new ProxyAssemblyComponent(connectionData));
-    {
-        AcDbObjectPointer<VantrelSteelComponent> open(member, AcDb::kForWrite);
-        ASSERT_TRUE(open);
-        open->addFeatureId(cut);
-        open->get_steel_data_for_write()->assignIntoConnection(connection);
-        ASSERT_TRUE(open->updateSolid());
-    }
-    const std::filesystem::path before = folder_ / "before.vdw", after = folder_ / "after.vdw";
-    ASSERT_EQ(database_.saveAs(before.wstring().c_str()), Acad::eOk);
-    {
-        AcDbObjectPointer<VantrelSteelComponent> open(member, AcDb::kForWrite);
-        ASSERT_TRUE(open);
-        EXPECT_EQ(open->moveStretchPointsAt(AcArray<int>{0}, {1000, 0, 0}), Acad::eGeneralModelingFailure);
-    }
-    EXPECT_EQ(stretchesHeard, 0);
-    ASSERT_EQ(database_.saveAs(after.wstring().c_str()), Acad::eOk);
-    const std::vector<char> saved = bytesOf(before);
-    ASSERT_FALSE(saved.empty());
-    EXPECT_TRUE(bytesOf(after) == saved);
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<VantrelSteelComponent>()> make;
+        AcArray<int> indices;
+        AcGeVector3d offset;
+    } cases[] = {
+        {"a wide flange's start dragged onto its end", wideFlange, {0}, {1000, 0, 0}},
+        {"a gusset's end dragged under its chamfers", gussetUnderItsChamfers, {1, 2}, {300, 0, 0}},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stretchesHeard = 0;
+        const AcDbObjectId member = append(c.make().release());
+        auto* feature = new StructureFeature();
+        feature->SetOpenMode(2);
+        feature->AddCurveFeature(new AcDbLine({200, -100, 0}, {200, 100, 0}));
+        const AcDbObjectId cut = append(feature);
+        auto* connectionData = new SteelConnection();
+        connectionData->set_connection_type(1);
+        connectionData->set_start_point({1000, 0, 0});
+        auto* joint = new ConstraintPosition();
+        joint->makeJoint(member, member);
+        joint->set_secondary_pos(1);
+        connectionData->addJoint(joint);
+        const AcDbObjectId connection = append(new ProxyAssemblyComponent(connectionData));
+        AcGePoint3d start, end;
+        {
+            AcDbObjectPointer<VantrelSteelComponent> open(member, AcDb::kForWrite);
+            ASSERT_TRUE(open);
+            open->addFeatureId(cut);
+            open->get_steel_data_for_write()->assignIntoConnection(connection);
+            ASSERT_TRUE(open->updateSolid());
+            start = open->getStartPoint();
+            end = open->getEndPoint();
+        }
+        ++round;
+        const std::filesystem::path before = folder_ / ("before" + std::to_string(round) + ".vdw");
+        const std::filesystem::path after = folder_ / ("after" + std::to_string(round) + ".vdw");
+        ASSERT_EQ(database_.saveAs(before.wstring().c_str()), Acad::eOk);
+        {
+            AcDbObjectPointer<VantrelSteelComponent> open(member, AcDb::kForWrite);
+            ASSERT_TRUE(open);
+            EXPECT_EQ(open->moveStretchPointsAt(c.indices, c.offset), Acad::eGeneralModelingFailure);
+        }
+        EXPECT_EQ(stretchesHeard, 0);
+        ASSERT_EQ(database_.saveAs(after.wstring().c_str()), Acad::eOk);
+        const std::vector<char> saved = bytesOf(before);
+        ASSERT_FALSE(saved.empty());
+        EXPECT_TRUE(bytesOf(after) == saved);
 
-    AcDbDatabase read(false);
-    acdbHostApplicationServices()->setWorkingDatabase(&read);
-    ASSERT_EQ(read.readDwgFile(after.wstring().c_str()), Acad::eOk);
-    AcDbObjectId id;
-    ASSERT_EQ(read.getAcDbObjectId(id, false, member.handle()), Acad::eOk);
-    {
-        AcDbObjectPointer<VantrelSteelComponent> opened(id, AcDb::kForRead);
-        ASSERT_TRUE(opened);
-        EXPECT_EQ(opened->getStartPoint(), AcGePoint3d(0, 0, 0));
-        EXPECT_EQ(opened->getEndPoint(), AcGePoint3d(1000, 0, 0));
-        EXPECT_EQ(opened->getFeatureIds().length(), 1);
-        EXPECT_EQ(opened->get_steel_data_for_read()->get_connection_ids().length(), 1);
+        AcDbDatabase read(false);
+        acdbHostApplicationServices()->setWorkingDatabase(&read);
+        ASSERT_EQ(read.readDwgFile(after.wstring().c_str()), Acad::eOk);
+        AcDbObjectId id, joined;
+        ASSERT_EQ(read.getAcDbObjectId(id, false, member.handle()), Acad::eOk);
+        ASSERT_EQ(read.getAcDbObjectId(joined, false, connection.handle()), Acad::eOk);
+        {
+            AcDbObjectPointer<VantrelSteelComponent> opened(id, AcDb::kForRead);
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(opened->getStartPoint(), start);
+            EXPECT_EQ(opened->getEndPoint(), end);
+            EXPECT_EQ(opened->getFeatureIds().length(), 1);
+            EXPECT_EQ(opened->get_steel_data_for_read()->get_connection_ids().length(), 1);
+            AcDbObjectPointer<ProxyAssemblyComponent> assembly(joined, AcDb::kForRead);
+            ASSERT_TRUE(assembly);
+            EXPECT_EQ(assembly->get_steel_data_for_read()->get_start_point(), AcGePoint3d(1000, 0, 0));
+        }
+        acdbHostApplicationServices()->setWorkingDatabase(&database_);
     }
-    acdbHostApplicationServices()->setWorkingDatabase(&database_);
 }
 
 }  // namespace
