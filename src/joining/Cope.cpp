@@ -336,6 +336,53 @@ bool liesAlongCutter(const CopeWork& work) {
     return box.holds(work, work.startA) && box.holds(work, work.endA) && reachesPastEnds(work, *line, startOutline);
 }
 
+/// The end of a at which it lies within b, a rectangular wall whose top stays level on a rising or falling line, and
+/// from which its axis leaves b through that top: a's lower end lies below the top, within the wall's run between its
+/// upright end faces, between its sides and above its foot on the path, and the point where the axis reaches the top
+/// lies within the run and between the sides. Along the rising or falling path b's section does not show that top,
+/// which the path carries up or down: there a member leaving through the top crosses the section's side and is seen
+/// to leave b through it. None for any other member or cutter.
+std::optional<int> endLeavingThroughLevelTop(const CopeWork& work) {
+    const std::optional<double> level = levelTopOnSlope(*work.cutter);
+    const AcDbLine* line = AcDbLine::cast(work.cutter->getExtrudePath());
+    SteelComponentData* data = work.cutter->get_steel_data_for_read();
+    AcGePoint3dArray outline;
+    if (!level || line == nullptr || data == nullptr || data->getCollectionMeshAt(0, outline) != 1 ||
+        outline.length() < 3)
+        return std::nullopt;
+    const AcGeVector3d run = work.endA - work.startA;
+    if (std::abs(run.z) <= 1e-9 * run.length()) return std::nullopt;
+    const int lowerEnd = run.z > 0.0 ? 0 : 1;
+    const AcGePoint3d& lower = lowerEnd == 0 ? work.startA : work.endA;
+    const double tolerance = 1e-9 * std::max(1.0, std::abs(*level));
+    if (!(lower.z < *level - tolerance)) return std::nullopt;
+    const std::optional<UprightRun> upright = uprightRunOf(*line, outline);
+    if (!upright) return std::nullopt;
+    const AcGeVector3d across = AcGeVector3d::kZAxis.crossProduct(upright->normal).normal();
+    if (across.isZeroLength()) return std::nullopt;
+    // The wall between its sides, and its foot carried back along the path to the start outline.
+    const AcGeVector3d path = line->endPoint() - line->startPoint();
+    const double risePerRun = path.z / path.dotProduct(upright->normal);
+    double fromSide = 1e300, toSide = -1e300, foot = 1e300;
+    for (const AcGePoint3d& point : outline) {
+        const double aside = (point - upright->origin).dotProduct(across);
+        fromSide = std::min(fromSide, aside);
+        toSide = std::max(toSide, aside);
+        foot = std::min(foot, point.z);
+    }
+    const double sideTolerance = 1e-9 * std::max(1.0, toSide - fromSide);
+    const auto between = [&](const AcGePoint3d& point) {
+        const double aside = (point - upright->origin).dotProduct(across);
+        return aside >= fromSide - sideTolerance && aside <= toSide + sideTolerance;
+    };
+    const AcGePoint3d leaving = work.startA + run * ((*level - work.startA.z) / run.z);
+    const double lowerAbovePath = lower.z - upright->along(lower) * risePerRun - foot;
+    if (!upright->holds(lower) || !upright->holds(leaving) || !between(lower) || !between(leaving) ||
+        lowerAbovePath < -tolerance)
+        return std::nullopt;
+    return lowerEnd;
+}
+
 }  // namespace
 
 void analyseApproach(CopeWork& work, int& end) {
@@ -356,14 +403,29 @@ void analyseApproach(CopeWork& work, int& end) {
         work.approachSide = DbxUtils::ProjectVectorToVector(work.direction, w);
     }
     const AcGeVector3d along = span.normal();
-    if (along.isZeroLength() || liesAlongCutter(work)) {
+    const bool endOn = along.isZeroLength() || liesAlongCutter(work);
+    const std::optional<int> throughTop = along.isZeroLength() ? std::nullopt : endLeavingThroughLevelTop(work);
+    if (endOn) {
         end = endAlongAxis(work);
+    } else if (throughTop) {
+        end = *throughTop;
     } else {
         end = DbxUtils::ProjectVectorToVector(along, w).isCodirectionalTo(along) ? 0 : 1;
     }
     work.end = end;
     chooseFaces(work, along);
     checkFaceCrossing(work, base, along);
+    if (throughTop) {
+        // As on a level wall, where its axis crosses the top face: the face cut over the top alone.
+        CopeFlags& flags = work.flags;
+        flags.sideCut = false;
+        flags.faceCut = true;
+        flags.firstFace = true;
+        flags.secondFace = false;
+        work.above = true;
+        work.approachVertical = work.vertical;
+        work.leavesThroughTop = true;
+    }
 }
 
 namespace {

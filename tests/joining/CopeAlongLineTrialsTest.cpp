@@ -217,16 +217,21 @@ bool withinSectionBox(VantrelSteelComponent& b, const AcGePoint3d& point) {
 /// along b's axis, as for a member on it: the one nearer b's start, the far end where `nearerStart` says that a runs
 /// out past the start less far than it lies within b; and so it is wherever a lies on b's axis, seen end on. Where a
 /// lies off the axis and either end lies outside that box, it is told as for any approach: the end toward which the
-/// middle of b's section lies from a's middle, seen in that section. The half of a away from the coped end must be left
-/// whole.
+/// middle of b's section lies from a's middle, seen in that section; but one that leaves a wall through its level top,
+/// `throughTop` along its axis from its joined end, meets the wall there, and its joined end is coped, or its far end
+/// where that stretch passes its middle. The half of a away from the coped end must be left whole.
 trials::Verdict judgeAlongLine(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
                                const AcGePoint3d& joined, const AcGeVector3d& away, double length, bool nearerStart,
-                               bool joinedAtStart) {
+                               bool joinedAtStart, std::optional<double> throughTop = std::nullopt) {
     const AcGePoint3d middle = joined + away * (length / 2);
     const AcGeVector3d normal = b.getNormal().normal();
     const AcGeVector3d seen = away - normal * away.dotProduct(normal);
     bool farEnd = nearerStart;
-    if (seen.length() > 1e-9 && (!withinSectionBox(b, joined) || !withinSectionBox(b, joined + away * length))) {
+    if (throughTop) {
+        farEnd = *throughTop > length / 2;
+        trial.note("it leaves the wall through its level top %g along it: the %s end is coped", *throughTop,
+                   farEnd ? "far" : "joined");
+    } else if (seen.length() > 1e-9 && (!withinSectionBox(b, joined) || !withinSectionBox(b, joined + away * length))) {
         farEnd = (middle - sectionMiddle(b)).dotProduct(seen) < 0;
         trial.note("an end lies outside the box about the cutter's section: the %s end is coped",
                    farEnd ? "far" : "joined");
@@ -302,9 +307,18 @@ trials::Verdict alongLineCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap);
-    // One that rises toward a level top leaves the wall through it where it reaches it short of the start face.
-    const double within = levelTop && away.z > 0 ? std::min(inside, (*levelTop - joined.z) / away.z) : inside;
-    return judgeAlongLine(trial, *a, b, gap, joined, away, length, outAtStart && within > length / 2, joinedAtStart);
+    // One that rises toward a level top leaves the wall through it where it reaches it short of the end face it runs
+    // toward, between the wall's sides.
+    std::optional<double> throughTop;
+    if (levelTop && away.z > 0) {
+        const double up = (*levelTop - joined.z) / away.z;
+        const AcGeVector3d across = AcGeVector3d(-along.y, along.x, 0).normal();
+        const double aside = (joined + away * up - cutterStart).dotProduct(across);
+        if (up < inside && std::abs(aside) <= cutter.width / 2) throughTop = up;
+    }
+    const double within = throughTop ? *throughTop : inside;
+    return judgeAlongLine(trial, *a, b, gap, joined, away, length, outAtStart && within > length / 2, joinedAtStart,
+                          throughTop);
 }
 
 TEST_F(CopeAlongLineTrials, CopesOfMembersALittleOffACuttersLineCutTheirJoinedEnd) {
@@ -312,12 +326,14 @@ TEST_F(CopeAlongLineTrials, CopesOfMembersALittleOffACuttersLineCutTheirJoinedEn
     EXPECT_EQ(tally.wrong, 0);
 }
 
-// Not yet mended: an angle 93 by 80 by 11.5 (area 1857.0) turned 0.03 off the line of a rectangular wall 176 thick
-// whose top stays level at 5445.2 on a rising line, joined inside it 349.6 below the top, 61 off the wall's middle so
-// that it stands out past the wall's side, and running 6794 out through the top and on past the wall's end. Its far
-// end, seen in the wall's section, lies outside the box about it, and the judge tells its far end; the cope is made at
-// its joined end and takes 620.8 along its axis, where its stretch up to the top is (5445.2 - 5095.6) / 0.716 = 488.3.
-TEST_F(CopeAlongLineTrials, DISABLED_RandomCopeOfAnAngleOffALevelTopWallsLineLeavingThroughItsTop) {
+// An angle 93 by 80 by 11.5 (area 1857.0) turned 0.03 off the line of a rectangular wall 176 thick whose top stays
+// level at 5445.2 on a rising line, joined inside it 349.6 below the top, 61 off the wall's middle so that it stands
+// out past the wall's side, and running 6794 out through the top and on past the wall's end. Its far end, seen in the
+// wall's section, lies outside the box about it, and it was told as for any approach there: its far end, 6794 from the
+// wall. It was cut at its joined end by a side cut standing above the top, 620.8 along its axis, where its stretch up
+// to the top is (5445.2 - 5095.6) / 0.716 = 488.3. It meets the wall where it leaves it through the top, and is cut
+// there at its joined end.
+TEST_F(CopeAlongLineTrials, RandomCopeOfAnAngleOffALevelTopWallsLineLeavingThroughItsTop) {
     trials::expectFound("cope-along-line", {{0xc6bff9b0666d5d6dull, trials::Verdict::Kind::right}}, alongLineCope);
 }
 
@@ -874,13 +890,15 @@ TEST_F(CopeAlongLineTrials, MembersAlongALevelTopWallLeavingThroughItsTopLoseThe
     EXPECT_EQ(tally.wrong, 0);
 }
 
-// Not yet mended: members leaving such a wall through its top that do not run out past its end faces, across it or
-// along it a hundredth of a radian off its line. Seen in the wall's section they come obliquely, and they are cut by a
-// side cut standing above the top beside the face cut: round bars 68 and 21 across along it lost 358 and 82 along
-// their axis more than their stretch up to the top grown by the gap, and a round bar 11 across and a flat bar 41 by 15
-// across it 36 and 112. Others are not coped at all and keep their body: 11 of the 60 trials from the fixed seed, among
-// them round bars 51 and 58 across and a flat bar 67 by 20 across it.
-TEST_F(CopeAlongLineTrials, DISABLED_RandomMembersAcrossALevelTopWallLeavingThroughItsTop) {
+// Members leaving such a wall through its top that do not run out past its end faces, across it or along it a
+// hundredth of a radian off its line. Seen in the wall's section along its path they come obliquely and cross its side,
+// the top that the path carries up or down not showing there: they were cut by a side cut standing above the top
+// beside the face cut, round bars 68 and 21 across along it losing 358 and 82 along their axis more than their
+// stretch up to the top grown by the gap, and a round bar 11 across and a flat bar 41 by 15 across it 36 and 112; or
+// they were coped at their far end and not coped at all, 11 of the 60 trials from the fixed seed, among them round
+// bars 51 and 58 across and a flat bar 67 by 20 across it. They are cut by the face cut over the top alone, at their
+// lower end.
+TEST_F(CopeAlongLineTrials, RandomMembersAcrossALevelTopWallLeavingThroughItsTop) {
     trials::expectFound("cope-through-top-across",
                         {{0x804f7b6c070c3352ull, trials::Verdict::Kind::right},
                          {0x804f7b6c070c3360ull, trials::Verdict::Kind::right},
@@ -892,7 +910,7 @@ TEST_F(CopeAlongLineTrials, DISABLED_RandomMembersAcrossALevelTopWallLeavingThro
                         [](trials::Trial& trial) { return throughTopCope(trial, false); });
 }
 
-TEST_F(CopeAlongLineTrials, DISABLED_MembersAcrossALevelTopWallLeavingThroughItsTopLoseTheirStretchUpToIt) {
+TEST_F(CopeAlongLineTrials, MembersAcrossALevelTopWallLeavingThroughItsTopLoseTheirStretchUpToIt) {
     const trials::Tally tally = trials::run("cope-through-top-across", 60, 30.0,
                                             [](trials::Trial& trial) { return throughTopCope(trial, false); });
     EXPECT_EQ(tally.wrong, 0);
