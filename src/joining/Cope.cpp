@@ -222,6 +222,30 @@ std::optional<UprightRun> uprightRunOf(const AcDbLine& line, const AcGePoint3dAr
     return upright;
 }
 
+// "TOP_OF_WALL" of a wall whose top stays level whatever its path does.
+constexpr int kLevelTop = 0;
+
+/// The elevation of the level top of b, a rectangular, tee or tapered tee wall whose top stays level on a rising or
+/// falling line, standing upright on it: the path's start plus the wall's depth, where its body is cut level, no higher
+/// than the top it stores. None for any other cutter.
+std::optional<double> levelTopOfWall(const VantrelSteelComponent& b) {
+    const int type = b.getSectionType();
+    if (type != kWallTee && type != kWallTaperedTee) return levelTopOnSlope(b);
+    auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
+    const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
+    if (data == nullptr || line == nullptr || data->getTopOfWall() != kLevelTop) return std::nullopt;
+    const AcGePoint3d start = line->startPoint();
+    const AcGeVector3d run = line->endPoint() - start;
+    if (std::abs(run.z) <= 1e-9 * std::max(1.0, run.length())) return std::nullopt;
+    const double depth = data->getWallDepth();
+    AcGeVector3d direction, up, across;
+    data->CalculateVectors(0, direction, up, across);
+    if (!up.normal().isEqualTo(AcGeVector3d::kZAxis, AcGeTol()) ||
+        depth > data->getWallTopElevation() - start.z + 1e-9 * std::max(1.0, std::abs(depth)))
+        return std::nullopt;
+    return start.z + depth;
+}
+
 /// Where a's axis leaves b, a rectangular wall whose top stays level on a rising or falling line, through that top: the
 /// point of the axis at that level, between a's ends or at its lower end, where that point lies within the wall's run
 /// and the axis, from a's lower end, reaches the level before the plane of b's start outline, which it crosses
@@ -231,7 +255,7 @@ std::optional<UprightRun> uprightRunOf(const AcDbLine& line, const AcGePoint3dAr
 /// where it reaches that plane first or does not reach the top.
 std::optional<AcGePoint3d> leavingThroughLevelTop(const CopeWork& work, const AcGePoint3dArray& startOutline,
                                                   double toStart) {
-    const std::optional<double> level = levelTopOnSlope(*work.cutter);
+    const std::optional<double> level = levelTopOfWall(*work.cutter);
     const AcDbLine* line = AcDbLine::cast(work.cutter->getExtrudePath());
     const AcGeVector3d run = work.endA - work.startA;
     if (!level || line == nullptr || std::abs(run.z) <= 1e-9 * run.length()) return std::nullopt;
@@ -343,7 +367,7 @@ bool liesAlongCutter(const CopeWork& work) {
 /// which the path carries up or down: there a member leaving through the top crosses the section's side and is seen
 /// to leave b through it. None for any other member or cutter.
 std::optional<int> endLeavingThroughLevelTop(const CopeWork& work) {
-    const std::optional<double> level = levelTopOnSlope(*work.cutter);
+    const std::optional<double> level = levelTopOfWall(*work.cutter);
     const AcDbLine* line = AcDbLine::cast(work.cutter->getExtrudePath());
     SteelComponentData* data = work.cutter->get_steel_data_for_read();
     AcGePoint3dArray outline;
@@ -363,22 +387,31 @@ std::optional<int> endLeavingThroughLevelTop(const CopeWork& work) {
     // The wall between its sides, and its foot carried back along the path to the start outline.
     const AcGeVector3d path = line->endPoint() - line->startPoint();
     const double risePerRun = path.z / path.dotProduct(upright->normal);
-    double fromSide = 1e300, toSide = -1e300, foot = 1e300;
+    double fromSide = 1e300, toSide = -1e300, foot = 1e300, outlineTop = -1e300;
     for (const AcGePoint3d& point : outline) {
         const double aside = (point - upright->origin).dotProduct(across);
         fromSide = std::min(fromSide, aside);
         toSide = std::max(toSide, aside);
         foot = std::min(foot, point.z);
+        outlineTop = std::max(outlineTop, point.z);
     }
     const double sideTolerance = 1e-9 * std::max(1.0, toSide - fromSide);
-    const auto between = [&](const AcGePoint3d& point) {
+    // The top itself: the span of the outline's highest points, a tee's stem between its flanges' outstands.
+    double fromTop = 1e300, toTop = -1e300;
+    for (const AcGePoint3d& point : outline) {
+        if (point.z < outlineTop - 1e-9 * std::max(1.0, outlineTop - foot)) continue;
         const double aside = (point - upright->origin).dotProduct(across);
-        return aside >= fromSide - sideTolerance && aside <= toSide + sideTolerance;
+        fromTop = std::min(fromTop, aside);
+        toTop = std::max(toTop, aside);
+    }
+    const auto between = [&](const AcGePoint3d& point, double from, double to) {
+        const double aside = (point - upright->origin).dotProduct(across);
+        return aside >= from - sideTolerance && aside <= to + sideTolerance;
     };
     const AcGePoint3d leaving = work.startA + run * ((*level - work.startA.z) / run.z);
     const double lowerAbovePath = lower.z - upright->along(lower) * risePerRun - foot;
-    if (!upright->holds(lower) || !upright->holds(leaving) || !between(lower) || !between(leaving) ||
-        lowerAbovePath < -tolerance)
+    if (!upright->holds(lower) || !upright->holds(leaving) || !between(lower, fromSide, toSide) ||
+        !between(leaving, fromTop, toTop) || lowerAbovePath < -tolerance)
         return std::nullopt;
     return lowerEnd;
 }
@@ -404,7 +437,10 @@ void analyseApproach(CopeWork& work, int& end) {
     }
     const AcGeVector3d along = span.normal();
     const bool endOn = along.isZeroLength() || liesAlongCutter(work);
-    const std::optional<int> throughTop = along.isZeroLength() ? std::nullopt : endLeavingThroughLevelTop(work);
+    // A member seen end on along a rectangular wall is cut by prisms laid level at its top; a tee wall's lofts are not.
+    const int type = work.cutter->getSectionType();
+    const bool tee = type == kWallTee || type == kWallTaperedTee;
+    const std::optional<int> throughTop = along.isZeroLength() && !tee ? std::nullopt : endLeavingThroughLevelTop(work);
     if (endOn) {
         end = endAlongAxis(work);
     } else if (throughTop) {
@@ -713,8 +749,6 @@ namespace {
 constexpr int kTeeOutlinePoints = 8;
 constexpr int kStemTopPlus = 3;
 constexpr int kStemTopMinus = 4;
-// "TOP_OF_WALL" of a wall whose top stays level whatever its path does.
-constexpr int kLevelTop = 0;
 
 /// The tops of the stem in the member's station outlines, both corners of each.
 AcGePoint3dArray stemTops(const VantrelSteelComponent& member) {

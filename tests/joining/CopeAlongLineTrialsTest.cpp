@@ -423,12 +423,13 @@ TEST_F(CopeAlongLineTrials, AMemberComingInThroughALevelTopWallsLowerEndFaceAndO
     }
 }
 
-// Not yet mended: the same bar along a tee wall on that path, 3000 deep, 800 wide, its flange 200 thick and its stem
-// 400 thick between flange outstands of 200, its top level at 3000, joined as above and running back up the path. Its
-// stretch up to the top grown by the gap is the same, (0.1 h + gap) / sin 50. The bar 3000 long is told from the plane
-// of the start face, as its far end, and keeps its body; the bar 5000 long is coped at its joined end but loses some
-// 392 more along its axis, cut some 300 above the top grown by the gap, and the judge takes that for a sound cope.
-TEST_F(CopeAlongLineTrials, DISABLED_AMemberLeavingALevelTopTeeWallThroughItsTopLosesOnlyItsStretchUpToIt) {
+// The same bar along a tee wall on that path, 3000 deep, 800 wide, its flange 200 thick and its stem 400 thick
+// between flange outstands of 200, its top level at 3000, joined as above and running back up the path. Its stretch up
+// to the top grown by the gap is the same, (0.1 h + gap) / sin 50. The bar 3000 long was told from the plane of the
+// start face, as its far end, and kept its body; the bar 5000 long was coped at its joined end by the side cut beside
+// the stem standing above the top, and lost some 392 more along its axis. Both are cut by the face cut over the top
+// alone, at their joined end.
+TEST_F(CopeAlongLineTrials, AMemberLeavingALevelTopTeeWallThroughItsTopLosesOnlyItsStretchUpToIt) {
     const double slope = -50 * kPi / 180, gap = 5, area = kPi * 2500;
     const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
     const endcut::Section wall{
