@@ -246,13 +246,13 @@ std::optional<double> levelTopOfWall(const VantrelSteelComponent& b) {
     return start.z + depth;
 }
 
-/// Where a's axis leaves b, a rectangular wall whose top stays level on a rising or falling line, through that top: the
-/// point of the axis at that level, between a's ends or at its lower end, where that point lies within the wall's run
-/// and the axis, from a's lower end, reaches the level before the plane of b's start outline, which it crosses
-/// `toStart` of the way from a's start to its end. A member lying along such a wall's path and running out past its
-/// start leaves it so where the path climbs toward the start, whether it is joined inside the wall or comes in through
-/// its lower end face. One whose lower end lies at the top dips into the wall there only, whichever way it runs. None
-/// where it reaches that plane first or does not reach the top.
+/// Where a's axis leaves b, a rectangular or tee wall whose top stays level on a rising or falling line, through that
+/// top: the point of the axis at that level, between a's ends or at its lower end, where that point lies within the
+/// wall's run and the axis, from a's lower end, reaches the level before the plane of b's start outline, which it
+/// crosses `toStart` of the way from a's start to its end. A member lying along such a wall's path and running out past
+/// its start leaves it so where the path climbs toward the start, whether it is joined inside the wall or comes in
+/// through its lower end face. One whose lower end lies at the top dips into the wall there only, whichever way it
+/// runs. None where it reaches that plane first or does not reach the top.
 std::optional<AcGePoint3d> leavingThroughLevelTop(const CopeWork& work, const AcGePoint3dArray& startOutline,
                                                   double toStart) {
     const std::optional<double> level = levelTopOfWall(*work.cutter);
@@ -360,12 +360,12 @@ bool liesAlongCutter(const CopeWork& work) {
     return box.holds(work, work.startA) && box.holds(work, work.endA) && reachesPastEnds(work, *line, startOutline);
 }
 
-/// The end of a at which it lies within b, a rectangular wall whose top stays level on a rising or falling line, and
-/// from which its axis leaves b through that top: a's lower end lies below the top, within the wall's run between its
-/// upright end faces, between its sides and above its foot on the path, and the point where the axis reaches the top
-/// lies within the run and between the sides. Along the rising or falling path b's section does not show that top,
-/// which the path carries up or down: there a member leaving through the top crosses the section's side and is seen
-/// to leave b through it. None for any other member or cutter.
+/// The end of a at which it lies within b, a rectangular or tee wall whose top stays level on a rising or falling line,
+/// and from which its axis leaves b through that top: a's lower end lies below the top, within the wall's run between
+/// its upright end faces, between its outline's sides and above its foot on the path, and the point where the axis
+/// reaches the top lies within the run and across the top, a tee's stem. Along the rising or falling path b's section
+/// does not show that top, which the path carries up or down: there a member leaving through the top crosses the
+/// section's side and is seen to leave b through it. None for any other member or cutter.
 std::optional<int> endLeavingThroughLevelTop(const CopeWork& work) {
     const std::optional<double> level = levelTopOfWall(*work.cutter);
     const AcDbLine* line = AcDbLine::cast(work.cutter->getExtrudePath());
