@@ -333,8 +333,44 @@ TEST_F(CopeAlongLineTrials, CopesOfMembersALittleOffACuttersLineCutTheirJoinedEn
 // wall. It was cut at its joined end by a side cut standing above the top, 620.8 along its axis, where its stretch up
 // to the top is (5445.2 - 5095.6) / 0.716 = 488.3. It meets the wall where it leaves it through the top, and is cut
 // there at its joined end.
+// The plane of the top cuts every fibre of the angle between its joined end face and its far end: it loses its area,
+// t (d + w - t), times the stretch of its centroidal axis from that face up to the top, worked out from the centroid of
+// its start outline.
 TEST_F(CopeAlongLineTrials, RandomCopeOfAnAngleOffALevelTopWallsLineLeavingThroughItsTop) {
     trials::expectFound("cope-along-line", {{0xc6bff9b0666d5d6dull, trials::Verdict::Kind::right}}, alongLineCope);
+    const double depth = 4272.449522371483;
+    const AcGePoint3d from(767.40862228089827, 416.88307528887799, 1172.7991490122968),
+        to(3111.4596753547867, -751.59503996829972, 3736.2688624351863);
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", depth}, {L"WIDTH", 176.06353186381713}}};
+    auto b = wallAlong(wall, from, to, 0, to.z + depth);
+    const double d = 93.284232646666879, w = 79.76658789238347, t = 11.494146115180358;
+    const endcut::Section angle{
+        kAngle,
+        {{L"DEPTH", d}, {L"WIDTH", w}, {L"TF", t}, {L"XBAR", 22.103918316125643}, {L"YBAR ", 28.476529545840958}}};
+    const AcGePoint3d joined(2334.5401284129716, -432.09298323857877, 5095.6275333814519),
+        far(6521.7619722970794, -2660.4104212637376, 9960.270899985695);
+    auto a = endcut::memberOf(angle, joined, far, 1.5712560961132169, false);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    AcGePoint3dArray outline;
+    ASSERT_EQ(a->get_steel_data_for_read()->getCollectionMeshAt(0, outline), 1);
+    // The centroid of the outline, by the triangles of a fan from its first corner.
+    AcGeVector3d normal, moment;
+    for (int i = 1; i + 1 < outline.length(); ++i)
+        normal += (outline[i] - outline[0]).crossProduct(outline[i + 1] - outline[0]);
+    normal = normal.normal();
+    double area = 0;
+    for (int i = 1; i + 1 < outline.length(); ++i) {
+        const double part = (outline[i] - outline[0]).crossProduct(outline[i + 1] - outline[0]).dotProduct(normal) / 2;
+        area += part;
+        moment += (outline[0].asVector() + outline[i].asVector() + outline[i + 1].asVector()) * (part / 3);
+    }
+    const AcGePoint3d centroid = AcGePoint3d::kOrigin + moment / area;
+    EXPECT_NEAR(std::abs(area), t * (d + w - t), 1e-6 * t * (d + w - t));
+    const AcGeVector3d away = (far - joined).normal();
+    const double top = from.z + depth, length = joined.distanceTo(far);
+    const double taken = (top - centroid.z) / away.z;
+    EXPECT_NEAR(copedVolume(*a, *b, 0), t * (d + w - t) * (length - taken), 1e-7 * t * (d + w - t) * length);
 }
 
 // Random copes along a cutter's line that were made at the joined end but reported as made at the far end: an angle
@@ -889,6 +925,38 @@ TEST_F(CopeAlongLineTrials, MembersAlongALevelTopWallLeavingThroughItsTopLoseThe
     const trials::Tally tally =
         trials::run("cope-through-top", 40, 30.0, [](trials::Trial& trial) { return throughTopCope(trial, true); });
     EXPECT_EQ(tally.wrong, 0);
+}
+
+// A round bar 100 across joined inside a rectangular wall 400 thick whose top stays level at 3000 on a path 4000 long
+// from the origin along X, rising or falling at 30 degrees, at (2000, 0, 2500), and running 3000 across the wall's line
+// in plan, square to it or at 60 degrees to it, rising at 75 degrees: its axis reaches the top 500 / sin 75 = 517.6
+// along it, 134 off the wall's middle, within its side by more than the bar's radius, and leaves the wall through the
+// top. Seen in the wall's section along the path it crosses the section's side, and it was cut by a side cut standing
+// above the top. It loses its stretch up to the top grown by the gap, (500 + gap) / sin 75, and nothing beside it.
+TEST_F(CopeAlongLineTrials, AMemberAcrossALevelTopWallLeavingThroughItsTopLosesItsStretchUpToIt) {
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
+    const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
+    const double area = kPi * 2500, length = 3000, rise = 75 * kPi / 180;
+    for (const double degrees : {30.0, -30.0}) {
+        for (const double plan : {90.0, 60.0}) {
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE("slope " + std::to_string(degrees) + ", plan " + std::to_string(plan) + ", gap " +
+                             std::to_string(gap));
+                const double slope = degrees * kPi / 180, turn = plan * kPi / 180;
+                const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+                auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+                ASSERT_NE(b, nullptr);
+                const AcGeVector3d away(std::cos(turn) * std::cos(rise), std::sin(turn) * std::cos(rise),
+                                        std::sin(rise));
+                const AcGePoint3d joined(2000, 0, 2500);
+                auto a = endcut::memberOf(round, joined, joined + away * length, 0, false);
+                ASSERT_NE(a, nullptr);
+                EXPECT_EQ(cope(*a, *b, gap, 0).end, 0);
+                EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - (500 + gap) / std::sin(rise)),
+                            1e-7 * area * length);
+            }
+        }
+    }
 }
 
 // Members leaving such a wall through its top that do not run out past its end faces, across it or along it a
