@@ -361,11 +361,11 @@ bool liesAlongCutter(const CopeWork& work) {
 }
 
 /// The end of a at which it lies within b, a rectangular or tee wall whose top stays level on a rising or falling line,
-/// and from which its axis leaves b through that top: a's lower end lies below the top, within the wall's run between
-/// its upright end faces, between its outline's sides and above its foot on the path, and the point where the axis
-/// reaches the top lies within the run and across the top, a tee's stem. Along the rising or falling path b's section
-/// does not show that top, which the path carries up or down: there a member leaving through the top crosses the
-/// section's side and is seen to leave b through it. None for any other member or cutter.
+/// and from which its axis leaves b through that top: a's lower end lies at or below the top, within the wall's run
+/// between its upright end faces, between its outline's sides and above its foot on the path, and the point where the
+/// axis reaches the top lies within the run and across the top, a tee's stem. Along the rising or falling path b's
+/// section does not show that top, which the path carries up or down: there a member leaving through the top crosses
+/// the section's side and is seen to leave b through it. None for any other member or cutter.
 std::optional<int> endLeavingThroughLevelTop(const CopeWork& work) {
     const std::optional<double> level = levelTopOfWall(*work.cutter);
     const AcDbLine* line = AcDbLine::cast(work.cutter->getExtrudePath());
@@ -379,7 +379,7 @@ std::optional<int> endLeavingThroughLevelTop(const CopeWork& work) {
     const int lowerEnd = run.z > 0.0 ? 0 : 1;
     const AcGePoint3d& lower = lowerEnd == 0 ? work.startA : work.endA;
     const double tolerance = 1e-9 * std::max(1.0, std::abs(*level));
-    if (!(lower.z < *level - tolerance)) return std::nullopt;
+    if (lower.z > *level + tolerance) return std::nullopt;
     const std::optional<UprightRun> upright = uprightRunOf(*line, outline);
     if (!upright) return std::nullopt;
     const AcGeVector3d across = AcGeVector3d::kZAxis.crossProduct(upright->normal).normal();

@@ -314,7 +314,20 @@ trials::Verdict alongLineCope(trials::Trial& trial) {
         const double up = (*levelTop - joined.z) / away.z;
         const AcGeVector3d across = AcGeVector3d(-along.y, along.x, 0).normal();
         const double aside = (joined + away * up - cutterStart).dotProduct(across);
-        if (up < inside && std::abs(aside) <= cutter.width / 2) throughTop = up;
+        // The top spans the highest corners of the wall's outline: a tee's stem, off the path where its flange's
+        // outstands differ.
+        AcGePoint3dArray outline;
+        double fromTop = 1e300, toTop = -1e300;
+        if (b.get_steel_data_for_read()->getCollectionMeshAt(0, outline) == 1) {
+            double highest = -1e300;
+            for (const AcGePoint3d& corner : outline) highest = std::max(highest, corner.z);
+            for (const AcGePoint3d& corner : outline) {
+                if (corner.z < highest - 1e-6) continue;
+                fromTop = std::min(fromTop, (corner - cutterStart).dotProduct(across));
+                toTop = std::max(toTop, (corner - cutterStart).dotProduct(across));
+            }
+        }
+        if (up < inside && aside >= fromTop && aside <= toTop) throughTop = up;
     }
     const double within = throughTop ? *throughTop : inside;
     return judgeAlongLine(trial, *a, b, gap, joined, away, length, outAtStart && within > length / 2, joinedAtStart,
@@ -954,6 +967,42 @@ TEST_F(CopeAlongLineTrials, AMemberAcrossALevelTopWallLeavingThroughItsTopLosesI
                 EXPECT_EQ(cope(*a, *b, gap, 0).end, 0);
                 EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - (500 + gap) / std::sin(rise)),
                             1e-7 * area * length);
+            }
+        }
+    }
+}
+
+// The same bar with its lower end on the top, at (2000, 0, 3000), running 3000 across the wall's line in plan, square
+// to it or at 60 degrees to it, rising at 75 degrees: only its lower end dips into the wall. It was cut by a side cut
+// standing above the top beside the face cut, and lost some 240 along its axis. It is cut by the top grown by the gap:
+// a point of its section v up from the axis in the upright plane through it lies v cos 75 above the axis, and it
+// loses (gap S - cos 75 M) / sin 75, with c = gap / cos 75, S = c sqrt(r^2 - c^2) + r^2 (asin(c / r) + pi / 2) and
+// M = -2/3 (r^2 - c^2)^(3/2), over the circle of radius r = 50.
+TEST_F(CopeAlongLineTrials, AMemberAcrossALevelTopWallWithItsLowerEndOnTheTopIsCutThere) {
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
+    const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
+    const double r = 50, gap = 5, length = 3000, area = kPi * r * r, rise = 75 * kPi / 180;
+    const double c = gap / std::cos(rise), rest = r * r - c * c;
+    const double chords = c * std::sqrt(rest) + r * r * (std::asin(c / r) + kPi / 2);
+    const double moment = -2.0 / 3.0 * rest * std::sqrt(rest);
+    const double taken = (gap * chords - std::cos(rise) * moment) / std::sin(rise);
+    for (const double degrees : {30.0, -30.0}) {
+        for (const double plan : {90.0, 60.0}) {
+            for (const bool joinedAtStart : {true, false}) {
+                SCOPED_TRACE("slope " + std::to_string(degrees) + ", plan " + std::to_string(plan) +
+                             (joinedAtStart ? ", joined at its start" : ", at its end"));
+                const double slope = degrees * kPi / 180, turn = plan * kPi / 180;
+                const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+                auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+                ASSERT_NE(b, nullptr);
+                const AcGeVector3d away(std::cos(turn) * std::cos(rise), std::sin(turn) * std::cos(rise),
+                                        std::sin(rise));
+                const AcGePoint3d joined(2000, 0, 3000), far = joined + away * length;
+                auto a = joinedAtStart ? endcut::memberOf(round, joined, far, 0, false)
+                                       : endcut::memberOf(round, far, joined, 0, false);
+                ASSERT_NE(a, nullptr);
+                EXPECT_EQ(cope(*a, *b, gap, 0).end, joinedAtStart ? 0 : 1);
+                EXPECT_NEAR(copedVolume(*a, *b, gap), area * length - taken, 1e-7 * area * length);
             }
         }
     }
