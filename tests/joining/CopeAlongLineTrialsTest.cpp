@@ -973,24 +973,31 @@ TEST_F(CopeAlongLineTrials, AMemberAcrossALevelTopWallLeavingThroughItsTopLosesI
 }
 
 // The same bar with its lower end on the top, at (2000, 0, 3000), running 3000 across the wall's line in plan, square
-// to it or at 60 degrees to it, rising at 75 degrees: only its lower end dips into the wall. It was cut by a side cut
-// standing above the top beside the face cut, and lost some 240 along its axis. It is cut by the top grown by the gap:
-// a point of its section v up from the axis in the upright plane through it lies v cos 75 above the axis, and it
-// loses (gap S - cos 75 M) / sin 75, with c = gap / cos 75, S = c sqrt(r^2 - c^2) + r^2 (asin(c / r) + pi / 2) and
-// M = -2/3 (r^2 - c^2)^(3/2), over the circle of radius r = 50.
+// to it or at 60 degrees to it, rising at 75 degrees, and the same bar on a tee wall 3000 deep, 800 wide, its flange
+// 200 thick and its stem 400 thick between flange outstands of 200: only its lower end dips into the wall. It was cut
+// by a side cut standing above the top beside the face cut, and lost some 240 along its axis (some 320 on the tee). It
+// is cut by the top grown by the gap: a point of its section v up from the axis in the upright plane through it lies v
+// cos 75 above the axis, and it loses (gap S - cos 75 M) / sin 75, with c = gap / cos 75, S = c sqrt(r^2 - c^2) + r^2
+// (asin(c / r) + pi / 2) and M = -2/3 (r^2 - c^2)^(3/2), over the circle of radius r = 50.
 TEST_F(CopeAlongLineTrials, AMemberAcrossALevelTopWallWithItsLowerEndOnTheTopIsCutThere) {
-    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
+    const endcut::Section walls[] = {
+        {kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}, 0, "rectangular wall"},
+        {kWallTee,
+         {{L"DEPTH", 3000}, {L"WIDTH", 800}, {L"TF", 200}, {L"FLANGELEFTWIDTH", 200}, {L"FLANGERIGHTWIDTH", 200}},
+         0,
+         "tee wall"}};
     const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
     const double r = 50, gap = 5, length = 3000, area = kPi * r * r, rise = 75 * kPi / 180;
     const double c = gap / std::cos(rise), rest = r * r - c * c;
     const double chords = c * std::sqrt(rest) + r * r * (std::asin(c / r) + kPi / 2);
     const double moment = -2.0 / 3.0 * rest * std::sqrt(rest);
     const double taken = (gap * chords - std::cos(rise) * moment) / std::sin(rise);
-    for (const double degrees : {30.0, -30.0}) {
-        for (const double plan : {90.0, 60.0}) {
+    for (const endcut::Section& wall : walls) {
+        for (const double degrees : {30.0, -30.0}) {
             for (const bool joinedAtStart : {true, false}) {
-                SCOPED_TRACE("slope " + std::to_string(degrees) + ", plan " + std::to_string(plan) +
+                SCOPED_TRACE(wall.name + ", slope " + std::to_string(degrees) +
                              (joinedAtStart ? ", joined at its start" : ", at its end"));
+                const double plan = wall.type == kWallTee ? 90.0 : (joinedAtStart ? 90.0 : 60.0);
                 const double slope = degrees * kPi / 180, turn = plan * kPi / 180;
                 const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
                 auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
