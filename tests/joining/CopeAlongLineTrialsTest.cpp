@@ -1020,9 +1020,9 @@ TEST_F(CopeAlongLineTrials, AMemberAcrossALevelTopWallWithItsLowerEndOnTheTopIsC
 // the top that the path carries up or down not showing there: they were cut by a side cut standing above the top
 // beside the face cut, round bars 68 and 21 across along it losing 358 and 82 along their axis more than their
 // stretch up to the top grown by the gap, and a round bar 11 across and a flat bar 41 by 15 across it 36 and 112; or
-// they were coped at their far end and not coped at all, 11 of the 60 trials from the fixed seed, among them round
-// bars 51 and 58 across and a flat bar 67 by 20 across it. They are cut by the face cut over the top alone, at their
-// lower end.
+// they were not coped at all and kept their body, 11 of the 60 trials from the fixed seed, among them
+// round bars 51 and 58 across and a flat bar 67 by 20 across it. They are cut by the face cut over the top alone, at
+// their lower end.
 TEST_F(CopeAlongLineTrials, RandomMembersAcrossALevelTopWallLeavingThroughItsTop) {
     trials::expectFound("cope-through-top-across",
                         {{0x804f7b6c070c3352ull, trials::Verdict::Kind::right},
