@@ -222,16 +222,40 @@ std::optional<UprightRun> uprightRunOf(const AcDbLine& line, const AcGePoint3dAr
     return upright;
 }
 
-/// Where a's axis leaves b, a rectangular wall whose top stays level on a rising or falling line, through that top: the
-/// point of the axis at that level, between a's ends or at its lower end, where that point lies within the wall's run
-/// and the axis, from a's lower end, reaches the level before the plane of b's start outline, which it crosses
-/// `toStart` of the way from a's start to its end. A member lying along such a wall's path and running out past its
-/// start leaves it so where the path climbs toward the start, whether it is joined inside the wall or comes in through
-/// its lower end face. One whose lower end lies at the top dips into the wall there only, whichever way it runs. None
-/// where it reaches that plane first or does not reach the top.
+// "TOP_OF_WALL" of a wall whose top stays level whatever its path does.
+constexpr int kLevelTop = 0;
+
+/// The elevation of the level top of b, a rectangular, tee or tapered tee wall whose top stays level on a rising or
+/// falling line, standing upright on it: the path's start plus the wall's depth, where its body is cut level, no higher
+/// than the top it stores. None for any other cutter.
+std::optional<double> levelTopOfWall(const VantrelSteelComponent& b) {
+    const int type = b.getSectionType();
+    if (type != kWallTee && type != kWallTaperedTee) return levelTopOnSlope(b);
+    auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
+    const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
+    if (data == nullptr || line == nullptr || data->getTopOfWall() != kLevelTop) return std::nullopt;
+    const AcGePoint3d start = line->startPoint();
+    const AcGeVector3d run = line->endPoint() - start;
+    if (std::abs(run.z) <= 1e-9 * std::max(1.0, run.length())) return std::nullopt;
+    const double depth = data->getWallDepth();
+    AcGeVector3d direction, up, across;
+    data->CalculateVectors(0, direction, up, across);
+    if (!up.normal().isEqualTo(AcGeVector3d::kZAxis, AcGeTol()) ||
+        depth > data->getWallTopElevation() - start.z + 1e-9 * std::max(1.0, std::abs(depth)))
+        return std::nullopt;
+    return start.z + depth;
+}
+
+/// Where a's axis leaves b, a rectangular or tee wall whose top stays level on a rising or falling line, through that
+/// top: the point of the axis at that level, between a's ends or at its lower end, where that point lies within the
+/// wall's run and the axis, from a's lower end, reaches the level before the plane of b's start outline, which it
+/// crosses `toStart` of the way from a's start to its end. A member lying along such a wall's path and running out past
+/// its start leaves it so where the path climbs toward the start, whether it is joined inside the wall or comes in
+/// through its lower end face. One whose lower end lies at the top dips into the wall there only, whichever way it
+/// runs. None where it reaches that plane first or does not reach the top.
 std::optional<AcGePoint3d> leavingThroughLevelTop(const CopeWork& work, const AcGePoint3dArray& startOutline,
                                                   double toStart) {
-    const std::optional<double> level = levelTopOnSlope(*work.cutter);
+    const std::optional<double> level = levelTopOfWall(*work.cutter);
     const AcDbLine* line = AcDbLine::cast(work.cutter->getExtrudePath());
     const AcGeVector3d run = work.endA - work.startA;
     if (!level || line == nullptr || std::abs(run.z) <= 1e-9 * run.length()) return std::nullopt;
@@ -336,6 +360,62 @@ bool liesAlongCutter(const CopeWork& work) {
     return box.holds(work, work.startA) && box.holds(work, work.endA) && reachesPastEnds(work, *line, startOutline);
 }
 
+/// The end of a at which it lies within b, a rectangular or tee wall whose top stays level on a rising or falling line,
+/// and from which its axis leaves b through that top: a's lower end lies at or below the top, within the wall's run
+/// between its upright end faces, between its outline's sides and above its foot on the path, and the point where the
+/// axis reaches the top lies within the run and across the top, a tee's stem. Along the rising or falling path b's
+/// section does not show that top, which the path carries up or down: there a member leaving through the top crosses
+/// the section's side and is seen to leave b through it. None for any other member or cutter.
+std::optional<int> endLeavingThroughLevelTop(const CopeWork& work) {
+    const std::optional<double> level = levelTopOfWall(*work.cutter);
+    const AcDbLine* line = AcDbLine::cast(work.cutter->getExtrudePath());
+    SteelComponentData* data = work.cutter->get_steel_data_for_read();
+    AcGePoint3dArray outline;
+    if (!level || line == nullptr || data == nullptr || data->getCollectionMeshAt(0, outline) != 1 ||
+        outline.length() < 3)
+        return std::nullopt;
+    const AcGeVector3d run = work.endA - work.startA;
+    if (std::abs(run.z) <= 1e-9 * run.length()) return std::nullopt;
+    const int lowerEnd = run.z > 0.0 ? 0 : 1;
+    const AcGePoint3d& lower = lowerEnd == 0 ? work.startA : work.endA;
+    const double tolerance = 1e-9 * std::max(1.0, std::abs(*level));
+    if (lower.z > *level + tolerance) return std::nullopt;
+    const std::optional<UprightRun> upright = uprightRunOf(*line, outline);
+    if (!upright) return std::nullopt;
+    const AcGeVector3d across = AcGeVector3d::kZAxis.crossProduct(upright->normal).normal();
+    if (across.isZeroLength()) return std::nullopt;
+    // The wall between its sides, and its foot carried back along the path to the start outline.
+    const AcGeVector3d path = line->endPoint() - line->startPoint();
+    const double risePerRun = path.z / path.dotProduct(upright->normal);
+    double fromSide = 1e300, toSide = -1e300, foot = 1e300, outlineTop = -1e300;
+    for (const AcGePoint3d& point : outline) {
+        const double aside = (point - upright->origin).dotProduct(across);
+        fromSide = std::min(fromSide, aside);
+        toSide = std::max(toSide, aside);
+        foot = std::min(foot, point.z);
+        outlineTop = std::max(outlineTop, point.z);
+    }
+    const double sideTolerance = 1e-9 * std::max(1.0, toSide - fromSide);
+    // The top itself: the span of the outline's highest points, a tee's stem between its flanges' outstands.
+    double fromTop = 1e300, toTop = -1e300;
+    for (const AcGePoint3d& point : outline) {
+        if (point.z < outlineTop - 1e-9 * std::max(1.0, outlineTop - foot)) continue;
+        const double aside = (point - upright->origin).dotProduct(across);
+        fromTop = std::min(fromTop, aside);
+        toTop = std::max(toTop, aside);
+    }
+    const auto between = [&](const AcGePoint3d& point, double from, double to) {
+        const double aside = (point - upright->origin).dotProduct(across);
+        return aside >= from - sideTolerance && aside <= to + sideTolerance;
+    };
+    const AcGePoint3d leaving = work.startA + run * ((*level - work.startA.z) / run.z);
+    const double lowerAbovePath = lower.z - upright->along(lower) * risePerRun - foot;
+    if (!upright->holds(lower) || !upright->holds(leaving) || !between(lower, fromSide, toSide) ||
+        !between(leaving, fromTop, toTop) || lowerAbovePath < -tolerance)
+        return std::nullopt;
+    return lowerEnd;
+}
+
 }  // namespace
 
 void analyseApproach(CopeWork& work, int& end) {
@@ -356,14 +436,32 @@ void analyseApproach(CopeWork& work, int& end) {
         work.approachSide = DbxUtils::ProjectVectorToVector(work.direction, w);
     }
     const AcGeVector3d along = span.normal();
-    if (along.isZeroLength() || liesAlongCutter(work)) {
+    const bool endOn = along.isZeroLength() || liesAlongCutter(work);
+    // A member seen end on along a rectangular wall is cut by prisms laid level at its top; a tee wall's lofts are not.
+    const int type = work.cutter->getSectionType();
+    const bool tee = type == kWallTee || type == kWallTaperedTee;
+    const std::optional<int> throughTop = along.isZeroLength() && !tee ? std::nullopt : endLeavingThroughLevelTop(work);
+    if (endOn) {
         end = endAlongAxis(work);
+    } else if (throughTop) {
+        end = *throughTop;
     } else {
         end = DbxUtils::ProjectVectorToVector(along, w).isCodirectionalTo(along) ? 0 : 1;
     }
     work.end = end;
     chooseFaces(work, along);
     checkFaceCrossing(work, base, along);
+    if (throughTop) {
+        // As on a level wall, where its axis crosses the top face: the face cut over the top alone.
+        CopeFlags& flags = work.flags;
+        flags.sideCut = false;
+        flags.faceCut = true;
+        flags.firstFace = true;
+        flags.secondFace = false;
+        work.above = true;
+        work.approachVertical = work.vertical;
+        work.leavesThroughTop = true;
+    }
 }
 
 namespace {
@@ -651,8 +749,6 @@ namespace {
 constexpr int kTeeOutlinePoints = 8;
 constexpr int kStemTopPlus = 3;
 constexpr int kStemTopMinus = 4;
-// "TOP_OF_WALL" of a wall whose top stays level whatever its path does.
-constexpr int kLevelTop = 0;
 
 /// The tops of the stem in the member's station outlines, both corners of each.
 AcGePoint3dArray stemTops(const VantrelSteelComponent& member) {

@@ -864,6 +864,12 @@ void chooseCuts(CopeWork& work) {
         buildOutlines(work);
         return;
     }
+    // b's section along its rising or falling path does not show the level top that a leaves b through.
+    if (work.leavesThroughTop) {
+        work.judgedOnBody = true;
+        buildOutlines(work);
+        return;
+    }
     const SectionFrame frame{work.baseB, work.direction.normal(), work.vertical.normal()};
     const std::optional<Fibres> fibres =
         work.meeting == Meeting::kAlongAxis ? std::nullopt : fibresOf(work, frame, work.end);

@@ -109,6 +109,10 @@ struct CopeWork {
     bool judgedOnBody = false;
     // a is seen end on in b's section: its cuts were chosen without regard to where it lies there.
     bool seenEndOn = false;
+    // b is a rectangular or tee wall whose top stays level on a rising or falling line, and a leaves it through that
+    // top from its lower end within the wall: it is cut by the face cut over the top alone, judged on its body, as b's
+    // section along the path does not show that top.
+    bool leavesThroughTop = false;
 
     // What the caller gets: surface i goes with direction i. Solids may outnumber surfaces.
     std::vector<std::unique_ptr<AcDbSurface>> surfaces;

@@ -217,16 +217,21 @@ bool withinSectionBox(VantrelSteelComponent& b, const AcGePoint3d& point) {
 /// along b's axis, as for a member on it: the one nearer b's start, the far end where `nearerStart` says that a runs
 /// out past the start less far than it lies within b; and so it is wherever a lies on b's axis, seen end on. Where a
 /// lies off the axis and either end lies outside that box, it is told as for any approach: the end toward which the
-/// middle of b's section lies from a's middle, seen in that section. The half of a away from the coped end must be left
-/// whole.
+/// middle of b's section lies from a's middle, seen in that section; but one that leaves a wall through its level top,
+/// `throughTop` along its axis from its joined end, meets the wall there, and its joined end is coped, or its far end
+/// where that stretch passes its middle. The half of a away from the coped end must be left whole.
 trials::Verdict judgeAlongLine(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
                                const AcGePoint3d& joined, const AcGeVector3d& away, double length, bool nearerStart,
-                               bool joinedAtStart) {
+                               bool joinedAtStart, std::optional<double> throughTop = std::nullopt) {
     const AcGePoint3d middle = joined + away * (length / 2);
     const AcGeVector3d normal = b.getNormal().normal();
     const AcGeVector3d seen = away - normal * away.dotProduct(normal);
     bool farEnd = nearerStart;
-    if (seen.length() > 1e-9 && (!withinSectionBox(b, joined) || !withinSectionBox(b, joined + away * length))) {
+    if (throughTop) {
+        farEnd = *throughTop > length / 2;
+        trial.note("it leaves the wall through its level top %g along it: the %s end is coped", *throughTop,
+                   farEnd ? "far" : "joined");
+    } else if (seen.length() > 1e-9 && (!withinSectionBox(b, joined) || !withinSectionBox(b, joined + away * length))) {
         farEnd = (middle - sectionMiddle(b)).dotProduct(seen) < 0;
         trial.note("an end lies outside the box about the cutter's section: the %s end is coped",
                    farEnd ? "far" : "joined");
@@ -302,9 +307,31 @@ trials::Verdict alongLineCope(trials::Trial& trial) {
     trial.note("from (%.17g, %.17g, %.17g) to (%.17g, %.17g, %.17g), gap %.17g", a->getStartPoint().x,
                a->getStartPoint().y, a->getStartPoint().z, a->getEndPoint().x, a->getEndPoint().y, a->getEndPoint().z,
                gap);
-    // One that rises toward a level top leaves the wall through it where it reaches it short of the start face.
-    const double within = levelTop && away.z > 0 ? std::min(inside, (*levelTop - joined.z) / away.z) : inside;
-    return judgeAlongLine(trial, *a, b, gap, joined, away, length, outAtStart && within > length / 2, joinedAtStart);
+    // One that rises toward a level top leaves the wall through it where it reaches it short of the end face it runs
+    // toward, between the wall's sides.
+    std::optional<double> throughTop;
+    if (levelTop && away.z > 0) {
+        const double up = (*levelTop - joined.z) / away.z;
+        const AcGeVector3d across = AcGeVector3d(-along.y, along.x, 0).normal();
+        const double aside = (joined + away * up - cutterStart).dotProduct(across);
+        // The top spans the highest corners of the wall's outline: a tee's stem, off the path where its flange's
+        // outstands differ.
+        AcGePoint3dArray outline;
+        double fromTop = 1e300, toTop = -1e300;
+        if (b.get_steel_data_for_read()->getCollectionMeshAt(0, outline) == 1) {
+            double highest = -1e300;
+            for (const AcGePoint3d& corner : outline) highest = std::max(highest, corner.z);
+            for (const AcGePoint3d& corner : outline) {
+                if (corner.z < highest - 1e-6) continue;
+                fromTop = std::min(fromTop, (corner - cutterStart).dotProduct(across));
+                toTop = std::max(toTop, (corner - cutterStart).dotProduct(across));
+            }
+        }
+        if (up < inside && aside >= fromTop && aside <= toTop) throughTop = up;
+    }
+    const double within = throughTop ? *throughTop : inside;
+    return judgeAlongLine(trial, *a, b, gap, joined, away, length, outAtStart && within > length / 2, joinedAtStart,
+                          throughTop);
 }
 
 TEST_F(CopeAlongLineTrials, CopesOfMembersALittleOffACuttersLineCutTheirJoinedEnd) {
@@ -312,13 +339,51 @@ TEST_F(CopeAlongLineTrials, CopesOfMembersALittleOffACuttersLineCutTheirJoinedEn
     EXPECT_EQ(tally.wrong, 0);
 }
 
-// Not yet mended: an angle 93 by 80 by 11.5 (area 1857.0) turned 0.03 off the line of a rectangular wall 176 thick
-// whose top stays level at 5445.2 on a rising line, joined inside it 349.6 below the top, 61 off the wall's middle so
-// that it stands out past the wall's side, and running 6794 out through the top and on past the wall's end. Its far
-// end, seen in the wall's section, lies outside the box about it, and the judge tells its far end; the cope is made at
-// its joined end and takes 620.8 along its axis, where its stretch up to the top is (5445.2 - 5095.6) / 0.716 = 488.3.
-TEST_F(CopeAlongLineTrials, DISABLED_RandomCopeOfAnAngleOffALevelTopWallsLineLeavingThroughItsTop) {
+// An angle 93 by 80 by 11.5 (area 1857.0) turned 0.03 off the line of a rectangular wall 176 thick whose top stays
+// level at 5445.2 on a rising line, joined inside it 349.6 below the top, 61 off the wall's middle so that it stands
+// out past the wall's side, and running 6794 out through the top and on past the wall's end. Its far end, seen in the
+// wall's section, lies outside the box about it, and it was told as for any approach there: its far end, 6794 from the
+// wall. It was cut at its joined end by a side cut standing above the top, 620.8 along its axis, where its stretch up
+// to the top is (5445.2 - 5095.6) / 0.716 = 488.3. It meets the wall where it leaves it through the top, and is cut
+// there at its joined end.
+// The plane of the top cuts every fibre of the angle between its joined end face and its far end: it loses its area,
+// t (d + w - t), times the stretch of its centroidal axis from that face up to the top, worked out from the centroid of
+// its start outline.
+TEST_F(CopeAlongLineTrials, RandomCopeOfAnAngleOffALevelTopWallsLineLeavingThroughItsTop) {
     trials::expectFound("cope-along-line", {{0xc6bff9b0666d5d6dull, trials::Verdict::Kind::right}}, alongLineCope);
+    const double depth = 4272.449522371483;
+    const AcGePoint3d from(767.40862228089827, 416.88307528887799, 1172.7991490122968),
+        to(3111.4596753547867, -751.59503996829972, 3736.2688624351863);
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", depth}, {L"WIDTH", 176.06353186381713}}};
+    auto b = wallAlong(wall, from, to, 0, to.z + depth);
+    const double d = 93.284232646666879, w = 79.76658789238347, t = 11.494146115180358;
+    const endcut::Section angle{
+        kAngle,
+        {{L"DEPTH", d}, {L"WIDTH", w}, {L"TF", t}, {L"XBAR", 22.103918316125643}, {L"YBAR ", 28.476529545840958}}};
+    const AcGePoint3d joined(2334.5401284129716, -432.09298323857877, 5095.6275333814519),
+        far(6521.7619722970794, -2660.4104212637376, 9960.270899985695);
+    auto a = endcut::memberOf(angle, joined, far, 1.5712560961132169, false);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    AcGePoint3dArray outline;
+    ASSERT_EQ(a->get_steel_data_for_read()->getCollectionMeshAt(0, outline), 1);
+    // The centroid of the outline, by the triangles of a fan from its first corner.
+    AcGeVector3d normal, moment;
+    for (int i = 1; i + 1 < outline.length(); ++i)
+        normal += (outline[i] - outline[0]).crossProduct(outline[i + 1] - outline[0]);
+    normal = normal.normal();
+    double area = 0;
+    for (int i = 1; i + 1 < outline.length(); ++i) {
+        const double part = (outline[i] - outline[0]).crossProduct(outline[i + 1] - outline[0]).dotProduct(normal) / 2;
+        area += part;
+        moment += (outline[0].asVector() + outline[i].asVector() + outline[i + 1].asVector()) * (part / 3);
+    }
+    const AcGePoint3d centroid = AcGePoint3d::kOrigin + moment / area;
+    EXPECT_NEAR(std::abs(area), t * (d + w - t), 1e-6 * t * (d + w - t));
+    const AcGeVector3d away = (far - joined).normal();
+    const double top = from.z + depth, length = joined.distanceTo(far);
+    const double taken = (top - centroid.z) / away.z;
+    EXPECT_NEAR(copedVolume(*a, *b, 0), t * (d + w - t) * (length - taken), 1e-7 * t * (d + w - t) * length);
 }
 
 // Random copes along a cutter's line that were made at the joined end but reported as made at the far end: an angle
@@ -407,12 +472,13 @@ TEST_F(CopeAlongLineTrials, AMemberComingInThroughALevelTopWallsLowerEndFaceAndO
     }
 }
 
-// Not yet mended: the same bar along a tee wall on that path, 3000 deep, 800 wide, its flange 200 thick and its stem
-// 400 thick between flange outstands of 200, its top level at 3000, joined as above and running back up the path. Its
-// stretch up to the top grown by the gap is the same, (0.1 h + gap) / sin 50. The bar 3000 long is told from the plane
-// of the start face, as its far end, and keeps its body; the bar 5000 long is coped at its joined end but loses some
-// 392 more along its axis, cut some 300 above the top grown by the gap, and the judge takes that for a sound cope.
-TEST_F(CopeAlongLineTrials, DISABLED_AMemberLeavingALevelTopTeeWallThroughItsTopLosesOnlyItsStretchUpToIt) {
+// The same bar along a tee wall on that path, 3000 deep, 800 wide, its flange 200 thick and its stem 400 thick
+// between flange outstands of 200, its top level at 3000, joined as above and running back up the path. Its stretch up
+// to the top grown by the gap is the same, (0.1 h + gap) / sin 50. The bar 3000 long was told from the plane of the
+// start face, as its far end, and kept its body; the bar 5000 long was coped at its joined end by the side cut beside
+// the stem standing above the top, and lost some 392 more along its axis. Both are cut by the face cut over the top
+// alone, at their joined end.
+TEST_F(CopeAlongLineTrials, AMemberLeavingALevelTopTeeWallThroughItsTopLosesOnlyItsStretchUpToIt) {
     const double slope = -50 * kPi / 180, gap = 5, area = kPi * 2500;
     const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
     const endcut::Section wall{
@@ -874,13 +940,90 @@ TEST_F(CopeAlongLineTrials, MembersAlongALevelTopWallLeavingThroughItsTopLoseThe
     EXPECT_EQ(tally.wrong, 0);
 }
 
-// Not yet mended: members leaving such a wall through its top that do not run out past its end faces, across it or
-// along it a hundredth of a radian off its line. Seen in the wall's section they come obliquely, and they are cut by a
-// side cut standing above the top beside the face cut: round bars 68 and 21 across along it lost 358 and 82 along
-// their axis more than their stretch up to the top grown by the gap, and a round bar 11 across and a flat bar 41 by 15
-// across it 36 and 112. Others are not coped at all and keep their body: 11 of the 60 trials from the fixed seed, among
-// them round bars 51 and 58 across and a flat bar 67 by 20 across it.
-TEST_F(CopeAlongLineTrials, DISABLED_RandomMembersAcrossALevelTopWallLeavingThroughItsTop) {
+// A round bar 100 across joined inside a rectangular wall 400 thick whose top stays level at 3000 on a path 4000 long
+// from the origin along X, rising or falling at 30 degrees, at (2000, 0, 2500), and running 3000 across the wall's line
+// in plan, square to it or at 60 degrees to it, rising at 75 degrees: its axis reaches the top 500 / sin 75 = 517.6
+// along it, 134 off the wall's middle, within its side by more than the bar's radius, and leaves the wall through the
+// top. Seen in the wall's section along the path it crosses the section's side, and it was cut by a side cut standing
+// above the top. It loses its stretch up to the top grown by the gap, (500 + gap) / sin 75, and nothing beside it.
+TEST_F(CopeAlongLineTrials, AMemberAcrossALevelTopWallLeavingThroughItsTopLosesItsStretchUpToIt) {
+    const endcut::Section wall{kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}};
+    const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
+    const double area = kPi * 2500, length = 3000, rise = 75 * kPi / 180;
+    for (const double degrees : {30.0, -30.0}) {
+        for (const double plan : {90.0, 60.0}) {
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE("slope " + std::to_string(degrees) + ", plan " + std::to_string(plan) + ", gap " +
+                             std::to_string(gap));
+                const double slope = degrees * kPi / 180, turn = plan * kPi / 180;
+                const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+                auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+                ASSERT_NE(b, nullptr);
+                const AcGeVector3d away(std::cos(turn) * std::cos(rise), std::sin(turn) * std::cos(rise),
+                                        std::sin(rise));
+                const AcGePoint3d joined(2000, 0, 2500);
+                auto a = endcut::memberOf(round, joined, joined + away * length, 0, false);
+                ASSERT_NE(a, nullptr);
+                EXPECT_EQ(cope(*a, *b, gap, 0).end, 0);
+                EXPECT_NEAR(copedVolume(*a, *b, gap), area * (length - (500 + gap) / std::sin(rise)),
+                            1e-7 * area * length);
+            }
+        }
+    }
+}
+
+// The same bar with its lower end on the top, at (2000, 0, 3000), running 3000 across the wall's line in plan, square
+// to it or at 60 degrees to it, rising at 75 degrees, and the same bar on a tee wall 3000 deep, 800 wide, its flange
+// 200 thick and its stem 400 thick between flange outstands of 200: only its lower end dips into the wall. It was cut
+// by a side cut standing above the top beside the face cut, and lost some 240 along its axis (some 320 on the tee). It
+// is cut by the top grown by the gap: a point of its section v up from the axis in the upright plane through it lies v
+// cos 75 above the axis, and it loses (gap S - cos 75 M) / sin 75, with c = gap / cos 75, S = c sqrt(r^2 - c^2) + r^2
+// (asin(c / r) + pi / 2) and M = -2/3 (r^2 - c^2)^(3/2), over the circle of radius r = 50.
+TEST_F(CopeAlongLineTrials, AMemberAcrossALevelTopWallWithItsLowerEndOnTheTopIsCutThere) {
+    const endcut::Section walls[] = {
+        {kWallRectangle, {{L"DEPTH", 3000}, {L"WIDTH", 400}}, 0, "rectangular wall"},
+        {kWallTee,
+         {{L"DEPTH", 3000}, {L"WIDTH", 800}, {L"TF", 200}, {L"FLANGELEFTWIDTH", 200}, {L"FLANGERIGHTWIDTH", 200}},
+         0,
+         "tee wall"}};
+    const endcut::Section round{kRoundBar, {{L"DEPTH", 100}}};
+    const double r = 50, gap = 5, length = 3000, area = kPi * r * r, rise = 75 * kPi / 180;
+    const double c = gap / std::cos(rise), rest = r * r - c * c;
+    const double chords = c * std::sqrt(rest) + r * r * (std::asin(c / r) + kPi / 2);
+    const double moment = -2.0 / 3.0 * rest * std::sqrt(rest);
+    const double taken = (gap * chords - std::cos(rise) * moment) / std::sin(rise);
+    for (const endcut::Section& wall : walls) {
+        for (const double degrees : {30.0, -30.0}) {
+            for (const bool joinedAtStart : {true, false}) {
+                SCOPED_TRACE(wall.name + ", slope " + std::to_string(degrees) +
+                             (joinedAtStart ? ", joined at its start" : ", at its end"));
+                const double plan = wall.type == kWallTee ? 90.0 : (joinedAtStart ? 90.0 : 60.0);
+                const double slope = degrees * kPi / 180, turn = plan * kPi / 180;
+                const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
+                auto b = wallAlong(wall, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 4000, 0, 3000);
+                ASSERT_NE(b, nullptr);
+                const AcGeVector3d away(std::cos(turn) * std::cos(rise), std::sin(turn) * std::cos(rise),
+                                        std::sin(rise));
+                const AcGePoint3d joined(2000, 0, 3000), far = joined + away * length;
+                auto a = joinedAtStart ? endcut::memberOf(round, joined, far, 0, false)
+                                       : endcut::memberOf(round, far, joined, 0, false);
+                ASSERT_NE(a, nullptr);
+                EXPECT_EQ(cope(*a, *b, gap, 0).end, joinedAtStart ? 0 : 1);
+                EXPECT_NEAR(copedVolume(*a, *b, gap), area * length - taken, 1e-7 * area * length);
+            }
+        }
+    }
+}
+
+// Members leaving such a wall through its top that do not run out past its end faces, across it or along it a
+// hundredth of a radian off its line. Seen in the wall's section along its path they come obliquely and cross its side,
+// the top that the path carries up or down not showing there: they were cut by a side cut standing above the top
+// beside the face cut, round bars 68 and 21 across along it losing 358 and 82 along their axis more than their
+// stretch up to the top grown by the gap, and a round bar 11 across and a flat bar 41 by 15 across it 36 and 112; or
+// they were not coped at all and kept their body, 11 of the 60 trials from the fixed seed, among them
+// round bars 51 and 58 across and a flat bar 67 by 20 across it. They are cut by the face cut over the top alone, at
+// their lower end.
+TEST_F(CopeAlongLineTrials, RandomMembersAcrossALevelTopWallLeavingThroughItsTop) {
     trials::expectFound("cope-through-top-across",
                         {{0x804f7b6c070c3352ull, trials::Verdict::Kind::right},
                          {0x804f7b6c070c3360ull, trials::Verdict::Kind::right},
@@ -892,7 +1035,7 @@ TEST_F(CopeAlongLineTrials, DISABLED_RandomMembersAcrossALevelTopWallLeavingThro
                         [](trials::Trial& trial) { return throughTopCope(trial, false); });
 }
 
-TEST_F(CopeAlongLineTrials, DISABLED_MembersAcrossALevelTopWallLeavingThroughItsTopLoseTheirStretchUpToIt) {
+TEST_F(CopeAlongLineTrials, MembersAcrossALevelTopWallLeavingThroughItsTopLoseTheirStretchUpToIt) {
     const trials::Tally tally = trials::run("cope-through-top-across", 60, 30.0,
                                             [](trials::Trial& trial) { return throughTopCope(trial, false); });
     EXPECT_EQ(tally.wrong, 0);
