@@ -202,7 +202,52 @@ bool standToCutLevel(CopeWork& work, double level) {
 
 }  // namespace
 
-std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) {
+namespace {
+
+/// The copy of a level-top wall whose start outline stands upside down, on a path that runs level: one storing a top
+/// below its path's start, whose start outline, drawn from that top up to the path or centred half its "DEPTH" above
+/// the path, spans its sides from its top down to its foot. Its chains, pushed past that outline along the wall's
+/// vertical, would reach into it rather than past it. The copy's path runs along the foot of that outline, and it
+/// stores the top of the body, that outline's top or the level at which b's body is cut, whichever is lower; its
+/// outline, drawn upright between them, is b's body's section. Null for any other b, for one whose body is empty, or
+/// where the copy cannot be built.
+std::unique_ptr<VantrelSteelComponent> uprightCutter(VantrelSteelComponent& b) {
+    auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
+    const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
+    if (b.getSectionType() != kWallRectangle || data == nullptr || line == nullptr ||
+        data->getTopOfWall() != kLevelTop) {
+        return nullptr;
+    }
+    const AcGePoint3d start = line->startPoint();
+    const AcGeVector3d run = line->endPoint() - start;
+    if (std::abs(run.z) > 1e-9 * std::max(1.0, run.length())) return nullptr;
+    const double stored = data->getWallTopElevation();
+    const double level = start.z + data->getWallDepth();
+    const double tolerance = 1e-9 * std::max({1.0, std::abs(stored), std::abs(level)});
+    AcGeVector3d direction, up, across;
+    data->CalculateVectors(0, direction, up, across);
+    if (!up.normal().isEqualTo(AcGeVector3d::kZAxis, AcGeTol()) || stored >= start.z - tolerance) return nullptr;
+    AcGePoint3dArray outline;
+    if (data->getCollectionMeshAt(0, outline) != 1 || outline.isEmpty()) return nullptr;
+    double foot = outline.first().z, top = foot;
+    for (const AcGePoint3d& point : outline) {
+        foot = std::min(foot, point.z);
+        top = std::max(top, point.z);
+    }
+    top = std::min(top, level);
+    if (!(top - foot > tolerance)) return nullptr;
+    std::unique_ptr<VantrelSteelComponent> upright(b.Vantrel_Steel_Component_Clone());
+    auto* wall = upright ? dynamic_cast<CWallSection*>(upright->get_steel_data_for_write()) : nullptr;
+    if (wall == nullptr) return nullptr;
+    wall->transformBy(AcGeMatrix3d::translation(AcGeVector3d::kZAxis * (foot - start.z)));
+    // Drawn as tall as its "DEPTH", the outline stands from the foot up to that top, whichever side of zero it lies.
+    wall->setWallTopElevation(top);
+    wall->setWallDepth(top - foot);
+    return upright->updateSolid() ? std::move(upright) : nullptr;
+}
+
+/// The copy of a level-top wall on a line storing a top above the level at which its body is cut.
+std::unique_ptr<VantrelSteelComponent> cutterAtCutLevel(VantrelSteelComponent& b) {
     const std::optional<double> level = levelTopOnLine(b, true);
     auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
     if (!level || data == nullptr) return nullptr;
@@ -223,6 +268,13 @@ std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) 
     wall->setWallTopElevation(*level);
     if (sunk > 0.0) wall->setWallDepth(*level - start.z);
     return levelled->updateSolid() ? std::move(levelled) : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) {
+    if (std::unique_ptr<VantrelSteelComponent> levelled = cutterAtCutLevel(b)) return levelled;
+    return uprightCutter(b);
 }
 
 bool prepareCutter(CopeWork& work) {

@@ -1214,28 +1214,50 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoAWallStoringATopBelowZeroUnderItsDepthFoll
     }
 }
 
-// Found and not yet traced: a rectangular wall 200 thick centred on a level line 2000 long along X at z = 0, "DEPTH"
-// 2000, storing a level top at -500, below its path. Its start outline, -500 tall, is centred 1000 above the path: its
-// body stands between 750 and 1250. A round bar 100 across along Y, its end on the path's vertical 1000 along it at
-// z = 1000, loses 100 + gap up to the wall's face; with no gap the cope is made and takes 300 of it.
-TEST_F(CopeLoftedLineTrials, DISABLED_ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtItsFace) {
+// Rectangular walls 200 thick centred on a level line 2000 long along X, "DEPTH" 2000, storing a level top below their
+// path, so that their start outline stands upside down: drawn from the stored top up to the path where that top lies
+// above zero, else centred 1000 above the path, as tall as the path lies above the top, and cut 2000 above the path.
+// A round bar 100 across along Y, its end on the path's vertical 1000 along it, in the middle of the body's height,
+// loses 100 + gap up to the wall's face. The wall's chains were pushed along its vertical into its outline rather than
+// past it: with no gap the cut closed on the bar's own height, and the cope took the face cut instead, 300 of the bar.
+TEST_F(CopeLoftedLineTrials, ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtItsFace) {
     const double radius = 50, length = 3000, disc = kPi * radius * radius;
-    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
-                              AcGePoint3d::kOrigin, AcGePoint3d(2000, 0, 0), 0, false);
-    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
-    ASSERT_NE(data, nullptr);
-    data->setTopOfWall(0);
-    data->setPosInsertion(1);
-    data->setWallTopElevation(-500);
-    ASSERT_TRUE(b->updateSolid());
-    ASSERT_NEAR(trials::kernelVolume(b->body()), 200.0 * 500 * 2000, 1e-6 * 200 * 500 * 2000);
-    const AcGePoint3d end(1000, 0, 1000);
-    auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
-                              end + AcGeVector3d::kYAxis * length, 0, false);
-    ASSERT_NE(a, nullptr);
-    for (const double gap : {0.0, 5.0}) {
-        SCOPED_TRACE("gap " + std::to_string(gap));
-        EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - 100 - gap), 1e-9 * disc * length);
+    const struct {
+        double path, stored, foot, top;
+    } walls[] = {
+        {0, -500, 750, 1250},          // centred 1000 above the path, 500 tall
+        {1000, 500, 500, 1000},        // from the top up to the path
+        {0, -3000, -500, 2000},        // centred 1000 above the path, 3000 tall, cut 2000 above the path
+        {-400, -900, 350, 850},        // the same, its top above zero
+        {-3000, -3500, -2250, -1750},  // the same, its top below zero
+    };
+    for (const auto& w : walls) {
+        SCOPED_TRACE("path at " + std::to_string(w.path) + ", storing " + std::to_string(w.stored));
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                                  AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setPosInsertion(1);
+        data->setWallTopElevation(w.stored);
+        ASSERT_TRUE(b->updateSolid());
+        const double bodyVolume = trials::kernelVolume(b->body());
+        ASSERT_NEAR(bodyVolume, 200 * (w.top - w.foot) * 2000, 1e-6 * 200 * 500 * 2000);
+        const AcGePoint3d end(1000, 0, (w.foot + w.top) / 2);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                  end + AcGeVector3d::kYAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE("gap " + std::to_string(gap));
+            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - 100 - gap), 1e-9 * disc * length);
+            trials::Trial trial("cope-level-top", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(end + AcGeVector3d::kYAxis * (length / 2), AcGeVector3d::kYAxis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+        }
+        EXPECT_EQ(data->getWallTopElevation(), w.stored);
+        EXPECT_EQ(data->getWallDepth(), 2000);
+        EXPECT_EQ(trials::kernelVolume(b->body()), bodyVolume);
     }
 }
 
