@@ -277,6 +277,33 @@ std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) 
     return uprightCutter(b);
 }
 
+namespace {
+
+/// For a rectangular wall on a line that rises or falls, lays the chains' reaches along the sides of its start outline,
+/// in whose upright plane they are drawn: the vertical along the side from its foot to its top, the direction along
+/// its top, each as long as moves the faces that the other side sweeps along the path by one, and each on the side of
+/// b's own axis. b's axes stand square to the path and are turned about it; carried back into the upright plane along
+/// the path, they run along the outline's sides only where the wall is not turned about its path. A chain pushed
+/// along them past the outline of a turned wall runs off the face it lengthens, across it, and its cut leaves steel
+/// of the member within the wall, or within its gap, near one end of that face.
+void reachAlongSides(CopeWork& work) {
+    const AcDbLine* line = AcDbLine::cast(work.cutterPath);
+    const AcGePoint3dArray& outline = work.outline;
+    if (work.sectionType != kWallRectangle || line == nullptr || outline.length() < 4) return;
+    const AcGeVector3d run = (line->endPoint() - line->startPoint()).normal();
+    if (std::abs(run.z) <= 1e-9 || !(std::abs(run.z) < 1.0)) return;
+    const AcGeVector3d up = (outline[0] - outline[3]).normal(), across = (outline[1] - outline[0]).normal();
+    const AcGeVector3d topNormal = across.crossProduct(run).normal(), faceNormal = up.crossProduct(run).normal();
+    const double upStep = std::abs(up.dotProduct(topNormal)), acrossStep = std::abs(across.dotProduct(faceNormal));
+    if (!(upStep > 1e-9) || !(acrossStep > 1e-9)) return;
+    work.reachVertical = up / upStep;
+    if (work.reachVertical.dotProduct(work.vertical) < 0.0) work.reachVertical = -work.reachVertical;
+    work.reachDirection = across / acrossStep;
+    if (work.reachDirection.dotProduct(work.direction) < 0.0) work.reachDirection = -work.reachDirection;
+}
+
+}  // namespace
+
 bool prepareCutter(CopeWork& work) {
     VantrelSteelComponent* b = work.cutter;
     work.sectionType = b->getSectionType();
@@ -316,6 +343,7 @@ bool prepareCutter(CopeWork& work) {
     work.vertical = work.cutterCopy->getVVertical();
     work.direction = work.cutterCopy->getDirection();
     work.cutterCopy->get_steel_data_for_read()->getCollectionMeshAt(0, work.outline);
+    reachAlongSides(work);
     return true;
 }
 

@@ -86,6 +86,11 @@ struct CopeWork {
 
     // Loop 0 of the copy's section data, and the open chains built from it: at most one side and one face chain.
     AcGePoint3dArray outline;
+    // Where the outline chains reach past the outline along b's vertical and direction, and where their setback forms
+    // move points along them, they go along these instead; zero where b's own axes serve. A rectangular wall on a line
+    // that rises or falls draws its outline in an upright plane, square to its level direction and turned about that;
+    // b's axes stand square to the path, turned about it.
+    AcGeVector3d reachVertical, reachDirection;
     AcGePoint3dArray minusSideOutline, plusSideOutline, firstFaceOutline, secondFaceOutline;
     // Whether the side chain and the face chain were fitted to a's flanges: only a fitted chain runs along a's
     // width line. A chain that follows b's outline runs along b, whatever the other chain was.

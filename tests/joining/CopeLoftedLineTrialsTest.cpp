@@ -1261,31 +1261,55 @@ TEST_F(CopeLoftedLineTrials, ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtI
     }
 }
 
-// Found and not yet traced: a rectangular wall 200 thick and 2000 deep centred on a line 2000 long rising at 20 degrees
-// from the origin along X, turned by 0.15 about its path, its top running 2000 above the path. A round bar 100 across
-// along Y, its end at (940, -150, z) inside the wall near its foot, comes square to the wall: with a gap of 5 the cope
-// is made and leaves the bar within the gap of the wall, by 2,681, 2,330 and 1,425 mm3 at z = 500, 528 and 600. With
-// no gap, or on a level line, the cope is sound; with its top level at 2000 or 2500 the wall leaves the bar so too.
-TEST_F(CopeLoftedLineTrials, DISABLED_ACopeSquareIntoATurnedWallOnARisingLineKeepsTheBarOutOfItsGap) {
-    const double slope = 20 * kPi / 180;
-    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
-    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
-                              AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0.15, false);
-    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
-    ASSERT_NE(data, nullptr);
-    data->setTopOfWall(1);
-    data->setPosInsertion(1);
-    ASSERT_TRUE(b->updateSolid());
-    for (const double z : {500.0, 528.0, 600.0}) {
-        SCOPED_TRACE("end at z = " + std::to_string(z));
-        const AcGePoint3d end(940, -150, z);
-        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, end, end + AcGeVector3d::kYAxis * 3000,
-                                  0, false);
-        ASSERT_NE(a, nullptr);
-        trials::Trial trial("cope-level-top", 0);
-        const trials::Verdict verdict =
-            endcut::judgeCope(trial, *a, *b, 5, AcGePlane(end + AcGeVector3d::kYAxis * 1500, AcGeVector3d::kYAxis), 0);
-        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+// A rectangular wall 200 thick and 2000 deep centred on a line 2000 long rising at 20 degrees from the origin along X,
+// turned by 0.15 about its path, its top 2000 above the path or level at 2000 or 2500. Its start outline stands in the
+// plane x = 0, turned by 0.15 about X: its face toward +y is swept along the path from the corner (0, 100 cos 0.15,
+// 100 sin 0.15) along (0, -sin 0.15, cos 0.15). A round bar 100 across along Y, 3000 long from (940, -150, z), near
+// the wall's foot (as high above the path where it falls at 20 degrees), passes through the wall and is cut back to
+// that face grown by the gap: as a plane meets the bar
+// along its whole disc, it keeps the disc times its length beyond the plane at its axis. The chains were pushed past
+// the outline along the wall's vertical, square to the path and turned about it, which runs off the face of a wall
+// turned about its level direction: the cut leaned into the wall toward its foot, and with a gap of 5 left the bar
+// within the gap by up to 2,681 mm3; with no gap the face cut was taken instead, 200 past the wall's face.
+TEST_F(CopeLoftedLineTrials, ACopeSquareIntoATurnedWallOnARisingLineKeepsTheBarOutOfItsGap) {
+    const double rise = 20 * kPi / 180, turn = 0.15, radius = 50, disc = kPi * radius * radius;
+    const AcGeVector3d up(0, -std::sin(turn), std::cos(turn));
+    const AcGePoint3d corner(0, 100 * std::cos(turn), 100 * std::sin(turn));
+    const struct {
+        double slope;
+        int topMode;
+        double top;
+    } walls[] = {{rise, 1, 0}, {rise, 0, 2000}, {rise, 0, 2500}, {-rise, 1, 0}};
+    for (const auto& t : walls) {
+        const AcGeVector3d along(std::cos(t.slope), 0, std::sin(t.slope));
+        const AcGeVector3d face = up.crossProduct(along).normal();
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, turn, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(t.topMode);
+        data->setPosInsertion(1);
+        if (t.topMode == 0) data->setWallTopElevation(t.top);
+        ASSERT_TRUE(b->updateSolid());
+        for (const double z : {500.0, 528.0, 600.0}) {
+            // As high above the path on a falling line.
+            const AcGePoint3d end(940, -150, z + 940 * (std::tan(t.slope) - std::tan(rise)));
+            auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                      end + AcGeVector3d::kYAxis * 3000, 0, false);
+            ASSERT_NE(a, nullptr);
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE("slope " + std::to_string(t.slope) + ", top mode " + std::to_string(t.topMode) + " at " +
+                             std::to_string(t.top) + ", end at z = " + std::to_string(z) + ", gap " +
+                             std::to_string(gap));
+                // Where the bar's axis meets the face moved out by the gap.
+                const double y = corner.y + (gap - face.x * (end.x - corner.x) - face.z * (end.z - corner.z)) / face.y;
+                EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (end.y + 3000 - y), 1e-9 * disc * 3000);
+                trials::Trial trial("cope-level-top", 0);
+                const trials::Verdict verdict = endcut::judgeCope(
+                    trial, *a, *b, gap, AcGePlane(end + AcGeVector3d::kYAxis * 1500, AcGeVector3d::kYAxis), 0);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+            }
+        }
     }
 }
 
