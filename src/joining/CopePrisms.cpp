@@ -204,13 +204,13 @@ bool standToCutLevel(CopeWork& work, double level) {
 
 namespace {
 
-/// The copy of a level-top wall whose start outline stands upside down, on a path that runs level: one storing a top
-/// below its path's start, whose start outline, drawn from that top up to the path or centred half its "DEPTH" above
-/// the path, spans its sides from its top down to its foot. Its chains, pushed past that outline along the wall's
-/// vertical, would reach into it rather than past it. The copy's path runs along the foot of that outline, and it
-/// stores the top of the body, that outline's top or the level at which b's body is cut, whichever is lower; its
-/// outline, drawn upright between them, is b's body's section. Null for any other b, for one whose body is empty, or
-/// where the copy cannot be built.
+/// The copy of a level-top wall whose start outline stands upside down, on a path that runs level: one standing upright
+/// or turned by half a turn about its path, storing a top below its path's start, whose start outline, drawn from that
+/// top to the path or centred half its "DEPTH" from the path, spans its sides from its top back to its foot along the
+/// wall's up. Its chains, pushed past that outline along the wall's vertical, would reach into it rather than past it.
+/// The copy's path runs along the side of the body's section from which the wall's up rises, and its outline, drawn
+/// from there as tall as its "DEPTH" and its stored top, is b's body's section: that outline cut level where b's body
+/// is. Null for any other b, for one whose body is empty, or where the copy cannot be built.
 std::unique_ptr<VantrelSteelComponent> uprightCutter(VantrelSteelComponent& b) {
     auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
     const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
@@ -226,7 +226,9 @@ std::unique_ptr<VantrelSteelComponent> uprightCutter(VantrelSteelComponent& b) {
     const double tolerance = 1e-9 * std::max({1.0, std::abs(stored), std::abs(level)});
     AcGeVector3d direction, up, across;
     data->CalculateVectors(0, direction, up, across);
-    if (!up.normal().isEqualTo(AcGeVector3d::kZAxis, AcGeTol()) || stored >= start.z - tolerance) return nullptr;
+    const bool upright = up.normal().isEqualTo(AcGeVector3d::kZAxis, AcGeTol());
+    if ((!upright && !up.normal().isEqualTo(-AcGeVector3d::kZAxis, AcGeTol())) || stored >= start.z - tolerance)
+        return nullptr;
     AcGePoint3dArray outline;
     if (data->getCollectionMeshAt(0, outline) != 1 || outline.isEmpty()) return nullptr;
     double foot = outline.first().z, top = foot;
@@ -236,14 +238,16 @@ std::unique_ptr<VantrelSteelComponent> uprightCutter(VantrelSteelComponent& b) {
     }
     top = std::min(top, level);
     if (!(top - foot > tolerance)) return nullptr;
-    std::unique_ptr<VantrelSteelComponent> upright(b.Vantrel_Steel_Component_Clone());
-    auto* wall = upright ? dynamic_cast<CWallSection*>(upright->get_steel_data_for_write()) : nullptr;
+    std::unique_ptr<VantrelSteelComponent> copy(b.Vantrel_Steel_Component_Clone());
+    auto* wall = copy ? dynamic_cast<CWallSection*>(copy->get_steel_data_for_write()) : nullptr;
     if (wall == nullptr) return nullptr;
-    wall->transformBy(AcGeMatrix3d::translation(AcGeVector3d::kZAxis * (foot - start.z)));
-    // Drawn as tall as its "DEPTH", the outline stands from the foot up to that top, whichever side of zero it lies.
-    wall->setWallTopElevation(top);
-    wall->setWallDepth(top - foot);
-    return upright->updateSolid() ? std::move(upright) : nullptr;
+    const double from = upright ? foot : top, height = top - foot;
+    wall->transformBy(AcGeMatrix3d::translation(AcGeVector3d::kZAxis * (from - start.z)));
+    // As tall from its path as its "DEPTH", the outline is drawn so whichever side of zero its top lies, and the body
+    // cut no lower than that top.
+    wall->setWallTopElevation(from + height);
+    wall->setWallDepth(height);
+    return copy->updateSolid() ? std::move(copy) : nullptr;
 }
 
 /// The copy of a level-top wall on a line storing a top above the level at which its body is cut.

@@ -1215,32 +1215,40 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoAWallStoringATopBelowZeroUnderItsDepthFoll
 }
 
 // Rectangular walls 200 thick centred on a level line 2000 long along X, "DEPTH" 2000, storing a level top below their
-// path, so that their start outline stands upside down: drawn from the stored top up to the path where that top lies
-// above zero, else centred 1000 above the path, as tall as the path lies above the top, and cut 2000 above the path.
-// A round bar 100 across along Y, its end on the path's vertical 1000 along it, in the middle of the body's height,
-// loses 100 + gap up to the wall's face. The wall's chains were pushed along its vertical into its outline rather than
-// past it: with no gap the cut closed on the bar's own height, and the cope took the face cut instead, 300 of the bar.
+// path, so that their start outline stands upside down: drawn from the stored top to the path where that top lies above
+// zero, else centred 1000 from the path, as tall as the path lies above the top, along the wall's up (world Z, or -Z
+// for a wall turned by half a turn about its path), and cut 2000 above the path. A round bar 100 across along Y, its
+// end on the path's vertical 1000 along it, in the middle of the body's height, loses 100 + gap up to the wall's face.
+// The wall's chains were pushed along its vertical into its outline rather than past it: with no gap the cut closed on
+// the bar's own height, and the cope took the face cut instead, 300 of the bar; turned, the cope left the bar inside.
 TEST_F(CopeLoftedLineTrials, ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtItsFace) {
     const double radius = 50, length = 3000, disc = kPi * radius * radius;
     const struct {
-        double path, stored, foot, top;
+        double path, stored, rotation, foot, top;
     } walls[] = {
-        {0, -500, 750, 1250},          // centred 1000 above the path, 500 tall
-        {1000, 500, 500, 1000},        // from the top up to the path
-        {0, -3000, -500, 2000},        // centred 1000 above the path, 3000 tall, cut 2000 above the path
-        {-400, -900, 350, 850},        // the same, its top above zero
-        {-3000, -3500, -2250, -1750},  // the same, its top below zero
+        {0, -500, 0, 750, 1250},          // centred 1000 above the path, 500 tall
+        {1000, 500, 0, 500, 1000},        // from the top up to the path
+        {0, -3000, 0, -500, 2000},        // centred 1000 above the path, 3000 tall, cut 2000 above the path
+        {-400, -900, 0, 350, 850},        // centred 1000 above the path, its top above zero
+        {-3000, -3500, 0, -2250, -1750},  // the same, its top below zero
+        {0, -500, kPi, -1250, -750},      // turned: centred 1000 below the path
+        {1000, 500, kPi, 1000, 1500},     // turned: from the path up as high as the top lies below it
     };
     for (const auto& w : walls) {
-        SCOPED_TRACE("path at " + std::to_string(w.path) + ", storing " + std::to_string(w.stored));
+        SCOPED_TRACE("path at " + std::to_string(w.path) + ", storing " + std::to_string(w.stored) + ", turned by " +
+                     std::to_string(w.rotation));
         auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
-                                  AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), 0, false);
+                                  AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), w.rotation, false);
         auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
         ASSERT_NE(data, nullptr);
         data->setTopOfWall(0);
         data->setPosInsertion(1);
         data->setWallTopElevation(w.stored);
         ASSERT_TRUE(b->updateSolid());
+        AcDbExtents box;
+        ASSERT_EQ(b->getGeomExtents(box), Acad::eOk);
+        ASSERT_NEAR(box.minPoint().z, w.foot, 1e-6);
+        ASSERT_NEAR(box.maxPoint().z, w.top, 1e-6);
         const double bodyVolume = trials::kernelVolume(b->body());
         ASSERT_NEAR(bodyVolume, 200 * (w.top - w.foot) * 2000, 1e-6 * 200 * 500 * 2000);
         const AcGePoint3d end(1000, 0, (w.foot + w.top) / 2);
