@@ -162,9 +162,10 @@ struct CopeWork {
 /// above the level at which its body is cut (its path's start plus its depth), a copy of b storing that level: its
 /// body is b's, and its outlines, which b draws up to the elevation it stores, stand no higher than that body. Where
 /// the stored top lies at or below zero, b's body reaches below its path, and the copy's path runs along that foot.
-/// Where b runs level and stores a top below its path's start, its start outline stands upside down, its top side
-/// below its foot side; the copy's path runs along the body's foot, and it stores the body's top, so that its outline
-/// stands upright over the body's section. Null for any other b, or where the copy cannot be built. The caller owns it.
+/// Where b runs level, standing upright or turned by half a turn, and stores a top below its path's start, its start
+/// outline stands upside down along its up; the copy's path runs along the side of the body's section from which that
+/// up rises, and its outline, drawn from there, is the body's section. Null for any other b, or where the copy cannot
+/// be built. The caller owns it.
 std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b);
 
 /// The elevation at which b's body is cut level, where b is a rectangular wall with a level top on a line that does
