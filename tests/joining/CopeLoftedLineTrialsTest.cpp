@@ -1321,6 +1321,103 @@ TEST_F(CopeLoftedLineTrials, ACopeSquareIntoATurnedWallOnARisingLineKeepsTheBarO
     }
 }
 
+// Found and not yet traced, in random copes into rectangular walls: a channel coming down obliquely into a wall turned
+// by 0.296 and mirrored on a level line, storing a top below its path, loses steel beyond the reach of the cuts on its
+// side (6,329 mm3); a wide flange coming up square under a wall turned by -0.08 on a level line, storing a top 2,178
+// above the level at which its body is cut, loses 7,822,893 mm3 so; a tee coming obliquely into an upright wall with a
+// level top on a line falling at 0.50 rad is cut in its far half. The cope copies a level-top wall on a level line
+// upright or levelled only where it stands upright on its path or is turned by half a turn about it.
+TEST_F(CopeLoftedLineTrials, DISABLED_RandomCopesIntoTurnedOrFallingLevelTopWallsStayWithinTheirCuts) {
+    const struct {
+        AcGePoint3d start;
+        AcGeVector3d along;
+        double length, depth, width;
+        int position;
+        double stored, rotation;
+        bool mirrored;
+        endcut::Section section;
+        AcGePoint3d joined;
+        AcGeVector3d away;
+        double memberLength, gap, memberRotation;
+    } cases[] = {
+        {{-735.59596927782468, 1481.7285461079523, -763.05951808558393},
+         {-0.16850911802598934, -0.98570009492852495, 0},
+         3264.6730806145188,
+         1372.8818368399791,
+         178.68889942134138,
+         0,
+         -1326.1645813444291,
+         0.2964414275510025,
+         true,
+         {kChannel,
+          {{L"DEPTH", 362.5931340191068},
+           {L"BF", 105.69197924691774},
+           {L"TF", 12.326648431839867},
+           {L"TW", 6.477798413987033},
+           {L"XBAR", 21.453435938927438}}},
+         {-1188.8344150793484, -799.89792353075131, -153.54385778602173},
+         {-0.65696766824792074, -0.21617474573895668, -0.72226169923483241},
+         1301.3915771396921,
+         8.5245925504632609,
+         1.6437988299935073},
+        {{-1071.9898462750803, 36.043383548510974, -1282.9760452152282},
+         {0.99061622945098782, 0.1366729159281668, 0},
+         3289.8413132607634,
+         2532.441420186266,
+         179.42627224114111,
+         0,
+         1894.8249135092012,
+         -0.080068204658931968,
+         false,
+         {kWideFlange,
+          {{L"DEPTH", 411.72297883334448},
+           {L"WIDTH", 292.12937604034602},
+           {L"TF", 27.771492105124455},
+           {L"TW", 15.809364912241678}}},
+         {1059.3052068907136, 429.74532798134277, 1068.9593554738917},
+         {-0.01093146614084946, 0.079232141183780178, 0.99679625342967915},
+         2416.2840735475374,
+         0,
+         6.0703312224010322},
+        {{-301.78933598742128, -1083.0158238849021, -1073.1382285164714},
+         {-0.79303950937549805, -0.3745169942386094, -0.48044287651701817},
+         1718.1411671065648,
+         1319.1781906135448,
+         305.6575525649331,
+         0,
+         246.03996209707338,
+         0,
+         false,
+         {kTee,
+          {{L"DEPTH", 104.39107974869222},
+           {L"WIDTH", 122.68632693204168},
+           {L"TF", 13.931760033791882},
+           {L"TW", 10.901343246352397},
+           {L"YBAR ", 26.322202180480954}}},
+         {-849.03742728169811, -1241.7841428732017, -1270.2216227842141},
+         {-0.73866163966949361, 0.47177698905775522, 0.48146178942505302},
+         827.70227117801778,
+         0,
+         3.0940311375809402},
+    };
+    for (const auto& c : cases) {
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", c.depth}, {L"WIDTH", c.width}}}, c.start,
+                                  c.start + c.along * c.length, c.rotation, c.mirrored);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setPosInsertion(c.position);
+        data->setTopOfWall(0);
+        data->setWallTopElevation(c.stored);
+        ASSERT_TRUE(b->updateSolid());
+        auto a = endcut::memberOf(c.section, c.joined, c.joined + c.away * c.memberLength, c.memberRotation, false);
+        ASSERT_NE(a, nullptr);
+        trials::Trial trial("cope-lofted-line", 0);
+        const trials::Verdict verdict =
+            endcut::judgeApproach(trial, *a, *b, c.gap, 0, c.joined, c.away, c.memberLength, true);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+    }
+}
+
 // Random copes into tapered tee walls whose top stays level on a falling path. A pipe 364 across coming down into one
 // falling at 36 degrees, whose face cut over the top stood on the wall's upright end outlines, was cut though it stands
 // clear of the body's narrower top there, with success (39f4). A round bar 36 across coming down deep into one falling
