@@ -209,8 +209,8 @@ namespace {
 /// top to the path or centred half its "DEPTH" from the path, spans its sides from its top back to its foot along the
 /// wall's up. Its chains, pushed past that outline along the wall's vertical, would reach into it rather than past it.
 /// The copy's path runs along the side of the body's section from which the wall's up rises, and its outline, drawn
-/// from there as tall as its "DEPTH" and its stored top, is b's body's section: that outline cut level where b's body
-/// is. Null for any other b, for one whose body is empty, or where the copy cannot be built.
+/// from there up to its stored top, is b's body's section: that outline cut level where b's body is. Null for any other
+/// b, for one whose body is empty, or where the copy cannot be built.
 std::unique_ptr<VantrelSteelComponent> uprightCutter(VantrelSteelComponent& b) {
     auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
     const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
@@ -243,10 +243,12 @@ std::unique_ptr<VantrelSteelComponent> uprightCutter(VantrelSteelComponent& b) {
     if (wall == nullptr) return nullptr;
     const double from = upright ? foot : top, height = top - foot;
     wall->transformBy(AcGeMatrix3d::translation(AcGeVector3d::kZAxis * (from - start.z)));
-    // As tall from its path as its "DEPTH", the outline is drawn so whichever side of zero its top lies, and the body
-    // cut no lower than that top.
+    // Its top lies as far from its path as the outline is tall, so that the outline is drawn so whichever side of zero
+    // that top lies. Above zero, its body is cut where b's is, or the outline's height past its path where that is
+    // b's top: a wall cut right at its top takes more of a member that comes up through it. At or below zero, the
+    // outline is centred half the "DEPTH" from the path, which must be its height.
     wall->setWallTopElevation(from + height);
-    wall->setWallDepth(height);
+    wall->setWallDepth(from + height > 0.0 ? std::max(level - from, height) : height);
     return copy->updateSolid() ? std::move(copy) : nullptr;
 }
 

@@ -1263,6 +1263,21 @@ TEST_F(CopeLoftedLineTrials, ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtI
                 trial, *a, *b, gap, AcGePlane(end + AcGeVector3d::kYAxis * (length / 2), AcGeVector3d::kYAxis), 0);
             EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
         }
+        // A bar coming up from under the body through its whole height is cut at its top grown by the gap, as an
+        // ordinary wall of that body cuts it. Where that top lies at or below zero, or at the level at which the body
+        // is cut, it is not yet.
+        if (w.top > 0 && w.top < w.path + 2000) {
+            const AcGePoint3d under(1000, 0, w.foot - 600);
+            const double reach = length;
+            auto through = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, under,
+                                            under + AcGeVector3d::kZAxis * reach, 0, false);
+            ASSERT_NE(through, nullptr);
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE("from under the body, gap " + std::to_string(gap));
+                EXPECT_NEAR(copedVolume(*through, *b, gap), disc * (reach - 600 - (w.top - w.foot) - gap),
+                            1e-9 * disc * reach);
+            }
+        }
         EXPECT_EQ(data->getWallTopElevation(), w.stored);
         EXPECT_EQ(data->getWallDepth(), 2000);
         EXPECT_EQ(trials::kernelVolume(b->body()), bodyVolume);
@@ -1970,4 +1985,40 @@ TEST_F(CopeLoftedLineTrials, ACopeOverTheTopOfAFallingLevelTopTaperedTeeTakesNoM
         double degrees, share, y, end;
     } cases[] = {{-40, 0.5, 64.5, 1014.1}, {-40, 0.7, 49.2, 936.9}, {-20, 0.5, 50.8, 1136.3}, {-20, 0.7, 40.8, 1095.2}};
     for (const auto& c : cases) expectTakesNoMoreThanItShares(c.degrees, c.share, c.y, c.end);
+}
+
+// Found and not yet traced: rectangular walls 200 thick centred on a level line 2000 long along X, "DEPTH" 2000,
+// storing a level top below their path and at or below zero: upright on a path at z = -3000 storing -3500, its body
+// between -2250 and -1750, and turned by half a turn about a path at z = 0 storing -500, its body between -1250 and
+// -750. A round bar 100 across coming up along Z from 600 under the body's foot, 3000 long, passes through the whole
+// body and keeps 1900 less the gap past its top; the cope takes 200 more of it. The copy that the cope cuts by is
+// centred on the body, its "DEPTH" the body's height, and so cut right at its top.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeUpThroughAWallStoringATopBelowItsPathAndZeroStopsAtItsTop) {
+    const double radius = 50, disc = kPi * radius * radius, reach = 3000;
+    const struct {
+        double path, stored, rotation, foot, top;
+    } walls[] = {{-3000, -3500, 0, -2250, -1750}, {0, -500, kPi, -1250, -750}};
+    for (const auto& w : walls) {
+        SCOPED_TRACE("path at " + std::to_string(w.path) + ", turned by " + std::to_string(w.rotation));
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                                  AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), w.rotation, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setPosInsertion(1);
+        data->setWallTopElevation(w.stored);
+        ASSERT_TRUE(b->updateSolid());
+        AcDbExtents box;
+        ASSERT_EQ(b->getGeomExtents(box), Acad::eOk);
+        ASSERT_NEAR(box.minPoint().z, w.foot, 1e-6);
+        ASSERT_NEAR(box.maxPoint().z, w.top, 1e-6);
+        const AcGePoint3d under(1000, 0, w.foot - 600);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, under,
+                                  under + AcGeVector3d::kZAxis * reach, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE("gap " + std::to_string(gap));
+            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (1900 - gap), 1e-9 * disc * reach);
+        }
+    }
 }
