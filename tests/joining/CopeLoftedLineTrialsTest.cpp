@@ -1264,8 +1264,9 @@ TEST_F(CopeLoftedLineTrials, ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtI
             EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
         }
         // A bar coming up from under the body through its whole height is cut at its top grown by the gap, as an
-        // ordinary wall of that body cuts it. Where that top lies at or below zero, or at the level at which the body
-        // is cut, it is not yet.
+        // ordinary wall of that body cuts it, where that top lies above zero (at or below zero it is not yet, see
+        // ACopeUpThroughAWallStoringATopBelowItsPathAndZeroStopsAtItsTop) and below the level at which the body is cut
+        // (the one body cut there is too tall for this bar).
         if (w.top > 0 && w.top < w.path + 2000) {
             const AcGePoint3d under(1000, 0, w.foot - 600);
             const double reach = length;
