@@ -270,6 +270,12 @@ AcGeVector3d unitOf(const CopeWork& work, Along axis) {
     return axis == Along::kV ? work.vertical : work.direction;
 }
 
+/// The axis along which an outline chain reaches past b's outline and its setback form moves points.
+AcGeVector3d reachOf(const CopeWork& work, Along axis) {
+    const AcGeVector3d& reach = axis == Along::kV ? work.reachVertical : work.reachDirection;
+    return reach.isZeroLength() ? unitOf(work, axis) : reach;
+}
+
 AcGePoint3d pointOf(const CopeWork& work, const Outlines& loops, const ChainPoint& p) {
     switch (p.source) {
         case Source::kSecondLoop: return loops.second[p.index];
@@ -284,11 +290,11 @@ AcGePoint3d pointOf(const CopeWork& work, const Outlines& loops, const ChainPoin
 AcGePoint3dArray outlineChain(CopeWork& work, const Outlines& loops, const OutlineRule& rule, bool setbackForm = true) {
     setbackForm = setbackForm && work.setback > rule.threshold;
     const double g = work.gap, t = work.setback, s = work.size;
-    const AcGeVector3d shift = unitOf(work, rule.shift.axis) * (rule.shift.perGap * g + rule.shift.perSetback * t);
+    const AcGeVector3d shift = reachOf(work, rule.shift.axis) * (rule.shift.perGap * g + rule.shift.perSetback * t);
     AcGePoint3dArray chain;
     bool moved = false;
     for (const ChainPoint& p : rule.points) {
-        AcGePoint3d point = pointOf(work, loops, p) + unitOf(work, p.axis) * (p.reach * s);
+        AcGePoint3d point = pointOf(work, loops, p) + reachOf(work, p.axis) * (p.reach * s);
         if (setbackForm && p.moves) {
             point += shift;
             moved = true;

@@ -202,7 +202,58 @@ bool standToCutLevel(CopeWork& work, double level) {
 
 }  // namespace
 
-std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) {
+namespace {
+
+/// The copy of a level-top wall whose start outline stands upside down, on a path that runs level: one standing upright
+/// or turned by half a turn about its path, storing a top below its path's start, whose start outline, drawn from that
+/// top to the path or centred half its "DEPTH" from the path, spans its sides from its top back to its foot along the
+/// wall's up. Its chains, pushed past that outline along the wall's vertical, would reach into it rather than past it.
+/// The copy's path runs along the side of the body's section from which the wall's up rises, and its outline, drawn
+/// from there up to its stored top, is b's body's section: that outline cut level where b's body is. Null for any other
+/// b, for one whose body is empty, or where the copy cannot be built.
+std::unique_ptr<VantrelSteelComponent> uprightCutter(VantrelSteelComponent& b) {
+    auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
+    const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
+    if (b.getSectionType() != kWallRectangle || data == nullptr || line == nullptr ||
+        data->getTopOfWall() != kLevelTop) {
+        return nullptr;
+    }
+    const AcGePoint3d start = line->startPoint();
+    const AcGeVector3d run = line->endPoint() - start;
+    if (std::abs(run.z) > 1e-9 * std::max(1.0, run.length())) return nullptr;
+    const double stored = data->getWallTopElevation();
+    const double level = start.z + data->getWallDepth();
+    const double tolerance = 1e-9 * std::max({1.0, std::abs(stored), std::abs(level)});
+    AcGeVector3d direction, up, across;
+    data->CalculateVectors(0, direction, up, across);
+    const bool upright = up.normal().isEqualTo(AcGeVector3d::kZAxis, AcGeTol());
+    if ((!upright && !up.normal().isEqualTo(-AcGeVector3d::kZAxis, AcGeTol())) || stored >= start.z - tolerance)
+        return nullptr;
+    AcGePoint3dArray outline;
+    if (data->getCollectionMeshAt(0, outline) != 1 || outline.isEmpty()) return nullptr;
+    double foot = outline.first().z, top = foot;
+    for (const AcGePoint3d& point : outline) {
+        foot = std::min(foot, point.z);
+        top = std::max(top, point.z);
+    }
+    top = std::min(top, level);
+    if (!(top - foot > tolerance)) return nullptr;
+    std::unique_ptr<VantrelSteelComponent> copy(b.Vantrel_Steel_Component_Clone());
+    auto* wall = copy ? dynamic_cast<CWallSection*>(copy->get_steel_data_for_write()) : nullptr;
+    if (wall == nullptr) return nullptr;
+    const double from = upright ? foot : top, height = top - foot;
+    wall->transformBy(AcGeMatrix3d::translation(AcGeVector3d::kZAxis * (from - start.z)));
+    // Its top lies as far from its path as the outline is tall, so that the outline is drawn so whichever side of zero
+    // that top lies. Above zero, its body is cut where b's is, or the outline's height past its path where that is
+    // b's top: a wall cut right at its top takes more of a member that comes up through it. At or below zero, the
+    // outline is centred half the "DEPTH" from the path, which must be its height.
+    wall->setWallTopElevation(from + height);
+    wall->setWallDepth(from + height > 0.0 ? std::max(level - from, height) : height);
+    return copy->updateSolid() ? std::move(copy) : nullptr;
+}
+
+/// The copy of a level-top wall on a line storing a top above the level at which its body is cut.
+std::unique_ptr<VantrelSteelComponent> cutterAtCutLevel(VantrelSteelComponent& b) {
     const std::optional<double> level = levelTopOnLine(b, true);
     auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
     if (!level || data == nullptr) return nullptr;
@@ -224,6 +275,40 @@ std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) 
     if (sunk > 0.0) wall->setWallDepth(*level - start.z);
     return levelled->updateSolid() ? std::move(levelled) : nullptr;
 }
+
+}  // namespace
+
+std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) {
+    if (std::unique_ptr<VantrelSteelComponent> levelled = cutterAtCutLevel(b)) return levelled;
+    return uprightCutter(b);
+}
+
+namespace {
+
+/// For a rectangular wall on a line that rises or falls, lays the chains' reaches along the sides of its start outline,
+/// in whose upright plane they are drawn: the vertical along the side from its foot to its top, the direction along
+/// its top, each as long as moves the faces that the other side sweeps along the path by one, and each on the side of
+/// b's own axis. b's axes stand square to the path and are turned about it; carried back into the upright plane along
+/// the path, they run along the outline's sides only where the wall is not turned about its path. A chain pushed
+/// along them past the outline of a turned wall runs off the face it lengthens, across it, and its cut leaves steel
+/// of the member within the wall, or within its gap, near one end of that face.
+void reachAlongSides(CopeWork& work) {
+    const AcDbLine* line = AcDbLine::cast(work.cutterPath);
+    const AcGePoint3dArray& outline = work.outline;
+    if (work.sectionType != kWallRectangle || line == nullptr || outline.length() < 4) return;
+    const AcGeVector3d run = (line->endPoint() - line->startPoint()).normal();
+    if (std::abs(run.z) <= 1e-9 || !(std::abs(run.z) < 1.0)) return;
+    const AcGeVector3d up = (outline[0] - outline[3]).normal(), across = (outline[1] - outline[0]).normal();
+    const AcGeVector3d topNormal = across.crossProduct(run).normal(), faceNormal = up.crossProduct(run).normal();
+    const double upStep = std::abs(up.dotProduct(topNormal)), acrossStep = std::abs(across.dotProduct(faceNormal));
+    if (!(upStep > 1e-9) || !(acrossStep > 1e-9)) return;
+    work.reachVertical = up / upStep;
+    if (work.reachVertical.dotProduct(work.vertical) < 0.0) work.reachVertical = -work.reachVertical;
+    work.reachDirection = across / acrossStep;
+    if (work.reachDirection.dotProduct(work.direction) < 0.0) work.reachDirection = -work.reachDirection;
+}
+
+}  // namespace
 
 bool prepareCutter(CopeWork& work) {
     VantrelSteelComponent* b = work.cutter;
@@ -264,6 +349,7 @@ bool prepareCutter(CopeWork& work) {
     work.vertical = work.cutterCopy->getVVertical();
     work.direction = work.cutterCopy->getDirection();
     work.cutterCopy->get_steel_data_for_read()->getCollectionMeshAt(0, work.outline);
+    reachAlongSides(work);
     return true;
 }
 

@@ -86,6 +86,11 @@ struct CopeWork {
 
     // Loop 0 of the copy's section data, and the open chains built from it: at most one side and one face chain.
     AcGePoint3dArray outline;
+    // Where the outline chains reach past the outline along b's vertical and direction, and where their setback forms
+    // move points along them, they go along these instead; zero where b's own axes serve. A rectangular wall on a line
+    // that rises or falls draws its outline in an upright plane, square to its level direction and turned about that;
+    // b's axes stand square to the path, turned about it.
+    AcGeVector3d reachVertical, reachDirection;
     AcGePoint3dArray minusSideOutline, plusSideOutline, firstFaceOutline, secondFaceOutline;
     // Whether the side chain and the face chain were fitted to a's flanges: only a fitted chain runs along a's
     // width line. A chain that follows b's outline runs along b, whatever the other chain was.
@@ -161,7 +166,10 @@ struct CopeWork {
 /// above the level at which its body is cut (its path's start plus its depth), a copy of b storing that level: its
 /// body is b's, and its outlines, which b draws up to the elevation it stores, stand no higher than that body. Where
 /// the stored top lies at or below zero, b's body reaches below its path, and the copy's path runs along that foot.
-/// Null for any other b, or where the copy cannot be built. The caller owns it.
+/// Where b runs level, standing upright or turned by half a turn, and stores a top below its path's start, its start
+/// outline stands upside down along its up; the copy's path runs along the side of the body's section from which that
+/// up rises, and its outline, drawn from there, is the body's section. Null for any other b, or where the copy cannot
+/// be built. The caller owns it.
 std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b);
 
 /// The elevation at which b's body is cut level, where b is a rectangular wall with a level top on a line that does

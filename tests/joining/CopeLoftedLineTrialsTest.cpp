@@ -1214,56 +1214,223 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoAWallStoringATopBelowZeroUnderItsDepthFoll
     }
 }
 
-// Found and not yet traced: a rectangular wall 200 thick centred on a level line 2000 long along X at z = 0, "DEPTH"
-// 2000, storing a level top at -500, below its path. Its start outline, -500 tall, is centred 1000 above the path: its
-// body stands between 750 and 1250. A round bar 100 across along Y, its end on the path's vertical 1000 along it at
-// z = 1000, loses 100 + gap up to the wall's face; with no gap the cope is made and takes 300 of it.
-TEST_F(CopeLoftedLineTrials, DISABLED_ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtItsFace) {
+// Rectangular walls 200 thick centred on a level line 2000 long along X, "DEPTH" 2000, storing a level top below their
+// path, so that their start outline stands upside down: drawn from the stored top to the path where that top lies above
+// zero, else centred 1000 from the path, as tall as the path lies above the top, along the wall's up (world Z, or -Z
+// for a wall turned by half a turn about its path), and cut 2000 above the path. A round bar 100 across along Y, its
+// end on the path's vertical 1000 along it, in the middle of the body's height, loses 100 + gap up to the wall's face.
+// The wall's chains were pushed along its vertical into its outline rather than past it: with no gap the cut closed on
+// the bar's own height, and the cope took the face cut instead, 300 of the bar; turned, the cope left the bar inside.
+TEST_F(CopeLoftedLineTrials, ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtItsFace) {
     const double radius = 50, length = 3000, disc = kPi * radius * radius;
-    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
-                              AcGePoint3d::kOrigin, AcGePoint3d(2000, 0, 0), 0, false);
-    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
-    ASSERT_NE(data, nullptr);
-    data->setTopOfWall(0);
-    data->setPosInsertion(1);
-    data->setWallTopElevation(-500);
-    ASSERT_TRUE(b->updateSolid());
-    ASSERT_NEAR(trials::kernelVolume(b->body()), 200.0 * 500 * 2000, 1e-6 * 200 * 500 * 2000);
-    const AcGePoint3d end(1000, 0, 1000);
-    auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
-                              end + AcGeVector3d::kYAxis * length, 0, false);
-    ASSERT_NE(a, nullptr);
-    for (const double gap : {0.0, 5.0}) {
-        SCOPED_TRACE("gap " + std::to_string(gap));
-        EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - 100 - gap), 1e-9 * disc * length);
+    const struct {
+        double path, stored, rotation, foot, top;
+    } walls[] = {
+        {0, -500, 0, 750, 1250},          // centred 1000 above the path, 500 tall
+        {1000, 500, 0, 500, 1000},        // from the top up to the path
+        {0, -3000, 0, -500, 2000},        // centred 1000 above the path, 3000 tall, cut 2000 above the path
+        {-400, -900, 0, 350, 850},        // centred 1000 above the path, its top above zero
+        {-3000, -3500, 0, -2250, -1750},  // the same, its top below zero
+        {0, -500, kPi, -1250, -750},      // turned: centred 1000 below the path
+        {1000, 500, kPi, 1000, 1500},     // turned: from the path up as high as the top lies below it
+    };
+    for (const auto& w : walls) {
+        SCOPED_TRACE("path at " + std::to_string(w.path) + ", storing " + std::to_string(w.stored) + ", turned by " +
+                     std::to_string(w.rotation));
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                                  AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), w.rotation, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setPosInsertion(1);
+        data->setWallTopElevation(w.stored);
+        ASSERT_TRUE(b->updateSolid());
+        AcDbExtents box;
+        ASSERT_EQ(b->getGeomExtents(box), Acad::eOk);
+        ASSERT_NEAR(box.minPoint().z, w.foot, 1e-6);
+        ASSERT_NEAR(box.maxPoint().z, w.top, 1e-6);
+        const double bodyVolume = trials::kernelVolume(b->body());
+        ASSERT_NEAR(bodyVolume, 200 * (w.top - w.foot) * 2000, 1e-6 * 200 * 500 * 2000);
+        const AcGePoint3d end(1000, 0, (w.foot + w.top) / 2);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                  end + AcGeVector3d::kYAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE("gap " + std::to_string(gap));
+            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (length - 100 - gap), 1e-9 * disc * length);
+            trials::Trial trial("cope-level-top", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(end + AcGeVector3d::kYAxis * (length / 2), AcGeVector3d::kYAxis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+        }
+        // A bar coming up from under the body through its whole height is cut at its top grown by the gap, as an
+        // ordinary wall of that body cuts it, where that top lies above zero (at or below zero it is not yet, see
+        // ACopeUpThroughAWallStoringATopBelowItsPathAndZeroStopsAtItsTop) and below the level at which the body is cut
+        // (the one body cut there is too tall for this bar).
+        if (w.top > 0 && w.top < w.path + 2000) {
+            const AcGePoint3d under(1000, 0, w.foot - 600);
+            const double reach = length;
+            auto through = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, under,
+                                            under + AcGeVector3d::kZAxis * reach, 0, false);
+            ASSERT_NE(through, nullptr);
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE("from under the body, gap " + std::to_string(gap));
+                EXPECT_NEAR(copedVolume(*through, *b, gap), disc * (reach - 600 - (w.top - w.foot) - gap),
+                            1e-9 * disc * reach);
+            }
+        }
+        EXPECT_EQ(data->getWallTopElevation(), w.stored);
+        EXPECT_EQ(data->getWallDepth(), 2000);
+        EXPECT_EQ(trials::kernelVolume(b->body()), bodyVolume);
     }
 }
 
-// Found and not yet traced: a rectangular wall 200 thick and 2000 deep centred on a line 2000 long rising at 20 degrees
-// from the origin along X, turned by 0.15 about its path, its top running 2000 above the path. A round bar 100 across
-// along Y, its end at (940, -150, z) inside the wall near its foot, comes square to the wall: with a gap of 5 the cope
-// is made and leaves the bar within the gap of the wall, by 2,681, 2,330 and 1,425 mm3 at z = 500, 528 and 600. With
-// no gap, or on a level line, the cope is sound; with its top level at 2000 or 2500 the wall leaves the bar so too.
-TEST_F(CopeLoftedLineTrials, DISABLED_ACopeSquareIntoATurnedWallOnARisingLineKeepsTheBarOutOfItsGap) {
-    const double slope = 20 * kPi / 180;
-    const AcGeVector3d along(std::cos(slope), 0, std::sin(slope));
-    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
-                              AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, 0.15, false);
-    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
-    ASSERT_NE(data, nullptr);
-    data->setTopOfWall(1);
-    data->setPosInsertion(1);
-    ASSERT_TRUE(b->updateSolid());
-    for (const double z : {500.0, 528.0, 600.0}) {
-        SCOPED_TRACE("end at z = " + std::to_string(z));
-        const AcGePoint3d end(940, -150, z);
-        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 100}}}, end, end + AcGeVector3d::kYAxis * 3000,
-                                  0, false);
+// A rectangular wall 200 thick and 2000 deep centred on a line 2000 long rising at 20 degrees from the origin along X,
+// turned by 0.15 about its path, its top 2000 above the path or level at 2000 or 2500. Its start outline stands in the
+// plane x = 0, turned by 0.15 about X: its face toward +y is swept along the path from the corner (0, 100 cos 0.15,
+// 100 sin 0.15) along (0, -sin 0.15, cos 0.15). A round bar 100 across along Y, 3000 long from (940, -150, z), near
+// the wall's foot (as high above the path where it falls at 20 degrees), passes through the wall and is cut back to
+// that face grown by the gap: as a plane meets the bar
+// along its whole disc, it keeps the disc times its length beyond the plane at its axis. The chains were pushed past
+// the outline along the wall's vertical, square to the path and turned about it, which runs off the face of a wall
+// turned about its level direction: the cut leaned into the wall toward its foot, and with a gap of 5 left the bar
+// within the gap by up to 2,681 mm3; with no gap the face cut was taken instead, 200 past the wall's face.
+TEST_F(CopeLoftedLineTrials, ACopeSquareIntoATurnedWallOnARisingLineKeepsTheBarOutOfItsGap) {
+    const double rise = 20 * kPi / 180, turn = 0.15, radius = 50, disc = kPi * radius * radius;
+    const AcGeVector3d up(0, -std::sin(turn), std::cos(turn));
+    const AcGePoint3d corner(0, 100 * std::cos(turn), 100 * std::sin(turn));
+    const struct {
+        double slope;
+        int topMode;
+        double top;
+    } walls[] = {{rise, 1, 0}, {rise, 0, 2000}, {rise, 0, 2500}, {-rise, 1, 0}};
+    for (const auto& t : walls) {
+        const AcGeVector3d along(std::cos(t.slope), 0, std::sin(t.slope));
+        const AcGeVector3d face = up.crossProduct(along).normal();
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                                  AcGePoint3d::kOrigin, AcGePoint3d::kOrigin + along * 2000, turn, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(t.topMode);
+        data->setPosInsertion(1);
+        if (t.topMode == 0) data->setWallTopElevation(t.top);
+        ASSERT_TRUE(b->updateSolid());
+        for (const double z : {500.0, 528.0, 600.0}) {
+            // As high above the path on a falling line.
+            const AcGePoint3d end(940, -150, z + 940 * (std::tan(t.slope) - std::tan(rise)));
+            auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                      end + AcGeVector3d::kYAxis * 3000, 0, false);
+            ASSERT_NE(a, nullptr);
+            for (const double gap : {0.0, 5.0}) {
+                SCOPED_TRACE("slope " + std::to_string(t.slope) + ", top mode " + std::to_string(t.topMode) + " at " +
+                             std::to_string(t.top) + ", end at z = " + std::to_string(z) + ", gap " +
+                             std::to_string(gap));
+                // Where the bar's axis meets the face moved out by the gap.
+                const double y = corner.y + (gap - face.x * (end.x - corner.x) - face.z * (end.z - corner.z)) / face.y;
+                EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (end.y + 3000 - y), 1e-9 * disc * 3000);
+                trials::Trial trial("cope-level-top", 0);
+                const trials::Verdict verdict = endcut::judgeCope(
+                    trial, *a, *b, gap, AcGePlane(end + AcGeVector3d::kYAxis * 1500, AcGeVector3d::kYAxis), 0);
+                EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+            }
+        }
+    }
+}
+
+// Found and not yet traced, in random copes into rectangular walls: a channel coming down obliquely into a wall turned
+// by 0.296 and mirrored on a level line, storing a top below its path, loses steel beyond the reach of the cuts on its
+// side (6,329 mm3); a wide flange coming up square under a wall turned by -0.08 on a level line, storing a top 2,178
+// above the level at which its body is cut, loses 7,822,893 mm3 so; a tee coming obliquely into an upright wall with a
+// level top on a line falling at 0.50 rad is cut in its far half. The cope copies a level-top wall on a level line
+// upright or levelled only where it stands upright on its path or is turned by half a turn about it.
+TEST_F(CopeLoftedLineTrials, DISABLED_RandomCopesIntoTurnedOrFallingLevelTopWallsStayWithinTheirCuts) {
+    const struct {
+        AcGePoint3d start;
+        AcGeVector3d along;
+        double length, depth, width;
+        int position;
+        double stored, rotation;
+        bool mirrored;
+        endcut::Section section;
+        AcGePoint3d joined;
+        AcGeVector3d away;
+        double memberLength, gap, memberRotation;
+    } cases[] = {
+        {{-735.59596927782468, 1481.7285461079523, -763.05951808558393},
+         {-0.16850911802598934, -0.98570009492852495, 0},
+         3264.6730806145188,
+         1372.8818368399791,
+         178.68889942134138,
+         0,
+         -1326.1645813444291,
+         0.2964414275510025,
+         true,
+         {kChannel,
+          {{L"DEPTH", 362.5931340191068},
+           {L"BF", 105.69197924691774},
+           {L"TF", 12.326648431839867},
+           {L"TW", 6.477798413987033},
+           {L"XBAR", 21.453435938927438}}},
+         {-1188.8344150793484, -799.89792353075131, -153.54385778602173},
+         {-0.65696766824792074, -0.21617474573895668, -0.72226169923483241},
+         1301.3915771396921,
+         8.5245925504632609,
+         1.6437988299935073},
+        {{-1071.9898462750803, 36.043383548510974, -1282.9760452152282},
+         {0.99061622945098782, 0.1366729159281668, 0},
+         3289.8413132607634,
+         2532.441420186266,
+         179.42627224114111,
+         0,
+         1894.8249135092012,
+         -0.080068204658931968,
+         false,
+         {kWideFlange,
+          {{L"DEPTH", 411.72297883334448},
+           {L"WIDTH", 292.12937604034602},
+           {L"TF", 27.771492105124455},
+           {L"TW", 15.809364912241678}}},
+         {1059.3052068907136, 429.74532798134277, 1068.9593554738917},
+         {-0.01093146614084946, 0.079232141183780178, 0.99679625342967915},
+         2416.2840735475374,
+         0,
+         6.0703312224010322},
+        {{-301.78933598742128, -1083.0158238849021, -1073.1382285164714},
+         {-0.79303950937549805, -0.3745169942386094, -0.48044287651701817},
+         1718.1411671065648,
+         1319.1781906135448,
+         305.6575525649331,
+         0,
+         246.03996209707338,
+         0,
+         false,
+         {kTee,
+          {{L"DEPTH", 104.39107974869222},
+           {L"WIDTH", 122.68632693204168},
+           {L"TF", 13.931760033791882},
+           {L"TW", 10.901343246352397},
+           {L"YBAR ", 26.322202180480954}}},
+         {-849.03742728169811, -1241.7841428732017, -1270.2216227842141},
+         {-0.73866163966949361, 0.47177698905775522, 0.48146178942505302},
+         827.70227117801778,
+         0,
+         3.0940311375809402},
+    };
+    for (const auto& c : cases) {
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", c.depth}, {L"WIDTH", c.width}}}, c.start,
+                                  c.start + c.along * c.length, c.rotation, c.mirrored);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setPosInsertion(c.position);
+        data->setTopOfWall(0);
+        data->setWallTopElevation(c.stored);
+        ASSERT_TRUE(b->updateSolid());
+        auto a = endcut::memberOf(c.section, c.joined, c.joined + c.away * c.memberLength, c.memberRotation, false);
         ASSERT_NE(a, nullptr);
-        trials::Trial trial("cope-level-top", 0);
+        trials::Trial trial("cope-lofted-line", 0);
         const trials::Verdict verdict =
-            endcut::judgeCope(trial, *a, *b, 5, AcGePlane(end + AcGeVector3d::kYAxis * 1500, AcGeVector3d::kYAxis), 0);
-        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+            endcut::judgeApproach(trial, *a, *b, c.gap, 0, c.joined, c.away, c.memberLength, true);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
     }
 }
 
@@ -1819,4 +1986,40 @@ TEST_F(CopeLoftedLineTrials, ACopeOverTheTopOfAFallingLevelTopTaperedTeeTakesNoM
         double degrees, share, y, end;
     } cases[] = {{-40, 0.5, 64.5, 1014.1}, {-40, 0.7, 49.2, 936.9}, {-20, 0.5, 50.8, 1136.3}, {-20, 0.7, 40.8, 1095.2}};
     for (const auto& c : cases) expectTakesNoMoreThanItShares(c.degrees, c.share, c.y, c.end);
+}
+
+// Found and not yet traced: rectangular walls 200 thick centred on a level line 2000 long along X, "DEPTH" 2000,
+// storing a level top below their path and at or below zero: upright on a path at z = -3000 storing -3500, its body
+// between -2250 and -1750, and turned by half a turn about a path at z = 0 storing -500, its body between -1250 and
+// -750. A round bar 100 across coming up along Z from 600 under the body's foot, 3000 long, passes through the whole
+// body and keeps 1900 less the gap past its top; the cope takes 200 more of it. The copy that the cope cuts by is
+// centred on the body, its "DEPTH" the body's height, and so cut right at its top.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeUpThroughAWallStoringATopBelowItsPathAndZeroStopsAtItsTop) {
+    const double radius = 50, disc = kPi * radius * radius, reach = 3000;
+    const struct {
+        double path, stored, rotation, foot, top;
+    } walls[] = {{-3000, -3500, 0, -2250, -1750}, {0, -500, kPi, -1250, -750}};
+    for (const auto& w : walls) {
+        SCOPED_TRACE("path at " + std::to_string(w.path) + ", turned by " + std::to_string(w.rotation));
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                                  AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), w.rotation, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(0);
+        data->setPosInsertion(1);
+        data->setWallTopElevation(w.stored);
+        ASSERT_TRUE(b->updateSolid());
+        AcDbExtents box;
+        ASSERT_EQ(b->getGeomExtents(box), Acad::eOk);
+        ASSERT_NEAR(box.minPoint().z, w.foot, 1e-6);
+        ASSERT_NEAR(box.maxPoint().z, w.top, 1e-6);
+        const AcGePoint3d under(1000, 0, w.foot - 600);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, under,
+                                  under + AcGeVector3d::kZAxis * reach, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE("gap " + std::to_string(gap));
+            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (1900 - gap), 1e-9 * disc * reach);
+        }
+    }
 }
