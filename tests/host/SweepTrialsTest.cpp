@@ -1124,13 +1124,10 @@ TEST(SweepTrials, RoundSectionsOnACornerFarBelowTangentCloseUp) {
 
 // A plate with round holes swept along an arc about as tight as the plate is wide, in a tilted plane, and cut
 // through the arc's axis at its middle: each half weighs half the turn times the section's moment about the axis,
-// R A + the integral of u over the section, u running away from the axis. A round hole is turned from the point of
-// its circle where the profile's circle starts, not the one farthest from the axis, into a general surface of
-// revolution, whose curve where the plane cuts it the kernel fits: the halves come out 1.0e-8 to 2.6e-8 of their
-// volume heavy. Drawing the sweep's circles afresh from their farthest point turns them into tori, and these halves
-// come out right, but a round bar swept so is then a torus, which planes a hair off square to its axis cut into
-// pieces that do not make it up (SolidMassProperties' tori and tubes halved a hair off square), so it stays disabled.
-TEST(SweepTrials, DISABLED_APlateWithRoundHolesOnAnArcIsCutThroughItsAxisIntoHalves) {
+// R A + the integral of u over the section, u running away from the axis. Placed in the tilted frame, the holes'
+// circles lean out of the plane through the axis by some 2e-14, so that their turned faces were not taken for faces
+// turned from a circle, and the kernel's fitted cut left the halves 1.0e-8 to 2.6e-8 of their volume heavy.
+TEST(SweepTrials, APlateWithRoundHolesOnAnArcIsCutThroughItsAxisIntoHalves) {
     const struct {
         double bend, turn;
         std::vector<trials::Loop> holes;

@@ -119,6 +119,11 @@ Jet arcTangent(const Jet& y, const Jet& x) {
     return integral(std::atan2(y.c[0], x.c[0]), (x * rateOf(y) - y * rateOf(x)) / (x * x + y * y));
 }
 
+/// How far the fit may lie from the crossing: a part of the circle's radius, which leaves the volume of a tube
+/// turned from it about as far off, but no nearer than rounding of the turned circle's size.
+constexpr double kFitError = 1e-12;
+constexpr double kRounding = 1e-14;
+
 /// A face turned from a circle in a plane through the axis: a torus, or a sphere or lens turned from an arc. Its
 /// point at (u, v) is centre + rho(v) (cos u x + sin u y) + z(v) axis, with rho(v) = radius + r (cx cos v + dx sin v)
 /// and z(v) = height + r (ca cos v + da sin v), in the face's own parameters.
@@ -177,11 +182,13 @@ bool turnedCircle(const TopoDS_Face& face, TurnedCircle& turned) {
     x.Normalize();
     const gp_XYZ y = a.Crossed(x);
     const gp_XYZ circleX = c.XAxis().Direction().XYZ(), circleY = c.YAxis().Direction().XYZ();
-    // The circle must lie in a plane through the axis.
-    constexpr double kSquare = 1e-14;
-    if (std::abs(circleX.Dot(y)) > kSquare || std::abs(circleY.Dot(y)) > kSquare ||
-        std::abs(offset.Dot(y)) > kSquare * (offset.Modulus() + c.Radius()))
-        return false;
+    // The circle must lie in a plane through the axis, to rounding of its size or to a tenth of what the fit of a
+    // crossing may stray: the crossing is then worked out on the circle in that plane. The axes of a circle of a
+    // section placed in a tilted frame lean out of it by tens of roundings of a unit vector: a hole of radius 0.026
+    // leaning 2.6e-14 was taken for a general surface, and the kernel's fitted cut through the axis left the halves
+    // 2.6e-8 heavy.
+    const double stray = c.Radius() * std::hypot(circleX.Dot(y), circleY.Dot(y)) + std::abs(offset.Dot(y));
+    if (stray > std::max(kFitError * c.Radius() / 10, 3 * kRounding * (offset.Modulus() + c.Radius()))) return false;
     turned.centre = axis.Location().XYZ();
     turned.x = x, turned.y = y, turned.axis = a;
     turned.radius = offset.Dot(x), turned.height = offset.Dot(a), turned.r = c.Radius();
@@ -268,10 +275,6 @@ struct PlaneCrossing {
 /// The largest reach of the acos's argument that the graph is followed to: nearer 1, the parameter's rate grows
 /// without bound, and so does the number of spans that follow it.
 constexpr double kGraphReach = 1 - 1e-9;
-/// How far the fit may lie from the crossing: a part of the circle's radius, which leaves the volume of a tube
-/// turned from it about as far off, but no nearer than rounding of the turned circle's size.
-constexpr double kFitError = 1e-12;
-constexpr double kRounding = 1e-14;
 
 /// The whole turns, -1 or 1, that take a crossing whose dependent parameter spans [low, high] into the span of that
 /// parameter over the rest of the face's boundary, where it lies far outside that span and the turn brings it in;
