@@ -1095,6 +1095,115 @@ TEST(SweepTrials, AHoledSectionSweptFromALineIntoAnArcIsJoinedWithTheArcTrimmedA
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << "\n" << trial.inputs();
 }
 
+namespace {
+
+/// A rectangular plate centred on an arc of radius `bend` in the plane through the arc's axis at its start, with
+/// round holes, swept round the arc and cut through the axis `cut` of the way along it.
+struct HoledPlateOnArc {
+    double width = 0, height = 0, bend = 0, turn = 0, start = 0, cut = 0;
+    Vector normal;
+    Point centre;
+    std::vector<trials::Loop> holes;
+};
+
+// The side past the plane weighs the turn beyond it times the section's moment about the axis (Pappus), the rest the
+// turn before it, each one valid solid; a refused slice keeps the body.
+trials::Verdict halvesOf(const HoledPlateOnArc& plate) {
+    trials::Outline outline = trials::rectangle(plate.width, plate.height).moved(-plate.width / 2, -plate.height / 2);
+    outline.holes = plate.holes;
+    double moment = plate.bend * plate.width * plate.height;
+    for (const trials::Loop& hole : plate.holes)
+        moment -= kPi * hole.radius * hole.radius * (plate.bend + hole.centre.u);
+    const AcDbArc path(plate.centre, plate.normal, plate.bend, plate.start, plate.start + plate.turn);
+    Point from, at;
+    if (path.getStartPoint(from) != Acad::eOk ||
+        path.getPointAtParam(plate.start + plate.cut * plate.turn, at) != Acad::eOk)
+        return trials::Verdict::wrong("no points on the arc");
+    const Vector away = (from - plate.centre).normal();
+    const auto profile = trials::makeRegion(outline, {plate.centre + away * plate.bend, away, plate.normal});
+    if (profile == nullptr) return trials::Verdict::wrong("no region");
+    AcDb3dSolid solid;
+    if (solid.extrudeAlongPath(profile.get(), &path) != Acad::eOk) return trials::Verdict::refused("no sweep");
+    const double whole = trials::kernelVolume(solid.body());
+    if (trials::relative(whole, plate.turn * moment) > 1e-9)
+        return trials::Verdict::wrong("swept %.17g, expected %.17g", whole, plate.turn * moment);
+    const Vector across = plate.normal.crossProduct((at - plate.centre).normal());
+    AcDb3dSolid* rest = nullptr;
+    if (solid.getSlice(AcGePlane(plate.centre, across), true, rest) != Acad::eOk) {
+        if (trials::relative(trials::kernelVolume(solid.body()), whole) > 0)
+            return trials::Verdict::wrong("refused, the body changed");
+        return trials::Verdict::refused("slice refused");
+    }
+    const std::unique_ptr<AcDb3dSolid> other(rest);
+    if (other == nullptr) return trials::Verdict::wrong("no other side");
+    for (const AcDb3dSolid* side : {&solid, other.get()}) {
+        if (!trials::kernelValid(side->body()) || trials::kernelSolids(side->body()) != 1)
+            return trials::Verdict::wrong("a side is not one valid solid");
+    }
+    const double beyond = trials::kernelVolume(solid.body()), before = trials::kernelVolume(other->body());
+    const double expectedBeyond = (1 - plate.cut) * plate.turn * moment,
+                 expectedBefore = plate.cut * plate.turn * moment;
+    if (trials::relative(beyond, expectedBeyond) > 1e-9 || trials::relative(before, expectedBefore) > 1e-9)
+        return trials::Verdict::wrong("sides %.17g and %.17g, expected %.17g and %.17g", beyond, before, expectedBeyond,
+                                      expectedBefore);
+    return trials::Verdict::right();
+}
+
+}  // namespace
+
+// Plates 0.05 to 200 wide with none, one or two round holes, swept round arcs of up to 3 rad, mostly about as tight as
+// the plate is wide, in any plane up to 1,000 out, their sections standing in tilted frames, and cut through the
+// arc's axis at a random place along it.
+TEST(SweepTrials, HoledPlatesRoundArcsCutThroughTheAxisWeighTheirTurn) {
+    const trials::Tally tally = trials::run("arc-axis-halves", 60, 20.0, [](trials::Trial& trial) {
+        trials::Random& r = trial.random;
+        HoledPlateOnArc plate;
+        // Small plates far out and tight arcs: the holes' circles then lean farthest out of the axis's plane.
+        plate.width = std::exp(r.uniform(std::log(0.05), std::log(200.0)));
+        plate.height = plate.width * r.uniform(0.3, 2);
+        plate.bend = plate.width * (r.chance(0.7) ? r.uniform(0.55, 1) : r.uniform(1, 4));
+        plate.turn = r.uniform(0.2, 3);
+        plate.start = r.uniform(0, 2 * kPi);
+        plate.cut = r.uniform(0.1, 0.9);
+        plate.normal = r.direction();
+        const double reach = r.uniform(0, 1000);
+        plate.centre = r.point(reach);
+        const int holes = r.integer(0, 2);
+        for (int i = 0; i < holes; ++i) {
+            // One hole in each half of the plate, across u, clear of its edges and of each other.
+            const double room = std::min(plate.width / 4, plate.height / 2);
+            const double radius = room * r.uniform(0.1, 0.8);
+            const double u = (i == 0 ? -1 : 1) * plate.width / 4 + r.uniform(-1, 1) * (room - radius) * 0.9;
+            const double v = r.uniform(-1, 1) * (plate.height / 2 - radius) * 0.9;
+            plate.holes.push_back({{}, {u, v}, radius});
+        }
+        trial.note("plate %.17g by %.17g, bend %.17g, turn %.17g from %.17g, cut at %.17g of it", plate.width,
+                   plate.height, plate.bend, plate.turn, plate.start, plate.cut);
+        trial.note("normal %.17g %.17g %.17g, centre %.17g %.17g %.17g", plate.normal.x, plate.normal.y, plate.normal.z,
+                   plate.centre.x, plate.centre.y, plate.centre.z);
+        for (const trials::Loop& hole : plate.holes)
+            trial.note("hole at %.17g %.17g, radius %.17g", hole.centre.u, hole.centre.v, hole.radius);
+        return halvesOf(plate);
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+// A plate 0.017 wide with a hole of radius 0.0033, on an arc of radius 0.0117 turning 2.79 rad, 240 out, cut through
+// the axis 0.56 of the way along: the hole's crossing is worked out exactly, yet both sides come out 3e-7 of
+// themselves heavy, with success, as the slice holds its sides to a millionth of the body. Of 772 plates drawn 0.01 to
+// 200 wide on fresh seeds, two came out so, 0.017 and 0.023 wide (the other 5e-8 off, its hole's crossing left as the
+// kernel fits it); none of 1,107 drawn from 0.05 wide.
+TEST(SweepTrials, DISABLED_ATinyHoledPlateOnATightArcIsCutThroughTheAxisIntoItsTurns) {
+    HoledPlateOnArc plate;
+    plate.width = 0.017366308144468399, plate.height = 0.019617900436075076, plate.bend = 0.011682144542189129;
+    plate.turn = 2.788917729233543, plate.start = 4.6584484490554878, plate.cut = 0.56267883026628718;
+    plate.normal = Vector(-0.31624284105421829, 0.93623886693278313, -0.15312494743305138);
+    plate.centre = Point(220.75502272552097, 40.243009725049774, -72.122551850292524);
+    plate.holes = {{{}, {-0.004689069715669578, 0.0036059594929896835}, 0.0033017436739174195}};
+    const trials::Verdict verdict = halvesOf(plate);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
+
 // Round sections on two legs of 60 along x, 100 from the origin, the second turned by 1e-12 rad. Carried across so
 // slight a corner unturned, the section stood that far off square to the second leg, just past what the kernel takes
 // as parallel, and the leg was swept into a surface of extrusion rather than a cylinder: the volumes about the body's

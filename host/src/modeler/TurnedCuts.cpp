@@ -182,13 +182,15 @@ bool turnedCircle(const TopoDS_Face& face, TurnedCircle& turned) {
     x.Normalize();
     const gp_XYZ y = a.Crossed(x);
     const gp_XYZ circleX = c.XAxis().Direction().XYZ(), circleY = c.YAxis().Direction().XYZ();
-    // The circle must lie in a plane through the axis, to rounding of its size or to a tenth of what the fit of a
-    // crossing may stray: the crossing is then worked out on the circle in that plane. The axes of a circle of a
-    // section placed in a tilted frame lean out of it by tens of roundings of a unit vector: a hole of radius 0.026
-    // leaning 2.6e-14 was taken for a general surface, and the kernel's fitted cut through the axis left the halves
-    // 2.6e-8 heavy.
+    // The circle must lie in a plane through the axis, to rounding of its size or within a part in 1e10 of its
+    // radius: the crossing is then worked out on the circle in that plane, which moves the cut by no more than that
+    // and a side's volume by parts in 1e10 of the turned face's share. The axes of the circles of a section placed in
+    // a tilted frame, far out, lean out of that plane by up to thousands of roundings of a unit vector: a hole of
+    // radius 0.0037 a few hundred out, leaning 1.3e-12, was taken for a general surface, and the kernel's fitted cut
+    // through the axis left a side 1.6e-8 of its volume light.
+    constexpr double kLean = 1e-10;
     const double stray = c.Radius() * std::hypot(circleX.Dot(y), circleY.Dot(y)) + std::abs(offset.Dot(y));
-    if (stray > std::max(kFitError * c.Radius() / 10, 3 * kRounding * (offset.Modulus() + c.Radius()))) return false;
+    if (stray > std::max(kLean * c.Radius(), 3 * kRounding * (offset.Modulus() + c.Radius()))) return false;
     turned.centre = axis.Location().XYZ();
     turned.x = x, turned.y = y, turned.axis = a;
     turned.radius = offset.Dot(x), turned.height = offset.Dot(a), turned.r = c.Radius();
