@@ -276,11 +276,83 @@ std::unique_ptr<VantrelSteelComponent> cutterAtCutLevel(VantrelSteelComponent& b
     return levelled->updateSolid() ? std::move(levelled) : nullptr;
 }
 
+/// The part of the closed outline at or below the elevation.
+AcGePoint3dArray clippedBelow(const AcGePoint3dArray& outline, double level) {
+    AcGePoint3dArray kept;
+    const int count = outline.length();
+    for (int i = 0; i < count; ++i) {
+        const AcGePoint3d &here = outline[i], &next = outline[(i + 1) % count];
+        if (here.z <= level) kept.append(here);
+        if ((here.z <= level) != (next.z <= level))
+            kept.append(here + (next - here) * ((level - here.z) / (next.z - here.z)));
+    }
+    return kept;
+}
+
+/// The copy of a level-top rectangular wall on a level line turned about it by other than a whole or a half turn,
+/// whose start outline does not stand as its body's section does: it reaches above the level at which the body is cut,
+/// or, the wall storing a top below its path, stands upside down along its up. Its chains would be drawn on the
+/// outline's top, which the body does not reach, or pushed into the outline rather than past it. The copy's outline
+/// spans the same sides and, along the wall's up, the body's section from its lowest to its highest point; drawn from
+/// its foot and cut level where b's body is, it gives b's body. Null for any other b, where the outline already spans
+/// the body's section so, or where the copy's body would not be b's.
+std::unique_ptr<VantrelSteelComponent> turnedCutter(VantrelSteelComponent& b) {
+    auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
+    const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
+    if (b.getSectionType() != kWallRectangle || data == nullptr || line == nullptr ||
+        data->getTopOfWall() != kLevelTop) {
+        return nullptr;
+    }
+    const AcGePoint3d start = line->startPoint();
+    const AcGeVector3d run = line->endPoint() - start;
+    if (std::abs(run.z) > 1e-9 * std::max(1.0, run.length())) return nullptr;
+    AcGeVector3d direction, up, across;
+    data->CalculateVectors(0, direction, up, across);
+    up = up.normal();
+    if (up.isZeroLength() || up.isParallelTo(AcGeVector3d::kZAxis, AcGeTol())) return nullptr;
+    AcGePoint3dArray outline;
+    if (data->getCollectionMeshAt(0, outline) != 1 || outline.length() != 4) return nullptr;
+    const double level = std::min(start.z, line->endPoint().z) + data->getWallDepth();
+    const AcGePoint3dArray section = clippedBelow(outline, level);
+    if (section.length() < 3) return nullptr;
+    const auto heightOf = [&](const AcGePoint3d& point) { return (point - start).dotProduct(up); };
+    double low = heightOf(section.first()), high = low;
+    for (const AcGePoint3d& point : section) {
+        low = std::min(low, heightOf(point));
+        high = std::max(high, heightOf(point));
+    }
+    const double tolerance = 1e-9 * std::max({1.0, std::abs(low), std::abs(high), std::abs(level)});
+    const double height = high - low;
+    // The outline is drawn from its first point across its top; upside down, its first point lies at its foot.
+    const bool upsideDown = heightOf(outline[0]) < heightOf(outline[3]);
+    if (!(height > tolerance) || (!upsideDown && std::abs(heightOf(outline[3]) - low) <= tolerance &&
+                                  std::abs(heightOf(outline[0]) - high) <= tolerance)) {
+        return nullptr;
+    }
+    std::unique_ptr<VantrelSteelComponent> copy(b.Vantrel_Steel_Component_Clone());
+    auto* wall = copy ? dynamic_cast<CWallSection*>(copy->get_steel_data_for_write()) : nullptr;
+    if (wall == nullptr) return nullptr;
+    wall->transformBy(AcGeMatrix3d::translation(up * low));
+    const double foot = start.z + up.z * low, stored = foot + height;
+    // Its top lies as far from its path as the outline is tall. Above zero its body is cut where b's is; at or below
+    // zero the outline is centred half the "DEPTH" from the path, which must then be its height, and it is cut there.
+    const double depth = stored > 0.0 ? level - foot : height;
+    if (!(depth > tolerance)) return nullptr;
+    wall->setWallTopElevation(stored);
+    wall->setWallDepth(depth);
+    if (!copy->updateSolid()) return nullptr;
+    // The copy's body lies within b's: the same volume is the same body. Cut lower, it is no copy to cope by.
+    const double volume = DbxUtils::GetSolidVolume(copy.get()), was = DbxUtils::GetSolidVolume(&b);
+    if (!(std::abs(volume - was) <= 1e-9 * std::max(1.0, was))) return nullptr;
+    return copy;
+}
+
 }  // namespace
 
 std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) {
     if (std::unique_ptr<VantrelSteelComponent> levelled = cutterAtCutLevel(b)) return levelled;
-    return uprightCutter(b);
+    if (std::unique_ptr<VantrelSteelComponent> upright = uprightCutter(b)) return upright;
+    return turnedCutter(b);
 }
 
 namespace {
@@ -533,6 +605,25 @@ bool processChain(CopeWork& work, const AcGePoint3dArray& chain, const AcGeVecto
     return true;
 }
 
+/// How far a's box reaches from the ends of the chain against `way`, the way the chain is closed: the farther of the
+/// two. A chain drawn in b's start section measures a carried there from where it meets b.
+double reachBeyond(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& way, bool fitted) {
+    AcDbExtents box;
+    const AcGeVector3d back = -way.normal();
+    if (back.isZeroLength() || work.coped->getGeomExtents(box) != Acad::eOk) return 0.0;
+    const AcGeMatrix3d toChain = fitted ? AcGeMatrix3d::kIdentity : work.startToStation.inverse();
+    const AcGePoint3d low = box.minPoint(), high = box.maxPoint();
+    double farthest = 0.0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const AcGePoint3d point =
+            AcGePoint3d(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z)
+                .transformBy(toChain);
+        for (const AcGePoint3d& end : {chain.first(), chain.last()})
+            farthest = std::max(farthest, (point - end).dotProduct(back));
+    }
+    return farthest;
+}
+
 }  // namespace
 
 AcGeVector3d sideCutDirection(const CopeWork& work) {
@@ -554,9 +645,11 @@ AcGePoint3dArray closedChain(const CopeWork& work, const AcGePoint3dArray& chain
     // setback holds the chain up to that far off b's face, so the closure goes that much farther back.
     const double reach = std::max(depth > width ? depth : width, work.size);
     const AcGeVector3d way = fitted ? AcGeVector3d(cutDirection).transformBy(work.startToStation) : cutDirection;
-    const AcGeVector3d across = way * (2 * reach + std::max(work.setback, 0.0));
     AcGePoint3dArray closed;
     if (chain.isEmpty()) return closed;
+    // A member that passes through b may run on past it farther than that: the closure reaches past its end too.
+    const double past = std::max(2 * reach, reachBeyond(work, chain, way, fitted) + reach);
+    const AcGeVector3d across = way * (past + std::max(work.setback, 0.0));
     closed.append(chain.first() - across);
     closed.append(chain);
     closed.append(chain.last() - across);
