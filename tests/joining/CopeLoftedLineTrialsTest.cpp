@@ -1505,9 +1505,13 @@ TEST_F(CopeLoftedLineTrials, ACopeDownIntoATurnedLevelTopWallStopsAtItsBodysTop)
     }
 }
 
-// Found and not yet traced, in random copes into rectangular walls: a tee coming obliquely into an upright wall with a
-// level top on a line falling at 0.50 rad is cut in its far half.
-TEST_F(CopeLoftedLineTrials, DISABLED_ARandomCopeIntoAFallingLevelTopWallStaysWithinItsCuts) {
+// Found in random copes into rectangular walls: a tee joined inside an upright wall with a level top on a line falling
+// at 0.50 rad, 85 above its path and 90 in from the face its path runs on, coming out obliquely through the other
+// face. The cope takes what lies inside the wall from its joined end, as seen from the middle of the wall's section
+// along the path; the judge, which saw the approach from the wall's base point, half the outline's height up its
+// vertical, took the far end to be coped, the member's middle lying 9 past that point, and found the cut in its far
+// half.
+TEST_F(CopeLoftedLineTrials, ARandomCopeIntoAFallingLevelTopWallStaysWithinItsCuts) {
     const FoundWallCope c = {{-301.78933598742128, -1083.0158238849021, -1073.1382285164714},
                              {-0.79303950937549805, -0.3745169942386094, -0.48044287651701817},
                              1718.1411671065648,
@@ -1529,7 +1533,7 @@ TEST_F(CopeLoftedLineTrials, DISABLED_ARandomCopeIntoAFallingLevelTopWallStaysWi
                              0,
                              3.0940311375809402};
     const trials::Verdict verdict = judgeFoundWallCope(c);
-    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why;
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
 // Random copes into tapered tee walls whose top stays level on a falling path. A pipe 364 across coming down into one
