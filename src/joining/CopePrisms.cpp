@@ -204,6 +204,18 @@ bool standToCutLevel(CopeWork& work, double level) {
 
 namespace {
 
+/// b's wall data, where b is a rectangular wall with a level top on a level line; null for any other b.
+CWallSection* levelLineWall(VantrelSteelComponent& b, const AcDbLine*& line) {
+    auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
+    line = AcDbLine::cast(b.getExtrudePath());
+    if (b.getSectionType() != kWallRectangle || data == nullptr || line == nullptr ||
+        data->getTopOfWall() != kLevelTop) {
+        return nullptr;
+    }
+    const AcGeVector3d run = line->endPoint() - line->startPoint();
+    return std::abs(run.z) > 1e-9 * std::max(1.0, run.length()) ? nullptr : data;
+}
+
 /// The copy of a level-top wall whose start outline stands upside down, on a path that runs level: one standing upright
 /// or turned by half a turn about its path, storing a top below its path's start, whose start outline, drawn from that
 /// top to the path or centred half its "DEPTH" from the path, spans its sides from its top back to its foot along the
@@ -212,15 +224,10 @@ namespace {
 /// from there up to its stored top, is b's body's section: that outline cut level where b's body is. Null for any other
 /// b, for one whose body is empty, or where the copy cannot be built.
 std::unique_ptr<VantrelSteelComponent> uprightCutter(VantrelSteelComponent& b) {
-    auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
-    const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
-    if (b.getSectionType() != kWallRectangle || data == nullptr || line == nullptr ||
-        data->getTopOfWall() != kLevelTop) {
-        return nullptr;
-    }
+    const AcDbLine* line = nullptr;
+    CWallSection* data = levelLineWall(b, line);
+    if (data == nullptr) return nullptr;
     const AcGePoint3d start = line->startPoint();
-    const AcGeVector3d run = line->endPoint() - start;
-    if (std::abs(run.z) > 1e-9 * std::max(1.0, run.length())) return nullptr;
     const double stored = data->getWallTopElevation();
     const double level = start.z + data->getWallDepth();
     const double tolerance = 1e-9 * std::max({1.0, std::abs(stored), std::abs(level)});
@@ -297,15 +304,10 @@ AcGePoint3dArray clippedBelow(const AcGePoint3dArray& outline, double level) {
 /// its foot and cut level where b's body is, it gives b's body. Null for any other b, where the outline already spans
 /// the body's section so, or where the copy's body would not be b's.
 std::unique_ptr<VantrelSteelComponent> turnedCutter(VantrelSteelComponent& b) {
-    auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
-    const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
-    if (b.getSectionType() != kWallRectangle || data == nullptr || line == nullptr ||
-        data->getTopOfWall() != kLevelTop) {
-        return nullptr;
-    }
+    const AcDbLine* line = nullptr;
+    CWallSection* data = levelLineWall(b, line);
+    if (data == nullptr) return nullptr;
     const AcGePoint3d start = line->startPoint();
-    const AcGeVector3d run = line->endPoint() - start;
-    if (std::abs(run.z) > 1e-9 * std::max(1.0, run.length())) return nullptr;
     AcGeVector3d direction, up, across;
     data->CalculateVectors(0, direction, up, across);
     up = up.normal();
