@@ -334,12 +334,19 @@ std::unique_ptr<VantrelSteelComponent> turnedCutter(VantrelSteelComponent& b) {
     std::unique_ptr<VantrelSteelComponent> copy(b.Vantrel_Steel_Component_Clone());
     auto* wall = copy ? dynamic_cast<CWallSection*>(copy->get_steel_data_for_write()) : nullptr;
     if (wall == nullptr) return nullptr;
-    wall->transformBy(AcGeMatrix3d::translation(up * low));
-    const double foot = start.z + up.z * low, stored = foot + height;
-    // Its top lies as far from its path as the outline is tall. Above zero its body is cut where b's is; at or below
-    // zero the outline is centred half the "DEPTH" from the path, which must then be its height, and it is cut there.
-    const double depth = stored > 0.0 ? level - foot : height;
+    // Its top lies as far from its path as the outline is tall. Above zero the outline is drawn up from its path, at
+    // its foot, and cut where b's body is. At or below zero it is centred half the "DEPTH" from its path, wherever its
+    // top lies: the path lies half that "DEPTH" under its middle, low enough that the copy is cut where b's body is.
+    double along = low, depth = level - (start.z + up.z * low), stored = start.z + up.z * low + height;
+    if (!(stored > 0.0)) {
+        const double middle = (low + high) / 2;
+        depth = (level - (start.z + up.z * middle)) / (1.0 - up.z / 2);
+        along = middle - depth / 2;
+        stored = start.z + up.z * along + height;
+        if (stored > 0.0) return nullptr;
+    }
     if (!(depth > tolerance)) return nullptr;
+    wall->transformBy(AcGeMatrix3d::translation(up * along));
     wall->setWallTopElevation(stored);
     wall->setWallDepth(depth);
     if (!copy->updateSolid()) return nullptr;

@@ -1438,26 +1438,32 @@ TEST_F(CopeLoftedLineTrials, RandomCopesIntoTurnedLevelTopWallsStayWithinTheirCu
     }
 }
 
-// Rectangular walls 200 thick centred on a level line 2000 long along X at z = 1000, "DEPTH" 2000, turned about it by
-// `turn`: their up is (0, -sin turn, cos turn), their across (0, -cos turn, -sin turn), their start outline spans -100
-// to 100 across and from the path up to the stored top along their up, and their body is cut level at 3000. Storing
-// 4000, the outline reaches above that level, and the body's section is highest along the up at the top corner that
-// the turn lifts, 100 along the across where the turn is positive and -100 where not, (2000 + 100 |sin turn|) / cos
-// turn along the up from the path; storing 500, the outline stands upside down, from the path down to 500 along the up,
-// and the body's section is highest at the path. A round bar 100 across coming straight down along Z, its end at `end`
-// on the path's vertical 1000 along it, is cut back to the plane square to the up through that highest point, moved out
-// by the gap: as the plane meets the bar along its whole disc, it keeps the disc times its length above the plane at
-// its axis. The cope drew the face cut on the outline's top, which the body does not reach, or pushed it into the
-// upside-down outline.
-TEST_F(CopeLoftedLineTrials, ACopeDownIntoATurnedLevelTopWallStopsAtItsBodysTop) {
+// Rectangular walls 200 thick centred on a level line 2000 long along X at z = `path`, "DEPTH" 2000, turned about it
+// by `turn`: their up is (0, -sin turn, cos turn), their across (0, -cos turn, -sin turn), their start outline spans
+// -100 to 100 across and `from` to `to` along their up from the path, and their body is cut level 2000 above the path.
+// Storing a top above that level, the outline runs from the path up to that top, and the body's section is highest
+// along the up at the top corner that the turn lifts, 100 along the across where the turn is positive and -100 where
+// not, (2000 + 100 |sin turn|) / cos turn along the up from the path. Storing a top below the path, the outline stands
+// upside down, from the path down to that top along the up, or, that top at or below zero, centred 1000 up from the
+// path, as tall as the top lies below it; the body's section is highest at the outline's top. A round bar 100 across
+// coming straight down along Z, its end at `end` on the path's vertical 1000 along it, is cut back to the plane square
+// to the up through that highest point, moved out by the gap: as the plane meets the bar along its whole disc, it
+// keeps the disc times its length above the plane at its axis. Upside down, a bar along Y from the middle of the body,
+// on the path's vertical, is cut back to the face toward +y, 100 along -across from the path, moved out by the gap.
+// The cope drew the face cut on the outline's top, which the body does not reach, or pushed the cuts into the
+// upside-down outline rather than past it.
+TEST_F(CopeLoftedLineTrials, ACopeIntoATurnedLevelTopWallStopsAtItsBody) {
     const double radius = 50, length = 3000, disc = kPi * radius * radius;
     const struct {
-        double turn, stored, end;
-    } walls[] = {{0.05, 4000, 2900}, {-0.05, 4000, 2900}, {0.03, 500, 800}, {-0.04, 500, 800}};
+        double turn, path, stored, from, to, end;
+    } walls[] = {{0.05, 1000, 4000, 0, 3000, 2900},      {-0.05, 1000, 4000, 0, 3000, 2900},
+                 {0.03, 1000, 500, -500, 0, 800},        {-0.04, 1000, 500, -500, 0, 800},
+                 {0.03, -3000, -3500, 750, 1250, -1850}, {-0.06, -3000, -3400, 800, 1200, -1850}};
     for (const auto& w : walls) {
         const AcGeVector3d up(0, -std::sin(w.turn), std::cos(w.turn)), across(0, -std::cos(w.turn), -std::sin(w.turn));
+        const AcGePoint3d onPath(1000, 0, w.path);
         auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
-                                  AcGePoint3d(0, 0, 1000), AcGePoint3d(2000, 0, 1000), w.turn, false);
+                                  AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), w.turn, false);
         auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
         ASSERT_NE(data, nullptr);
         data->setTopOfWall(0);
@@ -1465,11 +1471,12 @@ TEST_F(CopeLoftedLineTrials, ACopeDownIntoATurnedLevelTopWallStopsAtItsBodysTop)
         data->setWallTopElevation(w.stored);
         ASSERT_TRUE(b->updateSolid());
         ASSERT_TRUE(b->getVVertical().normal().isEqualTo(up, AcGeTol()));
+        const bool aboveCut = w.stored > w.path + 2000;
         // The top corner whose side the turn lifts: 100 along across where the turn is positive, -100 where not.
         const double side = w.turn > 0 ? 100 : -100;
-        const double highest = w.stored > 3000 ? (2000 + side * std::sin(w.turn)) / std::cos(w.turn) : 0;
         const AcGePoint3d corner =
-            AcGePoint3d(1000, 0, 1000) + up * highest + (w.stored > 3000 ? across * side : AcGeVector3d());
+            aboveCut ? onPath + up * ((2000 + side * std::sin(w.turn)) / std::cos(w.turn)) + across * side
+                     : onPath + up * w.to;
         const AcGePoint3d end(1000, 0, w.end);
         auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
                                   end + AcGeVector3d::kZAxis * length, 0, false);
@@ -1485,16 +1492,16 @@ TEST_F(CopeLoftedLineTrials, ACopeDownIntoATurnedLevelTopWallStopsAtItsBodysTop)
                 trial, *a, *b, gap, AcGePlane(end + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
             EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
         }
-        if (w.stored > 3000) continue;
-        // Upside down, a bar along Y from the middle of the body's height, 250 down the up from the path, is cut back
-        // to the face toward +y, 100 along -across from the path, moved out by the gap.
-        const AcGePoint3d middle = AcGePoint3d(1000, 0, 1000) - up * 250;
+        if (aboveCut) continue;
+        const AcGePoint3d middle = onPath + up * ((w.from + w.to) / 2);
         auto square = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, middle,
                                        middle + AcGeVector3d::kYAxis * length, 0, false);
         ASSERT_NE(square, nullptr);
         for (const double gap : {0.0, 5.0}) {
-            SCOPED_TRACE("turned by " + std::to_string(w.turn) + ", from the side, gap " + std::to_string(gap));
-            const double y = (100 + gap + (middle.z - 1000) * across.z) / -across.y;
+            SCOPED_TRACE("turned by " + std::to_string(w.turn) + ", storing " + std::to_string(w.stored) +
+                         ", from the side, gap " + std::to_string(gap));
+            // Where the bar's axis meets the plane (p - onPath) . -across = 100 + gap.
+            const double y = (100 + gap + (middle.z - w.path) * across.z) / -across.y;
             EXPECT_NEAR(copedVolume(*square, *b, gap), disc * (middle.y + length - y), 1e-9 * disc * length);
             trials::Trial trial("cope-level-top", 0);
             const trials::Verdict verdict =
