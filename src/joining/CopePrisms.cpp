@@ -204,6 +204,18 @@ bool standToCutLevel(CopeWork& work, double level) {
 
 namespace {
 
+/// b's wall data, where b is a rectangular wall with a level top on a level line; null for any other b.
+CWallSection* levelLineWall(VantrelSteelComponent& b, const AcDbLine*& line) {
+    auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
+    line = AcDbLine::cast(b.getExtrudePath());
+    if (b.getSectionType() != kWallRectangle || data == nullptr || line == nullptr ||
+        data->getTopOfWall() != kLevelTop) {
+        return nullptr;
+    }
+    const AcGeVector3d run = line->endPoint() - line->startPoint();
+    return std::abs(run.z) > 1e-9 * std::max(1.0, run.length()) ? nullptr : data;
+}
+
 /// The copy of a level-top wall whose start outline stands upside down, on a path that runs level: one standing upright
 /// or turned by half a turn about its path, storing a top below its path's start, whose start outline, drawn from that
 /// top to the path or centred half its "DEPTH" from the path, spans its sides from its top back to its foot along the
@@ -212,15 +224,10 @@ namespace {
 /// from there up to its stored top, is b's body's section: that outline cut level where b's body is. Null for any other
 /// b, for one whose body is empty, or where the copy cannot be built.
 std::unique_ptr<VantrelSteelComponent> uprightCutter(VantrelSteelComponent& b) {
-    auto* data = dynamic_cast<CWallSection*>(b.get_steel_data_for_read());
-    const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
-    if (b.getSectionType() != kWallRectangle || data == nullptr || line == nullptr ||
-        data->getTopOfWall() != kLevelTop) {
-        return nullptr;
-    }
+    const AcDbLine* line = nullptr;
+    CWallSection* data = levelLineWall(b, line);
+    if (data == nullptr) return nullptr;
     const AcGePoint3d start = line->startPoint();
-    const AcGeVector3d run = line->endPoint() - start;
-    if (std::abs(run.z) > 1e-9 * std::max(1.0, run.length())) return nullptr;
     const double stored = data->getWallTopElevation();
     const double level = start.z + data->getWallDepth();
     const double tolerance = 1e-9 * std::max({1.0, std::abs(stored), std::abs(level)});
@@ -276,11 +283,85 @@ std::unique_ptr<VantrelSteelComponent> cutterAtCutLevel(VantrelSteelComponent& b
     return levelled->updateSolid() ? std::move(levelled) : nullptr;
 }
 
+/// The part of the closed outline at or below the elevation.
+AcGePoint3dArray clippedBelow(const AcGePoint3dArray& outline, double level) {
+    AcGePoint3dArray kept;
+    const int count = outline.length();
+    for (int i = 0; i < count; ++i) {
+        const AcGePoint3d &here = outline[i], &next = outline[(i + 1) % count];
+        if (here.z <= level) kept.append(here);
+        if ((here.z <= level) != (next.z <= level))
+            kept.append(here + (next - here) * ((level - here.z) / (next.z - here.z)));
+    }
+    return kept;
+}
+
+/// The copy of a level-top rectangular wall on a level line turned about it by other than a whole or a half turn,
+/// whose start outline does not stand as its body's section does: it reaches above the level at which the body is cut,
+/// or, the wall storing a top below its path, stands upside down along its up. Its chains would be drawn on the
+/// outline's top, which the body does not reach, or pushed into the outline rather than past it. The copy's outline
+/// spans the same sides and, along the wall's up, the body's section from its lowest to its highest point; drawn from
+/// its foot and cut level where b's body is, it gives b's body. Null for any other b, where the outline already spans
+/// the body's section so, or where the copy's body would not be b's.
+std::unique_ptr<VantrelSteelComponent> turnedCutter(VantrelSteelComponent& b) {
+    const AcDbLine* line = nullptr;
+    CWallSection* data = levelLineWall(b, line);
+    if (data == nullptr) return nullptr;
+    const AcGePoint3d start = line->startPoint();
+    AcGeVector3d direction, up, across;
+    data->CalculateVectors(0, direction, up, across);
+    up = up.normal();
+    if (up.isZeroLength() || up.isParallelTo(AcGeVector3d::kZAxis, AcGeTol())) return nullptr;
+    AcGePoint3dArray outline;
+    if (data->getCollectionMeshAt(0, outline) != 1 || outline.length() != 4) return nullptr;
+    const double level = std::min(start.z, line->endPoint().z) + data->getWallDepth();
+    const AcGePoint3dArray section = clippedBelow(outline, level);
+    if (section.length() < 3) return nullptr;
+    const auto heightOf = [&](const AcGePoint3d& point) { return (point - start).dotProduct(up); };
+    double low = heightOf(section.first()), high = low;
+    for (const AcGePoint3d& point : section) {
+        low = std::min(low, heightOf(point));
+        high = std::max(high, heightOf(point));
+    }
+    const double tolerance = 1e-9 * std::max({1.0, std::abs(low), std::abs(high), std::abs(level)});
+    const double height = high - low;
+    // The outline is drawn from its first point across its top; upside down, its first point lies at its foot.
+    const bool upsideDown = heightOf(outline[0]) < heightOf(outline[3]);
+    if (!(height > tolerance) || (!upsideDown && std::abs(heightOf(outline[3]) - low) <= tolerance &&
+                                  std::abs(heightOf(outline[0]) - high) <= tolerance)) {
+        return nullptr;
+    }
+    std::unique_ptr<VantrelSteelComponent> copy(b.Vantrel_Steel_Component_Clone());
+    auto* wall = copy ? dynamic_cast<CWallSection*>(copy->get_steel_data_for_write()) : nullptr;
+    if (wall == nullptr) return nullptr;
+    // Its top lies as far from its path as the outline is tall. Above zero the outline is drawn up from its path, at
+    // its foot, and cut where b's body is. At or below zero it is centred half the "DEPTH" from its path, wherever its
+    // top lies: the path lies half that "DEPTH" under its middle, low enough that the copy is cut where b's body is.
+    double along = low, depth = level - (start.z + up.z * low), stored = start.z + up.z * low + height;
+    if (!(stored > 0.0)) {
+        const double middle = (low + high) / 2;
+        depth = (level - (start.z + up.z * middle)) / (1.0 - up.z / 2);
+        along = middle - depth / 2;
+        stored = start.z + up.z * along + height;
+        if (stored > 0.0) return nullptr;
+    }
+    if (!(depth > tolerance)) return nullptr;
+    wall->transformBy(AcGeMatrix3d::translation(up * along));
+    wall->setWallTopElevation(stored);
+    wall->setWallDepth(depth);
+    if (!copy->updateSolid()) return nullptr;
+    // The copy's body lies within b's: the same volume is the same body. Cut lower, it is no copy to cope by.
+    const double volume = DbxUtils::GetSolidVolume(copy.get()), was = DbxUtils::GetSolidVolume(&b);
+    if (!(std::abs(volume - was) <= 1e-9 * std::max(1.0, was))) return nullptr;
+    return copy;
+}
+
 }  // namespace
 
 std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b) {
     if (std::unique_ptr<VantrelSteelComponent> levelled = cutterAtCutLevel(b)) return levelled;
-    return uprightCutter(b);
+    if (std::unique_ptr<VantrelSteelComponent> upright = uprightCutter(b)) return upright;
+    return turnedCutter(b);
 }
 
 namespace {
@@ -533,6 +614,25 @@ bool processChain(CopeWork& work, const AcGePoint3dArray& chain, const AcGeVecto
     return true;
 }
 
+/// How far a's box reaches from the ends of the chain against `way`, the way the chain is closed: the farther of the
+/// two. A chain drawn in b's start section measures a carried there from where it meets b.
+double reachBeyond(const CopeWork& work, const AcGePoint3dArray& chain, const AcGeVector3d& way, bool fitted) {
+    AcDbExtents box;
+    const AcGeVector3d back = -way.normal();
+    if (back.isZeroLength() || work.coped->getGeomExtents(box) != Acad::eOk) return 0.0;
+    const AcGeMatrix3d toChain = fitted ? AcGeMatrix3d::kIdentity : work.startToStation.inverse();
+    const AcGePoint3d low = box.minPoint(), high = box.maxPoint();
+    double farthest = 0.0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const AcGePoint3d point =
+            AcGePoint3d(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z)
+                .transformBy(toChain);
+        for (const AcGePoint3d& end : {chain.first(), chain.last()})
+            farthest = std::max(farthest, (point - end).dotProduct(back));
+    }
+    return farthest;
+}
+
 }  // namespace
 
 AcGeVector3d sideCutDirection(const CopeWork& work) {
@@ -554,9 +654,11 @@ AcGePoint3dArray closedChain(const CopeWork& work, const AcGePoint3dArray& chain
     // setback holds the chain up to that far off b's face, so the closure goes that much farther back.
     const double reach = std::max(depth > width ? depth : width, work.size);
     const AcGeVector3d way = fitted ? AcGeVector3d(cutDirection).transformBy(work.startToStation) : cutDirection;
-    const AcGeVector3d across = way * (2 * reach + std::max(work.setback, 0.0));
     AcGePoint3dArray closed;
     if (chain.isEmpty()) return closed;
+    // A member that passes through b may run on past it farther than that: the closure reaches past its end too.
+    const double past = std::max(2 * reach, reachBeyond(work, chain, way, fitted) + reach);
+    const AcGeVector3d across = way * (past + std::max(work.setback, 0.0));
     closed.append(chain.first() - across);
     closed.append(chain);
     closed.append(chain.last() - across);

@@ -168,8 +168,10 @@ struct CopeWork {
 /// the stored top lies at or below zero, b's body reaches below its path, and the copy's path runs along that foot.
 /// Where b runs level, standing upright or turned by half a turn, and stores a top below its path's start, its start
 /// outline stands upside down along its up; the copy's path runs along the side of the body's section from which that
-/// up rises, and its outline, drawn from there, is the body's section. Null for any other b, or where the copy cannot
-/// be built. The caller owns it.
+/// up rises, and its outline, drawn from there, is the body's section. Where b runs level turned about its path by any
+/// other angle, and its start outline reaches above its body or stands upside down, the copy's outline spans the body's
+/// section from its lowest to its highest point along b's up, drawn from there. Null for any other b, or where the copy
+/// cannot be built. The caller owns it.
 std::unique_ptr<VantrelSteelComponent> levelledCutter(VantrelSteelComponent& b);
 
 /// The elevation at which b's body is cut level, where b is a rectangular wall with a level top on a line that does

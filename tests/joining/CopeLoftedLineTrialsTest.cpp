@@ -1214,6 +1214,34 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoAWallStoringATopBelowZeroUnderItsDepthFoll
     }
 }
 
+/// A rectangular wall 200 thick, "DEPTH" 2000, centred on a level line 2000 long along X at z = `path`, turned by
+/// `rotation` about it and storing a level top at `stored`, whose body stands between `foot` and `top`.
+struct StoredTopWall {
+    double path, stored, rotation, foot, top;
+};
+
+/// The wall built; null, with a failure, where it gets no body or its body does not stand between its foot and top.
+std::unique_ptr<VantrelSteelComponent> storedTopWall(const StoredTopWall& w) {
+    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                              AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), w.rotation, false);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    if (data == nullptr) {
+        ADD_FAILURE() << "no wall";
+        return nullptr;
+    }
+    data->setTopOfWall(0);
+    data->setPosInsertion(1);
+    data->setWallTopElevation(w.stored);
+    AcDbExtents box;
+    if (!b->updateSolid() || b->getGeomExtents(box) != Acad::eOk) {
+        ADD_FAILURE() << "no body";
+        return nullptr;
+    }
+    EXPECT_NEAR(box.minPoint().z, w.foot, 1e-6);
+    EXPECT_NEAR(box.maxPoint().z, w.top, 1e-6);
+    return b;
+}
+
 // Rectangular walls 200 thick centred on a level line 2000 long along X, "DEPTH" 2000, storing a level top below their
 // path, so that their start outline stands upside down: drawn from the stored top to the path where that top lies above
 // zero, else centred 1000 from the path, as tall as the path lies above the top, along the wall's up (world Z, or -Z
@@ -1223,9 +1251,7 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoAWallStoringATopBelowZeroUnderItsDepthFoll
 // the bar's own height, and the cope took the face cut instead, 300 of the bar; turned, the cope left the bar inside.
 TEST_F(CopeLoftedLineTrials, ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtItsFace) {
     const double radius = 50, length = 3000, disc = kPi * radius * radius;
-    const struct {
-        double path, stored, rotation, foot, top;
-    } walls[] = {
+    const StoredTopWall walls[] = {
         {0, -500, 0, 750, 1250},          // centred 1000 above the path, 500 tall
         {1000, 500, 0, 500, 1000},        // from the top up to the path
         {0, -3000, 0, -500, 2000},        // centred 1000 above the path, 3000 tall, cut 2000 above the path
@@ -1237,18 +1263,9 @@ TEST_F(CopeLoftedLineTrials, ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtI
     for (const auto& w : walls) {
         SCOPED_TRACE("path at " + std::to_string(w.path) + ", storing " + std::to_string(w.stored) + ", turned by " +
                      std::to_string(w.rotation));
-        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
-                                  AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), w.rotation, false);
-        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
-        ASSERT_NE(data, nullptr);
-        data->setTopOfWall(0);
-        data->setPosInsertion(1);
-        data->setWallTopElevation(w.stored);
-        ASSERT_TRUE(b->updateSolid());
-        AcDbExtents box;
-        ASSERT_EQ(b->getGeomExtents(box), Acad::eOk);
-        ASSERT_NEAR(box.minPoint().z, w.foot, 1e-6);
-        ASSERT_NEAR(box.maxPoint().z, w.top, 1e-6);
+        const auto b = storedTopWall(w);
+        ASSERT_NE(b, nullptr);
+        const auto* data = dynamic_cast<const CWallSection*>(b->get_steel_data_for_read());
         const double bodyVolume = trials::kernelVolume(b->body());
         ASSERT_NEAR(bodyVolume, 200 * (w.top - w.foot) * 2000, 1e-6 * 200 * 500 * 2000);
         const AcGePoint3d end(1000, 0, (w.foot + w.top) / 2);
@@ -1264,10 +1281,9 @@ TEST_F(CopeLoftedLineTrials, ACopeSquareIntoAWallStoringATopBelowItsPathStopsAtI
             EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
         }
         // A bar coming up from under the body through its whole height is cut at its top grown by the gap, as an
-        // ordinary wall of that body cuts it, where that top lies above zero (at or below zero it is not yet, see
-        // ACopeUpThroughAWallStoringATopBelowItsPathAndZeroStopsAtItsTop) and below the level at which the body is cut
-        // (the one body cut there is too tall for this bar).
-        if (w.top > 0 && w.top < w.path + 2000) {
+        // ordinary wall of that body cuts it, where that top lies below the level at which the body is cut (the one
+        // body cut there is too tall for this bar).
+        if (w.top < w.path + 2000) {
             const AcGePoint3d under(1000, 0, w.foot - 600);
             const double reach = length;
             auto through = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, under,
@@ -1337,25 +1353,45 @@ TEST_F(CopeLoftedLineTrials, ACopeSquareIntoATurnedWallOnARisingLineKeepsTheBarO
     }
 }
 
-// Found and not yet traced, in random copes into rectangular walls: a channel coming down obliquely into a wall turned
-// by 0.296 and mirrored on a level line, storing a top below its path, loses steel beyond the reach of the cuts on its
-// side (6,329 mm3); a wide flange coming up square under a wall turned by -0.08 on a level line, storing a top 2,178
-// above the level at which its body is cut, loses 7,822,893 mm3 so; a tee coming obliquely into an upright wall with a
-// level top on a line falling at 0.50 rad is cut in its far half. The cope copies a level-top wall on a level line
-// upright or levelled only where it stands upright on its path or is turned by half a turn about it.
-TEST_F(CopeLoftedLineTrials, DISABLED_RandomCopesIntoTurnedOrFallingLevelTopWallsStayWithinTheirCuts) {
-    const struct {
-        AcGePoint3d start;
-        AcGeVector3d along;
-        double length, depth, width;
-        int position;
-        double stored, rotation;
-        bool mirrored;
-        endcut::Section section;
-        AcGePoint3d joined;
-        AcGeVector3d away;
-        double memberLength, gap, memberRotation;
-    } cases[] = {
+/// A cope found in random copes into rectangular walls with a level top: the wall, storing `stored`, and the member.
+struct FoundWallCope {
+    AcGePoint3d start;
+    AcGeVector3d along;
+    double length, depth, width;
+    int position;
+    double stored, rotation;
+    bool mirrored;
+    endcut::Section section;
+    AcGePoint3d joined;
+    AcGeVector3d away;
+    double memberLength, gap, memberRotation;
+};
+
+trials::Verdict judgeFoundWallCope(const FoundWallCope& c) {
+    auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", c.depth}, {L"WIDTH", c.width}}}, c.start,
+                              c.start + c.along * c.length, c.rotation, c.mirrored);
+    auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+    if (data == nullptr) return trials::Verdict::wrong("no wall");
+    data->setPosInsertion(c.position);
+    data->setTopOfWall(0);
+    data->setWallTopElevation(c.stored);
+    if (!b->updateSolid()) return trials::Verdict::wrong("no wall body");
+    auto a = endcut::memberOf(c.section, c.joined, c.joined + c.away * c.memberLength, c.memberRotation, false);
+    if (a == nullptr) return trials::Verdict::wrong("no member");
+    trials::Trial trial("cope-lofted-line", 0);
+    trials::Verdict verdict = endcut::judgeApproach(trial, *a, *b, c.gap, 0, c.joined, c.away, c.memberLength, true);
+    verdict.why += trial.inputs();
+    return verdict;
+}
+
+// Found in random copes into rectangular walls turned about a level line by other than a half turn: a channel coming
+// down obliquely into a wall turned by 0.296 and mirrored, storing a top below its path, lost steel beyond the reach of
+// the cuts on its side (6,329 mm3); a wide flange coming down square into a wall turned by -0.08, storing a top above
+// the level at which its body is cut, lost 7,822,893 mm3 so. The cope copied such a wall upright or levelled only where
+// it stands upright on its path or is turned by half a turn about it, and drew the chains of the others on an outline
+// that the body does not fill: upside down, or reaching above the body's top.
+TEST_F(CopeLoftedLineTrials, RandomCopesIntoTurnedLevelTopWallsStayWithinTheirCuts) {
+    const FoundWallCope cases[] = {
         {{-735.59596927782468, 1481.7285461079523, -763.05951808558393},
          {-0.16850911802598934, -0.98570009492852495, 0},
          3264.6730806145188,
@@ -1395,43 +1431,116 @@ TEST_F(CopeLoftedLineTrials, DISABLED_RandomCopesIntoTurnedOrFallingLevelTopWall
          2416.2840735475374,
          0,
          6.0703312224010322},
-        {{-301.78933598742128, -1083.0158238849021, -1073.1382285164714},
-         {-0.79303950937549805, -0.3745169942386094, -0.48044287651701817},
-         1718.1411671065648,
-         1319.1781906135448,
-         305.6575525649331,
-         0,
-         246.03996209707338,
-         0,
-         false,
-         {kTee,
-          {{L"DEPTH", 104.39107974869222},
-           {L"WIDTH", 122.68632693204168},
-           {L"TF", 13.931760033791882},
-           {L"TW", 10.901343246352397},
-           {L"YBAR ", 26.322202180480954}}},
-         {-849.03742728169811, -1241.7841428732017, -1270.2216227842141},
-         {-0.73866163966949361, 0.47177698905775522, 0.48146178942505302},
-         827.70227117801778,
-         0,
-         3.0940311375809402},
     };
-    for (const auto& c : cases) {
-        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", c.depth}, {L"WIDTH", c.width}}}, c.start,
-                                  c.start + c.along * c.length, c.rotation, c.mirrored);
+    for (const FoundWallCope& c : cases) {
+        const trials::Verdict verdict = judgeFoundWallCope(c);
+        EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+    }
+}
+
+// Rectangular walls 200 thick centred on a level line 2000 long along X at z = `path`, "DEPTH" 2000, turned about it
+// by `turn`: their up is (0, -sin turn, cos turn), their across (0, -cos turn, -sin turn), their start outline spans
+// -100 to 100 across and `from` to `to` along their up from the path, and their body is cut level 2000 above the path.
+// Storing a top above that level, the outline runs from the path up to that top, and the body's section is highest
+// along the up at the top corner that the turn lifts, 100 along the across where the turn is positive and -100 where
+// not, (2000 + 100 |sin turn|) / cos turn along the up from the path. Storing a top below the path, the outline stands
+// upside down, from the path down to that top along the up, or, that top at or below zero, centred 1000 up from the
+// path, as tall as the top lies below it; the body's section is highest at the outline's top. A round bar 100 across
+// coming straight down along Z, its end at `end` on the path's vertical 1000 along it, is cut back to the plane square
+// to the up through that highest point, moved out by the gap: as the plane meets the bar along its whole disc, it
+// keeps the disc times its length above the plane at its axis. Upside down, a bar along Y from the middle of the body,
+// on the path's vertical, is cut back to the face toward +y, 100 along -across from the path, moved out by the gap.
+// The cope drew the face cut on the outline's top, which the body does not reach, or pushed the cuts into the
+// upside-down outline rather than past it.
+TEST_F(CopeLoftedLineTrials, ACopeIntoATurnedLevelTopWallStopsAtItsBody) {
+    const double radius = 50, length = 3000, disc = kPi * radius * radius;
+    const struct {
+        double turn, path, stored, from, to, end;
+    } walls[] = {{0.05, 1000, 4000, 0, 3000, 2900},      {-0.05, 1000, 4000, 0, 3000, 2900},
+                 {0.03, 1000, 500, -500, 0, 800},        {-0.04, 1000, 500, -500, 0, 800},
+                 {0.03, -3000, -3500, 750, 1250, -1850}, {-0.06, -3000, -3400, 800, 1200, -1850}};
+    for (const auto& w : walls) {
+        const AcGeVector3d up(0, -std::sin(w.turn), std::cos(w.turn)), across(0, -std::cos(w.turn), -std::sin(w.turn));
+        const AcGePoint3d onPath(1000, 0, w.path);
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
+                                  AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), w.turn, false);
         auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
         ASSERT_NE(data, nullptr);
-        data->setPosInsertion(c.position);
         data->setTopOfWall(0);
-        data->setWallTopElevation(c.stored);
+        data->setPosInsertion(1);
+        data->setWallTopElevation(w.stored);
         ASSERT_TRUE(b->updateSolid());
-        auto a = endcut::memberOf(c.section, c.joined, c.joined + c.away * c.memberLength, c.memberRotation, false);
+        ASSERT_TRUE(b->getVVertical().normal().isEqualTo(up, AcGeTol()));
+        const bool aboveCut = w.stored > w.path + 2000;
+        // The top corner whose side the turn lifts: 100 along across where the turn is positive, -100 where not.
+        const double side = w.turn > 0 ? 100 : -100;
+        const AcGePoint3d corner =
+            aboveCut ? onPath + up * ((2000 + side * std::sin(w.turn)) / std::cos(w.turn)) + across * side
+                     : onPath + up * w.to;
+        const AcGePoint3d end(1000, 0, w.end);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                  end + AcGeVector3d::kZAxis * length, 0, false);
         ASSERT_NE(a, nullptr);
-        trials::Trial trial("cope-lofted-line", 0);
-        const trials::Verdict verdict =
-            endcut::judgeApproach(trial, *a, *b, c.gap, 0, c.joined, c.away, c.memberLength, true);
-        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << trial.inputs();
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE("turned by " + std::to_string(w.turn) + ", storing " + std::to_string(w.stored) + ", gap " +
+                         std::to_string(gap));
+            // Where the bar's axis meets the plane (p - corner) . up = gap.
+            const double z = corner.z + (gap - (end.y - corner.y) * up.y) / up.z;
+            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (end.z + length - z), 1e-9 * disc * length);
+            trials::Trial trial("cope-level-top", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, *b, gap, AcGePlane(end + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+        }
+        if (aboveCut) continue;
+        const AcGePoint3d middle = onPath + up * ((w.from + w.to) / 2);
+        auto square = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, middle,
+                                       middle + AcGeVector3d::kYAxis * length, 0, false);
+        ASSERT_NE(square, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE("turned by " + std::to_string(w.turn) + ", storing " + std::to_string(w.stored) +
+                         ", from the side, gap " + std::to_string(gap));
+            // Where the bar's axis meets the plane (p - onPath) . -across = 100 + gap.
+            const double y = (100 + gap + (middle.z - w.path) * across.z) / -across.y;
+            EXPECT_NEAR(copedVolume(*square, *b, gap), disc * (middle.y + length - y), 1e-9 * disc * length);
+            trials::Trial trial("cope-level-top", 0);
+            const trials::Verdict verdict =
+                endcut::judgeCope(trial, *square, *b, gap,
+                                  AcGePlane(middle + AcGeVector3d::kYAxis * (length / 2), AcGeVector3d::kYAxis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
+        }
     }
+}
+
+// Found in random copes into rectangular walls: a tee joined inside an upright wall with a level top on a line falling
+// at 0.50 rad, 85 above its path and 90 in from the face its path runs on, coming out obliquely through the other
+// face. The cope takes what lies inside the wall from its joined end, as seen from the middle of the wall's section
+// along the path; the judge, which saw the approach from the wall's base point, half the outline's height up its
+// vertical, took the far end to be coped, the member's middle lying 9 past that point, and found the cut in its far
+// half.
+TEST_F(CopeLoftedLineTrials, ARandomCopeIntoAFallingLevelTopWallStaysWithinItsCuts) {
+    const FoundWallCope c = {{-301.78933598742128, -1083.0158238849021, -1073.1382285164714},
+                             {-0.79303950937549805, -0.3745169942386094, -0.48044287651701817},
+                             1718.1411671065648,
+                             1319.1781906135448,
+                             305.6575525649331,
+                             0,
+                             246.03996209707338,
+                             0,
+                             false,
+                             {kTee,
+                              {{L"DEPTH", 104.39107974869222},
+                               {L"WIDTH", 122.68632693204168},
+                               {L"TF", 13.931760033791882},
+                               {L"TW", 10.901343246352397},
+                               {L"YBAR ", 26.322202180480954}}},
+                             {-849.03742728169811, -1241.7841428732017, -1270.2216227842141},
+                             {-0.73866163966949361, 0.47177698905775522, 0.48146178942505302},
+                             827.70227117801778,
+                             0,
+                             3.0940311375809402};
+    const trials::Verdict verdict = judgeFoundWallCope(c);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
 // Random copes into tapered tee walls whose top stays level on a falling path. A pipe 364 across coming down into one
@@ -1988,38 +2097,60 @@ TEST_F(CopeLoftedLineTrials, ACopeOverTheTopOfAFallingLevelTopTaperedTeeTakesNoM
     for (const auto& c : cases) expectTakesNoMoreThanItShares(c.degrees, c.share, c.y, c.end);
 }
 
-// Found and not yet traced: rectangular walls 200 thick centred on a level line 2000 long along X, "DEPTH" 2000,
-// storing a level top below their path and at or below zero: upright on a path at z = -3000 storing -3500, its body
-// between -2250 and -1750, and turned by half a turn about a path at z = 0 storing -500, its body between -1250 and
-// -750. A round bar 100 across coming up along Z from 600 under the body's foot, 3000 long, passes through the whole
-// body and keeps 1900 less the gap past its top; the cope takes 200 more of it. The copy that the cope cuts by is
-// centred on the body, its "DEPTH" the body's height, and so cut right at its top.
-TEST_F(CopeLoftedLineTrials, DISABLED_ACopeUpThroughAWallStoringATopBelowItsPathAndZeroStopsAtItsTop) {
+// A round bar 100 across, 3000 long, coming up along Z from 600 under the foot of a body 500 tall, passes through it
+// and keeps 1900 less the gap past its top. The bodies: rectangular walls 200 thick centred on a level line 2000 long
+// along X, "DEPTH" 2000, storing a level top below their path and at or below zero (upright on a path at z = -3000
+// storing -3500, between -2250 and -1750; turned by half a turn about a path at z = 0 storing -500, between -1250 and
+// -750), ordinary walls 500 deep whose top is their depth above the path or level at that top or above it, and a
+// rectangular concrete beam 500 deep. The face cut over the top, closed across the body by twice its depth, stopped 100
+// short of the bar's lower end, which it would have left apart; the side cut taken instead reached twice the bar's size
+// past the top, and took 200 more of the bar.
+TEST_F(CopeLoftedLineTrials, ACopeUpThroughAShallowBodyStopsAtItsTop) {
     const double radius = 50, disc = kPi * radius * radius, reach = 3000;
-    const struct {
-        double path, stored, rotation, foot, top;
-    } walls[] = {{-3000, -3500, 0, -2250, -1750}, {0, -500, kPi, -1250, -750}};
-    for (const auto& w : walls) {
-        SCOPED_TRACE("path at " + std::to_string(w.path) + ", turned by " + std::to_string(w.rotation));
-        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
-                                  AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), w.rotation, false);
-        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
-        ASSERT_NE(data, nullptr);
-        data->setTopOfWall(0);
-        data->setPosInsertion(1);
-        data->setWallTopElevation(w.stored);
-        ASSERT_TRUE(b->updateSolid());
-        AcDbExtents box;
-        ASSERT_EQ(b->getGeomExtents(box), Acad::eOk);
-        ASSERT_NEAR(box.minPoint().z, w.foot, 1e-6);
-        ASSERT_NEAR(box.maxPoint().z, w.top, 1e-6);
-        const AcGePoint3d under(1000, 0, w.foot - 600);
+    const auto expectStopsAtTop = [&](VantrelSteelComponent& b, double foot) {
+        const AcGePoint3d under(1000, 0, foot - 600);
         auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, under,
                                   under + AcGeVector3d::kZAxis * reach, 0, false);
         ASSERT_NE(a, nullptr);
         for (const double gap : {0.0, 5.0}) {
             SCOPED_TRACE("gap " + std::to_string(gap));
-            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (1900 - gap), 1e-9 * disc * reach);
+            EXPECT_NEAR(copedVolume(*a, b, gap), disc * (1900 - gap), 1e-9 * disc * reach);
+            trials::Trial trial("cope-level-top", 0);
+            const trials::Verdict verdict = endcut::judgeCope(
+                trial, *a, b, gap, AcGePlane(under + AcGeVector3d::kZAxis * (reach / 2), AcGeVector3d::kZAxis), 0);
+            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
         }
+    };
+    const StoredTopWall walls[] = {{-3000, -3500, 0, -2250, -1750}, {0, -500, kPi, -1250, -750}};
+    for (const auto& w : walls) {
+        SCOPED_TRACE("path at " + std::to_string(w.path) + ", turned by " + std::to_string(w.rotation));
+        const auto b = storedTopWall(w);
+        ASSERT_NE(b, nullptr);
+        expectStopsAtTop(*b, w.foot);
     }
+    const struct {
+        int topMode;
+        double path, stored;
+    } ordinary[] = {{1, 500, 0}, {1, -2250, 0}, {0, 500, 1000}, {0, 500, 1200}, {0, -2250, -1750}};
+    for (const auto& w : ordinary) {
+        SCOPED_TRACE("wall on " + std::to_string(w.path) + ", top mode " + std::to_string(w.topMode) + " at " +
+                     std::to_string(w.stored));
+        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 500}, {L"WIDTH", 200}}},
+                                  AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), 0, false);
+        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
+        ASSERT_NE(data, nullptr);
+        data->setTopOfWall(w.topMode);
+        data->setPosInsertion(1);
+        data->setWallTopElevation(w.stored);
+        ASSERT_TRUE(b->updateSolid());
+        expectStopsAtTop(*b, w.path);
+    }
+    SCOPED_TRACE("concrete");
+    auto beam = endcut::memberOf(endcut::Section{kConcreteRectangular, {{L"DEPTH", 500}, {L"WIDTH", 200}}},
+                                 AcGePoint3d(0, 0, 250), AcGePoint3d(2000, 0, 250), 0, false);
+    ASSERT_NE(beam, nullptr);
+    AcDbExtents box;
+    ASSERT_EQ(beam->getGeomExtents(box), Acad::eOk);
+    ASSERT_NEAR(box.maxPoint().z - box.minPoint().z, 500, 1e-6);
+    expectStopsAtTop(*beam, box.minPoint().z);
 }

@@ -997,14 +997,36 @@ Section randomStationedSection(trials::Random& r, double length) {
     return s;
 }
 
+/// Where the approach to b is seen from: b's base point, or, for a rectangular wall on a line that rises or falls,
+/// which stands upright on its path, the middle of its start outline's span along b's vertical, square to the path.
+/// Its base point lies half the outline's height up that vertical, past the middle of what is seen along the path.
+AcGePoint3d seenFrom(VantrelSteelComponent& b) {
+    const AcGePoint3d base = b.GetBasePointToDrawFromInsertPoint();
+    const AcDbLine* line = AcDbLine::cast(b.getExtrudePath());
+    SteelComponentData* data = b.get_steel_data_for_read();
+    AcGePoint3dArray outline;
+    if (b.getSectionType() != kWallRectangle || line == nullptr || data == nullptr ||
+        std::abs(line->endPoint().z - line->startPoint().z) <=
+            1e-9 * std::max(1.0, line->startPoint().distanceTo(line->endPoint())) ||
+        data->getCollectionMeshAt(0, outline) != 1 || outline.isEmpty())
+        return base;
+    const AcGeVector3d up = b.getVVertical().normal();
+    double low = (outline.first() - base).dotProduct(up), high = low;
+    for (const AcGePoint3d& point : outline) {
+        low = std::min(low, (point - base).dotProduct(up));
+        high = std::max(high, (point - base).dotProduct(up));
+    }
+    return base + up * ((low + high) / 2);
+}
+
 trials::Verdict judgeApproach(trials::Trial& trial, VantrelSteelComponent& a, VantrelSteelComponent& b, double gap,
                               double setback, const AcGePoint3d& joined, const AcGeVector3d& away, double length,
                               bool joinedAtStart) {
     const AcGePoint3d middle = joined + away * (length / 2);
     const AcGeVector3d normal = b.getNormal().normal();
     const AcGeVector3d seen = away - normal * away.dotProduct(normal);
-    const bool pastB = (middle - b.GetBasePointToDrawFromInsertPoint()).dotProduct(seen) < 0;
-    if (pastB) trial.note("its middle lies past the cutter's base point: its far end is coped");
+    const bool pastB = (middle - seenFrom(b)).dotProduct(seen) < 0;
+    if (pastB) trial.note("its middle lies past the middle of the cutter's section: its far end is coped");
     const int joinedEnd = joinedAtStart ? 0 : 1;
     return judgeCope(trial, a, b, gap, AcGePlane(middle, pastB ? -away : away), pastB ? 1 - joinedEnd : joinedEnd,
                      setback);
