@@ -753,9 +753,11 @@ TEST(RevolvedCutTrials, TorusSlicesAreRightOrRefused) {
 // Inputs the trials found: tori moved far off the origin and cut along their axis a thousandth of the tube's radius
 // from touching the bore, where the kernel's fit of the cut strayed past its own tolerance at the sharp turn near
 // the bore, or the cut came within a millionth of turning, and the side beyond came out 3.6e-9 light and 5.3e-8
-// heavy, with success.
+// heavy, with success. A torus of radius 36.5 swept round its circle as two halves of its tube, moved aslant and cut
+// through its centre by a plane tilted 1e-8 from square to its axis, along the seam that its tube closes on: the
+// kernel gave both sides empty, and the slice was refused.
 TEST(RevolvedCutTrials, FoundTorusSlices) {
-    for (const uint64_t seed : {0xb75958ef54b5472eull, 0xc88395ba92080d2full}) {
+    for (const uint64_t seed : {0xb75958ef54b5472eull, 0xc88395ba92080d2full, 0xa8fe1f34505afa56ull}) {
         trials::Trial trial("torus-slice", seed);
         const trials::Verdict verdict = torusSliceTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << std::hex << seed << ": " << verdict.why << "\n"

@@ -495,9 +495,9 @@ namespace {
 /// Halves a torus of radius 3 about Z with the tube's radius through its centre by a plane tilted from square to its
 /// axis about X, and expects each side to weigh half of 2 pi^2 R r^2 to 1e-9: the torus is its own image through its
 /// centre.
-void expectHalvesOfATorusTilted(double r, double tilt) {
+void expectHalvesOfATorusTilted(double r, double tilt, bool turned = false) {
     AcDb3dSolid torus;
-    ASSERT_EQ(tubeRound(3, r, 2 * kPi, false, torus), Acad::eOk);
+    ASSERT_EQ(tubeRound(3, r, 2 * kPi, turned, torus), Acad::eOk);
     AcDb3dSolid* other = nullptr;
     ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(tilt, 0, 1).normal()), true, other),
               Acad::eOk);
@@ -556,13 +556,16 @@ TEST(SolidMassProperties, PartsOfTubesHalvedByPlanesAHairOffSquareToTheirAxisKee
     }
 }
 
-// Not yet right: tilted 1e-6 from square, and on a tube of 0.003 by 1e-5 and 1e-4 too, the kernel cuts the torus
-// into pieces that do not make it up, and the slice is refused.
-TEST(SolidMassProperties, DISABLED_ATorusHalvedByAPlaneAMillionthOffSquareToItsAxisKeepsHalfItsVolume) {
+// Tilted 1e-6 from square, and on a tube of 0.003 by 1e-5 and 1e-4 too, the plane runs along the seam that the tube
+// closes on, and the kernel cut the torus into pieces that did not make it up: the whole torus on one side and
+// nothing on the other, or sides a tenth of it.
+TEST(SolidMassProperties, ATorusHalvedByAPlaneAMillionthOffSquareToItsAxisKeepsHalfItsVolume) {
     for (const auto& [r, tilt] :
          {std::pair{0.3, 1e-6}, std::pair{0.003, 1e-6}, std::pair{0.003, 1e-5}, std::pair{0.003, 1e-4}}) {
-        SCOPED_TRACE(testing::Message() << "r = " << r << ", tilt " << tilt);
-        expectHalvesOfATorusTilted(r, tilt);
+        for (const bool turned : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "r = " << r << ", tilt " << tilt << (turned ? ", turned" : ", swept"));
+            expectHalvesOfATorusTilted(r, tilt, turned);
+        }
     }
 }
 
