@@ -524,15 +524,16 @@ TEST(SolidMassProperties, ATorusHalvedByAPlaneAHairOffSquareToItsAxisKeepsHalfIt
     }
 }
 
-// A part of a tube round a circle, through angle a, is its own image by the half turn about its bisector, which turns
-// a plane through the centre tilted about the bisector into itself and swaps its sides: each side weighs half of
-// pi r^2 R a, however nearly square the plane is to the axis. The slice ends where the plane crosses the end faces.
-TEST(SolidMassProperties, PartsOfTubesHalvedByPlanesAHairOffSquareToTheirAxisKeepHalfTheirVolume) {
+namespace {
+
+/// Halves a tube of radius r round a circle of radius 3 through angle a, turned or swept, by a plane through its
+/// centre tilted from square to its axis about the tube's bisector, for each tilt.
+void expectHalvesOfPartsOfTubesTilted(std::initializer_list<double> tilts) {
     const double bigR = 3;
     for (const double angle : {kPi, 250 * kPi / 180}) {
         for (const bool turned : {true, false}) {
             for (const double r : {0.3, 0.003}) {
-                for (const double tilt : {1e-7}) {
+                for (const double tilt : tilts) {
                     SCOPED_TRACE(testing::Message() << "angle " << angle << (turned ? " turned" : " swept")
                                                     << ", r = " << r << ", tilt " << tilt);
                     AcDb3dSolid tube;
@@ -544,7 +545,8 @@ TEST(SolidMassProperties, PartsOfTubesHalvedByPlanesAHairOffSquareToTheirAxisKee
                         tube.getSlice(AcGePlane(AcGePoint3d::kOrigin, normal), true, other);
                     const std::unique_ptr<AcDb3dSolid> rest(other);
                     const double half = kPi * r * r * bigR * angle / 2;
-                    ASSERT_EQ(status, Acad::eOk);
+                    EXPECT_EQ(status, Acad::eOk);
+                    if (status != Acad::eOk) continue;
                     ASSERT_NE(other, nullptr);
                     EXPECT_NEAR(massOf(tube).volume, half, 1e-9 * half);
                     EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
@@ -554,6 +556,22 @@ TEST(SolidMassProperties, PartsOfTubesHalvedByPlanesAHairOffSquareToTheirAxisKee
             }
         }
     }
+}
+
+}  // namespace
+
+// A part of a tube round a circle, through angle a, is its own image by the half turn about its bisector, which turns
+// a plane through the centre tilted about the bisector into itself and swaps its sides: each side weighs half of
+// pi r^2 R a, however nearly square the plane is to the axis. The slice ends where the plane crosses the end faces.
+TEST(SolidMassProperties, PartsOfTubesHalvedByPlanesAHairOffSquareToTheirAxisKeepHalfTheirVolume) {
+    expectHalvesOfPartsOfTubesTilted({1e-7});
+}
+
+// Not yet right: tilted a millionth, and on a tube of 0.003 up to a thousandth, the plane runs along the seam that the
+// tube closes on, and the slice is refused. The seam is turned away only on a whole torus; on a part of one it runs
+// through the end faces' circles as well.
+TEST(SolidMassProperties, DISABLED_PartsOfTubesHalvedByPlanesAMillionthToAThousandthOffSquareKeepHalfTheirVolume) {
+    expectHalvesOfPartsOfTubesTilted({1e-6, 1e-5, 1e-4, 1e-3});
 }
 
 // Tilted 1e-6 from square, and on a tube of 0.003 by 1e-5 and 1e-4 too, the plane runs along the seam that the tube
