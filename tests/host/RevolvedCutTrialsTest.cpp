@@ -765,6 +765,14 @@ TEST(RevolvedCutTrials, FoundTorusSlices) {
     }
 }
 
+// Found by a soak: a torus of radius 4.3 with a tube of 0.0034 swept round its circle, moved aslant and cut through its
+// centre by a plane tilted a thousandth from square to its axis, which passes across the tube's whole height: the
+// kernel's fit of the cut, which turns back in both of the tube's parameters, strayed 2.9e-8 from the tube, and the
+// kept side came out 1.7e-8 of itself light, with success. It is now refused.
+TEST(RevolvedCutTrials, ATorusCutAcrossItsTubesWholeHeightIsNotAnsweredOffItsCrossing) {
+    trials::expectFound("torus-slice", {{0x7febd8b679fa5a1cull, trials::Verdict::Kind::refused}}, torusSliceTrial);
+}
+
 namespace {
 
 /// A ball about its own z axis and a plane that cuts it: tilted by `tilt` from square to that axis about a direction

@@ -1,3 +1,7 @@
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_Modification.hxx>
 #include <BRepTools_Modifier.hxx>
@@ -19,6 +23,7 @@
 #include <gp_Lin.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -109,38 +114,104 @@ double outwardness(const TopoDS_Face& face, const gp_Ax1& axis, double tubeReach
     return face.Orientation() == TopAbs_REVERSED ? -sense : sense;
 }
 
-/// The whole face of a surface periodic both ways over [0, 2 pi] in each, bounded by its seams at u = 0 and v = 0.
-TopoDS_Face wholeFace(const Handle(Geom_Surface)& surface, double tolerance) {
+/// The face of a surface turned from a whole circle between u = `from` and u = `to`, bounded by its seam at v = 0 and
+/// by the circles that it turns at those ends: one edge that is its seam both ways where it goes round the whole axis.
+/// `ends` takes those circles' edges, at `from` and at `to`.
+TopoDS_Face bandFace(const Handle(Geom_Surface)& surface, double from, double to, double tolerance,
+                     std::array<TopoDS_Edge, 2>& ends) {
     constexpr double kTurn = 2 * M_PI;
+    const bool round = std::abs(to - from - kTurn) <= 1e-9;
     BRep_Builder builder;
-    TopoDS_Vertex corner;
-    builder.MakeVertex(corner, surface->Value(0, 0), tolerance);
     TopoDS_Face face;
     builder.MakeFace(face, surface, tolerance);
-    const auto seam = [&](const Handle(Geom_Curve)& curve, const gp_Pnt2d& forward, const gp_Pnt2d& reversed,
-                          const gp_Dir2d& along) {
-        Handle(Geom_Curve) basis = curve;
-        if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(basis)) basis = trimmed->BasisCurve();
+    TopoDS_Vertex start, end;
+    builder.MakeVertex(start, surface->Value(from, 0), tolerance);
+    end = start;
+    if (!round) builder.MakeVertex(end, surface->Value(to, 0), tolerance);
+    const auto basisOf = [](Handle(Geom_Curve) curve) {
+        if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+        return curve;
+    };
+    // The seam round the axis, at v = 0 forward and at v = 2 pi backward.
+    TopoDS_Edge seam;
+    builder.MakeEdge(seam, basisOf(surface->VIso(0)), tolerance);
+    builder.Add(seam, start.Oriented(TopAbs_FORWARD));
+    builder.Add(seam, end.Oriented(TopAbs_REVERSED));
+    builder.Range(seam, from, to);
+    builder.UpdateEdge(seam, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)),
+                       new Geom2d_Line(gp_Pnt2d(0, kTurn), gp_Dir2d(1, 0)), face, tolerance);
+    builder.Range(seam, face, from, to);
+    const auto circleAt = [&](double u, const TopoDS_Vertex& vertex) {
         TopoDS_Edge edge;
-        builder.MakeEdge(edge, basis, tolerance);
-        builder.Add(edge, corner.Oriented(TopAbs_FORWARD));
-        builder.Add(edge, corner.Oriented(TopAbs_REVERSED));
+        builder.MakeEdge(edge, basisOf(surface->UIso(u)), tolerance);
+        builder.Add(edge, vertex.Oriented(TopAbs_FORWARD));
+        builder.Add(edge, vertex.Oriented(TopAbs_REVERSED));
         builder.Range(edge, 0, kTurn);
-        builder.UpdateEdge(edge, new Geom2d_Line(forward, along), new Geom2d_Line(reversed, along), face, tolerance);
-        builder.Range(edge, face, 0, kTurn);
         return edge;
     };
-    // Round the parameters' square anticlockwise: v = 0 forward, u = 2 pi up, v = 2 pi back, u = 0 down.
-    const TopoDS_Edge alongU = seam(surface->VIso(0), gp_Pnt2d(0, 0), gp_Pnt2d(0, kTurn), gp_Dir2d(1, 0));
-    const TopoDS_Edge alongV = seam(surface->UIso(0), gp_Pnt2d(kTurn, 0), gp_Pnt2d(0, 0), gp_Dir2d(0, 1));
+    ends[0] = circleAt(from, start);
+    if (round) {
+        ends[1] = ends[0];
+        builder.UpdateEdge(ends[0], new Geom2d_Line(gp_Pnt2d(to, 0), gp_Dir2d(0, 1)),
+                           new Geom2d_Line(gp_Pnt2d(from, 0), gp_Dir2d(0, 1)), face, tolerance);
+    } else {
+        ends[1] = circleAt(to, end);
+        builder.UpdateEdge(ends[0], new Geom2d_Line(gp_Pnt2d(from, 0), gp_Dir2d(0, 1)), face, tolerance);
+        builder.UpdateEdge(ends[1], new Geom2d_Line(gp_Pnt2d(to, 0), gp_Dir2d(0, 1)), face, tolerance);
+    }
+    for (const TopoDS_Edge& edge : ends) builder.Range(edge, face, 0, kTurn);
+    // Round the parameters' rectangle anticlockwise: along the seam, up the far end, back along the seam, down the
+    // near end.
     TopoDS_Wire wire;
     builder.MakeWire(wire);
-    builder.Add(wire, alongU.Oriented(TopAbs_FORWARD));
-    builder.Add(wire, alongV.Oriented(TopAbs_FORWARD));
-    builder.Add(wire, alongU.Oriented(TopAbs_REVERSED));
-    builder.Add(wire, alongV.Oriented(TopAbs_REVERSED));
+    builder.Add(wire, seam.Oriented(TopAbs_FORWARD));
+    builder.Add(wire, ends[1].Oriented(TopAbs_FORWARD));
+    builder.Add(wire, seam.Oriented(TopAbs_REVERSED));
+    builder.Add(wire, ends[0].Oriented(TopAbs_REVERSED));
     builder.Add(face, wire);
     return face;
+}
+
+/// The circle that bounds an end of a part of a round tube: the one edge of the face, a plane's disc.
+std::optional<gp_Circ> endCircle(const TopoDS_Face& face) {
+    if (BRepAdaptor_Surface(face, Standard_False).GetType() != GeomAbs_Plane) return std::nullopt;
+    int wires = 0, edges = 0;
+    TopoDS_Edge edge;
+    for (TopExp_Explorer it(face, TopAbs_WIRE); it.More(); it.Next()) ++wires;
+    for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next(), ++edges) edge = TopoDS::Edge(it.Current());
+    if (wires != 1 || edges != 1 || !BRep_Tool::IsClosed(edge)) return std::nullopt;
+    const BRepAdaptor_Curve curve(edge);
+    if (curve.GetType() != GeomAbs_Circle || std::abs(curve.LastParameter() - curve.FirstParameter() - 2 * M_PI) > 1e-9)
+        return std::nullopt;
+    return curve.Circle();
+}
+
+/// The disc in the circle's plane bounded by the edge, its normal pointing as `outward` does.
+TopoDS_Face endDisc(const TopoDS_Edge& circle, const gp_Dir& outward) {
+    const BRepAdaptor_Curve curve(circle);
+    const gp_Ax2 frame = curve.Circle().Position();
+    const TopoDS_Wire wire = BRepBuilderAPI_MakeWire(circle).Wire();
+    TopoDS_Face disc = BRepBuilderAPI_MakeFace(gp_Pln(gp_Ax3(frame)), wire, Standard_True).Face();
+    if (frame.Direction().Dot(outward) < 0) disc.Reverse();
+    return disc;
+}
+
+/// The outward normal of a plane's face.
+gp_Dir outwardOfPlane(const TopoDS_Face& face) {
+    const gp_Dir normal = BRepAdaptor_Surface(face).Plane().Axis().Direction();
+    return face.Orientation() == TopAbs_REVERSED ? normal.Reversed() : normal;
+}
+
+/// The angle about the axis from the reference point to the point, anticlockwise, in [0, 2 pi).
+double angleAbout(const gp_Ax1& axis, const gp_Pnt& reference, const gp_Pnt& point) {
+    const gp_Vec a(axis.Direction());
+    const auto radial = [&](const gp_Pnt& p) {
+        const gp_Vec out(axis.Location(), p);
+        return out - a * out.Dot(a);
+    };
+    const gp_Vec x = radial(reference).Normalized(), y = a.Crossed(x), to = radial(point);
+    const double angle = std::atan2(to.Dot(y), to.Dot(x));
+    return angle < 0 ? angle + 2 * M_PI : angle;
 }
 
 /// Gives the faces on the surfaces turned away back on the tori they were turned from, each curve in such a face
@@ -203,34 +274,56 @@ TurnedSeams withSeamsTurnedAway(const TopoDS_Shape& body, const gp_Pln& plane) {
     const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
     for (TopExp_Explorer shells(body, TopAbs_SHELL); shells.More(); shells.Next()) {
         const TopoDS_Shape shell = shells.Current().Oriented(TopAbs_FORWARD);
-        // A shell of faces that all turn one circle, each round the whole circle, together round the whole axis:
-        // the whole of one torus, as one face or as several side by side.
+        // A shell of faces that all turn one circle, each round the whole circle, side by side: the whole of one
+        // torus, or a part of one closed by two discs at its ends.
         std::optional<TurnedSurface> turn;
-        bool tori = true, whole = true;
+        bool tori = true, sound = true;
         double turned = 0, nearest = INFINITY, tolerance = Precision::Confusion();
-        std::vector<TopoDS_Face> faces;
-        for (TopExp_Explorer it(shell, TopAbs_FACE); it.More() && whole; it.Next()) {
+        std::vector<TopoDS_Face> bands, discs;
+        for (TopExp_Explorer it(shell, TopAbs_FACE); it.More() && sound; it.Next()) {
             const TopoDS_Face face = TopoDS::Face(it.Current());
+            tolerance = std::max(tolerance, BRep_Tool::Tolerance(face));
+            for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next())
+                tolerance = std::max(tolerance, BRep_Tool::Tolerance(TopoDS::Edge(edges.Current())));
             TopLoc_Location location;
             Handle(Geom_Surface) surface = BRep_Tool::Surface(face, location);
             if (const auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
                 surface = trimmed->BasisSurface();
             std::optional<TurnedSurface> own = turnedSurface(surface);
+            if (!own) {
+                sound = endCircle(face).has_value();
+                discs.push_back(face);
+                continue;
+            }
             double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
             BRepTools::UVBounds(face, u0, u1, v0, v1);
-            whole = own && std::abs(v1 - v0 - 2 * M_PI) <= 1e-9;
-            if (!whole) break;
+            sound = std::abs(v1 - v0 - 2 * M_PI) <= 1e-9;
+            if (!sound) break;
             own->meridian.Transform(location.Transformation());
             own->axis.Transform(location.Transformation());
             if (!turn) turn = own;
-            whole = sameTurn(*turn, *own);
+            sound = sameTurn(*turn, *own);
             tori = tori && !Handle(Geom_ToroidalSurface)::DownCast(surface).IsNull();
             turned += u1 - u0;
             nearest = std::min(nearest, clearance(turn->axis, BRep_Tool::Surface(face)->Value((u0 + u1) / 2, v0), plane));
-            tolerance = std::max(tolerance, BRep_Tool::Tolerance(face));
-            faces.push_back(face);
+            bands.push_back(face);
         }
-        if (!whole || faces.empty() || std::abs(turned - 2 * M_PI) > 1e-9) continue;
+        const bool round = std::abs(turned - 2 * M_PI) <= 1e-9;
+        if (!sound || bands.empty() || !(round ? discs.empty() : discs.size() == 2 && turned < 2 * M_PI)) continue;
+        // Where the part starts and ends about the axis, reckoned from the first face's circle.
+        double from = 0;
+        if (!round) {
+            const gp_Pnt reference = turn->meridian.Location();
+            const double first = angleAbout(turn->axis, reference, endCircle(discs[0])->Location());
+            const double second = angleAbout(turn->axis, reference, endCircle(discs[1])->Location());
+            const auto apart = [&](double a, double b) { return std::remainder(b - a - turned, 2 * M_PI); };
+            if (std::abs(apart(first, second)) <= 1e-9)
+                from = first;
+            else if (std::abs(apart(second, first)) <= 1e-9)
+                from = second, std::swap(discs[0], discs[1]);
+            else
+                continue;
+        }
         constexpr int kSamples = 64;
         double best = 0, bestClearance = -INFINITY;
         for (int i = 0; i < kSamples; ++i) {
@@ -243,16 +336,19 @@ TurnedSeams withSeamsTurnedAway(const TopoDS_Shape& body, const gp_Pln& plane) {
         gp_Circ meridian = turn->meridian;
         meridian.Rotate(meridian.Axis(), best);
         const Handle(Geom_Surface) away = new Geom_SurfaceOfRevolution(new Geom_Circle(meridian), turn->axis);
-        TopoDS_Face made = wholeFace(away, tolerance);
+        std::array<TopoDS_Edge, 2> ends;
+        TopoDS_Face made = bandFace(away, from, from + turned, tolerance, ends);
         const gp_Vec out(turn->axis.Location(), turn->meridian.Location());
         const double height = out.Dot(gp_Vec(turn->axis.Direction()));
         const double reach = gp_Lin(turn->axis).Distance(turn->meridian.Location());
-        if (outwardness(made, turn->axis, reach, height) != outwardness(faces.front(), turn->axis, reach, height))
+        if (outwardness(made, turn->axis, reach, height) != outwardness(bands.front(), turn->axis, reach, height))
             made.Reverse();
         BRep_Builder builder;
         TopoDS_Shell one;
         builder.MakeShell(one);
         builder.Add(one, made);
+        for (int end = 0; end < static_cast<int>(discs.size()); ++end)
+            builder.Add(one, endDisc(ends[end], outwardOfPlane(discs[end])));
         one.Closed(Standard_True);
         reshape->Replace(shell, one);
         if (tori) {
