@@ -163,11 +163,12 @@ struct TurnedSeams {
     bool turned = false;
 };
 
-/// The body with each face that is the whole of a surface turned from a circle, a torus or a general surface of
-/// revolution, and whose seam round the axis the plane crosses or passes near, drawn anew on a surface of revolution
-/// of the same circle started where the plane passes farthest from it. The kernel cuts a torus by a plane that runs
-/// along that seam, within a thousandth of a radian of square to its axis, into pieces that need not make it up.
-/// The body is the same solid; `turned` is false where no face was drawn anew.
+/// The body with each shell that is a whole torus, or a part of one closed by two discs, its faces turned from one
+/// circle on tori or general surfaces of revolution, and whose seam round the axis the plane crosses or passes near,
+/// drawn anew as one face on a surface of revolution of the same circle started where the plane passes farthest from
+/// it, with its discs. The kernel cuts a torus by a plane that runs along that seam, within a thousandth of a radian
+/// of square to its axis, into pieces that need not make it up. The body is the same solid; `turned` is false where
+/// no shell was drawn anew.
 TurnedSeams withSeamsTurnedAway(const TopoDS_Shape& body, const gp_Pln& plane);
 
 /// The side of a cut of the body that `withSeamsTurnedAway` gave, with its faces on the surfaces drawn for tori put

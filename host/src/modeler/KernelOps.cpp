@@ -1739,6 +1739,14 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
 
 namespace {
 
+/// Whether the body drawn anew is sound and weighs what the one it was drawn from weighs, to a part in a million: the
+/// kernel integrates a general surface of revolution less closely than a torus, a torus of radius 36 with a tube of
+/// 12.8 drawn so 2.8e-9 of itself heavier.
+bool sameSolid(const TopoDS_Shape& drawn, const TopoDS_Shape& from) {
+    const double volume = tightVolume(from);
+    return BRepCheck_Analyzer(drawn).IsValid() && std::abs(tightVolume(drawn) - volume) <= 1e-6 * std::abs(volume);
+}
+
 /// What a cut of a body near the origin gave: its two sides, or the body whole on one side.
 struct NearSides {
     Acad::ErrorStatus status = Acad::eOk;
@@ -1810,7 +1818,8 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         // again with those seams turned to where the plane passes clear of them.
         if (sides.status != Acad::eOk) {
             const TurnedSeams seams = withSeamsTurnedAway(moved.body, moved.plane);
-            if (seams.turned) sides = sidesNear(body, seams.body, moved.plane, nearSpan, wantOther, seams);
+            if (seams.turned && sameSolid(seams.body, moved.body))
+                sides = sidesNear(body, seams.body, moved.plane, nearSpan, wantOther, seams);
         }
         if (sides.status != Acad::eOk) return sides.status;
         if (sides.whole) {

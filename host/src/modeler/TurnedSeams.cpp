@@ -310,8 +310,17 @@ TurnedSeams withSeamsTurnedAway(const TopoDS_Shape& body, const gp_Pln& plane) {
         }
         const bool round = std::abs(turned - 2 * M_PI) <= 1e-9;
         if (!sound || bands.empty() || !(round ? discs.empty() : discs.size() == 2 && turned < 2 * M_PI)) continue;
-        // Where the part starts and ends about the axis, reckoned from the first face's circle.
+        // Where the part starts and ends about the axis, reckoned from the first face's circle; its discs are bounded
+        // by the circle turned there.
         double from = 0;
+        const double reach = gp_Lin(turn->axis).Distance(turn->meridian.Location());
+        const auto endsTheTube = [&](const TopoDS_Face& disc) {
+            const gp_Circ circle = *endCircle(disc);
+            const double size = gp::Origin().Distance(circle.Location()) + reach + circle.Radius();
+            return std::abs(circle.Radius() - turn->meridian.Radius()) <= 1e-12 * size &&
+                   std::abs(gp_Lin(turn->axis).Distance(circle.Location()) - reach) <= 1e-12 * size;
+        };
+        if (!round && !std::all_of(discs.begin(), discs.end(), endsTheTube)) continue;
         if (!round) {
             const gp_Pnt reference = turn->meridian.Location();
             const double first = angleAbout(turn->axis, reference, endCircle(discs[0])->Location());
@@ -340,7 +349,6 @@ TurnedSeams withSeamsTurnedAway(const TopoDS_Shape& body, const gp_Pln& plane) {
         TopoDS_Face made = bandFace(away, from, from + turned, tolerance, ends);
         const gp_Vec out(turn->axis.Location(), turn->meridian.Location());
         const double height = out.Dot(gp_Vec(turn->axis.Direction()));
-        const double reach = gp_Lin(turn->axis).Distance(turn->meridian.Location());
         if (outwardness(made, turn->axis, reach, height) != outwardness(bands.front(), turn->axis, reach, height))
             made.Reverse();
         BRep_Builder builder;
