@@ -150,8 +150,8 @@ TopoDS_Edge edgeOnStretch(const Handle(Geom_Curve) & exact, double tolerance, co
 /// off that circle and cannot be rebuilt, and the cut is then no answer.
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane);
 
-/// A whole face turned from a circle drawn anew with its seam elsewhere: the surface it is drawn on, the torus it lay
-/// on, and the angle along the circle between their seams.
+/// The faces of a torus drawn anew as one with its seam elsewhere: the surface it is drawn on, the torus they lay on,
+/// and the angle along the circle from the torus's seam to the new one.
 struct TurnedSeam {
     Handle(Geom_Surface) turned, original;
     double turn = 0;
@@ -161,6 +161,9 @@ struct TurnedSeams {
     /// The faces drawn anew that lay on tori, to be put back on them.
     std::vector<TurnedSeam> seams;
     bool turned = false;
+    /// Whether the plane crosses a seam turned away at a glancing angle, within a hundredth of a radian of square to
+    /// its axis.
+    bool glancing = false;
 };
 
 /// The body with each shell that is a whole torus, or a part of one closed by two discs, its faces turned from one

@@ -1811,16 +1811,23 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         const NearOrigin moved = movedNearOrigin(body, plane, span.foot);
         PlaneSpan nearSpan = span;
         nearSpan.foot = gp::Origin();
-        NearSides sides = sidesNear(body, moved.body, moved.plane, nearSpan, wantOther, TurnedSeams{moved.body});
         // Where the plane runs along the seam of a whole turned face, within a thousandth of a radian of square to
         // its axis, the kernel can cut it into pieces that do not make it up: a torus of radius 3 halved through its
-        // centre by a plane tilted 1e-6 came back whole on one side and empty on the other. Such a body is cut
-        // again with those seams turned to where the plane passes clear of them.
-        if (sides.status != Acad::eOk) {
-            const TurnedSeams seams = withSeamsTurnedAway(moved.body, moved.plane);
-            if (seams.turned && sameSolid(seams.body, moved.body))
-                sides = sidesNear(body, seams.body, moved.plane, nearSpan, wantOther, seams);
-        }
+        // centre by a plane tilted 1e-6 came back whole on one side and empty on the other. Where the plane crosses
+        // such a seam at a glancing angle, even sides that make the body up can be parts in a billion off, as a
+        // torus of radius 33 with a tube of 0.33 halved by a plane tilted 1e-6 came out 2.2e-9 light. Such a body
+        // is cut first with those seams turned to where the plane passes clear of them, and, where the plane only
+        // passes near a seam, cut so where the plain cut fails.
+        const TurnedSeams seams = withSeamsTurnedAway(moved.body, moved.plane);
+        const auto cutTurned = [&] {
+            if (!sameSolid(seams.body, moved.body)) return NearSides{Acad::eGeneralModelingFailure};
+            return sidesNear(body, seams.body, moved.plane, nearSpan, wantOther, seams);
+        };
+        const auto cutPlain = [&] {
+            return sidesNear(body, moved.body, moved.plane, nearSpan, wantOther, TurnedSeams{moved.body});
+        };
+        NearSides sides = seams.turned && seams.glancing ? cutTurned() : cutPlain();
+        if (sides.status != Acad::eOk && seams.turned) sides = seams.glancing ? cutPlain() : cutTurned();
         if (sides.status != Acad::eOk) return sides.status;
         if (sides.whole) {
             kept = body, other = TopoDS_Shape();

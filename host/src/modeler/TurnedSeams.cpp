@@ -365,6 +365,9 @@ TurnedSeams withSeamsTurnedAway(const TopoDS_Shape& body, const gp_Pln& plane) {
             seams.seams.push_back({away, new Geom_ToroidalSurface(frame, reach, meridian.Radius()), best});
         }
         seams.turned = true;
+        constexpr double kNearlySquare = 1e-2;
+        const double lean = gp_Vec(plane.Axis().Direction()).Crossed(gp_Vec(turn->axis.Direction())).Magnitude();
+        seams.glancing = seams.glancing || (nearest < 0 && lean > 0 && lean <= kNearlySquare);
     }
     if (seams.turned) seams.body = reshape->Apply(body);
     return seams;
