@@ -753,14 +753,27 @@ TEST(RevolvedCutTrials, TorusSlicesAreRightOrRefused) {
 // Inputs the trials found: tori moved far off the origin and cut along their axis a thousandth of the tube's radius
 // from touching the bore, where the kernel's fit of the cut strayed past its own tolerance at the sharp turn near
 // the bore, or the cut came within a millionth of turning, and the side beyond came out 3.6e-9 light and 5.3e-8
-// heavy, with success.
+// heavy, with success. A torus of radius 36.5 swept round its circle as two halves of its tube, moved aslant and cut
+// through its centre by a plane tilted 1e-8 from square to its axis, along the seam that its tube closes on: the
+// kernel gave both sides empty, and the slice was refused. Found by a soak: tori of radius 8.9 and 33 with tubes of
+// 3.3 and 0.33, swept so, halved by planes tilted 1e-7 and 1e-6 that cross that seam at a glancing angle: the kept
+// sides came out 1.9e-9 heavy and 2.2e-9 light, with success.
 TEST(RevolvedCutTrials, FoundTorusSlices) {
-    for (const uint64_t seed : {0xb75958ef54b5472eull, 0xc88395ba92080d2full}) {
+    for (const uint64_t seed : {0xb75958ef54b5472eull, 0xc88395ba92080d2full, 0xa8fe1f34505afa56ull,
+                                0x0274a3ef9c6b7f0cull, 0x0274a3ef9c6b7f1dull}) {
         trials::Trial trial("torus-slice", seed);
         const trials::Verdict verdict = torusSliceTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << std::hex << seed << ": " << verdict.why << "\n"
                                                               << trial.inputs();
     }
+}
+
+// Found by a soak: a torus of radius 4.3 with a tube of 0.0034 swept round its circle, moved aslant and cut through its
+// centre by a plane tilted a thousandth from square to its axis, which passes across the tube's whole height: the
+// kernel's fit of the cut, which turns back in both of the tube's parameters, strayed 2.9e-8 from the tube, and the
+// kept side came out 1.7e-8 of itself light, with success. It is now refused.
+TEST(RevolvedCutTrials, ATorusCutAcrossItsTubesWholeHeightIsNotAnsweredOffItsCrossing) {
+    trials::expectFound("torus-slice", {{0x7febd8b679fa5a1cull, trials::Verdict::Kind::refused}}, torusSliceTrial);
 }
 
 namespace {

@@ -495,9 +495,9 @@ namespace {
 /// Halves a torus of radius 3 about Z with the tube's radius through its centre by a plane tilted from square to its
 /// axis about X, and expects each side to weigh half of 2 pi^2 R r^2 to 1e-9: the torus is its own image through its
 /// centre.
-void expectHalvesOfATorusTilted(double r, double tilt) {
+void expectHalvesOfATorusTilted(double r, double tilt, bool turned = false) {
     AcDb3dSolid torus;
-    ASSERT_EQ(tubeRound(3, r, 2 * kPi, false, torus), Acad::eOk);
+    ASSERT_EQ(tubeRound(3, r, 2 * kPi, turned, torus), Acad::eOk);
     AcDb3dSolid* other = nullptr;
     ASSERT_EQ(torus.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(tilt, 0, 1).normal()), true, other),
               Acad::eOk);
@@ -524,45 +524,69 @@ TEST(SolidMassProperties, ATorusHalvedByAPlaneAHairOffSquareToItsAxisKeepsHalfIt
     }
 }
 
-// A part of a tube round a circle, through angle a, is its own image by the half turn about its bisector, which turns
-// a plane through the centre tilted about the bisector into itself and swaps its sides: each side weighs half of
-// pi r^2 R a, however nearly square the plane is to the axis. The slice ends where the plane crosses the end faces.
-TEST(SolidMassProperties, PartsOfTubesHalvedByPlanesAHairOffSquareToTheirAxisKeepHalfTheirVolume) {
+namespace {
+
+/// Halves a tube of radius r round a circle of radius 3 through angle a, turned or swept, by a plane through its
+/// centre tilted from square to its axis about the tube's bisector, for each radius and tilt.
+void expectHalvesOfPartsOfTubesTilted(std::initializer_list<std::pair<double, double>> tubesAndTilts) {
     const double bigR = 3;
     for (const double angle : {kPi, 250 * kPi / 180}) {
         for (const bool turned : {true, false}) {
-            for (const double r : {0.3, 0.003}) {
-                for (const double tilt : {1e-7}) {
-                    SCOPED_TRACE(testing::Message() << "angle " << angle << (turned ? " turned" : " swept")
-                                                    << ", r = " << r << ", tilt " << tilt);
-                    AcDb3dSolid tube;
-                    ASSERT_EQ(tubeRound(bigR, r, angle, turned, tube), Acad::eOk);
-                    const AcGeVector3d bisector(std::cos(angle / 2), std::sin(angle / 2), 0);
-                    const AcGeVector3d normal = AcGeVector3d(0, 0, 1).rotateBy(tilt, bisector);
-                    AcDb3dSolid* other = nullptr;
-                    const Acad::ErrorStatus status =
-                        tube.getSlice(AcGePlane(AcGePoint3d::kOrigin, normal), true, other);
-                    const std::unique_ptr<AcDb3dSolid> rest(other);
-                    const double half = kPi * r * r * bigR * angle / 2;
-                    ASSERT_EQ(status, Acad::eOk);
-                    ASSERT_NE(other, nullptr);
-                    EXPECT_NEAR(massOf(tube).volume, half, 1e-9 * half);
-                    EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
-                    EXPECT_TRUE(trials::kernelValid(tube.body()));
-                    EXPECT_TRUE(trials::kernelValid(rest->body()));
-                }
+            for (const auto& [r, tilt] : tubesAndTilts) {
+                SCOPED_TRACE(testing::Message() << "angle " << angle << (turned ? " turned" : " swept") << ", r = " << r
+                                                << ", tilt " << tilt);
+                AcDb3dSolid tube;
+                ASSERT_EQ(tubeRound(bigR, r, angle, turned, tube), Acad::eOk);
+                const AcGeVector3d bisector(std::cos(angle / 2), std::sin(angle / 2), 0);
+                const AcGeVector3d normal = AcGeVector3d(0, 0, 1).rotateBy(tilt, bisector);
+                AcDb3dSolid* other = nullptr;
+                const Acad::ErrorStatus status = tube.getSlice(AcGePlane(AcGePoint3d::kOrigin, normal), true, other);
+                const std::unique_ptr<AcDb3dSolid> rest(other);
+                const double half = kPi * r * r * bigR * angle / 2;
+                EXPECT_EQ(status, Acad::eOk);
+                if (status != Acad::eOk) continue;
+                ASSERT_NE(other, nullptr);
+                EXPECT_NEAR(massOf(tube).volume, half, 1e-9 * half);
+                EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+                EXPECT_TRUE(trials::kernelValid(tube.body()));
+                EXPECT_TRUE(trials::kernelValid(rest->body()));
             }
         }
     }
 }
 
-// Not yet right: tilted 1e-6 from square, and on a tube of 0.003 by 1e-5 and 1e-4 too, the kernel cuts the torus
-// into pieces that do not make it up, and the slice is refused.
-TEST(SolidMassProperties, DISABLED_ATorusHalvedByAPlaneAMillionthOffSquareToItsAxisKeepsHalfItsVolume) {
+}  // namespace
+
+// A part of a tube round a circle, through angle a, is its own image by the half turn about its bisector, which turns
+// a plane through the centre tilted about the bisector into itself and swaps its sides: each side weighs half of
+// pi r^2 R a, however nearly square the plane is to the axis. The slice ends where the plane crosses the end faces.
+TEST(SolidMassProperties, PartsOfTubesHalvedByPlanesAHairOffSquareToTheirAxisKeepHalfTheirVolume) {
+    expectHalvesOfPartsOfTubesTilted({{0.3, 1e-7}, {0.003, 1e-7}});
+}
+
+// Tilted a millionth, and on a tube of 0.003 up to a ten-thousandth, the plane runs along the seam that the tube
+// closes on, and the kernel cut the part into pieces that did not make it up, and the slice was refused.
+TEST(SolidMassProperties, PartsOfTubesHalvedByPlanesAMillionthToAThousandthOffSquareKeepHalfTheirVolume) {
+    expectHalvesOfPartsOfTubesTilted({{0.3, 1e-6}, {0.3, 1e-3}, {0.003, 1e-6}, {0.003, 1e-5}, {0.003, 1e-4}});
+}
+
+// Not yet right: a tube of 0.003 round a circle of radius 3, tilted a thousandth, which the plane crosses from the top
+// of the tube at one end to its foot at the other: every circle that the tube turns about its axis meets the plane,
+// no seam lies clear of it, and the slice is refused.
+TEST(SolidMassProperties, DISABLED_PartsOfThinTubesHalvedByPlanesAcrossTheirWholeHeightKeepHalfTheirVolume) {
+    expectHalvesOfPartsOfTubesTilted({{0.003, 1e-3}});
+}
+
+// Tilted 1e-6 from square, and on a tube of 0.003 by 1e-5 and 1e-4 too, the plane runs along the seam that the tube
+// closes on, and the kernel cut the torus into pieces that did not make it up: the whole torus on one side and
+// nothing on the other, or sides a tenth of it.
+TEST(SolidMassProperties, ATorusHalvedByAPlaneAMillionthOffSquareToItsAxisKeepsHalfItsVolume) {
     for (const auto& [r, tilt] :
          {std::pair{0.3, 1e-6}, std::pair{0.003, 1e-6}, std::pair{0.003, 1e-5}, std::pair{0.003, 1e-4}}) {
-        SCOPED_TRACE(testing::Message() << "r = " << r << ", tilt " << tilt);
-        expectHalvesOfATorusTilted(r, tilt);
+        for (const bool turned : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "r = " << r << ", tilt " << tilt << (turned ? ", turned" : ", swept"));
+            expectHalvesOfATorusTilted(r, tilt, turned);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
@@ -148,6 +149,34 @@ TopoDS_Edge edgeOnStretch(const Handle(Geom_Curve) & exact, double tolerance, co
 /// the exact circle, its curve in the ball's face following it to rounding; the side is null where such an edge lies
 /// off that circle and cannot be rebuilt, and the cut is then no answer.
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane);
+
+/// The faces of a torus drawn anew as one with its seam elsewhere: the surface it is drawn on, the torus they lay on,
+/// and the angle along the circle from the torus's seam to the new one.
+struct TurnedSeam {
+    Handle(Geom_Surface) turned, original;
+    double turn = 0;
+};
+struct TurnedSeams {
+    TopoDS_Shape body;
+    /// The faces drawn anew that lay on tori, to be put back on them.
+    std::vector<TurnedSeam> seams;
+    bool turned = false;
+    /// Whether the plane crosses a seam turned away at a glancing angle, within a hundredth of a radian of square to
+    /// its axis.
+    bool glancing = false;
+};
+
+/// The body with each shell that is a whole torus, or a part of one closed by two discs, its faces turned from one
+/// circle on tori or general surfaces of revolution, and whose seam round the axis the plane crosses or passes near,
+/// drawn anew as one face on a surface of revolution of the same circle started where the plane passes farthest from
+/// it, with its discs. The kernel cuts a torus by a plane that runs along that seam, within a thousandth of a radian
+/// of square to its axis, into pieces that need not make it up. The body is the same solid; `turned` is false where
+/// no shell was drawn anew.
+TurnedSeams withSeamsTurnedAway(const TopoDS_Shape& body, const gp_Pln& plane);
+
+/// The side of a cut of the body that `withSeamsTurnedAway` gave, with its faces on the surfaces drawn for tori put
+/// back on those tori; null where the kernel cannot rebuild it.
+TopoDS_Shape withSeamsTurnedBack(const TopoDS_Shape& side, const TurnedSeams& seams);
 
 /// The signed volume of the cone from the apex over a face turned from a circle, such as a torus, as the kernel
 /// counts a face's part of a body's volume, integrated along the face's boundary in its parameters; empty for a face

@@ -1737,6 +1737,61 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
     });
 }
 
+namespace {
+
+/// Whether the body drawn anew is sound and weighs what the one it was drawn from weighs, to a part in a million: the
+/// kernel integrates a general surface of revolution less closely than a torus, a torus of radius 36 with a tube of
+/// 12.8 drawn so 2.8e-9 of itself heavier.
+bool sameSolid(const TopoDS_Shape& drawn, const TopoDS_Shape& from) {
+    const double volume = tightVolume(from);
+    return BRepCheck_Analyzer(drawn).IsValid() && std::abs(tightVolume(drawn) - volume) <= 1e-6 * std::abs(volume);
+}
+
+/// What a cut of a body near the origin gave: its two sides, or the body whole on one side.
+struct NearSides {
+    Acad::ErrorStatus status = Acad::eOk;
+    bool whole = false;
+    TopoDS_Shape kept, other;
+};
+
+/// The sides of the cut of the body near the origin by the plane, each made sound. `seams` names the faces of
+/// `near` drawn anew to turn their seams away, whose sides are put back on their tori before anything else.
+NearSides sidesNear(const TopoDS_Shape& body, const TopoDS_Shape& near, const gp_Pln& nearPlane,
+                    const PlaneSpan& nearSpan, bool wantOther, const TurnedSeams& seams) {
+    const auto failed = [] { return NearSides{Acad::eGeneralModelingFailure}; };
+    // The kernel can miss where a turned face crosses an unbounded plane altogether, and hand back the whole
+    // body on one side and nothing on the other, by how the plane's parameters fall on the body: each side is
+    // taken by a box of the plane's bounded square instead.
+    const gp_Pnt frameOrigin = cuttingFrameOrigin(near, nearPlane, nearSpan.foot);
+    const TopoDS_Shape forAbove = ownCopy(near), forBelow = ownCopy(near);
+    BRepAlgoAPI_Common above(forAbove, sideBox(nearPlane, nearSpan, frameOrigin, true));
+    if (!above.IsDone() || above.HasErrors()) return failed();
+    BRepAlgoAPI_Common below(forBelow, sideBox(nearPlane, nearSpan, frameOrigin, false));
+    if (!below.IsDone() || below.HasErrors()) return failed();
+    const TopoDS_Shape keptSolids = withSeamsTurnedBack(solidsOf(withVoidsInside(above.Shape())), seams);
+    const TopoDS_Shape restSolids = withSeamsTurnedBack(solidsOf(withVoidsInside(below.Shape())), seams);
+    const TopoDS_Shape keptSide = withExactTurnedCuts(keptSolids, nearPlane);
+    const TopoDS_Shape rest = withExactTurnedCuts(restSolids, nearPlane);
+    if (keptSide.IsNull() != keptSolids.IsNull() || rest.IsNull() != restSolids.IsNull()) return failed();
+    if (!sidesAddUp(near, keptSide, rest)) return failed();
+    // The box can stand off the body where the plane misses it: then one side holds it all. Where the body
+    // still reaches the empty side, the kernel missed the crossing and the whole body is no answer.
+    if (!hasSolid(keptSide) || !hasSolid(rest)) {
+        const bool lost = hasSolid(keptSide) == hasSolid(rest) ? hasSolid(body)
+                                                               : reachesSide(near, nearPlane, !hasSolid(keptSide));
+        if (lost) return failed();
+        return NearSides{Acad::eOk, true};
+    }
+    const std::optional<TopoDS_Shape> closedKept =
+        withClosedLoops(withExactEllipticCuts(keptSide, near, nearPlane), forAbove);
+    const std::optional<TopoDS_Shape> closedRest =
+        wantOther ? withClosedLoops(withExactEllipticCuts(rest, near, nearPlane), forBelow) : TopoDS_Shape();
+    if (!closedKept || !closedRest) return failed();
+    return NearSides{Acad::eOk, false, *closedKept, *closedRest};
+}
+
+}  // namespace
+
 Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Shape& kept, TopoDS_Shape& other,
                         bool wantOther) {
     if (body.IsNull() || !isFinite(plane.Location())) return Acad::eInvalidInput;
@@ -1754,43 +1809,32 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         // kernel cancels a motion against its own inverse, where two motions made apart would pile up in the
         // placement of every face left whole and slow each further cut of the body.
         const NearOrigin moved = movedNearOrigin(body, plane, span.foot);
-        const TopLoc_Location& back = moved.back;
-        const TopoDS_Shape& near = moved.body;
-        const gp_Pln& nearPlane = moved.plane;
         PlaneSpan nearSpan = span;
         nearSpan.foot = gp::Origin();
-        // The kernel can miss where a turned face crosses an unbounded plane altogether, and hand back the whole
-        // body on one side and nothing on the other, by how the plane's parameters fall on the body: each side is
-        // taken by a box of the plane's bounded square instead.
-        const gp_Pnt frameOrigin = cuttingFrameOrigin(near, nearPlane, nearSpan.foot);
-        const TopoDS_Shape forAbove = ownCopy(near), forBelow = ownCopy(near);
-        BRepAlgoAPI_Common above(forAbove, sideBox(nearPlane, nearSpan, frameOrigin, true));
-        if (!above.IsDone() || above.HasErrors()) return Acad::eGeneralModelingFailure;
-        BRepAlgoAPI_Common below(forBelow, sideBox(nearPlane, nearSpan, frameOrigin, false));
-        if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
-        const TopoDS_Shape keptSolids = solidsOf(withVoidsInside(above.Shape()));
-        const TopoDS_Shape restSolids = solidsOf(withVoidsInside(below.Shape()));
-        const TopoDS_Shape keptSide = withExactTurnedCuts(keptSolids, nearPlane);
-        const TopoDS_Shape rest = withExactTurnedCuts(restSolids, nearPlane);
-        if (keptSide.IsNull() != keptSolids.IsNull() || rest.IsNull() != restSolids.IsNull())
-            return Acad::eGeneralModelingFailure;
-        if (!sidesAddUp(near, keptSide, rest)) return Acad::eGeneralModelingFailure;
-        // The box can stand off the body where the plane misses it: then one side holds it all. Where the body
-        // still reaches the empty side, the kernel missed the crossing and the whole body is no answer.
-        if (!hasSolid(keptSide) || !hasSolid(rest)) {
-            const bool lost = hasSolid(keptSide) == hasSolid(rest) ? hasSolid(body)
-                                                                   : reachesSide(near, nearPlane, !hasSolid(keptSide));
-            if (lost) return Acad::eGeneralModelingFailure;
+        // Where the plane runs along the seam of a whole turned face, within a thousandth of a radian of square to
+        // its axis, the kernel can cut it into pieces that do not make it up: a torus of radius 3 halved through its
+        // centre by a plane tilted 1e-6 came back whole on one side and empty on the other. Where the plane crosses
+        // such a seam at a glancing angle, even sides that make the body up can be parts in a billion off, as a
+        // torus of radius 33 with a tube of 0.33 halved by a plane tilted 1e-6 came out 2.2e-9 light. Such a body
+        // is cut first with those seams turned to where the plane passes clear of them, and, where the plane only
+        // passes near a seam, cut so where the plain cut fails.
+        const TurnedSeams seams = withSeamsTurnedAway(moved.body, moved.plane);
+        const auto cutTurned = [&] {
+            if (!sameSolid(seams.body, moved.body)) return NearSides{Acad::eGeneralModelingFailure};
+            return sidesNear(body, seams.body, moved.plane, nearSpan, wantOther, seams);
+        };
+        const auto cutPlain = [&] {
+            return sidesNear(body, moved.body, moved.plane, nearSpan, wantOther, TurnedSeams{moved.body});
+        };
+        NearSides sides = seams.turned && seams.glancing ? cutTurned() : cutPlain();
+        if (sides.status != Acad::eOk && seams.turned) sides = seams.glancing ? cutPlain() : cutTurned();
+        if (sides.status != Acad::eOk) return sides.status;
+        if (sides.whole) {
             kept = body, other = TopoDS_Shape();
             return Acad::eOk;
         }
-        const std::optional<TopoDS_Shape> closedKept =
-            withClosedLoops(withExactEllipticCuts(keptSide, near, nearPlane), forAbove);
-        const std::optional<TopoDS_Shape> closedRest =
-            wantOther ? withClosedLoops(withExactEllipticCuts(rest, near, nearPlane), forBelow) : TopoDS_Shape();
-        if (!closedKept || !closedRest) return Acad::eGeneralModelingFailure;
-        kept = closedKept->Moved(back);
-        other = wantOther ? closedRest->Moved(back) : TopoDS_Shape();
+        kept = sides.kept.Moved(moved.back);
+        other = wantOther ? sides.other.Moved(moved.back) : TopoDS_Shape();
         return Acad::eOk;
     });
 }

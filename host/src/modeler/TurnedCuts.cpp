@@ -482,6 +482,28 @@ TopoDS_Edge exactCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat, cons
     return made;
 }
 
+/// Whether the edge, left as the kernel fitted it, strays from the crossing of the plane with the turned face by more
+/// than a ten-millionth of the circle's radius, off either of them, where the plane lies within a hundredth of a
+/// radian of square to the face's axis. A plane a thousandth of a radian off square to a torus's axis that passes
+/// across the whole height of a thin tube crosses it in a curve that turns back in both of the face's parameters, and
+/// the kernel's fit of it strayed 8.4e-6 of the radius from the face: the side came out 1.7e-8 of itself light, with
+/// success. At other tilts such fits stray by parts in ten million of the radius and keep the sides to 1e-8.
+bool strayedCrossing(const TopoDS_Edge& edge, const TurnedCircle& turned, const gp_Pln& plane) {
+    const gp_XYZ n = plane.Axis().Direction().XYZ();
+    constexpr double kNearlySquare = 1e-2;
+    if (n.Crossed(turned.axis).Modulus() > kNearlySquare) return false;
+    double from = 0, to = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+    if (curve.IsNull()) return true;
+    const double allowed = 1e-7 * turned.r;
+    constexpr int kSamples = 64;
+    for (int i = 0; i <= kSamples; ++i) {
+        const gp_Pnt point = curve->Value(from + (to - from) * i / kSamples);
+        if (!(plane.Distance(point) <= allowed && turned.gapTo(point) <= allowed)) return true;
+    }
+    return false;
+}
+
 /// Where the edge's curve passes through the point, found from the end `atStart` names; the kernel's edges that meet
 /// a crossing end where its fit crossed them, and are moved to the crossing's own end. Empty where the curve misses
 /// the point by more than rounding of their size.
@@ -968,8 +990,10 @@ TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) 
             std::optional<TopoDS_Edge> exact = TopoDS_Edge();
             if (BRepAdaptor_Surface(turnedFace, Standard_False).GetType() == GeomAbs_Sphere)
                 exact = exactBallCrossing(edge, flat, turnedFace, plane);
-            else if (fitted && turnedCircle(turnedFace, turned))
+            else if (fitted && turnedCircle(turnedFace, turned)) {
                 exact = exactCrossing(edge, flat, turnedFace, turned, plane);
+                if (exact && exact->IsNull() && strayedCrossing(edge, turned, plane)) exact.reset();
+            }
             lost = lost || !exact;
             if (!exact || exact->IsNull()) continue;
             reshape->Replace(edge, *exact);
