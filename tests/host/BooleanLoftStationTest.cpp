@@ -147,9 +147,7 @@ TEST(BooleanLoftStation, TheCommonPartOfTwoRunsIsTheWedgeTheyShare) {
 // 3.7e-9 of the first run, below what the kernel's figures for the runs' cut and union tell apart (they stray by
 // 7e-9 and 2.9e-8), and the common part comes out empty, with success.
 TEST(BooleanLoftStation, DISABLED_TheCommonPartOfRunsCrossingAtAHairIsTheirThinWedge) {
-    const struct {
-        double run, chord;
-    } cases[] = {{kRun, 1e-7 * kRadius}, {10 * kRun, kChord}};
+    const struct { double run, chord; } cases[] = {{kRun, 1e-7 * kRadius}, {10 * kRun, kChord}};
     for (const auto& c : cases) {
         const double radius = 2 * c.run / kPi, station = 6 * c.run / 13;
         AcDbArc path({0, 0, 0}, {0, 0, 1}, radius, 0, c.run / radius);

@@ -95,12 +95,12 @@ TEST(SurfaceUnion, FacesOfALoftUniteIntoItsWholeSurface) {
     const double halfWidth = width / 2, halfWeb = web / 2, webDepth = depth - 2 * flange;
     const double outstand = halfWidth - halfWeb, outstandMiddle = (halfWidth + halfWeb) / 2;
     const double sides[][3] = {
-        {2, width, radius},                              // the flanges' outer faces
-        {2, flange, radius - halfWidth},                 // the flanges' tips
+        {2, width, radius},               // the flanges' outer faces
+        {2, flange, radius - halfWidth},  // the flanges' tips
         {2, flange, radius + halfWidth},
-        {2, outstand, radius - outstandMiddle},          // the flanges' inner faces
+        {2, outstand, radius - outstandMiddle},  // the flanges' inner faces
         {2, outstand, radius + outstandMiddle},
-        {1, webDepth, radius - halfWeb},                 // the web's sides
+        {1, webDepth, radius - halfWeb},  // the web's sides
         {1, webDepth, radius + halfWeb},
     };
     double expected = 2 * (2 * width * flange + web * webDepth);

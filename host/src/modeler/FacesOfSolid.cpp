@@ -1,5 +1,6 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRep_Builder.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -19,11 +20,8 @@ bool allFacesIn(const TopoDS_Shape& faces, const TopTools_IndexedMapOfShape& map
     return true;
 }
 
-}  // namespace
-
-std::optional<UnitedFaces> unitedFacesOfSolid(const FacesOfSolid& one, const FacesOfSolid& two) {
-    if (one.solid.IsNull() || one.faces.IsNull() || two.faces.IsNull() || !one.solid.IsSame(two.solid))
-        return std::nullopt;
+/// The union of faces that name the same solid, as `unitedFacesOfSolid` gives it; throws where the kernel fails.
+std::optional<UnitedFaces> unitedIn(const FacesOfSolid& one, const FacesOfSolid& two) {
     for (TopExp_Explorer solids(one.solid, TopAbs_SOLID); solids.More(); solids.Next()) {
         TopTools_IndexedMapOfShape ofSolid;
         TopExp::MapShapes(solids.Current(), TopAbs_FACE, ofSolid);
@@ -42,6 +40,18 @@ std::optional<UnitedFaces> unitedFacesOfSolid(const FacesOfSolid& one, const Fac
         return UnitedFaces{BRepBuilderAPI_Copy(faces, Standard_False).Shape(), {one.solid, faces}};
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<UnitedFaces> unitedFacesOfSolid(const FacesOfSolid& one, const FacesOfSolid& two) {
+    if (one.solid.IsNull() || one.faces.IsNull() || two.faces.IsNull() || !one.solid.IsSame(two.solid))
+        return std::nullopt;
+    try {
+        return unitedIn(one, two);
+    } catch (const Standard_Failure&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace modeler

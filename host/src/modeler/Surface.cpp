@@ -44,8 +44,8 @@ Acad::ErrorStatus AcDbSurface::booleanUnion(const AcDbSurface* otherSurface, AcD
     assertReadEnabled();
     if (otherSurface == nullptr) return Acad::eNullEntityPointer;
     if (isNull() || otherSurface->isNull()) return Acad::eInvalidInput;
-    // Faces of one solid need no Boolean: the kernel's met each new lofted face of a cope's cutter afresh along the
-    // edges it shares with those before, and uniting seventeen such faces one by one took twenty seconds.
+    // Faces of one solid need no Boolean: the kernel's Boolean met each new lofted face of a cope's cutter afresh
+    // along the edges it shares with those before, and uniting seventeen such faces one by one took twenty seconds.
     if (const std::optional<UnitedFaces> faces =
             unitedFacesOfSolid(body_.shape().origin, otherSurface->body_.shape().origin)) {
         auto surface = std::make_unique<AcDbSurface>();
