@@ -40,11 +40,12 @@ struct Station {
     int chord;  // -1 square to the chord behind, +1 to the chord ahead
 };
 
-bool loftRun(AcDb3dSolid& solid, const std::vector<Station>& stations, AcDbArc& path, double radius = kRadius) {
+bool loftRun(AcDb3dSolid& solid, const std::vector<Station>& stations, AcDbArc& path, double radius = kRadius,
+             double chord = kChord) {
     std::vector<std::unique_ptr<AcDbRegion>> regions;
     AcArray<AcDbEntity*> sections, guides;
     for (const Station& station : stations) {
-        const double at = station.along / radius, facing = at + station.chord * kChord / (2 * radius);
+        const double at = station.along / radius, facing = at + station.chord * chord / (2 * radius);
         const AcGePoint3d onPath(radius * std::cos(at), radius * std::sin(at), 0);
         const AcGeVector3d across(std::cos(facing), std::sin(facing), 0);
         regions.push_back(trials::makeRegion(trials::iSection(station.depth, kWidth, kFlange, kWeb),
@@ -121,4 +122,42 @@ TEST(BooleanLoftStation, TwoRunsOnALargeArcCutIntoTheFirstLessTheWedge) {
     EXPECT_TRUE(trials::kernelValid(first.body()));
     EXPECT_NEAR(trials::kernelVolume(first.body()), expected, 1e-8 * expected);
     EXPECT_NEAR(trials::kernelVolumeAbout(first.body(), 1e4, -1e4, 500), expected, 1e-7 * expected);
+}
+
+// The kernel splits both runs where the first run's end crosses the second's start, but counts the wedge they share
+// to the second alone: the common part of the first run with a second that stays level from the station to a
+// station of its own came out empty, with success, though their cut took the wedge off. It is taken from the split,
+// and weighs the wedge.
+TEST(BooleanLoftStation, TheCommonPartOfTwoRunsIsTheWedgeTheyShare) {
+    AcDbArc path({0, 0, 0}, {0, 0, 1}, kRadius, 0, kRun / kRadius);
+    const std::vector<Station> firstRun{{0, 400, 1}, {600, 300, -1}};
+    const std::vector<Station> secondRun{{600, 300, 1}, {1000, 300, 1}, {1300, 500, -1}};
+    AcDb3dSolid first, second;
+    ASSERT_TRUE(loftRun(first, firstRun, path));
+    ASSERT_TRUE(loftRun(second, secondRun, path));
+    const double wedge = kChord / kRadius * innerMoment(300);
+    ASSERT_EQ(first.booleanOper(AcDb::kBoolIntersect, &second), Acad::eOk);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_TRUE(trials::kernelValid(first.body()));
+    EXPECT_EQ(trials::kernelSolids(first.body()), 1);
+    EXPECT_NEAR(trials::kernelVolume(first.body()), wedge, 1e-4 * wedge);
+}
+
+// Where the runs' planes cross a ten-millionth of a radian apart, or on an arc of radius 8276, the wedge is 3e-9 and
+// 3.7e-9 of the first run, below what the kernel's figures for the runs' cut and union tell apart (they stray by
+// 7e-9 and 2.9e-8), and the common part comes out empty, with success.
+TEST(BooleanLoftStation, DISABLED_TheCommonPartOfRunsCrossingAtAHairIsTheirThinWedge) {
+    const struct { double run, chord; } cases[] = {{kRun, 1e-7 * kRadius}, {10 * kRun, kChord}};
+    for (const auto& c : cases) {
+        const double radius = 2 * c.run / kPi, station = 6 * c.run / 13;
+        AcDbArc path({0, 0, 0}, {0, 0, 1}, radius, 0, c.run / radius);
+        AcDb3dSolid first, second;
+        ASSERT_TRUE(loftRun(first, {{0, 400, 1}, {station, 300, -1}}, path, radius, c.chord));
+        ASSERT_TRUE(loftRun(second, {{station, 300, 1}, {c.run, 500, -1}}, path, radius, c.chord));
+        const double wedge = c.chord / radius * innerMoment(300);
+        const Acad::ErrorStatus status = first.booleanOper(AcDb::kBoolIntersect, &second);
+        if (status != Acad::eOk) continue;
+        ASSERT_FALSE(first.isNull());
+        EXPECT_NEAR(trials::kernelVolume(first.body()), wedge, 1e-2 * wedge);
+    }
 }

@@ -173,15 +173,15 @@ TEST_F(CopeCurvedTrials, CopesIntoCurvedTaperedCuttersLeaveOneBodyClearOfTheCutt
 }
 
 // A pipe 329 across coped square across a tapered round cutter, 131 across at its start widening to 310, on a tilted
-// arc of radius 629 takes most of its trial's bound of a minute, and over half of that is one surface of 17 lofted
-// faces of the cutter, united one at a time: each union meets the new face afresh along the edges that it shares with
-// those before it, though they all come from one solid. It should take no more than half its bound.
-TEST_F(CopeCurvedTrials, DISABLED_ACopeIntoATaperedCutterOnATightArcTakesHalfItsBound) {
+// arc of radius 629 took most of its trial's bound of a minute, over half of that uniting 17 lofted faces of the
+// cutter one at a time, each union meeting the new face afresh along the edges that it shares with those before it,
+// though they all come from one solid.
+TEST_F(CopeCurvedTrials, ACopeIntoATaperedCutterOnATightArcTakesHalfItsBound) {
     trials::Trial trial("cope-curved-lofted", 0x29519a741db995d5ull);
     const double start = trials::threadSeconds();
     const trials::Verdict verdict = curvedCope(trial, true);
     EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << "\n" << trial.inputs();
-    EXPECT_LT(trials::threadSeconds() - start, 30.0);
+    EXPECT_LT(trials::threadSeconds() - start, (trials::sanitized() ? 4 : 1) * 30.0);
 }
 
 // A girder 300 deep on an arc of radius 5000 in a tilted plane, a beam coming square across it out of the arc or into

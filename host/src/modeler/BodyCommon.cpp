@@ -121,19 +121,26 @@ Acad::ErrorStatus bodyExtents(const ModelerBody& body, AcDbExtents& extents) {
     return Acad::eOk;
 }
 
-void appendFaceEntities(const TopoDS_Shape& body, const AcDbEntity& like, AcDbVoidPtrArray& entities) {
-    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+void appendFaceEntities(const ModelerBody& body, const AcDbEntity& like, AcDbVoidPtrArray& entities) {
+    const Shape& shape = body.shape();
+    // Faces that are the origin's own stand in its solid; a copy of them does not.
+    const TopoDS_Shape solid = !shape.origin.faces.IsNull() && shape.origin.faces.IsSame(shape.value)
+                                   ? shape.origin.solid
+                               : TopExp_Explorer(shape.value, TopAbs_SOLID).More() ? shape.value
+                                                                                   : TopoDS_Shape();
+    for (TopExp_Explorer it(shape.value, TopAbs_FACE); it.More(); it.Next()) {
         const TopoDS_Face face = TopoDS::Face(it.Current());
+        const ModelerBody faceBody = bodyOf(face, solid.IsNull() ? FacesOfSolid{} : FacesOfSolid{solid, face});
         gp_Pln plane;
         if (facePlane(face, plane)) {
             auto region = std::make_unique<AcDbRegion>();
             region->setPropertiesFrom(&like);
-            region->setBody(bodyOf(face));
+            region->setBody(faceBody);
             entities.append(region.release());
         } else {
             auto surface = std::make_unique<AcDbSurface>();
             surface->setPropertiesFrom(&like);
-            surface->setBody(bodyOf(face));
+            surface->setBody(faceBody);
             entities.append(surface.release());
         }
     }

@@ -369,6 +369,24 @@ bool tightBounds(const TopoDS_Shape& body, gp_Pnt& low, gp_Pnt& high);
 /// The faces of the body as one shape: a face, a compound of faces, or null.
 TopoDS_Shape facesOf(const TopoDS_Shape& body);
 
+/// Faces of one solid, as a solid's faces taken apart hold them: the solid, and those faces as they stand in it.
+struct FacesOfSolid {
+    TopoDS_Shape solid;
+    TopoDS_Shape faces;
+};
+
+/// Faces of a solid united: a copy of them made together, which shares what they share, and the solid's own faces.
+struct UnitedFaces {
+    TopoDS_Shape copy;
+    FacesOfSolid origin;
+};
+
+/// The union of two sets of faces of the same solid: the faces of both, each once, as `facesOf` gives them. Faces of
+/// one solid meet only along the edges and vertices that they share in it, so the union splits none of them. The
+/// copy keeps what the kernel later widens in place out of the solid, as a Boolean's answer does. None where the two
+/// name different solids, or where some face of either is not a face of one solid of theirs.
+std::optional<UnitedFaces> unitedFacesOfSolid(const FacesOfSolid& one, const FacesOfSolid& two);
+
 int countSolids(const TopoDS_Shape& body);
 int countFaces(const TopoDS_Shape& body);
 

@@ -1328,9 +1328,11 @@ bool isPolyhedron(const TopoDS_Shape& body) {
 }
 
 /// Whether a Boolean's answer weighs what the bodies allow it: a union within both bodies' weights where they have
-/// faces turned about one axis, and a cut or common part that makes up the first body with its complement.
+/// faces turned about one axis, and a cut or common part that makes up the first body with its complement, which is
+/// handed out where it was worked out.
 bool answerWeighsRight(BoolOp operation, const TopoDS_Shape& one, const TopoDS_Shape& two, const TopoDS_Shape& answer,
-                       const BRepAlgoAPI_BooleanOperation& algorithm, double fuzzy, KnownVolumes& volumes) {
+                       const BRepAlgoAPI_BooleanOperation& algorithm, double fuzzy, KnownVolumes& volumes,
+                       TopoDS_Shape& complementOut) {
     // A union weighs at least the heavier body and at most both. Where the two have faces turned about one axis,
     // the kernel answered with success the union of a round bar on an arc notched by a box and one made alike and
     // turned on along the arc by half its turn with less than the second alone.
@@ -1354,8 +1356,68 @@ bool answerWeighsRight(BoolOp operation, const TopoDS_Shape& one, const TopoDS_S
         if (!done(*other)) return false;
         const TopoDS_Shape rest = solidsOf(withVoidsInside(other->Shape()));
         if (!partsAddUp(volumes.of(one), answer, rest, volumes)) return false;
+        complementOut = rest;
     }
     return true;
+}
+
+/// How much lighter than the first body its cut by the second may come out while their common part is taken to be
+/// empty, as a share of that body: the kernel's figures for such a cut stray by a few parts in a billion where the
+/// bodies' faces cross at a hair.
+constexpr double kEmptyCommonSlack = 1e-8;
+
+/// Whether an empty common part of bodies with solids is borne out by the cut of the first by the second, which must
+/// leave that body whole; true where there is no such cut to ask.
+bool emptyCommonBorneOut(const TopoDS_Shape& one, const TopoDS_Shape& cut, KnownVolumes& volumes) {
+    if (cut.IsNull()) return true;
+    const double whole = volumes.of(one);
+    return whole - volumes.of(cut) <= kEmptyCommonSlack * std::abs(whole);
+}
+
+/// The common part of the bodies taken from the kernel's split of each by the other, on the intersection that it met
+/// them on: the pieces that lie inside both, each asked at a point well inside it. The kernel's own sorting of the
+/// pieces is not asked: splitting two runs of an I lofted along an arc that share a thin wedge, it made the wedge a
+/// piece and counted it to the second run alone. None where the split fails or no piece lies inside both.
+std::optional<TopoDS_Shape> commonOfSplit(const TopoDS_Shape& one, const TopoDS_Shape& two,
+                                          BOPAlgo_PaveFiller& intersection) {
+    BOPAlgo_Builder split;
+    split.AddArgument(one);
+    split.AddArgument(two);
+    split.PerformWithFiller(intersection);
+    if (split.HasErrors()) return std::nullopt;
+    const Handle(IntTools_Context) context =
+        intersection.Context().IsNull() ? new IntTools_Context : intersection.Context();
+    BRep_Builder builder;
+    TopoDS_Compound inBoth;
+    builder.MakeCompound(inBoth);
+    bool any = false;
+    for (TopExp_Explorer pieces(split.Shape(), TopAbs_SOLID); pieces.More(); pieces.Next()) {
+        const std::optional<gp_Pnt> inside = innerPoint(pieces.Current(), context);
+        if (!inside) return std::nullopt;
+        if (stateIn(*inside, one, context, kPointTolerance) != TopAbs_IN ||
+            stateIn(*inside, two, context, kPointTolerance) != TopAbs_IN)
+            continue;
+        builder.Add(inBoth, pieces.Current());
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    return solidsOf(withVoidsInside(inBoth));
+}
+
+/// The common part of the bodies where the kernel answered it empty though their cut takes something from the first:
+/// worked out from the split of both, sound, and making up the first body with that cut as closely as the cut
+/// showed the common part.
+Acad::ErrorStatus commonOutOfCut(const TopoDS_Shape& one, const TopoDS_Shape& two, const TopoDS_Shape& cut,
+                                 const BRepAlgoAPI_BooleanOperation& algorithm, KnownVolumes& volumes,
+                                 TopoDS_Shape& result) {
+    if (algorithm.DSFiller() == nullptr) return Acad::eGeneralModelingFailure;
+    const std::optional<TopoDS_Shape> common = commonOfSplit(one, two, *algorithm.DSFiller());
+    if (!common || !hasSolid(*common) || !BRepCheck_Analyzer(*common).IsValid()) return Acad::eGeneralModelingFailure;
+    const double whole = volumes.of(one);
+    if (std::abs(volumes.of(*common) + volumes.of(cut) - whole) > kEmptyCommonSlack * std::abs(whole))
+        return Acad::eGeneralModelingFailure;
+    result = *common;
+    return Acad::eOk;
 }
 
 /// The affine map that shortens space along a direction by a factor about a point: planes stay planes, and the
@@ -1622,8 +1684,16 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
     const TopoDS_Shape answer = checkedSolids ? *checkedSolids
                                 : solids      ? solidsOf(withVoidsInside(made))
                                               : facesOf(made);
-    if (!answerWeighsRight(operation, one, two, answer, *algorithm, fuzzy, volumes))
+    TopoDS_Shape complement;
+    if (!answerWeighsRight(operation, one, two, answer, *algorithm, fuzzy, volumes, complement))
         return Acad::eGeneralModelingFailure;
+    // The kernel answered with success an empty common part of two runs of an I lofted along an arc and meeting at a
+    // station in planes a chord's turn apart, though they share a wedge there that their cut took off, 2.5 cubic
+    // units of bodies of 7e6: within the millionth to which the parts must add up, so that only a common part that
+    // comes out empty is held to its cut so closely.
+    if (operation == BoolOp::intersect && hasSolid(one) && hasSolid(two) && !hasSolid(answer) &&
+        !emptyCommonBorneOut(one, complement, volumes))
+        return commonOutOfCut(one, two, complement, *algorithm, volumes, result);
     result = answer;
     return Acad::eOk;
 }

@@ -16,5 +16,5 @@ bool ModelerBody::isNull() const {
 }
 
 void ModelerBody::setNull() {
-    shape_->value.Nullify();
+    *shape_ = modeler::Shape();
 }

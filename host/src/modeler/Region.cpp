@@ -159,7 +159,7 @@ Acad::ErrorStatus AcDbRegion::subExplode(AcDbVoidPtrArray& entities) const {
     const int faces = countFaces(shapeOf(body_));
     return guarded([&] {
         if (faces > 1) {
-            appendFaceEntities(shapeOf(body_), *this, entities);
+            appendFaceEntities(body_, *this, entities);
         } else {
             appendEdgeEntities(TopoDS::Face(TopExp_Explorer(shapeOf(body_), TopAbs_FACE).Current()), *this, entities);
         }

@@ -21,10 +21,13 @@ namespace modeler {
 
 struct Shape {
     TopoDS_Shape value;
+    /// Where the body's faces are faces of one solid, or a copy of such faces made together: those faces as they
+    /// stand in that solid. Null for any other body: a body made or moved afresh has no such origin.
+    FacesOfSolid origin;
 };
 
-inline ModelerBody bodyOf(const TopoDS_Shape& shape) {
-    return ModelerBody(Shape{shape});
+inline ModelerBody bodyOf(const TopoDS_Shape& shape, const FacesOfSolid& origin = {}) {
+    return ModelerBody(Shape{shape, origin});
 }
 inline const TopoDS_Shape& shapeOf(const ModelerBody& body) {
     return body.shape().value;
@@ -57,8 +60,9 @@ Acad::ErrorStatus curvePath(const AcDbEntity* curve, Path& path);
 
 /// The entities of a face's loops: lines, arcs, circles, ellipses or splines, owned by the caller.
 void appendEdgeEntities(const TopoDS_Face& face, const AcDbEntity& like, AcDbVoidPtrArray& entities);
-/// Each face as a region (planar) or a surface (curved), owned by the caller.
-void appendFaceEntities(const TopoDS_Shape& body, const AcDbEntity& like, AcDbVoidPtrArray& entities);
+/// Each face as a region (planar) or a surface (curved), owned by the caller. Faces of a solid of the body, or of
+/// the solid that the body's faces stand in, keep that origin.
+void appendFaceEntities(const ModelerBody& body, const AcDbEntity& like, AcDbVoidPtrArray& entities);
 
 /// Draws the body's edges; true when the picture is complete.
 bool drawBody(const ModelerBody& body, AcGiWorldDraw* mode);

@@ -455,7 +455,7 @@ Acad::ErrorStatus AcDb3dSolid::subExplode(AcDbVoidPtrArray& entities) const {
     assertReadEnabled();
     if (isNull()) return Acad::eInvalidInput;
     return guarded([&] {
-        appendFaceEntities(shapeOf(body_), *this, entities);
+        appendFaceEntities(body_, *this, entities);
         return Acad::eOk;
     });
 }

@@ -25,7 +25,9 @@ Acad::ErrorStatus AcDbSurface::createFrom(const AcDbEntity* fromEntity, AcDbSurf
         body = region->body();
     } else if (const AcDb3dSolid* solid = AcDb3dSolid::cast(fromEntity)) {
         if (solid->isNull()) return Acad::eInvalidInput;
-        body = bodyOf(facesOf(shapeOf(solid->body())));
+        const TopoDS_Shape& whole = shapeOf(solid->body());
+        const TopoDS_Shape faces = facesOf(whole);
+        body = bodyOf(faces, TopExp_Explorer(whole, TopAbs_SOLID).More() ? FacesOfSolid{whole, faces} : FacesOfSolid{});
     } else {
         TopoDS_Face face;
         if (const Acad::ErrorStatus status = profileFace(fromEntity, face); status != Acad::eOk) return status;
@@ -42,6 +44,16 @@ Acad::ErrorStatus AcDbSurface::booleanUnion(const AcDbSurface* otherSurface, AcD
     assertReadEnabled();
     if (otherSurface == nullptr) return Acad::eNullEntityPointer;
     if (isNull() || otherSurface->isNull()) return Acad::eInvalidInput;
+    // Faces of one solid need no Boolean: the kernel's Boolean met each new lofted face of a cope's cutter afresh
+    // along the edges it shares with those before, and uniting seventeen such faces one by one took twenty seconds.
+    if (const std::optional<UnitedFaces> faces =
+            unitedFacesOfSolid(body_.shape().origin, otherSurface->body_.shape().origin)) {
+        auto surface = std::make_unique<AcDbSurface>();
+        surface->setPropertiesFrom(this);
+        surface->body_ = bodyOf(faces->copy, faces->origin);
+        newSurface = surface.release();
+        return Acad::eOk;
+    }
     TopoDS_Shape united;
     const Acad::ErrorStatus status = boolean(BoolOp::unite, shapeOf(body_), shapeOf(otherSurface->body_), united);
     if (status != Acad::eOk) return status;
@@ -86,7 +98,7 @@ Acad::ErrorStatus AcDbSurface::subExplode(AcDbVoidPtrArray& entities) const {
     if (isNull()) return Acad::eInvalidInput;
     return guarded([&] {
         if (countFaces(shapeOf(body_)) > 1)
-            appendFaceEntities(shapeOf(body_), *this, entities);
+            appendFaceEntities(body_, *this, entities);
         else
             appendEdgeEntities(TopoDS::Face(TopExp_Explorer(shapeOf(body_), TopAbs_FACE).Current()), *this, entities);
         return Acad::eOk;
