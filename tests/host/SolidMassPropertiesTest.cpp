@@ -401,12 +401,13 @@ TEST(SolidMassProperties, ATorusCutOffItsCentreWeighsWhatLiesBeyondThePlane) {
     }
 }
 
-// Not yet right: a plane along a torus's axis that only shaves its outer side crosses the tube in an oval that turns
-// back in both of the tube's parameters, which the slice leaves as the kernel fits it, its faces parting by about
-// 1e-7. Beyond x = d, with d in (R, R + r) and rho = R + r sin(phi) as above, the cap weighs the integral over phi in
-// [asin((d - R) / r), pi/2] of 4 acos(d / rho) rho r^2 cos^2(phi), taken with phi running as the square of its own
-// parameter from the lower end, which leaves Simpson's rule a smooth integrand.
-TEST(SolidMassProperties, DISABLED_ATorusShavedOnItsOuterSideWeighsItsCap) {
+// A plane along a torus's axis that only shaves its outer side crosses the tube in an oval that turns back in both
+// of the tube's parameters; the kernel's fit of it left the cut face and the turned one about 1e-7 apart, and the cap
+// of a tube of 0.003 came out 3.8e-5 of itself heavy. Beyond x = d, with d in (R, R + r) and rho = R + r sin(phi) as
+// above, the cap weighs the integral over phi in [asin((d - R) / r), pi/2] of 4 acos(d / rho) rho r^2 cos^2(phi),
+// taken with phi running as the square of its own parameter from the lower end, which leaves Simpson's rule a smooth
+// integrand.
+TEST(SolidMassProperties, ATorusShavedOnItsOuterSideWeighsItsCap) {
     const double bigR = 3, r = 0.003;
     for (const double d : {bigR + r / 6, bigR + r / 2}) {
         SCOPED_TRACE(d);
@@ -684,13 +685,12 @@ TEST(SolidMassProperties, ATorusSlicedAcrossItsBoreAHairFromTouchingItWeighsWhat
     }
 }
 
-// Not yet right: a plane along a torus's axis that touches the bore, at x = R - r, crosses the tube in a curve that
-// crosses itself where it touches. What lies beyond weighs, as above, the integral over phi in [-pi/2, pi/2] of
-// 4 acos(d / rho) rho r^2 cos^2(phi), whose integrand near phi = -pi/2 goes as the cube of the distance to it, so
-// that Simpson's rule at 4096 steps is exact to rounding; the rest weighs the torus less that. At R = 3 and r = 0.3
-// what lies beyond comes out 1.1e-9 of itself light and the rest 2.5e-10 of itself heavy, with success, and the parts
-// do not add up to the torus; a plane a millionth of r to either side is refused.
-TEST(SolidMassProperties, DISABLED_ATorusSlicedByAPlaneTouchingItsBoreWeighsWhatLiesOnEachSide) {
+// A plane along a torus's axis that touches the bore, at x = R - r, crosses the tube in a curve that crosses itself
+// where it touches; with the kernel's fit of it, at R = 3 and r = 0.3, what lies beyond came out 1.1e-9 of itself
+// light and the rest 2.5e-10 heavy, with success. What lies beyond weighs, as above, the integral over phi in
+// [-pi/2, pi/2] of 4 acos(d / rho) rho r^2 cos^2(phi), whose integrand near phi = -pi/2 goes as the cube of the
+// distance to it, so that Simpson's rule at 4096 steps is exact to rounding; the rest weighs the torus less that.
+TEST(SolidMassProperties, ATorusSlicedByAPlaneTouchingItsBoreWeighsWhatLiesOnEachSide) {
     const double bigR = 3, r = 0.3, d = bigR - r;
     constexpr int kSteps = 4096;
     const auto turns = [&](double phi) {
