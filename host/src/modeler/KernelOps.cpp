@@ -324,6 +324,18 @@ bool reachesSide(const TopoDS_Shape& body, const gp_Pln& plane, bool positiveSid
             if (beyond(farthest) && BRepClass_FaceClassifier(face, gp_Pnt2d(u, v), 1e-9).State() == TopAbs_IN)
                 return true;
         }
+        // So does a cap of a torus shaved off by a plane along its axis, between the grid's turns: its point
+        // farthest along the normal is tried too.
+        if (const std::optional<gp_Pnt2d> farthest = turnedFaceFarthest(
+                face, positiveSide ? plane.Axis().Direction() : plane.Axis().Direction().Reversed())) {
+            const auto into = [](double at, double low) {
+                return at + 2 * M_PI * std::ceil((low - at) / (2 * M_PI) - 1e-12);
+            };
+            const gp_Pnt2d uv(into(farthest->X(), u0), into(farthest->Y(), v0));
+            if (uv.X() <= u1 + Precision::PConfusion() && uv.Y() <= v1 + Precision::PConfusion() &&
+                beyond(surface.Value(uv.X(), uv.Y())) && BRepClass_FaceClassifier(face, uv, 1e-9).State() == TopAbs_IN)
+                return true;
+        }
         for (int i = 1; i < kSteps; ++i) {
             for (int j = 1; j < kSteps; ++j) {
                 const gp_Pnt2d uv(u0 + (u1 - u0) * i / kSteps, v0 + (v1 - v0) * j / kSteps);

@@ -232,10 +232,10 @@ struct PlaneCrossing {
             const Jet rho = Jet::constant(turned.radius) + turned.r * rhoPart;
             Jet halfSine, halfCosine;
             sinCos(0.5 * (v - Jet::constant(along.alpha)), halfSine, halfCosine);
-            const Jet root = along.gap == 0 ? halfCosine * squareRoot(Jet::constant(turned.r) / rho)
-                                            : squareRoot((Jet::constant(along.gap) + 2 * turned.r *
-                                                                                         (halfCosine * halfCosine)) /
-                                                         (2 * rho));
+            const Jet root =
+                along.gap == 0
+                    ? halfCosine * squareRoot(Jet::constant(turned.r) / rho)
+                    : squareRoot((Jet::constant(along.gap) + 2 * turned.r * (halfCosine * halfCosine)) / (2 * rho));
             u = Jet::constant(along.phi + 2 * M_PI * turns) + 2 * branch * arcSine(root);
             return;
         }
@@ -491,8 +491,8 @@ bool axialCrossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace,
         for (int i = 0; i <= kSamples && follows; ++i) {
             const double t = crossing.sign * at[i];
             crossing.parameters(t, u, v);
-            follows = t > previous && std::abs(u.c[0] - samples[i].X()) <= 1e-4 &&
-                      std::abs(v.c[0] - samples[i].Y()) <= 1e-4;
+            follows =
+                t > previous && std::abs(u.c[0] - samples[i].X()) <= 1e-4 && std::abs(v.c[0] - samples[i].Y()) <= 1e-4;
             previous = t;
         }
         if (follows) return true;
@@ -1086,6 +1086,18 @@ std::optional<double> turnedFaceCone(const TopoDS_Face& face, const gp_Pnt& apex
         sum += edge.Orientation() == TopAbs_REVERSED ? -part : part;
     }
     return (face.Orientation() == TopAbs_REVERSED ? -sum : sum) / 3;
+}
+
+std::optional<gp_Pnt2d> turnedFaceFarthest(const TopoDS_Face& face, const gp_Dir& direction) {
+    TurnedCircle turned;
+    if (!turnedCircle(face, turned) || !(turned.radius > turned.r)) return std::nullopt;
+    // Along n = across e(phi) + na axis the point at (u, v) lies across rho(v) cos(u - phi) + na z(v) on: most at
+    // u = phi, where rho and z leave r times (across cx + na ca) cos v + (across dx + na da) sin v.
+    const gp_XYZ n = direction.XYZ();
+    const double nx = n.Dot(turned.x), ny = n.Dot(turned.y), na = n.Dot(turned.axis);
+    const double across = std::hypot(nx, ny);
+    return gp_Pnt2d(std::atan2(ny, nx),
+                    std::atan2(across * turned.dx + na * turned.da, across * turned.cx + na * turned.ca));
 }
 
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) {
