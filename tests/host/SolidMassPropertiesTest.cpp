@@ -403,13 +403,13 @@ TEST(SolidMassProperties, ATorusCutOffItsCentreWeighsWhatLiesBeyondThePlane) {
 
 // A plane along a torus's axis that only shaves its outer side crosses the tube in an oval that turns back in both
 // of the tube's parameters; the kernel's fit of it left the cut face and the turned one about 1e-7 apart, and the cap
-// of a tube of 0.003 came out 3.8e-5 of itself heavy. Beyond x = d, with d in (R, R + r) and rho = R + r sin(phi) as
-// above, the cap weighs the integral over phi in [asin((d - R) / r), pi/2] of 4 acos(d / rho) rho r^2 cos^2(phi),
-// taken with phi running as the square of its own parameter from the lower end, which leaves Simpson's rule a smooth
-// integrand.
+// of a tube of 0.003 a hundredth of its radius deep came out 3.8e-5 of itself heavy. Beyond x = d, with d in (R, R + r)
+// and rho = R + r sin(phi) as above, the cap weighs the integral over phi in [asin((d - R) / r), pi/2] of 4 acos(d /
+// rho) rho r^2 cos^2(phi), taken with phi running as the square of its own parameter from the lower end, which leaves
+// Simpson's rule a smooth integrand.
 TEST(SolidMassProperties, ATorusShavedOnItsOuterSideWeighsItsCap) {
     const double bigR = 3, r = 0.003;
-    for (const double d : {bigR + r / 6, bigR + r / 2}) {
+    for (const double d : {bigR + r / 6, bigR + r / 2, bigR + r - r / 100}) {
         SCOPED_TRACE(d);
         const double from = std::asin((d - bigR) / r), span = kPi / 2 - from;
         constexpr int kSteps = 4096;

@@ -479,6 +479,11 @@ bool axialCrossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace,
     first = crossing.sign * at.front(), last = crossing.sign * at.back();
     const double middleAt = crossing.sign * at[kSamples / 2];
     const gp_Pnt2d& middle = samples[kSamples / 2];
+    // The kernel's curve in the face strays from its edge by up to the edge's tolerance, which across a thin tube is
+    // a thousandth of a radian of v: each of its points must lie that near the crossing's point at the same t in
+    // space, and near it in the face's parameters, on the same turns.
+    const double near = 4 * std::max({BRep_Tool::Tolerance(edge), Precision::Confusion(), 1e-4 * turned.r});
+    constexpr double kSameTurns = 0.1;
     for (const double branch : {1.0, -1.0}) {
         if (oval && branch < 0) break;
         crossing.branch = branch, crossing.turns = 0, crossing.vTurns = 0;
@@ -491,8 +496,9 @@ bool axialCrossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace,
         for (int i = 0; i <= kSamples && follows; ++i) {
             const double t = crossing.sign * at[i];
             crossing.parameters(t, u, v);
-            follows =
-                t > previous && std::abs(u.c[0] - samples[i].X()) <= 1e-4 && std::abs(v.c[0] - samples[i].Y()) <= 1e-4;
+            follows = t > previous && std::abs(u.c[0] - samples[i].X()) <= kSameTurns &&
+                      std::abs(v.c[0] - samples[i].Y()) <= kSameTurns &&
+                      turned.pointAt(u.c[0], v.c[0]).Distance(turned.pointAt(samples[i].X(), samples[i].Y())) <= near;
             previous = t;
         }
         if (follows) return true;
