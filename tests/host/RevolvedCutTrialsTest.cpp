@@ -744,8 +744,7 @@ trials::Verdict torusSliceTrial(trials::Trial& trial) {
 }  // namespace
 
 // Refusals are counted, not failed: the kernel cannot cut a torus by some planes nearly square to its axis. Planes
-// along the axis that cut into the tube without crossing its bore, whose cut turns back in both of the tube's
-// parameters, are left out: the host keeps their cut as the kernel fits it.
+// along the axis that cut into the tube without crossing its bore are tried by `torus-along-axis`.
 TEST(RevolvedCutTrials, TorusSlicesAreRightOrRefused) {
     trials::run("torus-slice", 40, 30, torusSliceTrial);
 }
