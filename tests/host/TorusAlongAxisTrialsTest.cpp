@@ -117,9 +117,9 @@ AcGeMatrix3d randomMotion(trials::Trial& trial) {
     return motion;
 }
 
-/// A torus sliced by a plane along its axis: each side sound and right to a part in a billion by the host's measure,
-/// and, where `centred`, its centre on the plane's normal to 1e-8 of the tube's radius; or the slice refused with the
-/// torus as it was.
+/// A torus sliced by a plane along its axis: each side sound and right to a part in a billion by the host's measure
+/// (and the rounding of where the plane lies), to 1e-7 by the kernel's own, and, where `centred`, its centre on the
+/// plane's normal to 1e-8 of the tube's radius; or the slice refused with the torus as it was.
 trials::Verdict alongAxisTrial(trials::Trial& trial, bool centred) {
     const AlongAxisCut cut = randomCut(trial);
     const AcGeMatrix3d motion = randomMotion(trial);
@@ -146,6 +146,13 @@ trials::Verdict alongAxisTrial(trials::Trial& trial, bool centred) {
     // The side away from the axis, and its moment about the plane through the axis; the other side's is its opposite,
     // the torus being centred on its axis.
     const Beyond beyond = beyondPlane(cut.bigR, cut.r, cut.distance);
+    // The motion rounds where the plane and the torus lie by parts in 1e16 of how far out they lie, which moves what
+    // lies beyond by the cut's area times that: on a cap a thousandth of a thin tube's radius deep, parts in 1e8.
+    const double step = 1e-6 * cut.r;
+    const double area = (beyondPlane(cut.bigR, cut.r, cut.distance - step).volume -
+                         beyondPlane(cut.bigR, cut.r, cut.distance + step).volume) /
+                        (2 * step);
+    const double placement = area * 1e-15 * (through.asVector().length() + cut.bigR + cut.r);
     struct Side {
         const char* what;
         const AcDb3dSolid* solid;
@@ -156,8 +163,9 @@ trials::Verdict alongAxisTrial(trials::Trial& trial, bool centred) {
     for (const Side& side : {away, near}) {
         if (side.solid == nullptr || !trials::kernelValid(side.solid->body()))
             return trials::Verdict::wrong("%s: no valid side, expected volume %.17g", side.what, side.volume);
-        const double host = volumeOf(*side.solid), kernel = trials::kernelVolume(side.solid->body());
-        if (trials::relative(host, side.volume) > 1e-9 || trials::relative(kernel, side.volume) > 1e-7)
+        const double host = volumeOf(*side.solid), kernel = trials::kernelVolumeClosely(side.solid->body());
+        if (std::abs(host - side.volume) > 1e-9 * side.volume + placement ||
+            trials::relative(kernel, side.volume) > 1e-7)
             return trials::Verdict::wrong("%s: the host measures %.17g, the kernel %.17g, expected %.17g", side.what,
                                           host, kernel, side.volume);
         if (!centred) continue;
