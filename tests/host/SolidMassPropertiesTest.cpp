@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "TorusMeasures.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
@@ -619,34 +620,6 @@ TEST(SolidMassProperties, ABallCutByAPlaneAtAnyTiltWeighsItsCaps) {
     }
 }
 
-namespace {
-
-/// What lies beyond the plane x = d of a torus of radius R about Z with a tube of radius r, for d < R + r, and its
-/// moment about the plane x = 0. The ring of radius rho = R + r sin(phi) reaches past x = d over the angle
-/// 2 acos(d / rho), on a chord 2 r cos(phi) high: the volume is the integral over phi of 4 acos(d / rho) rho r^2
-/// cos^2(phi) and the moment that of 4 sqrt(1 - (d / rho)^2) rho^2 r^2 cos^2(phi), from where rho first reaches d to
-/// pi/2, taken by Simpson's rule with phi running as the square of its parameter from the lower end, which leaves
-/// them smooth integrands.
-struct Beyond {
-    double volume = 0, moment = 0;
-};
-
-Beyond torusBeyond(double bigR, double r, double d) {
-    const double from = d <= bigR - r ? -kPi / 2 : std::asin((d - bigR) / r), span = kPi / 2 - from;
-    constexpr int kSteps = 8192;
-    Beyond sum;
-    for (int i = 0; i <= kSteps; ++i) {
-        const double w = static_cast<double>(i) / kSteps, phi = from + span * w * w, rho = bigR + r * std::sin(phi);
-        const double q = std::min(1.0, d / rho), weight = i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2;
-        const double slab = weight * 4 * r * r * std::cos(phi) * std::cos(phi) * 2 * span * w;
-        sum.volume += slab * std::acos(q) * rho;
-        sum.moment += slab * std::sqrt(1 - q * q) * rho * rho;
-    }
-    return {sum.volume / kSteps / 3, sum.moment / kSteps / 3};
-}
-
-}  // namespace
-
 // A plane along a torus's axis across its bore a hair from touching it cuts the tube in a curve that turns sharply
 // where it nears the bore, at a glancing angle to the tube. There a rounding of the plane's place moves the crossing
 // across itself by hundreds of times as much, and the fit, which asked to come within 1e-14 of those points, gave up
@@ -667,7 +640,7 @@ TEST(SolidMassProperties, ATorusSlicedAcrossItsBoreAHairFromTouchingItWeighsWhat
         SCOPED_TRACE(testing::Message() << "R = " << c.bigR << ", r = " << c.r << ", d = " << c.d
                                         << (c.turned ? ", turned" : ", swept"));
         const double whole = 2 * kPi * kPi * c.bigR * c.r * c.r;
-        const Beyond beyond = torusBeyond(c.bigR, c.r, c.d);
+        const TorusBeyond beyond = torusBeyond(c.bigR, c.r, c.d);
         AcDb3dSolid torus;
         ASSERT_EQ(tubeRound(c.bigR, c.r, 2 * kPi, c.turned, torus), Acad::eOk);
         AcDb3dSolid* other = nullptr;

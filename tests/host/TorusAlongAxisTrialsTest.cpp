@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SolidMeasures.h"
+#include "TorusMeasures.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
@@ -21,30 +22,6 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-/// What lies beyond the plane x = d of a torus of radius R about the z axis with a tube of radius r, for d < R + r,
-/// and its moment about the plane x = 0. The tube's circle at rho = R + r sin(phi) holds a chord 2 r cos(phi) high,
-/// and the turn of radius rho reaches past x = d over the angle 2 acos(d / rho): the volume is the integral over phi
-/// of 4 acos(d / rho) rho r^2 cos^2(phi) and the moment that of 4 sqrt(1 - (d / rho)^2) rho^2 r^2 cos^2(phi), from
-/// where rho first reaches d to pi/2, taken by Simpson's rule with phi running as the square of its own parameter from
-/// the lower end, which leaves smooth integrands.
-struct Beyond {
-    double volume = 0, moment = 0;
-};
-
-Beyond beyondPlane(double bigR, double r, double d) {
-    const double from = d <= bigR - r ? -kPi / 2 : std::asin((d - bigR) / r), span = kPi / 2 - from;
-    constexpr int kSteps = 8192;
-    Beyond sum;
-    for (int i = 0; i <= kSteps; ++i) {
-        const double w = static_cast<double>(i) / kSteps, phi = from + span * w * w, rho = bigR + r * std::sin(phi);
-        const double q = std::min(1.0, d / rho), weight = i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2;
-        const double slab = weight * 4 * r * r * std::cos(phi) * std::cos(phi) * 2 * span * w;
-        sum.volume += slab * std::acos(q) * rho;
-        sum.moment += slab * std::sqrt(1 - q * q) * rho * rho;
-    }
-    return {sum.volume / kSteps / 3, sum.moment / kSteps / 3};
-}
 
 /// A torus about the z axis and a plane parallel to that axis at `distance` from it, its normal at `facing` about the
 /// axis from x, pointing away from the axis or, when `inward`, toward it.
@@ -104,25 +81,12 @@ Acad::ErrorStatus buildTorus(const AlongAxisCut& cut, AcDb3dSolid& torus) {
     return torus.extrudeAlongPath(section.get(), &path);
 }
 
-/// A random rigid motion, mirrored one time in five.
-AcGeMatrix3d randomMotion(trials::Trial& trial) {
-    trials::Random& random = trial.random;
-    const AcGeVector3d axis = random.direction(), shift = random.point(500).asVector();
-    const double angle = random.uniform(0, 2 * kPi);
-    const bool mirrored = random.chance(0.2);
-    trial.note("moved: turned %.17g about (%.17g, %.17g, %.17g), shifted (%.17g, %.17g, %.17g)%s", angle, axis.x,
-               axis.y, axis.z, shift.x, shift.y, shift.z, mirrored ? ", mirrored in x = 0" : "");
-    AcGeMatrix3d motion = AcGeMatrix3d::translation(shift) * AcGeMatrix3d::rotation(angle, axis, {0, 0, 0});
-    if (mirrored) motion = motion * AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}));
-    return motion;
-}
-
 /// A torus sliced by a plane along its axis: each side sound and right to a part in a billion by the host's measure
 /// (and the rounding of where the plane lies), to 1e-7 by the kernel's own, and, where `centred`, its centre on the
 /// plane's normal to 1e-8 of the tube's radius; or the slice refused with the torus as it was.
 trials::Verdict alongAxisTrial(trials::Trial& trial, bool centred) {
     const AlongAxisCut cut = randomCut(trial);
-    const AcGeMatrix3d motion = randomMotion(trial);
+    const AcGeMatrix3d motion = randomRigidMotion(trial);
     AcDb3dSolid solid;
     if (const Acad::ErrorStatus made = buildTorus(cut, solid); made != Acad::eOk)
         return trials::Verdict::wrong("the torus answered %d", static_cast<int>(made));
@@ -145,12 +109,12 @@ trials::Verdict alongAxisTrial(trials::Trial& trial, bool centred) {
     }
     // The side away from the axis, and its moment about the plane through the axis; the other side's is its opposite,
     // the torus being centred on its axis.
-    const Beyond beyond = beyondPlane(cut.bigR, cut.r, cut.distance);
+    const TorusBeyond beyond = torusBeyond(cut.bigR, cut.r, cut.distance);
     // The motion rounds where the plane and the torus lie by parts in 1e16 of how far out they lie, which moves what
     // lies beyond by the cut's area times that: on a cap a thousandth of a thin tube's radius deep, parts in 1e8.
     const double step = 1e-6 * cut.r;
-    const double area = (beyondPlane(cut.bigR, cut.r, cut.distance - step).volume -
-                         beyondPlane(cut.bigR, cut.r, cut.distance + step).volume) /
+    const double area = (torusBeyond(cut.bigR, cut.r, cut.distance - step).volume -
+                         torusBeyond(cut.bigR, cut.r, cut.distance + step).volume) /
                         (2 * step);
     const double placement = area * 1e-15 * (through.asVector().length() + cut.bigR + cut.r);
     struct Side {

@@ -349,10 +349,13 @@ std::optional<double> turnToBoundary(const TopoDS_Edge& edge, const TopoDS_Face&
     return std::nullopt;
 }
 
-/// The crossing that the edge's curve in the turned face follows, its parameter running the edge's way, and the
-/// parameter's range over the edge; false where no graph of either parameter follows it.
-bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, const TurnedCircle& turned,
-                    const gp_Pln& plane, PlaneCrossing& crossing, double& first, double& last) {
+/// How many pieces the kernel's curve of an edge is sampled in, to find the crossing that it follows.
+constexpr int kSamples = 64;
+
+/// The crossing's surface and plane, and the kernel's curve of the edge in the turned face at `kSamples` + 1 points
+/// from its start to its end; false where the edge has no such curve.
+bool startCrossing(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, const TurnedCircle& turned,
+                   const gp_Pln& plane, PlaneCrossing& crossing, std::vector<gp_Pnt2d>& samples) {
     double from = 0, to = 0;
     const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, turnedFace, from, to);
     if (old.IsNull() || !(to > from)) return false;
@@ -360,9 +363,16 @@ bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, cons
     const gp_XYZ n = plane.Axis().Direction().XYZ();
     crossing.nx = n.Dot(turned.x), crossing.ny = n.Dot(turned.y), crossing.na = n.Dot(turned.axis);
     crossing.offset = n.Dot(plane.Location().XYZ() - turned.centre);
-    constexpr int kSamples = 64;
-    std::vector<gp_Pnt2d> samples;
     for (int i = 0; i <= kSamples; ++i) samples.push_back(old->Value(from + (to - from) * i / kSamples));
+    return true;
+}
+
+/// The crossing that the edge's curve in the turned face follows, its parameter running the edge's way, and the
+/// parameter's range over the edge; false where no graph of either parameter follows it.
+bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, const TurnedCircle& turned,
+                    const gp_Pln& plane, PlaneCrossing& crossing, double& first, double& last) {
+    std::vector<gp_Pnt2d> samples;
+    if (!startCrossing(edge, turnedFace, turned, plane, crossing, samples)) return false;
     // The graph that stays farther from turning, where its parameter's rate grows without bound, is tried first.
     const auto reachOver = [&](bool overV) {
         crossing.overV = overV;
@@ -445,17 +455,9 @@ std::optional<AlongAxis> alongAxis(const TurnedCircle& turned, const gp_Pln& pla
 bool axialCrossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, const TurnedCircle& turned,
                          const gp_Pln& plane, const AlongAxis& along, PlaneCrossing& crossing, double& first,
                          double& last) {
-    double from = 0, to = 0;
-    const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, turnedFace, from, to);
-    if (old.IsNull() || !(to > from)) return false;
-    crossing.turned = turned;
-    const gp_XYZ n = plane.Axis().Direction().XYZ();
-    crossing.nx = n.Dot(turned.x), crossing.ny = n.Dot(turned.y), crossing.na = n.Dot(turned.axis);
-    crossing.offset = n.Dot(plane.Location().XYZ() - turned.centre);
-    crossing.along = along;
-    constexpr int kSamples = 64;
     std::vector<gp_Pnt2d> samples;
-    for (int i = 0; i <= kSamples; ++i) samples.push_back(old->Value(from + (to - from) * i / kSamples));
+    if (!startCrossing(edge, turnedFace, turned, plane, crossing, samples)) return false;
+    crossing.along = along;
     // The curve's own parameter at each sample: v on a loop; on the oval, the angle t with cos t and sin t in
     // proportion to the sines of the half angles, unwrapped along the samples.
     std::vector<double> at;
