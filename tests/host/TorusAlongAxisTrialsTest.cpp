@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -45,8 +46,9 @@ AlongAxisCut randomCut(trials::Trial& trial) {
     const double hair = random.pick(std::vector<double>{1e-2, 1e-3, 1e-4});
     const double anywhere = random.uniform(0, 1);
     switch (random.integer(0, 4)) {
-        case 0:  // a cap off the outer side, now and then a hair deep
-            cut.distance = cut.bigR + cut.r * (random.chance(0.3) ? 1 - hair : anywhere);
+        case 0:  // a cap off the outer side, now and then a hair deep, but no lower than the point tolerance
+            cut.distance =
+                cut.bigR + cut.r - (random.chance(0.3) ? std::max(cut.r * hair, 1e-5) : cut.r * (1 - anywhere));
             trial.note("a cap off the outer side");
             break;
         case 1:
