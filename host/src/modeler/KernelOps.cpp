@@ -4641,11 +4641,13 @@ std::optional<BRepGProp_Vinert> closerToCone(const TopoDS_Face& face, const gp_P
 }
 
 /// The volume properties of the body about the mean of its vertices, as the kernel reckons them, taking the cone of
-/// each face bounded by its surface's parameter lines by the fixed rule where that agrees with the adaptive one, and
-/// every other face's by the adaptive one; where no face is taken by the fixed rule, the adaptive figures of the
-/// whole, given. The adaptive rule stops where two of its steps happen to agree: over a face turned from a line that
-/// leans from the axis, where the fixed rule is exact, it is off by parts in ten billion of the face's cone, and where
-/// the cones cancel down to the volume of a thin ring, by parts in ten million of that.
+/// each face bounded by its surface's parameter lines by the fixed rule where that agrees with the adaptive one, each
+/// face turned from a circle where the rules part or it is trimmed by the figures nearest its cone integrated along its
+/// boundary, and every other face's by the adaptive one; where no face is taken by the fixed rule or checked along its
+/// boundary, the adaptive figures of the whole, given. The adaptive rule stops where two of its steps happen to agree:
+/// over a face turned from a line that leans from the axis, where the fixed rule is exact, it is off by parts in ten
+/// billion of the face's cone, and where the cones cancel down to the volume of a thin ring, by parts in ten million of
+/// that.
 GProp_GProps faceByFaceVolume(const TopoDS_Shape& body, const GProp_GProps& adaptiveWhole) {
     gp_XYZ sum(0, 0, 0);
     int count = 0;
