@@ -10,6 +10,7 @@
 
 #include "BodyTrials.h"
 #include "SolidMeasures.h"
+#include "TorusMeasures.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
@@ -167,19 +168,6 @@ Acad::ErrorStatus build(const Body& body, AcDb3dSolid& solid) {
     return solid.revolve(region.get(), {0, 0, 0}, {0, 0, 1}, body.turn);
 }
 
-/// A random rigid motion, mirrored one time in five.
-AcGeMatrix3d randomMotion(trials::Trial& trial) {
-    trials::Random& random = trial.random;
-    const AcGeVector3d axis = random.direction(), shift = random.point(500).asVector();
-    const double angle = random.uniform(0, kTurn);
-    const bool mirrored = random.chance(0.2);
-    trial.note("moved: turned %.17g about (%.17g, %.17g, %.17g), shifted (%.17g, %.17g, %.17g)%s", angle, axis.x,
-               axis.y, axis.z, shift.x, shift.y, shift.z, mirrored ? ", mirrored in x = 0" : "");
-    AcGeMatrix3d motion = AcGeMatrix3d::translation(shift) * AcGeMatrix3d::rotation(angle, axis, {0, 0, 0});
-    if (mirrored) motion = motion * AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}));
-    return motion;
-}
-
 /// What a cut should leave: its volume and the number of solids; none when nothing is left.
 struct Expected {
     double volume = 0;
@@ -279,7 +267,7 @@ trials::Verdict bodytrials::revolvedSliceTrial(trials::Trial& trial, const Furth
         const double otherLow = up ? -INFINITY : level, otherHigh = up ? level : INFINITY;
         other = {s.band(otherLow, otherHigh) * s.u0 * body.turn, s.bandPieces(otherLow, otherHigh)};
     }
-    const AcGeMatrix3d motion = randomMotion(trial);
+    const AcGeMatrix3d motion = randomRigidMotion(trial);
     AcDb3dSolid solid;
     if (const Acad::ErrorStatus made = build(body, solid); made != Acad::eOk)
         return trials::Verdict::wrong("the body answered %d", static_cast<int>(made));
@@ -380,7 +368,7 @@ trials::Verdict bodytrials::revolvedBooleanTrial(trials::Trial& trial, const Fur
                        : operation == AcDb::kBoolIntersect ? "intersect"
                                                            : "subtract";
     trial.note("%s", name);
-    const AcGeMatrix3d motion = randomMotion(trial);
+    const AcGeMatrix3d motion = randomRigidMotion(trial);
     AcDb3dSolid solid;
     if (const Acad::ErrorStatus made = build(body, solid); made != Acad::eOk)
         return trials::Verdict::wrong("the body answered %d", static_cast<int>(made));
@@ -422,7 +410,7 @@ trials::Verdict bodytrials::revolvedOffsetTrial(trials::Trial& trial, const Furt
     // A bore that the distance closes is gone.
     if (grown.kind == Section::Kind::ring && grown.bore <= 0) grown.kind = Section::Kind::bar;
     const Expected expected{grown.area() * s.u0 * kTurn, 1};
-    const AcGeMatrix3d motion = randomMotion(trial);
+    const AcGeMatrix3d motion = randomRigidMotion(trial);
     AcDb3dSolid solid;
     if (const Acad::ErrorStatus made = build(body, solid); made != Acad::eOk)
         return trials::Verdict::wrong("the body answered %d", static_cast<int>(made));
@@ -713,7 +701,7 @@ trials::Verdict torusSliceTrial(trials::Trial& trial) {
     AcGePoint3d point(cut.alongAxis ? cut.distance : 0, 0, 0);
     const AcGeVector3d tiltedAbout(std::cos(cut.about), std::sin(cut.about), 0);
     AcGeVector3d normal = cut.alongAxis ? AcGeVector3d(1, 0, 0) : turned({0, 0, 1}, tiltedAbout, cut.tilt);
-    const AcGeMatrix3d motion = randomMotion(trial);
+    const AcGeMatrix3d motion = randomRigidMotion(trial);
     AcDb3dSolid solid;
     if (const Acad::ErrorStatus made = build(body, solid); made != Acad::eOk)
         return trials::Verdict::wrong("the torus answered %d", static_cast<int>(made));
@@ -744,8 +732,7 @@ trials::Verdict torusSliceTrial(trials::Trial& trial) {
 }  // namespace
 
 // Refusals are counted, not failed: the kernel cannot cut a torus by some planes nearly square to its axis. Planes
-// along the axis that cut into the tube without crossing its bore, whose cut turns back in both of the tube's
-// parameters, are left out: the host keeps their cut as the kernel fits it.
+// along the axis that cut into the tube without crossing its bore are tried by `torus-along-axis`.
 TEST(RevolvedCutTrials, TorusSlicesAreRightOrRefused) {
     trials::run("torus-slice", 40, 30, torusSliceTrial);
 }
@@ -823,7 +810,7 @@ trials::Verdict sphereSliceTrial(trials::Trial& trial) {
     const AcGeVector3d tiltedAbout(std::cos(cut.about), std::sin(cut.about), 0);
     AcGeVector3d normal = turned({0, 0, 1}, tiltedAbout, cut.tilt);
     AcGePoint3d point = AcGePoint3d::kOrigin + normal * cut.distance;
-    const AcGeMatrix3d motion = randomMotion(trial);
+    const AcGeMatrix3d motion = randomRigidMotion(trial);
     AcDb3dSolid solid;
     if (const Acad::ErrorStatus made = solid.createSphere(cut.radius); made != Acad::eOk)
         return trials::Verdict::wrong("the ball answered %d", static_cast<int>(made));

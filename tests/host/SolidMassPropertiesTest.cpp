@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "TorusMeasures.h"
 #include "host/curves/AcDbArc.h"
 #include "host/curves/AcDbCircle.h"
 #include "host/curves/AcDbLine.h"
@@ -401,14 +402,15 @@ TEST(SolidMassProperties, ATorusCutOffItsCentreWeighsWhatLiesBeyondThePlane) {
     }
 }
 
-// Not yet right: a plane along a torus's axis that only shaves its outer side crosses the tube in an oval that turns
-// back in both of the tube's parameters, which the slice leaves as the kernel fits it, its faces parting by about
-// 1e-7. Beyond x = d, with d in (R, R + r) and rho = R + r sin(phi) as above, the cap weighs the integral over phi in
-// [asin((d - R) / r), pi/2] of 4 acos(d / rho) rho r^2 cos^2(phi), taken with phi running as the square of its own
-// parameter from the lower end, which leaves Simpson's rule a smooth integrand.
-TEST(SolidMassProperties, DISABLED_ATorusShavedOnItsOuterSideWeighsItsCap) {
+// A plane along a torus's axis that only shaves its outer side crosses the tube in an oval that turns back in both
+// of the tube's parameters; the kernel's fit of it left the cut face and the turned one about 1e-7 apart, and the cap
+// of a tube of 0.003 a hundredth of its radius deep came out 3.8e-5 of itself heavy. Beyond x = d, with d in (R, R + r)
+// and rho = R + r sin(phi) as above, the cap weighs the integral over phi in [asin((d - R) / r), pi/2] of 4 acos(d /
+// rho) rho r^2 cos^2(phi), taken with phi running as the square of its own parameter from the lower end, which leaves
+// Simpson's rule a smooth integrand.
+TEST(SolidMassProperties, ATorusShavedOnItsOuterSideWeighsItsCap) {
     const double bigR = 3, r = 0.003;
-    for (const double d : {bigR + r / 6, bigR + r / 2}) {
+    for (const double d : {bigR + r / 6, bigR + r / 2, bigR + r - r / 100}) {
         SCOPED_TRACE(d);
         const double from = std::asin((d - bigR) / r), span = kPi / 2 - from;
         constexpr int kSteps = 4096;
@@ -642,34 +644,6 @@ TEST(SolidMassProperties, ABallCutByAPlaneAtAnyTiltWeighsItsCaps) {
     }
 }
 
-namespace {
-
-/// What lies beyond the plane x = d of a torus of radius R about Z with a tube of radius r, for d < R + r, and its
-/// moment about the plane x = 0. The ring of radius rho = R + r sin(phi) reaches past x = d over the angle
-/// 2 acos(d / rho), on a chord 2 r cos(phi) high: the volume is the integral over phi of 4 acos(d / rho) rho r^2
-/// cos^2(phi) and the moment that of 4 sqrt(1 - (d / rho)^2) rho^2 r^2 cos^2(phi), from where rho first reaches d to
-/// pi/2, taken by Simpson's rule with phi running as the square of its parameter from the lower end, which leaves
-/// them smooth integrands.
-struct Beyond {
-    double volume = 0, moment = 0;
-};
-
-Beyond torusBeyond(double bigR, double r, double d) {
-    const double from = d <= bigR - r ? -kPi / 2 : std::asin((d - bigR) / r), span = kPi / 2 - from;
-    constexpr int kSteps = 8192;
-    Beyond sum;
-    for (int i = 0; i <= kSteps; ++i) {
-        const double w = static_cast<double>(i) / kSteps, phi = from + span * w * w, rho = bigR + r * std::sin(phi);
-        const double q = std::min(1.0, d / rho), weight = i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2;
-        const double slab = weight * 4 * r * r * std::cos(phi) * std::cos(phi) * 2 * span * w;
-        sum.volume += slab * std::acos(q) * rho;
-        sum.moment += slab * std::sqrt(1 - q * q) * rho * rho;
-    }
-    return {sum.volume / kSteps / 3, sum.moment / kSteps / 3};
-}
-
-}  // namespace
-
 // A plane along a torus's axis across its bore a hair from touching it cuts the tube in a curve that turns sharply
 // where it nears the bore, at a glancing angle to the tube. There a rounding of the plane's place moves the crossing
 // across itself by hundreds of times as much, and the fit, which asked to come within 1e-14 of those points, gave up
@@ -690,7 +664,7 @@ TEST(SolidMassProperties, ATorusSlicedAcrossItsBoreAHairFromTouchingItWeighsWhat
         SCOPED_TRACE(testing::Message() << "R = " << c.bigR << ", r = " << c.r << ", d = " << c.d
                                         << (c.turned ? ", turned" : ", swept"));
         const double whole = 2 * kPi * kPi * c.bigR * c.r * c.r;
-        const Beyond beyond = torusBeyond(c.bigR, c.r, c.d);
+        const TorusBeyond beyond = torusBeyond(c.bigR, c.r, c.d);
         AcDb3dSolid torus;
         ASSERT_EQ(tubeRound(c.bigR, c.r, 2 * kPi, c.turned, torus), Acad::eOk);
         AcDb3dSolid* other = nullptr;
@@ -708,13 +682,12 @@ TEST(SolidMassProperties, ATorusSlicedAcrossItsBoreAHairFromTouchingItWeighsWhat
     }
 }
 
-// Not yet right: a plane along a torus's axis that touches the bore, at x = R - r, crosses the tube in a curve that
-// crosses itself where it touches. What lies beyond weighs, as above, the integral over phi in [-pi/2, pi/2] of
-// 4 acos(d / rho) rho r^2 cos^2(phi), whose integrand near phi = -pi/2 goes as the cube of the distance to it, so
-// that Simpson's rule at 4096 steps is exact to rounding; the rest weighs the torus less that. At R = 3 and r = 0.3
-// what lies beyond comes out 1.1e-9 of itself light and the rest 2.5e-10 of itself heavy, with success, and the parts
-// do not add up to the torus; a plane a millionth of r to either side is refused.
-TEST(SolidMassProperties, DISABLED_ATorusSlicedByAPlaneTouchingItsBoreWeighsWhatLiesOnEachSide) {
+// A plane along a torus's axis that touches the bore, at x = R - r, crosses the tube in a curve that crosses itself
+// where it touches; with the kernel's fit of it, at R = 3 and r = 0.3, what lies beyond came out 1.1e-9 of itself
+// light and the rest 2.5e-10 heavy, with success. What lies beyond weighs, as above, the integral over phi in
+// [-pi/2, pi/2] of 4 acos(d / rho) rho r^2 cos^2(phi), whose integrand near phi = -pi/2 goes as the cube of the
+// distance to it, so that Simpson's rule at 4096 steps is exact to rounding; the rest weighs the torus less that.
+TEST(SolidMassProperties, ATorusSlicedByAPlaneTouchingItsBoreWeighsWhatLiesOnEachSide) {
     const double bigR = 3, r = 0.3, d = bigR - r;
     constexpr int kSteps = 4096;
     const auto turns = [&](double phi) {

@@ -142,7 +142,10 @@ TopoDS_Edge edgeOnStretch(const Handle(Geom_Curve) & exact, double tolerance, co
 /// The side of a cut of a body by the plane with every edge that the kernel fitted to where the plane crosses a face
 /// turned from a circle, such as a torus, given as a curve that follows that crossing to 1e-12 of the circle's radius,
 /// on the cut face and on the turned one, where the crossing runs one way along either of the face's parameters all
-/// along the edge, and the edges that meet it ending where it does; other edges stay as they are. The kernel fits such
+/// along the edge, or the plane runs parallel to a ring torus's axis (in loops round the tube, in loops that cross
+/// where the plane touches the bore, or in an oval that turns back in both parameters), and the edges that meet it
+/// ending where it does; other edges stay as they are. The side is null where an edge of such a torus's cut by a
+/// plane parallel to its axis cannot be followed so, and the cut is then no answer. The kernel fits such
 /// a crossing to about a ten-millionth, or takes a plane within about a ten-millionth of a radian of square to the
 /// face's axis for a square one, and the cut face and the turned face then part by that much: on a thin tube that is
 /// parts in a million of its volume, or a hundredth. Where the plane cuts a ball, each edge of the cut is given as
@@ -182,6 +185,11 @@ TopoDS_Shape withSeamsTurnedBack(const TopoDS_Shape& side, const TurnedSeams& se
 /// counts a face's part of a body's volume, integrated along the face's boundary in its parameters; empty for a face
 /// on any other surface, or whose boundary does not yield to the integration.
 std::optional<double> turnedFaceCone(const TopoDS_Face& face, const gp_Pnt& apex);
+
+/// The parameters of the point of the whole surface that a face turned from a circle about an axis clear of it, such
+/// as a ring torus, lies on that lies farthest along the direction; empty for any other face. The point need not lie
+/// within the face.
+std::optional<gp_Pnt2d> turnedFaceFarthest(const TopoDS_Face& face, const gp_Dir& direction);
 
 /// The profile (a face or faces) moved along the direction; a taper in radians draws the profile in. A profile bounded
 /// by a whole ellipse is drawn in to the ellipse's parallel curves, the ruled face between it and the parallel curve at

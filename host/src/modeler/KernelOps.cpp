@@ -324,6 +324,18 @@ bool reachesSide(const TopoDS_Shape& body, const gp_Pln& plane, bool positiveSid
             if (beyond(farthest) && BRepClass_FaceClassifier(face, gp_Pnt2d(u, v), 1e-9).State() == TopAbs_IN)
                 return true;
         }
+        // So does a cap of a torus shaved off by a plane along its axis, between the grid's turns: its point
+        // farthest along the normal is tried too.
+        if (const std::optional<gp_Pnt2d> farthest = turnedFaceFarthest(
+                face, positiveSide ? plane.Axis().Direction() : plane.Axis().Direction().Reversed())) {
+            const auto into = [](double at, double low) {
+                return at + 2 * M_PI * std::ceil((low - at) / (2 * M_PI) - 1e-12);
+            };
+            const gp_Pnt2d uv(into(farthest->X(), u0), into(farthest->Y(), v0));
+            if (uv.X() <= u1 + Precision::PConfusion() && uv.Y() <= v1 + Precision::PConfusion() &&
+                beyond(surface.Value(uv.X(), uv.Y())) && BRepClass_FaceClassifier(face, uv, 1e-9).State() == TopAbs_IN)
+                return true;
+        }
         for (int i = 1; i < kSteps; ++i) {
             for (int j = 1; j < kSteps; ++j) {
                 const gp_Pnt2d uv(u0 + (u1 - u0) * i / kSteps, v0 + (v1 - v0) * j / kSteps);
@@ -4708,12 +4720,48 @@ bool boundedByParameterLines(const TopoDS_Face& face) {
     return true;
 }
 
+/// Whether the face is turned from a circle and trimmed by other curves than its parameter lines, as by a plane that
+/// cuts a torus along its axis: there both rules can be off by parts in a billion while agreeing to as much.
+bool trimmedTurnedFace(const TopoDS_Face& face) {
+    const GeomAbs_SurfaceType type = BRepAdaptor_Surface(face, Standard_False).GetType();
+    return (type == GeomAbs_Torus || type == GeomAbs_SurfaceOfRevolution) && !boundedByParameterLines(face);
+}
+
+/// How nearly the adaptive rule's cone of a face must agree with the one integrated along its boundary to be taken
+/// as it is.
+constexpr double kConeRounding = 1e-11;
+
+/// The adaptive rule's figures for the face's cone about the apex at precisions tighter than 1e-12, the first that
+/// comes within rounding of the cone integrated along its boundary, else the nearest to it; none where none comes
+/// nearer than `was`.
+std::optional<BRepGProp_Vinert> closerToCone(const TopoDS_Face& face, const gp_Pnt& apex, double cone, double was) {
+    BRepGProp_Face surface(face);
+    const bool bounded = TopoDS_Iterator(face).More();
+    std::optional<BRepGProp_Vinert> nearest;
+    double off = std::abs(was - cone);
+    for (const double precision : {1e-13, 1e-14}) {
+        BRepGProp_Vinert adaptive;
+        adaptive.SetLocation(apex);
+        if (bounded) {
+            BRepGProp_Domain domain(face);
+            adaptive.Perform(surface, domain, apex, precision);
+        } else {
+            adaptive.Perform(surface, apex, precision);
+        }
+        if (std::abs(adaptive.Mass() - cone) < off) nearest = adaptive, off = std::abs(adaptive.Mass() - cone);
+        if (off <= kConeRounding * std::abs(cone)) break;
+    }
+    return nearest;
+}
+
 /// The volume properties of the body about the mean of its vertices, as the kernel reckons them, taking the cone of
-/// each face bounded by its surface's parameter lines by the fixed rule where that agrees with the adaptive one, and
-/// every other face's by the adaptive one; where no face is taken by the fixed rule, the adaptive figures of the
-/// whole, given. The adaptive rule stops where two of its steps happen to agree: over a face turned from a line that
-/// leans from the axis, where the fixed rule is exact, it is off by parts in ten billion of the face's cone, and where
-/// the cones cancel down to the volume of a thin ring, by parts in ten million of that.
+/// each face bounded by its surface's parameter lines by the fixed rule where that agrees with the adaptive one, each
+/// face turned from a circle where the rules part or it is trimmed by the figures nearest its cone integrated along its
+/// boundary, and every other face's by the adaptive one; where no face is taken by the fixed rule or checked along its
+/// boundary, the adaptive figures of the whole, given. The adaptive rule stops where two of its steps happen to agree:
+/// over a face turned from a line that leans from the axis, where the fixed rule is exact, it is off by parts in ten
+/// billion of the face's cone, and where the cones cancel down to the volume of a thin ring, by parts in ten million of
+/// that.
 GProp_GProps faceByFaceVolume(const TopoDS_Shape& body, const GProp_GProps& adaptiveWhole) {
     gp_XYZ sum(0, 0, 0);
     int count = 0;
@@ -4741,19 +4789,35 @@ GProp_GProps faceByFaceVolume(const TopoDS_Shape& body, const GProp_GProps& adap
         }
         const bool exact = boundedByParameterLines(face) && agrees(fixed, adaptive);
         fixedFaces += exact ? 1 : 0;
-        if (exact || agrees(fixed, adaptive)) {
+        if (exact || (agrees(fixed, adaptive) && !trimmedTurnedFace(face))) {
             total.Add(exact ? fixed : adaptive);
             continue;
         }
-        // Where the two rules part over a face turned from a circle, its cone is integrated along its boundary too,
-        // and the fixed rule's figures are taken where that bears them out against the adaptive one: over a torus
-        // cut across its bore a hair from touching it, the adaptive rule stopped 1.9e-9 of the face's cone off, where
-        // the other two agreed to parts in 1e14.
+        // Where the two rules part over a face turned from a circle, or it is trimmed, its cone is integrated along
+        // its boundary too, and the rule whose figures that bears out within rounding is taken; failing both, the
+        // adaptive rule runs again at tighter precisions, and the figures nearest the boundary's are taken. Over a
+        // torus cut across its bore a hair from touching it, the adaptive rule stopped 1.9e-9 of the face's cone
+        // off, where the other two agreed to parts in 1e14; over the rest of a torus of radius 3 cut along its axis
+        // into the side of its bore, both rules stopped parts in ten billion to a billion off on tubes of 0.3 to
+        // 0.003, and at 1e-14 the adaptive one came within 2e-11.
         const std::optional<double> cone = turnedFaceCone(face, apex);
-        const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::abs(b); };
-        const bool borneOut = cone && near(fixed.Mass(), *cone) && !near(adaptive.Mass(), *cone);
-        checkedFaces += borneOut ? 1 : 0;
-        total.Add(borneOut ? fixed : adaptive);
+        if (!cone) {
+            total.Add(adaptive);
+            continue;
+        }
+        const auto off = [&cone](const GProp_GProps& figures) { return std::abs(figures.Mass() - *cone); };
+        ++checkedFaces;
+        if (off(fixed) <= kConeRounding * std::abs(*cone) || off(adaptive) <= kConeRounding * std::abs(*cone)) {
+            total.Add(off(fixed) <= off(adaptive) ? fixed : adaptive);
+            continue;
+        }
+        const GProp_GProps& nearer = off(fixed) <= off(adaptive) ? static_cast<const GProp_GProps&>(fixed) : adaptive;
+        const std::optional<BRepGProp_Vinert> closer = closerToCone(face, apex, *cone, nearer.Mass());
+        if (closer) {
+            total.Add(*closer);
+        } else {
+            total.Add(nearer);
+        }
     }
     return fixedFaces > 0 || checkedFaces > 0 ? total : adaptiveWhole;
 }
@@ -4784,7 +4848,18 @@ Acad::ErrorStatus massProperties(const TopoDS_Shape& body, MassProperties& prope
         if (!straightAndFlat()) {
             GProp_GProps adaptive;
             BRepGProp::VolumeProperties(body, adaptive, 1e-12);
-            if (!agrees(volume, adaptive)) volume = faceByFaceVolume(body, adaptive);
+            // Over faces turned from a circle and trimmed, the two rules can agree to 1e-9 and both be off by
+            // that much: a tube of 0.03 round a circle of radius 3, cut along its axis into the side of its bore,
+            // kept a rest 1e-9 heavy. There they must agree to 1e-11, or each face is weighed on its own.
+            const bool trimmedTurned = [&body] {
+                for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+                    if (trimmedTurnedFace(TopoDS::Face(faces.Current()))) return true;
+                }
+                return false;
+            }();
+            if (!agrees(volume, adaptive) ||
+                (trimmedTurned && std::abs(volume.Mass() - adaptive.Mass()) > kConeRounding * adaptive.Mass()))
+                volume = faceByFaceVolume(body, adaptive);
         }
         MassProperties found;
         found.volume = volume.Mass();

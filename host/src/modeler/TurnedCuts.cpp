@@ -114,6 +114,10 @@ Jet rateOf(const Jet& a) {
 Jet arcCosine(const Jet& a) {
     return integral(std::acos(a.c[0]), Jet::constant(-1) * rateOf(a) / squareRoot(Jet::constant(1) - a * a));
 }
+/// asin, for |a| < 1.
+Jet arcSine(const Jet& a) {
+    return integral(std::asin(a.c[0]), rateOf(a) / squareRoot(Jet::constant(1) - a * a));
+}
 /// atan2(y, x), for (x, y) off the origin.
 Jet arcTangent(const Jet& y, const Jet& x) {
     return integral(std::atan2(y.c[0], x.c[0]), (x * rateOf(y) - y * rateOf(x)) / (x * x + y * y));
@@ -198,6 +202,16 @@ bool turnedCircle(const TopoDS_Face& face, TurnedCircle& turned) {
     return true;
 }
 
+/// A plane parallel to the axis of a ring torus, radius > r, met where rho(v) cos(u - phi) = h, h >= 0, with rho(v) =
+/// radius + r cos(v - alpha). Across the bore, gap = radius - r - h > 0, it crosses the tube in two loops round it, u
+/// a graph of v on either side of phi; where it touches the bore, gap = 0, the loops cross there; past it, in one
+/// oval about (phi, alpha), which turns back in both parameters.
+struct AlongAxis {
+    enum class Kind { none, loop, oval };
+    Kind kind = Kind::none;
+    double phi = 0, alpha = 0, h = 0, gap = 0;
+};
+
 /// Where a plane crosses a turned circle: the points of the surface with n . (P - origin) = 0, followed as a graph of
 /// one parameter, u over v where the plane crosses the turns, v over u where it runs along them. On the chosen
 /// branch both parameters, and the point, are exact functions of the curve's parameter t, with their derivatives.
@@ -206,6 +220,8 @@ struct PlaneCrossing {
     double nx = 0, ny = 0, na = 0, offset = 0;  // n . x, n . y, n . axis, n . (origin - centre)
     bool overV = true;                          // u is the function, v = sign t; else the other way
     double sign = 1, branch = 1, turns = 0;     // the acos's sign, whole turns added
+    AlongAxis along;                            // where the plane runs parallel to a ring torus's axis
+    double vTurns = 0;                          // whole turns added to v on an oval
 
     /// The crossing's parameters (u, v) at t.
     void parameters(double t, Jet& u, Jet& v) const {
@@ -216,6 +232,40 @@ struct PlaneCrossing {
             rhoPart = turned.cx * c + turned.dx * s;
             zPart = turned.ca * c + turned.da * s;
         };
+        if (along.kind == AlongAxis::Kind::loop) {
+            // sin^2((u - phi) / 2) = (rho - h) / (2 rho), and rho - h = gap + 2 r cos^2((v - alpha) / 2): where the
+            // plane touches the bore the root is r cos((v - alpha) / 2) exactly, which runs smoothly through the
+            // point where the two loops cross.
+            v = Jet::variable(sign * t, sign);
+            circle(v);
+            const Jet rho = Jet::constant(turned.radius) + turned.r * rhoPart;
+            Jet halfSine, halfCosine;
+            sinCos(0.5 * (v - Jet::constant(along.alpha)), halfSine, halfCosine);
+            const Jet root =
+                along.gap == 0
+                    ? halfCosine * squareRoot(Jet::constant(turned.r) / rho)
+                    : squareRoot((Jet::constant(along.gap) + 2 * turned.r * (halfCosine * halfCosine)) / (2 * rho));
+            u = Jet::constant(along.phi + 2 * M_PI * turns) + 2 * branch * arcSine(root);
+            return;
+        }
+        if (along.kind == AlongAxis::Kind::oval) {
+            // With s = sin((v - alpha) / 2) and w = sin((u - phi) / 2), the crossing is 2 r s^2 + 2 rho w^2 = A for
+            // A = radius + r - h: s = sqrt(A / 2 r) cos t and w = sqrt(A / 2 rho) sin t go once round the oval, and
+            // the cosines of the half angles are taken in forms that do not cancel.
+            const double reach = along.gap + 2 * turned.r;  // A
+            Jet sine, cosine;
+            sinCos(Jet::variable(sign * t, sign), sine, cosine);
+            const Jet cosineSquared = cosine * cosine;
+            const Jet s = std::sqrt(reach / (2 * turned.r)) * cosine;
+            const Jet sCosine = squareRoot(sine * sine + (-along.gap / (2 * turned.r)) * cosineSquared);
+            v = Jet::constant(along.alpha + 2 * M_PI * vTurns) + 2 * arcTangent(s, sCosine);
+            const Jet rho = Jet::constant(turned.radius + turned.r) - reach * cosineSquared;
+            const Jet w = squareRoot(Jet::constant(reach) / (2 * rho)) * sine;
+            const Jet wCosine =
+                squareRoot((Jet::constant(turned.radius + turned.r + along.h) - reach * cosineSquared) / (2 * rho));
+            u = Jet::constant(along.phi + 2 * M_PI * turns) + 2 * arcTangent(w, wCosine);
+            return;
+        }
         if (overV) {
             v = Jet::variable(sign * t, sign);
             circle(v);
@@ -304,10 +354,13 @@ std::optional<double> turnToBoundary(const TopoDS_Edge& edge, const TopoDS_Face&
     return std::nullopt;
 }
 
-/// The crossing that the edge's curve in the turned face follows, its parameter running the edge's way, and the
-/// parameter's range over the edge; false where no graph of either parameter follows it.
-bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, const TurnedCircle& turned,
-                    const gp_Pln& plane, PlaneCrossing& crossing, double& first, double& last) {
+/// How many pieces the kernel's curve of an edge is sampled in, to find the crossing that it follows.
+constexpr int kSamples = 64;
+
+/// The crossing's surface and plane, and the kernel's curve of the edge in the turned face at `kSamples` + 1 points
+/// from its start to its end; false where the edge has no such curve.
+bool startCrossing(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, const TurnedCircle& turned,
+                   const gp_Pln& plane, PlaneCrossing& crossing, std::vector<gp_Pnt2d>& samples) {
     double from = 0, to = 0;
     const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, turnedFace, from, to);
     if (old.IsNull() || !(to > from)) return false;
@@ -315,9 +368,16 @@ bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, cons
     const gp_XYZ n = plane.Axis().Direction().XYZ();
     crossing.nx = n.Dot(turned.x), crossing.ny = n.Dot(turned.y), crossing.na = n.Dot(turned.axis);
     crossing.offset = n.Dot(plane.Location().XYZ() - turned.centre);
-    constexpr int kSamples = 64;
-    std::vector<gp_Pnt2d> samples;
     for (int i = 0; i <= kSamples; ++i) samples.push_back(old->Value(from + (to - from) * i / kSamples));
+    return true;
+}
+
+/// The crossing that the edge's curve in the turned face follows, its parameter running the edge's way, and the
+/// parameter's range over the edge; false where no graph of either parameter follows it.
+bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, const TurnedCircle& turned,
+                    const gp_Pln& plane, PlaneCrossing& crossing, double& first, double& last) {
+    std::vector<gp_Pnt2d> samples;
+    if (!startCrossing(edge, turnedFace, turned, plane, crossing, samples)) return false;
     // The graph that stays farther from turning, where its parameter's rate grows without bound, is tried first.
     const auto reachOver = [&](bool overV) {
         crossing.overV = overV;
@@ -361,6 +421,94 @@ bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, cons
                 crossing.turns += *turn;
             return true;
         }
+    }
+    return false;
+}
+
+/// How far a plane's normal may lean toward a torus's axis and the plane still be taken as parallel to it: the cut
+/// then parts from the plane by no more than that times the tube's radius.
+constexpr double kAlongAxisLean = 1e-12;
+/// How near the bore a plane parallel to the axis is taken to touch it, as a part of the torus's size: a plane off
+/// touching by a rounding crosses the tube in an oval whose ends come within the square root of that of each other,
+/// and the kernel makes its crossing two loops that meet.
+constexpr double kTouching = 1e-12;
+
+/// The plane parallel to the axis of the ring torus that the turned circle turns, as that torus's cut; none where the
+/// plane leans from the axis, the circle reaches the axis, or the plane misses the tube.
+std::optional<AlongAxis> alongAxis(const TurnedCircle& turned, const gp_Pln& plane) {
+    const gp_XYZ n = plane.Axis().Direction().XYZ();
+    const double nx = n.Dot(turned.x), ny = n.Dot(turned.y), na = n.Dot(turned.axis);
+    const double across = std::hypot(nx, ny), size = turned.radius + turned.r;
+    if (!(std::abs(na) <= kAlongAxisLean) || !(turned.radius > turned.r * (1 + 1e-9)) || !(across > 0.5))
+        return std::nullopt;
+    // The circle's centre lies `height` along the axis, where the lean moves the plane by na height.
+    AlongAxis along;
+    along.h = (n.Dot(plane.Location().XYZ() - turned.centre) - na * turned.height) / across;
+    along.phi = std::atan2(ny, nx);
+    if (along.h < 0) along.h = -along.h, along.phi += M_PI;
+    if (!(along.h < size)) return std::nullopt;
+    along.alpha = std::atan2(turned.dx, turned.cx);
+    along.gap = turned.radius - turned.r - along.h;
+    if (std::abs(along.gap) <= kTouching * size) along.gap = 0;
+    along.kind = along.gap >= 0 ? AlongAxis::Kind::loop : AlongAxis::Kind::oval;
+    return along;
+}
+
+/// The piece of the cut by a plane parallel to a ring torus's axis that the edge's curve in the turned face follows,
+/// its parameter running the edge's way, and the parameter's range over the edge: v on a loop, the angle round the
+/// oval on an oval. False where the kernel's curve does not follow one piece of it.
+bool axialCrossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, const TurnedCircle& turned,
+                         const gp_Pln& plane, const AlongAxis& along, PlaneCrossing& crossing, double& first,
+                         double& last) {
+    std::vector<gp_Pnt2d> samples;
+    if (!startCrossing(edge, turnedFace, turned, plane, crossing, samples)) return false;
+    crossing.along = along;
+    // The curve's own parameter at each sample: v on a loop; on the oval, the angle t with cos t and sin t in
+    // proportion to the sines of the half angles, unwrapped along the samples.
+    std::vector<double> at;
+    const bool oval = along.kind == AlongAxis::Kind::oval;
+    const double reach = along.gap + 2 * turned.r;
+    for (const gp_Pnt2d& uv : samples) {
+        if (!oval) {
+            at.push_back(uv.Y());
+            continue;
+        }
+        const double theta = std::remainder(uv.X() - along.phi, 2 * M_PI);
+        const double psi = std::remainder(uv.Y() - along.alpha, 2 * M_PI);
+        const double rho = turned.radius + turned.r * std::cos(psi);
+        double t = std::atan2(std::sin(theta / 2) * std::sqrt(2 * rho / reach),
+                              std::sin(psi / 2) * std::sqrt(2 * turned.r / reach));
+        if (!at.empty()) t += 2 * M_PI * std::round((at.back() - t) / (2 * M_PI));
+        at.push_back(t);
+    }
+    if (!(std::abs(at.back() - at.front()) > 1e-9)) return false;
+    crossing.sign = at.back() > at.front() ? 1 : -1;
+    first = crossing.sign * at.front(), last = crossing.sign * at.back();
+    const double middleAt = crossing.sign * at[kSamples / 2];
+    const gp_Pnt2d& middle = samples[kSamples / 2];
+    // The kernel's curve in the face strays from its edge by up to the edge's tolerance, which across a thin tube is
+    // a thousandth of a radian of v: each of its points must lie that near the crossing's point at the same t in
+    // space, and near it in the face's parameters, on the same turns.
+    const double near = 4 * std::max({BRep_Tool::Tolerance(edge), Precision::Confusion(), 1e-4 * turned.r});
+    constexpr double kSameTurns = 0.1;
+    for (const double branch : {1.0, -1.0}) {
+        if (oval && branch < 0) break;
+        crossing.branch = branch, crossing.turns = 0, crossing.vTurns = 0;
+        Jet u, v;
+        crossing.parameters(middleAt, u, v);
+        crossing.turns = std::round((middle.X() - u.c[0]) / (2 * M_PI));
+        crossing.vTurns = std::round((middle.Y() - v.c[0]) / (2 * M_PI));
+        bool follows = true;
+        double previous = -INFINITY;
+        for (int i = 0; i <= kSamples && follows; ++i) {
+            const double t = crossing.sign * at[i];
+            crossing.parameters(t, u, v);
+            follows = t > previous && std::abs(u.c[0] - samples[i].X()) <= kSameTurns &&
+                      std::abs(v.c[0] - samples[i].Y()) <= kSameTurns &&
+                      turned.pointAt(u.c[0], v.c[0]).Distance(turned.pointAt(samples[i].X(), samples[i].Y())) <= near;
+            previous = t;
+        }
+        if (follows) return true;
     }
     return false;
 }
@@ -441,17 +589,32 @@ bool fittedCrossing(const PlaneCrossing& crossing, double first, double last, Ha
 /// The edge between the planar face in the plane and the turned face, following their crossing to rounding; null
 /// where it cannot be followed, or would leave the kernel's edge by more than that edge's tolerance or a
 /// ten-thousandth of the turned circle's radius, whichever is more.
-TopoDS_Edge exactCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat, const TopoDS_Face& turnedFace,
-                          const TurnedCircle& turned, const gp_Pln& plane) {
+std::optional<TopoDS_Edge> exactCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat,
+                                         const TopoDS_Face& turnedFace, const TurnedCircle& turned,
+                                         const gp_Pln& plane) {
+    TopLoc_Location location;
+    const auto flatSurface = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(flat, location));
+    if (flatSurface.IsNull()) return TopoDS_Edge();
+    const gp_Pln flatPlane = flatSurface->Pln().Transformed(location.Transformation());
+    // A cut of a ring torus by a plane parallel to its axis is always traced: where it cannot be, the kernel's fit
+    // is no answer. Other crossings it cannot trace are left as the kernel fitted them.
+    const std::optional<AlongAxis> along =
+        flatPlane.Axis().IsParallel(plane.Axis(), 1e-12) && flatPlane.Distance(plane.Location()) <= kPointTolerance
+            ? alongAxis(turned, plane)
+            : std::nullopt;
+    const std::optional<TopoDS_Edge> untraced = along ? std::nullopt : std::optional<TopoDS_Edge>(TopoDS_Edge());
     PlaneCrossing crossing;
     double first = 0, last = 0;
-    if (!crossingOfEdge(edge, turnedFace, turned, plane, crossing, first, last)) return {};
+    if (!(along && axialCrossingOfEdge(edge, turnedFace, turned, plane, *along, crossing, first, last))) {
+        crossing = PlaneCrossing();
+        if (!crossingOfEdge(edge, turnedFace, turned, plane, crossing, first, last)) return untraced;
+    }
     Handle(Geom_BSplineCurve) curve;
     Handle(Geom2d_BSplineCurve) inFace;
-    if (!fittedCrossing(crossing, first, last, curve, inFace)) return {};
+    if (!fittedCrossing(crossing, first, last, curve, inFace)) return untraced;
     double from = 0, to = 0;
     const Handle(Geom_Curve) old = BRep_Tool::Curve(edge, from, to);
-    if (old.IsNull()) return {};
+    if (old.IsNull()) return untraced;
     // Where the crossing turns sharply, near a torus's bore, the kernel's fit cuts the turn by more than its own
     // tolerance: 1.7e-5 at a tolerance of 1e-6 on a tube of 0.49 cut a thousandth of its radius from its bore, which
     // left the side 3.6e-9 of its volume light. The kernel's edge has followed the crossing in the face's parameters
@@ -459,15 +622,11 @@ TopoDS_Edge exactCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat, cons
     const double tolerance = std::max({BRep_Tool::Tolerance(edge), Precision::Confusion(), 1e-4 * turned.r});
     for (int i = 0; i <= 16; ++i) {
         GeomAPI_ProjectPointOnCurve onNew(curve->Value(first + (last - first) * i / 16), old, from, to);
-        if (onNew.NbPoints() == 0 || onNew.LowerDistance() > tolerance) return {};
+        if (onNew.NbPoints() == 0 || onNew.LowerDistance() > tolerance) return untraced;
     }
     TopoDS_Vertex start, end;
     TopExp::Vertices(edge, start, end);
-    if (start.IsNull() || end.IsNull()) return {};
-    TopLoc_Location location;
-    const auto flatSurface = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(flat, location));
-    if (flatSurface.IsNull()) return {};
-    const gp_Pln flatPlane = flatSurface->Pln().Transformed(location.Transformation());
+    if (start.IsNull() || end.IsNull()) return untraced;
     BRep_Builder builder;
     TopoDS_Edge made;
     builder.MakeEdge(made, curve, Precision::Confusion());
@@ -478,7 +637,8 @@ TopoDS_Edge exactCrossing(const TopoDS_Edge& edge, const TopoDS_Face& flat, cons
     builder.UpdateEdge(made, GeomAPI::To2d(curve, flatPlane), flat, Precision::Confusion());
     builder.Range(made, first, last);
     constexpr double kExact = 1e-9;
-    if (!(curveOnFaceGap(made, turnedFace, 256) <= kExact && curveOnFaceGap(made, flat, 256) <= kExact)) return {};
+    if (!(curveOnFaceGap(made, turnedFace, 256) <= kExact && curveOnFaceGap(made, flat, 256) <= kExact))
+        return untraced;
     return made;
 }
 
@@ -961,6 +1121,18 @@ std::optional<double> turnedFaceCone(const TopoDS_Face& face, const gp_Pnt& apex
         sum += edge.Orientation() == TopAbs_REVERSED ? -part : part;
     }
     return (face.Orientation() == TopAbs_REVERSED ? -sum : sum) / 3;
+}
+
+std::optional<gp_Pnt2d> turnedFaceFarthest(const TopoDS_Face& face, const gp_Dir& direction) {
+    TurnedCircle turned;
+    if (!turnedCircle(face, turned) || !(turned.radius > turned.r)) return std::nullopt;
+    // Along n = across e(phi) + na axis the point at (u, v) lies across rho(v) cos(u - phi) + na z(v) on: most at
+    // u = phi, where rho and z leave r times (across cx + na ca) cos v + (across dx + na da) sin v.
+    const gp_XYZ n = direction.XYZ();
+    const double nx = n.Dot(turned.x), ny = n.Dot(turned.y), na = n.Dot(turned.axis);
+    const double across = std::hypot(nx, ny);
+    return gp_Pnt2d(std::atan2(ny, nx),
+                    std::atan2(across * turned.dx + na * turned.da, across * turned.cx + na * turned.ca));
 }
 
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) {

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "SolidMeasures.h"
+#include "TorusMeasures.h"
+#include "host/curves/AcDbCircle.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "host/modeler/AcDbRegion.h"
+#include "trials/KernelCheck.h"
+#include "trials/Trials.h"
+
+// Tori sliced by planes parallel to their axis: shaving a cap off the outer side of the tube, through its middle, into
+// the side of its bore, touching the bore, and across it. Each side is judged by the turns of the tube that lie
+// beyond the plane, integrated apart from the code.
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+/// A torus about the z axis and a plane parallel to that axis at `distance` from it, its normal at `facing` about the
+/// axis from x, pointing away from the axis or, when `inward`, toward it.
+struct AlongAxisCut {
+    double bigR = 0, r = 0, distance = 0, facing = 0;
+    bool swept = false, inward = false;
+    double whole() const { return 2 * kPi * kPi * bigR * r * r; }
+};
+
+AlongAxisCut randomCut(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    AlongAxisCut cut;
+    cut.bigR = random.uniform(0.5, 50);
+    const double ratio = random.pick(std::vector<double>{1e-3, 1e-2, 0.1, 0.5});
+    const double shrink = random.uniform(0.5, 1);
+    cut.r = cut.bigR * ratio * shrink;
+    cut.swept = random.chance(0.5);
+    cut.facing = random.uniform(0, 2 * kPi);
+    cut.inward = random.chance(0.3);
+    const double bore = cut.bigR - cut.r;
+    const double hair = random.pick(std::vector<double>{1e-2, 1e-3, 1e-4});
+    const double anywhere = random.uniform(0, 1);
+    switch (random.integer(0, 4)) {
+        case 0:  // a cap off the outer side, now and then a hair deep, but no lower than the point tolerance
+            cut.distance =
+                cut.bigR + cut.r - (random.chance(0.3) ? std::max(cut.r * hair, 1e-5) : cut.r * (1 - anywhere));
+            trial.note("a cap off the outer side");
+            break;
+        case 1:
+            cut.distance = cut.bigR;
+            trial.note("through the middle of the tube");
+            break;
+        case 2:  // into the side of the bore, now and then a hair past touching it
+            cut.distance = bore + cut.r * (random.chance(0.5) ? hair : anywhere);
+            trial.note("into the side of the bore");
+            break;
+        case 3:
+            cut.distance = bore;
+            trial.note("touching the bore");
+            break;
+        default:  // across the bore, now and then a hair from touching it
+            cut.distance = random.chance(0.5) ? bore - cut.r * hair : bore * anywhere;
+            trial.note("across the bore");
+    }
+    trial.note("torus of radius %.17g, tube %.17g, %s; plane at %.17g, facing %.17g%s", cut.bigR, cut.r,
+               cut.swept ? "swept" : "turned", cut.distance, cut.facing, cut.inward ? ", normal inward" : "");
+    return cut;
+}
+
+Acad::ErrorStatus buildTorus(const AlongAxisCut& cut, AcDb3dSolid& torus) {
+    AcDbCircle tube({cut.bigR, 0, 0}, {0, 1, 0}, cut.r);
+    AcDbVoidPtrArray curves, made;
+    curves.append(&tube);
+    if (AcDbRegion::createFromCurves(curves, made) != Acad::eOk || made.length() != 1) return Acad::eInvalidInput;
+    const std::unique_ptr<AcDbRegion> section(static_cast<AcDbRegion*>(made[0]));
+    if (!cut.swept) return torus.revolve(section.get(), AcGePoint3d::kOrigin, {0, 0, 1}, 2 * kPi);
+    AcDbCircle path({0, 0, 0}, {0, 0, 1}, cut.bigR);
+    return torus.extrudeAlongPath(section.get(), &path);
+}
+
+/// A torus sliced by a plane along its axis: each side sound and right to a part in a billion by the host's measure
+/// (and the rounding of where the plane lies), to 1e-7 by the kernel's own, and, where `centred`, its centre on the
+/// plane's normal to 1e-8 of the tube's radius; or the slice refused with the torus as it was.
+trials::Verdict alongAxisTrial(trials::Trial& trial, bool centred) {
+    const AlongAxisCut cut = randomCut(trial);
+    const AcGeMatrix3d motion = randomRigidMotion(trial);
+    AcDb3dSolid solid;
+    if (const Acad::ErrorStatus made = buildTorus(cut, solid); made != Acad::eOk)
+        return trials::Verdict::wrong("the torus answered %d", static_cast<int>(made));
+    if (solid.transformBy(motion) != Acad::eOk) return trials::Verdict::wrong("the torus did not move");
+    const AcGeVector3d outward(std::cos(cut.facing), std::sin(cut.facing), 0);
+    AcGePoint3d through = AcGePoint3d::kOrigin + outward * cut.distance, centre = AcGePoint3d::kOrigin;
+    AcGeVector3d normal = cut.inward ? -outward : outward, across = outward;
+    through.transformBy(motion);
+    centre.transformBy(motion);
+    normal.transformBy(motion);
+    across.transformBy(motion);
+    const double whole = cut.whole(), before = volumeOf(solid);
+    AcDb3dSolid* rest = nullptr;
+    const Acad::ErrorStatus status = solid.getSlice(AcGePlane(through, normal), true, rest);
+    const std::unique_ptr<AcDb3dSolid> owned(rest);
+    if (status != Acad::eOk) {
+        if (rest != nullptr || volumeOf(solid) != before)
+            return trials::Verdict::wrong("refused with %d but the torus changed", static_cast<int>(status));
+        return trials::Verdict::refused("the slice answered %d", static_cast<int>(status));
+    }
+    // The side away from the axis, and its moment about the plane through the axis; the other side's is its opposite,
+    // the torus being centred on its axis.
+    const TorusBeyond beyond = torusBeyond(cut.bigR, cut.r, cut.distance);
+    // The motion rounds where the plane and the torus lie by parts in 1e16 of how far out they lie, which moves what
+    // lies beyond by the cut's area times that: on a cap a thousandth of a thin tube's radius deep, parts in 1e8.
+    const double step = 1e-6 * cut.r;
+    const double area = (torusBeyond(cut.bigR, cut.r, cut.distance - step).volume -
+                         torusBeyond(cut.bigR, cut.r, cut.distance + step).volume) /
+                        (2 * step);
+    const double placement = area * 1e-15 * (through.asVector().length() + cut.bigR + cut.r);
+    struct Side {
+        const char* what;
+        const AcDb3dSolid* solid;
+        double volume, moment;
+    };
+    const Side away{"away from the axis", cut.inward ? rest : &solid, beyond.volume, beyond.moment};
+    const Side near{"holding the axis", cut.inward ? &solid : rest, whole - beyond.volume, -beyond.moment};
+    for (const Side& side : {away, near}) {
+        if (side.solid == nullptr || !trials::kernelValid(side.solid->body()))
+            return trials::Verdict::wrong("%s: no valid side, expected volume %.17g", side.what, side.volume);
+        const double host = volumeOf(*side.solid), kernel = trials::kernelVolumeClosely(side.solid->body());
+        if (std::abs(host - side.volume) > 1e-9 * side.volume + placement ||
+            trials::relative(kernel, side.volume) > 1e-7)
+            return trials::Verdict::wrong("%s: the host measures %.17g, the kernel %.17g, expected %.17g", side.what,
+                                          host, kernel, side.volume);
+        if (!centred) continue;
+        const double along = (centroidOf(*side.solid) - centre).dotProduct(across);
+        if (std::abs(along - side.moment / side.volume) > 1e-8 * cut.r)
+            return trials::Verdict::wrong("%s: centre %.17g along the normal from the axis, expected %.17g", side.what,
+                                          along, side.moment / side.volume);
+    }
+    return trials::Verdict::right();
+}
+
+}  // namespace
+
+// Refusals are counted, not failed: the kernel cuts nothing, or sides that do not make up the torus, by planes within
+// about a hundred-thousandth of the tube's radius of touching its bore but not touching it, and by some that touch it,
+// and the slice is refused.
+TEST(TorusAlongAxisTrials, SlicesAlongTheAxisAreRightOrRefused) {
+    trials::run("torus-along-axis", 30, 30, [](trials::Trial& trial) { return alongAxisTrial(trial, false); });
+}
+
+// Inputs the trials found: a tube of radius 0.0236 round a circle of radius 7.9 cut through its middle, and one of
+// 0.0034 round 25.1 cut where it touches its bore. The side away from the axis has its centre right, but the side
+// holding it, which weighs right, has its centre 5.4e-5 and 7.4e-6 of the tube's radius off its moment over its volume.
+TEST(TorusAlongAxisTrials, DISABLED_FoundSidesHoldingTheAxisHaveTheirCentreOnTheirMoment) {
+    trials::expectFound(
+        "torus-along-axis",
+        {{0xa752b36295faa43eull, trials::Verdict::Kind::right}, {0xa752b36295faa429ull, trials::Verdict::Kind::right}},
+        [](trials::Trial& trial) { return alongAxisTrial(trial, true); });
+}
+
+// Inputs the trials found: a tube of radius 0.0068 round a circle of radius 8.58 cut a ten-thousandth of its radius
+// past touching its bore. The kernel left the whole torus behind the plane, and the slice kept it whole, with success,
+// where the cap beyond the plane held 1.2% of it: the slice is refused.
+TEST(TorusAlongAxisTrials, FoundCapsBetweenTheTurnsThatAreLookedAtAreRefused) {
+    trials::expectFound("torus-along-axis", {{0xa752b36295faa434ull, trials::Verdict::Kind::refused}},
+                        [](trials::Trial& trial) { return alongAxisTrial(trial, false); });
+}
