@@ -223,6 +223,30 @@ TEST(BooleanThinBoxTrials, CornersMergedUnsaidWhereThinSidesCrossAtAHairAreWorke
                         [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
+// Found by soaks: Booleans of a thin box and one lying along it or crossing it, which come out a little off with
+// success, their corners where they belong. Unions of a box 0.211 by 0.0036 by 8.17 and one 16,750 by 0.0027 by
+// 0.0011 turned 3.4e-5 rad came out 1.4e-9 heavy; of a box 0.0215 by 0.0049 and one 20,911 by 0.0058 turned 1.1e-6
+// rad, sharing 2.3e-9, 2.4e-9 light; of a box 23,414 by 0.0059 and one 0.427 by 0.0091 turned 2e-9 rad 4.8e-9
+// light; of a box 57.4 by 0.0016 by 0.09 and one 0.056 by 0.0096 by 7.81 turned 9.8e-4 rad 1.7e-7 light, 2% of what
+// they share; of a box 5.65 by 0.0023 by 0.6 and one 0.085 by 0.0069 by 4.2 along it 4.9e-9 light; and of a box
+// 933 by 0.0061 by 0.0089 and one 0.021 by 0.0076 by 5.46 turned 0.0086 rad 4.2e-8 light, 3.7% of what they share.
+// A box 0.1225 by 0.0066 by 0.0048 cut by one 64 by 0.002 by 5.3 turned a half turn less 0.091 rad came out 3.6e-11
+// of its 3.18e-6 heavy, and the common part of a box 0.437 by 0.0031 by 0.753 and one 39,053 by 0.002 by 9.73 along
+// it 1.4e-4 of itself heavy.
+// Disabled until the modeler makes such Booleans right or refuses them.
+TEST(BooleanThinBoxTrials, DISABLED_ThinBoxesSharingLittleOrLyingAlongOneAnotherComeOutRight) {
+    trials::expectFound("thin-box-boolean",
+                        {{0x65b908b2d93f8c56ull, trials::Verdict::Kind::right},
+                         {0x65b908b2d93f8e6cull, trials::Verdict::Kind::right},
+                         {0x65b908b2d93fb387ull, trials::Verdict::Kind::right},
+                         {0x65b908b2d93fb3aeull, trials::Verdict::Kind::right},
+                         {0xb7f54e47630c75f6ull, trials::Verdict::Kind::right},
+                         {0xb7f54e47630c8645ull, trials::Verdict::Kind::right},
+                         {0xb7f54e47630c8681ull, trials::Verdict::Kind::right},
+                         {0x846657fa10a3125dull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return thinBoxTrial(trial); });
+}
+
 // An angle thin across and a box thin across crossing one of its legs at a hair, which the kernel widens into
 // themselves: the angle is not convex, and the cut leaves it a sliver. Each must come out the prism of the angle's
 // outline clipped by the box's, or be refused with both bodies as they were.
