@@ -232,7 +232,8 @@ TEST(BooleanThinBoxTrials, CornersMergedUnsaidWhereThinSidesCrossAtAHairAreWorke
 // 933 by 0.0061 by 0.0089 and one 0.021 by 0.0076 by 5.46 turned 0.0086 rad 4.2e-8 light, 3.7% of what they share.
 // A box 0.1225 by 0.0066 by 0.0048 cut by one 64 by 0.002 by 5.3 turned a half turn less 0.091 rad came out 3.6e-11
 // of its 3.18e-6 heavy, and the common part of a box 0.437 by 0.0031 by 0.753 and one 39,053 by 0.002 by 9.73 along
-// it 1.4e-4 of itself heavy.
+// it 1.4e-4 of itself heavy: the kernel took a side of each, 2.9e-7 from the other's, as one, and the common part
+// weighs that gap times the side's area more. Two sides of the fifth union lie as close.
 // Disabled until the modeler makes such Booleans right or refuses them.
 TEST(BooleanThinBoxTrials, DISABLED_ThinBoxesSharingLittleOrLyingAlongOneAnotherComeOutRight) {
     trials::expectFound("thin-box-boolean",
