@@ -95,7 +95,7 @@ double sideOf(trials::Random& random, bool thin, double most) {
 
 /// The first box, its length along x, width along y and depth along z about the origin, and the second about
 /// (dx, dy, dz) turned about z by `turn`, both then moved by one rigid motion; one of the two worked on by the other.
-trials::Verdict thinBoxTrial(trials::Trial& trial, bool strict) {
+trials::Verdict thinBoxTrial(trials::Trial& trial) {
     trials::Random& random = trial.random;
     const bool firstThin = random.chance(0.8);
     const bool secondThin = random.chance(0.8);
@@ -154,9 +154,7 @@ trials::Verdict thinBoxTrial(trials::Trial& trial, bool strict) {
     // The boxes' corners are rounded where they are turned and moved, each face set off by up to a rounding of the
     // farthest coordinate, which moves the volume by as much times the area of the faces that bound it: the common
     // part's, or both boxes'. Where the boxes share nothing, or what is asked for comes out empty, a tiny remainder
-    // is no body. Where sides cross at a small angle, the kernel places the corner there within its precision of
-    // both, which can stand off the crossing along it: `strict` holds the common part to a part in a thousand
-    // million, else by 2e-5 of the common part (9e-6 measured, in a cut, in 1 of 1,500 trials).
+    // is no body.
     const double reach = at.asVector().length() +
                          std::hypot(std::abs(dx) + std::max(length1, length2), std::abs(dz) + std::max(depth1, depth2));
     const double faces = kind == 1 ? static_cast<double>(2 * shared.area + shared.perimeter * depth)
@@ -164,8 +162,7 @@ trials::Verdict thinBoxTrial(trials::Trial& trial, bool strict) {
                                           length2 * depth2 + width2 * depth2);
     const double rounding = std::numeric_limits<double>::epsilon() * reach * faces;
     const double floor = 1e-3 * std::min(first, second);
-    const double placing = strict ? 0 : 2e-5 * common;
-    if (std::abs(volume - expected) > 1e-9 * std::max(expected, floor) + rounding + placing)
+    if (std::abs(volume - expected) > 1e-9 * std::max(expected, floor) + rounding)
         return trials::Verdict::wrong("volume %.17g, expected %.17g (common part %.17g)", volume, expected, common);
     if (expected > floor && !trials::kernelValid(one.body()))
         return trials::Verdict::wrong("not a valid body, volume %.17g", volume);
@@ -176,56 +173,79 @@ trials::Verdict thinBoxTrial(trials::Trial& trial, bool strict) {
 
 TEST(BooleanThinBoxTrials, ThinBoxesCrossingAtAnyAngleAreRightOrRefused) {
     const trials::Tally tally =
-        trials::run("thin-box-boolean", 1500, 10, [](trials::Trial& trial) { return thinBoxTrial(trial, false); });
+        trials::run("thin-box-boolean", 1500, 10, [](trials::Trial& trial) { return thinBoxTrial(trial); });
     EXPECT_EQ(tally.wrong, 0);
 }
 
 // Found by the trials: a box 7.44 by 0.0029 by 0.145 and one 0.0496 by 0.0047 by 2.73 turned 0.016 rad, which
-// crosses its strip in a sliver of a triangle. The kernel places the sharp corner within its precision of both
-// sides: the common part comes out 9.0851235e-7 of 9.0851006e-7, and the cut 9e-6 of the common part light, with
-// success.
-// Disabled until the modeler places such corners on the crossing.
-TEST(BooleanThinBoxTrials, DISABLED_ACornerWhereSidesCrossAtAHundredthOfARadianStandsOnTheCrossing) {
+// crosses its strip in a sliver of a triangle. The kernel placed the sharp corner within its precision of both
+// sides but 5.6e-7 off their crossing: the common part came out 9.0851235e-7 of 9.0851006e-7, and the cut 9e-6 of
+// the common part light, with success.
+TEST(BooleanThinBoxTrials, ACornerWhereSidesCrossAtAHundredthOfARadianStandsOnTheCrossing) {
     trials::expectFound("thin-box-boolean", {{0xfc6ddec2de8f5481ull, trials::Verdict::Kind::right}},
-                        [](trials::Trial& trial) { return thinBoxTrial(trial, true); });
-}
-
-// Found by the trials: where the kernel widened a corner until it met the other side of a box a few thousandths
-// thin, the cut came out 33% and 11% of the common part heavy, with success: a box 14,651 by 0.0013 cut by one 47.4
-// by 0.0023 turned 2.8e-4 rad, and a box 13.2 by 0.003 by one 1,101 by 0.0054 turned 7.8e-5 rad. Worked on squeezed
-// along their sides' lean, these two still come out unsound, and are refused.
-TEST(BooleanThinBoxTrials, BoxesWidenedIntoThemselvesAreRefused) {
-    trials::expectFound("thin-box-boolean",
-                        {{0xfc6ddec2de8f55afull, trials::Verdict::Kind::refused},
-                         {0xfc6ddec2de8f5750ull, trials::Verdict::Kind::refused}},
-                        [](trials::Trial& trial) { return thinBoxTrial(trial, true); });
+                        [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
 // Found by the trials and a soak: pairs that the kernel widened into themselves, worked on squeezed copies, come out
 // right. A union of a box 19,626 by 0.0017 and one 10,605 by 0.0057 turned 1.4e-6 rad, and the common part of a box
 // 1,534 by 0.01 and one 1,529 by 0.0027 turned 1.8e-6 rad, whose pieces the kernel also sorted to the wrong side,
 // were refused after a try with a fuzzy value, which it widened too; a box 326 by 0.0018 by 0.021 cut by one 10,261
-// by 0.0095 by 0.28 turned 1.8e-6 rad, which leaves 4e-7 of it, came out empty.
+// by 0.0095 by 0.28 turned 1.8e-6 rad, which leaves 4e-7 of it, came out empty. A box 14,651 by 0.0013 cut by one
+// 47.4 by 0.0023 turned 2.8e-4 rad, and a box 13.2 by 0.003 by one 1,101 by 0.0054 turned 7.8e-5 rad, came out 33%
+// and 11% of the common part heavy, and then refused: their copies were squeezed along the lean of the boxes' top
+// faces, parallel but for a rounding of their normals, and so hardly at all across the sides that cross.
 TEST(BooleanThinBoxTrials, BoxesWidenedIntoThemselvesComeOutRightOnSqueezedCopies) {
     trials::expectFound("thin-box-boolean",
                         {{0xfc6ddec2de8f53e1ull, trials::Verdict::Kind::right},
                          {0xfc6ddec2de8f5484ull, trials::Verdict::Kind::right},
-                         {0x347f1d2e14f4e06full, trials::Verdict::Kind::right}},
-                        [](trials::Trial& trial) { return thinBoxTrial(trial, true); });
+                         {0x347f1d2e14f4e06full, trials::Verdict::Kind::right},
+                         {0xfc6ddec2de8f55afull, trials::Verdict::Kind::right},
+                         {0xfc6ddec2de8f5750ull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
-// Found by soaks: the kernel widens the corners where thin sides cross at a hair as wide as the thinner box, and
-// says nothing of it. The common part of a box 182 by 0.0082 by 2.88 and one 22,763 by 0.0029 by 9.89 turned 2.6e-5
-// rad came out 1.1445 of 1.1679, its corners 0.0029 wide; a box 91.6 by 0.0019 by 2.64 cut by one 75.8 by 0.0041 by
-// 3.19 turned 1.8e-4 rad came out 0.41864 of 0.41940, its corners 0.0019 wide; and the common part of a box 4,239
-// by 0.0069 by 0.089 and one 408 by 0.0073 by 0.124 turned 7.4e-5 rad came out 0.02373 of 0.02772; all with success.
-// Disabled until the modeler finds such crossings or refuses them.
-TEST(BooleanThinBoxTrials, DISABLED_CornersWidenedUnsaidWhereThinSidesCrossAtAHair) {
+// Found by soaks: the kernel widens the vertex where one thin side crosses another at a hair as wide as the thinner
+// box, merges it with the corner where the other side crosses, and says nothing of it. The common part of a box 182
+// by 0.0082 by 2.88 and one 22,763 by 0.0029 by 9.89 turned 2.6e-5 rad came out 1.1445 of 1.1679; a box 91.6 by
+// 0.0019 by 2.64 cut by one 75.8 by 0.0041 by 3.19 turned 1.8e-4 rad came out 0.41864 of 0.41940; the common part
+// of a box 4,239 by 0.0069 by 0.089 and one 408 by 0.0073 by 0.124 turned 7.4e-5 rad came out 0.02373 of 0.02772;
+// and those of a box 7,716 by 0.002 and one 356 by 0.296 turned 6.7e-5 rad, a box 1,889 by 0.0089 and one 31,317
+// by 0.0092 turned 4.2e-5 rad, and a box 7.94 by 0.0064 and one 3.48 by 0.0017 turned 1.2e-4 rad, 15% light; all
+// with success.
+TEST(BooleanThinBoxTrials, CornersMergedUnsaidWhereThinSidesCrossAtAHairAreWorkedOnSqueezedCopies) {
     trials::expectFound("thin-box-boolean",
                         {{0x347f1d2e14f4dd60ull, trials::Verdict::Kind::right},
                          {0xfe7db840f7458a48ull, trials::Verdict::Kind::right},
-                         {0xfc6ddec2de8f61d3ull, trials::Verdict::Kind::right}},
-                        [](trials::Trial& trial) { return thinBoxTrial(trial, true); });
+                         {0xfc6ddec2de8f61d3ull, trials::Verdict::Kind::right},
+                         {0xbf92c68cd430c8c3ull, trials::Verdict::Kind::right},
+                         {0xbf92c68cd430c9daull, trials::Verdict::Kind::right},
+                         {0xbf92c68cd430caddull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return thinBoxTrial(trial); });
+}
+
+// Found by soaks: Booleans of a thin box and one lying along it or crossing it, which come out a little off with
+// success, their corners where they belong. Unions of a box 0.211 by 0.0036 by 8.17 and one 16,750 by 0.0027 by
+// 0.0011 turned 3.4e-5 rad came out 1.4e-9 heavy; of a box 0.0215 by 0.0049 and one 20,911 by 0.0058 turned 1.1e-6
+// rad, sharing 2.3e-9, 2.4e-9 light; of a box 23,414 by 0.0059 and one 0.427 by 0.0091 turned 2e-9 rad 4.8e-9
+// light; of a box 57.4 by 0.0016 by 0.09 and one 0.056 by 0.0096 by 7.81 turned 9.8e-4 rad 1.7e-7 light, 2% of what
+// they share; of a box 5.65 by 0.0023 by 0.6 and one 0.085 by 0.0069 by 4.2 along it 4.9e-9 light; and of a box
+// 933 by 0.0061 by 0.0089 and one 0.021 by 0.0076 by 5.46 turned 0.0086 rad 4.2e-8 light, 3.7% of what they share.
+// A box 0.1225 by 0.0066 by 0.0048 cut by one 64 by 0.002 by 5.3 turned a half turn less 0.091 rad came out 3.6e-11
+// of its 3.18e-6 heavy, and the common part of a box 0.437 by 0.0031 by 0.753 and one 39,053 by 0.002 by 9.73 along
+// it 1.4e-4 of itself heavy: the kernel took a side of each, 2.9e-7 from the other's, as one, and the common part
+// weighs that gap times the side's area more. Two sides of the fifth union lie as close.
+// Disabled until the modeler makes such Booleans right or refuses them.
+TEST(BooleanThinBoxTrials, DISABLED_ThinBoxesSharingLittleOrLyingAlongOneAnotherComeOutRight) {
+    trials::expectFound("thin-box-boolean",
+                        {{0x65b908b2d93f8c56ull, trials::Verdict::Kind::right},
+                         {0x65b908b2d93f8e6cull, trials::Verdict::Kind::right},
+                         {0x65b908b2d93fb387ull, trials::Verdict::Kind::right},
+                         {0x65b908b2d93fb3aeull, trials::Verdict::Kind::right},
+                         {0xb7f54e47630c75f6ull, trials::Verdict::Kind::right},
+                         {0xb7f54e47630c8645ull, trials::Verdict::Kind::right},
+                         {0xb7f54e47630c8681ull, trials::Verdict::Kind::right},
+                         {0x846657fa10a3125dull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
 // An angle thin across and a box thin across crossing one of its legs at a hair, which the kernel widens into
@@ -287,5 +307,5 @@ TEST(BooleanThinBoxTrials, AFuzzyTryOfBoxesWidenedIntoThemselvesIsNotTakenOnTrus
     trials::expectFound("thin-box-boolean",
                         {{0x39e86454f285e445ull, trials::Verdict::Kind::right},
                          {0x39e86454f285e449ull, trials::Verdict::Kind::refused}},
-                        [](trials::Trial& trial) { return thinBoxTrial(trial, false); });
+                        [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }

@@ -1477,30 +1477,53 @@ gp_Pnt ontoCrossing(const gp_Pnt& point, const std::vector<gp_Pln>& planes) {
     return best;
 }
 
-/// The polyhedron mapped by the squeeze, each vertex, edge, face and shell made afresh from the mapped points and
-/// planes, with its faces' sides and its edges' senses as they were; none where a piece cannot be made or the body
-/// comes out unsound.
-std::optional<TopoDS_Shape> squeezed(const TopoDS_Shape& body, const Squeeze& map) {
-    NCollection_DataMap<TopoDS_Shape, TopoDS_Shape, TopTools_ShapeMapHasher> vertices, edges;
+/// Where the corners of a polyhedron stand once it is mapped: each face's plane mapped, and each vertex on the
+/// crossing of the mapped planes of its faces.
+struct Corners {
     NCollection_DataMap<TopoDS_Shape, gp_Ax3, TopTools_ShapeMapHasher> planes;
-    TopTools_IndexedMapOfShape allFaces, allEdges;
+    NCollection_DataMap<TopoDS_Shape, gp_Pnt, TopTools_ShapeMapHasher> points;
+    /// How far the farthest corner stands from where the map takes the vertex as the kernel placed it.
+    double farthestMove = 0;
+    /// How far the farthest plane passes from a corner of its face: more than the kernel's tolerances where a
+    /// vertex stands for several corners that the kernel merged.
+    double farthestOff = 0;
+};
+
+Corners mappedCorners(const TopoDS_Shape& body, const Squeeze& map) {
+    Corners corners;
+    TopTools_IndexedMapOfShape allFaces;
     TopExp::MapShapes(body, TopAbs_FACE, allFaces);
-    TopExp::MapShapes(body, TopAbs_EDGE, allEdges);
     for (int i = 1; i <= allFaces.Extent(); ++i) {
         const gp_Ax3 frame = BRepAdaptor_Surface(TopoDS::Face(allFaces(i)), Standard_False).Plane().Position();
         // The surface's own normal, the frame's x by y, whichever way the frame turns.
         const gp_Dir normal = frame.Direct() ? frame.Direction() : frame.Direction().Reversed();
-        planes.Bind(allFaces(i), gp_Ax3(map.point(frame.Location()), map.normal(normal),
-                                        gp_Dir(map.vector(gp_Vec(frame.XDirection())))));
+        corners.planes.Bind(allFaces(i), gp_Ax3(map.point(frame.Location()), map.normal(normal),
+                                                gp_Dir(map.vector(gp_Vec(frame.XDirection())))));
     }
     TopTools_IndexedDataMapOfShapeListOfShape facesAt;
     TopExp::MapShapesAndAncestors(body, TopAbs_VERTEX, TopAbs_FACE, facesAt);
     for (int i = 1; i <= facesAt.Extent(); ++i) {
         std::vector<gp_Pln> around;
-        for (const TopoDS_Shape& face : facesAt(i)) around.emplace_back(planes.Find(face));
-        const gp_Pnt point = ontoCrossing(map.point(BRep_Tool::Pnt(TopoDS::Vertex(facesAt.FindKey(i)))), around);
-        vertices.Bind(facesAt.FindKey(i), BRepBuilderAPI_MakeVertex(point).Vertex());
+        for (const TopoDS_Shape& face : facesAt(i)) around.emplace_back(corners.planes.Find(face));
+        const gp_Pnt mapped = map.point(BRep_Tool::Pnt(TopoDS::Vertex(facesAt.FindKey(i))));
+        const gp_Pnt point = ontoCrossing(mapped, around);
+        corners.farthestMove = std::max(corners.farthestMove, point.Distance(mapped));
+        for (const gp_Pln& plane : around) corners.farthestOff = std::max(corners.farthestOff, plane.Distance(point));
+        corners.points.Bind(facesAt.FindKey(i), point);
     }
+    return corners;
+}
+
+/// The polyhedron with each vertex, edge, face and shell made afresh on the corners and planes given, its faces'
+/// sides and its edges' senses as they were; none where a piece cannot be made or the body comes out unsound.
+std::optional<TopoDS_Shape> rebuiltOn(const TopoDS_Shape& body, const Corners& corners) {
+    NCollection_DataMap<TopoDS_Shape, TopoDS_Shape, TopTools_ShapeMapHasher> vertices, edges;
+    const auto& planes = corners.planes;
+    TopTools_IndexedMapOfShape allEdges;
+    TopExp::MapShapes(body, TopAbs_EDGE, allEdges);
+    for (NCollection_DataMap<TopoDS_Shape, gp_Pnt, TopTools_ShapeMapHasher>::Iterator it(corners.points); it.More();
+         it.Next())
+        vertices.Bind(it.Key(), BRepBuilderAPI_MakeVertex(it.Value()).Vertex());
     for (int i = 1; i <= allEdges.Extent(); ++i) {
         TopoDS_Vertex first, last;
         TopExp::Vertices(TopoDS::Edge(allEdges(i).Oriented(TopAbs_FORWARD)), first, last);
@@ -1550,10 +1573,40 @@ std::optional<TopoDS_Shape> squeezed(const TopoDS_Shape& body, const Squeeze& ma
     return made;
 }
 
+/// Corners farther than this from a plane of their faces are no corners of the polyhedron that the kernel meant.
+constexpr double kOffCorner = 1e-6;
+
+/// The polyhedron mapped by the squeeze, each corner on the crossing of its faces' mapped planes; none where a
+/// piece cannot be made, a plane passes off a corner of its face, or the body comes out unsound.
+std::optional<TopoDS_Shape> squeezed(const TopoDS_Shape& body, const Squeeze& map) {
+    const Corners corners = mappedCorners(body, map);
+    if (corners.farthestOff > kOffCorner) return std::nullopt;
+    return rebuiltOn(body, corners);
+}
+
+/// Puts a Boolean's answer of planes on its exact corners; false, leaving it, where a vertex stands for several
+/// corners, some plane of its faces passing far off it. The kernel places a corner where sides cross within its
+/// precision of each, and where they cross at a small angle that can stand off the crossing along them: the sharp
+/// corner of a sliver where thin sides cross at a hundredth of a radian stood 5.6e-7 off it, and the sliver came
+/// out 2.5e-6 of itself heavy. Where a corner stands off the crossing of its faces' planes by more than twice the
+/// kernel's least tolerance and by no more than a millionth, the answer is made afresh on its exact corners; where
+/// one stands farther off, on planes that barely cross, it is left as the kernel placed it. Where thin sides cross
+/// at a hair, the kernel can widen the vertex at one crossing until it reaches the other side of the thinner body
+/// and merge it with the corner there, 30 along the sides, and say nothing of it: the common part of two such
+/// boxes came out 15% light.
+bool onExactCorners(TopoDS_Shape& answer) {
+    const Corners corners = mappedCorners(answer, Squeeze{gp::DZ(), 1, gp::Origin()});
+    if (corners.farthestOff > kOffCorner) return false;
+    if (corners.farthestMove <= 2 * Precision::Confusion() || corners.farthestMove > kOffCorner) return true;
+    if (const std::optional<TopoDS_Shape> exact = rebuiltOn(answer, corners)) answer = *exact;
+    return true;
+}
+
 /// The squeeze that opens the smallest angle, under a hundredth of a radian, at which a face of one polyhedron
 /// leans from a face of the other where their boxes meet, to about a hundredth; none where no faces lean so.
 std::optional<Squeeze> openingSqueeze(const TopoDS_Shape& first, const TopoDS_Shape& second) {
-    constexpr double kOpenTo = 1e-2, kMostSqueeze = 1e4;
+    // Faces made parallel lean from one another by a rounding of their normals, which is no lean to open.
+    constexpr double kOpenTo = 1e-2, kMostSqueeze = 1e4, kParallel = 1e-12;
     struct Flat {
         gp_Dir normal;
         Bnd_Box box;
@@ -1577,7 +1630,7 @@ std::optional<Squeeze> openingSqueeze(const TopoDS_Shape& first, const TopoDS_Sh
             const gp_Vec n1(one.normal), n2 = gp_Vec(two.normal) * (one.normal.Dot(two.normal) < 0 ? -1.0 : 1.0);
             const gp_Vec lean = n2 - n1 * n2.Dot(n1);
             const double angle = std::atan2(lean.Magnitude(), n2.Dot(n1));
-            if (angle <= 0 || angle >= smallest || lean.Magnitude() <= gp::Resolution()) continue;
+            if (angle <= kParallel || angle >= smallest || lean.Magnitude() <= gp::Resolution()) continue;
             smallest = angle;
             along = gp_Dir(lean);
         }
@@ -1693,9 +1746,7 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
         }
     }
     const TopoDS_Shape made = algorithm->Shape();
-    const TopoDS_Shape answer = checkedSolids ? *checkedSolids
-                                : solids      ? solidsOf(withVoidsInside(made))
-                                              : facesOf(made);
+    TopoDS_Shape answer = checkedSolids ? *checkedSolids : solids ? solidsOf(withVoidsInside(made)) : facesOf(made);
     TopoDS_Shape complement;
     if (!answerWeighsRight(operation, one, two, answer, *algorithm, fuzzy, volumes, complement))
         return Acad::eGeneralModelingFailure;
@@ -1706,6 +1757,13 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
     if (operation == BoolOp::intersect && hasSolid(one) && hasSolid(two) && !hasSolid(answer) &&
         !emptyCommonBorneOut(one, complement, volumes))
         return commonOutOfCut(one, two, complement, *algorithm, volumes, result);
+    // Polyhedra whose corners the kernel merged unsaid are worked on squeezed along their faces' lean, as those it
+    // says it widened are.
+    if (isPolyhedron(first) && isPolyhedron(second) && isPolyhedron(answer) && !onExactCorners(answer)) {
+        const std::optional<TopoDS_Shape> squeezedAnswer = booleanSqueezed(operation, first, second);
+        if (!squeezedAnswer) return Acad::eGeneralModelingFailure;
+        answer = *squeezedAnswer;
+    }
     result = answer;
     return Acad::eOk;
 }
