@@ -149,6 +149,18 @@ TopoDS_Edge edgeOnStretch(const Handle(Geom_Curve) & exact, double tolerance, co
 /// off that circle and cannot be rebuilt, and the cut is then no answer.
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane);
 
+/// Whether the edge is a circle that the kernel put in place of a crossing with a plane nearly square to a turned
+/// face's or a cylinder's axis: within the edge's tolerance of the plane, but off it by more than rounding. The kernel
+/// takes such a plane for a square one, and its circle then parts from the plane by the tilt over the circle's radius:
+/// a torus of radius 3 halved through its centre by a plane tilted 1e-7 lost 1.1e-2 of its half on a tube of 0.003.
+bool circleOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane);
+
+/// The body with each whole ball in it (a shell of one face on a sphere, bounded by its seam and poles alone) turned
+/// about its centre so that its axis lies along the plane's normal, where the plane passes near one of its poles or
+/// lies nearly square to its axis: the kernel then cuts it along a circle of latitude, exactly. The same body where
+/// there is no such ball.
+TopoDS_Shape withBallsSquareTo(const TopoDS_Shape& body, const gp_Pln& plane);
+
 /// The signed volume of the cone from the apex over a face turned from a circle, such as a torus, as the kernel
 /// counts a face's part of a body's volume, integrated along the face's boundary in its parameters; empty for a face
 /// on any other surface, or whose boundary does not yield to the integration.

@@ -1755,8 +1755,8 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         // placement of every face left whole and slow each further cut of the body.
         const NearOrigin moved = movedNearOrigin(body, plane, span.foot);
         const TopLoc_Location& back = moved.back;
-        const TopoDS_Shape& near = moved.body;
         const gp_Pln& nearPlane = moved.plane;
+        const TopoDS_Shape near = withBallsSquareTo(moved.body, nearPlane);
         PlaneSpan nearSpan = span;
         nearSpan.foot = gp::Origin();
         // The kernel can miss where a turned face crosses an unbounded plane altogether, and hand back the whole
@@ -1900,16 +1900,36 @@ bool extrudedEllipse(const TopoDS_Face& face, gp_Elips& base, gp_Vec& along) {
     return true;
 }
 
-/// The ellipses in which the plane cuts the body's faces extruded from an ellipse: such a cut is an ellipse, whose
-/// conjugate radii are the extruded ellipse's radii carried along the extrusion onto the plane. Faces whose direction
-/// rises out of the plane by less than `leastRise` (the cosine of its angle to the plane's normal) are left out.
-std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane, double leastRise = 1e-9) {
+/// The circle of a face on a cylinder where its parameter along the axis is 0, as an ellipse of equal radii whose
+/// parameter is the face's own about the axis, and the unit axis; false for any other face. The face is that circle
+/// extruded along the axis.
+bool cylinderAsExtrusion(const TopoDS_Face& face, gp_Elips& base, gp_Vec& along) {
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    if (const auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
+        surface = trimmed->BasisSurface();
+    const auto cylinder = Handle(Geom_CylindricalSurface)::DownCast(surface);
+    if (cylinder.IsNull()) return false;
+    const gp_Ax3 frame = cylinder->Position();
+    // Whichever way the frame turns, the circle's own frame runs from its x direction to its y direction.
+    const gp_Dir x = frame.XDirection(), y = frame.YDirection();
+    base = gp_Elips(gp_Ax2(frame.Location(), x.Crossed(y), x), cylinder->Radius(), cylinder->Radius());
+    along = gp_Vec(frame.Direction());
+    return true;
+}
+
+/// The ellipses in which the plane cuts the body's faces extruded from an ellipse, and where `withCylinders` says so,
+/// its faces on cylinders: such a cut is an ellipse, whose conjugate radii are the extruded ellipse's radii carried
+/// along the extrusion onto the plane. Faces whose direction rises out of the plane by less than `leastRise` (the
+/// cosine of its angle to the plane's normal) are left out.
+std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane, double leastRise = 1e-9,
+                                   bool withCylinders = false) {
     std::vector<gp_Elips> cuts;
     const gp_Vec normal(plane.Axis().Direction());
     for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
         gp_Elips base;
         gp_Vec along;
-        if (!extrudedEllipse(TopoDS::Face(it.Current()), base, along)) continue;
+        const TopoDS_Face& face = TopoDS::Face(it.Current());
+        if (!extrudedEllipse(face, base, along) && !(withCylinders && cylinderAsExtrusion(face, base, along))) continue;
         const double rise = normal.Dot(along);
         if (std::abs(rise) < leastRise) continue;
         const gp_Vec x = gp_Vec(base.XAxis().Direction()) * base.MajorRadius();
@@ -1927,11 +1947,12 @@ std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane
 }
 
 /// The edge as a stretch of the ellipse, running its way between its own vertices, of the given tolerance or, when
-/// none is given, the edge's own; null unless the edge lies on the ellipse within the edge's tolerance.
-TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse, double madeTolerance = 0) {
+/// none is given, the edge's own; null unless the edge lies on the ellipse within the edge's tolerance, or is an
+/// ellipse already, unless `evenAnEllipse`.
+TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse, double madeTolerance = 0, bool evenAnEllipse = false) {
     double first = 0, last = 0;
     const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
-    if (curve.IsNull() || curve->IsKind(STANDARD_TYPE(Geom_Ellipse))) return {};
+    if (curve.IsNull() || (!evenAnEllipse && curve->IsKind(STANDARD_TYPE(Geom_Ellipse)))) return {};
     const double tolerance = std::max(BRep_Tool::Tolerance(edge), kPointTolerance);
     for (int i = 0; i <= 16; ++i) {
         const gp_Pnt at = curve->Value(first + (last - first) * i / 16);
@@ -2041,7 +2062,7 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
     // A plane nearly along the extrusion cuts an ellipse stretched to about its base's radius over the rise, whose
     // points lose digits as it grows: at a rise of 1e-7 its edges left the sides 4.8e-7 of themselves apart. There
     // the kernel's own cut, nearly straight, holds to rounding.
-    const std::vector<gp_Elips> cuts = ellipticCuts(body, plane, 1e-3);
+    const std::vector<gp_Elips> cuts = ellipticCuts(body, plane, 1e-3, true);
     if (cuts.empty()) return side;
     constexpr double kExact = 1e-9;
     TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
@@ -2056,8 +2077,21 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
                 faces.push_back(TopoDS::Face(face));
         }
         if (faces.size() != 2) continue;
+        // The kernel cuts a cylinder in its exact ellipse, or within its tolerance of square in a circle off the
+        // plane, and can fit the ellipse's curve in the cylinder's parameters to no better than a part in a hundred
+        // of its radius: a bar of radius 0.0019 cut aslant came out 5.3e-4 of its side light. Where the edge lies in
+        // the plane and each of its curves on a face keeps to it, it stays as the kernel made it.
+        const bool onCylinder = std::any_of(faces.begin(), faces.end(), [](const TopoDS_Face& face) {
+            gp_Elips circle;
+            gp_Vec axis;
+            return cylinderAsExtrusion(face, circle, axis);
+        });
+        if (onCylinder && !circleOffPlane(edge, plane) && std::all_of(faces.begin(), faces.end(), [&](const TopoDS_Face& face) {
+                return curveOnFaceGap(edge, TopoDS::Face(face.Oriented(TopAbs_FORWARD))) <= kExact;
+            }))
+            continue;
         for (const gp_Elips& cut : cuts) {
-            const TopoDS_Edge exact = onEllipse(edge, cut, Precision::Confusion());
+            const TopoDS_Edge exact = onEllipse(edge, cut, Precision::Confusion(), onCylinder);
             if (exact.IsNull()) continue;
             bool sound = true;
             for (const TopoDS_Face& face : faces) {
@@ -2080,7 +2114,7 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
                         const gp_Pln local = surface->Pln().Transformed(location.Transformation());
                         builder.UpdateEdge(exact, GeomAPI::To2d(curve, local), forward, Precision::Confusion());
                     }
-                } else if (extrudedEllipse(forward, base, along)) {
+                } else if (extrudedEllipse(forward, base, along) || cylinderAsExtrusion(forward, base, along)) {
                     const Handle(Geom2d_Curve) inFace = curveOnExtrusion(exact, base, along, old->Value(from));
                     if (inFace.IsNull())
                         sound = false;

@@ -1,4 +1,5 @@
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
@@ -22,6 +23,9 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Sphere.hxx>
 
@@ -569,23 +573,6 @@ void meetExactEnds(const TopoDS_Shape& side, const std::vector<std::pair<TopoDS_
     }
 }
 
-/// Whether the edge is a circle that the kernel put in place of a crossing with a plane nearly square to a turned
-/// face's axis: within the edge's tolerance of the plane, but off it by more than rounding. The kernel takes such a
-/// plane for a square one, and its circle then parts from the plane by the tilt over the circle's radius: a torus
-/// of radius 3 halved through its centre by a plane tilted 1e-7 lost 1.1e-2 of its half on a tube of 0.003.
-bool circleOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane) {
-    double from = 0, to = 0;
-    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
-    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
-    const auto circle = Handle(Geom_Circle)::DownCast(curve);
-    if (circle.IsNull()) return false;
-    const gp_Circ c = circle->Circ();
-    const gp_XYZ n = plane.Axis().Direction().XYZ();
-    const double tilt = n.Crossed(c.Axis().Direction().XYZ()).Modulus();
-    const double off = std::abs(n.Dot(c.Location().XYZ() - plane.Location().XYZ())) + c.Radius() * tilt;
-    const double size = c.Location().XYZ().Modulus() + plane.Location().XYZ().Modulus() + c.Radius();
-    return off > kRounding * size && off <= std::max(BRep_Tool::Tolerance(edge), Precision::Confusion());
-}
 
 /// A ball's face and a plane's crossing with it: the circle about the foot of the ball's centre on the plane, of
 /// radius sqrt(r^2 - d^2), and the edge's end angles on it.
@@ -849,6 +836,20 @@ std::optional<TopoDS_Edge> exactBallCrossing(const TopoDS_Edge& edge, const Topo
 
 }  // namespace
 
+bool circleOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane) {
+    double from = 0, to = 0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    const auto circle = Handle(Geom_Circle)::DownCast(curve);
+    if (circle.IsNull()) return false;
+    const gp_Circ c = circle->Circ();
+    const gp_XYZ n = plane.Axis().Direction().XYZ();
+    const double tilt = n.Crossed(c.Axis().Direction().XYZ()).Modulus();
+    const double off = std::abs(n.Dot(c.Location().XYZ() - plane.Location().XYZ())) + c.Radius() * tilt;
+    const double size = c.Location().XYZ().Modulus() + plane.Location().XYZ().Modulus() + c.Radius();
+    return off > kRounding * size && off <= std::max(BRep_Tool::Tolerance(edge), Precision::Confusion());
+}
+
 std::optional<double> turnedFaceCone(const TopoDS_Face& face, const gp_Pnt& apex) {
     TurnedCircle turned;
     if (!turnedCircle(face, turned)) return std::nullopt;
@@ -934,6 +935,98 @@ std::optional<double> turnedFaceCone(const TopoDS_Face& face, const gp_Pnt& apex
         sum += edge.Orientation() == TopAbs_REVERSED ? -part : part;
     }
     return (face.Orientation() == TopAbs_REVERSED ? -sum : sum) / 3;
+}
+
+namespace {
+
+/// How near, as a share of the radius, a pole may lie to the plane, and how near square to the ball's axis the plane
+/// may lie, for a whole ball to be cut about the plane's normal. A pole within the kernel's tolerance of the plane is
+/// taken to lie on it: a ball of radius 0.0017 halved 1.7e-7 from its poles was cut as through both, and its side
+/// came out 5.3e-9 of itself heavy; nearer square than its tolerance, the kernel's circle parts from the plane.
+constexpr double kPoleReach = 1e-3;
+constexpr double kSquareReach = 1e-3;
+
+/// The ball that a shell of one face on a sphere, bounded by the sphere's seam and poles alone, is; whether its
+/// face's normal points out of it in `outward`.
+std::optional<gp_Sphere> wholeBall(const TopoDS_Shape& shell, bool& outward) {
+    TopoDS_Iterator faces(shell);
+    if (!faces.More() || faces.Value().ShapeType() != TopAbs_FACE) return std::nullopt;
+    TopExp_Explorer all(shell, TopAbs_FACE);
+    const TopoDS_Face face = TopoDS::Face(all.Current());
+    all.Next();
+    if (all.More()) return std::nullopt;
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    if (surface.GetType() != GeomAbs_Sphere) return std::nullopt;
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+        if (!BRep_Tool::Degenerated(edge) && !BRep_Tool::IsClosed(edge, face)) return std::nullopt;
+    }
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    if (!(u1 - u0 >= 2 * M_PI - 1e-12 && v0 <= -M_PI / 2 + 1e-12 && v1 >= M_PI / 2 - 1e-12)) return std::nullopt;
+    const gp_Sphere ball = surface.Sphere();
+    outward = ball.Position().Direct() == (face.Orientation() == TopAbs_FORWARD);
+    return ball;
+}
+
+/// Whether the plane passes near a pole of the ball or lies nearly square to its axis.
+bool cutNearPole(const gp_Sphere& ball, const gp_Pln& plane) {
+    const gp_XYZ normal = plane.Axis().Direction().XYZ(), axis = ball.Position().Direction().XYZ();
+    const double r = ball.Radius();
+    const double d = normal.Dot(ball.Location().XYZ() - plane.Location().XYZ()), lean = normal.Dot(axis);
+    return std::min(std::abs(d + r * lean), std::abs(d - r * lean)) <= kPoleReach * r ||
+           normal.Crossed(axis).Modulus() <= kSquareReach;
+}
+
+}  // namespace
+
+TopoDS_Shape withBallsSquareTo(const TopoDS_Shape& body, const gp_Pln& plane) {
+    if (body.IsNull()) return body;
+    std::vector<TopoDS_Shape> solids;
+    if (body.ShapeType() == TopAbs_SOLID) {
+        solids.push_back(body);
+    } else if (body.ShapeType() == TopAbs_COMPOUND) {
+        for (TopoDS_Iterator it(body); it.More(); it.Next()) {
+            if (it.Value().ShapeType() != TopAbs_SOLID) return body;
+            solids.push_back(it.Value().Moved(body.Location()));
+        }
+    } else {
+        return body;
+    }
+    BRep_Builder builder;
+    bool turned = false;
+    std::vector<TopoDS_Shape> made;
+    for (const TopoDS_Shape& solid : solids) {
+        TopoDS_Solid rebuilt;
+        builder.MakeSolid(rebuilt);
+        bool changed = false;
+        for (TopExp_Explorer shells(solid, TopAbs_SHELL); shells.More(); shells.Next()) {
+            const TopoDS_Shape& shell = shells.Current();
+            bool outward = true;
+            const std::optional<gp_Sphere> ball = wholeBall(shell, outward);
+            if (!ball || !cutNearPole(*ball, plane)) {
+                builder.Add(rebuilt, shell);
+                continue;
+            }
+            const gp_Sphere square(gp_Ax3(ball->Location(), plane.Axis().Direction()), ball->Radius());
+            TopoDS_Face face = BRepBuilderAPI_MakeFace(square).Face();
+            if (!outward) face.Reverse();
+            TopoDS_Shell ballShell;
+            builder.MakeShell(ballShell);
+            builder.Add(ballShell, face);
+            ballShell.Closed(Standard_True);
+            builder.Add(rebuilt, ballShell);
+            changed = true;
+        }
+        made.push_back(changed ? TopoDS_Shape(rebuilt) : solid);
+        turned = turned || changed;
+    }
+    if (!turned) return body;
+    if (body.ShapeType() == TopAbs_SOLID) return made.front();
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (const TopoDS_Shape& solid : made) builder.Add(compound, solid);
+    return compound;
 }
 
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) {
