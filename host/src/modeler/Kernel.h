@@ -4,6 +4,7 @@
 // answers a status; none of them changes its inputs.
 
 #include <BRepAdaptor_Curve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <TopoDS_Edge.hxx>
@@ -128,6 +129,9 @@ Handle(Geom_BSplineCurve)
 /// The same over spans between the given rising parameters, at least two.
 Handle(Geom_BSplineCurve)
     hermiteSpline(const std::function<gp_Vec(double, int)>& derivative, const std::vector<double>& breaks);
+/// A spline whose points are (u, v, 0), such as `hermiteSpline` makes of a curve's parameters (u, v) in a face, as
+/// that curve in the face's parameters: the same poles, knots and degree.
+Handle(Geom2d_BSplineCurve) curveInParameters(const Geom_BSplineCurve& spline);
 
 /// The greatest distance between the edge's points and the points of the face's surface at its curve in the face,
 /// sampled at `samples` equal steps of the edge's range; infinite where the edge has no curve in the face.

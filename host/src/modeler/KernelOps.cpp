@@ -2048,13 +2048,7 @@ Handle(Geom2d_Curve)
             return gp_Vec(uv.X(), uv.Y(), 0);
         },
         first, last, spans);
-    TColgp_Array1OfPnt2d poles(1, spline->NbPoles());
-    for (int i = 1; i <= spline->NbPoles(); ++i) poles(i) = gp_Pnt2d(spline->Pole(i).X(), spline->Pole(i).Y());
-    TColStd_Array1OfReal knots(1, spline->NbKnots());
-    TColStd_Array1OfInteger multiplicities(1, spline->NbKnots());
-    spline->Knots(knots);
-    spline->Multiplicities(multiplicities);
-    return new Geom2d_BSplineCurve(poles, knots, multiplicities, spline->Degree());
+    return curveInParameters(*spline);
 }
 
 TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape& body, const gp_Pln& plane) {

@@ -426,14 +426,7 @@ bool fittedCrossing(const PlaneCrossing& crossing, double first, double last, Ha
         curve->RemoveKnot(i, 4, kRounding * size);
         parameters->RemoveKnot(i, 4, kRounding * parameterSize);
     }
-    TColgp_Array1OfPnt2d poles(1, parameters->NbPoles());
-    for (int i = 1; i <= parameters->NbPoles(); ++i)
-        poles(i) = gp_Pnt2d(parameters->Pole(i).X(), parameters->Pole(i).Y());
-    TColStd_Array1OfReal knots(1, parameters->NbKnots());
-    TColStd_Array1OfInteger multiplicities(1, parameters->NbKnots());
-    parameters->Knots(knots);
-    parameters->Multiplicities(multiplicities);
-    inFace = new Geom2d_BSplineCurve(poles, knots, multiplicities, parameters->Degree());
+    inFace = curveInParameters(*parameters);
     return true;
 }
 
@@ -728,14 +721,7 @@ bool fittedBallCrossing(const BallCrossing& crossing, const std::function<double
     }
     for (int i = parameters->NbKnots() - 1; i >= 2; --i)
         parameters->RemoveKnot(i, 4, kRounding * (2 * M_PI + std::abs(first) + std::abs(last)));
-    TColgp_Array1OfPnt2d poles(1, parameters->NbPoles());
-    for (int i = 1; i <= parameters->NbPoles(); ++i)
-        poles(i) = gp_Pnt2d(parameters->Pole(i).X(), parameters->Pole(i).Y());
-    TColStd_Array1OfReal knots(1, parameters->NbKnots());
-    TColStd_Array1OfInteger multiplicities(1, parameters->NbKnots());
-    parameters->Knots(knots);
-    parameters->Multiplicities(multiplicities);
-    inFace = new Geom2d_BSplineCurve(poles, knots, multiplicities, parameters->Degree());
+    inFace = curveInParameters(*parameters);
     return true;
 }
 
