@@ -159,6 +159,13 @@ TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane);
 /// a torus of radius 3 halved through its centre by a plane tilted 1e-7 lost 1.1e-2 of its half on a tube of 0.003.
 bool circleOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane);
 
+/// The side of a cut of a body by the plane with each line that the kernel laid along a cylinder, in place of the
+/// crossing of a plane within its tolerance of the cylinder's axis's direction, given as the chord between the
+/// crossing's own ends on the circles that the line meets, its ends and theirs moved there; other edges stay as
+/// they are. The kernel's line parts from the plane by the lean over its length: a bar of radius 1.9 cut 1e-8 off
+/// its axis came out 2.4e-9 of its side light. Null where such a crossing cannot be given.
+TopoDS_Shape withChordsAlongCylinders(const TopoDS_Shape& side, const gp_Pln& plane);
+
 /// The body with each whole ball in it (a shell of one face on a sphere, bounded by its seam and poles alone) turned
 /// about its centre so that its axis lies along the plane's normal, where the plane passes near one of its poles or
 /// lies nearly square to its axis: the kernel then cuts it along a circle of latitude, exactly. The same body where

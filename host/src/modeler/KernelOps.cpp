@@ -1770,8 +1770,8 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         if (!below.IsDone() || below.HasErrors()) return Acad::eGeneralModelingFailure;
         const TopoDS_Shape keptSolids = solidsOf(withVoidsInside(above.Shape()));
         const TopoDS_Shape restSolids = solidsOf(withVoidsInside(below.Shape()));
-        const TopoDS_Shape keptSide = withExactTurnedCuts(keptSolids, nearPlane);
-        const TopoDS_Shape rest = withExactTurnedCuts(restSolids, nearPlane);
+        const TopoDS_Shape keptSide = withChordsAlongCylinders(withExactTurnedCuts(keptSolids, nearPlane), nearPlane);
+        const TopoDS_Shape rest = withChordsAlongCylinders(withExactTurnedCuts(restSolids, nearPlane), nearPlane);
         if (keptSide.IsNull() != keptSolids.IsNull() || rest.IsNull() != restSolids.IsNull())
             return Acad::eGeneralModelingFailure;
         if (!sidesAddUp(near, keptSide, rest)) return Acad::eGeneralModelingFailure;

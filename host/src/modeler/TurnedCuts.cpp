@@ -10,11 +10,13 @@
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <ElSLib.hxx>
 #include <Precision.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -26,6 +28,7 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <gp_Cylinder.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Sphere.hxx>
 
@@ -1052,6 +1055,144 @@ TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) 
         }
     }
     if (lost) return TopoDS_Shape();
+    if (replacements.empty()) return side;
+    meetExactEnds(side, replacements);
+    return reshape->Apply(side);
+}
+
+namespace {
+
+/// Where the plane crosses the circle nearest the point, on the circle's own parameter; none where it misses it.
+std::optional<gp_Pnt> crossingOnCircle(const gp_Circ& circle, const gp_Pln& plane, const gp_Pnt& near) {
+    const gp_XYZ normal = plane.Axis().Direction().XYZ();
+    const double a = circle.Radius() * normal.Dot(circle.XAxis().Direction().XYZ());
+    const double b = circle.Radius() * normal.Dot(circle.YAxis().Direction().XYZ());
+    const double k = normal.Dot(circle.Location().XYZ() - plane.Location().XYZ());
+    const double size = std::hypot(a, b);
+    if (!(size > 0) || !(std::abs(k) <= size)) return std::nullopt;
+    const double phase = std::atan2(b, a), spread = std::acos(-k / size);
+    const double at = ElCLib::Parameter(circle, near);
+    double best = 0, nearest = INFINITY;
+    for (const double angle : {phase + spread, phase - spread}) {
+        const double apart = std::abs(std::remainder(angle - at, 2 * M_PI));
+        if (apart < nearest) nearest = apart, best = angle;
+    }
+    return ElCLib::Value(best, circle);
+}
+
+/// The circle of an edge other than `edge` that ends at the vertex on the face; none where there is none.
+std::optional<gp_Circ> circleAt(const TopoDS_Vertex& vertex, const TopoDS_Edge& edge, const TopoDS_Face& face) {
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        const TopoDS_Edge& other = TopoDS::Edge(edges.Current());
+        if (other.IsSame(edge) || BRep_Tool::Degenerated(other)) continue;
+        TopoDS_Vertex start, end;
+        TopExp::Vertices(other, start, end);
+        if (!start.IsSame(vertex) && !end.IsSame(vertex)) continue;
+        double from = 0, to = 0;
+        Handle(Geom_Curve) curve = BRep_Tool::Curve(other, from, to);
+        if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+        if (const auto circle = Handle(Geom_Circle)::DownCast(curve)) return circle->Circ();
+    }
+    return std::nullopt;
+}
+
+/// What became of a line along a cylinder in a cut.
+enum class Along { none, made, lost };
+
+/// The edge between the cut's flat face and a cylinder, where the kernel laid a line along the cylinder in place of
+/// the crossing of a plane within its tolerance of the axis's direction, rebuilt as the chord between the crossing's
+/// own ends on the circles it meets: that crossing is an ellipse so long that the chord strays from it, and from
+/// the cylinder, by no more than rounding. None where the edge lies in the plane already, or is no such line; lost
+/// where the crossing cannot be found or the chord strays from the cylinder.
+Along chordAlongCylinder(const TopoDS_Edge& edge, const TopoDS_Face& flat, const TopoDS_Face& round,
+                         const gp_Pln& plane, TopoDS_Edge& made) {
+    double from = 0, to = 0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    if (Handle(Geom_Line)::DownCast(curve).IsNull() || !(to > from)) return Along::none;
+    const BRepAdaptor_Surface roundSurface(round, Standard_False), flatSurface(flat, Standard_False);
+    if (roundSurface.GetType() != GeomAbs_Cylinder || flatSurface.GetType() != GeomAbs_Plane) return Along::none;
+    const gp_Pln flatPlane = flatSurface.Plane();
+    const gp_Pnt first = curve->Value(from), last = curve->Value(to);
+    const double size = first.XYZ().Modulus() + last.XYZ().Modulus() + plane.Location().XYZ().Modulus() +
+                        roundSurface.Cylinder().Radius();
+    if (flatPlane.Axis().Direction().XYZ().Crossed(plane.Axis().Direction().XYZ()).Modulus() > 1e-12 ||
+        flatPlane.Distance(plane.Location()) > 1e4 * kRounding * (size + 1))
+        return Along::none;
+    const double off = std::max(plane.Distance(first), plane.Distance(last));
+    if (off <= 1e2 * kRounding * size || off > std::max(BRep_Tool::Tolerance(edge), Precision::Confusion()))
+        return Along::none;
+    TopoDS_Vertex start, end;
+    TopExp::Vertices(edge, start, end);
+    if (start.IsNull() || end.IsNull()) return Along::none;
+    std::array<gp_Pnt, 2> ends;
+    for (int k = 0; k < 2; ++k) {
+        const TopoDS_Vertex& vertex = k == 0 ? start : end;
+        const std::optional<gp_Circ> circle = circleAt(vertex, edge, round);
+        if (!circle) return Along::none;
+        const std::optional<gp_Pnt> crossing = crossingOnCircle(*circle, plane, k == 0 ? first : last);
+        if (!crossing || crossing->Distance(k == 0 ? first : last) >
+                             std::max(BRep_Tool::Tolerance(vertex), BRep_Tool::Tolerance(edge)) + off)
+            return Along::lost;
+        ends[k] = *crossing;
+    }
+    const double length = ends[0].Distance(ends[1]);
+    if (!(length > 0)) return Along::lost;
+    const Handle(Geom_Line) chord = new Geom_Line(ends[0], gp_Dir(gp_Vec(ends[0], ends[1])));
+    // The chord's curve in the cylinder runs straight between its ends' parameters, on the same turn as the old.
+    double fromOnRound = 0, toOnRound = 0;
+    const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, round, fromOnRound, toOnRound);
+    if (old.IsNull()) return Along::lost;
+    const gp_Cylinder cylinder = roundSurface.Cylinder();
+    TColgp_Array1OfPnt2d poles(1, 2);
+    for (int k = 0; k < 2; ++k) {
+        double u = 0, v = 0;
+        ElSLib::Parameters(cylinder, ends[k], u, v);
+        const double oldU = old->Value(k == 0 ? fromOnRound : toOnRound).X();
+        poles(k + 1) = gp_Pnt2d(u + 2 * M_PI * std::round((oldU - u) / (2 * M_PI)), v);
+    }
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = 0, knots(2) = length;
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities(1) = multiplicities(2) = 2;
+    BRep_Builder builder;
+    builder.MakeEdge(made, chord, Precision::Confusion());
+    builder.Add(made, start.Oriented(TopAbs_FORWARD));
+    builder.Add(made, end.Oriented(TopAbs_REVERSED));
+    builder.Range(made, 0, length);
+    builder.UpdateEdge(made, new Geom2d_BSplineCurve(poles, knots, multiplicities, 1), round, Precision::Confusion());
+    builder.UpdateEdge(made, GeomAPI::To2d(chord, flatPlane), flat, Precision::Confusion());
+    builder.Range(made, 0, length);
+    const double gap = std::max(curveOnFaceGap(made, round, 64), curveOnFaceGap(made, flat, 64));
+    return gap <= 1e3 * kRounding * (size + 1) ? Along::made : Along::lost;
+}
+
+}  // namespace
+
+TopoDS_Shape withChordsAlongCylinders(const TopoDS_Shape& side, const gp_Pln& plane) {
+    if (side.IsNull()) return side;
+    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
+    TopExp::MapShapesAndAncestors(side, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
+    const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
+    std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>> replacements;
+    for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(facesOfEdges.FindKey(i).Oriented(TopAbs_FORWARD));
+        std::vector<TopoDS_Face> faces;
+        for (const TopoDS_Shape& face : facesOfEdges(i)) {
+            if (std::none_of(faces.begin(), faces.end(), [&](const TopoDS_Face& known) { return known.IsSame(face); }))
+                faces.push_back(TopoDS::Face(face.Oriented(TopAbs_FORWARD)));
+        }
+        if (faces.size() != 2) continue;
+        for (int flatAt = 0; flatAt < 2; ++flatAt) {
+            TopoDS_Edge made;
+            const Along along = chordAlongCylinder(edge, faces[flatAt], faces[1 - flatAt], plane, made);
+            if (along == Along::lost) return TopoDS_Shape();
+            if (along == Along::none) continue;
+            reshape->Replace(edge, made);
+            replacements.emplace_back(edge, made);
+            break;
+        }
+    }
     if (replacements.empty()) return side;
     meetExactEnds(side, replacements);
     return reshape->Apply(side);
