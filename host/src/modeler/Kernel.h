@@ -153,6 +153,12 @@ TopoDS_Edge edgeOnStretch(const Handle(Geom_Curve) & exact, double tolerance, co
 /// off that circle and cannot be rebuilt, and the cut is then no answer.
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane);
 
+/// Moves each vertex of the exact crossings (the second of each pair, made for the first) onto the crossing's end,
+/// with the ends of the other edges there, where each of those runs through that point: a face's boundary then closes
+/// in its parameters as it does in space, and its area and volume are integrated over the face that it bounds. Where
+/// they do not, the vertex is widened to reach the crossing's end instead. The edges are changed in place.
+void meetExactEnds(const TopoDS_Shape& side, const std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>>& replacements);
+
 /// Whether the edge is a circle that the kernel put in place of a crossing with a plane nearly square to a turned
 /// face's or a cylinder's axis: within the edge's tolerance of the plane, but off it by more than rounding. The kernel
 /// takes such a plane for a square one, and its circle then parts from the plane by the tilt over the circle's radius:

@@ -2063,6 +2063,7 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
     TopExp::MapShapesAndAncestors(side, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
     const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
     BRep_Builder builder;
+    std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>> ends;
     for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
         const TopoDS_Edge edge = TopoDS::Edge(facesOfEdges.FindKey(i).Oriented(TopAbs_FORWARD));
         std::vector<TopoDS_Face> faces;
@@ -2082,8 +2083,10 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
         });
         if (onCylinder && !circleOffPlane(edge, plane) && std::all_of(faces.begin(), faces.end(), [&](const TopoDS_Face& face) {
                 return curveOnFaceGap(edge, TopoDS::Face(face.Oriented(TopAbs_FORWARD))) <= kExact;
-            }))
+            })) {
+            ends.emplace_back(edge, edge);
             continue;
+        }
         for (const gp_Elips& cut : cuts) {
             const TopoDS_Edge exact = onEllipse(edge, cut, Precision::Confusion(), onCylinder);
             if (exact.IsNull()) continue;
@@ -2121,9 +2124,13 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
                 if (!sound) break;
             }
             if (sound) reshape->Replace(edge, exact);
+            if (sound && onCylinder) ends.emplace_back(edge, exact);
             break;
         }
     }
+    // The kernel ends the other edges at a cylinder's cut where its own crossings of them fall, a hair off the
+    // ellipse's end: a chord of a bar's end came out 4.5e-8 short of it, which left the side 2e-6 of itself light.
+    if (!ends.empty()) meetExactEnds(side, ends);
     return reshape->Apply(side);
 }
 

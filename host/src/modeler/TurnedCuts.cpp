@@ -496,78 +496,6 @@ std::optional<double> parameterThrough(const TopoDS_Edge& edge, bool atStart, co
     return onCurve.LowerDistanceParameter();
 }
 
-/// Moves each vertex of the exact crossings onto the crossing's end, with the ends of the other edges there, where
-/// each of those runs through that point: a face's boundary then closes in its parameters as it does in space, and
-/// its area and volume are integrated over the face that it bounds. Where they do not, the vertex is widened to
-/// reach the crossing's end instead.
-void meetExactEnds(const TopoDS_Shape& side, const std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>>& replacements) {
-    TopTools_IndexedDataMapOfShapeListOfShape edgesOfVertices;
-    TopExp::MapShapesAndAncestors(side, TopAbs_VERTEX, TopAbs_EDGE, edgesOfVertices);
-    const auto replacedEdge = [&](const TopoDS_Shape& edge) {
-        return std::any_of(replacements.begin(), replacements.end(),
-                           [&](const auto& replacement) { return replacement.first.IsSame(edge); });
-    };
-    std::vector<std::pair<TopoDS_Vertex, gp_Pnt>> ends;
-    std::vector<TopoDS_Vertex> split;
-    for (const auto& [old, made] : replacements) {
-        double first = 0, last = 0;
-        const Handle(Geom_Curve) curve = BRep_Tool::Curve(made, first, last);
-        TopoDS_Vertex start, end;
-        TopExp::Vertices(made, start, end);
-        for (const auto& [vertex, point] :
-             {std::pair{start, curve->Value(first)}, std::pair{end, curve->Value(last)}}) {
-            const auto known = std::find_if(ends.begin(), ends.end(),
-                                            [&target = vertex](const auto& e) { return e.first.IsSame(target); });
-            if (known == ends.end())
-                ends.emplace_back(vertex, point);
-            else if (known->second.Distance(point) > kRounding * (point.XYZ().Modulus() + 1))
-                split.push_back(vertex);
-        }
-    }
-    BRep_Builder builder;
-    for (const auto& [vertex, point] : ends) {
-        const auto widen = [&, vertex = vertex, point = point] {
-            const double gap = BRep_Tool::Pnt(vertex).Distance(point);
-            if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
-        };
-        if (std::any_of(split.begin(), split.end(),
-                        [&target = vertex](const TopoDS_Vertex& v) { return v.IsSame(target); }) ||
-            !edgesOfVertices.Contains(vertex)) {
-            widen();
-            continue;
-        }
-        struct Trim {
-            TopoDS_Edge edge;
-            double first, last;
-        };
-        std::vector<Trim> trims;
-        bool through = true;
-        for (const TopoDS_Shape& shape : edgesOfVertices.FindFromKey(vertex)) {
-            const TopoDS_Edge edge = TopoDS::Edge(shape.Oriented(TopAbs_FORWARD));
-            if (replacedEdge(edge) || BRep_Tool::Degenerated(edge) ||
-                std::any_of(trims.begin(), trims.end(), [&](const Trim& t) { return t.edge.IsSame(edge); }))
-                continue;
-            TopoDS_Vertex start, end;
-            TopExp::Vertices(edge, start, end);
-            Trim trim{edge, 0, 0};
-            BRep_Tool::Range(edge, trim.first, trim.last);
-            for (const bool atStart : {true, false}) {
-                if (!(atStart ? start : end).IsSame(vertex)) continue;
-                const std::optional<double> parameter = parameterThrough(edge, atStart, point);
-                through = through && parameter.has_value();
-                if (parameter) (atStart ? trim.first : trim.last) = *parameter;
-            }
-            through = through && trim.last > trim.first;
-            trims.push_back(trim);
-        }
-        if (!through) {
-            widen();
-            continue;
-        }
-        builder.UpdateVertex(vertex, point, BRep_Tool::Tolerance(vertex));
-        for (const Trim& trim : trims) builder.Range(trim.edge, trim.first, trim.last);
-    }
-}
 
 
 /// A ball's face and a plane's crossing with it: the circle about the foot of the ball's centre on the plane, of
@@ -824,6 +752,75 @@ std::optional<TopoDS_Edge> exactBallCrossing(const TopoDS_Edge& edge, const Topo
 }
 
 }  // namespace
+
+void meetExactEnds(const TopoDS_Shape& side, const std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>>& replacements) {
+    TopTools_IndexedDataMapOfShapeListOfShape edgesOfVertices;
+    TopExp::MapShapesAndAncestors(side, TopAbs_VERTEX, TopAbs_EDGE, edgesOfVertices);
+    const auto replacedEdge = [&](const TopoDS_Shape& edge) {
+        return std::any_of(replacements.begin(), replacements.end(),
+                           [&](const auto& replacement) { return replacement.first.IsSame(edge); });
+    };
+    std::vector<std::pair<TopoDS_Vertex, gp_Pnt>> ends;
+    std::vector<TopoDS_Vertex> split;
+    for (const auto& [old, made] : replacements) {
+        double first = 0, last = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(made, first, last);
+        TopoDS_Vertex start, end;
+        TopExp::Vertices(made, start, end);
+        for (const auto& [vertex, point] :
+             {std::pair{start, curve->Value(first)}, std::pair{end, curve->Value(last)}}) {
+            const auto known = std::find_if(ends.begin(), ends.end(),
+                                            [&target = vertex](const auto& e) { return e.first.IsSame(target); });
+            if (known == ends.end())
+                ends.emplace_back(vertex, point);
+            else if (known->second.Distance(point) > kRounding * (point.XYZ().Modulus() + 1))
+                split.push_back(vertex);
+        }
+    }
+    BRep_Builder builder;
+    for (const auto& [vertex, point] : ends) {
+        const auto widen = [&, vertex = vertex, point = point] {
+            const double gap = BRep_Tool::Pnt(vertex).Distance(point);
+            if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
+        };
+        if (std::any_of(split.begin(), split.end(),
+                        [&target = vertex](const TopoDS_Vertex& v) { return v.IsSame(target); }) ||
+            !edgesOfVertices.Contains(vertex)) {
+            widen();
+            continue;
+        }
+        struct Trim {
+            TopoDS_Edge edge;
+            double first, last;
+        };
+        std::vector<Trim> trims;
+        bool through = true;
+        for (const TopoDS_Shape& shape : edgesOfVertices.FindFromKey(vertex)) {
+            const TopoDS_Edge edge = TopoDS::Edge(shape.Oriented(TopAbs_FORWARD));
+            if (replacedEdge(edge) || BRep_Tool::Degenerated(edge) ||
+                std::any_of(trims.begin(), trims.end(), [&](const Trim& t) { return t.edge.IsSame(edge); }))
+                continue;
+            TopoDS_Vertex start, end;
+            TopExp::Vertices(edge, start, end);
+            Trim trim{edge, 0, 0};
+            BRep_Tool::Range(edge, trim.first, trim.last);
+            for (const bool atStart : {true, false}) {
+                if (!(atStart ? start : end).IsSame(vertex)) continue;
+                const std::optional<double> parameter = parameterThrough(edge, atStart, point);
+                through = through && parameter.has_value();
+                if (parameter) (atStart ? trim.first : trim.last) = *parameter;
+            }
+            through = through && trim.last > trim.first;
+            trims.push_back(trim);
+        }
+        if (!through) {
+            widen();
+            continue;
+        }
+        builder.UpdateVertex(vertex, point, BRep_Tool::Tolerance(vertex));
+        for (const Trim& trim : trims) builder.Range(trim.edge, trim.first, trim.last);
+    }
+}
 
 bool circleOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane) {
     double from = 0, to = 0;
