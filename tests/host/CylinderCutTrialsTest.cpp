@@ -183,3 +183,22 @@ TEST(CylinderCuts, TheClosedFormMeetsHandFigures) {
 TEST(CylinderCutTrials, CylinderSlicesAreRightOrRefused) {
     trials::run("cylinder-slice", 60, 30, cylinderSliceTrial);
 }
+
+// Inputs the trials found wrong, with success: a bar of radius 0.0019 cut 0.36 rad aslant, whose ellipse's curve in the
+// cylinder's parameters the kernel fitted to 3.2e-5, 5.3e-4 of its side light; one of radius 0.0009 cut a millionth
+// off square, which the kernel cut in a circle off the plane, 2e-7 of its side heavy; one of radius 1.9 cut 1e-8 off
+// its axis, which the kernel cut along two lines of its side leaving the plane by 1.9e-8, 2.4e-9 of its side light;
+// one of radius 0.0011 cut 1e-2 off its axis, whose ends' chords the kernel ended 4.5e-8 short of the ellipses, 2e-6
+// of its side light, and one of radius 0.001 cut a hair more than 1e-3 off its axis, 2e-5 light, the same way; and one
+// of radius 0.0019 cut 0.29 rad aslant across an end, whose ellipse's curve in the cylinder strayed 8.5e-10 from it,
+// 1.1e-8 of its side heavy.
+TEST(CylinderCutTrials, FoundCylinderSlices) {
+    trials::expectFound("cylinder-slice",
+                        {{0x2f417bbb98d0708d, trials::Verdict::Kind::right},
+                         {0x2f417bbb98d070a4, trials::Verdict::Kind::right},
+                         {0x2f417bbb98d070f2, trials::Verdict::Kind::right},
+                         {0x2f417bbb98d07197, trials::Verdict::Kind::right},
+                         {0x2f417bbb98d07236, trials::Verdict::Kind::right},
+                         {0x2f417bbb98d07263, trials::Verdict::Kind::right}},
+                        cylinderSliceTrial);
+}

@@ -2057,7 +2057,15 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
     // points lose digits as it grows: at a rise of 1e-7 its edges left the sides 4.8e-7 of themselves apart. There
     // the kernel's own cut, nearly straight, holds to rounding.
     const std::vector<gp_Elips> cuts = ellipticCuts(body, plane, 1e-3, true);
-    if (cuts.empty()) return side;
+    const auto isCylinder = [](const TopoDS_Face& face) {
+        gp_Elips circle;
+        gp_Vec axis;
+        return cylinderAsExtrusion(face, circle, axis);
+    };
+    bool anyCylinder = false;
+    for (TopExp_Explorer it(side, TopAbs_FACE); it.More() && !anyCylinder; it.Next())
+        anyCylinder = isCylinder(TopoDS::Face(it.Current()));
+    if (cuts.empty() && !anyCylinder) return side;
     constexpr double kExact = 1e-9;
     TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
     TopExp::MapShapesAndAncestors(side, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
@@ -2076,16 +2084,21 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
         // plane, and can fit the ellipse's curve in the cylinder's parameters to no better than a part in a hundred
         // of its radius: a bar of radius 0.0019 cut aslant came out 5.3e-4 of its side light. Where the edge lies in
         // the plane and each of its curves on a face keeps to it, it stays as the kernel made it.
-        const bool onCylinder = std::any_of(faces.begin(), faces.end(), [](const TopoDS_Face& face) {
-            gp_Elips circle;
-            gp_Vec axis;
-            return cylinderAsExtrusion(face, circle, axis);
-        });
-        if (onCylinder && !circleOffPlane(edge, plane) && std::all_of(faces.begin(), faces.end(), [&](const TopoDS_Face& face) {
-                return curveOnFaceGap(edge, TopoDS::Face(face.Oriented(TopAbs_FORWARD))) <= kExact;
-            })) {
-            ends.emplace_back(edge, edge);
-            continue;
+        // Its curves keep to it within a part in 1e11 of how far out the edge lies: a bar of radius 0.0019 whose
+        // ellipse's curve in the cylinder strayed 8.5e-10 came out 1.1e-8 of its side heavy.
+        const bool onCylinder = std::any_of(faces.begin(), faces.end(), isCylinder);
+        double first = 0, last = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+        if (onCylinder && !curve.IsNull() && !circleOffPlane(edge, plane)) {
+            const double near = 1e-11 * (curve->Value(first).XYZ().Modulus() + curve->Value(last).XYZ().Modulus());
+            if (std::all_of(faces.begin(), faces.end(), [&](const TopoDS_Face& face) {
+                    return curveOnFaceGap(edge, TopoDS::Face(face.Oriented(TopAbs_FORWARD))) <= near;
+                })) {
+                if (curve->IsKind(STANDARD_TYPE(Geom_Ellipse)) && plane.Distance(curve->Value(first)) <= near &&
+                    plane.Distance(curve->Value(last)) <= near)
+                    ends.emplace_back(edge, edge);
+                continue;
+            }
         }
         for (const gp_Elips& cut : cuts) {
             const TopoDS_Edge exact = onEllipse(edge, cut, Precision::Confusion(), onCylinder);
