@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "SliceVerdict.h"
 #include "SolidMeasures.h"
 #include "host/geometry/AcGeMatrix3d.h"
 #include "host/geometry/AcGePlane.h"
@@ -137,24 +138,7 @@ trials::Verdict cylinderSliceTrial(trials::Trial& trial) {
     AcDb3dSolid* rest = nullptr;
     const Acad::ErrorStatus status = solid.getSlice(AcGePlane(point, normal), true, rest);
     const std::unique_ptr<AcDb3dSolid> owned(rest);
-    if (status != Acad::eOk) {
-        if (rest != nullptr || trials::relative(trials::kernelVolume(solid.body()), cut.whole()) > 1e-9)
-            return trials::Verdict::wrong("refused with %d but the bar changed", static_cast<int>(status));
-        return trials::Verdict::refused("the slice answered %d", static_cast<int>(status));
-    }
-    for (const auto& [what, part, expected] :
-         {std::tuple{"kept", &solid, cut.beyond()}, std::tuple{"other", rest, cut.behind()}}) {
-        if (part == nullptr || !trials::kernelValid(part->body()))
-            return trials::Verdict::wrong("%s: no valid side, expected volume %.17g", what, expected);
-        if (trials::kernelSolids(part->body()) != 1)
-            return trials::Verdict::wrong("%s: %d solids, expected one", what, trials::kernelSolids(part->body()));
-        const double volume = trials::kernelVolumeClosely(part->body()), host = volumeOf(*part);
-        const double allowed = std::max(1e-9 * expected, cut.cutBound() * rounding);
-        if (std::abs(volume - expected) > allowed || std::abs(host - expected) > allowed)
-            return trials::Verdict::wrong("%s: volume %.17g, the host measures %.17g, expected %.17g", what, volume,
-                                          host, expected);
-    }
-    return trials::Verdict::right();
+    return sliceVerdict(status, solid, rest, cut.whole(), cut.beyond(), cut.behind(), cut.cutBound() * rounding);
 }
 
 }  // namespace

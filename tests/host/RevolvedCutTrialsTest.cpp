@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BodyTrials.h"
+#include "SliceVerdict.h"
 #include "SolidMeasures.h"
 #include "host/curves/AcDbPolyline.h"
 #include "host/geometry/AcGeMatrix3d.h"
@@ -823,24 +824,7 @@ trials::Verdict sphereSliceTrial(trials::Trial& trial) {
     AcDb3dSolid* rest = nullptr;
     const Acad::ErrorStatus status = solid.getSlice(AcGePlane(point, normal), true, rest);
     const std::unique_ptr<AcDb3dSolid> owned(rest);
-    if (status != Acad::eOk) {
-        if (rest != nullptr || trials::relative(trials::kernelVolume(solid.body()), whole) > 1e-9)
-            return trials::Verdict::wrong("refused with %d but the ball changed", static_cast<int>(status));
-        return trials::Verdict::refused("the slice answered %d", static_cast<int>(status));
-    }
-    for (const auto& [what, side, expected] :
-         {std::tuple{"kept", &solid, cut.beyond()}, std::tuple{"other", rest, cut.behind()}}) {
-        if (side == nullptr || !trials::kernelValid(side->body()))
-            return trials::Verdict::wrong("%s: no valid side, expected volume %.17g", what, expected);
-        if (trials::kernelSolids(side->body()) != 1)
-            return trials::Verdict::wrong("%s: %d solids, expected one", what, trials::kernelSolids(side->body()));
-        const double volume = trials::kernelVolumeClosely(side->body()), host = volumeOf(*side);
-        const double allowed = std::max(1e-9 * expected, cut.disc() * rounding);
-        if (std::abs(volume - expected) > allowed || std::abs(host - expected) > allowed)
-            return trials::Verdict::wrong("%s: volume %.17g, the host measures %.17g, expected %.17g", what, volume,
-                                          host, expected);
-    }
-    return trials::Verdict::right();
+    return sliceVerdict(status, solid, rest, whole, cut.beyond(), cut.behind(), cut.disc() * rounding);
 }
 
 }  // namespace

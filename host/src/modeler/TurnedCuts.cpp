@@ -46,6 +46,13 @@ namespace modeler {
 
 namespace {
 
+/// The edge's curve in space through a trim, and the edge's range on it; null where it has none.
+Handle(Geom_Curve) untrimmedCurve(const TopoDS_Edge& edge, double& from, double& to) {
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    return curve;
+}
+
 /// A function of one parameter near a point as its value and first three Taylor coefficients, so that the curves
 /// below carry their derivatives exactly through every step.
 struct Jet {
@@ -561,8 +568,7 @@ enum class BallEnds { none, found, lost };
 BallEnds ballCrossingOfEdge(const TopoDS_Edge& edge, const gp_Pln& flatPlane, const TopoDS_Face& ballFace,
                             const gp_Sphere& ball, BallCrossing& crossing) {
     double from = 0, to = 0;
-    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
-    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    const Handle(Geom_Curve) curve = untrimmedCurve(edge, from, to);
     const auto old = Handle(Geom_Circle)::DownCast(curve);
     if (old.IsNull() || !(to > from)) return BallEnds::none;
     const gp_Dir normal = flatPlane.Axis().Direction();
@@ -824,8 +830,7 @@ void meetExactEnds(const TopoDS_Shape& side, const std::vector<std::pair<TopoDS_
 
 bool circleOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane) {
     double from = 0, to = 0;
-    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
-    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    const Handle(Geom_Curve) curve = untrimmedCurve(edge, from, to);
     const auto circle = Handle(Geom_Circle)::DownCast(curve);
     if (circle.IsNull()) return false;
     const gp_Circ c = circle->Circ();
@@ -1086,8 +1091,7 @@ std::optional<gp_Circ> circleAt(const TopoDS_Vertex& vertex, const TopoDS_Edge& 
         TopExp::Vertices(other, start, end);
         if (!start.IsSame(vertex) && !end.IsSame(vertex)) continue;
         double from = 0, to = 0;
-        Handle(Geom_Curve) curve = BRep_Tool::Curve(other, from, to);
-        if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+        const Handle(Geom_Curve) curve = untrimmedCurve(other, from, to);
         if (const auto circle = Handle(Geom_Circle)::DownCast(curve)) return circle->Circ();
     }
     return std::nullopt;
@@ -1104,8 +1108,7 @@ enum class Along { none, made, lost };
 Along chordAlongCylinder(const TopoDS_Edge& edge, const TopoDS_Face& flat, const TopoDS_Face& round,
                          const gp_Pln& plane, TopoDS_Edge& made) {
     double from = 0, to = 0;
-    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
-    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    const Handle(Geom_Curve) curve = untrimmedCurve(edge, from, to);
     if (Handle(Geom_Line)::DownCast(curve).IsNull() || !(to > from)) return Along::none;
     const BRepAdaptor_Surface roundSurface(round, Standard_False), flatSurface(flat, Standard_False);
     if (roundSurface.GetType() != GeomAbs_Cylinder || flatSurface.GetType() != GeomAbs_Plane) return Along::none;
