@@ -20,8 +20,7 @@ inline trials::Verdict sliceVerdict(Acad::ErrorStatus status, const AcDb3dSolid&
             return trials::Verdict::wrong("refused with %d but the body changed", static_cast<int>(status));
         return trials::Verdict::refused("the slice answered %d", static_cast<int>(status));
     }
-    for (const auto& [what, side, expected] :
-         {std::tuple{"kept", &kept, beyond}, std::tuple{"other", rest, behind}}) {
+    for (const auto& [what, side, expected] : {std::tuple{"kept", &kept, beyond}, std::tuple{"other", rest, behind}}) {
         if (side == nullptr || !trials::kernelValid(side->body()))
             return trials::Verdict::wrong("%s: no valid side, expected volume %.17g", what, expected);
         if (trials::kernelSolids(side->body()) != 1)

@@ -5,6 +5,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ElCLib.hxx>
+#include <ElSLib.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <GeomAPI.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
@@ -16,7 +17,6 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
-#include <ElSLib.hxx>
 #include <Precision.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -502,8 +502,6 @@ std::optional<double> parameterThrough(const TopoDS_Edge& edge, bool atStart, co
     if (onCurve.LowerDistance() > 1e4 * kRounding * size) return std::nullopt;
     return onCurve.LowerDistanceParameter();
 }
-
-
 
 /// A ball's face and a plane's crossing with it: the circle about the foot of the ball's centre on the plane, of
 /// radius sqrt(r^2 - d^2), and the edge's end angles on it.
