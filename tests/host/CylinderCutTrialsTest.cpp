@@ -47,9 +47,8 @@ struct BarCut {
     }
     /// The side beyond the plane: the integral over z of the segment beyond x = (d - c z) / s. With X running from
     /// X(-L/2) down to X(L/2), that is s / c times the integral of the segment between them; where that span is short
-    /// the segment's Taylor series about its middle holds to rounding instead:
-    /// L (S + S'' w^2 / 24 + S'''' w^4 / 1920), with w the span, S'' = 2 X / q, S'''' = 6 r^2 X / q^5, q = sqrt(r^2 -
-    /// X^2).
+    /// the segment's Taylor series about its middle holds to rounding instead: L (S + S'' w^2 / 24 + S'''' w^4 / 1920),
+    /// with w the span, S'' = 2 X / q and S'''' = 6 r^2 X / q^5 for q = sqrt(r^2 - X^2).
     double beyond() const {
         const double s = std::sin(tilt), c = std::cos(tilt), r = radius, half = length / 2;
         if (s == 0) return kPi * r * r * std::clamp(half - distance, 0.0, length);
