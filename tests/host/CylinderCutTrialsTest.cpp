@@ -176,7 +176,8 @@ TEST(CylinderCutTrials, CylinderSlicesAreRightOrRefused) {
 // one of radius 0.0011 cut 1e-2 off its axis, whose ends' chords the kernel ended 4.5e-8 short of the ellipses, 2e-6
 // of its side light, and one of radius 0.001 cut a hair more than 1e-3 off its axis, 2e-5 light, the same way; and one
 // of radius 0.0019 cut 0.29 rad aslant across an end, whose ellipse's curve in the cylinder strayed 8.5e-10 from it,
-// 1.1e-8 of its side heavy.
+// 1.1e-8 of its side heavy. A bar of radius 0.11 cut square to its axis was refused: its cut's radii came out the wrong
+// way round by rounding.
 TEST(CylinderCutTrials, FoundCylinderSlices) {
     trials::expectFound("cylinder-slice",
                         {{0x2f417bbb98d0708d, trials::Verdict::Kind::right},
@@ -184,6 +185,7 @@ TEST(CylinderCutTrials, FoundCylinderSlices) {
                          {0x2f417bbb98d070f2, trials::Verdict::Kind::right},
                          {0x2f417bbb98d07197, trials::Verdict::Kind::right},
                          {0x2f417bbb98d07236, trials::Verdict::Kind::right},
-                         {0x2f417bbb98d07263, trials::Verdict::Kind::right}},
+                         {0x2f417bbb98d07263, trials::Verdict::Kind::right},
+                         {0x2f417bbb98d0716b, trials::Verdict::Kind::right}},
                         cylinderSliceTrial);
 }

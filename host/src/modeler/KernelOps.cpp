@@ -57,6 +57,7 @@
 #include <GeomLib_IsPlanarSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Ellipse.hxx>
@@ -1938,7 +1939,12 @@ std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane
         const gp_Pnt centre =
             base.Location().Translated(along * (normal.Dot(gp_Vec(base.Location(), plane.Location())) / rise));
         const double turn = 0.5 * std::atan2(2 * u.Dot(v), u.SquareMagnitude() - v.SquareMagnitude());
-        const gp_Vec major = u * std::cos(turn) + v * std::sin(turn), minor = v * std::cos(turn) - u * std::sin(turn);
+        gp_Vec major = u * std::cos(turn) + v * std::sin(turn), minor = v * std::cos(turn) - u * std::sin(turn);
+        // A cut square to a cylinder is a circle, whose radii the turn may leave the wrong way round by rounding.
+        if (minor.Magnitude() > major.Magnitude()) {
+            const gp_Vec old = major;
+            major = minor, minor = old.Reversed();
+        }
         if (minor.Magnitude() <= kPointTolerance || major.Crossed(minor).Magnitude() <= 0) continue;
         cuts.emplace_back(gp_Ax2(centre, gp_Dir(major.Crossed(minor)), gp_Dir(major)), major.Magnitude(),
                           minor.Magnitude());
@@ -1980,6 +1986,20 @@ TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse, double madeTole
     if (!(middle > begin && middle < end)) return {};
     const Handle(Geom_Ellipse) exact = new Geom_Ellipse(ellipse);
     return edgeOnStretch(exact, madeTolerance > 0 ? madeTolerance : BRep_Tool::Tolerance(edge), from, begin, to, end);
+}
+
+/// Whether the edge is a circle that the kernel put in place of a cut of a cylinder nearly square to its axis, off
+/// the plane by more than a part in 1e10 of its radius. Nearer, it leaves the cylinder's part of the volume less
+/// than a part in 1e10 off: a bar of radius 0.0009 cut a millionth off square, its circle off the plane by a
+/// millionth of its radius, came out 2e-7 of its side heavy.
+bool farOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane) {
+    if (!circleOffPlane(edge, plane)) return false;
+    double from = 0, to = 0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    const gp_Circ circle = Handle(Geom_Circle)::DownCast(curve)->Circ();
+    const double off = std::max(plane.Distance(curve->Value(from)), plane.Distance(curve->Value((from + to) / 2)));
+    return off > 1e-10 * circle.Radius();
 }
 
 /// The section's faces with every edge that the kernel fitted to a cut across an elliptic face given as that
@@ -2089,7 +2109,7 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
         const bool onCylinder = std::any_of(faces.begin(), faces.end(), isCylinder);
         double first = 0, last = 0;
         const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
-        if (onCylinder && !curve.IsNull() && !circleOffPlane(edge, plane)) {
+        if (onCylinder && !curve.IsNull() && !farOffPlane(edge, plane)) {
             const double near = 1e-11 * (curve->Value(first).XYZ().Modulus() + curve->Value(last).XYZ().Modulus());
             if (std::all_of(faces.begin(), faces.end(), [&](const TopoDS_Face& face) {
                     return curveOnFaceGap(edge, TopoDS::Face(face.Oriented(TopAbs_FORWARD))) <= near;
