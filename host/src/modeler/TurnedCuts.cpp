@@ -1,11 +1,14 @@
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ElCLib.hxx>
 #include <ElSLib.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <GeomAPI.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
@@ -1167,8 +1170,10 @@ Along chordAlongCylinder(const TopoDS_Edge& edge, const TopoDS_Face& flat, const
 
 }  // namespace
 
-TopoDS_Shape withChordsAlongCylinders(const TopoDS_Shape& side, const gp_Pln& plane) {
-    if (side.IsNull()) return side;
+namespace {
+
+/// The chords of `withChordsAlongCylinders` put into the side in place, with what became of them.
+Along putChords(const TopoDS_Shape& side, const gp_Pln& plane, TopoDS_Shape& made) {
     TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
     TopExp::MapShapesAndAncestors(side, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
     const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
@@ -1182,18 +1187,43 @@ TopoDS_Shape withChordsAlongCylinders(const TopoDS_Shape& side, const gp_Pln& pl
         }
         if (faces.size() != 2) continue;
         for (int flatAt = 0; flatAt < 2; ++flatAt) {
-            TopoDS_Edge made;
-            const Along along = chordAlongCylinder(edge, faces[flatAt], faces[1 - flatAt], plane, made);
-            if (along == Along::lost) return TopoDS_Shape();
+            TopoDS_Edge chord;
+            const Along along = chordAlongCylinder(edge, faces[flatAt], faces[1 - flatAt], plane, chord);
+            if (along == Along::lost) return Along::lost;
             if (along == Along::none) continue;
-            reshape->Replace(edge, made);
-            replacements.emplace_back(edge, made);
+            reshape->Replace(edge, chord);
+            replacements.emplace_back(edge, chord);
             break;
         }
     }
-    if (replacements.empty()) return side;
+    if (replacements.empty()) return Along::none;
     meetExactEnds(side, replacements);
-    return reshape->Apply(side);
+    made = reshape->Apply(side);
+    return Along::made;
+}
+
+double volumeOf(const TopoDS_Shape& shape) {
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties);
+    return properties.Mass();
+}
+
+}  // namespace
+
+TopoDS_Shape withChordsAlongCylinders(const TopoDS_Shape& side, const gp_Pln& plane) {
+    if (side.IsNull()) return side;
+    // The chords are tried on a copy, since their ends move the edges that meet them in place: where the side so
+    // mended does not hold about the volume the kernel's did, it is no answer.
+    TopoDS_Shape unused;
+    const TopoDS_Shape probe = BRepBuilderAPI_Copy(side, Standard_False).Shape();
+    const Along found = putChords(probe, plane, unused);
+    if (found == Along::none) return side;
+    if (found == Along::lost) return TopoDS_Shape();
+    const TopoDS_Shape copy = BRepBuilderAPI_Copy(side, Standard_False).Shape();
+    TopoDS_Shape made;
+    if (putChords(copy, plane, made) != Along::made) return TopoDS_Shape();
+    const double before = volumeOf(side), after = volumeOf(made);
+    return after > 0 && std::abs(after - before) <= 1e-6 * std::abs(before) ? made : TopoDS_Shape();
 }
 
 }  // namespace modeler
