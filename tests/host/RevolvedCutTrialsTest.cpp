@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BodyTrials.h"
+#include "SliceVerdict.h"
 #include "SolidMeasures.h"
 #include "TorusMeasures.h"
 #include "host/curves/AcDbPolyline.h"
@@ -823,56 +824,33 @@ trials::Verdict sphereSliceTrial(trials::Trial& trial) {
     AcDb3dSolid* rest = nullptr;
     const Acad::ErrorStatus status = solid.getSlice(AcGePlane(point, normal), true, rest);
     const std::unique_ptr<AcDb3dSolid> owned(rest);
-    if (status != Acad::eOk) {
-        if (rest != nullptr || trials::relative(trials::kernelVolume(solid.body()), whole) > 1e-9)
-            return trials::Verdict::wrong("refused with %d but the ball changed", static_cast<int>(status));
-        return trials::Verdict::refused("the slice answered %d", static_cast<int>(status));
-    }
-    for (const auto& [what, side, expected] :
-         {std::tuple{"kept", &solid, cut.beyond()}, std::tuple{"other", rest, cut.behind()}}) {
-        if (side == nullptr || !trials::kernelValid(side->body()))
-            return trials::Verdict::wrong("%s: no valid side, expected volume %.17g", what, expected);
-        if (trials::kernelSolids(side->body()) != 1)
-            return trials::Verdict::wrong("%s: %d solids, expected one", what, trials::kernelSolids(side->body()));
-        const double volume = trials::kernelVolumeClosely(side->body()), host = volumeOf(*side);
-        const double allowed = std::max(1e-9 * expected, cut.disc() * rounding);
-        if (std::abs(volume - expected) > allowed || std::abs(host - expected) > allowed)
-            return trials::Verdict::wrong("%s: volume %.17g, the host measures %.17g, expected %.17g", what, volume,
-                                          host, expected);
-    }
-    return trials::Verdict::right();
+    return sliceVerdict(status, solid, rest, whole, cut.beyond(), cut.behind(), cut.disc() * rounding);
 }
 
 }  // namespace
 
-// Refusals are counted, not failed: the kernel cannot cut a ball by some planes a hair from touching it and nearly
-// square to its axis, and the host refuses a cut that passes within about a millionth of the radius of a pole, where
-// the circle of the cut cannot be followed in the ball's face.
+// Refusals are counted, not failed: the kernel cannot cut a ball by some planes a hair from touching it.
 TEST(RevolvedCutTrials, SphereSlicesAreRightOrRefused) {
     trials::run("sphere-slice", 40, 30, sphereSliceTrial);
 }
 
 // Inputs the trials found wrong, with success: a ball of radius 0.0012 cut at 0.83 of its radius by a plane tilted
 // 0.33 rad, whose cap came out 3.5e-7 of itself heavy; one of radius 1.17 halved by a plane tilted 1e-9 off square,
-// 1.2e-9 off; and balls of radius 0.0015 and 53 halved by planes tilted a millionth off their axis, 2.4e-9 and
-// 2.8e-8 off, which are now refused; and a ball of radius 0.13 halved by a plane tilted a millionth off its axis,
-// whose end on the ball's seam was once followed along the circle without end. A ball of radius 0.058, moved aslant
-// and mirrored, cut by a plane a billionth of a radian off its axis that leaves a cap 1e-5 high, where the kernel
-// misses the cut, came back whole on the kept side and with nothing on the other, with success; it is now refused.
+// 1.2e-9 off; balls of radius 0.0015 and 53 halved by planes tilted a millionth off their axis, 2.4e-9 and 2.8e-8
+// off; a ball of radius 0.13 halved by a plane tilted a millionth off its axis, whose end on the ball's seam was once
+// followed along the circle without end; and a ball of radius 0.0017, 600 out, halved by a plane through its centre
+// a ten-thousandth of a radian off its axis, whose circle passes 1.7e-7 from its poles, which the kernel cut as
+// through them: its kept side came out 5.3e-9 of its half heavy. A ball of radius 0.058, moved aslant and mirrored,
+// cut by a plane a billionth of a radian off its axis that leaves a cap 1e-5 high, where the kernel misses the cut,
+// came back whole on the kept side and with nothing on the other, with success; it is now refused.
 TEST(RevolvedCutTrials, FoundSphereSlices) {
     trials::expectFound("sphere-slice",
                         {{0x40506ba79619ccf6, trials::Verdict::Kind::right},
                          {0x40506ba79619ccf5, trials::Verdict::Kind::right},
-                         {0x40506ba79619ce13, trials::Verdict::Kind::refused},
-                         {0x40506ba79619ce5d, trials::Verdict::Kind::refused},
-                         {0x58c8411a5cbbc501, trials::Verdict::Kind::refused},
-                         {0x718134029f03ed3f, trials::Verdict::Kind::refused}},
+                         {0x40506ba79619ce13, trials::Verdict::Kind::right},
+                         {0x40506ba79619ce5d, trials::Verdict::Kind::right},
+                         {0x58c8411a5cbbc501, trials::Verdict::Kind::right},
+                         {0x718134029f03ed3f, trials::Verdict::Kind::refused},
+                         {0xffbfbf76bbef3003, trials::Verdict::Kind::right}},
                         sphereSliceTrial);
-}
-
-// Not yet right: a ball of radius 0.0017, 600 out, halved by a plane through its centre a ten-thousandth of a radian
-// off its axis, whose circle passes 1.7e-7 from its poles: the kept side comes out 5.3e-9 of its half heavy, with
-// success.
-TEST(RevolvedCutTrials, DISABLED_FoundSphereSlicesStillWrong) {
-    trials::expectFound("sphere-slice", {{0xffbfbf76bbef3003, trials::Verdict::Kind::right}}, sphereSliceTrial);
 }

@@ -4,6 +4,7 @@
 // answers a status; none of them changes its inputs.
 
 #include <BRepAdaptor_Curve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
@@ -129,6 +130,9 @@ Handle(Geom_BSplineCurve)
 /// The same over spans between the given rising parameters, at least two.
 Handle(Geom_BSplineCurve)
     hermiteSpline(const std::function<gp_Vec(double, int)>& derivative, const std::vector<double>& breaks);
+/// A spline whose points are (u, v, 0), such as `hermiteSpline` makes of a curve's parameters (u, v) in a face, as
+/// that curve in the face's parameters: the same poles, knots and degree.
+Handle(Geom2d_BSplineCurve) curveInParameters(const Geom_BSplineCurve& spline);
 
 /// The greatest distance between the edge's points and the points of the face's surface at its curve in the face,
 /// sampled at `samples` equal steps of the edge's range; infinite where the edge has no curve in the face.
@@ -180,6 +184,31 @@ TurnedSeams withSeamsTurnedAway(const TopoDS_Shape& body, const gp_Pln& plane);
 /// The side of a cut of the body that `withSeamsTurnedAway` gave, with its faces on the surfaces drawn for tori put
 /// back on those tori; null where the kernel cannot rebuild it.
 TopoDS_Shape withSeamsTurnedBack(const TopoDS_Shape& side, const TurnedSeams& seams);
+
+/// Moves each vertex of the exact crossings (the second of each pair, made for the first) onto the crossing's end,
+/// with the ends of the other edges there, where each of those runs through that point: a face's boundary then closes
+/// in its parameters as it does in space, and its area and volume are integrated over the face that it bounds. Where
+/// they do not, the vertex is widened to reach the crossing's end instead. The edges are changed in place.
+void meetExactEnds(const TopoDS_Shape& side, const std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>>& replacements);
+
+/// Whether the edge is a circle that the kernel put in place of a crossing with a plane nearly square to a turned
+/// face's or a cylinder's axis: within the edge's tolerance of the plane, but off it by more than rounding. The kernel
+/// takes such a plane for a square one, and its circle then parts from the plane by the tilt over the circle's radius:
+/// a torus of radius 3 halved through its centre by a plane tilted 1e-7 lost 1.1e-2 of its half on a tube of 0.003.
+bool circleOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane);
+
+/// The side of a cut of a body by the plane with each line that the kernel laid along a cylinder, in place of the
+/// crossing of a plane within its tolerance of the cylinder's axis's direction, given as the chord between the
+/// crossing's own ends on the circles that the line meets, its ends and theirs moved there; other edges stay as
+/// they are. The kernel's line parts from the plane by the lean over its length: a bar of radius 1.9 cut 1e-8 off
+/// its axis came out 2.4e-9 of its side light. Null where such a crossing cannot be given.
+TopoDS_Shape withChordsAlongCylinders(const TopoDS_Shape& side, const gp_Pln& plane);
+
+/// The body with each whole ball in it (a shell of one face on a sphere, bounded by its seam and poles alone) turned
+/// about its centre so that its axis lies along the plane's normal, where the plane passes near one of its poles or
+/// lies nearly square to its axis: the kernel then cuts it along a circle of latitude, exactly. The same body where
+/// there is no such ball.
+TopoDS_Shape withBallsSquareTo(const TopoDS_Shape& body, const gp_Pln& plane);
 
 /// The signed volume of the cone from the apex over a face turned from a circle, such as a torus, as the kernel
 /// counts a face's part of a body's volume, integrated along the face's boundary in its parameters; empty for a face

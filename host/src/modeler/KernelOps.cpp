@@ -57,6 +57,7 @@
 #include <GeomLib_IsPlanarSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Ellipse.hxx>
@@ -1910,8 +1911,8 @@ NearSides sidesNear(const TopoDS_Shape& body, const TopoDS_Shape& near, const gp
     if (!below.IsDone() || below.HasErrors()) return failed();
     const TopoDS_Shape keptSolids = withSeamsTurnedBack(solidsOf(withVoidsInside(above.Shape())), seams);
     const TopoDS_Shape restSolids = withSeamsTurnedBack(solidsOf(withVoidsInside(below.Shape())), seams);
-    const TopoDS_Shape keptSide = withExactTurnedCuts(keptSolids, nearPlane);
-    const TopoDS_Shape rest = withExactTurnedCuts(restSolids, nearPlane);
+    const TopoDS_Shape keptSide = withChordsAlongCylinders(withExactTurnedCuts(keptSolids, nearPlane), nearPlane);
+    const TopoDS_Shape rest = withChordsAlongCylinders(withExactTurnedCuts(restSolids, nearPlane), nearPlane);
     if (keptSide.IsNull() != keptSolids.IsNull() || rest.IsNull() != restSolids.IsNull()) return failed();
     if (!sidesAddUp(near, keptSide, rest)) return failed();
     // The box can stand off the body where the plane misses it: then one side holds it all. Where the body
@@ -1958,13 +1959,16 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         // torus of radius 33 with a tube of 0.33 halved by a plane tilted 1e-6 came out 2.2e-9 light. Such a body
         // is cut first with those seams turned to where the plane passes clear of them, and, where the plane only
         // passes near a seam, cut so where the plain cut fails.
-        const TurnedSeams seams = withSeamsTurnedAway(moved.body, moved.plane);
+        // A whole ball that the plane passes near a pole of, or lies nearly square to the axis of, is cut turned about
+        // the plane's normal, along a circle of latitude.
+        const TopoDS_Shape near = withBallsSquareTo(moved.body, moved.plane);
+        const TurnedSeams seams = withSeamsTurnedAway(near, moved.plane);
         const auto cutTurned = [&] {
-            if (!sameSolid(seams.body, moved.body)) return NearSides{Acad::eGeneralModelingFailure};
+            if (!sameSolid(seams.body, near)) return NearSides{Acad::eGeneralModelingFailure};
             return sidesNear(body, seams.body, moved.plane, nearSpan, wantOther, seams);
         };
         const auto cutPlain = [&] {
-            return sidesNear(body, moved.body, moved.plane, nearSpan, wantOther, TurnedSeams{moved.body});
+            return sidesNear(body, near, moved.plane, nearSpan, wantOther, TurnedSeams{near});
         };
         NearSides sides = seams.turned && seams.glancing ? cutTurned() : cutPlain();
         if (sides.status != Acad::eOk && seams.turned) sides = seams.glancing ? cutPlain() : cutTurned();
@@ -2084,16 +2088,36 @@ bool extrudedEllipse(const TopoDS_Face& face, gp_Elips& base, gp_Vec& along) {
     return true;
 }
 
-/// The ellipses in which the plane cuts the body's faces extruded from an ellipse: such a cut is an ellipse, whose
-/// conjugate radii are the extruded ellipse's radii carried along the extrusion onto the plane. Faces whose direction
-/// rises out of the plane by less than `leastRise` (the cosine of its angle to the plane's normal) are left out.
-std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane, double leastRise = 1e-9) {
+/// The circle of a face on a cylinder where its parameter along the axis is 0, as an ellipse of equal radii whose
+/// parameter is the face's own about the axis, and the unit axis; false for any other face. The face is that circle
+/// extruded along the axis.
+bool cylinderAsExtrusion(const TopoDS_Face& face, gp_Elips& base, gp_Vec& along) {
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    if (const auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
+        surface = trimmed->BasisSurface();
+    const auto cylinder = Handle(Geom_CylindricalSurface)::DownCast(surface);
+    if (cylinder.IsNull()) return false;
+    const gp_Ax3 frame = cylinder->Position();
+    // Whichever way the frame turns, the circle's own frame runs from its x direction to its y direction.
+    const gp_Dir x = frame.XDirection(), y = frame.YDirection();
+    base = gp_Elips(gp_Ax2(frame.Location(), x.Crossed(y), x), cylinder->Radius(), cylinder->Radius());
+    along = gp_Vec(frame.Direction());
+    return true;
+}
+
+/// The ellipses in which the plane cuts the body's faces extruded from an ellipse, and where `withCylinders` says so,
+/// its faces on cylinders: such a cut is an ellipse, whose conjugate radii are the extruded ellipse's radii carried
+/// along the extrusion onto the plane. Faces whose direction rises out of the plane by less than `leastRise` (the
+/// cosine of its angle to the plane's normal) are left out.
+std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane, double leastRise = 1e-9,
+                                   bool withCylinders = false) {
     std::vector<gp_Elips> cuts;
     const gp_Vec normal(plane.Axis().Direction());
     for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
         gp_Elips base;
         gp_Vec along;
-        if (!extrudedEllipse(TopoDS::Face(it.Current()), base, along)) continue;
+        const TopoDS_Face& face = TopoDS::Face(it.Current());
+        if (!extrudedEllipse(face, base, along) && !(withCylinders && cylinderAsExtrusion(face, base, along))) continue;
         const double rise = normal.Dot(along);
         if (std::abs(rise) < leastRise) continue;
         const gp_Vec x = gp_Vec(base.XAxis().Direction()) * base.MajorRadius();
@@ -2102,7 +2126,12 @@ std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane
         const gp_Pnt centre =
             base.Location().Translated(along * (normal.Dot(gp_Vec(base.Location(), plane.Location())) / rise));
         const double turn = 0.5 * std::atan2(2 * u.Dot(v), u.SquareMagnitude() - v.SquareMagnitude());
-        const gp_Vec major = u * std::cos(turn) + v * std::sin(turn), minor = v * std::cos(turn) - u * std::sin(turn);
+        gp_Vec major = u * std::cos(turn) + v * std::sin(turn), minor = v * std::cos(turn) - u * std::sin(turn);
+        // A cut square to a cylinder is a circle, whose radii the turn may leave the wrong way round by rounding.
+        if (minor.Magnitude() > major.Magnitude()) {
+            const gp_Vec old = major;
+            major = minor, minor = old.Reversed();
+        }
         if (minor.Magnitude() <= kPointTolerance || major.Crossed(minor).Magnitude() <= 0) continue;
         cuts.emplace_back(gp_Ax2(centre, gp_Dir(major.Crossed(minor)), gp_Dir(major)), major.Magnitude(),
                           minor.Magnitude());
@@ -2111,11 +2140,12 @@ std::vector<gp_Elips> ellipticCuts(const TopoDS_Shape& body, const gp_Pln& plane
 }
 
 /// The edge as a stretch of the ellipse, running its way between its own vertices, of the given tolerance or, when
-/// none is given, the edge's own; null unless the edge lies on the ellipse within the edge's tolerance.
-TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse, double madeTolerance = 0) {
+/// none is given, the edge's own; null unless the edge lies on the ellipse within the edge's tolerance, or is an
+/// ellipse already, unless `evenAnEllipse`.
+TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse, double madeTolerance = 0, bool evenAnEllipse = false) {
     double first = 0, last = 0;
     const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
-    if (curve.IsNull() || curve->IsKind(STANDARD_TYPE(Geom_Ellipse))) return {};
+    if (curve.IsNull() || (!evenAnEllipse && curve->IsKind(STANDARD_TYPE(Geom_Ellipse)))) return {};
     const double tolerance = std::max(BRep_Tool::Tolerance(edge), kPointTolerance);
     for (int i = 0; i <= 16; ++i) {
         const gp_Pnt at = curve->Value(first + (last - first) * i / 16);
@@ -2143,6 +2173,20 @@ TopoDS_Edge onEllipse(const TopoDS_Edge& edge, gp_Elips ellipse, double madeTole
     if (!(middle > begin && middle < end)) return {};
     const Handle(Geom_Ellipse) exact = new Geom_Ellipse(ellipse);
     return edgeOnStretch(exact, madeTolerance > 0 ? madeTolerance : BRep_Tool::Tolerance(edge), from, begin, to, end);
+}
+
+/// Whether the edge is a circle that the kernel put in place of a cut of a cylinder nearly square to its axis, off
+/// the plane by more than a part in 1e10 of its radius. Nearer, it leaves the cylinder's part of the volume less
+/// than a part in 1e10 off: a bar of radius 0.0009 cut a millionth off square, its circle off the plane by a
+/// millionth of its radius, came out 2e-7 of its side heavy.
+bool farOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane) {
+    if (!circleOffPlane(edge, plane)) return false;
+    double from = 0, to = 0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    const gp_Circ circle = Handle(Geom_Circle)::DownCast(curve)->Circ();
+    const double off = std::max(plane.Distance(curve->Value(from)), plane.Distance(curve->Value((from + to) / 2)));
+    return off > 1e-10 * circle.Radius();
 }
 
 /// The section's faces with every edge that the kernel fitted to a cut across an elliptic face given as that
@@ -2211,13 +2255,7 @@ Handle(Geom2d_Curve)
             return gp_Vec(uv.X(), uv.Y(), 0);
         },
         first, last, spans);
-    TColgp_Array1OfPnt2d poles(1, spline->NbPoles());
-    for (int i = 1; i <= spline->NbPoles(); ++i) poles(i) = gp_Pnt2d(spline->Pole(i).X(), spline->Pole(i).Y());
-    TColStd_Array1OfReal knots(1, spline->NbKnots());
-    TColStd_Array1OfInteger multiplicities(1, spline->NbKnots());
-    spline->Knots(knots);
-    spline->Multiplicities(multiplicities);
-    return new Geom2d_BSplineCurve(poles, knots, multiplicities, spline->Degree());
+    return curveInParameters(*spline);
 }
 
 TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape& body, const gp_Pln& plane) {
@@ -2225,13 +2263,22 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
     // A plane nearly along the extrusion cuts an ellipse stretched to about its base's radius over the rise, whose
     // points lose digits as it grows: at a rise of 1e-7 its edges left the sides 4.8e-7 of themselves apart. There
     // the kernel's own cut, nearly straight, holds to rounding.
-    const std::vector<gp_Elips> cuts = ellipticCuts(body, plane, 1e-3);
-    if (cuts.empty()) return side;
+    const std::vector<gp_Elips> cuts = ellipticCuts(body, plane, 1e-3, true);
+    const auto isCylinder = [](const TopoDS_Face& face) {
+        gp_Elips circle;
+        gp_Vec axis;
+        return cylinderAsExtrusion(face, circle, axis);
+    };
+    bool anyCylinder = false;
+    for (TopExp_Explorer it(side, TopAbs_FACE); it.More() && !anyCylinder; it.Next())
+        anyCylinder = isCylinder(TopoDS::Face(it.Current()));
+    if (cuts.empty() && !anyCylinder) return side;
     constexpr double kExact = 1e-9;
     TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
     TopExp::MapShapesAndAncestors(side, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
     const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
     BRep_Builder builder;
+    std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>> ends;
     for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
         const TopoDS_Edge edge = TopoDS::Edge(facesOfEdges.FindKey(i).Oriented(TopAbs_FORWARD));
         std::vector<TopoDS_Face> faces;
@@ -2240,8 +2287,28 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
                 faces.push_back(TopoDS::Face(face));
         }
         if (faces.size() != 2) continue;
+        // The kernel cuts a cylinder in its exact ellipse, or within its tolerance of square in a circle off the
+        // plane, and can fit the ellipse's curve in the cylinder's parameters to no better than a part in a hundred
+        // of its radius: a bar of radius 0.0019 cut aslant came out 5.3e-4 of its side light. Where the edge lies in
+        // the plane and each of its curves on a face keeps to it, it stays as the kernel made it.
+        // Its curves keep to it within a part in 1e11 of how far out the edge lies: a bar of radius 0.0019 whose
+        // ellipse's curve in the cylinder strayed 8.5e-10 came out 1.1e-8 of its side heavy.
+        const bool onCylinder = std::any_of(faces.begin(), faces.end(), isCylinder);
+        double first = 0, last = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+        if (onCylinder && !curve.IsNull() && !farOffPlane(edge, plane)) {
+            const double near = 1e-11 * (curve->Value(first).XYZ().Modulus() + curve->Value(last).XYZ().Modulus());
+            if (std::all_of(faces.begin(), faces.end(), [&](const TopoDS_Face& face) {
+                    return curveOnFaceGap(edge, TopoDS::Face(face.Oriented(TopAbs_FORWARD))) <= near;
+                })) {
+                if (curve->IsKind(STANDARD_TYPE(Geom_Ellipse)) && plane.Distance(curve->Value(first)) <= near &&
+                    plane.Distance(curve->Value(last)) <= near)
+                    ends.emplace_back(edge, edge);
+                continue;
+            }
+        }
         for (const gp_Elips& cut : cuts) {
-            const TopoDS_Edge exact = onEllipse(edge, cut, Precision::Confusion());
+            const TopoDS_Edge exact = onEllipse(edge, cut, Precision::Confusion(), onCylinder);
             if (exact.IsNull()) continue;
             bool sound = true;
             for (const TopoDS_Face& face : faces) {
@@ -2264,7 +2331,7 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
                         const gp_Pln local = surface->Pln().Transformed(location.Transformation());
                         builder.UpdateEdge(exact, GeomAPI::To2d(curve, local), forward, Precision::Confusion());
                     }
-                } else if (extrudedEllipse(forward, base, along)) {
+                } else if (extrudedEllipse(forward, base, along) || cylinderAsExtrusion(forward, base, along)) {
                     const Handle(Geom2d_Curve) inFace = curveOnExtrusion(exact, base, along, old->Value(from));
                     if (inFace.IsNull())
                         sound = false;
@@ -2277,9 +2344,13 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
                 if (!sound) break;
             }
             if (sound) reshape->Replace(edge, exact);
+            if (sound && onCylinder) ends.emplace_back(edge, exact);
             break;
         }
     }
+    // The kernel ends the other edges at a cylinder's cut where its own crossings of them fall, a hair off the
+    // ellipse's end: a chord of a bar's end came out 4.5e-8 short of it, which left the side 2e-6 of itself light.
+    if (!ends.empty()) meetExactEnds(side, ends);
     return reshape->Apply(side);
 }
 

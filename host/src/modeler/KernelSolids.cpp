@@ -19,6 +19,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Ellipse.hxx>
@@ -28,6 +29,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -135,6 +137,16 @@ Handle(Geom_BSplineCurve)
     for (int span = 0; span < spans; ++span) breaks.push_back(first + (last - first) / spans * span);
     breaks.push_back(last);
     return hermiteSpline(derivative, breaks);
+}
+
+Handle(Geom2d_BSplineCurve) curveInParameters(const Geom_BSplineCurve& spline) {
+    TColgp_Array1OfPnt2d poles(1, spline.NbPoles());
+    for (int i = 1; i <= spline.NbPoles(); ++i) poles(i) = gp_Pnt2d(spline.Pole(i).X(), spline.Pole(i).Y());
+    TColStd_Array1OfReal knots(1, spline.NbKnots());
+    TColStd_Array1OfInteger multiplicities(1, spline.NbKnots());
+    spline.Knots(knots);
+    spline.Multiplicities(multiplicities);
+    return new Geom2d_BSplineCurve(poles, knots, multiplicities, spline.Degree());
 }
 
 Handle(Geom_BSplineCurve)

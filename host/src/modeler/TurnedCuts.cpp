@@ -1,14 +1,20 @@
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ElCLib.hxx>
+#include <ElSLib.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <GeomAPI.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
@@ -22,6 +28,10 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <gp_Cylinder.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Sphere.hxx>
 
@@ -38,6 +48,13 @@
 namespace modeler {
 
 namespace {
+
+/// The edge's curve in space through a trim, and the edge's range on it; null where it has none.
+Handle(Geom_Curve) untrimmedCurve(const TopoDS_Edge& edge, double& from, double& to) {
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    return curve;
+}
 
 /// A function of one parameter near a point as its value and first three Taylor coefficients, so that the curves
 /// below carry their derivatives exactly through every step.
@@ -575,14 +592,7 @@ bool fittedCrossing(const PlaneCrossing& crossing, double first, double last, Ha
         curve->RemoveKnot(i, 4, kRounding * size);
         parameters->RemoveKnot(i, 4, kRounding * parameterSize);
     }
-    TColgp_Array1OfPnt2d poles(1, parameters->NbPoles());
-    for (int i = 1; i <= parameters->NbPoles(); ++i)
-        poles(i) = gp_Pnt2d(parameters->Pole(i).X(), parameters->Pole(i).Y());
-    TColStd_Array1OfReal knots(1, parameters->NbKnots());
-    TColStd_Array1OfInteger multiplicities(1, parameters->NbKnots());
-    parameters->Knots(knots);
-    parameters->Multiplicities(multiplicities);
-    inFace = new Geom2d_BSplineCurve(poles, knots, multiplicities, parameters->Degree());
+    inFace = curveInParameters(*parameters);
     return true;
 }
 
@@ -683,97 +693,6 @@ std::optional<double> parameterThrough(const TopoDS_Edge& edge, bool atStart, co
     return onCurve.LowerDistanceParameter();
 }
 
-/// Moves each vertex of the exact crossings onto the crossing's end, with the ends of the other edges there, where
-/// each of those runs through that point: a face's boundary then closes in its parameters as it does in space, and
-/// its area and volume are integrated over the face that it bounds. Where they do not, the vertex is widened to
-/// reach the crossing's end instead.
-void meetExactEnds(const TopoDS_Shape& side, const std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>>& replacements) {
-    TopTools_IndexedDataMapOfShapeListOfShape edgesOfVertices;
-    TopExp::MapShapesAndAncestors(side, TopAbs_VERTEX, TopAbs_EDGE, edgesOfVertices);
-    const auto replacedEdge = [&](const TopoDS_Shape& edge) {
-        return std::any_of(replacements.begin(), replacements.end(),
-                           [&](const auto& replacement) { return replacement.first.IsSame(edge); });
-    };
-    std::vector<std::pair<TopoDS_Vertex, gp_Pnt>> ends;
-    std::vector<TopoDS_Vertex> split;
-    for (const auto& [old, made] : replacements) {
-        double first = 0, last = 0;
-        const Handle(Geom_Curve) curve = BRep_Tool::Curve(made, first, last);
-        TopoDS_Vertex start, end;
-        TopExp::Vertices(made, start, end);
-        for (const auto& [vertex, point] :
-             {std::pair{start, curve->Value(first)}, std::pair{end, curve->Value(last)}}) {
-            const auto known = std::find_if(ends.begin(), ends.end(),
-                                            [&target = vertex](const auto& e) { return e.first.IsSame(target); });
-            if (known == ends.end())
-                ends.emplace_back(vertex, point);
-            else if (known->second.Distance(point) > kRounding * (point.XYZ().Modulus() + 1))
-                split.push_back(vertex);
-        }
-    }
-    BRep_Builder builder;
-    for (const auto& [vertex, point] : ends) {
-        const auto widen = [&, vertex = vertex, point = point] {
-            const double gap = BRep_Tool::Pnt(vertex).Distance(point);
-            if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
-        };
-        if (std::any_of(split.begin(), split.end(),
-                        [&target = vertex](const TopoDS_Vertex& v) { return v.IsSame(target); }) ||
-            !edgesOfVertices.Contains(vertex)) {
-            widen();
-            continue;
-        }
-        struct Trim {
-            TopoDS_Edge edge;
-            double first, last;
-        };
-        std::vector<Trim> trims;
-        bool through = true;
-        for (const TopoDS_Shape& shape : edgesOfVertices.FindFromKey(vertex)) {
-            const TopoDS_Edge edge = TopoDS::Edge(shape.Oriented(TopAbs_FORWARD));
-            if (replacedEdge(edge) || BRep_Tool::Degenerated(edge) ||
-                std::any_of(trims.begin(), trims.end(), [&](const Trim& t) { return t.edge.IsSame(edge); }))
-                continue;
-            TopoDS_Vertex start, end;
-            TopExp::Vertices(edge, start, end);
-            Trim trim{edge, 0, 0};
-            BRep_Tool::Range(edge, trim.first, trim.last);
-            for (const bool atStart : {true, false}) {
-                if (!(atStart ? start : end).IsSame(vertex)) continue;
-                const std::optional<double> parameter = parameterThrough(edge, atStart, point);
-                through = through && parameter.has_value();
-                if (parameter) (atStart ? trim.first : trim.last) = *parameter;
-            }
-            through = through && trim.last > trim.first;
-            trims.push_back(trim);
-        }
-        if (!through) {
-            widen();
-            continue;
-        }
-        builder.UpdateVertex(vertex, point, BRep_Tool::Tolerance(vertex));
-        for (const Trim& trim : trims) builder.Range(trim.edge, trim.first, trim.last);
-    }
-}
-
-/// Whether the edge is a circle that the kernel put in place of a crossing with a plane nearly square to a turned
-/// face's axis: within the edge's tolerance of the plane, but off it by more than rounding. The kernel takes such a
-/// plane for a square one, and its circle then parts from the plane by the tilt over the circle's radius: a torus
-/// of radius 3 halved through its centre by a plane tilted 1e-7 lost 1.1e-2 of its half on a tube of 0.003.
-bool circleOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane) {
-    double from = 0, to = 0;
-    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
-    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
-    const auto circle = Handle(Geom_Circle)::DownCast(curve);
-    if (circle.IsNull()) return false;
-    const gp_Circ c = circle->Circ();
-    const gp_XYZ n = plane.Axis().Direction().XYZ();
-    const double tilt = n.Crossed(c.Axis().Direction().XYZ()).Modulus();
-    const double off = std::abs(n.Dot(c.Location().XYZ() - plane.Location().XYZ())) + c.Radius() * tilt;
-    const double size = c.Location().XYZ().Modulus() + plane.Location().XYZ().Modulus() + c.Radius();
-    return off > kRounding * size && off <= std::max(BRep_Tool::Tolerance(edge), Precision::Confusion());
-}
-
 /// A ball's face and a plane's crossing with it: the circle about the foot of the ball's centre on the plane, of
 /// radius sqrt(r^2 - d^2), and the edge's end angles on it.
 struct BallCrossing {
@@ -837,8 +756,7 @@ enum class BallEnds { none, found, lost };
 BallEnds ballCrossingOfEdge(const TopoDS_Edge& edge, const gp_Pln& flatPlane, const TopoDS_Face& ballFace,
                             const gp_Sphere& ball, BallCrossing& crossing) {
     double from = 0, to = 0;
-    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
-    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    const Handle(Geom_Curve) curve = untrimmedCurve(edge, from, to);
     const auto old = Handle(Geom_Circle)::DownCast(curve);
     if (old.IsNull() || !(to > from)) return BallEnds::none;
     const gp_Dir normal = flatPlane.Axis().Direction();
@@ -928,14 +846,7 @@ bool fittedBallCrossing(const BallCrossing& crossing, const std::function<double
     }
     for (int i = parameters->NbKnots() - 1; i >= 2; --i)
         parameters->RemoveKnot(i, 4, kRounding * (2 * M_PI + std::abs(first) + std::abs(last)));
-    TColgp_Array1OfPnt2d poles(1, parameters->NbPoles());
-    for (int i = 1; i <= parameters->NbPoles(); ++i)
-        poles(i) = gp_Pnt2d(parameters->Pole(i).X(), parameters->Pole(i).Y());
-    TColStd_Array1OfReal knots(1, parameters->NbKnots());
-    TColStd_Array1OfInteger multiplicities(1, parameters->NbKnots());
-    parameters->Knots(knots);
-    parameters->Multiplicities(multiplicities);
-    inFace = new Geom2d_BSplineCurve(poles, knots, multiplicities, parameters->Degree());
+    inFace = curveInParameters(*parameters);
     return true;
 }
 
@@ -1036,6 +947,88 @@ std::optional<TopoDS_Edge> exactBallCrossing(const TopoDS_Edge& edge, const Topo
 
 }  // namespace
 
+void meetExactEnds(const TopoDS_Shape& side, const std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>>& replacements) {
+    TopTools_IndexedDataMapOfShapeListOfShape edgesOfVertices;
+    TopExp::MapShapesAndAncestors(side, TopAbs_VERTEX, TopAbs_EDGE, edgesOfVertices);
+    const auto replacedEdge = [&](const TopoDS_Shape& edge) {
+        return std::any_of(replacements.begin(), replacements.end(),
+                           [&](const auto& replacement) { return replacement.first.IsSame(edge); });
+    };
+    std::vector<std::pair<TopoDS_Vertex, gp_Pnt>> ends;
+    std::vector<TopoDS_Vertex> split;
+    for (const auto& [old, made] : replacements) {
+        double first = 0, last = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(made, first, last);
+        TopoDS_Vertex start, end;
+        TopExp::Vertices(made, start, end);
+        for (const auto& [vertex, point] :
+             {std::pair{start, curve->Value(first)}, std::pair{end, curve->Value(last)}}) {
+            const auto known = std::find_if(ends.begin(), ends.end(),
+                                            [&target = vertex](const auto& e) { return e.first.IsSame(target); });
+            if (known == ends.end())
+                ends.emplace_back(vertex, point);
+            else if (known->second.Distance(point) > kRounding * (point.XYZ().Modulus() + 1))
+                split.push_back(vertex);
+        }
+    }
+    BRep_Builder builder;
+    for (const auto& [vertex, point] : ends) {
+        const auto widen = [&, vertex = vertex, point = point] {
+            const double gap = BRep_Tool::Pnt(vertex).Distance(point);
+            if (gap > BRep_Tool::Tolerance(vertex)) builder.UpdateVertex(vertex, gap);
+        };
+        if (std::any_of(split.begin(), split.end(),
+                        [&target = vertex](const TopoDS_Vertex& v) { return v.IsSame(target); }) ||
+            !edgesOfVertices.Contains(vertex)) {
+            widen();
+            continue;
+        }
+        struct Trim {
+            TopoDS_Edge edge;
+            double first, last;
+        };
+        std::vector<Trim> trims;
+        bool through = true;
+        for (const TopoDS_Shape& shape : edgesOfVertices.FindFromKey(vertex)) {
+            const TopoDS_Edge edge = TopoDS::Edge(shape.Oriented(TopAbs_FORWARD));
+            if (replacedEdge(edge) || BRep_Tool::Degenerated(edge) ||
+                std::any_of(trims.begin(), trims.end(), [&](const Trim& t) { return t.edge.IsSame(edge); }))
+                continue;
+            TopoDS_Vertex start, end;
+            TopExp::Vertices(edge, start, end);
+            Trim trim{edge, 0, 0};
+            BRep_Tool::Range(edge, trim.first, trim.last);
+            for (const bool atStart : {true, false}) {
+                if (!(atStart ? start : end).IsSame(vertex)) continue;
+                const std::optional<double> parameter = parameterThrough(edge, atStart, point);
+                through = through && parameter.has_value();
+                if (parameter) (atStart ? trim.first : trim.last) = *parameter;
+            }
+            through = through && trim.last > trim.first;
+            trims.push_back(trim);
+        }
+        if (!through) {
+            widen();
+            continue;
+        }
+        builder.UpdateVertex(vertex, point, BRep_Tool::Tolerance(vertex));
+        for (const Trim& trim : trims) builder.Range(trim.edge, trim.first, trim.last);
+    }
+}
+
+bool circleOffPlane(const TopoDS_Edge& edge, const gp_Pln& plane) {
+    double from = 0, to = 0;
+    const Handle(Geom_Curve) curve = untrimmedCurve(edge, from, to);
+    const auto circle = Handle(Geom_Circle)::DownCast(curve);
+    if (circle.IsNull()) return false;
+    const gp_Circ c = circle->Circ();
+    const gp_XYZ n = plane.Axis().Direction().XYZ();
+    const double tilt = n.Crossed(c.Axis().Direction().XYZ()).Modulus();
+    const double off = std::abs(n.Dot(c.Location().XYZ() - plane.Location().XYZ())) + c.Radius() * tilt;
+    const double size = c.Location().XYZ().Modulus() + plane.Location().XYZ().Modulus() + c.Radius();
+    return off > kRounding * size && off <= std::max(BRep_Tool::Tolerance(edge), Precision::Confusion());
+}
+
 std::optional<double> turnedFaceCone(const TopoDS_Face& face, const gp_Pnt& apex) {
     TurnedCircle turned;
     if (!turnedCircle(face, turned)) return std::nullopt;
@@ -1135,6 +1128,98 @@ std::optional<gp_Pnt2d> turnedFaceFarthest(const TopoDS_Face& face, const gp_Dir
                     std::atan2(across * turned.dx + na * turned.da, across * turned.cx + na * turned.ca));
 }
 
+namespace {
+
+/// How near, as a share of the radius, a pole may lie to the plane, and how near square to the ball's axis the plane
+/// may lie, for a whole ball to be cut about the plane's normal. A pole within the kernel's tolerance of the plane is
+/// taken to lie on it: a ball of radius 0.0017 halved 1.7e-7 from its poles was cut as through both, and its side
+/// came out 5.3e-9 of itself heavy; nearer square than its tolerance, the kernel's circle parts from the plane.
+constexpr double kPoleReach = 1e-3;
+constexpr double kSquareReach = 1e-3;
+
+/// The ball that a shell of one face on a sphere, bounded by the sphere's seam and poles alone, is; whether its
+/// face's normal points out of it in `outward`.
+std::optional<gp_Sphere> wholeBall(const TopoDS_Shape& shell, bool& outward) {
+    TopoDS_Iterator faces(shell);
+    if (!faces.More() || faces.Value().ShapeType() != TopAbs_FACE) return std::nullopt;
+    TopExp_Explorer all(shell, TopAbs_FACE);
+    const TopoDS_Face face = TopoDS::Face(all.Current());
+    all.Next();
+    if (all.More()) return std::nullopt;
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    if (surface.GetType() != GeomAbs_Sphere) return std::nullopt;
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+        if (!BRep_Tool::Degenerated(edge) && !BRep_Tool::IsClosed(edge, face)) return std::nullopt;
+    }
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    if (!(u1 - u0 >= 2 * M_PI - 1e-12 && v0 <= -M_PI / 2 + 1e-12 && v1 >= M_PI / 2 - 1e-12)) return std::nullopt;
+    const gp_Sphere ball = surface.Sphere();
+    outward = ball.Position().Direct() == (face.Orientation() == TopAbs_FORWARD);
+    return ball;
+}
+
+/// Whether the plane passes near a pole of the ball or lies nearly square to its axis.
+bool cutNearPole(const gp_Sphere& ball, const gp_Pln& plane) {
+    const gp_XYZ normal = plane.Axis().Direction().XYZ(), axis = ball.Position().Direction().XYZ();
+    const double r = ball.Radius();
+    const double d = normal.Dot(ball.Location().XYZ() - plane.Location().XYZ()), lean = normal.Dot(axis);
+    return std::min(std::abs(d + r * lean), std::abs(d - r * lean)) <= kPoleReach * r ||
+           normal.Crossed(axis).Modulus() <= kSquareReach;
+}
+
+}  // namespace
+
+TopoDS_Shape withBallsSquareTo(const TopoDS_Shape& body, const gp_Pln& plane) {
+    if (body.IsNull()) return body;
+    std::vector<TopoDS_Shape> solids;
+    if (body.ShapeType() == TopAbs_SOLID) {
+        solids.push_back(body);
+    } else if (body.ShapeType() == TopAbs_COMPOUND) {
+        for (TopoDS_Iterator it(body); it.More(); it.Next()) {
+            if (it.Value().ShapeType() != TopAbs_SOLID) return body;
+            solids.push_back(it.Value().Moved(body.Location()));
+        }
+    } else {
+        return body;
+    }
+    BRep_Builder builder;
+    bool turned = false;
+    std::vector<TopoDS_Shape> made;
+    for (const TopoDS_Shape& solid : solids) {
+        TopoDS_Solid rebuilt;
+        builder.MakeSolid(rebuilt);
+        bool changed = false;
+        for (TopExp_Explorer shells(solid, TopAbs_SHELL); shells.More(); shells.Next()) {
+            const TopoDS_Shape& shell = shells.Current();
+            bool outward = true;
+            const std::optional<gp_Sphere> ball = wholeBall(shell, outward);
+            if (!ball || !cutNearPole(*ball, plane)) {
+                builder.Add(rebuilt, shell);
+                continue;
+            }
+            const gp_Sphere square(gp_Ax3(ball->Location(), plane.Axis().Direction()), ball->Radius());
+            TopoDS_Face face = BRepBuilderAPI_MakeFace(square).Face();
+            if (!outward) face.Reverse();
+            TopoDS_Shell ballShell;
+            builder.MakeShell(ballShell);
+            builder.Add(ballShell, face);
+            ballShell.Closed(Standard_True);
+            builder.Add(rebuilt, ballShell);
+            changed = true;
+        }
+        made.push_back(changed ? TopoDS_Shape(rebuilt) : solid);
+        turned = turned || changed;
+    }
+    if (!turned) return body;
+    if (body.ShapeType() == TopAbs_SOLID) return made.front();
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (const TopoDS_Shape& solid : made) builder.Add(compound, solid);
+    return compound;
+}
+
 TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) {
     if (side.IsNull()) return side;
     bool lost = false;
@@ -1177,6 +1262,169 @@ TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) 
     if (replacements.empty()) return side;
     meetExactEnds(side, replacements);
     return reshape->Apply(side);
+}
+
+namespace {
+
+/// Where the plane crosses the circle nearest the point, on the circle's own parameter; none where it misses it.
+std::optional<gp_Pnt> crossingOnCircle(const gp_Circ& circle, const gp_Pln& plane, const gp_Pnt& near) {
+    const gp_XYZ normal = plane.Axis().Direction().XYZ();
+    const double a = circle.Radius() * normal.Dot(circle.XAxis().Direction().XYZ());
+    const double b = circle.Radius() * normal.Dot(circle.YAxis().Direction().XYZ());
+    const double k = normal.Dot(circle.Location().XYZ() - plane.Location().XYZ());
+    const double size = std::hypot(a, b);
+    if (!(size > 0) || !(std::abs(k) <= size)) return std::nullopt;
+    const double phase = std::atan2(b, a), spread = std::acos(-k / size);
+    const double at = ElCLib::Parameter(circle, near);
+    double best = 0, nearest = INFINITY;
+    for (const double angle : {phase + spread, phase - spread}) {
+        const double apart = std::abs(std::remainder(angle - at, 2 * M_PI));
+        if (apart < nearest) nearest = apart, best = angle;
+    }
+    return ElCLib::Value(best, circle);
+}
+
+/// The circle of an edge other than `edge` that ends at the vertex on the face; none where there is none.
+std::optional<gp_Circ> circleAt(const TopoDS_Vertex& vertex, const TopoDS_Edge& edge, const TopoDS_Face& face) {
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        const TopoDS_Edge& other = TopoDS::Edge(edges.Current());
+        if (other.IsSame(edge) || BRep_Tool::Degenerated(other)) continue;
+        TopoDS_Vertex start, end;
+        TopExp::Vertices(other, start, end);
+        if (!start.IsSame(vertex) && !end.IsSame(vertex)) continue;
+        double from = 0, to = 0;
+        const Handle(Geom_Curve) curve = untrimmedCurve(other, from, to);
+        if (const auto circle = Handle(Geom_Circle)::DownCast(curve)) return circle->Circ();
+    }
+    return std::nullopt;
+}
+
+/// What became of a line along a cylinder in a cut.
+enum class Along { none, made, lost };
+
+/// The edge between the cut's flat face and a cylinder, where the kernel laid a line along the cylinder in place of
+/// the crossing of a plane within its tolerance of the axis's direction, rebuilt as the chord between the crossing's
+/// own ends on the circles it meets: that crossing is an ellipse so long that the chord strays from it, and from
+/// the cylinder, by no more than rounding. None where the edge lies in the plane already, or is no such line; lost
+/// where the crossing cannot be found or the chord strays from the cylinder.
+Along chordAlongCylinder(const TopoDS_Edge& edge, const TopoDS_Face& flat, const TopoDS_Face& round,
+                         const gp_Pln& plane, TopoDS_Edge& made) {
+    double from = 0, to = 0;
+    const Handle(Geom_Curve) curve = untrimmedCurve(edge, from, to);
+    if (Handle(Geom_Line)::DownCast(curve).IsNull() || !(to > from)) return Along::none;
+    const BRepAdaptor_Surface roundSurface(round, Standard_False), flatSurface(flat, Standard_False);
+    if (roundSurface.GetType() != GeomAbs_Cylinder || flatSurface.GetType() != GeomAbs_Plane) return Along::none;
+    const gp_Pln flatPlane = flatSurface.Plane();
+    const gp_Pnt first = curve->Value(from), last = curve->Value(to);
+    const double size = first.XYZ().Modulus() + last.XYZ().Modulus() + plane.Location().XYZ().Modulus() +
+                        roundSurface.Cylinder().Radius();
+    if (flatPlane.Axis().Direction().XYZ().Crossed(plane.Axis().Direction().XYZ()).Modulus() > 1e-12 ||
+        flatPlane.Distance(plane.Location()) > 1e4 * kRounding * (size + 1))
+        return Along::none;
+    const double off = std::max(plane.Distance(first), plane.Distance(last));
+    if (off <= 1e2 * kRounding * size || off > std::max(BRep_Tool::Tolerance(edge), Precision::Confusion()))
+        return Along::none;
+    TopoDS_Vertex start, end;
+    TopExp::Vertices(edge, start, end);
+    if (start.IsNull() || end.IsNull()) return Along::none;
+    std::array<gp_Pnt, 2> ends;
+    for (int k = 0; k < 2; ++k) {
+        const TopoDS_Vertex& vertex = k == 0 ? start : end;
+        const std::optional<gp_Circ> circle = circleAt(vertex, edge, round);
+        if (!circle) return Along::none;
+        const std::optional<gp_Pnt> crossing = crossingOnCircle(*circle, plane, k == 0 ? first : last);
+        if (!crossing || crossing->Distance(k == 0 ? first : last) >
+                             std::max(BRep_Tool::Tolerance(vertex), BRep_Tool::Tolerance(edge)) + off)
+            return Along::lost;
+        ends[k] = *crossing;
+    }
+    const double length = ends[0].Distance(ends[1]);
+    if (!(length > 0)) return Along::lost;
+    const Handle(Geom_Line) chord = new Geom_Line(ends[0], gp_Dir(gp_Vec(ends[0], ends[1])));
+    // The chord's curve in the cylinder runs straight between its ends' parameters, on the same turn as the old.
+    double fromOnRound = 0, toOnRound = 0;
+    const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, round, fromOnRound, toOnRound);
+    if (old.IsNull()) return Along::lost;
+    const gp_Cylinder cylinder = roundSurface.Cylinder();
+    TColgp_Array1OfPnt2d poles(1, 2);
+    for (int k = 0; k < 2; ++k) {
+        double u = 0, v = 0;
+        ElSLib::Parameters(cylinder, ends[k], u, v);
+        const double oldU = old->Value(k == 0 ? fromOnRound : toOnRound).X();
+        poles(k + 1) = gp_Pnt2d(u + 2 * M_PI * std::round((oldU - u) / (2 * M_PI)), v);
+    }
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = 0, knots(2) = length;
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities(1) = multiplicities(2) = 2;
+    BRep_Builder builder;
+    builder.MakeEdge(made, chord, Precision::Confusion());
+    builder.Add(made, start.Oriented(TopAbs_FORWARD));
+    builder.Add(made, end.Oriented(TopAbs_REVERSED));
+    builder.Range(made, 0, length);
+    builder.UpdateEdge(made, new Geom2d_BSplineCurve(poles, knots, multiplicities, 1), round, Precision::Confusion());
+    builder.UpdateEdge(made, GeomAPI::To2d(chord, flatPlane), flat, Precision::Confusion());
+    builder.Range(made, 0, length);
+    const double gap = std::max(curveOnFaceGap(made, round, 64), curveOnFaceGap(made, flat, 64));
+    return gap <= 1e3 * kRounding * (size + 1) ? Along::made : Along::lost;
+}
+
+}  // namespace
+
+namespace {
+
+/// The chords of `withChordsAlongCylinders` put into the side in place, with what became of them.
+Along putChords(const TopoDS_Shape& side, const gp_Pln& plane, TopoDS_Shape& made) {
+    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
+    TopExp::MapShapesAndAncestors(side, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
+    const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
+    std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>> replacements;
+    for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(facesOfEdges.FindKey(i).Oriented(TopAbs_FORWARD));
+        std::vector<TopoDS_Face> faces;
+        for (const TopoDS_Shape& face : facesOfEdges(i)) {
+            if (std::none_of(faces.begin(), faces.end(), [&](const TopoDS_Face& known) { return known.IsSame(face); }))
+                faces.push_back(TopoDS::Face(face.Oriented(TopAbs_FORWARD)));
+        }
+        if (faces.size() != 2) continue;
+        for (int flatAt = 0; flatAt < 2; ++flatAt) {
+            TopoDS_Edge chord;
+            const Along along = chordAlongCylinder(edge, faces[flatAt], faces[1 - flatAt], plane, chord);
+            if (along == Along::lost) return Along::lost;
+            if (along == Along::none) continue;
+            reshape->Replace(edge, chord);
+            replacements.emplace_back(edge, chord);
+            break;
+        }
+    }
+    if (replacements.empty()) return Along::none;
+    meetExactEnds(side, replacements);
+    made = reshape->Apply(side);
+    return Along::made;
+}
+
+double volumeOf(const TopoDS_Shape& shape) {
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties);
+    return properties.Mass();
+}
+
+}  // namespace
+
+TopoDS_Shape withChordsAlongCylinders(const TopoDS_Shape& side, const gp_Pln& plane) {
+    if (side.IsNull()) return side;
+    // The chords are tried on a copy, since their ends move the edges that meet them in place: where the side so
+    // mended does not hold about the volume the kernel's did, it is no answer.
+    TopoDS_Shape unused;
+    const TopoDS_Shape probe = BRepBuilderAPI_Copy(side, Standard_False).Shape();
+    const Along found = putChords(probe, plane, unused);
+    if (found == Along::none) return side;
+    if (found == Along::lost) return TopoDS_Shape();
+    const TopoDS_Shape copy = BRepBuilderAPI_Copy(side, Standard_False).Shape();
+    TopoDS_Shape made;
+    if (putChords(copy, plane, made) != Along::made) return TopoDS_Shape();
+    const double before = volumeOf(side), after = volumeOf(made);
+    return after > 0 && std::abs(after - before) <= 1e-6 * std::abs(before) ? made : TopoDS_Shape();
 }
 
 }  // namespace modeler

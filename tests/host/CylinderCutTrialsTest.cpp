@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <tuple>
+#include <vector>
+
+#include "SliceVerdict.h"
+#include "SolidMeasures.h"
+#include "host/geometry/AcGeMatrix3d.h"
+#include "host/geometry/AcGePlane.h"
+#include "host/modeler/AcDb3dSolid.h"
+#include "trials/KernelCheck.h"
+#include "trials/Sections.h"
+#include "trials/Trials.h"
+
+// Round bars sliced by planes square to their axis, along it, a hair off either, and at any tilt, each side judged by
+// the integral of the parts of the bar's sections on that side, worked out by hand below.
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+/// A bar of radius r about the z axis from -length / 2 to length / 2, and a plane s x + c z = d (s = sin tilt,
+/// c = cos tilt, both at least 0), the tilt measured from square to the axis. The side s x + c z > d.
+struct BarCut {
+    double radius = 0, length = 0, tilt = 0, about = 0, distance = 0;
+
+    /// The part of the disc of radius r where x > X.
+    double segment(double x) const {
+        const double r = radius;
+        if (x >= r) return 0;
+        if (x <= -r) return kPi * r * r;
+        return r * r * std::acos(x / r) - x * std::sqrt((r - x) * (r + x));
+    }
+    /// The integral of `segment` from -r to X, carried on past the ends: T(X) = r^2 (X acos(X / r) - sqrt(r^2 - X^2))
+    /// + (r^2 - X^2)^(3/2) / 3 + pi r^3 inside the disc, where T(-r) = 0 and T(r) = pi r^3.
+    double segmentIntegral(double x) const {
+        const double r = radius;
+        if (x <= -r) return kPi * r * r * (x + r);
+        if (x >= r) return kPi * r * r * r;
+        const double root = std::sqrt((r - x) * (r + x));
+        return r * r * (x * std::acos(x / r) - root) + root * root * root / 3 + kPi * r * r * r;
+    }
+    /// The side beyond the plane: the integral over z of the segment beyond x = (d - c z) / s. With X running from
+    /// X(-L/2) down to X(L/2), that is s / c times the integral of the segment between them; where that span is short
+    /// the segment's Taylor series about its middle holds to rounding instead: L (S + S'' w^2 / 24 + S'''' w^4 / 1920),
+    /// with w the span, S'' = 2 X / q and S'''' = 6 r^2 X / q^5 for q = sqrt(r^2 - X^2).
+    double beyond() const {
+        const double s = std::sin(tilt), c = std::cos(tilt), r = radius, half = length / 2;
+        if (s == 0) return kPi * r * r * std::clamp(half - distance, 0.0, length);
+        const double high = (distance + c * half) / s, low = (distance - c * half) / s;
+        const double middle = (high + low) / 2, span = high - low;
+        if (span <= 1e-3 * r && std::abs(middle) + span < r) {
+            const double q = std::sqrt((r - middle) * (r + middle));
+            const double second = 2 * middle / q, fourth = 6 * r * r * middle / (q * q * q * q * q);
+            return length * (segment(middle) + second * span * span / 24 + fourth * span * span * span * span / 1920);
+        }
+        return s / c * (segmentIntegral(high) - segmentIntegral(low));
+    }
+    double whole() const { return kPi * radius * radius * length; }
+    double behind() const { return whole() - beyond(); }
+    /// A bound of the cut's area.
+    double cutBound() const { return 2 * radius * std::hypot(length, 2 * radius); }
+};
+
+BarCut randomBarCut(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    BarCut cut;
+    const double scale = random.pick(std::vector<double>{1e-3, 1e-1, 1, 10, 100});
+    cut.radius = scale * random.uniform(0.5, 2);
+    cut.length = cut.radius * random.uniform(0.5, 8);
+    cut.tilt = random.pick(std::vector<double>{0, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2});
+    const bool along = random.chance(0.3);
+    if (along) cut.tilt = kPi / 2 - cut.tilt;
+    if (random.chance(0.2)) cut.tilt = random.uniform(0, kPi / 2);
+    cut.about = random.uniform(0, 2 * kPi);
+    // Across the bar's side, where it crosses the axis clear of the ends, or along it, clear of the side.
+    if (cut.tilt > kPi / 4) {
+        const double across = random.uniform(-0.9, 0.9);
+        cut.distance = std::sin(cut.tilt) * across * cut.radius;
+    } else {
+        const double at = random.uniform(-0.4, 0.4);
+        cut.distance = std::cos(cut.tilt) * at * cut.length;
+    }
+    trial.note(
+        "bar of radius %.17g and length %.17g, cut at %.17g from its middle tilted %.17g about the direction at "
+        "%.17g",
+        cut.radius, cut.length, cut.distance, cut.tilt, cut.about);
+    return cut;
+}
+
+/// A random rigid motion, mirrored one time in five.
+AcGeMatrix3d randomMotion(trials::Trial& trial) {
+    trials::Random& random = trial.random;
+    const AcGeVector3d axis = random.direction(), shift = random.point(500).asVector();
+    const double angle = random.uniform(0, 2 * kPi);
+    const bool mirrored = random.chance(0.2);
+    trial.note("moved: turned %.17g about (%.17g, %.17g, %.17g), shifted (%.17g, %.17g, %.17g)%s", angle, axis.x,
+               axis.y, axis.z, shift.x, shift.y, shift.z, mirrored ? ", mirrored in x = 0" : "");
+    AcGeMatrix3d motion = AcGeMatrix3d::translation(shift) * AcGeMatrix3d::rotation(angle, axis, {0, 0, 0});
+    if (mirrored) motion = motion * AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}));
+    return motion;
+}
+
+/// A bar, made as a frustum of equal radii or by extruding a circle, sliced: each side to a part in a billion of its
+/// integral, or the slice refused with the bar whole. A bar moved far off is given there only to rounding of its
+/// distance, which moves the cut by as much.
+trials::Verdict cylinderSliceTrial(trials::Trial& trial) {
+    const BarCut cut = randomBarCut(trial);
+    const bool extruded = trial.random.chance(0.5);
+    trial.note("%s", extruded ? "a circle extruded" : "a frustum");
+    // The plane's normal (s, 0, c) in the bar's frame turned about z by `about`.
+    const AcGeVector3d side(std::cos(cut.about), std::sin(cut.about), 0);
+    AcGeVector3d normal = side * std::sin(cut.tilt) + AcGeVector3d(0, 0, 1) * std::cos(cut.tilt);
+    AcGePoint3d point = AcGePoint3d::kOrigin + normal * cut.distance;
+    const AcGeMatrix3d motion = randomMotion(trial);
+    AcDb3dSolid solid;
+    if (extruded) {
+        const trials::Frame base{{0, 0, -cut.length / 2}, {1, 0, 0}, {0, 1, 0}};
+        const std::unique_ptr<AcDbRegion> region = trials::makeRegion(trials::circle(cut.radius), base);
+        if (region == nullptr || solid.extrude(region.get(), cut.length) != Acad::eOk)
+            return trials::Verdict::wrong("the circle did not extrude");
+    } else if (const Acad::ErrorStatus made = solid.createFrustum(cut.length, cut.radius, cut.radius, cut.radius);
+               made != Acad::eOk) {
+        return trials::Verdict::wrong("the bar answered %d", static_cast<int>(made));
+    }
+    if (trials::relative(trials::kernelVolumeClosely(solid.body()), cut.whole()) > 1e-12)
+        return trials::Verdict::wrong("the bar holds %.17g, expected %.17g", trials::kernelVolumeClosely(solid.body()),
+                                      cut.whole());
+    if (solid.transformBy(motion) != Acad::eOk) return trials::Verdict::wrong("the bar did not move");
+    point.transformBy(motion);
+    normal.transformBy(motion);
+    const double rounding = 16 * std::numeric_limits<double>::epsilon() *
+                            (AcGePoint3d(AcGePoint3d::kOrigin).transformBy(motion).asVector().length() + cut.length);
+    AcDb3dSolid* rest = nullptr;
+    const Acad::ErrorStatus status = solid.getSlice(AcGePlane(point, normal), true, rest);
+    const std::unique_ptr<AcDb3dSolid> owned(rest);
+    return sliceVerdict(status, solid, rest, cut.whole(), cut.beyond(), cut.behind(), cut.cutBound() * rounding);
+}
+
+}  // namespace
+
+// The closed form itself, by hand: a bar of radius 1 and length 2 halved along its axis holds pi on each side; cut
+// square to it a quarter from its middle, pi * 0.75 beyond; cut at 45 degrees through its middle, pi, by symmetry;
+// cut along its axis at x = 1/2 (segment r^2 acos(1/2) - (1/2) sqrt(3/4) = pi/3 - sqrt(3)/4) times 2.
+TEST(CylinderCuts, TheClosedFormMeetsHandFigures) {
+    const struct {
+        double tilt, distance, expected;
+    } cases[] = {
+        {kPi / 2, 0, kPi},
+        {0, 0.25, kPi * 0.75},
+        {kPi / 4, 0, kPi},
+        {kPi / 2, 0.5, 2 * (kPi / 3 - std::sqrt(3.0) / 4)},
+        {kPi / 2 - 1e-7, 0.5, 2 * (kPi / 3 - std::sqrt(3.0) / 4)},
+    };
+    for (const auto& c : cases) {
+        BarCut cut;
+        cut.radius = 1, cut.length = 2, cut.tilt = c.tilt, cut.distance = c.distance;
+        EXPECT_NEAR(cut.beyond(), c.expected, 1e-12) << c.tilt << " " << c.distance;
+    }
+}
+
+// Refusals are counted, not failed.
+TEST(CylinderCutTrials, CylinderSlicesAreRightOrRefused) {
+    trials::run("cylinder-slice", 60, 30, cylinderSliceTrial);
+}
+
+// Inputs the trials found wrong, with success: a bar of radius 0.0019 cut 0.36 rad aslant, whose ellipse's curve in the
+// cylinder's parameters the kernel fitted to 3.2e-5, 5.3e-4 of its side light; one of radius 0.0009 cut a millionth
+// off square, which the kernel cut in a circle off the plane, 2e-7 of its side heavy; one of radius 1.9 cut 1e-8 off
+// its axis, which the kernel cut along two lines of its side leaving the plane by 1.9e-8, 2.4e-9 of its side light;
+// one of radius 0.0011 cut 1e-2 off its axis, whose ends' chords the kernel ended 4.5e-8 short of the ellipses, 2e-6
+// of its side light, and one of radius 0.001 cut a hair more than 1e-3 off its axis, 2e-5 light, the same way; and one
+// of radius 0.0019 cut 0.29 rad aslant across an end, whose ellipse's curve in the cylinder strayed 8.5e-10 from it,
+// 1.1e-8 of its side heavy. A bar of radius 0.11 cut square to its axis was refused: its cut's radii came out the wrong
+// way round by rounding.
+TEST(CylinderCutTrials, FoundCylinderSlices) {
+    trials::expectFound("cylinder-slice",
+                        {{0x2f417bbb98d0708d, trials::Verdict::Kind::right},
+                         {0x2f417bbb98d070a4, trials::Verdict::Kind::right},
+                         {0x2f417bbb98d070f2, trials::Verdict::Kind::right},
+                         {0x2f417bbb98d07197, trials::Verdict::Kind::right},
+                         {0x2f417bbb98d07236, trials::Verdict::Kind::right},
+                         {0x2f417bbb98d07263, trials::Verdict::Kind::right},
+                         {0x2f417bbb98d0716b, trials::Verdict::Kind::right}},
+                        cylinderSliceTrial);
+}
