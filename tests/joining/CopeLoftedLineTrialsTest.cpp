@@ -1516,11 +1516,11 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoATurnedLevelTopWallStopsAtItsBody) {
 // "DEPTH" 2000, turned about it by `turn` and storing a level top at `stored`, whose start outline reaches above the
 // level 2000 above the path at which their body is cut, and whose body's top so lies below zero. The body's section is
 // the outline clipped at that level, highest along the wall's up (0, -sin turn, cos turn) at the top corner that the
-// turn lifts, (2000 + 100 |sin turn|) / cos turn along the up from the path and 100 along the across on the lifted side,
-// as in ACopeIntoATurnedLevelTopWallStopsAtItsBody, which is the same body 3,000 or more higher. A round bar 100 across
-// coming straight down, its end on the wall's middle line 1900 above the path, is cut back to the plane square to the
-// up through that corner, moved out by the gap; it keeps the disc times its length above that plane at its axis. The
-// cope cuts by a copy whose outline spans the body's section along the up, drawn from its foot; where that copy's
+// turn lifts, (2000 + 100 |sin turn|) / cos turn along the up from the path and 100 along the across on the lifted
+// side, as in ACopeIntoATurnedLevelTopWallStopsAtItsBody, which is the same body 3,000 or more higher. A round bar 100
+// across coming straight down, its end on the wall's middle line 1900 above the path, is cut back to the plane square
+// to the up through that corner, moved out by the gap; it keeps the disc times its length above that plane at its axis.
+// The cope cuts by a copy whose outline spans the body's section along the up, drawn from its foot; where that copy's
 // top would lie at or below zero, the copy is centred half its "DEPTH" from its path instead, and the bar loses about
 // 200 more than the cut (a wall on a path at -2200, -2500 or -3000), with success; and where the centred copy's top
 // would come back above zero (a path a little below -2000: 10 below at a turn of 0.05, up to 100 at 0.2), no copy is
