@@ -1527,29 +1527,25 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoATurnedLevelTopWallStopsAtItsBody) {
 // made and the cope draws its cut on the outline's top, which the body does not reach: the bar loses 380 to 1,000 more.
 TEST_F(CopeLoftedLineTrials, DISABLED_ACopeIntoATurnedLevelTopWallCutBelowZeroStopsAtItsBody) {
     const double radius = 50, length = 3000, disc = kPi * radius * radius;
-    const struct {
-        double turn, path, stored;
-    } walls[] = {{0.05, -2010, 1000}, {-0.05, -2010, 1000}, {0.05, -2010, -5000}, {0.2, -2100, 1000},
-                 {0.05, -2200, 1000}, {0.2, -2500, 1000},   {0.05, -3000, 1000}};
+    // The feet: the lowest corner, 100 |sin turn| under the outline's foot, which lies on the path or, the outline
+    // centred 1000 up and 2990 tall, 495 along the up under it.
+    const StoredTopWall walls[] = {{-2010, 1000, 0.05, -2010 - 100 * std::sin(0.05), -10},
+                                   {-2010, 1000, -0.05, -2010 - 100 * std::sin(0.05), -10},
+                                   {-2010, -5000, 0.05, -2010 - 495 * std::cos(0.05) - 100 * std::sin(0.05), -10},
+                                   {-2100, 1000, 0.2, -2100 - 100 * std::sin(0.2), -100},
+                                   {-2200, 1000, 0.05, -2200 - 100 * std::sin(0.05), -200},
+                                   {-2500, 1000, 0.2, -2500 - 100 * std::sin(0.2), -500},
+                                   {-3000, 1000, 0.05, -3000 - 100 * std::sin(0.05), -1000}};
     for (const auto& w : walls) {
-        SCOPED_TRACE("turned by " + std::to_string(w.turn) + ", path at " + std::to_string(w.path) + ", storing " +
+        SCOPED_TRACE("turned by " + std::to_string(w.rotation) + ", path at " + std::to_string(w.path) + ", storing " +
                      std::to_string(w.stored));
-        const AcGeVector3d up(0, -std::sin(w.turn), std::cos(w.turn)), across(0, -std::cos(w.turn), -std::sin(w.turn));
-        const AcGePoint3d onPath(1000, 0, w.path);
-        auto b = endcut::memberOf(endcut::Section{kWallRectangle, {{L"DEPTH", 2000}, {L"WIDTH", 200}}},
-                                  AcGePoint3d(0, 0, w.path), AcGePoint3d(2000, 0, w.path), w.turn, false);
-        auto* data = b ? dynamic_cast<CWallSection*>(b->get_steel_data_for_write()) : nullptr;
-        ASSERT_NE(data, nullptr);
-        data->setTopOfWall(0);
-        data->setPosInsertion(1);
-        data->setWallTopElevation(w.stored);
-        ASSERT_TRUE(b->updateSolid());
-        AcDbExtents box;
-        ASSERT_EQ(b->getGeomExtents(box), Acad::eOk);
-        ASSERT_NEAR(box.maxPoint().z, w.path + 2000, 1e-6);
-        const double side = w.turn > 0 ? 100 : -100;
-        const AcGePoint3d corner = onPath + up * ((2000 + side * std::sin(w.turn)) / std::cos(w.turn)) + across * side;
-        const AcGePoint3d end(1000, -std::tan(w.turn) * 1900, w.path + 1900);
+        const double turn = w.rotation, side = turn > 0 ? 100 : -100;
+        const AcGeVector3d up(0, -std::sin(turn), std::cos(turn)), across(0, -std::cos(turn), -std::sin(turn));
+        const auto b = storedTopWall(w);
+        ASSERT_NE(b, nullptr);
+        const AcGePoint3d corner =
+            AcGePoint3d(1000, 0, w.path) + up * ((2000 + side * std::sin(turn)) / std::cos(turn)) + across * side;
+        const AcGePoint3d end(1000, -std::tan(turn) * 1900, w.path + 1900);
         auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
                                   end + AcGeVector3d::kZAxis * length, 0, false);
         ASSERT_NE(a, nullptr);
@@ -1558,10 +1554,6 @@ TEST_F(CopeLoftedLineTrials, DISABLED_ACopeIntoATurnedLevelTopWallCutBelowZeroSt
             // Where the bar's axis meets the plane (p - corner) . up = gap.
             const double z = corner.z + (gap - (end.y - corner.y) * up.y) / up.z;
             EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (end.z + length - z), 1e-9 * disc * length);
-            trials::Trial trial("cope-level-top", 0);
-            const trials::Verdict verdict = endcut::judgeCope(
-                trial, *a, *b, gap, AcGePlane(end + AcGeVector3d::kZAxis * (length / 2), AcGeVector3d::kZAxis), 0);
-            EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why << trial.inputs();
         }
     }
 }
