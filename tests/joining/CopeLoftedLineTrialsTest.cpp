@@ -1512,6 +1512,52 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoATurnedLevelTopWallStopsAtItsBody) {
     }
 }
 
+// Found and not yet mended: rectangular walls 200 thick centred on a level line 2000 long along X at z = `path`,
+// "DEPTH" 2000, turned about it by `turn` and storing a level top at `stored`, whose start outline reaches above the
+// level 2000 above the path at which their body is cut, and whose body's top so lies below zero. The body's section is
+// the outline clipped at that level, highest along the wall's up (0, -sin turn, cos turn) at the top corner that the
+// turn lifts, (2000 + 100 |sin turn|) / cos turn along the up from the path and 100 along the across on the lifted
+// side, as in ACopeIntoATurnedLevelTopWallStopsAtItsBody, which is the same body 3,000 or more higher. A round bar 100
+// across coming straight down, its end on the wall's middle line 1900 above the path, is cut back to the plane square
+// to the up through that corner, moved out by the gap; it keeps the disc times its length above that plane at its axis.
+// The cope cuts by a copy whose outline spans the body's section along the up, drawn from its foot; where that copy's
+// top would lie at or below zero, the copy is centred half its "DEPTH" from its path instead, and the bar loses about
+// 200 more than the cut (a wall on a path at -2200, -2500 or -3000), with success; and where the centred copy's top
+// would come back above zero (a path a little below -2000: 10 below at a turn of 0.05, up to 100 at 0.2), no copy is
+// made and the cope draws its cut on the outline's top, which the body does not reach: the bar loses 380 to 1,000 more.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeIntoATurnedLevelTopWallCutBelowZeroStopsAtItsBody) {
+    const double radius = 50, length = 3000, disc = kPi * radius * radius;
+    // The feet: the lowest corner, 100 |sin turn| under the outline's foot, which lies on the path or, the outline
+    // centred 1000 up and 2990 tall, 495 along the up under it.
+    const StoredTopWall walls[] = {{-2010, 1000, 0.05, -2010 - 100 * std::sin(0.05), -10},
+                                   {-2010, 1000, -0.05, -2010 - 100 * std::sin(0.05), -10},
+                                   {-2010, -5000, 0.05, -2010 - 495 * std::cos(0.05) - 100 * std::sin(0.05), -10},
+                                   {-2100, 1000, 0.2, -2100 - 100 * std::sin(0.2), -100},
+                                   {-2200, 1000, 0.05, -2200 - 100 * std::sin(0.05), -200},
+                                   {-2500, 1000, 0.2, -2500 - 100 * std::sin(0.2), -500},
+                                   {-3000, 1000, 0.05, -3000 - 100 * std::sin(0.05), -1000}};
+    for (const auto& w : walls) {
+        SCOPED_TRACE("turned by " + std::to_string(w.rotation) + ", path at " + std::to_string(w.path) + ", storing " +
+                     std::to_string(w.stored));
+        const double turn = w.rotation, side = turn > 0 ? 100 : -100;
+        const AcGeVector3d up(0, -std::sin(turn), std::cos(turn)), across(0, -std::cos(turn), -std::sin(turn));
+        const auto b = storedTopWall(w);
+        ASSERT_NE(b, nullptr);
+        const AcGePoint3d corner =
+            AcGePoint3d(1000, 0, w.path) + up * ((2000 + side * std::sin(turn)) / std::cos(turn)) + across * side;
+        const AcGePoint3d end(1000, -std::tan(turn) * 1900, w.path + 1900);
+        auto a = endcut::memberOf(endcut::Section{kRoundBar, {{L"DEPTH", 2 * radius}}}, end,
+                                  end + AcGeVector3d::kZAxis * length, 0, false);
+        ASSERT_NE(a, nullptr);
+        for (const double gap : {0.0, 5.0}) {
+            SCOPED_TRACE("gap " + std::to_string(gap));
+            // Where the bar's axis meets the plane (p - corner) . up = gap.
+            const double z = corner.z + (gap - (end.y - corner.y) * up.y) / up.z;
+            EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (end.z + length - z), 1e-9 * disc * length);
+        }
+    }
+}
+
 // Found in random copes into rectangular walls: a tee joined inside an upright wall with a level top on a line falling
 // at 0.50 rad, 85 above its path and 90 in from the face its path runs on, coming out obliquely through the other
 // face. The cope takes what lies inside the wall from its joined end, as seen from the middle of the wall's section
