@@ -1104,23 +1104,41 @@ struct HoledPlateOnArc {
     Vector normal;
     Point centre;
     std::vector<trials::Loop> holes;
+    /// The section turned by `lean` out of the plane through the axis: about the line from the axis through its
+    /// centre, or, where `aboutAxis`, about the line through its centre along the axis.
+    double lean = 0;
+    bool aboutAxis = false;
 };
 
 // The side past the plane weighs the turn beyond it times the section's moment about the axis (Pappus), the rest the
-// turn before it, each one valid solid; a refused slice keeps the body.
+// turn before it, each one valid solid; a refused slice keeps the body. A section leaning by t out of the plane
+// through the axis sweeps, per radian, its moment times cos t, less R A (1 - cos t) where it turns about the line
+// along the axis; a point of it at w along the leaning direction stands atan(w sin t / rho) ahead of that plane,
+// rho its distance from the axis, so that to first order in t the side before the cut gains sin t times the
+// integral of w over the section, which its holes alone make: - sin t times the sum of their areas times w.
 trials::Verdict halvesOf(const HoledPlateOnArc& plate) {
     trials::Outline outline = trials::rectangle(plate.width, plate.height).moved(-plate.width / 2, -plate.height / 2);
     outline.holes = plate.holes;
-    double moment = plate.bend * plate.width * plate.height;
-    for (const trials::Loop& hole : plate.holes)
-        moment -= kPi * hole.radius * hole.radius * (plate.bend + hole.centre.u);
+    const double area = plate.width * plate.height;
+    double moment = plate.bend * area, leaning = 0, holesArea = 0;
+    for (const trials::Loop& hole : plate.holes) {
+        const double holeArea = kPi * hole.radius * hole.radius;
+        moment -= holeArea * (plate.bend + hole.centre.u);
+        leaning -= holeArea * (plate.aboutAxis ? hole.centre.u : hole.centre.v);
+        holesArea += holeArea;
+    }
+    const double cosine = std::cos(plate.lean), sine = std::sin(plate.lean);
+    moment = plate.aboutAxis ? moment - plate.bend * (area - holesArea) * (1 - cosine) : moment * cosine;
+    const double ahead = -sine * leaning * (plate.aboutAxis ? 1 : cosine);
     const AcDbArc path(plate.centre, plate.normal, plate.bend, plate.start, plate.start + plate.turn);
     Point from, at;
     if (path.getStartPoint(from) != Acad::eOk ||
         path.getPointAtParam(plate.start + plate.cut * plate.turn, at) != Acad::eOk)
         return trials::Verdict::wrong("no points on the arc");
-    const Vector away = (from - plate.centre).normal();
-    const auto profile = trials::makeRegion(outline, {plate.centre + away * plate.bend, away, plate.normal});
+    const Vector away = (from - plate.centre).normal(), along = plate.normal.crossProduct(away).normal();
+    const Vector x = plate.aboutAxis ? away * cosine + along * sine : away;
+    const Vector y = plate.aboutAxis ? plate.normal : plate.normal * cosine + along * sine;
+    const auto profile = trials::makeRegion(outline, {plate.centre + away * plate.bend, x, y});
     if (profile == nullptr) return trials::Verdict::wrong("no region");
     AcDb3dSolid solid;
     if (solid.extrudeAlongPath(profile.get(), &path) != Acad::eOk) return trials::Verdict::refused("no sweep");
@@ -1141,8 +1159,8 @@ trials::Verdict halvesOf(const HoledPlateOnArc& plate) {
             return trials::Verdict::wrong("a side is not one valid solid");
     }
     const double beyond = trials::kernelVolume(solid.body()), before = trials::kernelVolume(other->body());
-    const double expectedBeyond = (1 - plate.cut) * plate.turn * moment,
-                 expectedBefore = plate.cut * plate.turn * moment;
+    const double expectedBeyond = (1 - plate.cut) * plate.turn * moment - ahead,
+                 expectedBefore = plate.cut * plate.turn * moment + ahead;
     if (trials::relative(beyond, expectedBeyond) > 1e-9 || trials::relative(before, expectedBefore) > 1e-9)
         return trials::Verdict::wrong("sides %.17g and %.17g, expected %.17g and %.17g", beyond, before, expectedBeyond,
                                       expectedBefore);
@@ -1186,6 +1204,61 @@ TEST(SweepTrials, HoledPlatesRoundArcsCutThroughTheAxisWeighTheirTurn) {
         return halvesOf(plate);
     });
     EXPECT_EQ(tally.refused, 0);
+}
+
+// The same plates with their sections leaning out of the plane through the axis by 1e-13 to 5e-11 rad, far past
+// rounding, about the line from the axis or about one along it, their holes as small as a thousandth of the room for
+// them and their arcs up to 50 times as wide as the plate: a hole's circle leaning so little is cut on its shadow in
+// the plane through the axis, and each side still weighs its turn, less what the lean carries across the cut.
+TEST(SweepTrials, LeaningHoledPlatesRoundArcsCutThroughTheAxisWeighTheirTurn) {
+    const trials::Tally tally = trials::run("arc-axis-leaning", 60, 20.0, [](trials::Trial& trial) {
+        trials::Random& r = trial.random;
+        HoledPlateOnArc plate;
+        plate.width = std::exp(r.uniform(std::log(0.05), std::log(200.0)));
+        plate.height = plate.width * r.uniform(0.3, 2);
+        plate.bend = plate.width * (r.chance(0.5) ? r.uniform(0.55, 1) : std::exp(r.uniform(0, std::log(50.0))));
+        plate.turn = r.uniform(0.2, 3);
+        plate.start = r.uniform(0, 2 * kPi);
+        plate.cut = r.uniform(0.1, 0.9);
+        plate.normal = r.direction();
+        plate.centre = r.point(r.uniform(0, 1000));
+        plate.lean = (r.chance(0.5) ? 1 : -1) * std::exp(r.uniform(std::log(1e-13), std::log(5e-11)));
+        plate.aboutAxis = r.chance(0.5);
+        const int holes = r.integer(1, 2);
+        for (int i = 0; i < holes; ++i) {
+            const double room = std::min(plate.width / 4, plate.height / 2);
+            const double radius = room * std::exp(r.uniform(std::log(1e-3), std::log(0.8)));
+            const double u = (i == 0 ? -1 : 1) * plate.width / 4 + r.uniform(-1, 1) * (room - radius) * 0.9;
+            const double v = r.uniform(-1, 1) * (plate.height / 2 - radius) * 0.9;
+            plate.holes.push_back({{}, {u, v}, radius});
+        }
+        trial.note("plate %.17g by %.17g, bend %.17g, turn %.17g from %.17g, cut at %.17g of it", plate.width,
+                   plate.height, plate.bend, plate.turn, plate.start, plate.cut);
+        trial.note("normal %.17g %.17g %.17g, centre %.17g %.17g %.17g", plate.normal.x, plate.normal.y, plate.normal.z,
+                   plate.centre.x, plate.centre.y, plate.centre.z);
+        trial.note("leaning %.17g about the %s", plate.lean, plate.aboutAxis ? "axis" : "radius");
+        for (const trials::Loop& hole : plate.holes)
+            trial.note("hole at %.17g %.17g, radius %.17g", hole.centre.u, hole.centre.v, hole.radius);
+        return halvesOf(plate);
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+// A plate 0.284 wide with a hole of radius 0.042, its section turned 7.4e-11 rad about the line along the axis through
+// its middle, on an arc of radius 0.199 260 out, cut through the axis 0.76 of the way along. The hole's circle leans
+// 1.2e-10 out of the plane through the axis, past what is taken for rounding, so that its turned face is a general
+// surface whose cut the kernel fits, and both sides come out 1.4e-8 of themselves heavy, with success. Leaning 1.5 to
+// 5 times as far past it, 27 of 415 such plates came out 1e-9 to 1.4e-8 off; none of 521 leaning just within it.
+TEST(SweepTrials, DISABLED_AHoledPlateLeaningPastRoundingIsCutThroughTheAxisIntoItsTurns) {
+    HoledPlateOnArc plate;
+    plate.width = 0.28388537085980214, plate.height = 0.48347091540581461, plate.bend = 0.19902999893055018;
+    plate.turn = 0.59094444593307693, plate.start = 2.1162019068917366, plate.cut = 0.75572113762155935;
+    plate.normal = Vector(-0.88216598934115054, -0.4372010917875816, -0.17503820322859709);
+    plate.centre = Point(264.07467629040491, -191.67019922227112, -200.77327763700774);
+    plate.lean = -7.3527971086669182e-11, plate.aboutAxis = true;
+    plate.holes = {{{}, {-0.077333865705462995, -0.14863072272921388}, 0.042093554911936615}};
+    const trials::Verdict verdict = halvesOf(plate);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
 // A plate 0.017 wide with a hole of radius 0.0033, on an arc of radius 0.0117 turning 2.79 rad, 240 out, cut through
