@@ -1206,10 +1206,11 @@ TEST(SweepTrials, HoledPlatesRoundArcsCutThroughTheAxisWeighTheirTurn) {
     EXPECT_EQ(tally.refused, 0);
 }
 
-// The same plates with their sections leaning out of the plane through the axis by 1e-13 to 5e-11 rad, far past
+// The same plates with their sections leaning out of the plane through the axis by 1e-13 to 5e-10 rad, far past
 // rounding, about the line from the axis or about one along it, their holes as small as a thousandth of the room for
-// them and their arcs up to 50 times as wide as the plate: a hole's circle leaning so little is cut on its shadow in
-// the plane through the axis, and each side still weighs its turn, less what the lean carries across the cut.
+// them and their arcs up to 50 times as wide as the plate: a hole's circle leaning within rounding is cut on its
+// shadow in the plane through the axis, one leaning farther on itself, and each side weighs its turn, less what the
+// lean carries across the cut.
 TEST(SweepTrials, LeaningHoledPlatesRoundArcsCutThroughTheAxisWeighTheirTurn) {
     const trials::Tally tally = trials::run("arc-axis-leaning", 60, 20.0, [](trials::Trial& trial) {
         trials::Random& r = trial.random;
@@ -1222,7 +1223,7 @@ TEST(SweepTrials, LeaningHoledPlatesRoundArcsCutThroughTheAxisWeighTheirTurn) {
         plate.cut = r.uniform(0.1, 0.9);
         plate.normal = r.direction();
         plate.centre = r.point(r.uniform(0, 1000));
-        plate.lean = (r.chance(0.5) ? 1 : -1) * std::exp(r.uniform(std::log(1e-13), std::log(5e-11)));
+        plate.lean = (r.chance(0.5) ? 1 : -1) * std::exp(r.uniform(std::log(1e-13), std::log(5e-10)));
         plate.aboutAxis = r.chance(0.5);
         const int holes = r.integer(1, 2);
         for (int i = 0; i < holes; ++i) {
@@ -1246,10 +1247,9 @@ TEST(SweepTrials, LeaningHoledPlatesRoundArcsCutThroughTheAxisWeighTheirTurn) {
 
 // A plate 0.284 wide with a hole of radius 0.042, its section turned 7.4e-11 rad about the line along the axis through
 // its middle, on an arc of radius 0.199 260 out, cut through the axis 0.76 of the way along. The hole's circle leans
-// 1.2e-10 out of the plane through the axis, past what is taken for rounding, so that its turned face is a general
-// surface whose cut the kernel fits, and both sides come out 1.4e-8 of themselves heavy, with success. Leaning 1.5 to
-// 5 times as far past it, 27 of 415 such plates came out 1e-9 to 1.4e-8 off; none of 521 leaning just within it.
-TEST(SweepTrials, DISABLED_AHoledPlateLeaningPastRoundingIsCutThroughTheAxisIntoItsTurns) {
+// 1.2e-10 out of the plane through the axis, past what is taken for rounding: its turned face was taken for a general
+// surface whose cut the kernel fits, and both sides came out 1.4e-8 of themselves heavy, with success.
+TEST(SweepTrials, AHoledPlateLeaningPastRoundingIsCutThroughTheAxisIntoItsTurns) {
     HoledPlateOnArc plate;
     plate.width = 0.28388537085980214, plate.height = 0.48347091540581461, plate.bend = 0.19902999893055018;
     plate.turn = 0.59094444593307693, plate.start = 2.1162019068917366, plate.cut = 0.75572113762155935;
@@ -1257,6 +1257,21 @@ TEST(SweepTrials, DISABLED_AHoledPlateLeaningPastRoundingIsCutThroughTheAxisInto
     plate.centre = Point(264.07467629040491, -191.67019922227112, -200.77327763700774);
     plate.lean = -7.3527971086669182e-11, plate.aboutAxis = true;
     plate.holes = {{{}, {-0.077333865705462995, -0.14863072272921388}, 0.042093554911936615}};
+    const trials::Verdict verdict = halvesOf(plate);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
+
+// A plain plate 3.65 by 6.77, its section turned 7.1e-7 rad about the line from the axis through its middle, on an arc
+// of radius 2.11, cut through the axis 0.87 of the way along: its sides, turned from lines that pass the axis askew,
+// are cut so that both halves come out 2.7e-8 and 2.9e-8 of themselves heavy, with success, and do not make up the
+// plate, which weighs its turn to 1e-9.
+TEST(SweepTrials, DISABLED_APlainPlateLeaningOffTheAxisIsCutThroughItIntoItsTurns) {
+    HoledPlateOnArc plate;
+    plate.width = 3.6495408983221216, plate.height = 6.7669365353107063, plate.bend = 2.1084231030597018;
+    plate.turn = 0.25538004126297065, plate.start = 5.5850523977399877, plate.cut = 0.86833067436021949;
+    plate.normal = Vector(-0.38144385823476185, 0.69861492501467581, 0.60534103574903786);
+    plate.centre = Point(-28.934534336428541, -15.656007046392773, 42.195797969472736);
+    plate.lean = -7.0538495436399621e-07;
     const trials::Verdict verdict = halvesOf(plate);
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
