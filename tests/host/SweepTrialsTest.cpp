@@ -1167,6 +1167,26 @@ trials::Verdict halvesOf(const HoledPlateOnArc& plate) {
     return trials::Verdict::right();
 }
 
+/// A hole of `share` of the room for it in the plate's half on the `side` (-1 or 1) across u, clear of the plate's
+/// edges and of the other half's hole.
+trials::Loop holeIn(trials::Random& r, const HoledPlateOnArc& plate, int side, double share) {
+    const double room = std::min(plate.width / 4, plate.height / 2);
+    const double radius = room * share;
+    const double u = side * plate.width / 4 + r.uniform(-1, 1) * (room - radius) * 0.9;
+    const double v = r.uniform(-1, 1) * (plate.height / 2 - radius) * 0.9;
+    return {{}, {u, v}, radius};
+}
+
+void notePlate(trials::Trial& trial, const HoledPlateOnArc& plate) {
+    trial.note("plate %.17g by %.17g, bend %.17g, turn %.17g from %.17g, cut at %.17g of it", plate.width, plate.height,
+               plate.bend, plate.turn, plate.start, plate.cut);
+    trial.note("normal %.17g %.17g %.17g, centre %.17g %.17g %.17g", plate.normal.x, plate.normal.y, plate.normal.z,
+               plate.centre.x, plate.centre.y, plate.centre.z);
+    if (plate.lean != 0) trial.note("leaning %.17g about the %s", plate.lean, plate.aboutAxis ? "axis" : "radius");
+    for (const trials::Loop& hole : plate.holes)
+        trial.note("hole at %.17g %.17g, radius %.17g", hole.centre.u, hole.centre.v, hole.radius);
+}
+
 }  // namespace
 
 // Plates 0.05 to 200 wide with none, one or two round holes, swept round arcs of up to 3 rad, mostly about as tight as
@@ -1188,19 +1208,10 @@ TEST(SweepTrials, HoledPlatesRoundArcsCutThroughTheAxisWeighTheirTurn) {
         plate.centre = r.point(reach);
         const int holes = r.integer(0, 2);
         for (int i = 0; i < holes; ++i) {
-            // One hole in each half of the plate, across u, clear of its edges and of each other.
-            const double room = std::min(plate.width / 4, plate.height / 2);
-            const double radius = room * r.uniform(0.1, 0.8);
-            const double u = (i == 0 ? -1 : 1) * plate.width / 4 + r.uniform(-1, 1) * (room - radius) * 0.9;
-            const double v = r.uniform(-1, 1) * (plate.height / 2 - radius) * 0.9;
-            plate.holes.push_back({{}, {u, v}, radius});
+            const double share = r.uniform(0.1, 0.8);
+            plate.holes.push_back(holeIn(r, plate, i == 0 ? -1 : 1, share));
         }
-        trial.note("plate %.17g by %.17g, bend %.17g, turn %.17g from %.17g, cut at %.17g of it", plate.width,
-                   plate.height, plate.bend, plate.turn, plate.start, plate.cut);
-        trial.note("normal %.17g %.17g %.17g, centre %.17g %.17g %.17g", plate.normal.x, plate.normal.y, plate.normal.z,
-                   plate.centre.x, plate.centre.y, plate.centre.z);
-        for (const trials::Loop& hole : plate.holes)
-            trial.note("hole at %.17g %.17g, radius %.17g", hole.centre.u, hole.centre.v, hole.radius);
+        notePlate(trial, plate);
         return halvesOf(plate);
     });
     EXPECT_EQ(tally.refused, 0);
@@ -1227,19 +1238,10 @@ TEST(SweepTrials, LeaningHoledPlatesRoundArcsCutThroughTheAxisWeighTheirTurn) {
         plate.aboutAxis = r.chance(0.5);
         const int holes = r.integer(1, 2);
         for (int i = 0; i < holes; ++i) {
-            const double room = std::min(plate.width / 4, plate.height / 2);
-            const double radius = room * std::exp(r.uniform(std::log(1e-3), std::log(0.8)));
-            const double u = (i == 0 ? -1 : 1) * plate.width / 4 + r.uniform(-1, 1) * (room - radius) * 0.9;
-            const double v = r.uniform(-1, 1) * (plate.height / 2 - radius) * 0.9;
-            plate.holes.push_back({{}, {u, v}, radius});
+            const double share = std::exp(r.uniform(std::log(1e-3), std::log(0.8)));
+            plate.holes.push_back(holeIn(r, plate, i == 0 ? -1 : 1, share));
         }
-        trial.note("plate %.17g by %.17g, bend %.17g, turn %.17g from %.17g, cut at %.17g of it", plate.width,
-                   plate.height, plate.bend, plate.turn, plate.start, plate.cut);
-        trial.note("normal %.17g %.17g %.17g, centre %.17g %.17g %.17g", plate.normal.x, plate.normal.y, plate.normal.z,
-                   plate.centre.x, plate.centre.y, plate.centre.z);
-        trial.note("leaning %.17g about the %s", plate.lean, plate.aboutAxis ? "axis" : "radius");
-        for (const trials::Loop& hole : plate.holes)
-            trial.note("hole at %.17g %.17g, radius %.17g", hole.centre.u, hole.centre.v, hole.radius);
+        notePlate(trial, plate);
         return halvesOf(plate);
     });
     EXPECT_EQ(tally.refused, 0);

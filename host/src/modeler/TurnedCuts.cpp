@@ -206,8 +206,7 @@ bool turnedCircle(const TopoDS_Face& face, TurnedCircle& turned, bool leaning = 
     // where the caller can work with that.
     turned.leaning = stray > std::max(kLean * c.Radius(), 3 * kRounding * (offset.Modulus() + c.Radius()));
     if (turned.leaning && !leaning) return false;
-    if (turned.leaning)
-        turned.aside = offset.Dot(y), turned.cy = circleX.Dot(y), turned.dy = circleY.Dot(y);
+    if (turned.leaning) turned.aside = offset.Dot(y), turned.cy = circleX.Dot(y), turned.dy = circleY.Dot(y);
     turned.centre = axis.Location().XYZ();
     turned.x = x, turned.y = y, turned.axis = a;
     turned.radius = offset.Dot(x), turned.height = offset.Dot(a), turned.r = c.Radius();
@@ -440,7 +439,7 @@ bool fittedCrossing(const PlaneCrossing& crossing, double first, double last, Ha
             const double t = from + (to - from) * at;
             const gp_Pnt inSpace = curve->Value(t), inFace = parameters->Value(t);
             if (turned.leaning || !(crossing.planeGap(inSpace) <= error && turned.gapTo(inSpace) <= error &&
-                  inSpace.Distance(turned.pointAt(inFace.X(), inFace.Y())) <= error))
+                                    inSpace.Distance(turned.pointAt(inFace.X(), inFace.Y())) <= error))
                 return false;
         }
         return true;
