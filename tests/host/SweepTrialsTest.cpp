@@ -1104,23 +1104,41 @@ struct HoledPlateOnArc {
     Vector normal;
     Point centre;
     std::vector<trials::Loop> holes;
+    /// The section turned by `lean` out of the plane through the axis: about the line from the axis through its
+    /// centre, or, where `aboutAxis`, about the line through its centre along the axis.
+    double lean = 0;
+    bool aboutAxis = false;
 };
 
 // The side past the plane weighs the turn beyond it times the section's moment about the axis (Pappus), the rest the
-// turn before it, each one valid solid; a refused slice keeps the body.
+// turn before it, each one valid solid; a refused slice keeps the body. A section leaning by t out of the plane
+// through the axis sweeps, per radian, its moment times cos t, less R A (1 - cos t) where it turns about the line
+// along the axis; a point of it at w along the leaning direction stands atan(w sin t / rho) ahead of that plane,
+// rho its distance from the axis, so that to first order in t the side before the cut gains sin t times the
+// integral of w over the section, which its holes alone make: - sin t times the sum of their areas times w.
 trials::Verdict halvesOf(const HoledPlateOnArc& plate) {
     trials::Outline outline = trials::rectangle(plate.width, plate.height).moved(-plate.width / 2, -plate.height / 2);
     outline.holes = plate.holes;
-    double moment = plate.bend * plate.width * plate.height;
-    for (const trials::Loop& hole : plate.holes)
-        moment -= kPi * hole.radius * hole.radius * (plate.bend + hole.centre.u);
+    const double area = plate.width * plate.height;
+    double moment = plate.bend * area, leaning = 0, holesArea = 0;
+    for (const trials::Loop& hole : plate.holes) {
+        const double holeArea = kPi * hole.radius * hole.radius;
+        moment -= holeArea * (plate.bend + hole.centre.u);
+        leaning -= holeArea * (plate.aboutAxis ? hole.centre.u : hole.centre.v);
+        holesArea += holeArea;
+    }
+    const double cosine = std::cos(plate.lean), sine = std::sin(plate.lean);
+    moment = plate.aboutAxis ? moment - plate.bend * (area - holesArea) * (1 - cosine) : moment * cosine;
+    const double ahead = -sine * leaning * (plate.aboutAxis ? 1 : cosine);
     const AcDbArc path(plate.centre, plate.normal, plate.bend, plate.start, plate.start + plate.turn);
     Point from, at;
     if (path.getStartPoint(from) != Acad::eOk ||
         path.getPointAtParam(plate.start + plate.cut * plate.turn, at) != Acad::eOk)
         return trials::Verdict::wrong("no points on the arc");
-    const Vector away = (from - plate.centre).normal();
-    const auto profile = trials::makeRegion(outline, {plate.centre + away * plate.bend, away, plate.normal});
+    const Vector away = (from - plate.centre).normal(), along = plate.normal.crossProduct(away).normal();
+    const Vector x = plate.aboutAxis ? away * cosine + along * sine : away;
+    const Vector y = plate.aboutAxis ? plate.normal : plate.normal * cosine + along * sine;
+    const auto profile = trials::makeRegion(outline, {plate.centre + away * plate.bend, x, y});
     if (profile == nullptr) return trials::Verdict::wrong("no region");
     AcDb3dSolid solid;
     if (solid.extrudeAlongPath(profile.get(), &path) != Acad::eOk) return trials::Verdict::refused("no sweep");
@@ -1141,12 +1159,32 @@ trials::Verdict halvesOf(const HoledPlateOnArc& plate) {
             return trials::Verdict::wrong("a side is not one valid solid");
     }
     const double beyond = trials::kernelVolume(solid.body()), before = trials::kernelVolume(other->body());
-    const double expectedBeyond = (1 - plate.cut) * plate.turn * moment,
-                 expectedBefore = plate.cut * plate.turn * moment;
+    const double expectedBeyond = (1 - plate.cut) * plate.turn * moment - ahead,
+                 expectedBefore = plate.cut * plate.turn * moment + ahead;
     if (trials::relative(beyond, expectedBeyond) > 1e-9 || trials::relative(before, expectedBefore) > 1e-9)
         return trials::Verdict::wrong("sides %.17g and %.17g, expected %.17g and %.17g", beyond, before, expectedBeyond,
                                       expectedBefore);
     return trials::Verdict::right();
+}
+
+/// A hole of `share` of the room for it in the plate's half on the `side` (-1 or 1) across u, clear of the plate's
+/// edges and of the other half's hole.
+trials::Loop holeIn(trials::Random& r, const HoledPlateOnArc& plate, int side, double share) {
+    const double room = std::min(plate.width / 4, plate.height / 2);
+    const double radius = room * share;
+    const double u = side * plate.width / 4 + r.uniform(-1, 1) * (room - radius) * 0.9;
+    const double v = r.uniform(-1, 1) * (plate.height / 2 - radius) * 0.9;
+    return {{}, {u, v}, radius};
+}
+
+void notePlate(trials::Trial& trial, const HoledPlateOnArc& plate) {
+    trial.note("plate %.17g by %.17g, bend %.17g, turn %.17g from %.17g, cut at %.17g of it", plate.width, plate.height,
+               plate.bend, plate.turn, plate.start, plate.cut);
+    trial.note("normal %.17g %.17g %.17g, centre %.17g %.17g %.17g", plate.normal.x, plate.normal.y, plate.normal.z,
+               plate.centre.x, plate.centre.y, plate.centre.z);
+    if (plate.lean != 0) trial.note("leaning %.17g about the %s", plate.lean, plate.aboutAxis ? "axis" : "radius");
+    for (const trials::Loop& hole : plate.holes)
+        trial.note("hole at %.17g %.17g, radius %.17g", hole.centre.u, hole.centre.v, hole.radius);
 }
 
 }  // namespace
@@ -1170,22 +1208,74 @@ TEST(SweepTrials, HoledPlatesRoundArcsCutThroughTheAxisWeighTheirTurn) {
         plate.centre = r.point(reach);
         const int holes = r.integer(0, 2);
         for (int i = 0; i < holes; ++i) {
-            // One hole in each half of the plate, across u, clear of its edges and of each other.
-            const double room = std::min(plate.width / 4, plate.height / 2);
-            const double radius = room * r.uniform(0.1, 0.8);
-            const double u = (i == 0 ? -1 : 1) * plate.width / 4 + r.uniform(-1, 1) * (room - radius) * 0.9;
-            const double v = r.uniform(-1, 1) * (plate.height / 2 - radius) * 0.9;
-            plate.holes.push_back({{}, {u, v}, radius});
+            const double share = r.uniform(0.1, 0.8);
+            plate.holes.push_back(holeIn(r, plate, i == 0 ? -1 : 1, share));
         }
-        trial.note("plate %.17g by %.17g, bend %.17g, turn %.17g from %.17g, cut at %.17g of it", plate.width,
-                   plate.height, plate.bend, plate.turn, plate.start, plate.cut);
-        trial.note("normal %.17g %.17g %.17g, centre %.17g %.17g %.17g", plate.normal.x, plate.normal.y, plate.normal.z,
-                   plate.centre.x, plate.centre.y, plate.centre.z);
-        for (const trials::Loop& hole : plate.holes)
-            trial.note("hole at %.17g %.17g, radius %.17g", hole.centre.u, hole.centre.v, hole.radius);
+        notePlate(trial, plate);
         return halvesOf(plate);
     });
     EXPECT_EQ(tally.refused, 0);
+}
+
+// The same plates with their sections leaning out of the plane through the axis by 1e-13 to 5e-10 rad, far past
+// rounding, about the line from the axis or about one along it, their holes as small as a thousandth of the room for
+// them and their arcs up to 50 times as wide as the plate: a hole's circle leaning within rounding is cut on its
+// shadow in the plane through the axis, one leaning farther on itself, and each side weighs its turn, less what the
+// lean carries across the cut.
+TEST(SweepTrials, LeaningHoledPlatesRoundArcsCutThroughTheAxisWeighTheirTurn) {
+    const trials::Tally tally = trials::run("arc-axis-leaning", 60, 20.0, [](trials::Trial& trial) {
+        trials::Random& r = trial.random;
+        HoledPlateOnArc plate;
+        plate.width = std::exp(r.uniform(std::log(0.05), std::log(200.0)));
+        plate.height = plate.width * r.uniform(0.3, 2);
+        plate.bend = plate.width * (r.chance(0.5) ? r.uniform(0.55, 1) : std::exp(r.uniform(0, std::log(50.0))));
+        plate.turn = r.uniform(0.2, 3);
+        plate.start = r.uniform(0, 2 * kPi);
+        plate.cut = r.uniform(0.1, 0.9);
+        plate.normal = r.direction();
+        plate.centre = r.point(r.uniform(0, 1000));
+        plate.lean = (r.chance(0.5) ? 1 : -1) * std::exp(r.uniform(std::log(1e-13), std::log(5e-10)));
+        plate.aboutAxis = r.chance(0.5);
+        const int holes = r.integer(1, 2);
+        for (int i = 0; i < holes; ++i) {
+            const double share = std::exp(r.uniform(std::log(1e-3), std::log(0.8)));
+            plate.holes.push_back(holeIn(r, plate, i == 0 ? -1 : 1, share));
+        }
+        notePlate(trial, plate);
+        return halvesOf(plate);
+    });
+    EXPECT_EQ(tally.refused, 0);
+}
+
+// A plate 0.284 wide with a hole of radius 0.042, its section turned 7.4e-11 rad about the line along the axis through
+// its middle, on an arc of radius 0.199 260 out, cut through the axis 0.76 of the way along. The hole's circle leans
+// 1.2e-10 out of the plane through the axis, past what is taken for rounding: its turned face was taken for a general
+// surface whose cut the kernel fits, and both sides came out 1.4e-8 of themselves heavy, with success.
+TEST(SweepTrials, AHoledPlateLeaningPastRoundingIsCutThroughTheAxisIntoItsTurns) {
+    HoledPlateOnArc plate;
+    plate.width = 0.28388537085980214, plate.height = 0.48347091540581461, plate.bend = 0.19902999893055018;
+    plate.turn = 0.59094444593307693, plate.start = 2.1162019068917366, plate.cut = 0.75572113762155935;
+    plate.normal = Vector(-0.88216598934115054, -0.4372010917875816, -0.17503820322859709);
+    plate.centre = Point(264.07467629040491, -191.67019922227112, -200.77327763700774);
+    plate.lean = -7.3527971086669182e-11, plate.aboutAxis = true;
+    plate.holes = {{{}, {-0.077333865705462995, -0.14863072272921388}, 0.042093554911936615}};
+    const trials::Verdict verdict = halvesOf(plate);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
+
+// A plain plate 3.65 by 6.77, its section turned 7.1e-7 rad about the line from the axis through its middle, on an arc
+// of radius 2.11, cut through the axis 0.87 of the way along: its sides, turned from lines that pass the axis askew,
+// are cut so that both halves come out 2.7e-8 and 2.9e-8 of themselves heavy, with success, and do not make up the
+// plate, which weighs its turn to 1e-9.
+TEST(SweepTrials, DISABLED_APlainPlateLeaningOffTheAxisIsCutThroughItIntoItsTurns) {
+    HoledPlateOnArc plate;
+    plate.width = 3.6495408983221216, plate.height = 6.7669365353107063, plate.bend = 2.1084231030597018;
+    plate.turn = 0.25538004126297065, plate.start = 5.5850523977399877, plate.cut = 0.86833067436021949;
+    plate.normal = Vector(-0.38144385823476185, 0.69861492501467581, 0.60534103574903786);
+    plate.centre = Point(-28.934534336428541, -15.656007046392773, 42.195797969472736);
+    plate.lean = -7.0538495436399621e-07;
+    const trials::Verdict verdict = halvesOf(plate);
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
 // A plate 0.017 wide with a hole of radius 0.0033, on an arc of radius 0.0117 turning 2.79 rad, 240 out, cut through

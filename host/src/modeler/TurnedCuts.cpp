@@ -147,14 +147,25 @@ constexpr double kRounding = 1e-14;
 
 /// A face turned from a circle in a plane through the axis: a torus, or a sphere or lens turned from an arc. Its
 /// point at (u, v) is centre + rho(v) (cos u x + sin u y) + z(v) axis, with rho(v) = radius + r (cx cos v + dx sin v)
-/// and z(v) = height + r (ca cos v + da sin v), in the face's own parameters.
+/// and z(v) = height + r (ca cos v + da sin v), in the face's own parameters. A circle that leans out of that plane
+/// also stands side(v) = aside + r (cy cos v + dy sin v) along y, and the face's point is then turned by u from
+/// centre + rho(v) x + side(v) y + z(v) axis.
 struct TurnedCircle {
     gp_XYZ centre, x, y, axis;
     double radius = 0, height = 0, r = 0;
     double cx = 1, dx = 0, ca = 0, da = 1;
+    bool leaning = false;
+    double aside = 0, cy = 0, dy = 0;
 
     /// The face's point at the parameters.
     gp_Pnt pointAt(double u, double v) const {
+        if (leaning) {
+            const double c = std::cos(v), s = std::sin(v);
+            const double rho = radius + r * (cx * c + dx * s), side = aside + r * (cy * c + dy * s);
+            const double z = height + r * (ca * c + da * s);
+            return gp_Pnt(centre + x * (rho * std::cos(u) - side * std::sin(u)) +
+                          y * (rho * std::sin(u) + side * std::cos(u)) + axis * z);
+        }
         const double rho = radius + r * (cx * std::cos(v) + dx * std::sin(v));
         const double z = height + r * (ca * std::cos(v) + da * std::sin(v));
         return gp_Pnt(centre + x * (rho * std::cos(u)) + y * (rho * std::sin(u)) + axis * z);
@@ -169,7 +180,8 @@ struct TurnedCircle {
     }
 };
 
-bool turnedCircle(const TopoDS_Face& face, TurnedCircle& turned) {
+/// Whether the face is turned from a circle, in a plane through the axis or, where `leaning` allows it, out of one.
+bool turnedCircle(const TopoDS_Face& face, TurnedCircle& turned, bool leaning = false) {
     Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
     if (const auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
         surface = trimmed->BasisSurface();
@@ -211,7 +223,11 @@ bool turnedCircle(const TopoDS_Face& face, TurnedCircle& turned) {
     // through the axis left a side 1.6e-8 of its volume light.
     constexpr double kLean = 1e-10;
     const double stray = c.Radius() * std::hypot(circleX.Dot(y), circleY.Dot(y)) + std::abs(offset.Dot(y));
-    if (stray > std::max(kLean * c.Radius(), 3 * kRounding * (offset.Modulus() + c.Radius()))) return false;
+    // A circle that leans farther is followed as it stands, turned about the axis with its bearing off that plane,
+    // where the caller can work with that.
+    turned.leaning = stray > std::max(kLean * c.Radius(), 3 * kRounding * (offset.Modulus() + c.Radius()));
+    if (turned.leaning && !leaning) return false;
+    if (turned.leaning) turned.aside = offset.Dot(y), turned.cy = circleX.Dot(y), turned.dy = circleY.Dot(y);
     turned.centre = axis.Location().XYZ();
     turned.x = x, turned.y = y, turned.axis = a;
     turned.radius = offset.Dot(x), turned.height = offset.Dot(a), turned.r = c.Radius();
@@ -249,7 +265,7 @@ struct PlaneCrossing {
             rhoPart = turned.cx * c + turned.dx * s;
             zPart = turned.ca * c + turned.da * s;
         };
-        if (along.kind == AlongAxis::Kind::loop) {
+        if (along.kind == AlongAxis::Kind::loop && !turned.leaning) {
             // sin^2((u - phi) / 2) = (rho - h) / (2 rho), and rho - h = gap + 2 r cos^2((v - alpha) / 2): where the
             // plane touches the bore the root is r cos((v - alpha) / 2) exactly, which runs smoothly through the
             // point where the two loops cross.
@@ -265,7 +281,7 @@ struct PlaneCrossing {
             u = Jet::constant(along.phi + 2 * M_PI * turns) + 2 * branch * arcSine(root);
             return;
         }
-        if (along.kind == AlongAxis::Kind::oval) {
+        if (along.kind == AlongAxis::Kind::oval && !turned.leaning) {
             // With s = sin((v - alpha) / 2) and w = sin((u - phi) / 2), the crossing is 2 r s^2 + 2 rho w^2 = A for
             // A = radius + r - h: s = sqrt(A / 2 r) cos t and w = sqrt(A / 2 rho) sin t go once round the oval, and
             // the cosines of the half angles are taken in forms that do not cancel.
@@ -283,7 +299,19 @@ struct PlaneCrossing {
             u = Jet::constant(along.phi + 2 * M_PI * turns) + 2 * arcTangent(w, wCosine);
             return;
         }
-        if (overV) {
+        if (overV && turned.leaning) {
+            // The point's turn about the axis is u and its own bearing off the plane through the axis and x.
+            v = Jet::variable(sign * t, sign);
+            Jet s, c;
+            sinCos(v, s, c);
+            const Jet out = Jet::constant(turned.radius) + turned.r * (turned.cx * c + turned.dx * s);
+            const Jet side = Jet::constant(turned.aside) + turned.r * (turned.cy * c + turned.dy * s);
+            const Jet z = Jet::constant(turned.height) + turned.r * (turned.ca * c + turned.da * s);
+            const Jet rho = squareRoot(out * out + side * side);
+            const double across = std::hypot(nx, ny), facing = std::atan2(ny, nx);
+            const Jet q = (Jet::constant(offset) - na * z) / (across * rho);
+            u = Jet::constant(facing + 2 * M_PI * turns) + branch * arcCosine(q) - arcTangent(side, out);
+        } else if (overV) {
             v = Jet::variable(sign * t, sign);
             circle(v);
             const Jet rho = Jet::constant(turned.radius) + turned.r * rhoPart;
@@ -317,7 +345,11 @@ struct PlaneCrossing {
         sinCos(v, sv, cv);
         const Jet rho = Jet::constant(turned.radius) + turned.r * (turned.cx * cv + turned.dx * sv);
         const Jet z = Jet::constant(turned.height) + turned.r * (turned.ca * cv + turned.da * sv);
-        const Jet along = rho * cu, sideways = rho * su;
+        Jet along = rho * cu, sideways = rho * su;
+        if (turned.leaning) {
+            const Jet side = Jet::constant(turned.aside) + turned.r * (turned.cy * cv + turned.dy * sv);
+            along = along - side * su, sideways = sideways + side * cu;
+        }
         std::array<Jet, 3> xyz;
         for (int i = 0; i < 3; ++i)
             xyz[i] = Jet::constant(turned.centre.Coord(i + 1)) + turned.x.Coord(i + 1) * along +
@@ -328,11 +360,17 @@ struct PlaneCrossing {
     double reach(double u, double v) const {
         const double across = std::hypot(nx, ny);
         if (overV) {
-            const double rho = turned.radius + turned.r * (turned.cx * std::cos(v) + turned.dx * std::sin(v));
+            double rho = turned.radius + turned.r * (turned.cx * std::cos(v) + turned.dx * std::sin(v));
             const double z = turned.height + turned.r * (turned.ca * std::cos(v) + turned.da * std::sin(v));
+            // A leaning circle's bearing off x is followed only where it stays clear of the axis.
+            if (turned.leaning && !(rho > 0)) return 2;
+            if (turned.leaning)
+                rho = std::hypot(rho, turned.aside + turned.r * (turned.cy * std::cos(v) + turned.dy * std::sin(v)));
             if (!(across * rho > 0)) return 2;
             return std::abs((offset - na * z) / (across * rho));
         }
+        // Along the turns of a leaning circle no closed form gives v over u.
+        if (turned.leaning) return 2;
         const double w = nx * std::cos(u) + ny * std::sin(u);
         const double a = turned.r * (turned.cx * w + turned.ca * na), b = turned.r * (turned.dx * w + turned.da * na);
         const double size = std::hypot(a, b);
@@ -559,12 +597,14 @@ bool fittedCrossing(const PlaneCrossing& crossing, double first, double last, Ha
     // than rounding for a rounding of the acos's argument, nearly along both the plane and the face, and no fit
     // comes that near it. There the fit is judged by what it must do: lie on the plane and on the face within the
     // error, with its curve in the face's parameters on the same points, through the span.
+    // The gap to the face is measured from a circle in the plane through the axis: a leaning one's fit is judged
+    // by how near it comes to the crossing alone.
     const auto onBoth = [&](double from, double to) {
         for (const double at : {0.25, 0.5, 0.75}) {
             const double t = from + (to - from) * at;
             const gp_Pnt inSpace = curve->Value(t), inFace = parameters->Value(t);
-            if (!(crossing.planeGap(inSpace) <= error && turned.gapTo(inSpace) <= error &&
-                  inSpace.Distance(turned.pointAt(inFace.X(), inFace.Y())) <= error))
+            if (turned.leaning || !(crossing.planeGap(inSpace) <= error && turned.gapTo(inSpace) <= error &&
+                                    inSpace.Distance(turned.pointAt(inFace.X(), inFace.Y())) <= error))
                 return false;
         }
         return true;
@@ -1247,7 +1287,7 @@ TopoDS_Shape withExactTurnedCuts(const TopoDS_Shape& side, const gp_Pln& plane) 
             std::optional<TopoDS_Edge> exact = TopoDS_Edge();
             if (BRepAdaptor_Surface(turnedFace, Standard_False).GetType() == GeomAbs_Sphere)
                 exact = exactBallCrossing(edge, flat, turnedFace, plane);
-            else if (fitted && turnedCircle(turnedFace, turned)) {
+            else if (fitted && turnedCircle(turnedFace, turned, true)) {
                 exact = exactCrossing(edge, flat, turnedFace, turned, plane);
                 if (exact && exact->IsNull() && strayedCrossing(edge, turned, plane)) exact.reset();
             }
