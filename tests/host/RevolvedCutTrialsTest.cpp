@@ -854,3 +854,10 @@ TEST(RevolvedCutTrials, FoundSphereSlices) {
                          {0xffbfbf76bbef3003, trials::Verdict::Kind::right}},
                         sphereSliceTrial);
 }
+
+// Inputs the trials found: a torus of radius 6.15 with a tube of 2.68, turned, moved 520 out and mirrored, halved
+// through its centre by a plane a millionth of a radian off square to its axis: the kept side comes out 3.1e-9 of
+// its half light, with success.
+TEST(RevolvedCutTrials, DISABLED_FoundTorusSlicesStillWrong) {
+    trials::expectFound("torus-slice", {{0x90eabf92025e767eull, trials::Verdict::Kind::right}}, torusSliceTrial);
+}

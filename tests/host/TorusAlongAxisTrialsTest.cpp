@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -168,4 +169,67 @@ TEST(TorusAlongAxisTrials, DISABLED_FoundSidesHoldingTheAxisHaveTheirCentreOnThe
 TEST(TorusAlongAxisTrials, FoundCapsBetweenTheTurnsThatAreLookedAtAreRefused) {
     trials::expectFound("torus-along-axis", {{0xa752b36295faa434ull, trials::Verdict::Kind::refused}},
                         [](trials::Trial& trial) { return alongAxisTrial(trial, false); });
+}
+
+namespace {
+
+/// A torus about the z axis and a plane through (distance, 0, 0), its normal leaning from x toward the axis by `lean`.
+struct LeaningCut {
+    double bigR, r, distance, lean;
+};
+
+/// The plane leans about a line through the middle of the tube, across which the tube is symmetric: each side weighs
+/// what the plane parallel to the axis leaves it, to the square of the lean, or the slice is refused with the torus
+/// as it was.
+void expectLeaningCutsWeighTheParallelOnes(const std::vector<LeaningCut>& cuts) {
+    for (const LeaningCut& leaning : cuts) {
+        SCOPED_TRACE(testing::Message() << "torus " << leaning.bigR << ", tube " << leaning.r << ", plane at "
+                                        << leaning.distance << " leaning " << leaning.lean);
+        AlongAxisCut cut;
+        cut.bigR = leaning.bigR, cut.r = leaning.r, cut.distance = leaning.distance;
+        AcDb3dSolid solid;
+        ASSERT_EQ(buildTorus(cut, solid), Acad::eOk);
+        const double before = volumeOf(solid);
+        AcDb3dSolid* rest = nullptr;
+        const AcGePlane plane({leaning.distance, 0, 0}, {std::cos(leaning.lean), 0, std::sin(leaning.lean)});
+        const Acad::ErrorStatus status = solid.getSlice(plane, true, rest);
+        const std::unique_ptr<AcDb3dSolid> owned(rest);
+        if (status != Acad::eOk) {
+            EXPECT_EQ(rest, nullptr);
+            EXPECT_EQ(volumeOf(solid), before);
+            continue;
+        }
+        ASSERT_NE(rest, nullptr);
+        const double beyond = torusBeyond(leaning.bigR, leaning.r, leaning.distance).volume;
+        EXPECT_TRUE(trials::kernelValid(solid.body()));
+        EXPECT_TRUE(trials::kernelValid(rest->body()));
+        EXPECT_NEAR(volumeOf(solid), beyond, 1e-9 * beyond);
+        EXPECT_NEAR(volumeOf(*rest), cut.whole() - beyond, 1e-9 * (cut.whole() - beyond));
+    }
+}
+
+/// Tori of radius 3 and 8 cut halfway out across the tube, touching the bore, across it and a hair into its side.
+const LeaningCut kTori[] = {
+    {3, 0.3, 3.15, 0}, {3, 0.03, 2.97, 0}, {3, 0.3, 2.7, 0}, {3, 0.3, 2.5, 0}, {8, 0.05, 7.9501, 0}};
+
+std::vector<LeaningCut> leaning(std::initializer_list<LeaningCut> tori, std::initializer_list<double> leans) {
+    std::vector<LeaningCut> cuts;
+    for (LeaningCut torus : tori) {
+        for (const double lean : leans) torus.lean = lean, cuts.push_back(torus);
+    }
+    return cuts;
+}
+
+}  // namespace
+
+TEST(TorusAlongAxisTrials, PlanesLeaningWithinRoundingFromTheAxisWeighWhatTheParallelPlaneWeighs) {
+    expectLeaningCutsWeighTheParallelOnes(leaning({kTori[0], kTori[1], kTori[2], kTori[3], kTori[4]}, {0.0, 1e-12}));
+    expectLeaningCutsWeighTheParallelOnes(leaning({kTori[1], kTori[3], kTori[4]}, {1e-11, 1e-8, 1e-6}));
+}
+
+// A plane that leans from the axis by more than 1e-12 of a radian keeps the cut as the kernel fits it: on a tube of
+// 0.3 round a circle of radius 3, cut halfway out across the tube or where it touches the bore, at leans of 3e-12 to
+// 1e-6, the side beyond comes out 4.7e-9 and 1.1e-9 of itself light, with success.
+TEST(TorusAlongAxisTrials, DISABLED_PlanesLeaningAHairFromTheAxisWeighWhatTheParallelPlaneWeighs) {
+    expectLeaningCutsWeighTheParallelOnes(leaning({kTori[0], kTori[2]}, {3e-12, 1e-10, 1e-6}));
 }
