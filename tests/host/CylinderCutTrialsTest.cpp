@@ -93,19 +93,6 @@ BarCut randomBarCut(trials::Trial& trial) {
     return cut;
 }
 
-/// A random rigid motion, mirrored one time in five.
-AcGeMatrix3d randomMotion(trials::Trial& trial) {
-    trials::Random& random = trial.random;
-    const AcGeVector3d axis = random.direction(), shift = random.point(500).asVector();
-    const double angle = random.uniform(0, 2 * kPi);
-    const bool mirrored = random.chance(0.2);
-    trial.note("moved: turned %.17g about (%.17g, %.17g, %.17g), shifted (%.17g, %.17g, %.17g)%s", angle, axis.x,
-               axis.y, axis.z, shift.x, shift.y, shift.z, mirrored ? ", mirrored in x = 0" : "");
-    AcGeMatrix3d motion = AcGeMatrix3d::translation(shift) * AcGeMatrix3d::rotation(angle, axis, {0, 0, 0});
-    if (mirrored) motion = motion * AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}));
-    return motion;
-}
-
 /// A bar, made as a frustum of equal radii or by extruding a circle, sliced: each side to a part in a billion of its
 /// integral, or the slice refused with the bar whole. A bar moved far off is given there only to rounding of its
 /// distance, which moves the cut by as much.

@@ -168,19 +168,6 @@ Acad::ErrorStatus build(const Body& body, AcDb3dSolid& solid) {
     return solid.revolve(region.get(), {0, 0, 0}, {0, 0, 1}, body.turn);
 }
 
-/// A random rigid motion, mirrored one time in five.
-AcGeMatrix3d randomMotion(trials::Trial& trial) {
-    trials::Random& random = trial.random;
-    const AcGeVector3d axis = random.direction(), shift = random.point(500).asVector();
-    const double angle = random.uniform(0, kTurn);
-    const bool mirrored = random.chance(0.2);
-    trial.note("moved: turned %.17g about (%.17g, %.17g, %.17g), shifted (%.17g, %.17g, %.17g)%s", angle, axis.x,
-               axis.y, axis.z, shift.x, shift.y, shift.z, mirrored ? ", mirrored in x = 0" : "");
-    AcGeMatrix3d motion = AcGeMatrix3d::translation(shift) * AcGeMatrix3d::rotation(angle, axis, {0, 0, 0});
-    if (mirrored) motion = motion * AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}));
-    return motion;
-}
-
 /// What a cut should leave: its volume and the number of solids; none when nothing is left.
 struct Expected {
     double volume = 0;
