@@ -176,3 +176,10 @@ TEST(CylinderCutTrials, FoundCylinderSlices) {
                          {0x2f417bbb98d0716b, trials::Verdict::Kind::right}},
                         cylinderSliceTrial);
 }
+
+// Still wrong, with success: a bar of radius 0.00057 and length 0.0038 made by extruding a circle, moved 400 out, cut
+// along its axis 0.15 of its radius from it: its kept side comes out 1.8e-5 of itself heavy, 2.8e-14 over its closed
+// form, 1e5 times the rounding of where it lies.
+TEST(CylinderCutTrials, DISABLED_ASmallBarFarOutCutAlongItsAxis) {
+    trials::expectFound("cylinder-slice", {{0xb42441feaf2f90ba, trials::Verdict::Kind::right}}, cylinderSliceTrial);
+}
