@@ -93,19 +93,6 @@ BarCut randomBarCut(trials::Trial& trial) {
     return cut;
 }
 
-/// A random rigid motion, mirrored one time in five.
-AcGeMatrix3d randomMotion(trials::Trial& trial) {
-    trials::Random& random = trial.random;
-    const AcGeVector3d axis = random.direction(), shift = random.point(500).asVector();
-    const double angle = random.uniform(0, 2 * kPi);
-    const bool mirrored = random.chance(0.2);
-    trial.note("moved: turned %.17g about (%.17g, %.17g, %.17g), shifted (%.17g, %.17g, %.17g)%s", angle, axis.x,
-               axis.y, axis.z, shift.x, shift.y, shift.z, mirrored ? ", mirrored in x = 0" : "");
-    AcGeMatrix3d motion = AcGeMatrix3d::translation(shift) * AcGeMatrix3d::rotation(angle, axis, {0, 0, 0});
-    if (mirrored) motion = motion * AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}));
-    return motion;
-}
-
 /// A bar, made as a frustum of equal radii or by extruding a circle, sliced: each side to a part in a billion of its
 /// integral, or the slice refused with the bar whole. A bar moved far off is given there only to rounding of its
 /// distance, which moves the cut by as much.
@@ -187,5 +174,18 @@ TEST(CylinderCutTrials, FoundCylinderSlices) {
                          {0x2f417bbb98d07236, trials::Verdict::Kind::right},
                          {0x2f417bbb98d07263, trials::Verdict::Kind::right},
                          {0x2f417bbb98d0716b, trials::Verdict::Kind::right}},
+                        cylinderSliceTrial);
+}
+
+// Still wrong, with success, each bar moved some 400 out: one of radius 0.00057 and length 0.0038 made by extruding a
+// circle, cut along its axis 0.15 of its radius from it, its kept side 1.8e-5 of itself heavy, 2.8e-14 over its
+// closed form, 1e5 times the rounding of where it lies; one of radius 0.0018 and length 0.0065, cut 1e-5 off its
+// axis across both ends, 4e-8 heavy; and one of radius 0.00095 and length 0.0011, cut 0.146 rad off square, whose
+// cut passes 4.3e-6 from an end's circle, 9.3e-5 light.
+TEST(CylinderCutTrials, DISABLED_SmallBarsFarOutCutAlongTheirAxisOrNearAnEnd) {
+    trials::expectFound("cylinder-slice",
+                        {{0xb42441feaf2f90ba, trials::Verdict::Kind::right},
+                         {0x25cc36d3a409ab34, trials::Verdict::Kind::right},
+                         {0x25cc36d3a409aaf5, trials::Verdict::Kind::right}},
                         cylinderSliceTrial);
 }

@@ -861,3 +861,33 @@ TEST(RevolvedCutTrials, FoundSphereSlices) {
 TEST(RevolvedCutTrials, DISABLED_FoundTorusSlicesStillWrong) {
     trials::expectFound("torus-slice", {{0x90eabf92025e767eull, trials::Verdict::Kind::right}}, torusSliceTrial);
 }
+
+// Two balls in one body, of radius 1 about the origin and 1/2 about (3, 0, 0), moved by a shift, sliced by the plane
+// through (0, 0, 0.2) tilted t about y: each side holds its two caps, the cap beyond a plane at d from the centre of a
+// ball of radius r being pi (r - d)^2 (2 r + d) / 3, with d = 0.2 cos t and 0.2 cos t - 3 sin t. Each ball is cut
+// about the plane's normal, and must stay where it lies: once both were moved twice over and cut elsewhere.
+TEST(RevolvedCuts, BallsInOneBodyAreCutWhereTheyLie) {
+    const auto cap = [](double r, double d) { return kPi * (r - d) * (r - d) * (2 * r + d) / 3; };
+    const AcGeVector3d shifts[] = {{0, 0, 0}, {100, -50, 20}};
+    for (const AcGeVector3d& shift : shifts) {
+        for (const double tilt : {0.0, 1e-4, 5e-4}) {
+            AcDb3dSolid solid, other;
+            ASSERT_EQ(solid.createSphere(1), Acad::eOk);
+            ASSERT_EQ(other.createSphere(0.5), Acad::eOk);
+            ASSERT_EQ(other.transformBy(AcGeMatrix3d::translation({3, 0, 0})), Acad::eOk);
+            ASSERT_EQ(solid.booleanOper(AcDb::kBoolUnite, &other), Acad::eOk);
+            ASSERT_EQ(solid.transformBy(AcGeMatrix3d::translation(shift)), Acad::eOk);
+            const double whole = 4 * kPi * (1 + 0.125) / 3;
+            const double near = 0.2 * std::cos(tilt), far = 0.2 * std::cos(tilt) - 3 * std::sin(tilt);
+            const double beyond = cap(1, near) + cap(0.5, far);
+            const AcGePlane plane(AcGePoint3d(0, 0, 0.2) + shift, {std::sin(tilt), 0, std::cos(tilt)});
+            AcDb3dSolid* rest = nullptr;
+            ASSERT_EQ(solid.getSlice(plane, true, rest), Acad::eOk) << tilt;
+            const std::unique_ptr<AcDb3dSolid> owned(rest);
+            ASSERT_NE(rest, nullptr);
+            EXPECT_TRUE(trials::kernelValid(solid.body()) && trials::kernelValid(rest->body()));
+            EXPECT_NEAR(trials::kernelVolumeClosely(solid.body()), beyond, 1e-9 * beyond) << tilt;
+            EXPECT_NEAR(trials::kernelVolumeClosely(rest->body()), whole - beyond, 1e-9 * whole) << tilt;
+        }
+    }
+}

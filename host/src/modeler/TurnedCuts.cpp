@@ -1217,9 +1217,10 @@ TopoDS_Shape withBallsSquareTo(const TopoDS_Shape& body, const gp_Pln& plane) {
     if (body.ShapeType() == TopAbs_SOLID) {
         solids.push_back(body);
     } else if (body.ShapeType() == TopAbs_COMPOUND) {
+        // The iterator hands on each solid with the compound's placement already on it.
         for (TopoDS_Iterator it(body); it.More(); it.Next()) {
             if (it.Value().ShapeType() != TopAbs_SOLID) return body;
-            solids.push_back(it.Value().Moved(body.Location()));
+            solids.push_back(it.Value());
         }
     } else {
         return body;
