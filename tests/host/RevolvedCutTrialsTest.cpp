@@ -745,10 +745,12 @@ TEST(RevolvedCutTrials, TorusSlicesAreRightOrRefused) {
 // through its centre by a plane tilted 1e-8 from square to its axis, along the seam that its tube closes on: the
 // kernel gave both sides empty, and the slice was refused. Found by a soak: tori of radius 8.9 and 33 with tubes of
 // 3.3 and 0.33, swept so, halved by planes tilted 1e-7 and 1e-6 that cross that seam at a glancing angle: the kept
-// sides came out 1.9e-9 heavy and 2.2e-9 light, with success.
+// sides came out 1.9e-9 heavy and 2.2e-9 light, with success; and a torus of radius 6.15 with a tube of 2.68, turned,
+// moved 520 out and mirrored, halved through its centre by a plane tilted 1e-6: the kept side came out 3.1e-9 of its
+// half light, with success.
 TEST(RevolvedCutTrials, FoundTorusSlices) {
     for (const uint64_t seed : {0xb75958ef54b5472eull, 0xc88395ba92080d2full, 0xa8fe1f34505afa56ull,
-                                0x0274a3ef9c6b7f0cull, 0x0274a3ef9c6b7f1dull}) {
+                                0x0274a3ef9c6b7f0cull, 0x0274a3ef9c6b7f1dull, 0x90eabf92025e767eull}) {
         trials::Trial trial("torus-slice", seed);
         const trials::Verdict verdict = torusSliceTrial(trial);
         EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << std::hex << seed << ": " << verdict.why << "\n"
@@ -853,13 +855,6 @@ TEST(RevolvedCutTrials, FoundSphereSlices) {
                          {0x718134029f03ed3f, trials::Verdict::Kind::refused},
                          {0xffbfbf76bbef3003, trials::Verdict::Kind::right}},
                         sphereSliceTrial);
-}
-
-// Inputs the trials found: a torus of radius 6.15 with a tube of 2.68, turned, moved 520 out and mirrored, halved
-// through its centre by a plane a millionth of a radian off square to its axis: the kept side comes out 3.1e-9 of
-// its half light, with success.
-TEST(RevolvedCutTrials, DISABLED_FoundTorusSlicesStillWrong) {
-    trials::expectFound("torus-slice", {{0x90eabf92025e767eull, trials::Verdict::Kind::right}}, torusSliceTrial);
 }
 
 // Two balls in one body, of radius 1 about the origin and 1/2 about (3, 0, 0), moved by a shift, sliced by the plane
