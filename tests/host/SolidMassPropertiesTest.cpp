@@ -734,3 +734,30 @@ TEST(SolidMassProperties, DISABLED_ATorusSlicedByAPlaneTouchingItsBoreWeighsWhat
     EXPECT_NEAR(massOf(torus).volume, beyond, 1e-9 * beyond);
     EXPECT_NEAR(massOf(*rest).volume, whole - beyond, 1e-9 * (whole - beyond));
 }
+
+// A box of 20 by 20 by 10 about the origin with a torus of radius 3 hollowed out of its middle is its own image through
+// its centre, so a plane through the centre nearly square to the torus's axis halves it: half of 4000 - 2 pi^2 R r^2.
+// The hollow is a shell of the box turned inward, and its seam is turned away from the plane as an outer torus's is.
+TEST(SolidMassProperties, ABoxHollowedByATorusHalvedNearlySquareToItsAxisKeepsHalfItsVolume) {
+    for (const bool turned : {true, false}) {
+        for (const double r : {0.3, 0.003}) {
+            for (const double tilt : {1e-6, 1e-3}) {
+                SCOPED_TRACE(testing::Message() << (turned ? "turned" : "swept") << ", r = " << r << ", tilt " << tilt);
+                AcDb3dSolid box, torus;
+                ASSERT_EQ(box.createBox(20, 20, 10), Acad::eOk);
+                ASSERT_EQ(tubeRound(3, r, 2 * kPi, turned, torus), Acad::eOk);
+                ASSERT_EQ(box.booleanOper(AcDb::kBoolSubtract, &torus), Acad::eOk);
+                const double half = (4000 - 2 * kPi * kPi * 3 * r * r) / 2;
+                AcDb3dSolid* other = nullptr;
+                ASSERT_EQ(box.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(tilt, 0, 1).normal()), true, other),
+                          Acad::eOk);
+                ASSERT_NE(other, nullptr);
+                const std::unique_ptr<AcDb3dSolid> rest(other);
+                EXPECT_NEAR(massOf(box).volume, half, 1e-9 * half);
+                EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+                EXPECT_TRUE(trials::kernelValid(box.body()));
+                EXPECT_TRUE(trials::kernelValid(rest->body()));
+            }
+        }
+    }
+}
