@@ -761,3 +761,35 @@ TEST(SolidMassProperties, ABoxHollowedByATorusHalvedNearlySquareToItsAxisKeepsHa
         }
     }
 }
+
+// Not yet right: a part through 0.895 rad of a tube of radius 0.0274 turned round a circle of radius 28, moved aslant
+// and far off the origin, and halved through its centre by a plane tilted a millionth from square to its axis about
+// its bisector: the kept side comes out 3.6e-8 of itself heavy, with success, and the other side right. Where it lies
+// unmoved it is cut true. The two sides together weigh the part to 2e-8, within what the cut's check of the sides lets
+// pass.
+TEST(SolidMassProperties, DISABLED_APartOfATubeMovedAslantAndHalvedAMillionthOffSquareKeepsHalfItsVolume) {
+    const double bigR = 28.026076348677702, r = 0.027392077063848289, angle = 0.89539813931589596, tilt = 1e-6;
+    const AcGeMatrix3d motion =
+        AcGeMatrix3d::translation({136.3064697654255, 146.88197652045523, -137.9133805955218}) *
+        AcGeMatrix3d::rotation(0.75601371499000192,
+                               AcGeVector3d(0.19832862242914534, 0.23016943702071674, -0.95272650209119503),
+                               AcGePoint3d::kOrigin);
+    AcDb3dSolid tube;
+    ASSERT_EQ(tubeRound(bigR, r, angle, true, tube), Acad::eOk);
+    ASSERT_EQ(tube.transformBy(motion), Acad::eOk);
+    AcGeVector3d normal = AcGeVector3d(0, 0, 1).rotateBy(tilt, AcGeVector3d(std::cos(angle / 2), std::sin(angle / 2), 0));
+    normal.transformBy(motion);
+    AcGePoint3d centre = AcGePoint3d::kOrigin;
+    centre.transformBy(motion);
+    AcDb3dSolid* other = nullptr;
+    const Acad::ErrorStatus status = tube.getSlice(AcGePlane(centre, normal), true, other);
+    const std::unique_ptr<AcDb3dSolid> rest(other);
+    const double whole = kPi * r * r * bigR * angle;
+    if (status != Acad::eOk) {
+        EXPECT_NEAR(massOf(tube).volume, whole, 1e-9 * whole);
+        return;
+    }
+    ASSERT_NE(other, nullptr);
+    EXPECT_NEAR(massOf(tube).volume, whole / 2, 1e-9 * whole / 2);
+    EXPECT_NEAR(massOf(*rest).volume, whole / 2, 1e-9 * whole / 2);
+}
