@@ -762,12 +762,11 @@ TEST(SolidMassProperties, ABoxHollowedByATorusHalvedNearlySquareToItsAxisKeepsHa
     }
 }
 
-// Not yet right: a part through 0.895 rad of a tube of radius 0.0274 turned round a circle of radius 28, moved aslant
-// and far off the origin, and halved through its centre by a plane tilted a millionth from square to its axis about
-// its bisector: the kept side comes out 3.6e-8 of itself heavy, with success, and the other side right. Where it lies
-// unmoved it is cut true. The two sides together weigh the part to 2e-8, within what the cut's check of the sides lets
-// pass.
-TEST(SolidMassProperties, DISABLED_APartOfATubeMovedAslantAndHalvedAMillionthOffSquareKeepsHalfItsVolume) {
+// A part through 0.895 rad of a tube of radius 0.0274 turned round a circle of radius 28, moved aslant and far off the
+// origin, and halved through its centre by a plane tilted a millionth from square to its axis about its bisector: cut
+// with its seam turned away, the kept side came out 3.6e-8 of itself heavy, with success. It is now right or refused
+// with the part left whole.
+TEST(SolidMassProperties, APartOfATubeMovedAslantAndHalvedAMillionthOffSquareIsRightOrLeftWhole) {
     const double bigR = 28.026076348677702, r = 0.027392077063848289, angle = 0.89539813931589596, tilt = 1e-6;
     const AcGeMatrix3d motion =
         AcGeMatrix3d::translation({136.3064697654255, 146.88197652045523, -137.9133805955218}) *
