@@ -776,7 +776,8 @@ TEST(SolidMassProperties, APartOfATubeMovedAslantAndHalvedAMillionthOffSquareIsR
     AcDb3dSolid tube;
     ASSERT_EQ(tubeRound(bigR, r, angle, true, tube), Acad::eOk);
     ASSERT_EQ(tube.transformBy(motion), Acad::eOk);
-    AcGeVector3d normal = AcGeVector3d(0, 0, 1).rotateBy(tilt, AcGeVector3d(std::cos(angle / 2), std::sin(angle / 2), 0));
+    AcGeVector3d normal =
+        AcGeVector3d(0, 0, 1).rotateBy(tilt, AcGeVector3d(std::cos(angle / 2), std::sin(angle / 2), 0));
     normal.transformBy(motion);
     AcGePoint3d centre = AcGePoint3d::kOrigin;
     centre.transformBy(motion);

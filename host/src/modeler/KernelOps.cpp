@@ -1788,8 +1788,8 @@ NearSides sidesNear(const TopoDS_Shape& body, const TopoDS_Shape& near, const gp
     // The box can stand off the body where the plane misses it: then one side holds it all. Where the body
     // still reaches the empty side, the kernel missed the crossing and the whole body is no answer.
     if (!hasSolid(keptSide) || !hasSolid(rest)) {
-        const bool lost = hasSolid(keptSide) == hasSolid(rest) ? hasSolid(body)
-                                                               : reachesSide(near, nearPlane, !hasSolid(keptSide));
+        const bool lost =
+            hasSolid(keptSide) == hasSolid(rest) ? hasSolid(body) : reachesSide(near, nearPlane, !hasSolid(keptSide));
         if (lost) return failed();
         return NearSides{Acad::eOk, true};
     }
