@@ -707,3 +707,62 @@ TEST(SolidMassProperties, ATorusSlicedByAPlaneTouchingItsBoreWeighsWhatLiesOnEac
     EXPECT_NEAR(massOf(torus).volume, beyond, 1e-9 * beyond);
     EXPECT_NEAR(massOf(*rest).volume, whole - beyond, 1e-9 * (whole - beyond));
 }
+
+// A box of 20 by 20 by 10 about the origin with a torus of radius 3 hollowed out of its middle is its own image through
+// its centre, so a plane through the centre nearly square to the torus's axis halves it: half of 4000 - 2 pi^2 R r^2.
+// The hollow is a shell of the box turned inward, and its seam is turned away from the plane as an outer torus's is.
+TEST(SolidMassProperties, ABoxHollowedByATorusHalvedNearlySquareToItsAxisKeepsHalfItsVolume) {
+    for (const bool turned : {true, false}) {
+        for (const double r : {0.3, 0.003}) {
+            for (const double tilt : {1e-6, 1e-3}) {
+                SCOPED_TRACE(testing::Message() << (turned ? "turned" : "swept") << ", r = " << r << ", tilt " << tilt);
+                AcDb3dSolid box, torus;
+                ASSERT_EQ(box.createBox(20, 20, 10), Acad::eOk);
+                ASSERT_EQ(tubeRound(3, r, 2 * kPi, turned, torus), Acad::eOk);
+                ASSERT_EQ(box.booleanOper(AcDb::kBoolSubtract, &torus), Acad::eOk);
+                const double half = (4000 - 2 * kPi * kPi * 3 * r * r) / 2;
+                AcDb3dSolid* other = nullptr;
+                ASSERT_EQ(box.getSlice(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d(tilt, 0, 1).normal()), true, other),
+                          Acad::eOk);
+                ASSERT_NE(other, nullptr);
+                const std::unique_ptr<AcDb3dSolid> rest(other);
+                EXPECT_NEAR(massOf(box).volume, half, 1e-9 * half);
+                EXPECT_NEAR(massOf(*rest).volume, half, 1e-9 * half);
+                EXPECT_TRUE(trials::kernelValid(box.body()));
+                EXPECT_TRUE(trials::kernelValid(rest->body()));
+            }
+        }
+    }
+}
+
+// A part through 0.895 rad of a tube of radius 0.0274 turned round a circle of radius 28, moved aslant and far off the
+// origin, and halved through its centre by a plane tilted a millionth from square to its axis about its bisector: cut
+// with its seam turned away, the kept side came out 3.6e-8 of itself heavy, with success. It is now right or refused
+// with the part left whole.
+TEST(SolidMassProperties, APartOfATubeMovedAslantAndHalvedAMillionthOffSquareIsRightOrLeftWhole) {
+    const double bigR = 28.026076348677702, r = 0.027392077063848289, angle = 0.89539813931589596, tilt = 1e-6;
+    const AcGeMatrix3d motion =
+        AcGeMatrix3d::translation({136.3064697654255, 146.88197652045523, -137.9133805955218}) *
+        AcGeMatrix3d::rotation(0.75601371499000192,
+                               AcGeVector3d(0.19832862242914534, 0.23016943702071674, -0.95272650209119503),
+                               AcGePoint3d::kOrigin);
+    AcDb3dSolid tube;
+    ASSERT_EQ(tubeRound(bigR, r, angle, true, tube), Acad::eOk);
+    ASSERT_EQ(tube.transformBy(motion), Acad::eOk);
+    AcGeVector3d normal =
+        AcGeVector3d(0, 0, 1).rotateBy(tilt, AcGeVector3d(std::cos(angle / 2), std::sin(angle / 2), 0));
+    normal.transformBy(motion);
+    AcGePoint3d centre = AcGePoint3d::kOrigin;
+    centre.transformBy(motion);
+    AcDb3dSolid* other = nullptr;
+    const Acad::ErrorStatus status = tube.getSlice(AcGePlane(centre, normal), true, other);
+    const std::unique_ptr<AcDb3dSolid> rest(other);
+    const double whole = kPi * r * r * bigR * angle;
+    if (status != Acad::eOk) {
+        EXPECT_NEAR(massOf(tube).volume, whole, 1e-9 * whole);
+        return;
+    }
+    ASSERT_NE(other, nullptr);
+    EXPECT_NEAR(massOf(tube).volume, whole / 2, 1e-9 * whole / 2);
+    EXPECT_NEAR(massOf(*rest).volume, whole / 2, 1e-9 * whole / 2);
+}

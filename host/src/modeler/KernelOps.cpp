@@ -1888,6 +1888,15 @@ bool sameSolid(const TopoDS_Shape& drawn, const TopoDS_Shape& from) {
     return BRepCheck_Analyzer(drawn).IsValid() && std::abs(tightVolume(drawn) - volume) <= 1e-6 * std::abs(volume);
 }
 
+/// Whether the sides of a cut of a body drawn anew weigh what the body it was drawn from weighs, to a part in a hundred
+/// million: their faces are back on the surfaces that body was drawn on, or on surfaces the kernel integrates to
+/// parts in a billion. A part of a tube round a circle of radius 28, moved aslant and halved a millionth off square,
+/// was cut so into a side 3.6e-8 of itself heavy and one right, which the check of the drawn body lets pass.
+bool sidesWeighClosely(const TopoDS_Shape& body, const TopoDS_Shape& above, const TopoDS_Shape& below) {
+    const double whole = tightVolume(body);
+    return std::abs(tightVolume(above) + tightVolume(below) - whole) <= 1e-8 * std::abs(whole);
+}
+
 /// What a cut of a body near the origin gave: its two sides, or the body whole on one side.
 struct NearSides {
     Acad::ErrorStatus status = Acad::eOk;
@@ -1898,7 +1907,8 @@ struct NearSides {
 /// The sides of the cut of the body near the origin by the plane, each made sound. `seams` names the faces of
 /// `near` drawn anew to turn their seams away, whose sides are put back on their tori before anything else.
 NearSides sidesNear(const TopoDS_Shape& body, const TopoDS_Shape& near, const gp_Pln& nearPlane,
-                    const PlaneSpan& nearSpan, bool wantOther, const TurnedSeams& seams) {
+                    const PlaneSpan& nearSpan, bool wantOther, const TurnedSeams& seams,
+                    const TopoDS_Shape& drawnFrom = TopoDS_Shape()) {
     const auto failed = [] { return NearSides{Acad::eGeneralModelingFailure}; };
     // The kernel can miss where a turned face crosses an unbounded plane altogether, and hand back the whole
     // body on one side and nothing on the other, by how the plane's parameters fall on the body: each side is
@@ -1915,6 +1925,7 @@ NearSides sidesNear(const TopoDS_Shape& body, const TopoDS_Shape& near, const gp
     const TopoDS_Shape rest = withChordsAlongCylinders(withExactTurnedCuts(restSolids, nearPlane), nearPlane);
     if (keptSide.IsNull() != keptSolids.IsNull() || rest.IsNull() != restSolids.IsNull()) return failed();
     if (!sidesAddUp(near, keptSide, rest)) return failed();
+    if (!drawnFrom.IsNull() && !sidesWeighClosely(drawnFrom, keptSide, rest)) return failed();
     // The box can stand off the body where the plane misses it: then one side holds it all. Where the body
     // still reaches the empty side, the kernel missed the crossing and the whole body is no answer.
     if (!hasSolid(keptSide) || !hasSolid(rest)) {
@@ -1965,7 +1976,7 @@ Acad::ErrorStatus slice(const TopoDS_Shape& body, const gp_Pln& plane, TopoDS_Sh
         const TurnedSeams seams = withSeamsTurnedAway(near, moved.plane);
         const auto cutTurned = [&] {
             if (!sameSolid(seams.body, near)) return NearSides{Acad::eGeneralModelingFailure};
-            return sidesNear(body, seams.body, moved.plane, nearSpan, wantOther, seams);
+            return sidesNear(body, seams.body, moved.plane, nearSpan, wantOther, seams, near);
         };
         const auto cutPlain = [&] {
             return sidesNear(body, near, moved.plane, nearSpan, wantOther, TurnedSeams{near});

@@ -108,8 +108,7 @@ double outwardness(const TopoDS_Face& face, const gp_Ax1& axis, double tubeReach
     surface->D1((u0 + u1) / 2, (v0 + v1) / 2, point, alongU, alongV);
     const gp_Vec a(axis.Direction()), fromAxis(axis.Location(), point);
     const gp_Vec radial = fromAxis - a * fromAxis.Dot(a);
-    const gp_Pnt core =
-        axis.Location().Translated(a * tubeHeight + radial.Normalized() * tubeReach);
+    const gp_Pnt core = axis.Location().Translated(a * tubeHeight + radial.Normalized() * tubeReach);
     const double sense = alongU.Crossed(alongV).Dot(gp_Vec(core, point)) > 0 ? 1 : -1;
     return face.Orientation() == TopAbs_REVERSED ? -sense : sense;
 }
@@ -117,7 +116,7 @@ double outwardness(const TopoDS_Face& face, const gp_Ax1& axis, double tubeReach
 /// The face of a surface turned from a whole circle between u = `from` and u = `to`, bounded by its seam at v = 0 and
 /// by the circles that it turns at those ends: one edge that is its seam both ways where it goes round the whole axis.
 /// `ends` takes those circles' edges, at `from` and at `to`.
-TopoDS_Face bandFace(const Handle(Geom_Surface)& surface, double from, double to, double tolerance,
+TopoDS_Face bandFace(const Handle(Geom_Surface) & surface, double from, double to, double tolerance,
                      std::array<TopoDS_Edge, 2>& ends) {
     constexpr double kTurn = 2 * M_PI;
     const bool round = std::abs(to - from - kTurn) <= 1e-9;
@@ -220,7 +219,7 @@ class BackOnTori : public BRepTools_Modification {
 public:
     explicit BackOnTori(const std::vector<TurnedSeam>& seams) : seams_(seams) {}
 
-    Standard_Boolean NewSurface(const TopoDS_Face& face, Handle(Geom_Surface)& surface, TopLoc_Location& location,
+    Standard_Boolean NewSurface(const TopoDS_Face& face, Handle(Geom_Surface) & surface, TopLoc_Location& location,
                                 Standard_Real& tolerance, Standard_Boolean& reverseWires,
                                 Standard_Boolean& reverseFace) override {
         const TurnedSeam* seam = seamOf(face);
@@ -231,12 +230,12 @@ public:
         reverseWires = reverseFace = Standard_False;
         return Standard_True;
     }
-    Standard_Boolean NewCurve(const TopoDS_Edge&, Handle(Geom_Curve)&, TopLoc_Location&, Standard_Real&) override {
+    Standard_Boolean NewCurve(const TopoDS_Edge&, Handle(Geom_Curve) &, TopLoc_Location&, Standard_Real&) override {
         return Standard_False;
     }
     Standard_Boolean NewPoint(const TopoDS_Vertex&, gp_Pnt&, Standard_Real&) override { return Standard_False; }
     Standard_Boolean NewCurve2d(const TopoDS_Edge& edge, const TopoDS_Face& face, const TopoDS_Edge&,
-                                const TopoDS_Face&, Handle(Geom2d_Curve)& curve, Standard_Real& tolerance) override {
+                                const TopoDS_Face&, Handle(Geom2d_Curve) & curve, Standard_Real& tolerance) override {
         const TurnedSeam* seam = seamOf(face);
         if (seam == nullptr) return Standard_False;
         double first = 0, last = 0;
@@ -305,7 +304,8 @@ TurnedSeams withSeamsTurnedAway(const TopoDS_Shape& body, const gp_Pln& plane) {
             sound = sameTurn(*turn, *own);
             tori = tori && !Handle(Geom_ToroidalSurface)::DownCast(surface).IsNull();
             turned += u1 - u0;
-            nearest = std::min(nearest, clearance(turn->axis, BRep_Tool::Surface(face)->Value((u0 + u1) / 2, v0), plane));
+            nearest =
+                std::min(nearest, clearance(turn->axis, BRep_Tool::Surface(face)->Value((u0 + u1) / 2, v0), plane));
             bands.push_back(face);
         }
         const bool round = std::abs(turned - 2 * M_PI) <= 1e-9;
