@@ -211,7 +211,8 @@ TEST(BooleanThinBoxTrials, BoxesWidenedIntoThemselvesComeOutRightOnSqueezedCopie
 // of a box 4,239 by 0.0069 by 0.089 and one 408 by 0.0073 by 0.124 turned 7.4e-5 rad came out 0.02373 of 0.02772;
 // and those of a box 7,716 by 0.002 and one 356 by 0.296 turned 6.7e-5 rad, a box 1,889 by 0.0089 and one 31,317
 // by 0.0092 turned 4.2e-5 rad, and a box 7.94 by 0.0064 and one 3.48 by 0.0017 turned 1.2e-4 rad, 15% light; all
-// with success.
+// with success. The union of a box 199 by 0.0054 by 0.6 and one 466 by 0.0095 by 0.21 turned 5.7e-5 rad came out
+// no valid body, with success.
 TEST(BooleanThinBoxTrials, CornersMergedUnsaidWhereThinSidesCrossAtAHairAreWorkedOnSqueezedCopies) {
     trials::expectFound("thin-box-boolean",
                         {{0x347f1d2e14f4dd60ull, trials::Verdict::Kind::right},
@@ -219,7 +220,8 @@ TEST(BooleanThinBoxTrials, CornersMergedUnsaidWhereThinSidesCrossAtAHairAreWorke
                          {0xfc6ddec2de8f61d3ull, trials::Verdict::Kind::right},
                          {0xbf92c68cd430c8c3ull, trials::Verdict::Kind::right},
                          {0xbf92c68cd430c9daull, trials::Verdict::Kind::right},
-                         {0xbf92c68cd430caddull, trials::Verdict::Kind::right}},
+                         {0xbf92c68cd430caddull, trials::Verdict::Kind::right},
+                         {0x6866ee510f064df7ull, trials::Verdict::Kind::right}},
                         [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
