@@ -143,3 +143,54 @@ TEST(SurfaceUnion, FacesOfOtherSolidsOrMovedOffTheirsAreUnitedByTheirOverlap) {
     EXPECT_NEAR(areaOf(*owned), 4, 1e-9);
     EXPECT_EQ(trials::kernelFaces(owned->body()), 1);
 }
+
+// Faces of a box turned and moved, united in any order with repeats, with the whole surface of the box or with the
+// answer so far, hold each face picked once: as many faces as picked, weighing their sides' products, and exploding
+// into as many.
+TEST(SurfaceUnion, FacesOfOneSolidUnitedWithRepeatsHoldEachFaceOnce) {
+    trials::Random random(0x5af3c0de11ull);
+    for (int trial = 0; trial < 30; ++trial) {
+        const double x = random.uniform(1, 50), y = random.uniform(1, 50), z = random.uniform(1, 50);
+        const double angle = random.uniform(0, 6);
+        const AcGeVector3d axis = random.direction();
+        const double shift = random.uniform(-1e3, 1e3);
+        SCOPED_TRACE(testing::Message() << "box " << x << " " << y << " " << z << " turned " << angle);
+        const auto solid = box(x, y, z, {shift, 7, -3});
+        solid->transformBy(AcGeMatrix3d::rotation(angle, axis, AcGePoint3d::kOrigin));
+        AcDbSurface* raw = nullptr;
+        ASSERT_EQ(AcDbSurface::createFrom(solid.get(), raw), Acad::eOk);
+        const std::unique_ptr<AcDbSurface> whole(raw);
+        auto faces = facesOf(*solid);
+        ASSERT_EQ(faces.size(), 6u);
+        std::vector<bool> picked(6, false);
+        const int first = random.integer(0, 5);
+        picked[first] = true;
+        auto answer = std::make_unique<AcDbSurface>(*faces[first]);
+        const int steps = random.integer(1, 10);
+        for (int step = 0; step < steps; ++step) {
+            const int pick = random.integer(0, 7);  // a face, the whole surface, or the answer itself
+            const AcDbSurface* other = pick < 6 ? faces[pick].get() : pick == 6 ? whole.get() : answer.get();
+            AcDbSurface* united = nullptr;
+            ASSERT_EQ(answer->booleanUnion(other, united), Acad::eOk);
+            answer.reset(united);
+            if (pick < 6) picked[pick] = true;
+            if (pick == 6) picked.assign(6, true);
+        }
+        double expected = 0;
+        int count = 0;
+        for (int face = 0; face < 6; ++face) {
+            const double area = areaOf(*faces[face]);
+            EXPECT_TRUE(std::abs(area - x * y) < 1e-9 * area || std::abs(area - y * z) < 1e-9 * area ||
+                        std::abs(area - x * z) < 1e-9 * area);
+            if (picked[face]) expected += area, ++count;
+        }
+        EXPECT_EQ(trials::kernelFaces(answer->body()), count);
+        EXPECT_NEAR(areaOf(*answer), expected, 1e-9 * expected);
+        if (count > 1) {
+            AcDbVoidPtrArray pieces;
+            ASSERT_EQ(answer->explode(pieces), Acad::eOk);
+            EXPECT_EQ(pieces.length(), count);
+            for (void* piece : pieces) delete static_cast<AcDbEntity*>(piece);
+        }
+    }
+}
