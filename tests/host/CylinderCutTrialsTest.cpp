@@ -104,7 +104,7 @@ trials::Verdict cylinderSliceTrial(trials::Trial& trial) {
     const AcGeVector3d side(std::cos(cut.about), std::sin(cut.about), 0);
     AcGeVector3d normal = side * std::sin(cut.tilt) + AcGeVector3d(0, 0, 1) * std::cos(cut.tilt);
     AcGePoint3d point = AcGePoint3d::kOrigin + normal * cut.distance;
-    const AcGeMatrix3d motion = randomMotion(trial);
+    const AcGeMatrix3d motion = randomRigidMotion(trial);
     AcDb3dSolid solid;
     if (extruded) {
         const trials::Frame base{{0, 0, -cut.length / 2}, {1, 0, 0}, {0, 1, 0}};
