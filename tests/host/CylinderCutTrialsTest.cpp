@@ -177,15 +177,21 @@ TEST(CylinderCutTrials, FoundCylinderSlices) {
                         cylinderSliceTrial);
 }
 
-// Still wrong, with success, each bar moved some 400 out: one of radius 0.00057 and length 0.0038 made by extruding a
-// circle, cut along its axis 0.15 of its radius from it, its kept side 1.8e-5 of itself heavy, 2.8e-14 over its
-// closed form, 1e5 times the rounding of where it lies; one of radius 0.0018 and length 0.0065, cut 1e-5 off its
-// axis across both ends, 4e-8 heavy; and one of radius 0.00095 and length 0.0011, cut 0.146 rad off square, whose
-// cut passes 4.3e-6 from an end's circle, 9.3e-5 light.
-TEST(CylinderCutTrials, DISABLED_SmallBarsFarOutCutAlongTheirAxisOrNearAnEnd) {
+// Once wrong, with success, each bar moved some 400 out, now refused with the bar whole: one of radius 0.00057 and
+// length 0.0038 made by extruding a circle, cut along its axis 0.15 of its radius from it, its kept side 1.8e-5 of
+// itself heavy, its end faces 5e-5 of themselves too large; and one of radius 0.00095 and length 0.0011, cut 0.146 rad
+// off square, whose cut passes 4.3e-6 from an end's circle and which the kernel joined to that circle at a vertex of
+// 1.7e-5, 9.3e-5 light. The sides of each weighed together what the bar weighs only to parts in 5.7e-6 and 1.2e-5.
+TEST(CylinderCutTrials, SmallBarsFarOutCutAlongTheirAxisOrNearAnEndAreRefused) {
     trials::expectFound("cylinder-slice",
-                        {{0xb42441feaf2f90ba, trials::Verdict::Kind::right},
-                         {0x25cc36d3a409ab34, trials::Verdict::Kind::right},
-                         {0x25cc36d3a409aaf5, trials::Verdict::Kind::right}},
+                        {{0xb42441feaf2f90ba, trials::Verdict::Kind::refused},
+                         {0x25cc36d3a409aaf5, trials::Verdict::Kind::refused}},
                         cylinderSliceTrial);
+}
+
+// Still wrong, with success: a bar of radius 0.0018 and length 0.0065 moved some 400 out, cut 1e-5 off its axis
+// across both ends, 4e-8 heavy, its sides together 3.5e-8 of the bar heavy, as near as a bar of radius 1e6 halved
+// 1e-7 off its axis, which comes out right to a part in a million.
+TEST(CylinderCutTrials, DISABLED_SmallBarFarOutCutAHairOffItsAxis) {
+    trials::expectFound("cylinder-slice", {{0x25cc36d3a409ab34, trials::Verdict::Kind::right}}, cylinderSliceTrial);
 }

@@ -1900,6 +1900,15 @@ bool sidesWeighClosely(const TopoDS_Shape& body, const TopoDS_Shape& above, cons
     return std::abs(tightVolume(above) + tightVolume(below) - whole) <= 1e-8 * std::abs(whole);
 }
 
+/// Whether the body has a face on a cylinder.
+bool hasCylinder(const TopoDS_Shape& body) {
+    for (TopExp_Explorer faces(body, TopAbs_FACE); faces.More(); faces.Next()) {
+        if (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), Standard_False).GetType() == GeomAbs_Cylinder)
+            return true;
+    }
+    return false;
+}
+
 /// What a cut of a body near the origin gave: its two sides, or the body whole on one side.
 struct NearSides {
     Acad::ErrorStatus status = Acad::eOk;
@@ -1937,11 +1946,24 @@ NearSides sidesNear(const TopoDS_Shape& body, const TopoDS_Shape& near, const gp
         if (lost) return failed();
         return NearSides{Acad::eOk, true};
     }
+    // A body of planes and cylinders is not measured before its cut edges are made exact, and a cut that passes
+    // within the kernel's tolerance of an edge can merge the two into a vertex wider than the gap between them: a bar
+    // of radius 0.00095 cut 4.3e-6 from an end's circle came out with a vertex of 1.7e-5 there, its kept side 9.3e-5
+    // of itself light, and one of radius 0.00057 cut along its axis 1.8e-5 heavy. Where the body has a cylinder,
+    // both sides are finished and must weigh the body to a part in a million, measured against its own size: a bar
+    // of radius 1e6 cut 1e-7 off its axis weighs so to 2.8e-8.
+    const bool measured = !hasClosingFaces(near) && hasCylinder(near);
     const std::optional<TopoDS_Shape> closedKept =
         withClosedLoops(withExactEllipticCuts(keptSide, near, nearPlane), forAbove);
     const std::optional<TopoDS_Shape> closedRest =
-        wantOther ? withClosedLoops(withExactEllipticCuts(rest, near, nearPlane), forBelow) : TopoDS_Shape();
+        wantOther || measured ? withClosedLoops(withExactEllipticCuts(rest, near, nearPlane), forBelow)
+                              : TopoDS_Shape();
     if (!closedKept || !closedRest) return failed();
+    if (measured) {
+        const double whole = tightVolume(near);
+        if (std::abs(tightVolume(*closedKept) + tightVolume(*closedRest) - whole) > 1e-6 * std::abs(whole))
+            return failed();
+    }
     return NearSides{Acad::eOk, false, *closedKept, *closedRest};
 }
 
