@@ -887,7 +887,15 @@ void chooseCuts(CopeWork& work) {
     }
     std::vector<Polygon> cutter;
     SteelComponentData* data = work.cutterCopy->get_steel_data_for_read();
-    for (int loop = 0; loop < data->getNumberCollectionMesh(); ++loop) {
+    // A rectangular wall on a level line has for its body its start outline carried along the line. Its end outline is
+    // placed by its height alone, and a wall storing a top at or below zero centres its start outline half its "DEPTH"
+    // from the path: where the two differ, the end outline is not the body's section and judges the cuts wrongly.
+    const AcDbLine* line = AcDbLine::cast(work.cutterPath);
+    const bool startOutlineOnly = work.sectionType == kWallRectangle && line != nullptr &&
+                                  std::abs(line->endPoint().z - line->startPoint().z) <=
+                                      1e-9 * std::max(1.0, line->startPoint().distanceTo(line->endPoint()));
+    const int loops = startOutlineOnly ? std::min(1, data->getNumberCollectionMesh()) : data->getNumberCollectionMesh();
+    for (int loop = 0; loop < loops; ++loop) {
         AcGePoint3dArray points;
         if (data->getCollectionMeshAt(loop, points) != 1 || points.length() < 3) continue;
         Polygon outline;

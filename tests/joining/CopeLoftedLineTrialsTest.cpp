@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1512,30 +1513,19 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoATurnedLevelTopWallStopsAtItsBody) {
     }
 }
 
-// Found and not yet mended: rectangular walls 200 thick centred on a level line 2000 long along X at z = `path`,
-// "DEPTH" 2000, turned about it by `turn` and storing a level top at `stored`, whose start outline reaches above the
-// level 2000 above the path at which their body is cut, and whose body's top so lies below zero. The body's section is
-// the outline clipped at that level, highest along the wall's up (0, -sin turn, cos turn) at the top corner that the
-// turn lifts, (2000 + 100 |sin turn|) / cos turn along the up from the path and 100 along the across on the lifted
-// side, as in ACopeIntoATurnedLevelTopWallStopsAtItsBody, which is the same body 3,000 or more higher. A round bar 100
-// across coming straight down, its end on the wall's middle line 1900 above the path, is cut back to the plane square
-// to the up through that corner, moved out by the gap; it keeps the disc times its length above that plane at its axis.
-// The cope cuts by a copy whose outline spans the body's section along the up, drawn from its foot; where that copy's
-// top would lie at or below zero, the copy is centred half its "DEPTH" from its path instead, and the bar loses about
-// 200 more than the cut (a wall on a path at -2200, -2500 or -3000), with success; and where the centred copy's top
-// would come back above zero (a path a little below -2000: 10 below at a turn of 0.05, up to 100 at 0.2), no copy is
-// made and the cope draws its cut on the outline's top, which the body does not reach: the bar loses 380 to 1,000 more.
-TEST_F(CopeLoftedLineTrials, DISABLED_ACopeIntoATurnedLevelTopWallCutBelowZeroStopsAtItsBody) {
+// Rectangular walls 200 thick centred on a level line 2000 long along X at z = `path`, "DEPTH" 2000, turned about it
+// by `turn` and storing a level top at `stored`, whose start outline reaches above the level 2000 above the path at
+// which their body is cut, and whose body's top so lies below zero. The body's section is the outline clipped at that
+// level, highest along the wall's up (0, -sin turn, cos turn) at the top corner that the turn lifts,
+// (2000 + 100 |sin turn|) / cos turn along the up from the path and 100 along the across on the lifted side, as in
+// ACopeIntoATurnedLevelTopWallStopsAtItsBody, which is the same body 3,000 or more higher. A round bar 100 across
+// coming straight down, its end on the wall's middle line 1900 above the path, is cut back to the plane square to the
+// up through that corner, moved out by the gap; it keeps the disc times its length above that plane at its axis.
+namespace {
+
+/// Copes such a bar into each wall and checks the length it keeps.
+void expectCutBelowZeroStopsAtItsBody(std::initializer_list<StoredTopWall> walls) {
     const double radius = 50, length = 3000, disc = kPi * radius * radius;
-    // The feet: the lowest corner, 100 |sin turn| under the outline's foot, which lies on the path or, the outline
-    // centred 1000 up and 2990 tall, 495 along the up under it.
-    const StoredTopWall walls[] = {{-2010, 1000, 0.05, -2010 - 100 * std::sin(0.05), -10},
-                                   {-2010, 1000, -0.05, -2010 - 100 * std::sin(0.05), -10},
-                                   {-2010, -5000, 0.05, -2010 - 495 * std::cos(0.05) - 100 * std::sin(0.05), -10},
-                                   {-2100, 1000, 0.2, -2100 - 100 * std::sin(0.2), -100},
-                                   {-2200, 1000, 0.05, -2200 - 100 * std::sin(0.05), -200},
-                                   {-2500, 1000, 0.2, -2500 - 100 * std::sin(0.2), -500},
-                                   {-3000, 1000, 0.05, -3000 - 100 * std::sin(0.05), -1000}};
     for (const auto& w : walls) {
         SCOPED_TRACE("turned by " + std::to_string(w.rotation) + ", path at " + std::to_string(w.path) + ", storing " +
                      std::to_string(w.stored));
@@ -1556,6 +1546,31 @@ TEST_F(CopeLoftedLineTrials, DISABLED_ACopeIntoATurnedLevelTopWallCutBelowZeroSt
             EXPECT_NEAR(copedVolume(*a, *b, gap), disc * (end.z + length - z), 1e-9 * disc * length);
         }
     }
+}
+
+}  // namespace
+
+// The cope cuts by a copy whose outline spans the body's section along the up; its top at or below zero, the copy is
+// centred half its "DEPTH" from its path, and its end outline, placed by its height alone, stands off its start outline
+// by half the difference. Judged against that end outline too, the face cut over the top seemed to leave the wall in
+// the bar, and the side cut with the far face cut took about 200 more of the bar (a wall on a path at -2200, -2500 or
+// -3000), with success.
+TEST_F(CopeLoftedLineTrials, ACopeIntoATurnedLevelTopWallCutBelowZeroStopsAtItsBody) {
+    expectCutBelowZeroStopsAtItsBody({{-2200, 1000, 0.05, -2200 - 100 * std::sin(0.05), -200},
+                                      {-2500, 1000, 0.2, -2500 - 100 * std::sin(0.2), -500},
+                                      {-3000, 1000, 0.05, -3000 - 100 * std::sin(0.05), -1000}});
+}
+
+// Found and not yet mended: where the centred copy's top would come back above zero (a path a little below -2000: 10
+// below at a turn of 0.05, up to 100 at 0.2), no copy is made and the cope draws its cut on the outline's top, which
+// the body does not reach: the bar loses 380 to 1,000 more.
+TEST_F(CopeLoftedLineTrials, DISABLED_ACopeIntoATurnedLevelTopWallCutJustBelowZeroStopsAtItsBody) {
+    // The feet: the lowest corner, 100 |sin turn| under the outline's foot, which lies on the path or, the outline
+    // centred 1000 up and 2990 tall, 495 along the up under it.
+    expectCutBelowZeroStopsAtItsBody({{-2010, 1000, 0.05, -2010 - 100 * std::sin(0.05), -10},
+                                      {-2010, 1000, -0.05, -2010 - 100 * std::sin(0.05), -10},
+                                      {-2010, -5000, 0.05, -2010 - 495 * std::cos(0.05) - 100 * std::sin(0.05), -10},
+                                      {-2100, 1000, 0.2, -2100 - 100 * std::sin(0.2), -100}});
 }
 
 // Found in random copes into rectangular walls: a tee joined inside an upright wall with a level top on a line falling
