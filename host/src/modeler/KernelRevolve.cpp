@@ -35,7 +35,9 @@ namespace {
 constexpr double kTurnedReach = kPointTolerance / 10;
 
 /// Whether the face lies on the line's points: the kernel builds a cylinder or a plane for a line within a hair of
-/// the axis's direction, or square to it, through one end of the line only.
+/// the axis's direction, or square to it, through one end of the line only. The cylinder's face is bounded by lines
+/// along its axis: a line that leans across it stays on the cylinder to the square of its lean, yet strays from that
+/// boundary by its lean times its length, and the faces turned so leave a gap along the section's planes.
 bool holdsLine(const TopoDS_Face& face, const TopoDS_Edge& edge) {
     BRepAdaptor_Surface surface(face, Standard_False);
     const BRepAdaptor_Curve line(edge);
@@ -46,7 +48,9 @@ bool holdsLine(const TopoDS_Face& face, const TopoDS_Edge& edge) {
         switch (surface.GetType()) {
             case GeomAbs_Cylinder: {
                 const gp_Cylinder cylinder = surface.Cylinder();
-                off = std::abs(gp_Lin(cylinder.Axis()).Distance(point) - cylinder.Radius());
+                const gp_Lin alongAxis(line.Value(first), cylinder.Axis().Direction());
+                off = std::max(std::abs(gp_Lin(cylinder.Axis()).Distance(point) - cylinder.Radius()),
+                               alongAxis.Distance(point));
                 break;
             }
             case GeomAbs_Plane: off = surface.Plane().Distance(point); break;
