@@ -1263,13 +1263,13 @@ TEST(SweepTrials, AHoledPlateLeaningPastRoundingIsCutThroughTheAxisIntoItsTurns)
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
-// The same plate swept round its arc with its section turned 1e-6 to 1e-3 rad about the line from the axis through
+// The same plate swept round its arc with its section turned 1e-10 to 1e-3 rad about the line from the axis through
 // its middle: its sides run along the axis's direction within a hair of it, where the kernel turns them into
 // cylinders bounded by lines along the axis, which the leaning sides stray from by their lean times their length.
 // Each such body had a gap in its boundary: its volume about a point a thousand off came apart from that about its
 // middle. Each weighs its turn times its area's moment about the axis, bend A cos(lean).
 TEST(SweepTrials, APlainPlateLeaningOffTheAxisClosesUpRoundItsArc) {
-    for (const double lean : {7.0538495436399621e-07, -1e-6, 1e-5, 1e-3}) {
+    for (const double lean : {7.0538495436399621e-07, -1e-6, 1e-5, 1e-3, 1e-8, 3e-8, 1e-9, 1e-10}) {
         SCOPED_TRACE(lean);
         const double width = 3.6495408983221216, height = 6.7669365353107063, bend = 2.1084231030597018;
         const double turn = 0.25538004126297065, start = 5.5850523977399877;
