@@ -1567,15 +1567,20 @@ TEST_F(CopeLoftedLineTrials, ACopeIntoATurnedLevelTopWallCutBelowZeroStopsAtItsB
 // Found and not yet mended: where the copy drawn up from its foot would store a top at or below zero and the centred
 // copy one above it, neither fits the wall's own rules, no copy is made and the cope draws its cut on the outline's
 // top, which the body does not reach. That is a path between -2007.51 and -2014.99 at a turn of 0.05, and between
-// -2060.95 and -2119.54 at 0.2, worked out by hand from the two copies' tops (right just outside, at -2007.5, -2015,
-// -2060.9 and -2119.6; wrong at each end inside). The bar loses about 1,000 more at a turn of 0.05, 380 to 400 at 0.2.
+// -2060.95 and -2119.52 at 0.2, worked out by hand from the two copies' tops (right just outside, at -2007.5, -2015,
+// -2060.9 and -2119.6; wrong at each end inside). The bar loses about 1,000 more at a turn of 0.05 (490 where the
+// wall stores -5000), 380 to 400 at 0.2.
 TEST_F(CopeLoftedLineTrials, DISABLED_ACopeIntoATurnedLevelTopWallCutJustBelowZeroStopsAtItsBody) {
     // The feet: the lowest corner, 100 |sin turn| under the outline's foot, which lies on the path or, the outline
     // centred 1000 up and 2990 tall, 495 along the up under it.
     expectCutBelowZeroStopsAtItsBody({{-2010, 1000, 0.05, -2010 - 100 * std::sin(0.05), -10},
                                       {-2010, 1000, -0.05, -2010 - 100 * std::sin(0.05), -10},
                                       {-2010, -5000, 0.05, -2010 - 495 * std::cos(0.05) - 100 * std::sin(0.05), -10},
-                                      {-2100, 1000, 0.2, -2100 - 100 * std::sin(0.2), -100}});
+                                      {-2100, 1000, 0.2, -2100 - 100 * std::sin(0.2), -100},
+                                      {-2007.51, 1000, 0.05, -2007.51 - 100 * std::sin(0.05), -7.51},
+                                      {-2014.99, 1000, 0.05, -2014.99 - 100 * std::sin(0.05), -14.99},
+                                      {-2061, 1000, 0.2, -2061 - 100 * std::sin(0.2), -61},
+                                      {-2119.4, 1000, 0.2, -2119.4 - 100 * std::sin(0.2), -119.4}});
 }
 
 // Found in random copes into rectangular walls: a tee joined inside an upright wall with a level top on a line falling
