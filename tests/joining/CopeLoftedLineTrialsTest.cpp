@@ -1554,23 +1554,33 @@ void expectCutBelowZeroStopsAtItsBody(std::initializer_list<StoredTopWall> walls
 // centred half its "DEPTH" from its path, and its end outline, placed by its height alone, stands off its start outline
 // by half the difference. Judged against that end outline too, the face cut over the top seemed to leave the wall in
 // the bar, and the side cut with the far face cut took about 200 more of the bar (a wall on a path at -2200, -2500 or
-// -3000), with success.
+// -3000), with success. On a path at -2015 at a turn of 0.05, or -2120 at 0.2, the centred copy's top lies just below
+// zero: 0.005 and 0.48 under it, from the copy's "DEPTH" worked out by hand.
 TEST_F(CopeLoftedLineTrials, ACopeIntoATurnedLevelTopWallCutBelowZeroStopsAtItsBody) {
-    expectCutBelowZeroStopsAtItsBody({{-2200, 1000, 0.05, -2200 - 100 * std::sin(0.05), -200},
+    expectCutBelowZeroStopsAtItsBody({{-2015, 1000, 0.05, -2015 - 100 * std::sin(0.05), -15},
+                                      {-2120, 1000, 0.2, -2120 - 100 * std::sin(0.2), -120},
+                                      {-2200, 1000, 0.05, -2200 - 100 * std::sin(0.05), -200},
                                       {-2500, 1000, 0.2, -2500 - 100 * std::sin(0.2), -500},
                                       {-3000, 1000, 0.05, -3000 - 100 * std::sin(0.05), -1000}});
 }
 
-// Found and not yet mended: where the centred copy's top would come back above zero (a path a little below -2000: 10
-// below at a turn of 0.05, up to 100 at 0.2), no copy is made and the cope draws its cut on the outline's top, which
-// the body does not reach: the bar loses 380 to 1,000 more.
+// Found and not yet mended: where the copy drawn up from its foot would store a top at or below zero and the centred
+// copy one above it, neither fits the wall's own rules, no copy is made and the cope draws its cut on the outline's
+// top, which the body does not reach. That is a path between -2007.51 and -2014.99 at a turn of 0.05, and between
+// -2060.95 and -2119.52 at 0.2, worked out by hand from the two copies' tops (right just outside, at -2007.5, -2015,
+// -2060.9 and -2119.6; wrong at each end inside). The bar loses about 1,000 more at a turn of 0.05 (490 where the
+// wall stores -5000), 380 to 400 at 0.2.
 TEST_F(CopeLoftedLineTrials, DISABLED_ACopeIntoATurnedLevelTopWallCutJustBelowZeroStopsAtItsBody) {
     // The feet: the lowest corner, 100 |sin turn| under the outline's foot, which lies on the path or, the outline
     // centred 1000 up and 2990 tall, 495 along the up under it.
     expectCutBelowZeroStopsAtItsBody({{-2010, 1000, 0.05, -2010 - 100 * std::sin(0.05), -10},
                                       {-2010, 1000, -0.05, -2010 - 100 * std::sin(0.05), -10},
                                       {-2010, -5000, 0.05, -2010 - 495 * std::cos(0.05) - 100 * std::sin(0.05), -10},
-                                      {-2100, 1000, 0.2, -2100 - 100 * std::sin(0.2), -100}});
+                                      {-2100, 1000, 0.2, -2100 - 100 * std::sin(0.2), -100},
+                                      {-2007.51, 1000, 0.05, -2007.51 - 100 * std::sin(0.05), -7.51},
+                                      {-2014.99, 1000, 0.05, -2014.99 - 100 * std::sin(0.05), -14.99},
+                                      {-2061, 1000, 0.2, -2061 - 100 * std::sin(0.2), -61},
+                                      {-2119.4, 1000, 0.2, -2119.4 - 100 * std::sin(0.2), -119.4}});
 }
 
 // Found in random copes into rectangular walls: a tee joined inside an upright wall with a level top on a line falling
