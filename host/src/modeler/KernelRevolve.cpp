@@ -33,14 +33,9 @@ namespace {
 
 /// How far a turned face may stand off the line it was turned from.
 constexpr double kTurnedReach = kPointTolerance / 10;
-/// How far, for each unit of its size, a line held by a cylinder may stray from the lines along the axis: rounding.
-constexpr double kAlongAxisStray = 1e-12;
 
 /// Whether the face lies on the line's points: the kernel builds a cylinder or a plane for a line within a hair of
-/// the axis's direction, or square to it, through one end of the line only. The cylinder's face is bounded by lines
-/// along its axis: a line that leans across it stays on the cylinder to the square of its lean, yet strays from that
-/// boundary by its lean times its length, and the faces turned so leave a gap along the section's planes, so that
-/// only a line along the axis's direction to rounding is held by a cylinder.
+/// the axis's direction, or square to it, through one end of the line only.
 bool holdsLine(const TopoDS_Face& face, const TopoDS_Edge& edge) {
     BRepAdaptor_Surface surface(face, Standard_False);
     const BRepAdaptor_Curve line(edge);
@@ -51,9 +46,6 @@ bool holdsLine(const TopoDS_Face& face, const TopoDS_Edge& edge) {
         switch (surface.GetType()) {
             case GeomAbs_Cylinder: {
                 const gp_Cylinder cylinder = surface.Cylinder();
-                const gp_Lin alongAxis(line.Value(first), cylinder.Axis().Direction());
-                const double size = cylinder.Radius() + std::abs(last - first);
-                if (alongAxis.Distance(point) > kAlongAxisStray * size) return false;
                 off = std::abs(gp_Lin(cylinder.Axis()).Distance(point) - cylinder.Radius());
                 break;
             }
