@@ -129,7 +129,7 @@ trials::Verdict cylinderSliceTrial(trials::Trial& trial) {
     const BarCut cut = randomBarCut(trial);
     const bool extruded = trial.random.chance(0.5);
     trial.note("%s", extruded ? "a circle extruded" : "a frustum");
-    return barSliceVerdict(cut, extruded, randomMotion(trial));
+    return barSliceVerdict(cut, extruded, randomRigidMotion(trial));
 }
 
 /// A bar cut by hand, moved by the random motion drawn from `motionSeed`.
@@ -144,7 +144,7 @@ trials::Verdict handCutVerdict(const HandCut& hand) {
     cut.radius = hand.radius, cut.length = hand.length, cut.tilt = hand.tilt, cut.about = hand.about;
     cut.distance = hand.distance;
     trials::Trial trial("bar-motion", hand.motionSeed);
-    return barSliceVerdict(cut, hand.extruded, randomMotion(trial));
+    return barSliceVerdict(cut, hand.extruded, randomRigidMotion(trial));
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/geometry/AcGeMatrix3d.h"
-#include "host/geometry/AcGePlane.h"
-#include "trials/Trials.h"
+#include "RandomMotion.h"
 
 /// What lies beyond the plane x = d of a torus of radius R about Z with a tube of radius r, for d < R + r, and its
 /// moment about the plane x = 0.
@@ -31,17 +29,4 @@ inline TorusBeyond torusBeyond(double bigR, double r, double d) {
         sum.moment += slab * std::sqrt(1 - q * q) * rho * rho;
     }
     return {sum.volume / kSteps / 3, sum.moment / kSteps / 3};
-}
-
-/// A random rigid motion, mirrored one time in five, noted among the trial's inputs.
-inline AcGeMatrix3d randomRigidMotion(trials::Trial& trial) {
-    trials::Random& random = trial.random;
-    const AcGeVector3d axis = random.direction(), shift = random.point(500).asVector();
-    const double angle = random.uniform(0, 2 * std::numbers::pi);
-    const bool mirrored = random.chance(0.2);
-    trial.note("moved: turned %.17g about (%.17g, %.17g, %.17g), shifted (%.17g, %.17g, %.17g)%s", angle, axis.x,
-               axis.y, axis.z, shift.x, shift.y, shift.z, mirrored ? ", mirrored in x = 0" : "");
-    AcGeMatrix3d motion = AcGeMatrix3d::translation(shift) * AcGeMatrix3d::rotation(angle, axis, {0, 0, 0});
-    if (mirrored) motion = motion * AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}));
-    return motion;
 }

@@ -1672,6 +1672,14 @@ std::optional<TopoDS_Shape> booleanSqueezed(BoolOp operation, const TopoDS_Shape
     return back;
 }
 
+/// The answer of a Boolean of the bodies on its exact corners, or, for polyhedra whose corners the kernel merged
+/// unsaid, worked on squeezed along their faces' lean, as those it says it widened are; none where that fails.
+std::optional<TopoDS_Shape> onCornersOrSqueezed(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
+                                                TopoDS_Shape answer) {
+    if (!isPolyhedron(first) || !isPolyhedron(second) || !isPolyhedron(answer) || onExactCorners(answer)) return answer;
+    return booleanSqueezed(operation, first, second);
+}
+
 /// The Boolean of bodies that cross near the origin.
 Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, const TopoDS_Shape& givenSecond,
                               TopoDS_Shape& result) {
@@ -1758,14 +1766,9 @@ Acad::ErrorStatus booleanNear(BoolOp operation, const TopoDS_Shape& givenFirst, 
     if (operation == BoolOp::intersect && hasSolid(one) && hasSolid(two) && !hasSolid(answer) &&
         !emptyCommonBorneOut(one, complement, volumes))
         return commonOutOfCut(one, two, complement, *algorithm, volumes, result);
-    // Polyhedra whose corners the kernel merged unsaid are worked on squeezed along their faces' lean, as those it
-    // says it widened are.
-    if (isPolyhedron(first) && isPolyhedron(second) && isPolyhedron(answer) && !onExactCorners(answer)) {
-        const std::optional<TopoDS_Shape> squeezedAnswer = booleanSqueezed(operation, first, second);
-        if (!squeezedAnswer) return Acad::eGeneralModelingFailure;
-        answer = *squeezedAnswer;
-    }
-    result = answer;
+    const std::optional<TopoDS_Shape> placed = onCornersOrSqueezed(operation, first, second, answer);
+    if (!placed) return Acad::eGeneralModelingFailure;
+    result = *placed;
     return Acad::eOk;
 }
 
@@ -2290,6 +2293,36 @@ Handle(Geom2d_Curve)
     return curveInParameters(*spline);
 }
 
+namespace {
+
+/// Gives the exact edge made for the kernel's edge its curve on the face, a plane, a face extruded from an ellipse or
+/// one on a cylinder; false where it cannot.
+bool withCurveOnFace(const TopoDS_Edge& exact, const TopoDS_Edge& edge, const TopoDS_Face& forward) {
+    double from = 0, to = 0;
+    const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, forward, from, to);
+    if (old.IsNull()) return false;
+    BRep_Builder builder;
+    if (BRepAdaptor_Surface(forward, Standard_False).GetType() == GeomAbs_Plane) {
+        TopLoc_Location location;
+        const auto surface = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(forward, location));
+        if (surface.IsNull()) return false;
+        double first = 0, last = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(exact, first, last);
+        const gp_Pln local = surface->Pln().Transformed(location.Transformation());
+        builder.UpdateEdge(exact, GeomAPI::To2d(curve, local), forward, Precision::Confusion());
+        return true;
+    }
+    gp_Elips base;
+    gp_Vec along;
+    if (!extrudedEllipse(forward, base, along) && !cylinderAsExtrusion(forward, base, along)) return false;
+    const Handle(Geom2d_Curve) inFace = curveOnExtrusion(exact, base, along, old->Value(from));
+    if (inFace.IsNull()) return false;
+    builder.UpdateEdge(exact, inFace, forward, Precision::Confusion());
+    return true;
+}
+
+}  // namespace
+
 TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape& body, const gp_Pln& plane) {
     if (side.IsNull()) return side;
     // A plane nearly along the extrusion cuts an ellipse stretched to about its base's radius over the rise, whose
@@ -2309,7 +2342,6 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
     TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
     TopExp::MapShapesAndAncestors(side, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
     const Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
-    BRep_Builder builder;
     std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>> ends;
     for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
         const TopoDS_Edge edge = TopoDS::Edge(facesOfEdges.FindKey(i).Oriented(TopAbs_FORWARD));
@@ -2345,34 +2377,7 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
             bool sound = true;
             for (const TopoDS_Face& face : faces) {
                 const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
-                gp_Pln facePlane;
-                gp_Elips base;
-                gp_Vec along;
-                double from = 0, to = 0;
-                const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, forward, from, to);
-                if (old.IsNull()) {
-                    sound = false;
-                } else if (BRepAdaptor_Surface(forward, Standard_False).GetType() == GeomAbs_Plane) {
-                    TopLoc_Location location;
-                    const auto surface = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(forward, location));
-                    double first = 0, last = 0;
-                    const Handle(Geom_Curve) curve = BRep_Tool::Curve(exact, first, last);
-                    if (surface.IsNull()) {
-                        sound = false;
-                    } else {
-                        const gp_Pln local = surface->Pln().Transformed(location.Transformation());
-                        builder.UpdateEdge(exact, GeomAPI::To2d(curve, local), forward, Precision::Confusion());
-                    }
-                } else if (extrudedEllipse(forward, base, along) || cylinderAsExtrusion(forward, base, along)) {
-                    const Handle(Geom2d_Curve) inFace = curveOnExtrusion(exact, base, along, old->Value(from));
-                    if (inFace.IsNull())
-                        sound = false;
-                    else
-                        builder.UpdateEdge(exact, inFace, forward, Precision::Confusion());
-                } else {
-                    sound = false;
-                }
-                sound = sound && curveOnFaceGap(exact, forward) <= kExact;
+                sound = withCurveOnFace(exact, edge, forward) && curveOnFaceGap(exact, forward) <= kExact;
                 if (!sound) break;
             }
             if (sound) reshape->Replace(edge, exact);

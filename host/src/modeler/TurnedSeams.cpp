@@ -266,6 +266,37 @@ private:
     const std::vector<TurnedSeam>& seams_;
 };
 
+/// Where a part of a tube turned through `turned` starts about the axis, reckoned from its circle: at the first of its
+/// two discs, which are put in order, start first; false where the discs do not lie `turned` apart.
+bool partStart(const TurnedSurface& turn, double turned, std::vector<TopoDS_Face>& discs, double& from) {
+    const gp_Pnt reference = turn.meridian.Location();
+    const double first = angleAbout(turn.axis, reference, endCircle(discs[0])->Location());
+    const double second = angleAbout(turn.axis, reference, endCircle(discs[1])->Location());
+    const auto apart = [&](double a, double b) { return std::remainder(b - a - turned, 2 * M_PI); };
+    if (std::abs(apart(first, second)) <= 1e-9) {
+        from = first;
+        return true;
+    }
+    if (std::abs(apart(second, first)) <= 1e-9) {
+        from = second, std::swap(discs[0], discs[1]);
+        return true;
+    }
+    return false;
+}
+
+/// The angle along the turned circle, of 64 about it, whose circle round the axis passes farthest from the plane, and
+/// in `clearest` by how much.
+double clearestOfPlane(const TurnedSurface& turn, const gp_Pln& plane, double& clearest) {
+    constexpr int kSamples = 64;
+    double best = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        const double v = 2 * M_PI * i / kSamples;
+        const double c = clearance(turn.axis, ElCLib::Value(v, turn.meridian), plane);
+        if (c > clearest) best = v, clearest = c;
+    }
+    return best;
+}
+
 }  // namespace
 
 TurnedSeams withSeamsTurnedAway(const TopoDS_Shape& body, const gp_Pln& plane) {
@@ -321,25 +352,9 @@ TurnedSeams withSeamsTurnedAway(const TopoDS_Shape& body, const gp_Pln& plane) {
                    std::abs(gp_Lin(turn->axis).Distance(circle.Location()) - reach) <= 1e-12 * size;
         };
         if (!round && !std::all_of(discs.begin(), discs.end(), endsTheTube)) continue;
-        if (!round) {
-            const gp_Pnt reference = turn->meridian.Location();
-            const double first = angleAbout(turn->axis, reference, endCircle(discs[0])->Location());
-            const double second = angleAbout(turn->axis, reference, endCircle(discs[1])->Location());
-            const auto apart = [&](double a, double b) { return std::remainder(b - a - turned, 2 * M_PI); };
-            if (std::abs(apart(first, second)) <= 1e-9)
-                from = first;
-            else if (std::abs(apart(second, first)) <= 1e-9)
-                from = second, std::swap(discs[0], discs[1]);
-            else
-                continue;
-        }
-        constexpr int kSamples = 64;
-        double best = 0, bestClearance = -INFINITY;
-        for (int i = 0; i < kSamples; ++i) {
-            const double v = 2 * M_PI * i / kSamples;
-            const double c = clearance(turn->axis, ElCLib::Value(v, turn->meridian), plane);
-            if (c > bestClearance) best = v, bestClearance = c;
-        }
+        if (!round && !partStart(*turn, turned, discs, from)) continue;
+        double bestClearance = -INFINITY;
+        const double best = clearestOfPlane(*turn, plane, bestClearance);
         // Only a seam that the plane crosses or passes near is turned, to where the plane passes clear of it.
         if (!(bestClearance > 0) || nearest > bestClearance / 2) continue;
         gp_Circ meridian = turn->meridian;
