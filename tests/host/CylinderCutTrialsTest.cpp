@@ -240,3 +240,21 @@ TEST(CylinderCutTrials, DISABLED_ATinyBarCutNearAnEndWhoseSidesErrAlike) {
         handCutVerdict({0.0001, 1.16 * 0.0001, 0.146, 1.3, -4.2900213803318704e-05, false, 1006});
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
+
+// Still wrong, with success: a frustum of radius 0.0095 and length 6.7 times that moved some 400 out, cut 1e-6 off
+// its axis half its radius from it, its other side 9.8e-9 of the bar heavy: under the part in a hundred million to
+// which the two sides must weigh the bar together.
+TEST(CylinderCutTrials, DISABLED_ABarCutAlongItsAxisWhoseSideErrsUnderAPartInAHundredMillion) {
+    const trials::Verdict verdict =
+        handCutVerdict({0.0095, 6.7 * 0.0095, kPi / 2 - 1e-6, 2.1, 0.004749999999997625, false, 1316});
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
+
+// Still wrong, with success: a circle of radius 0.0001 extruded 6.7 times that, moved some 400 out and cut along its
+// axis a hundredth of its radius inside its side, keeps the whole bar on the side the plane faces and no other side,
+// where a sliver 1.3e-14 in volume lay beyond the plane.
+TEST(CylinderCutTrials, DISABLED_ASliverOffATinyBarAlongItsAxisIsCut) {
+    const trials::Verdict verdict =
+        handCutVerdict({0.0001, 6.7 * 0.0001, kPi / 2, 1.1, 9.9000000000000008e-05, true, 1067});
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
