@@ -258,3 +258,10 @@ TEST(CylinderCutTrials, DISABLED_ASliverOffATinyBarAlongItsAxisIsCut) {
         handCutVerdict({0.0001, 6.7 * 0.0001, kPi / 2, 1.1, 9.9000000000000008e-05, true, 1067});
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
+
+// Still wrong, with success, on fresh seeds: a bar of radius 1.13 and length 6.3 moved some 300 out and mirrored, cut
+// 1e-5 off its axis across both ends, its kept side 1.1e-9 of itself heavy, its sides together weighing the bar to
+// under a part in a hundred million.
+TEST(CylinderCutTrials, DISABLED_ABarCutAHairOffItsAxisAcrossBothEndsWhoseSidesWeighIt) {
+    trials::expectFound("cylinder-slice", {{0xb3fec0042251d813, trials::Verdict::Kind::right}}, cylinderSliceTrial);
+}
