@@ -242,9 +242,9 @@ TEST(CylinderCutTrials, DISABLED_ATinyBarCutNearAnEndWhoseSidesErrAlike) {
 }
 
 // Still wrong, with success: a frustum of radius 0.0095 and length 6.7 times that moved some 400 out, cut 1e-6 off
-// its axis half its radius from it, its other side 9.8e-9 of the bar heavy: under the part in a hundred million to
-// which the two sides must weigh the bar together.
-TEST(CylinderCutTrials, DISABLED_ABarCutAlongItsAxisWhoseSideErrsUnderAPartInAHundredMillion) {
+// its axis half its radius from it, its other side 9.8e-9 of the bar heavy: under the part in ten million to which
+// the two sides must weigh the bar together.
+TEST(CylinderCutTrials, DISABLED_ABarCutAlongItsAxisWhoseSideErrsUnderAPartInTenMillion) {
     const trials::Verdict verdict =
         handCutVerdict({0.0095, 6.7 * 0.0095, kPi / 2 - 1e-6, 2.1, 0.004749999999997625, false, 1316});
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
@@ -261,7 +261,7 @@ TEST(CylinderCutTrials, DISABLED_ASliverOffATinyBarAlongItsAxisIsCut) {
 
 // Still wrong, with success, on fresh seeds: a bar of radius 1.13 and length 6.3 moved some 300 out and mirrored, cut
 // 1e-5 off its axis across both ends, its kept side 1.1e-9 of itself heavy, its sides together weighing the bar to
-// under a part in a hundred million.
+// under a part in ten million.
 TEST(CylinderCutTrials, DISABLED_ABarCutAHairOffItsAxisAcrossBothEndsWhoseSidesWeighIt) {
     trials::expectFound("cylinder-slice", {{0xb3fec0042251d813, trials::Verdict::Kind::right}}, cylinderSliceTrial);
 }
