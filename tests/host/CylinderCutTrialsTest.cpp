@@ -260,8 +260,12 @@ TEST(CylinderCutTrials, DISABLED_ASliverOffATinyBarAlongItsAxisIsCut) {
 }
 
 // Still wrong, with success, on fresh seeds: a bar of radius 1.13 and length 6.3 moved some 300 out and mirrored, cut
-// 1e-5 off its axis across both ends, its kept side 1.1e-9 of itself heavy, its sides together weighing the bar to
-// under a part in ten million.
+// 1e-5 off its axis across both ends, its kept side 1.1e-9 of itself heavy; and a circle of radius 0.59 extruded 3.6,
+// moved some 230 out, cut 1e-8 off its axis, its kept side 3.4e-8 of itself heavy; the sides of each together weigh
+// the bar to under a part in ten million.
 TEST(CylinderCutTrials, DISABLED_ABarCutAHairOffItsAxisAcrossBothEndsWhoseSidesWeighIt) {
-    trials::expectFound("cylinder-slice", {{0xb3fec0042251d813, trials::Verdict::Kind::right}}, cylinderSliceTrial);
+    trials::expectFound(
+        "cylinder-slice",
+        {{0xb3fec0042251d813, trials::Verdict::Kind::right}, {0x5f33a77a984c910b, trials::Verdict::Kind::right}},
+        cylinderSliceTrial);
 }
