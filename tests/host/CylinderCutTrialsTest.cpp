@@ -93,18 +93,14 @@ BarCut randomBarCut(trials::Trial& trial) {
     return cut;
 }
 
-/// A bar, made as a frustum of equal radii or by extruding a circle, sliced: each side to a part in a billion of its
-/// integral, or the slice refused with the bar whole. A bar moved far off is given there only to rounding of its
+/// A bar, made as a frustum of equal radii or by extruding a circle, moved and sliced: each side to a part in a billion
+/// of its integral, or the slice refused with the bar whole. A bar moved far off is given there only to rounding of its
 /// distance, which moves the cut by as much.
-trials::Verdict cylinderSliceTrial(trials::Trial& trial) {
-    const BarCut cut = randomBarCut(trial);
-    const bool extruded = trial.random.chance(0.5);
-    trial.note("%s", extruded ? "a circle extruded" : "a frustum");
+trials::Verdict barSliceVerdict(const BarCut& cut, bool extruded, const AcGeMatrix3d& motion) {
     // The plane's normal (s, 0, c) in the bar's frame turned about z by `about`.
     const AcGeVector3d side(std::cos(cut.about), std::sin(cut.about), 0);
     AcGeVector3d normal = side * std::sin(cut.tilt) + AcGeVector3d(0, 0, 1) * std::cos(cut.tilt);
     AcGePoint3d point = AcGePoint3d::kOrigin + normal * cut.distance;
-    const AcGeMatrix3d motion = randomRigidMotion(trial);
     AcDb3dSolid solid;
     if (extruded) {
         const trials::Frame base{{0, 0, -cut.length / 2}, {1, 0, 0}, {0, 1, 0}};
@@ -127,6 +123,28 @@ trials::Verdict cylinderSliceTrial(trials::Trial& trial) {
     const Acad::ErrorStatus status = solid.getSlice(AcGePlane(point, normal), true, rest);
     const std::unique_ptr<AcDb3dSolid> owned(rest);
     return sliceVerdict(status, solid, rest, cut.whole(), cut.beyond(), cut.behind(), cut.cutBound() * rounding);
+}
+
+trials::Verdict cylinderSliceTrial(trials::Trial& trial) {
+    const BarCut cut = randomBarCut(trial);
+    const bool extruded = trial.random.chance(0.5);
+    trial.note("%s", extruded ? "a circle extruded" : "a frustum");
+    return barSliceVerdict(cut, extruded, randomRigidMotion(trial));
+}
+
+/// A bar cut by hand, moved by the random motion drawn from `motionSeed`.
+struct HandCut {
+    double radius, length, tilt, about, distance;
+    bool extruded;
+    uint64_t motionSeed;
+};
+
+trials::Verdict handCutVerdict(const HandCut& hand) {
+    BarCut cut;
+    cut.radius = hand.radius, cut.length = hand.length, cut.tilt = hand.tilt, cut.about = hand.about;
+    cut.distance = hand.distance;
+    trials::Trial trial("bar-motion", hand.motionSeed);
+    return barSliceVerdict(cut, hand.extruded, randomRigidMotion(trial));
 }
 
 }  // namespace
@@ -183,10 +201,10 @@ TEST(CylinderCutTrials, FoundCylinderSlices) {
 // off square, whose cut passes 4.3e-6 from an end's circle and which the kernel joined to that circle at a vertex of
 // 1.7e-5, 9.3e-5 light. The sides of each weighed together what the bar weighs only to parts in 5.7e-6 and 1.2e-5.
 TEST(CylinderCutTrials, SmallBarsFarOutCutAlongTheirAxisOrNearAnEndAreRefused) {
-    trials::expectFound("cylinder-slice",
-                        {{0xb42441feaf2f90ba, trials::Verdict::Kind::refused},
-                         {0x25cc36d3a409aaf5, trials::Verdict::Kind::refused}},
-                        cylinderSliceTrial);
+    trials::expectFound(
+        "cylinder-slice",
+        {{0xb42441feaf2f90ba, trials::Verdict::Kind::refused}, {0x25cc36d3a409aaf5, trials::Verdict::Kind::refused}},
+        cylinderSliceTrial);
 }
 
 // Still wrong, with success: a bar of radius 0.0018 and length 0.0065 moved some 400 out, cut 1e-5 off its axis
@@ -194,4 +212,60 @@ TEST(CylinderCutTrials, SmallBarsFarOutCutAlongTheirAxisOrNearAnEndAreRefused) {
 // 1e-7 off its axis, which comes out right to a part in a million.
 TEST(CylinderCutTrials, DISABLED_SmallBarFarOutCutAHairOffItsAxis) {
     trials::expectFound("cylinder-slice", {{0x25cc36d3a409ab34, trials::Verdict::Kind::right}}, cylinderSliceTrial);
+}
+
+// Found wrong with success, each a frustum of equal radii moved some 400 out, each side off by less than a part in a
+// million of the bar but the two together weighed the bar only to 6e-7 to 9.6e-7 of it: one of radius 0.0095 and length
+// 0.0636 cut along its axis half its radius from it, its other side 6.1e-7 of the bar heavy; and two of radius 0.00095
+// and length 0.0011, cut 0.146 and 0.5 rad off square, whose cuts pass a two-hundredth of the radius outside an end's
+// circle and a thousandth inside it, their other sides 6.3e-7 light and 9.6e-7 heavy. Right slices of such bars weigh
+// the bar to 3e-9 and less.
+TEST(CylinderCutTrials, BarsWhoseSidesWeighThemOnlyToPartsInTenMillionAreRefused) {
+    const HandCut cuts[] = {
+        {0.0095, 6.7 * 0.0095, kPi / 2, 2.1, 0.0047499999999999999, false, 1276},
+        {0.00095, 1.16 * 0.00095, 0.146, 1.3, -0.00040630816120112257, false, 1124},
+        {0.00095, 1.16 * 0.00095, 0.5, 1.3, -2.8549184189276462e-05, false, 1132},
+    };
+    for (const HandCut& cut : cuts) {
+        const trials::Verdict verdict = handCutVerdict(cut);
+        EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why << " radius " << cut.radius;
+    }
+}
+
+// Still wrong, with success: a frustum of radius 0.0001 and length 0.000116 moved some 400 out, cut 0.146 rad off
+// square across an end a two-hundredth of its radius inside its circle, its kept side 4.1e-8 of the bar heavy and its
+// other side as much light, so that the two together weigh the bar to rounding and no weighing of the sides can tell.
+TEST(CylinderCutTrials, DISABLED_ATinyBarCutNearAnEndWhoseSidesErrAlike) {
+    const trials::Verdict verdict =
+        handCutVerdict({0.0001, 1.16 * 0.0001, 0.146, 1.3, -4.2900213803318704e-05, false, 1006});
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
+
+// Still wrong, with success: a frustum of radius 0.0095 and length 6.7 times that moved some 400 out, cut 1e-6 off
+// its axis half its radius from it, its other side 9.8e-9 of the bar heavy: under the part in ten million to which
+// the two sides must weigh the bar together.
+TEST(CylinderCutTrials, DISABLED_ABarCutAlongItsAxisWhoseSideErrsUnderAPartInTenMillion) {
+    const trials::Verdict verdict =
+        handCutVerdict({0.0095, 6.7 * 0.0095, kPi / 2 - 1e-6, 2.1, 0.004749999999997625, false, 1316});
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
+
+// Still wrong, with success: a circle of radius 0.0001 extruded 6.7 times that, moved some 400 out and cut along its
+// axis a hundredth of its radius inside its side, keeps the whole bar on the side the plane faces and no other side,
+// where a sliver 1.3e-14 in volume lay beyond the plane.
+TEST(CylinderCutTrials, DISABLED_ASliverOffATinyBarAlongItsAxisIsCut) {
+    const trials::Verdict verdict =
+        handCutVerdict({0.0001, 6.7 * 0.0001, kPi / 2, 1.1, 9.9000000000000008e-05, true, 1067});
+    EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
+}
+
+// Still wrong, with success, on fresh seeds: a bar of radius 1.13 and length 6.3 moved some 300 out and mirrored, cut
+// 1e-5 off its axis across both ends, its kept side 1.1e-9 of itself heavy; and a circle of radius 0.59 extruded 3.6,
+// moved some 230 out, cut 1e-8 off its axis, its kept side 3.4e-8 of itself heavy; the sides of each together weigh
+// the bar to under a part in ten million.
+TEST(CylinderCutTrials, DISABLED_ABarCutAHairOffItsAxisAcrossBothEndsWhoseSidesWeighIt) {
+    trials::expectFound(
+        "cylinder-slice",
+        {{0xb3fec0042251d813, trials::Verdict::Kind::right}, {0x5f33a77a984c910b, trials::Verdict::Kind::right}},
+        cylinderSliceTrial);
 }

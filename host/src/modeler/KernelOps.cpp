@@ -1950,8 +1950,10 @@ NearSides sidesNear(const TopoDS_Shape& body, const TopoDS_Shape& near, const gp
     // within the kernel's tolerance of an edge can merge the two into a vertex wider than the gap between them: a bar
     // of radius 0.00095 cut 4.3e-6 from an end's circle came out with a vertex of 1.7e-5 there, its kept side 9.3e-5
     // of itself light, and one of radius 0.00057 cut along its axis 1.8e-5 heavy. Where the body has a cylinder,
-    // both sides are finished and must weigh the body to a part in a million, measured against its own size: a bar
-    // of radius 1e6 cut 1e-7 off its axis weighs so to 2.8e-8.
+    // both sides are finished and must weigh the body to a part in ten million: wrong slices of bars 0.0001 to
+    // 0.0095 in radius, moved some 400 out, weighed it to 1e-7 to 1e-6, which a part in a million let pass, while
+    // right ones of bars 0.0001 to 1e6 in radius, cut near an end's circle or along the axis, weighed it to 1.4e-8,
+    // and a bar of radius 1e6 a million out halved by a plane 1e-7 off its axis to 2.8e-8.
     const bool measured = !hasClosingFaces(near) && hasCylinder(near);
     const std::optional<TopoDS_Shape> closedKept =
         withClosedLoops(withExactEllipticCuts(keptSide, near, nearPlane), forAbove);
@@ -1961,7 +1963,7 @@ NearSides sidesNear(const TopoDS_Shape& body, const TopoDS_Shape& near, const gp
     if (!closedKept || !closedRest) return failed();
     if (measured) {
         const double whole = tightVolume(near);
-        if (std::abs(tightVolume(*closedKept) + tightVolume(*closedRest) - whole) > 1e-6 * std::abs(whole))
+        if (std::abs(tightVolume(*closedKept) + tightVolume(*closedRest) - whole) > 1e-7 * std::abs(whole))
             return failed();
     }
     return NearSides{Acad::eOk, false, *closedKept, *closedRest};
