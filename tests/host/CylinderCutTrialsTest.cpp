@@ -213,3 +213,9 @@ TEST(CylinderCutTrials, SmallBarsFarOutCutAHairOffTheirAxisWeighTheirSides) {
 TEST(CylinderCutTrials, DISABLED_ABarCutAHairOffItsAxisInLongEllipsesWeighsItsSides) {
     trials::expectFound("cylinder-slice", {{0xbecf9a2c25c50565, trials::Verdict::Kind::right}}, cylinderSliceTrial);
 }
+
+// Still wrong, with success, and not traced: a bar of radius 0.001 and length 0.00091 made by extruding a circle,
+// moved some 210 out and cut 1e-9 off square to its axis, its kept side 1.8e-9 heavy.
+TEST(CylinderCutTrials, DISABLED_ASmallBarCutAHairOffSquareToItsAxisWeighsItsSides) {
+    trials::expectFound("cylinder-slice", {{0x13f2099b8a9652a1, trials::Verdict::Kind::right}}, cylinderSliceTrial);
+}
