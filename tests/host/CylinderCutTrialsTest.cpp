@@ -207,11 +207,35 @@ TEST(CylinderCutTrials, SmallBarsFarOutCutAlongTheirAxisOrNearAnEndAreRefused) {
         cylinderSliceTrial);
 }
 
-// Still wrong, with success: a bar of radius 0.0018 and length 0.0065 moved some 400 out, cut 1e-5 off its axis
-// across both ends, 4e-8 heavy, its sides together 3.5e-8 of the bar heavy, as near as a bar of radius 1e6 halved
-// 1e-7 off its axis, which comes out right to a part in a million.
-TEST(CylinderCutTrials, DISABLED_SmallBarFarOutCutAHairOffItsAxis) {
-    trials::expectFound("cylinder-slice", {{0x25cc36d3a409ab34, trials::Verdict::Kind::right}}, cylinderSliceTrial);
+// Once wrong, with success, each bar moved some 300 to 500 out and cut 1e-5 to 1e-7 off its axis across both ends:
+// the kernel cut the side along curves lying in the plane to rounding but ended the chords across the ends a hair
+// past the ends' circles, and closing the cut face's loops there bent the side's cut on that face off its edge. One
+// of radius 0.0018 and length 0.0065, cut along fitted curves, 4e-8 heavy (the chords 1.5e-8 past the circles); one
+// of radius 0.0012, whose fitted curves strayed from the cylinder by 3.2e-13 at an end, 1.3e-8 heavy (3e-9 past);
+// one of radius 0.105 cut along lines, 1e-7 heavy (7.5e-8 past). The chords now end where the side's cut crosses the
+// circles. One of radius 0.0015 cut along lines 1e-7 off its axis was 8.9e-6 light, its chords 1.2e-7 past the circles:
+// the kernel's side weighs too far from the side so mended, and the slice is refused with the bar whole.
+TEST(CylinderCutTrials, SmallBarsFarOutCutAHairOffTheirAxisWeighTheirSides) {
+    trials::expectFound("cylinder-slice",
+                        {{0x25cc36d3a409ab34, trials::Verdict::Kind::right},
+                         {0xadc1a88eb62a7e32, trials::Verdict::Kind::right},
+                         {0xadc1a88eb62a7e4c, trials::Verdict::Kind::right},
+                         {0xbecf9a2c25c50881, trials::Verdict::Kind::refused}},
+                        cylinderSliceTrial);
+}
+
+// Still wrong, with success: a bar of radius 7.1 and length 26.6 moved some 360 out, cut 1e-5 off its axis across both
+// ends, its other side 2.2e-9 heavy. The kernel cut the side in ellipses of half axes some 7e5 long, which stray from
+// the plane and the cylinder by up to 7e-11 and which it ended 7.2e-7 and 4.7e-7 off the planes of the bar's ends,
+// where their vertices lie.
+TEST(CylinderCutTrials, DISABLED_ABarCutAHairOffItsAxisInLongEllipsesWeighsItsSides) {
+    trials::expectFound("cylinder-slice", {{0xbecf9a2c25c50565, trials::Verdict::Kind::right}}, cylinderSliceTrial);
+}
+
+// Still wrong, with success, and not traced: a bar of radius 0.001 and length 0.00091 made by extruding a circle,
+// moved some 210 out and cut 1e-9 off square to its axis, its kept side 1.8e-9 heavy.
+TEST(CylinderCutTrials, DISABLED_ASmallBarCutAHairOffSquareToItsAxisWeighsItsSides) {
+    trials::expectFound("cylinder-slice", {{0x13f2099b8a9652a1, trials::Verdict::Kind::right}}, cylinderSliceTrial);
 }
 
 // Found wrong with success, each a frustum of equal radii moved some 400 out, each side off by less than a part in a

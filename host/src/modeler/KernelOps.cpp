@@ -2324,6 +2324,19 @@ bool withCurveOnFace(const TopoDS_Edge& exact, const TopoDS_Edge& edge, const To
     return true;
 }
 
+/// Whether the kernel's cut of a cylinder, kept as the kernel made it, lies in the plane within `near`: an ellipse,
+/// which is flat, at its ends, and a fitted curve along its whole length.
+bool keptCutInPlane(const Handle(Geom_Curve) & curve, double first, double last, const gp_Pln& plane, double near) {
+    if (curve->IsKind(STANDARD_TYPE(Geom_Ellipse)))
+        return plane.Distance(curve->Value(first)) <= near && plane.Distance(curve->Value(last)) <= near;
+    if (!curve->IsKind(STANDARD_TYPE(Geom_BSplineCurve))) return false;
+    constexpr int kSamples = 16;
+    for (int i = 0; i <= kSamples; ++i) {
+        if (plane.Distance(curve->Value(first + (last - first) * i / kSamples)) > near) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape& body, const gp_Pln& plane) {
@@ -2363,20 +2376,27 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
         const bool onCylinder = std::any_of(faces.begin(), faces.end(), isCylinder);
         double first = 0, last = 0;
         const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+        // A curve that the kernel fitted to the cut and laid in the plane stays as it made it where no exact
+        // ellipse is drawn for it, but the other edges are ended where it ends: the kernel ended the chords across
+        // the ends of a bar cut 1e-5 off its axis 1.5e-8 past the circles, where its fitted cuts of the side met
+        // them, and closing the cut face's loops then left the side 4e-8 of itself heavy.
+        bool fittedInPlane = false;
         if (onCylinder && !curve.IsNull() && !farOffPlane(edge, plane)) {
             const double near = 1e-11 * (curve->Value(first).XYZ().Modulus() + curve->Value(last).XYZ().Modulus());
+            const bool inPlane = keptCutInPlane(curve, first, last, plane, near);
             if (std::all_of(faces.begin(), faces.end(), [&](const TopoDS_Face& face) {
                     return curveOnFaceGap(edge, TopoDS::Face(face.Oriented(TopAbs_FORWARD))) <= near;
                 })) {
-                if (curve->IsKind(STANDARD_TYPE(Geom_Ellipse)) && plane.Distance(curve->Value(first)) <= near &&
-                    plane.Distance(curve->Value(last)) <= near)
-                    ends.emplace_back(edge, edge);
+                if (inPlane) ends.emplace_back(edge, edge);
                 continue;
             }
+            fittedInPlane = inPlane && curve->IsKind(STANDARD_TYPE(Geom_BSplineCurve));
         }
+        bool drawn = false;
         for (const gp_Elips& cut : cuts) {
             const TopoDS_Edge exact = onEllipse(edge, cut, Precision::Confusion(), onCylinder);
             if (exact.IsNull()) continue;
+            drawn = true;
             bool sound = true;
             for (const TopoDS_Face& face : faces) {
                 const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
@@ -2387,6 +2407,7 @@ TopoDS_Shape withExactEllipticCuts(const TopoDS_Shape& side, const TopoDS_Shape&
             if (sound && onCylinder) ends.emplace_back(edge, exact);
             break;
         }
+        if (!drawn && fittedInPlane) ends.emplace_back(edge, edge);
     }
     // The kernel ends the other edges at a cylinder's cut where its own crossings of them fall, a hair off the
     // ellipse's end: a chord of a bar's end came out 4.5e-8 short of it, which left the side 2e-6 of itself light.

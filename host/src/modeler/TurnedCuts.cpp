@@ -1346,8 +1346,11 @@ enum class Along { none, made, lost };
 /// The edge between the cut's flat face and a cylinder, where the kernel laid a line along the cylinder in place of
 /// the crossing of a plane within its tolerance of the axis's direction, rebuilt as the chord between the crossing's
 /// own ends on the circles it meets: that crossing is an ellipse so long that the chord strays from it, and from
-/// the cylinder, by no more than rounding. None where the edge lies in the plane already, or is no such line; lost
-/// where the crossing cannot be found or the chord strays from the cylinder.
+/// the cylinder, by no more than rounding. A line that lies in the plane already is rebuilt so too, since the kernel
+/// can end the chords across the bar's ends a hair past the circles there as well: a bar of radius 0.105 cut 1e-7
+/// off its axis came out 1e-7 of its side heavy. None where the edge is no such line, or where a line in the plane
+/// cannot be rebuilt; lost where the crossing of a line off the plane cannot be found or its chord strays from the
+/// cylinder.
 Along chordAlongCylinder(const TopoDS_Edge& edge, const TopoDS_Face& flat, const TopoDS_Face& round,
                          const gp_Pln& plane, TopoDS_Edge& made) {
     double from = 0, to = 0;
@@ -1363,8 +1366,8 @@ Along chordAlongCylinder(const TopoDS_Edge& edge, const TopoDS_Face& flat, const
         flatPlane.Distance(plane.Location()) > 1e4 * kRounding * (size + 1))
         return Along::none;
     const double off = std::max(plane.Distance(first), plane.Distance(last));
-    if (off <= 1e2 * kRounding * size || off > std::max(BRep_Tool::Tolerance(edge), Precision::Confusion()))
-        return Along::none;
+    if (off > std::max(BRep_Tool::Tolerance(edge), Precision::Confusion())) return Along::none;
+    const Along lost = off <= 1e2 * kRounding * size ? Along::none : Along::lost;
     TopoDS_Vertex start, end;
     TopExp::Vertices(edge, start, end);
     if (start.IsNull() || end.IsNull()) return Along::none;
@@ -1376,16 +1379,16 @@ Along chordAlongCylinder(const TopoDS_Edge& edge, const TopoDS_Face& flat, const
         const std::optional<gp_Pnt> crossing = crossingOnCircle(*circle, plane, k == 0 ? first : last);
         if (!crossing || crossing->Distance(k == 0 ? first : last) >
                              std::max(BRep_Tool::Tolerance(vertex), BRep_Tool::Tolerance(edge)) + off)
-            return Along::lost;
+            return lost;
         ends[k] = *crossing;
     }
     const double length = ends[0].Distance(ends[1]);
-    if (!(length > 0)) return Along::lost;
+    if (!(length > 0)) return lost;
     const Handle(Geom_Line) chord = new Geom_Line(ends[0], gp_Dir(gp_Vec(ends[0], ends[1])));
     // The chord's curve in the cylinder runs straight between its ends' parameters, on the same turn as the old.
     double fromOnRound = 0, toOnRound = 0;
     const Handle(Geom2d_Curve) old = BRep_Tool::CurveOnSurface(edge, round, fromOnRound, toOnRound);
-    if (old.IsNull()) return Along::lost;
+    if (old.IsNull()) return lost;
     const gp_Cylinder cylinder = roundSurface.Cylinder();
     TColgp_Array1OfPnt2d poles(1, 2);
     for (int k = 0; k < 2; ++k) {
@@ -1407,7 +1410,7 @@ Along chordAlongCylinder(const TopoDS_Edge& edge, const TopoDS_Face& flat, const
     builder.UpdateEdge(made, GeomAPI::To2d(chord, flatPlane), flat, Precision::Confusion());
     builder.Range(made, 0, length);
     const double gap = std::max(curveOnFaceGap(made, round, 64), curveOnFaceGap(made, flat, 64));
-    return gap <= 1e3 * kRounding * (size + 1) ? Along::made : Along::lost;
+    return gap <= 1e3 * kRounding * (size + 1) ? Along::made : lost;
 }
 
 }  // namespace
