@@ -85,9 +85,9 @@ Acad::ErrorStatus buildTorus(const AlongAxisCut& cut, AcDb3dSolid& torus) {
     return torus.extrudeAlongPath(section.get(), &path);
 }
 
-/// A lean of a plane from a torus's axis: a hair, a little or much, up to half a radian.
+/// A lean of a plane from a torus's axis: a hair, a little or much, up to 1.5 radians.
 double randomLean(trials::Trial& trial) {
-    const double lean = std::pow(10.0, trial.random.uniform(-12, trial.random.chance(0.3) ? std::log10(0.5) : -4));
+    const double lean = std::pow(10.0, trial.random.uniform(-12, trial.random.chance(0.3) ? std::log10(1.5) : -4));
     const double drawn = trial.random.chance(0.5) ? -lean : lean;
     trial.note("the plane leaning %.17g from the axis", drawn);
     return drawn;
@@ -166,7 +166,7 @@ TEST(TorusAlongAxisTrials, SlicesAlongTheAxisAreRightOrRefused) {
     trials::run("torus-along-axis", 30, 30, [](trials::Trial& trial) { return alongAxisTrial(trial, false); });
 }
 
-// The same cuts by planes leaning from the axis by 1e-12 to half a radian. Refusals are counted, not failed: the
+// The same cuts by planes leaning from the axis by 1e-12 to 1.5 radians. Refusals are counted, not failed: the
 // kernel cuts nothing, or sides that are not sound, by planes within rounding of touching the bore where it runs
 // along the seam of the torus's turns.
 TEST(TorusAlongAxisTrials, SlicesLeaningFromTheAxisAreRightOrRefused) {
@@ -259,6 +259,8 @@ TEST(TorusAlongAxisTrials, PlanesLeaningAHairFromTheAxisWeighTheirSlices) {
     expectLeaningCutsWeighTheirSlices(leaning({kTori[2]}, {1e-6}), false);
 }
 
+// The kernel's fit of these caps left the side beyond 2e-9 to 6e-8 of itself light, or 1e-9 heavy, at leans of half a
+// radian to 1.4 radians.
 TEST(TorusAlongAxisTrials, PlanesLeaningFarFromTheAxisCutCapsTrue) {
-    expectLeaningCutsWeighTheirSlices(leaning({kTori[0], kTori[4], kTori[5]}, {-1e-4, 1e-2, 0.5}), true);
+    expectLeaningCutsWeighTheirSlices(leaning({kTori[0], kTori[4], kTori[5]}, {-1e-4, 1e-2, 0.5, 1.2, 1.56}), true);
 }

@@ -501,8 +501,8 @@ bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, cons
 /// then parts from the plane by no more than that times the tube's radius.
 constexpr double kAlongAxisLean = 1e-12;
 /// The least share of a plane's normal that must lie square to a torus's axis for its cut to be traced in the forms
-/// of `AlongAxis`: nearer square to the axis, the cut is a turned seam's concern.
-constexpr double kAlongAxisAcross = 0.5;
+/// of `AlongAxis`: within about a hundredth of a radian of square to the axis, the cut is a turned seam's concern.
+constexpr double kAlongAxisAcross = 1e-2;
 /// How near the bore a plane parallel to the axis is taken to touch it, as a part of the torus's size: a plane off
 /// touching by a rounding crosses the tube in an oval whose ends come within the square root of that of each other,
 /// and the kernel makes its crossing two loops that meet.
