@@ -243,6 +243,29 @@ std::vector<LeaningCut> leaning(std::initializer_list<LeaningCut> tori, std::ini
 
 }  // namespace
 
+// Inputs the trials found: tubes of radius 0.0059 round a circle of radius 9.99 and of 0.0276 round 48.9, moved some
+// 230 and 500 out, cut through their middle by planes leaning 2.5e-7 and 1.7e-6 from the axis. The cut is traced to
+// 2e-13 of the tube, and unmoved both sides weigh right to 3e-11, but moved, the side holding the axis weighs 3.3e-9
+// and 4.1e-10 of itself heavy by the host's measure, the first by the kernel's too.
+TEST(TorusAlongAxisTrials, DISABLED_FoundSidesHoldingTheAxisOfFarTubesCutLeaningWeighTheirSlices) {
+    trials::expectFound(
+        "torus-leaning",
+        {{0x1cdc26f9338d131eull, trials::Verdict::Kind::right}, {0x1cdc26f9338d12fbull, trials::Verdict::Kind::right}},
+        [](trials::Trial& trial) { return alongAxisTrial(trial, false, true); });
+}
+
+// The judge of the leaning cuts against two others worked out apart: parallel to the axis it is the integral over the
+// tube's turns, and a plane through the torus's centre halves it at any lean, the torus being symmetric through it.
+TEST(TorusAlongAxisTrials, TheSlicesIntegralAgreesWithTheTurnsAndHalvesThroughTheCentre) {
+    for (const LeaningCut& torus : kTori) {
+        const double turns = torusBeyond(torus.bigR, torus.r, torus.distance).volume;
+        EXPECT_NEAR(torusBeyondLeaning(torus.bigR, torus.r, torus.distance, 0), turns, 1e-13 * turns);
+        const double half = kPi * kPi * torus.bigR * torus.r * torus.r;
+        for (const double lean : {1e-6, 0.3, 1.2, 1.56})
+            EXPECT_NEAR(torusBeyondLeaning(torus.bigR, torus.r, 0, lean), half, 1e-13 * half) << lean;
+    }
+}
+
 TEST(TorusAlongAxisTrials, PlanesLeaningWithinRoundingFromTheAxisWeighTheirSlices) {
     expectLeaningCutsWeighTheirSlices(leaning({kTori[0], kTori[1], kTori[2], kTori[3], kTori[4]}, {0.0, 1e-12}), false);
     expectLeaningCutsWeighTheirSlices(leaning({kTori[1], kTori[3], kTori[4]}, {1e-11, 1e-8, 1e-6}), false);
