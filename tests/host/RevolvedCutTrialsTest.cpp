@@ -766,6 +766,13 @@ TEST(RevolvedCutTrials, ATorusCutAcrossItsTubesWholeHeightIsNotAnsweredOffItsCro
     trials::expectFound("torus-slice", {{0x7febd8b679fa5a1cull, trials::Verdict::Kind::refused}}, torusSliceTrial);
 }
 
+// Found by a soak: a torus of radius 2.56 with a tube of 0.0025, turned, moved some 540 out aslant and mirrored, halved
+// through its centre by a plane square to its axis: the kept side came out 1.24e-9 of itself light, with success. Not
+// reduced further.
+TEST(RevolvedCutTrials, DISABLED_FoundThinTorusHalvedSquareFarOutWeighsItsHalf) {
+    trials::expectFound("torus-slice", {{0x1dd2e8c3d7db944bull, trials::Verdict::Kind::right}}, torusSliceTrial);
+}
+
 namespace {
 
 /// A ball about its own z axis and a plane that cuts it: tilted by `tilt` from square to that axis about a direction

@@ -25,10 +25,11 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-/// A torus about the z axis and a plane parallel to that axis at `distance` from it, its normal at `facing` about the
-/// axis from x, pointing away from the axis or, when `inward`, toward it.
+/// A torus about the z axis and a plane through the point at `distance` from that axis at `facing` about it from x,
+/// its normal pointing away from the axis or, when `inward`, toward it, and leaning from the axis's square by `lean`
+/// toward the axis's direction: parallel to the axis where `lean` is 0.
 struct AlongAxisCut {
-    double bigR = 0, r = 0, distance = 0, facing = 0;
+    double bigR = 0, r = 0, distance = 0, facing = 0, lean = 0;
     bool swept = false, inward = false;
     double whole() const { return 2 * kPi * kPi * bigR * r * r; }
 };
@@ -84,19 +85,30 @@ Acad::ErrorStatus buildTorus(const AlongAxisCut& cut, AcDb3dSolid& torus) {
     return torus.extrudeAlongPath(section.get(), &path);
 }
 
-/// A torus sliced by a plane along its axis: each side sound and right to a part in a billion by the host's measure
-/// (and the rounding of where the plane lies), to 1e-7 by the kernel's own, and, where `centred`, its centre on the
-/// plane's normal to 1e-8 of the tube's radius; or the slice refused with the torus as it was.
-trials::Verdict alongAxisTrial(trials::Trial& trial, bool centred) {
-    const AlongAxisCut cut = randomCut(trial);
+/// A lean of a plane from a torus's axis: a hair, a little or much, up to 1.5 radians.
+double randomLean(trials::Trial& trial) {
+    const double lean = std::pow(10.0, trial.random.uniform(-12, trial.random.chance(0.3) ? std::log10(1.5) : -4));
+    const double drawn = trial.random.chance(0.5) ? -lean : lean;
+    trial.note("the plane leaning %.17g from the axis", drawn);
+    return drawn;
+}
+
+/// A torus sliced by a plane along its axis or leaning from it: each side sound and right by the host's measure to a
+/// part in a billion, or, leaning, to a part in ten billion of the slices' integral (and the rounding of where the
+/// plane lies), to 1e-7 by the kernel's own, and, where `centred`, its centre on the plane's normal to 1e-8 of the
+/// tube's radius; or the slice refused with the torus as it was.
+trials::Verdict alongAxisTrial(trials::Trial& trial, bool centred, bool leaning = false) {
+    AlongAxisCut cut = randomCut(trial);
+    if (leaning) cut.lean = randomLean(trial);
     const AcGeMatrix3d motion = randomRigidMotion(trial);
     AcDb3dSolid solid;
     if (const Acad::ErrorStatus made = buildTorus(cut, solid); made != Acad::eOk)
         return trials::Verdict::wrong("the torus answered %d", static_cast<int>(made));
     if (solid.transformBy(motion) != Acad::eOk) return trials::Verdict::wrong("the torus did not move");
     const AcGeVector3d outward(std::cos(cut.facing), std::sin(cut.facing), 0);
+    const AcGeVector3d leaned = outward * std::cos(cut.lean) + AcGeVector3d(0, 0, std::sin(cut.lean));
     AcGePoint3d through = AcGePoint3d::kOrigin + outward * cut.distance, centre = AcGePoint3d::kOrigin;
-    AcGeVector3d normal = cut.inward ? -outward : outward, across = outward;
+    AcGeVector3d normal = cut.inward ? -leaned : leaned, across = outward;
     through.transformBy(motion);
     centre.transformBy(motion);
     normal.transformBy(motion);
@@ -112,7 +124,8 @@ trials::Verdict alongAxisTrial(trials::Trial& trial, bool centred) {
     }
     // The side away from the axis, and its moment about the plane through the axis; the other side's is its opposite,
     // the torus being centred on its axis.
-    const TorusBeyond beyond = torusBeyond(cut.bigR, cut.r, cut.distance);
+    const TorusBeyond beyond = leaning ? TorusBeyond{torusBeyondLeaning(cut.bigR, cut.r, cut.distance, cut.lean), 0}
+                                       : torusBeyond(cut.bigR, cut.r, cut.distance);
     // The motion rounds where the plane and the torus lie by parts in 1e16 of how far out they lie, which moves what
     // lies beyond by the cut's area times that: on a cap a thousandth of a thin tube's radius deep, parts in 1e8.
     const double step = 1e-6 * cut.r;
@@ -131,7 +144,7 @@ trials::Verdict alongAxisTrial(trials::Trial& trial, bool centred) {
         if (side.solid == nullptr || !trials::kernelValid(side.solid->body()))
             return trials::Verdict::wrong("%s: no valid side, expected volume %.17g", side.what, side.volume);
         const double host = volumeOf(*side.solid), kernel = trials::kernelVolumeClosely(side.solid->body());
-        if (std::abs(host - side.volume) > 1e-9 * side.volume + placement ||
+        if (std::abs(host - side.volume) > (leaning ? 1e-10 : 1e-9) * side.volume + placement ||
             trials::relative(kernel, side.volume) > 1e-7)
             return trials::Verdict::wrong("%s: the host measures %.17g, the kernel %.17g, expected %.17g", side.what,
                                           host, kernel, side.volume);
@@ -151,6 +164,13 @@ trials::Verdict alongAxisTrial(trials::Trial& trial, bool centred) {
 // and the slice is refused.
 TEST(TorusAlongAxisTrials, SlicesAlongTheAxisAreRightOrRefused) {
     trials::run("torus-along-axis", 30, 30, [](trials::Trial& trial) { return alongAxisTrial(trial, false); });
+}
+
+// The same cuts by planes leaning from the axis by 1e-12 to 1.5 radians. Refusals are counted, not failed: the
+// kernel cuts nothing, or sides that are not sound, by planes within rounding of touching the bore where it runs
+// along the seam of the torus's turns.
+TEST(TorusAlongAxisTrials, SlicesLeaningFromTheAxisAreRightOrRefused) {
+    trials::run("torus-leaning", 30, 30, [](trials::Trial& trial) { return alongAxisTrial(trial, false, true); });
 }
 
 // Inputs the trials found: a tube of radius 0.0236 round a circle of radius 7.9 cut through its middle, and one of
@@ -178,10 +198,9 @@ struct LeaningCut {
     double bigR, r, distance, lean;
 };
 
-/// The plane leans about a line through the middle of the tube, across which the tube is symmetric: each side weighs
-/// what the plane parallel to the axis leaves it, to the square of the lean, or the slice is refused with the torus
-/// as it was.
-void expectLeaningCutsWeighTheParallelOnes(const std::vector<LeaningCut>& cuts) {
+/// Each side weighs what the integral of its slices across the axis gives, to a part in ten billion, or, unless the
+/// slice `mustCut`, the slice is refused with the torus as it was.
+void expectLeaningCutsWeighTheirSlices(const std::vector<LeaningCut>& cuts, bool mustCut) {
     for (const LeaningCut& leaning : cuts) {
         SCOPED_TRACE(testing::Message() << "torus " << leaning.bigR << ", tube " << leaning.r << ", plane at "
                                         << leaning.distance << " leaning " << leaning.lean);
@@ -194,23 +213,25 @@ void expectLeaningCutsWeighTheParallelOnes(const std::vector<LeaningCut>& cuts) 
         const AcGePlane plane({leaning.distance, 0, 0}, {std::cos(leaning.lean), 0, std::sin(leaning.lean)});
         const Acad::ErrorStatus status = solid.getSlice(plane, true, rest);
         const std::unique_ptr<AcDb3dSolid> owned(rest);
-        if (status != Acad::eOk) {
+        if (status != Acad::eOk && !mustCut) {
             EXPECT_EQ(rest, nullptr);
             EXPECT_EQ(volumeOf(solid), before);
             continue;
         }
+        ASSERT_EQ(status, Acad::eOk);
         ASSERT_NE(rest, nullptr);
-        const double beyond = torusBeyond(leaning.bigR, leaning.r, leaning.distance).volume;
+        const double beyond = torusBeyondLeaning(leaning.bigR, leaning.r, leaning.distance, leaning.lean);
         EXPECT_TRUE(trials::kernelValid(solid.body()));
         EXPECT_TRUE(trials::kernelValid(rest->body()));
-        EXPECT_NEAR(volumeOf(solid), beyond, 1e-9 * beyond);
-        EXPECT_NEAR(volumeOf(*rest), cut.whole() - beyond, 1e-9 * (cut.whole() - beyond));
+        EXPECT_NEAR(volumeOf(solid), beyond, 1e-10 * beyond);
+        EXPECT_NEAR(volumeOf(*rest), cut.whole() - beyond, 1e-10 * (cut.whole() - beyond));
     }
 }
 
-/// Tori of radius 3 and 8 cut halfway out across the tube, touching the bore, across it and a hair into its side.
-const LeaningCut kTori[] = {
-    {3, 0.3, 3.15, 0}, {3, 0.03, 2.97, 0}, {3, 0.3, 2.7, 0}, {3, 0.3, 2.5, 0}, {8, 0.05, 7.9501, 0}};
+/// Tori of radius 3 and 8 cut halfway out across the tube, touching the bore, across it and a hair into its side,
+/// and one of radius 3 shaved of a cap a thirtieth of its tube deep.
+const LeaningCut kTori[] = {{3, 0.3, 3.15, 0}, {3, 0.03, 2.97, 0},   {3, 0.3, 2.7, 0},
+                            {3, 0.3, 2.5, 0},  {8, 0.05, 7.9501, 0}, {3, 0.3, 3.29, 0}};
 
 std::vector<LeaningCut> leaning(std::initializer_list<LeaningCut> tori, std::initializer_list<double> leans) {
     std::vector<LeaningCut> cuts;
@@ -222,14 +243,47 @@ std::vector<LeaningCut> leaning(std::initializer_list<LeaningCut> tori, std::ini
 
 }  // namespace
 
-TEST(TorusAlongAxisTrials, PlanesLeaningWithinRoundingFromTheAxisWeighWhatTheParallelPlaneWeighs) {
-    expectLeaningCutsWeighTheParallelOnes(leaning({kTori[0], kTori[1], kTori[2], kTori[3], kTori[4]}, {0.0, 1e-12}));
-    expectLeaningCutsWeighTheParallelOnes(leaning({kTori[1], kTori[3], kTori[4]}, {1e-11, 1e-8, 1e-6}));
+// Inputs the trials found: tubes of radius 0.0059 round a circle of radius 9.99 and of 0.0276 round 48.9, moved some
+// 230 and 500 out, cut through their middle by planes leaning 2.5e-7 and 1.7e-6 from the axis. The cut is traced to
+// 2e-13 of the tube, and unmoved both sides weigh right to 3e-11, but moved, the side holding the axis weighs 3.3e-9
+// and 4.1e-10 of itself heavy by the host's measure, the first by the kernel's too.
+TEST(TorusAlongAxisTrials, DISABLED_FoundSidesHoldingTheAxisOfFarTubesCutLeaningWeighTheirSlices) {
+    trials::expectFound(
+        "torus-leaning",
+        {{0x1cdc26f9338d131eull, trials::Verdict::Kind::right}, {0x1cdc26f9338d12fbull, trials::Verdict::Kind::right}},
+        [](trials::Trial& trial) { return alongAxisTrial(trial, false, true); });
 }
 
-// A plane that leans from the axis by more than 1e-12 of a radian keeps the cut as the kernel fits it: on a tube of
-// 0.3 round a circle of radius 3, cut halfway out across the tube or where it touches the bore, at leans of 3e-12 to
-// 1e-6, the side beyond comes out 4.7e-9 and 1.1e-9 of itself light, with success.
-TEST(TorusAlongAxisTrials, DISABLED_PlanesLeaningAHairFromTheAxisWeighWhatTheParallelPlaneWeighs) {
-    expectLeaningCutsWeighTheParallelOnes(leaning({kTori[0], kTori[2]}, {3e-12, 1e-10, 1e-6}));
+// The judge of the leaning cuts against two others worked out apart: parallel to the axis it is the integral over the
+// tube's turns, and a plane through the torus's centre halves it at any lean, the torus being symmetric through it.
+TEST(TorusAlongAxisTrials, TheSlicesIntegralAgreesWithTheTurnsAndHalvesThroughTheCentre) {
+    for (const LeaningCut& torus : kTori) {
+        const double turns = torusBeyond(torus.bigR, torus.r, torus.distance).volume;
+        EXPECT_NEAR(torusBeyondLeaning(torus.bigR, torus.r, torus.distance, 0), turns, 1e-13 * turns);
+        const double half = kPi * kPi * torus.bigR * torus.r * torus.r;
+        for (const double lean : {1e-6, 0.3, 1.2, 1.56})
+            EXPECT_NEAR(torusBeyondLeaning(torus.bigR, torus.r, 0, lean), half, 1e-13 * half) << lean;
+    }
+}
+
+TEST(TorusAlongAxisTrials, PlanesLeaningWithinRoundingFromTheAxisWeighTheirSlices) {
+    expectLeaningCutsWeighTheirSlices(leaning({kTori[0], kTori[1], kTori[2], kTori[3], kTori[4]}, {0.0, 1e-12}), false);
+    expectLeaningCutsWeighTheirSlices(leaning({kTori[1], kTori[3], kTori[4]}, {1e-11, 1e-8, 1e-6}), false);
+}
+
+// A plane leaning from the axis by more than rounding crossed the tube where the kernel fitted the cut, ~1e-7 off the
+// surface: on a tube of 0.3 round a circle of radius 3, cut halfway out across the tube or where it touches the bore,
+// at leans of 3e-12 to 1e-6, the side beyond came out 4.7e-9 and 1.1e-9 of itself light, with success; a cap 0.01
+// deep, 6.2e-8 light at any lean up to half a radian. Where the plane touches the bore along the seam of the torus's
+// turns and leans by 1e-6, the kernel cuts nothing and the slice is refused.
+TEST(TorusAlongAxisTrials, PlanesLeaningAHairFromTheAxisWeighTheirSlices) {
+    expectLeaningCutsWeighTheirSlices(leaning({kTori[0], kTori[4], kTori[5]}, {3e-12, 1e-10, 1e-6}), true);
+    expectLeaningCutsWeighTheirSlices(leaning({kTori[2]}, {3e-12, 1e-10}), true);
+    expectLeaningCutsWeighTheirSlices(leaning({kTori[2]}, {1e-6}), false);
+}
+
+// The kernel's fit of these caps left the side beyond 2e-9 to 6e-8 of itself light, or 1e-9 heavy, at leans of half a
+// radian to 1.4 radians.
+TEST(TorusAlongAxisTrials, PlanesLeaningFarFromTheAxisCutCapsTrue) {
+    expectLeaningCutsWeighTheirSlices(leaning({kTori[0], kTori[4], kTori[5]}, {-1e-4, 1e-2, 0.5, 1.2, 1.56}), true);
 }

@@ -235,14 +235,18 @@ bool turnedCircle(const TopoDS_Face& face, TurnedCircle& turned, bool leaning = 
     return true;
 }
 
-/// A plane parallel to the axis of a ring torus, radius > r, met where rho(v) cos(u - phi) = h, h >= 0, with rho(v) =
-/// radius + r cos(v - alpha). Across the bore, gap = radius - r - h > 0, it crosses the tube in two loops round it, u
-/// a graph of v on either side of phi; where it touches the bore, gap = 0, the loops cross there; past it, in one
-/// oval about (phi, alpha), which turns back in both parameters.
+/// A plane that runs along the axis of a ring torus, radius > r, or leans from it, met where rho(v) cos(u - phi) =
+/// h - k (z(v) - height), h >= 0, with rho(v) = radius + r cos(v - alpha) and z(v) - height = r sin(v - alpha) on the
+/// face's own hand. Then 2 rho sin^2((u - phi) / 2) = gap + 2 reach cos^2((v - alpha - tilt) / 2) exactly, with
+/// reach = r sqrt(1 + k^2), tilt = atan(k) and gap = radius - h - reach: across the bore, gap > 0, the plane crosses
+/// the tube in two loops round it, u a graph of v on either side of phi; where it touches the bore, gap = 0, the loops
+/// cross there; past it, in one oval about (phi, alpha + tilt), which turns back in both parameters. Parallel to the
+/// axis, k = 0, tilt = 0 and reach = r.
 struct AlongAxis {
     enum class Kind { none, loop, oval };
     Kind kind = Kind::none;
     double phi = 0, alpha = 0, h = 0, gap = 0;
+    double tilt = 0, reach = 0;
 };
 
 /// Where a plane crosses a turned circle: the points of the surface with n . (P - origin) = 0, followed as a graph of
@@ -253,9 +257,36 @@ struct PlaneCrossing {
     double nx = 0, ny = 0, na = 0, offset = 0;  // n . x, n . y, n . axis, n . (origin - centre)
     bool overV = true;                          // u is the function, v = sign t; else the other way
     double sign = 1, branch = 1, turns = 0;     // the acos's sign, whole turns added
-    AlongAxis along;                            // where the plane runs parallel to a ring torus's axis
+    AlongAxis along;                            // where the plane runs along a ring torus's axis or leans from it
     double vTurns = 0;                          // whole turns added to v on an oval
 
+    /// The parameters (u, v) at t of the oval that a plane along a ring torus's axis, or leaning from it, cuts past
+    /// its bore.
+    void ovalParameters(double t, Jet& u, Jet& v) const {
+        // With s = sin((v - alpha - tilt) / 2) and w = sin((u - phi) / 2), the crossing is 2 reach s^2 +
+        // 2 rho w^2 = A for A = gap + 2 reach: s = sqrt(A / 2 reach) cos t and w = sqrt(A / 2 rho) sin t go once
+        // round the oval, and the cosines of the half angles are taken in forms that do not cancel.
+        const double reach = along.gap + 2 * along.reach;  // A
+        Jet sine, cosine;
+        sinCos(Jet::variable(sign * t, sign), sine, cosine);
+        const Jet cosineSquared = cosine * cosine;
+        const Jet s = std::sqrt(reach / (2 * along.reach)) * cosine;
+        const Jet sCosine = squareRoot(sine * sine + (-along.gap / (2 * along.reach)) * cosineSquared);
+        v = Jet::constant(along.alpha + along.tilt + 2 * M_PI * vTurns) + 2 * arcTangent(s, sCosine);
+        Jet rho, wCosineSquared;
+        if (along.tilt == 0) {
+            rho = Jet::constant(turned.radius + turned.r) - reach * cosineSquared;
+            wCosineSquared = (Jet::constant(turned.radius + turned.r + along.h) - reach * cosineSquared) / (2 * rho);
+        } else {
+            // rho = radius + r cos(psi + tilt), psi the angle whose half has the sine s and the cosine sCosine.
+            const Jet psiCosine = sCosine * sCosine - s * s, psiSine = 2 * (s * sCosine);
+            rho = Jet::constant(turned.radius) +
+                  turned.r * (std::cos(along.tilt) * psiCosine - std::sin(along.tilt) * psiSine);
+            wCosineSquared = (2 * rho - reach * (sine * sine)) / (2 * rho);
+        }
+        const Jet w = squareRoot(Jet::constant(reach) / (2 * rho)) * sine;
+        u = Jet::constant(along.phi + 2 * M_PI * turns) + 2 * arcTangent(w, squareRoot(wCosineSquared));
+    }
     /// The crossing's parameters (u, v) at t.
     void parameters(double t, Jet& u, Jet& v) const {
         Jet rhoPart, zPart;  // rho(v) - radius and z(v) - height, over r
@@ -266,37 +297,23 @@ struct PlaneCrossing {
             zPart = turned.ca * c + turned.da * s;
         };
         if (along.kind == AlongAxis::Kind::loop && !turned.leaning) {
-            // sin^2((u - phi) / 2) = (rho - h) / (2 rho), and rho - h = gap + 2 r cos^2((v - alpha) / 2): where the
-            // plane touches the bore the root is r cos((v - alpha) / 2) exactly, which runs smoothly through the
-            // point where the two loops cross.
+            // sin^2((u - phi) / 2) = (gap + 2 reach cos^2((v - alpha - tilt) / 2)) / (2 rho): where the plane touches
+            // the bore the root is cos((v - alpha - tilt) / 2) sqrt(reach / rho) exactly, which runs smoothly through
+            // the point where the two loops cross.
             v = Jet::variable(sign * t, sign);
             circle(v);
             const Jet rho = Jet::constant(turned.radius) + turned.r * rhoPart;
             Jet halfSine, halfCosine;
-            sinCos(0.5 * (v - Jet::constant(along.alpha)), halfSine, halfCosine);
+            sinCos(0.5 * (v - Jet::constant(along.alpha + along.tilt)), halfSine, halfCosine);
             const Jet root =
                 along.gap == 0
-                    ? halfCosine * squareRoot(Jet::constant(turned.r) / rho)
-                    : squareRoot((Jet::constant(along.gap) + 2 * turned.r * (halfCosine * halfCosine)) / (2 * rho));
+                    ? halfCosine * squareRoot(Jet::constant(along.reach) / rho)
+                    : squareRoot((Jet::constant(along.gap) + 2 * along.reach * (halfCosine * halfCosine)) / (2 * rho));
             u = Jet::constant(along.phi + 2 * M_PI * turns) + 2 * branch * arcSine(root);
             return;
         }
         if (along.kind == AlongAxis::Kind::oval && !turned.leaning) {
-            // With s = sin((v - alpha) / 2) and w = sin((u - phi) / 2), the crossing is 2 r s^2 + 2 rho w^2 = A for
-            // A = radius + r - h: s = sqrt(A / 2 r) cos t and w = sqrt(A / 2 rho) sin t go once round the oval, and
-            // the cosines of the half angles are taken in forms that do not cancel.
-            const double reach = along.gap + 2 * turned.r;  // A
-            Jet sine, cosine;
-            sinCos(Jet::variable(sign * t, sign), sine, cosine);
-            const Jet cosineSquared = cosine * cosine;
-            const Jet s = std::sqrt(reach / (2 * turned.r)) * cosine;
-            const Jet sCosine = squareRoot(sine * sine + (-along.gap / (2 * turned.r)) * cosineSquared);
-            v = Jet::constant(along.alpha + 2 * M_PI * vTurns) + 2 * arcTangent(s, sCosine);
-            const Jet rho = Jet::constant(turned.radius + turned.r) - reach * cosineSquared;
-            const Jet w = squareRoot(Jet::constant(reach) / (2 * rho)) * sine;
-            const Jet wCosine =
-                squareRoot((Jet::constant(turned.radius + turned.r + along.h) - reach * cosineSquared) / (2 * rho));
-            u = Jet::constant(along.phi + 2 * M_PI * turns) + 2 * arcTangent(w, wCosine);
+            ovalParameters(t, u, v);
             return;
         }
         if (overV && turned.leaning) {
@@ -483,27 +500,37 @@ bool crossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace, cons
 /// How far a plane's normal may lean toward a torus's axis and the plane still be taken as parallel to it: the cut
 /// then parts from the plane by no more than that times the tube's radius.
 constexpr double kAlongAxisLean = 1e-12;
+/// The least share of a plane's normal that must lie square to a torus's axis for its cut to be traced in the forms
+/// of `AlongAxis`: within about a hundredth of a radian of square to the axis, the cut is a turned seam's concern.
+constexpr double kAlongAxisAcross = 1e-2;
 /// How near the bore a plane parallel to the axis is taken to touch it, as a part of the torus's size: a plane off
 /// touching by a rounding crosses the tube in an oval whose ends come within the square root of that of each other,
 /// and the kernel makes its crossing two loops that meet.
 constexpr double kTouching = 1e-12;
 
-/// The plane parallel to the axis of the ring torus that the turned circle turns, as that torus's cut; none where the
-/// plane leans from the axis, the circle reaches the axis, or the plane misses the tube.
+/// The plane along the axis of the ring torus that the turned circle turns, or leaning from it, as that torus's cut;
+/// none where the plane lies nearer square to the axis than `kAlongAxisAcross`, the circle reaches the axis, or the
+/// plane misses the tube.
 std::optional<AlongAxis> alongAxis(const TurnedCircle& turned, const gp_Pln& plane) {
     const gp_XYZ n = plane.Axis().Direction().XYZ();
     const double nx = n.Dot(turned.x), ny = n.Dot(turned.y), na = n.Dot(turned.axis);
     const double across = std::hypot(nx, ny), size = turned.radius + turned.r;
-    if (!(std::abs(na) <= kAlongAxisLean) || !(turned.radius > turned.r * (1 + 1e-9)) || !(across > 0.5))
-        return std::nullopt;
-    // The circle's centre lies `height` along the axis, where the lean moves the plane by na height.
+    if (!(turned.radius > turned.r * (1 + 1e-9)) || !(across > kAlongAxisAcross)) return std::nullopt;
+    // The circle's centre lies `height` along the axis, where the lean moves the plane by na height; a plane that
+    // leans within rounding is taken as parallel.
     AlongAxis along;
     along.h = (n.Dot(plane.Location().XYZ() - turned.centre) - na * turned.height) / across;
     along.phi = std::atan2(ny, nx);
-    if (along.h < 0) along.h = -along.h, along.phi += M_PI;
-    if (!(along.h < size)) return std::nullopt;
+    double k = std::abs(na) <= kAlongAxisLean ? 0 : na / across;
+    if (along.h < 0) along.h = -along.h, along.phi += M_PI, k = -k;
+    // z(v) - height = hand r sin(v - alpha), the hand that of the circle's frame in the plane through the axis.
+    const double hand = turned.cx * turned.da - turned.dx * turned.ca >= 0 ? 1 : -1;
+    const double lengthening = k * k / (1 + std::hypot(1.0, k));  // sqrt(1 + k^2) - 1
+    along.tilt = k == 0 ? 0 : std::atan(hand * k);
+    along.reach = turned.r + turned.r * lengthening;
+    if (!(along.h < turned.radius + along.reach)) return std::nullopt;
     along.alpha = std::atan2(turned.dx, turned.cx);
-    along.gap = turned.radius - turned.r - along.h;
+    along.gap = turned.radius - turned.r - along.h - turned.r * lengthening;
     if (std::abs(along.gap) <= kTouching * size) along.gap = 0;
     along.kind = along.gap >= 0 ? AlongAxis::Kind::loop : AlongAxis::Kind::oval;
     return along;
@@ -522,17 +549,17 @@ bool axialCrossingOfEdge(const TopoDS_Edge& edge, const TopoDS_Face& turnedFace,
     // proportion to the sines of the half angles, unwrapped along the samples.
     std::vector<double> at;
     const bool oval = along.kind == AlongAxis::Kind::oval;
-    const double reach = along.gap + 2 * turned.r;
+    const double reach = along.gap + 2 * along.reach;
     for (const gp_Pnt2d& uv : samples) {
         if (!oval) {
             at.push_back(uv.Y());
             continue;
         }
         const double theta = std::remainder(uv.X() - along.phi, 2 * M_PI);
-        const double psi = std::remainder(uv.Y() - along.alpha, 2 * M_PI);
-        const double rho = turned.radius + turned.r * std::cos(psi);
+        const double psi = std::remainder(uv.Y() - along.alpha - along.tilt, 2 * M_PI);
+        const double rho = turned.radius + turned.r * std::cos(psi + along.tilt);
         double t = std::atan2(std::sin(theta / 2) * std::sqrt(2 * rho / reach),
-                              std::sin(psi / 2) * std::sqrt(2 * turned.r / reach));
+                              std::sin(psi / 2) * std::sqrt(2 * along.reach / reach));
         if (!at.empty()) t += 2 * M_PI * std::round((at.back() - t) / (2 * M_PI));
         at.push_back(t);
     }
@@ -646,8 +673,9 @@ std::optional<TopoDS_Edge> exactCrossing(const TopoDS_Edge& edge, const TopoDS_F
     const auto flatSurface = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(flat, location));
     if (flatSurface.IsNull()) return TopoDS_Edge();
     const gp_Pln flatPlane = flatSurface->Pln().Transformed(location.Transformation());
-    // A cut of a ring torus by a plane parallel to its axis is always traced: where it cannot be, the kernel's fit
-    // is no answer. Other crossings it cannot trace are left as the kernel fitted them.
+    // A cut of a ring torus by a plane along its axis or leaning from it is always traced: where it cannot be, the
+    // kernel's fit is no answer, since it leaves a cap off the outer side parts in a hundred million light at any
+    // lean. Other crossings it cannot trace are left as the kernel fitted them.
     const std::optional<AlongAxis> along =
         flatPlane.Axis().IsParallel(plane.Axis(), 1e-12) && flatPlane.Distance(plane.Location()) <= kPointTolerance
             ? alongAxis(turned, plane)
