@@ -1859,7 +1859,7 @@ std::vector<gp_Pnt> pointsAcross(const TopoDS_Face& face, const Handle(IntTools_
     Bnd_Box extent;
     BRepBndLib::Add(face, extent);
     const TopoDS_Face copy = TopoDS::Face(ownCopy(face));
-    BRepMesh_IncrementalMesh(copy, 1e-2 * std::sqrt(extent.SquareExtent()), Standard_False, 0.5);
+    const BRepMesh_IncrementalMesh meshed(copy, 1e-2 * std::sqrt(extent.SquareExtent()), Standard_False, 0.5);
     TopLoc_Location location;
     const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(copy, location);
     if (mesh.IsNull()) return {};
