@@ -208,3 +208,12 @@ TEST(BooleanLoftStation, DISABLED_TheCommonPartOfRunsCrossingAtAHairIsTheirThinW
         EXPECT_NEAR(first.isNull() ? 0 : trials::kernelVolume(first.body()), wedge, 1e-2 * wedge);
     }
 }
+
+// Runs meeting in one plane at the station share no volume, only their faces there: their common part is empty.
+TEST(BooleanLoftStation, RunsMeetingInOnePlaneHaveNoCommonPart) {
+    const HairCase c{kRun, kRadius, 6 * kRun / 13, 0, {400, 300, 500}, false};
+    AcDb3dSolid first, second;
+    ASSERT_TRUE(hairRuns(c, first, second));
+    ASSERT_EQ(first.booleanOper(AcDb::kBoolIntersect, &second), Acad::eOk);
+    EXPECT_TRUE(first.isNull() || trials::kernelVolume(first.body()) == 0);
+}
