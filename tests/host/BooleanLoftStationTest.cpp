@@ -143,34 +143,77 @@ TEST(BooleanLoftStation, TheCommonPartOfTwoRunsIsTheWedgeTheyShare) {
     EXPECT_NEAR(trials::kernelVolume(first.body()), wedge, 1e-4 * wedge);
 }
 
-// Where the runs' planes cross a ten-millionth of a radian apart, or on an arc of radius 8276, the wedge is 3e-9 and
-// 3.7e-9 of the first run, below what the kernel's figures for the runs' cut and union stray by (7e-9 and 2.9e-8),
-// and the common part comes out empty, with success. So does a wedge of 5e-9 of the first run where the planes cross
-// 2.2e-6 of a radian apart on an arc of radius 5348, the second run with a station of its own, and one of 2.2e-9 at
-// 7.7e-7 of a radian on an arc of radius 13200: their cut leaves the first run whole to 1.4e-9 and the kernel's split
-// holds no piece inside both.
-TEST(BooleanLoftStation, DISABLED_TheCommonPartOfRunsCrossingAtAHairIsTheirThinWedge) {
-    const struct {
-        double run, radius, station, chord, depths[3];
-        bool ownStation;
-    } cases[] = {
-        {kRun, kRadius, 6 * kRun / 13, 1e-7 * kRadius, {400, 300, 500}, false},
-        {10 * kRun, 20 * kRun / kPi, 60 * kRun / 13, kChord, {400, 300, 500}, false},
-        {11130.85, 5348.43, 8051.77, 0.011664, {324.8, 345.9, 398.1}, true},
-        {14809.11, 13200.29, 6505.03, 0.010154, {309.4, 338.2, 485.5}, false},
-    };
-    for (const auto& c : cases) {
-        AcDbArc path({0, 0, 0}, {0, 0, 1}, c.radius, 0, c.run / c.radius);
-        std::vector<Station> secondRun{{c.station, c.depths[1], 1}};
-        if (c.ownStation) secondRun.push_back({(c.station + c.run) / 2, c.depths[1], 1});
-        secondRun.push_back({c.run, c.depths[2], -1});
-        AcDb3dSolid first, second;
-        ASSERT_TRUE(loftRun(first, {{0, c.depths[0], 1}, {c.station, c.depths[1], -1}}, path, c.radius, c.chord));
-        ASSERT_TRUE(loftRun(second, secondRun, path, c.radius, c.chord));
-        const double wedge = c.chord / c.radius * innerMoment(c.depths[1]);
-        const Acad::ErrorStatus status = first.booleanOper(AcDb::kBoolIntersect, &second);
-        if (status != Acad::eOk) continue;
+namespace {
+
+// Runs whose planes cross at a hair: a ten-millionth of a radian apart, or a chord's turn apart on arcs of radius
+// 5348 to 13200, the second run sometimes with a station of its own. Their wedge is 2.2e-9 to 5e-9 of the first run,
+// below what the kernel's figures for the runs' cut and union stray by (7e-9 and 2.9e-8).
+struct HairCase {
+    double run, radius, station, chord, depths[3];
+    bool ownStation;
+};
+
+const HairCase kHairCases[] = {
+    {kRun, kRadius, 6 * kRun / 13, 1e-7 * kRadius, {400, 300, 500}, false},
+    {10 * kRun, 20 * kRun / kPi, 60 * kRun / 13, kChord, {400, 300, 500}, false},
+    {11130.85, 5348.43, 8051.77, 0.011664, {324.8, 345.9, 398.1}, true},
+    {14809.11, 13200.29, 6505.03, 0.010154, {309.4, 338.2, 485.5}, false},
+};
+
+/// The two runs of the case, or false where either loft fails.
+bool hairRuns(const HairCase& c, AcDb3dSolid& first, AcDb3dSolid& second) {
+    AcDbArc path({0, 0, 0}, {0, 0, 1}, c.radius, 0, c.run / c.radius);
+    std::vector<Station> secondRun{{c.station, c.depths[1], 1}};
+    if (c.ownStation) secondRun.push_back({(c.station + c.run) / 2, c.depths[1], 1});
+    secondRun.push_back({c.run, c.depths[2], -1});
+    return loftRun(first, {{0, c.depths[0], 1}, {c.station, c.depths[1], -1}}, path, c.radius, c.chord) &&
+           loftRun(second, secondRun, path, c.radius, c.chord);
+}
+
+}  // namespace
+
+// The kernel's split of such runs holds no piece inside both, and their cut leaves the first run whole to 1.4e-9: the
+// common part came out empty, with success. A face of either run that reaches well inside the other belies that
+// answer, and the common part is then refused with both runs as they were.
+TEST(BooleanLoftStation, TheCommonPartOfRunsCrossingAtAHairIsTheirThinWedgeOrRefused) {
+    for (const HairCase& c : kHairCases) {
         SCOPED_TRACE(c.radius);
+        AcDb3dSolid first, second;
+        ASSERT_TRUE(hairRuns(c, first, second));
+        const double firstVolume = trials::kernelVolume(first.body()),
+                     secondVolume = trials::kernelVolume(second.body());
+        const double wedge = c.chord / c.radius * innerMoment(c.depths[1]);
+        if (first.booleanOper(AcDb::kBoolIntersect, &second) == Acad::eOk) {
+            ASSERT_FALSE(first.isNull());
+            EXPECT_NEAR(trials::kernelVolume(first.body()), wedge, 1e-2 * wedge);
+            continue;
+        }
+        ASSERT_FALSE(first.isNull());
+        ASSERT_FALSE(second.isNull());
+        EXPECT_EQ(trials::kernelVolume(first.body()), firstVolume);
+        EXPECT_EQ(trials::kernelVolume(second.body()), secondVolume);
+        EXPECT_TRUE(trials::kernelValid(first.body()));
+        EXPECT_TRUE(trials::kernelValid(second.body()));
+    }
+}
+
+// Disabled until the modeler builds such a wedge: it is refused.
+TEST(BooleanLoftStation, DISABLED_TheCommonPartOfRunsCrossingAtAHairIsTheirThinWedge) {
+    for (const HairCase& c : kHairCases) {
+        SCOPED_TRACE(c.radius);
+        AcDb3dSolid first, second;
+        ASSERT_TRUE(hairRuns(c, first, second));
+        const double wedge = c.chord / c.radius * innerMoment(c.depths[1]);
+        ASSERT_EQ(first.booleanOper(AcDb::kBoolIntersect, &second), Acad::eOk);
         EXPECT_NEAR(first.isNull() ? 0 : trials::kernelVolume(first.body()), wedge, 1e-2 * wedge);
     }
+}
+
+// Runs meeting in one plane at the station share no volume, only their faces there: their common part is empty.
+TEST(BooleanLoftStation, RunsMeetingInOnePlaneHaveNoCommonPart) {
+    const HairCase c{kRun, kRadius, 6 * kRun / 13, 0, {400, 300, 500}, false};
+    AcDb3dSolid first, second;
+    ASSERT_TRUE(hairRuns(c, first, second));
+    ASSERT_EQ(first.booleanOper(AcDb::kBoolIntersect, &second), Acad::eOk);
+    EXPECT_TRUE(first.isNull() || trials::kernelVolume(first.body()) == 0);
 }

@@ -29,6 +29,7 @@
 #include <BRepGProp_Vinert.hxx>
 #include <BRepLProp_SLProps.hxx>
 #include <BRepLib.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
 #include <BRepOffsetAPI_MakeOffsetShape.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
@@ -70,6 +71,7 @@
 #include <IntTools_Context.hxx>
 #include <IntTools_FClass2d.hxx>
 #include <NCollection_DataMap.hxx>
+#include <Poly_Triangulation.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
@@ -1839,6 +1841,81 @@ Acad::ErrorStatus booleanOfCopies(BoolOp operation, const TopoDS_Shape& first, c
     return status;
 }
 
+/// The widest tolerance of any face, edge or vertex of the body.
+double widestTolerance(const TopoDS_Shape& body) {
+    double widest = 0;
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next())
+        widest = std::max(widest, BRep_Tool::Tolerance(TopoDS::Face(it.Current())));
+    for (TopExp_Explorer it(body, TopAbs_EDGE); it.More(); it.Next())
+        widest = std::max(widest, BRep_Tool::Tolerance(TopoDS::Edge(it.Current())));
+    for (TopExp_Explorer it(body, TopAbs_VERTEX); it.More(); it.Next())
+        widest = std::max(widest, BRep_Tool::Tolerance(TopoDS::Vertex(it.Current())));
+    return widest;
+}
+
+/// Points spread over a flat face: four in each triangle of a mesh of a copy of it, so that every part of the face,
+/// however thin, holds some; each in the face by its own outline.
+std::vector<gp_Pnt> pointsAcross(const TopoDS_Face& face, const Handle(IntTools_Context) & context) {
+    Bnd_Box extent;
+    BRepBndLib::Add(face, extent);
+    const TopoDS_Face copy = TopoDS::Face(ownCopy(face));
+    const BRepMesh_IncrementalMesh meshed(copy, 1e-2 * std::sqrt(extent.SquareExtent()), Standard_False, 0.5);
+    TopLoc_Location location;
+    const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(copy, location);
+    if (mesh.IsNull()) return {};
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    const gp_Pln plane = surface.Plane();
+    IntTools_FClass2d& onFace = context->FClass2d(face);
+    constexpr double kWeights[4][3] = {{1.0 / 3, 1.0 / 3, 1.0 / 3},
+                                       {4.0 / 6, 1.0 / 6, 1.0 / 6},
+                                       {1.0 / 6, 4.0 / 6, 1.0 / 6},
+                                       {1.0 / 6, 1.0 / 6, 4.0 / 6}};
+    std::vector<gp_Pnt> points;
+    for (int k = 1; k <= mesh->NbTriangles(); ++k) {
+        int corner[3];
+        mesh->Triangle(k).Get(corner[0], corner[1], corner[2]);
+        for (const auto& weights : kWeights) {
+            gp_XYZ at;
+            for (int c = 0; c < 3; ++c)
+                at += mesh->Node(corner[c]).Transformed(location.Transformation()).XYZ() * weights[c];
+            double u = 0, v = 0;
+            ElSLib::Parameters(plane, gp_Pnt(at), u, v);
+            if (onFace.Perform(gp_Pnt2d(u, v)) == TopAbs_IN) points.push_back(surface.Value(u, v));
+        }
+    }
+    return points;
+}
+
+/// Whether a point spread over a flat face of the body lies inside the other body, clear of its boundary by more
+/// than the tolerance: the two then share volume about that point. False where none is found, which proves nothing.
+bool flatFaceReachesInto(const TopoDS_Shape& body, const TopoDS_Shape& other, double tolerance,
+                         const Handle(IntTools_Context) & context) {
+    Bnd_Box reach;
+    BRepBndLib::Add(other, reach);
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(body, TopAbs_FACE, faces);
+    for (int k = 1; k <= faces.Extent(); ++k) {
+        const TopoDS_Face& face = TopoDS::Face(faces(k));
+        if (BRepAdaptor_Surface(face, Standard_False).GetType() != GeomAbs_Plane) continue;
+        Bnd_Box extent;
+        BRepBndLib::Add(face, extent);
+        if (extent.IsOut(reach)) continue;
+        for (const gp_Pnt& point : pointsAcross(face, context)) {
+            if (!reach.IsOut(point) && stateIn(point, other, context, tolerance) == TopAbs_IN) return true;
+        }
+    }
+    return false;
+}
+
+/// Whether an empty common part of two bodies with solids is belied by a point of a flat face of either that lies
+/// well inside the other. The bodies are asked as the caller gave them, not as the kernel widened them.
+bool emptyCommonBelied(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    const double tolerance = std::max(kPointTolerance, 2 * std::max(widestTolerance(first), widestTolerance(second)));
+    const Handle(IntTools_Context) context = new IntTools_Context;
+    return flatFaceReachesInto(first, second, tolerance, context) ||
+           flatFaceReachesInto(second, first, tolerance, context);
+}
+
 /// The Boolean of two bodies turned from one section about one axis, built from the turns; false where it is not
 /// one.
 bool booleanOfTurns(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second, TopoDS_Shape& result);
@@ -1873,6 +1950,12 @@ Acad::ErrorStatus boolean(BoolOp operation, const TopoDS_Shape& first, const Top
                                              ? Acad::eOk
                                              : booleanOfCopies(operation, one, copies.Value(), made);
         if (status != Acad::eOk) return status;
+        // The kernel answered with success an empty common part of two runs of an I lofted along an arc whose end
+        // planes cross at a hair, though they share a wedge there a few billionths of either: its split of the two
+        // made no piece of that wedge, and their cut came out whole to within what its figures stray by.
+        if (operation == BoolOp::intersect && !hasSolid(made) && hasSolid(first) && hasSolid(second) &&
+            emptyCommonBelied(first, second))
+            return Acad::eGeneralModelingFailure;
         const Refitted refitted = withRefittedCrossings(made, copied);
         const std::optional<TopoDS_Shape> closed = withClosedLoops(refitted.body, refitted.from);
         if (!closed) return Acad::eGeneralModelingFailure;
