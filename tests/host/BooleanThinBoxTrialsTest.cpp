@@ -245,20 +245,22 @@ TEST(BooleanThinBoxTrials, ThinBoxesWithSidesCloserThanTheKernelsReachComeOutRig
                         [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
-// Found by soaks: unions of a box some 20,000 long with a short one crossing it, 1.4e-9 to 4.8e-9 off with success:
+// Found by soaks: unions of a box some 20,000 long with a short one crossing it, 1.4e-9 to 5.4e-9 off with success:
 // a box 0.211 by 0.0036 by 8.17 and one 16,750 by 0.0027 by 0.0011 turned 3.4e-5 rad, 1.4e-9 heavy; a box 0.0215 by
 // 0.0049 and one 20,911 by 0.0058 turned 1.1e-6 rad, sharing 2.3e-9, 2.4e-9 light; a box 23,414 by 0.0059 and one
-// 0.427 by 0.0091 turned 2e-9 rad, 4.8e-9 light. Every corner of the answer stands within 5e-12 of the crossing of
-// its faces and every edge ends within 2.7e-11 to 4.1e-11 of its corners, seven to eleven roundings of the farthest
-// coordinate; over sides 45 to 140 in area such a stray carries a few billionths, as much as they are off, where the
-// judge allows one rounding of the farthest coordinate over every side. Rebuilt on its exact corners, the first comes
-// out 2.6e-9 heavy instead. Disabled until the judge's rounding or the modeler's figures for such long sides are
-// settled.
+// 0.427 by 0.0091 turned 2e-9 rad, 4.8e-9 light; and, found by a long run, a box 0.016 by 0.0043 by 9.32 and one
+// 26,781 by 0.0078 by 0.0042 along it, 5.4e-9 heavy (not traced). In the first three every corner of the answer
+// stands within 5e-12 of the crossing of its faces and every edge ends within 2.7e-11 to 4.1e-11 of its corners,
+// seven to eleven roundings of the farthest coordinate; over sides 45 to 140 in area such a stray carries a few
+// billionths, as much as they are off, where the judge allows one rounding of the farthest coordinate over every
+// side. Rebuilt on its exact corners, the first comes out 2.6e-9 heavy instead. Disabled until the judge's rounding
+// or the modeler's figures for such long sides are settled.
 TEST(BooleanThinBoxTrials, DISABLED_UnionsWithABoxTwentyThousandLongWeighWithinRounding) {
     trials::expectFound("thin-box-boolean",
                         {{0x65b908b2d93f8c56ull, trials::Verdict::Kind::right},
                          {0x65b908b2d93f8e6cull, trials::Verdict::Kind::right},
-                         {0x65b908b2d93fb387ull, trials::Verdict::Kind::right}},
+                         {0x65b908b2d93fb387ull, trials::Verdict::Kind::right},
+                         {0xfc6ddec2de8f89bbull, trials::Verdict::Kind::right}},
                         [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
