@@ -1701,7 +1701,12 @@ std::optional<TopoDS_Shape> booleanSqueezed(BoolOp operation, const TopoDS_Shape
 /// kernel's reach, inside that face's box, and that gap times the smaller face weighs more than `kGapShare` of the
 /// smaller body: the kernel takes such a corner to lie on the face, or two such faces as one, and the answer then
 /// carries the gap. Stretched, the gap opens to about a ten-thousandth. None where no faces stand so.
-std::optional<Squeeze> gapOpeningStretch(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+struct GapStretch {
+    Squeeze stretch;
+    double gap = 0;
+};
+
+std::optional<GapStretch> gapOpeningStretch(const TopoDS_Shape& first, const TopoDS_Shape& second) {
     constexpr double kOpenTo = 1e-4, kMostStretch = 1e4, kLean = 1e-2;
     struct Flat {
         TopoDS_Face face;
@@ -1766,8 +1771,9 @@ std::optional<Squeeze> gapOpeningStretch(const TopoDS_Shape& first, const TopoDS
         }
     }
     if (!across) return std::nullopt;
-    return Squeeze{*across, std::min(kOpenTo / *closest, kMostStretch),
-                   gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2)};
+    return GapStretch{Squeeze{*across, std::min(kOpenTo / *closest, kMostStretch),
+                              gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2)},
+                      *closest};
 }
 
 /// The answer of a Boolean of the bodies on its exact corners, or, for polyhedra whose corners the kernel merged
@@ -1778,8 +1784,14 @@ std::optional<Squeeze> gapOpeningStretch(const TopoDS_Shape& first, const TopoDS
 std::optional<TopoDS_Shape> onCornersOrSqueezed(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                                                 TopoDS_Shape answer) {
     if (!isPolyhedron(first) || !isPolyhedron(second)) return answer;
-    if (const std::optional<Squeeze> stretch = gapOpeningStretch(first, second))
-        return booleanMapped(operation, first, second, *stretch, true);
+    // A gap within the kernel's precision that the stretched copies cannot bear out, as where the answer would keep
+    // a sliver that thin, which no edge can bound, may close as the kernel closed it; a wider one is no answer.
+    if (const std::optional<GapStretch> stretch = gapOpeningStretch(first, second)) {
+        if (const std::optional<TopoDS_Shape> stretched =
+                booleanMapped(operation, first, second, stretch->stretch, true))
+            return stretched;
+        if (stretch->gap > Precision::Confusion()) return std::nullopt;
+    }
     if (!isPolyhedron(answer) || onExactCorners(answer)) return answer;
     return booleanSqueezed(operation, first, second);
 }
