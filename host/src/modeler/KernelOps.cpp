@@ -1592,12 +1592,20 @@ constexpr double kGapShare = 1e-9;
 /// Moves of a corner this small are roundings of where the kernel worked it out, which a rebuild does not better.
 constexpr double kCornerRounding = 1e-9;
 
+/// The volume of a polyhedron by the kernel's fixed rule, which is exact over planes bounded by lines, and quicker
+/// than an integration to a set precision.
+double polyhedronVolume(const TopoDS_Shape& body) {
+    GProp_GProps volume;
+    BRepGProp::VolumeProperties(body, volume);
+    return volume.Mass();
+}
+
 /// Whether a corner that stands off its exact place by `move` can move the body's volume by more than `kGapShare` of
 /// it: the body's faces each shifted so far.
 bool movesMuch(const TopoDS_Shape& body, double move) {
     GProp_GProps area;
     BRepGProp::SurfaceProperties(body, area);
-    return move * area.Mass() > kGapShare * tightVolume(body);
+    return move * area.Mass() > kGapShare * polyhedronVolume(body);
 }
 
 /// Puts a Boolean's answer of planes on its exact corners; false, leaving it, where a vertex stands for several
@@ -1764,7 +1772,7 @@ std::optional<GapStretch> gapOpeningStretch(const TopoDS_Shape& first, const Top
             const std::optional<double> ourGap = gapOff(one, two), theirGap = gapOff(two, one);
             const std::optional<double> gap = !ourGap ? theirGap : !theirGap ? ourGap : std::min(*ourGap, *theirGap);
             if (!gap || (closest && *gap >= *closest)) continue;
-            if (!carried) carried = kGapShare * std::min(tightVolume(first), tightVolume(second));
+            if (!carried) carried = kGapShare * std::min(polyhedronVolume(first), polyhedronVolume(second));
             if (*gap * std::min(area(one.face), area(two.face)) <= *carried) continue;
             closest = gap;
             across = n1;
