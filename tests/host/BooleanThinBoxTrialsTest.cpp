@@ -234,14 +234,18 @@ TEST(BooleanThinBoxTrials, CornersMergedUnsaidWhereThinSidesCrossAtAHairAreWorke
 // 933 by 0.0061 by 0.0089 and one 0.021 by 0.0076 by 5.46 turned 0.0086 rad, 4.2e-8 light. Worked on stretched
 // across the gap they come out right. A box 0.1225 by 0.0066 by 0.0048 cut by one 64 by 0.002 by 5.3 turned a half
 // turn less 0.091 rad came out 3.6e-11 of its 3.18e-6 heavy, a corner 1.7e-7 off the crossing of its faces: put on
-// its exact corners it comes out right.
+// its exact corners it comes out right. Found by a run of ten times the family's count, and right now too: the common
+// part of a box 0.037 by 0.0091 by 0.0066 and one 0.042 by 0.0086 by 0.0061 turned 0.011 rad, 1e-5 of itself heavy,
+// and the union of a box 0.077 by 0.0071 by 0.05 and one 4.99 by 0.0015 by 0.41 turned 1.7e-9 rad, 1.3e-9 light.
 TEST(BooleanThinBoxTrials, ThinBoxesWithSidesCloserThanTheKernelsReachComeOutRight) {
     trials::expectFound("thin-box-boolean",
                         {{0xb7f54e47630c75f6ull, trials::Verdict::Kind::right},
                          {0x846657fa10a3125dull, trials::Verdict::Kind::right},
                          {0x65b908b2d93fb3aeull, trials::Verdict::Kind::right},
                          {0xb7f54e47630c8645ull, trials::Verdict::Kind::right},
-                         {0xb7f54e47630c8681ull, trials::Verdict::Kind::right}},
+                         {0xb7f54e47630c8681ull, trials::Verdict::Kind::right},
+                         {0xfc6ddec2de8f63afull, trials::Verdict::Kind::right},
+                         {0xfc6ddec2de8f680cull, trials::Verdict::Kind::right}},
                         [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
