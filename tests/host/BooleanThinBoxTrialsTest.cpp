@@ -225,28 +225,46 @@ TEST(BooleanThinBoxTrials, CornersMergedUnsaidWhereThinSidesCrossAtAHairAreWorke
                         [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
-// Found by soaks: Booleans of a thin box and one lying along it or crossing it, which come out a little off with
-// success, their corners where they belong. Unions of a box 0.211 by 0.0036 by 8.17 and one 16,750 by 0.0027 by
-// 0.0011 turned 3.4e-5 rad came out 1.4e-9 heavy; of a box 0.0215 by 0.0049 and one 20,911 by 0.0058 turned 1.1e-6
-// rad, sharing 2.3e-9, 2.4e-9 light; of a box 23,414 by 0.0059 and one 0.427 by 0.0091 turned 2e-9 rad 4.8e-9
-// light; of a box 57.4 by 0.0016 by 0.09 and one 0.056 by 0.0096 by 7.81 turned 9.8e-4 rad 1.7e-7 light, 2% of what
-// they share; of a box 5.65 by 0.0023 by 0.6 and one 0.085 by 0.0069 by 4.2 along it 4.9e-9 light; and of a box
-// 933 by 0.0061 by 0.0089 and one 0.021 by 0.0076 by 5.46 turned 0.0086 rad 4.2e-8 light, 3.7% of what they share.
-// A box 0.1225 by 0.0066 by 0.0048 cut by one 64 by 0.002 by 5.3 turned a half turn less 0.091 rad came out 3.6e-11
-// of its 3.18e-6 heavy, and the common part of a box 0.437 by 0.0031 by 0.753 and one 39,053 by 0.002 by 9.73 along
-// it 1.4e-4 of itself heavy: the kernel took a side of each, 2.9e-7 from the other's, as one, and the common part
-// weighs that gap times the side's area more. Two sides of the fifth union lie as close.
-// Disabled until the modeler makes such Booleans right or refuses them.
-TEST(BooleanThinBoxTrials, DISABLED_ThinBoxesSharingLittleOrLyingAlongOneAnotherComeOutRight) {
+// Found by soaks: Booleans of a thin box and one lying along it or crossing it at a small angle, a side or a corner
+// of one closer to a side of the other than the kernel's reach without lying on it, which the kernel took as one,
+// with success. The common part of a box 0.437 by 0.0031 by 0.753 and one 39,053 by 0.002 by 9.73 along it, sides
+// 2.9e-7 apart, came out that gap times the side's area heavy, 1.4e-4 of itself; the union of a box 5.65 by 0.0023
+// by 0.6 and one 0.085 by 0.0069 by 4.2 along it, sides as far apart, 4.9e-9 light; those of a box 57.4 by 0.0016 by
+// 0.09 and one 0.056 by 0.0096 by 7.81 turned 9.8e-4 rad, a corner 1.9e-7 off a side, 1.7e-7 light, and of a box
+// 933 by 0.0061 by 0.0089 and one 0.021 by 0.0076 by 5.46 turned 0.0086 rad, 4.2e-8 light. Worked on stretched
+// across the gap they come out right. A box 0.1225 by 0.0066 by 0.0048 cut by one 64 by 0.002 by 5.3 turned a half
+// turn less 0.091 rad came out 3.6e-11 of its 3.18e-6 heavy, a corner 1.7e-7 off the crossing of its faces: put on
+// its exact corners it comes out right. Found by a run of ten times the family's count, and right now too: the common
+// part of a box 0.037 by 0.0091 by 0.0066 and one 0.042 by 0.0086 by 0.0061 turned 0.011 rad, 1e-5 of itself heavy,
+// and the union of a box 0.077 by 0.0071 by 0.05 and one 4.99 by 0.0015 by 0.41 turned 1.7e-9 rad, 1.3e-9 light.
+TEST(BooleanThinBoxTrials, ThinBoxesWithSidesCloserThanTheKernelsReachComeOutRight) {
+    trials::expectFound("thin-box-boolean",
+                        {{0xb7f54e47630c75f6ull, trials::Verdict::Kind::right},
+                         {0x846657fa10a3125dull, trials::Verdict::Kind::right},
+                         {0x65b908b2d93fb3aeull, trials::Verdict::Kind::right},
+                         {0xb7f54e47630c8645ull, trials::Verdict::Kind::right},
+                         {0xb7f54e47630c8681ull, trials::Verdict::Kind::right},
+                         {0xfc6ddec2de8f63afull, trials::Verdict::Kind::right},
+                         {0xfc6ddec2de8f680cull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return thinBoxTrial(trial); });
+}
+
+// Found by soaks: unions of a box some 20,000 long with a short one crossing it, 1.4e-9 to 5.4e-9 off with success:
+// a box 0.211 by 0.0036 by 8.17 and one 16,750 by 0.0027 by 0.0011 turned 3.4e-5 rad, 1.4e-9 heavy; a box 0.0215 by
+// 0.0049 and one 20,911 by 0.0058 turned 1.1e-6 rad, sharing 2.3e-9, 2.4e-9 light; a box 23,414 by 0.0059 and one
+// 0.427 by 0.0091 turned 2e-9 rad, 4.8e-9 light; and, found by a long run, a box 0.016 by 0.0043 by 9.32 and one
+// 26,781 by 0.0078 by 0.0042 along it, 5.4e-9 heavy (not traced). In the first three every corner of the answer
+// stands within 5e-12 of the crossing of its faces and every edge ends within 2.7e-11 to 4.1e-11 of its corners,
+// seven to eleven roundings of the farthest coordinate; over sides 45 to 140 in area such a stray carries a few
+// billionths, as much as they are off, where the judge allows one rounding of the farthest coordinate over every
+// side. Rebuilt on its exact corners, the first comes out 2.6e-9 heavy instead. Disabled until the judge's rounding
+// or the modeler's figures for such long sides are settled.
+TEST(BooleanThinBoxTrials, DISABLED_UnionsWithABoxTwentyThousandLongWeighWithinRounding) {
     trials::expectFound("thin-box-boolean",
                         {{0x65b908b2d93f8c56ull, trials::Verdict::Kind::right},
                          {0x65b908b2d93f8e6cull, trials::Verdict::Kind::right},
                          {0x65b908b2d93fb387ull, trials::Verdict::Kind::right},
-                         {0x65b908b2d93fb3aeull, trials::Verdict::Kind::right},
-                         {0xb7f54e47630c75f6ull, trials::Verdict::Kind::right},
-                         {0xb7f54e47630c8645ull, trials::Verdict::Kind::right},
-                         {0xb7f54e47630c8681ull, trials::Verdict::Kind::right},
-                         {0x846657fa10a3125dull, trials::Verdict::Kind::right}},
+                         {0xfc6ddec2de8f89bbull, trials::Verdict::Kind::right}},
                         [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
@@ -310,4 +328,47 @@ TEST(BooleanThinBoxTrials, AFuzzyTryOfBoxesWidenedIntoThemselvesIsNotTakenOnTrus
                         {{0x39e86454f285e445ull, trials::Verdict::Kind::right},
                          {0x39e86454f285e449ull, trials::Verdict::Kind::refused}},
                         [](trials::Trial& trial) { return thinBoxTrial(trial); });
+}
+
+// Boxes whose sides lie parallel and closer than the kernel's reach without lying on one another: the kernel takes
+// such sides as one, and a common part then weighs their gap times the side's area more or less. Each Boolean must
+// come out by hand: the second box 2 by 0.002 by 0.5 across the first, 0.437 by 0.0031 by 0.753, its low side the gap
+// inside or outside the first's, or beside it the gap away; both then turned and moved out.
+TEST(BooleanThinBoxTrials, SidesAHairApartAreNotTakenAsOne) {
+    const double length = 0.437, width = 0.0031, depth = 0.753, length2 = 2, width2 = 0.002, depth2 = 0.5;
+    const double first = length * width * depth, second = length2 * width2 * depth2;
+    struct Case {
+        double low;     // where the second box's low side stands across the first
+        double shared;  // the width the two share
+    };
+    std::vector<Case> cases;
+    for (const double gap : {0.0, 2.9e-7, 6e-7}) {
+        cases.push_back({-width / 2 + gap, width2});
+        cases.push_back({-width / 2 - gap, width2 - gap});
+        cases.push_back({width / 2 + gap, 0});
+    }
+    const AcGeMatrix3d motion = AcGeMatrix3d::translation({-23.7, 20.03, -36.2}) *
+                                AcGeMatrix3d::rotation(2.79, AcGeVector3d(-0.52, 0.65, 0.55).normal(), {});
+    for (const Case& c : cases) {
+        for (const AcDb::BoolOperType op : {AcDb::kBoolIntersect, AcDb::kBoolSubtract, AcDb::kBoolUnite}) {
+            SCOPED_TRACE(testing::Message() << "low side " << c.low << " op " << int(op));
+            AcDb3dSolid one, two;
+            ASSERT_EQ(one.createBox(length, width, depth), Acad::eOk);
+            ASSERT_EQ(two.createBox(length2, width2, depth2), Acad::eOk);
+            ASSERT_EQ(two.transformBy(AcGeMatrix3d::translation({0.01, c.low + width2 / 2, 0.02})), Acad::eOk);
+            ASSERT_EQ(one.transformBy(motion), Acad::eOk);
+            ASSERT_EQ(two.transformBy(motion), Acad::eOk);
+            const double common = length * c.shared * depth2;
+            const double expected = op == AcDb::kBoolIntersect  ? common
+                                    : op == AcDb::kBoolSubtract ? first - common
+                                                                : first + second - common;
+            ASSERT_EQ(one.booleanOper(op, &two), Acad::eOk);
+            if (expected == 0) {
+                EXPECT_TRUE(one.isNull() || volumeOf(one) < 1e-12);
+                continue;
+            }
+            EXPECT_TRUE(trials::kernelValid(one.body()));
+            EXPECT_NEAR(volumeOf(one), expected, 1e-9 * expected);
+        }
+    }
 }

@@ -1587,6 +1587,29 @@ std::optional<TopoDS_Shape> squeezed(const TopoDS_Shape& body, const Squeeze& ma
     return rebuiltOn(body, corners);
 }
 
+/// How much of a body's volume a gap or a misplaced corner that the kernel leaves may carry: the precision to which
+/// the modeler's bodies must weigh.
+constexpr double kGapShare = 1e-9;
+
+/// Moves of a corner this small are roundings of where the kernel worked it out, which a rebuild does not better.
+constexpr double kCornerRounding = 1e-9;
+
+/// The volume of a polyhedron by the kernel's fixed rule, which is exact over planes bounded by lines, and quicker
+/// than an integration to a set precision.
+double polyhedronVolume(const TopoDS_Shape& body) {
+    GProp_GProps volume;
+    BRepGProp::VolumeProperties(body, volume);
+    return volume.Mass();
+}
+
+/// Whether a corner that stands off its exact place by `move` can move the body's volume by more than `kGapShare` of
+/// it: the body's faces each shifted so far.
+bool movesMuch(const TopoDS_Shape& body, double move) {
+    GProp_GProps area;
+    BRepGProp::SurfaceProperties(body, area);
+    return move * area.Mass() > kGapShare * polyhedronVolume(body);
+}
+
 /// Puts a Boolean's answer of planes on its exact corners; false, leaving it, where a vertex stands for several
 /// corners, some plane of its faces passing far off it. The kernel places a corner where sides cross within its
 /// precision of each, and where they cross at a small angle that can stand off the crossing along them: the sharp
@@ -1600,7 +1623,8 @@ std::optional<TopoDS_Shape> squeezed(const TopoDS_Shape& body, const Squeeze& ma
 bool onExactCorners(TopoDS_Shape& answer) {
     const Corners corners = mappedCorners(answer, Squeeze{gp::DZ(), 1, gp::Origin()});
     if (corners.farthestOff > kOffCorner) return false;
-    if (corners.farthestMove <= 2 * Precision::Confusion() || corners.farthestMove > kOffCorner) return true;
+    if (corners.farthestMove <= kCornerRounding || corners.farthestMove > kOffCorner) return true;
+    if (corners.farthestMove <= 2 * Precision::Confusion() && !movesMuch(answer, corners.farthestMove)) return true;
     if (const std::optional<TopoDS_Shape> exact = rebuiltOn(answer, corners)) answer = *exact;
     return true;
 }
@@ -1648,14 +1672,12 @@ std::optional<Squeeze> openingSqueeze(const TopoDS_Shape& first, const TopoDS_Sh
                    gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2)};
 }
 
-/// The Boolean of two polyhedra whose faces lean from one another by a hair, worked on squeezed along the lean so
-/// that they lean by about a hundredth, and stretched back: the kernel widens the corners of a crossing at an angle
-/// t by its tolerance over t, which for two boxes a few thousandths thin crossing at 4e-5 rad outgrew the boxes.
-/// None where the squeezed bodies' answer is not sound by the same checks, or where the kernel widens them too.
-std::optional<TopoDS_Shape> booleanSqueezed(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second) {
-    const std::optional<Squeeze> squeeze = openingSqueeze(first, second);
-    if (!squeeze) return std::nullopt;
-    const std::optional<TopoDS_Shape> one = squeezed(first, *squeeze), two = squeezed(second, *squeeze);
+/// The Boolean of two polyhedra worked on mapped by the squeeze and mapped back. None where the mapped bodies'
+/// answer is not sound by the same checks, or where the kernel widens them too, or where it comes out empty and
+/// `emptyTrusted` is false.
+std::optional<TopoDS_Shape> booleanMapped(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
+                                          const Squeeze& squeeze, bool emptyTrusted) {
+    const std::optional<TopoDS_Shape> one = squeezed(first, squeeze), two = squeezed(second, squeeze);
     if (!one || !two) return std::nullopt;
     AsGiven given;
     const std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performedUnlessWidened(operation, *one, *two, 0);
@@ -1664,21 +1686,123 @@ std::optional<TopoDS_Shape> booleanSqueezed(BoolOp operation, const TopoDS_Shape
         return std::nullopt;
     // An empty answer of bodies that the kernel widened into themselves where they cross is not taken on trust.
     const TopoDS_Shape answer = solidsOf(withVoidsInside(algorithm->Shape()));
-    if (!hasSolid(answer)) return std::nullopt;
-    const std::optional<TopoDS_Shape> back = squeezed(answer, squeeze->inverse());
+    if (!hasSolid(answer)) return emptyTrusted ? std::optional<TopoDS_Shape>(answer) : std::nullopt;
+    const std::optional<TopoDS_Shape> back = squeezed(answer, squeeze.inverse());
     if (!back) return std::nullopt;
     // Every volume grows by the inverse of the factor as the body is stretched back, and its corners move onto the
     // crossings of their faces by no more than the kernel's tolerances.
-    const double expected = tightVolume(answer) / squeeze->factor;
+    const double expected = tightVolume(answer) / squeeze.factor;
     if (std::abs(tightVolume(*back) - expected) > 1e-6 * expected) return std::nullopt;
     return back;
 }
 
+/// The Boolean of two polyhedra whose faces lean from one another by a hair, worked on squeezed along the lean so
+/// that they lean by about a hundredth, and stretched back: the kernel widens the corners of a crossing at an angle
+/// t by its tolerance over t, which for two boxes a few thousandths thin crossing at 4e-5 rad outgrew the boxes.
+/// None where no faces lean so, or the squeezed answer fails.
+std::optional<TopoDS_Shape> booleanSqueezed(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    const std::optional<Squeeze> squeeze = openingSqueeze(first, second);
+    if (!squeeze) return std::nullopt;
+    return booleanMapped(operation, first, second, *squeeze, false);
+}
+
+/// The stretch square to the closest pair of faces, one of each polyhedron, parallel or leaning from one another by
+/// less than a hundredth, where a corner of one stands off the other's plane by more than rounding and less than the
+/// kernel's reach, inside that face's box, and that gap times the smaller face weighs more than `kGapShare` of the
+/// smaller body: the kernel takes such a corner to lie on the face, or two such faces as one, and the answer then
+/// carries the gap. Stretched, the gap opens to about a ten-thousandth. None where no faces stand so.
+struct GapStretch {
+    Squeeze stretch;
+    double gap = 0;
+};
+
+std::optional<GapStretch> gapOpeningStretch(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    constexpr double kOpenTo = 1e-4, kMostStretch = 1e4, kLean = 1e-2;
+    struct Flat {
+        TopoDS_Face face;
+        gp_Pln plane;
+        std::vector<gp_Pnt> corners;
+        Bnd_Box box;
+    };
+    const auto flats = [](const TopoDS_Shape& body) {
+        std::vector<Flat> found;
+        for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+            Flat flat{TopoDS::Face(it.Current()),
+                      BRepAdaptor_Surface(TopoDS::Face(it.Current()), Standard_False).Plane(),
+                      {},
+                      {}};
+            for (TopExp_Explorer vertices(flat.face, TopAbs_VERTEX); vertices.More(); vertices.Next())
+                flat.corners.push_back(BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current())));
+            BRepBndLib::Add(flat.face, flat.box);
+            flat.box.Enlarge(kOffCorner);
+            found.push_back(flat);
+        }
+        return found;
+    };
+    Bnd_Box both;
+    BRepBndLib::Add(first, both);
+    BRepBndLib::Add(second, both);
+    double x0, y0, z0, x1, y1, z1;
+    both.Get(x0, y0, z0, x1, y1, z1);
+    // Faces turned and moved stand off where they were meant by a rounding of the farthest coordinate.
+    const double reach = std::max({std::abs(x0), std::abs(y0), std::abs(z0), std::abs(x1), std::abs(y1), std::abs(z1)});
+    const double rounding = 64 * std::numeric_limits<double>::epsilon() * reach;
+    // The smallest gap of a corner of `one` off the plane of `two` within the kernel's reach, in `two`'s box.
+    const auto gapOff = [&](const Flat& one, const Flat& two) {
+        std::optional<double> least;
+        for (const gp_Pnt& corner : one.corners) {
+            if (two.box.IsOut(corner)) continue;
+            const double gap = two.plane.Distance(corner);
+            if (gap > rounding && gap <= kOffCorner && (!least || gap < *least)) least = gap;
+        }
+        return least;
+    };
+    const auto area = [](const TopoDS_Face& face) {
+        GProp_GProps properties;
+        BRepGProp::SurfaceProperties(face, properties);
+        return properties.Mass();
+    };
+    const std::vector<Flat> ours = flats(first), theirs = flats(second);
+    std::optional<double> carried, closest;
+    std::optional<gp_Dir> across;
+    for (const Flat& one : ours) {
+        for (const Flat& two : theirs) {
+            if (one.box.IsOut(two.box)) continue;
+            const gp_Dir& n1 = one.plane.Axis().Direction();
+            const double angle = n1.Angle(two.plane.Axis().Direction());
+            if (std::min(angle, M_PI - angle) > kLean) continue;
+            const std::optional<double> ourGap = gapOff(one, two), theirGap = gapOff(two, one);
+            const std::optional<double> gap = !ourGap ? theirGap : !theirGap ? ourGap : std::min(*ourGap, *theirGap);
+            if (!gap || (closest && *gap >= *closest)) continue;
+            if (!carried) carried = kGapShare * std::min(polyhedronVolume(first), polyhedronVolume(second));
+            if (*gap * std::min(area(one.face), area(two.face)) <= *carried) continue;
+            closest = gap;
+            across = n1;
+        }
+    }
+    if (!across) return std::nullopt;
+    return GapStretch{Squeeze{*across, std::min(kOpenTo / *closest, kMostStretch),
+                              gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2)},
+                      *closest};
+}
+
 /// The answer of a Boolean of the bodies on its exact corners, or, for polyhedra whose corners the kernel merged
-/// unsaid, worked on squeezed along their faces' lean, as those it says it widened are; none where that fails.
+/// unsaid, worked on squeezed along their faces' lean, as those it says it widened are; for polyhedra with faces or
+/// corners closer than the kernel's reach but not on one another, worked on stretched across that gap. None where
+/// that fails. The common part of a box 0.437 by 0.0031 and one lying along it, a side of each 2.9e-7 from the
+/// other's, came out that gap times the side's area heavy, 1.4e-4 of itself: the kernel had taken the two as one.
 std::optional<TopoDS_Shape> onCornersOrSqueezed(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                                                 TopoDS_Shape answer) {
-    if (!isPolyhedron(first) || !isPolyhedron(second) || !isPolyhedron(answer) || onExactCorners(answer)) return answer;
+    if (!isPolyhedron(first) || !isPolyhedron(second)) return answer;
+    // A gap within the kernel's precision that the stretched copies cannot bear out, as where the answer would keep
+    // a sliver that thin, which no edge can bound, may close as the kernel closed it; a wider one is no answer.
+    if (const std::optional<GapStretch> stretch = gapOpeningStretch(first, second)) {
+        if (const std::optional<TopoDS_Shape> stretched =
+                booleanMapped(operation, first, second, stretch->stretch, true))
+            return stretched;
+        if (stretch->gap > Precision::Confusion()) return std::nullopt;
+    }
+    if (!isPolyhedron(answer) || onExactCorners(answer)) return answer;
     return booleanSqueezed(operation, first, second);
 }
 
