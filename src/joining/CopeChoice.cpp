@@ -856,6 +856,28 @@ std::optional<Candidate> soundPick(const Verdict (&verdicts)[kCandidates], const
     return side;
 }
 
+/// The cutter's outlines in b's section frame, against which the candidate cuts are judged.
+std::vector<Polygon> cutterOutlines(const CopeWork& work, const SectionFrame& frame) {
+    std::vector<Polygon> cutter;
+    SteelComponentData* data = work.cutterCopy->get_steel_data_for_read();
+    // A rectangular wall on a level line has for its body its start outline carried along the line. Its end outline is
+    // placed by its height alone, and a wall storing a top at or below zero centres its start outline half its "DEPTH"
+    // from the path: where the two differ, the end outline is not the body's section and judges the cuts wrongly.
+    const AcDbLine* line = AcDbLine::cast(work.cutterPath);
+    const bool startOutlineOnly = work.sectionType == kWallRectangle && line != nullptr &&
+                                  std::abs(line->endPoint().z - line->startPoint().z) <=
+                                      1e-9 * std::max(1.0, line->startPoint().distanceTo(line->endPoint()));
+    const int loops = startOutlineOnly ? std::min(1, data->getNumberCollectionMesh()) : data->getNumberCollectionMesh();
+    for (int loop = 0; loop < loops; ++loop) {
+        AcGePoint3dArray points;
+        if (data->getCollectionMeshAt(loop, points) != 1 || points.length() < 3) continue;
+        Polygon outline;
+        for (const AcGePoint3d& point : points) outline.push_back(frame.of(point));
+        cutter.push_back(std::move(outline));
+    }
+    return cutter;
+}
+
 }  // namespace
 
 void chooseCuts(CopeWork& work) {
@@ -885,23 +907,7 @@ void chooseCuts(CopeWork& work) {
         buildOutlines(work);
         return;
     }
-    std::vector<Polygon> cutter;
-    SteelComponentData* data = work.cutterCopy->get_steel_data_for_read();
-    // A rectangular wall on a level line has for its body its start outline carried along the line. Its end outline is
-    // placed by its height alone, and a wall storing a top at or below zero centres its start outline half its "DEPTH"
-    // from the path: where the two differ, the end outline is not the body's section and judges the cuts wrongly.
-    const AcDbLine* line = AcDbLine::cast(work.cutterPath);
-    const bool startOutlineOnly = work.sectionType == kWallRectangle && line != nullptr &&
-                                  std::abs(line->endPoint().z - line->startPoint().z) <=
-                                      1e-9 * std::max(1.0, line->startPoint().distanceTo(line->endPoint()));
-    const int loops = startOutlineOnly ? std::min(1, data->getNumberCollectionMesh()) : data->getNumberCollectionMesh();
-    for (int loop = 0; loop < loops; ++loop) {
-        AcGePoint3dArray points;
-        if (data->getCollectionMeshAt(loop, points) != 1 || points.length() < 3) continue;
-        Polygon outline;
-        for (const AcGePoint3d& point : points) outline.push_back(frame.of(point));
-        cutter.push_back(std::move(outline));
-    }
+    const std::vector<Polygon> cutter = cutterOutlines(work, frame);
     const bool plus = work.approachSide.isCodirectionalTo(work.direction, work.coarse);
     const double scale = work.size + work.depthB + work.widthB;
     Verdict verdicts[kCandidates];
