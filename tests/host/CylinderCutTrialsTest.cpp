@@ -169,6 +169,27 @@ TEST(CylinderCuts, TheClosedFormMeetsHandFigures) {
     }
 }
 
+// A plane 3e-3 rad off the axis of a bar of radius 0.0108 and length 0.0414, 0.998 of its radius from the axis, clips
+// a sliver off its side and one end: the integral of the segments it cuts off the bar's sections, worked apart to 30
+// digits, is 1.8656130028e-9, an eight-thousandth of the bar. The kernel's cut left that side empty, and the slice
+// once answered the bar whole on the other side, with success: the sliver lay between the points tried along the end's
+// circle.
+TEST(CylinderCuts, APlaneClippingASliverOffABarsEndDoesNotMissIt) {
+    const double radius = 0.010778771730174441, length = 0.041437682422626097, tilt = kPi / 2 - 0.003;
+    const double about = 5.6660599800703579, across = 0.99765248921925676;
+    AcDb3dSolid solid;
+    ASSERT_EQ(solid.createFrustum(length, radius, radius, radius), Acad::eOk);
+    const AcGeVector3d normal =
+        AcGeVector3d(std::cos(about), std::sin(about), 0) * std::sin(tilt) + AcGeVector3d(0, 0, 1) * std::cos(tilt);
+    const AcGePoint3d point = AcGePoint3d::kOrigin + normal * (std::sin(tilt) * across * radius);
+    AcDb3dSolid* rest = nullptr;
+    const Acad::ErrorStatus status = solid.getSlice(AcGePlane(point, normal), true, rest);
+    const std::unique_ptr<AcDb3dSolid> owned(rest);
+    const double whole = kPi * radius * radius * length, sliver = 1.8656130028148936e-9;
+    const trials::Verdict verdict = sliceVerdict(status, solid, rest, whole, sliver, whole - sliver, 0);
+    EXPECT_NE(verdict.kind, trials::Verdict::Kind::wrong) << verdict.why;
+}
+
 // Refusals are counted, not failed.
 TEST(CylinderCutTrials, CylinderSlicesAreRightOrRefused) {
     trials::run("cylinder-slice", 60, 30, cylinderSliceTrial);
@@ -233,9 +254,21 @@ TEST(CylinderCutTrials, DISABLED_ABarCutAHairOffItsAxisInLongEllipsesWeighsItsSi
 }
 
 // Still wrong, with success, and not traced: a bar of radius 0.001 and length 0.00091 made by extruding a circle,
-// moved some 210 out and cut 1e-9 off square to its axis, its kept side 1.8e-9 heavy.
+// moved some 210 out and cut 1e-9 off square to its axis, its kept side 1.8e-9 heavy; and one of radius 0.00071 and
+// length 0.0014 made as a frustum, moved some 120 out and cut 1e-8 off square, its other side 2e-9 heavy.
 TEST(CylinderCutTrials, DISABLED_ASmallBarCutAHairOffSquareToItsAxisWeighsItsSides) {
-    trials::expectFound("cylinder-slice", {{0x13f2099b8a9652a1, trials::Verdict::Kind::right}}, cylinderSliceTrial);
+    trials::expectFound(
+        "cylinder-slice",
+        {{0x13f2099b8a9652a1, trials::Verdict::Kind::right}, {0x91a9de5b3db0947c, trials::Verdict::Kind::right}},
+        cylinderSliceTrial);
+}
+
+// Still wrong, with success, and not traced: a bar of radius 9.6 and length 65 made as a frustum, turned aslant and
+// moved some 510 out, cut a thousandth of a radian off its axis across both ends, 0.84 of its radius from it. Both
+// sides weigh what they should to 6e-13, but neither passes the kernel's checker; cut where it lies, or only turned,
+// both are valid.
+TEST(CylinderCutTrials, DISABLED_ABarFarOutCutAThousandthOffItsAxisLeavesValidSides) {
+    trials::expectFound("cylinder-slice", {{0x91a9de5b3db09506, trials::Verdict::Kind::right}}, cylinderSliceTrial);
 }
 
 // Found wrong with success, each a frustum of equal radii moved some 400 out, each side off by less than a part in a
@@ -265,10 +298,10 @@ TEST(CylinderCutTrials, DISABLED_ATinyBarCutNearAnEndWhoseSidesErrAlike) {
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;
 }
 
-// Still wrong, with success: a frustum of radius 0.0095 and length 6.7 times that moved some 400 out, cut 1e-6 off
-// its axis half its radius from it, its other side 9.8e-9 of the bar heavy: under the part in ten million to which
+// Once wrong, with success: a frustum of radius 0.0095 and length 6.7 times that moved some 400 out, cut 1e-6 off
+// its axis half its radius from it, its other side 9.8e-9 of the bar heavy, under the part in ten million to which
 // the two sides must weigh the bar together.
-TEST(CylinderCutTrials, DISABLED_ABarCutAlongItsAxisWhoseSideErrsUnderAPartInTenMillion) {
+TEST(CylinderCutTrials, ABarCutAlongItsAxisWhoseSideErredUnderAPartInTenMillionWeighsItsSides) {
     const trials::Verdict verdict =
         handCutVerdict({0.0095, 6.7 * 0.0095, kPi / 2 - 1e-6, 2.1, 0.004749999999997625, false, 1316});
     EXPECT_EQ(verdict.kind, trials::Verdict::Kind::right) << verdict.why;

@@ -92,6 +92,8 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Solid.hxx>
 #include <gp.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Circ.hxx>
 #include <gp_Cone.hxx>
 #include <gp_Elips.hxx>
 #include <gp_Lin.hxx>
@@ -282,6 +284,30 @@ bool sidesAddUp(const TopoDS_Shape& body, const TopoDS_Shape& above, const TopoD
     return !hasClosingFaces(body) || partsAddUp(tightVolume(body), above, below, volumes);
 }
 
+/// The point of a circular or elliptic edge farthest along the direction, where it lies within the edge's
+/// parameters; none for another curve or where that point lies off the edge.
+std::optional<gp_Pnt> conicFarthest(const BRepAdaptor_Curve& curve, const gp_Vec& toward) {
+    gp_Ax2 position;
+    double major = 0, minor = 0;
+    if (curve.GetType() == GeomAbs_Circle) {
+        const gp_Circ circle = curve.Circle();
+        position = circle.Position(), major = minor = circle.Radius();
+    } else if (curve.GetType() == GeomAbs_Ellipse) {
+        const gp_Elips ellipse = curve.Ellipse();
+        position = ellipse.Position(), major = ellipse.MajorRadius(), minor = ellipse.MinorRadius();
+    } else {
+        return std::nullopt;
+    }
+    const double a = major * toward.Dot(gp_Vec(position.XDirection()));
+    const double b = minor * toward.Dot(gp_Vec(position.YDirection()));
+    if (a == 0 && b == 0) return std::nullopt;
+    const double first = curve.FirstParameter(), last = curve.LastParameter();
+    double at = std::atan2(b, a);
+    at += 2 * M_PI * std::ceil((first - at) / (2 * M_PI));
+    if (at > last) return std::nullopt;
+    return curve.Value(at);
+}
+
 /// Whether some point of the body lies beyond the point tolerance on the given side of the plane: a vertex, a point
 /// along an edge, or a point of a face's own area on a grid over its parameters. A point found proves that the body
 /// reaches there; none found proves nothing.
@@ -305,6 +331,12 @@ bool reachesSide(const TopoDS_Shape& body, const gp_Pln& plane, bool positiveSid
         for (int i = 0; i <= kSteps; ++i) {
             if (beyond(curve.Value(first + (last - first) * i / kSteps))) return true;
         }
+        // A sliver off a bar's end lies between the steps along its circle: a plane 3e-3 off the axis of a bar of
+        // radius 0.011, 0.998 of its radius from it, cut 1.9e-9 off, and the kernel missed it. The point of a circle
+        // or an ellipse farthest toward the side is tried too.
+        if (const std::optional<gp_Pnt> farthest = conicFarthest(curve, positiveSide ? normal : normal.Reversed());
+            farthest && beyond(*farthest))
+            return true;
     }
     for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
         const TopoDS_Face face = TopoDS::Face(it.Current());
