@@ -254,6 +254,30 @@ TEST(TorusAlongAxisTrials, DISABLED_FoundSidesHoldingTheAxisOfFarTubesCutLeaning
         [](trials::Trial& trial) { return alongAxisTrial(trial, false, true); });
 }
 
+// Found by soaks: planes touching the bore, parallel to the axis or leaning up to 2.3e-6 from it, of tori of radius
+// 10.8 to 27.2 with tubes of 0.02 to 1.17, moved far out, were refused though their cut was traced: the trace was
+// compared with the kernel's edge by projecting onto it, which finds only the feet of perpendiculars, and the trace's
+// end, on the edge's own end, was measured 1.6 off it.
+TEST(TorusAlongAxisTrials, FoundPlanesTouchingTheBoreAreCutWhereTheirTraceEndsOnTheKernelsEdge) {
+    trials::expectFound(
+        "torus-leaning",
+        {{0x2cc1e06ec4396e9bull, trials::Verdict::Kind::right}, {0x2cc1e06ec4396f21ull, trials::Verdict::Kind::right}},
+        [](trials::Trial& trial) { return alongAxisTrial(trial, false, true); });
+    trials::expectFound(
+        "torus-along-axis",
+        {{0xa752b36295faa438ull, trials::Verdict::Kind::right}, {0xa752b36295faa481ull, trials::Verdict::Kind::right}},
+        [](trials::Trial& trial) { return alongAxisTrial(trial, false); });
+}
+
+// A plane leaning 0.2 from the axis of a torus of radius 50 with a tube of 0.04, through the tube a tube's radius in
+// from its middle, is refused, and so are others of such planes leaning 0.2 and 0.5 across tubes of 0.0024 to 4 round
+// 3 to 5000, unmoved or turned aslant (6 of 24 such cuts), though the cut is traced: the kernel's own figures for the
+// side holding the axis part from the torus's less the side beyond, by 1.9e-7 of it on a tube of 4 round 5000, where
+// the sides must add up to 1e-8.
+TEST(TorusAlongAxisTrials, DISABLED_PlanesLeaningAcrossTheTubeAreNotRefusedForTheKernelsFigures) {
+    expectLeaningCutsWeighTheirSlices({{50, 0.04, 49.96, 0.2}}, true);
+}
+
 // The judge of the leaning cuts against two others worked out apart: parallel to the axis it is the integral over the
 // tube's turns, and a plane through the torus's centre halves it at any lean, the torus being symmetric through it.
 TEST(TorusAlongAxisTrials, TheSlicesIntegralAgreesWithTheTurnsAndHalvesThroughTheCentre) {

@@ -697,10 +697,15 @@ std::optional<TopoDS_Edge> exactCrossing(const TopoDS_Edge& edge, const TopoDS_F
     // tolerance: 1.7e-5 at a tolerance of 1e-6 on a tube of 0.49 cut a thousandth of its radius from its bore, which
     // left the side 3.6e-9 of its volume light. The kernel's edge has followed the crossing in the face's parameters
     // all along already; in space it is taken for that crossing within a ten-thousandth of the circle's radius.
+    // The projection finds only the feet of perpendiculars, which the old curve's ends need not be: a point at its end
+    // was measured 1.6 off it, on a tube of radius 4 round 5000, and the slice was refused.
     const double tolerance = std::max({BRep_Tool::Tolerance(edge), Precision::Confusion(), 1e-4 * turned.r});
     for (int i = 0; i <= 16; ++i) {
-        GeomAPI_ProjectPointOnCurve onNew(curve->Value(first + (last - first) * i / 16), old, from, to);
-        if (onNew.NbPoints() == 0 || onNew.LowerDistance() > tolerance) return untraced;
+        const gp_Pnt point = curve->Value(first + (last - first) * i / 16);
+        GeomAPI_ProjectPointOnCurve onNew(point, old, from, to);
+        const double off = std::min({onNew.NbPoints() == 0 ? INFINITY : onNew.LowerDistance(),
+                                     point.Distance(old->Value(from)), point.Distance(old->Value(to))});
+        if (!(off <= tolerance)) return untraced;
     }
     TopoDS_Vertex start, end;
     TopExp::Vertices(edge, start, end);
