@@ -235,7 +235,8 @@ TEST(BooleanThinBoxTrials, CornersMergedUnsaidWhereThinSidesCrossAtAHairAreWorke
 // A box 0.1225 by 0.0066 by 0.0048 cut by one 64 by 0.002 by 5.3 turned a half turn less 0.091 rad came out 3.6e-11
 // of its 3.18e-6 heavy, and the common part of a box 0.437 by 0.0031 by 0.753 and one 39,053 by 0.002 by 9.73 along
 // it 1.4e-4 of itself heavy: the kernel took a side of each, 2.9e-7 from the other's, as one, and the common part
-// weighs that gap times the side's area more. Two sides of the fifth union lie as close.
+// weighs that gap times the side's area more. Two sides of the fifth union lie as close. The common part of a box
+// 1006 by 0.0093 by 0.647 and one 1199 by 0.0031 by 0.0114 turned 7e-7 rad along it came out 1.6e-5 of itself light.
 // Disabled until the modeler makes such Booleans right or refuses them.
 TEST(BooleanThinBoxTrials, DISABLED_ThinBoxesSharingLittleOrLyingAlongOneAnotherComeOutRight) {
     trials::expectFound("thin-box-boolean",
@@ -246,7 +247,8 @@ TEST(BooleanThinBoxTrials, DISABLED_ThinBoxesSharingLittleOrLyingAlongOneAnother
                          {0xb7f54e47630c75f6ull, trials::Verdict::Kind::right},
                          {0xb7f54e47630c8645ull, trials::Verdict::Kind::right},
                          {0xb7f54e47630c8681ull, trials::Verdict::Kind::right},
-                         {0x846657fa10a3125dull, trials::Verdict::Kind::right}},
+                         {0x846657fa10a3125dull, trials::Verdict::Kind::right},
+                         {0x8178e9a50e9ab620ull, trials::Verdict::Kind::right}},
                         [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
