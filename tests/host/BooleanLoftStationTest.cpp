@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/curves/AcDbArc.h"
+#include "host/geometry/AcGeMatrix3d.h"
 #include "host/modeler/AcDb3dSolid.h"
 #include "host/modeler/AcDbLoftOptions.h"
 #include "host/modeler/AcDbRegion.h"
@@ -194,6 +195,26 @@ TEST(BooleanLoftStation, TheCommonPartOfRunsCrossingAtAHairIsTheirThinWedgeOrRef
         EXPECT_EQ(trials::kernelVolume(second.body()), secondVolume);
         EXPECT_TRUE(trials::kernelValid(first.body()));
         EXPECT_TRUE(trials::kernelValid(second.body()));
+        EXPECT_FALSE(trials::kernelMeshed(first.body()) || trials::kernelMeshed(second.body()));
+    }
+}
+
+// Scaled down a thousandfold, runs whose planes cross 7.7e-7 of a radian apart share a wedge 7.7e-8 across at most,
+// inside the tolerance of both runs' faces: they touch there. The classifier placed points of the second run's end
+// 2.8e-8 to 6.5e-8 from the first run's boundary inside it, and that common part was refused. Its answer is the
+// wedge or nothing.
+TEST(BooleanLoftStation, RunsSharingAWedgeWithinTheToleranceAreNotRefusedTheirCommonPart) {
+    const HairCase& c = kHairCases[3];
+    AcDb3dSolid first, second;
+    ASSERT_TRUE(hairRuns(c, first, second));
+    AcGeMatrix3d shrink;
+    shrink.setToScaling(1e-3);
+    ASSERT_EQ(first.transformBy(shrink), Acad::eOk);
+    ASSERT_EQ(second.transformBy(shrink), Acad::eOk);
+    const double wedge = c.chord / c.radius * innerMoment(c.depths[1]) * 1e-9;
+    ASSERT_EQ(first.booleanOper(AcDb::kBoolIntersect, &second), Acad::eOk);
+    if (!first.isNull()) {
+        EXPECT_NEAR(trials::kernelVolume(first.body()), wedge, 1e-2 * wedge);
     }
 }
 

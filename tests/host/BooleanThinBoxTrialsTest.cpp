@@ -372,3 +372,10 @@ TEST(BooleanThinBoxTrials, SidesAHairApartAreNotTakenAsOne) {
         }
     }
 }
+
+// Found by a run on a fresh seed, once wrong with success: the common part of a box 1006 by 0.0093 by 0.647 and one
+// 1199 by 0.0031 by 0.0114 turned 7e-7 rad along it came out 1.6e-5 of itself light.
+TEST(BooleanThinBoxTrials, ACommonPartOfLongBoxesAlongOneAnotherWeighsWhatTheyShare) {
+    trials::expectFound("thin-box-boolean", {{0x8178e9a50e9ab620ull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return thinBoxTrial(trial); });
+}

@@ -682,6 +682,14 @@ TEST_F(CopeAlongLineTrials, RandomCopesAlongACuttersLineWithAnEndOutsideTheSecti
                         alongLineCope);
 }
 
+// A tee 268 deep coped with no gap at its end against a tee wall 2512 deep whose line it runs 1e-4 of a radian off
+// (3887): it touches the wall where it is cut, and their common part, by which the trial measures the overlap, is
+// empty. Points of a face of one that the kernel's classifier placed inside the other, though within the tolerance
+// of its boundary, had that common part refused.
+TEST_F(CopeAlongLineTrials, ATeeCopedWithNoGapAlongATeeWallsLineTouchesItWithoutOverlap) {
+    trials::expectFound("cope-along-line", {{0xfafed22242623887ull, trials::Verdict::Kind::right}}, alongLineCope);
+}
+
 }  // namespace
 
 namespace {

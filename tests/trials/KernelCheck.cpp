@@ -8,6 +8,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <Poly_Triangulation.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
@@ -173,6 +174,15 @@ int kernelLongestPlacement(const ModelerBody& body) {
         longest = std::max(longest, motions);
     }
     return longest;
+}
+
+bool kernelMeshed(const ModelerBody& body) {
+    if (body.isNull()) return false;
+    for (TopExp_Explorer faces(modeler::shapeOf(body), TopAbs_FACE); faces.More(); faces.Next()) {
+        TopLoc_Location location;
+        if (!BRep_Tool::Triangulation(TopoDS::Face(faces.Current()), location).IsNull()) return true;
+    }
+    return false;
 }
 
 }  // namespace trials

@@ -40,6 +40,8 @@ std::vector<double> kernelReaches(const ModelerBody& body, const AcGePoint3d& fr
 double kernelVertexReach(const ModelerBody& body, const AcGePoint3d& from, const AcGeVector3d& direction);
 /// The largest tolerance that the body's edges and vertices carry; 0 for no body.
 double kernelLargestTolerance(const ModelerBody& body);
+/// Whether any face of the body carries a triangulation.
+bool kernelMeshed(const ModelerBody& body);
 /// The most elementary motions that make up the placement of any face of the body, as the kernel finds it; 0 for
 /// no body.
 int kernelLongestPlacement(const ModelerBody& body);

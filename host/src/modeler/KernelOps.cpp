@@ -2044,6 +2044,9 @@ std::vector<gp_Pnt> pointsAcross(const TopoDS_Face& face, const Handle(IntTools_
 
 /// Whether a point spread over a flat face of the body lies inside the other body, clear of its boundary by more
 /// than the tolerance: the two then share volume about that point. False where none is found, which proves nothing.
+/// The classifier's answer inside is not taken as clear of the boundary: it casts a ray that can miss the face
+/// nearest the point, and answered so points of a run of an I lofted along an arc, scaled down a thousandfold, that
+/// lay 2.8e-8 to 6.5e-8 from the other run's boundary with a tolerance of 1e-6, so the distance is measured too.
 bool flatFaceReachesInto(const TopoDS_Shape& body, const TopoDS_Shape& other, double tolerance,
                          const Handle(IntTools_Context) & context) {
     Bnd_Box reach;
@@ -2057,7 +2060,9 @@ bool flatFaceReachesInto(const TopoDS_Shape& body, const TopoDS_Shape& other, do
         BRepBndLib::Add(face, extent);
         if (extent.IsOut(reach)) continue;
         for (const gp_Pnt& point : pointsAcross(face, context)) {
-            if (!reach.IsOut(point) && stateIn(point, other, context, tolerance) == TopAbs_IN) return true;
+            if (!reach.IsOut(point) && stateIn(point, other, context, tolerance) == TopAbs_IN &&
+                !nearBoundary(point, other, tolerance))
+                return true;
         }
     }
     return false;
