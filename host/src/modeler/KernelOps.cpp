@@ -1536,6 +1536,23 @@ double faceArea(const TopoDS_Shape& face) {
     return std::abs(properties.Mass());
 }
 
+/// Adds to the volumes that the corners can move what a vertex of the faces given, placed by the kernel at `placed`
+/// and standing on its faces' crossing at `point`, can move; each face's area is worked out once.
+void weighCorner(Corners& corners, const TopTools_ListOfShape& faces, const gp_Pnt& point, const gp_Pnt& placed,
+                 double merged, NCollection_DataMap<TopoDS_Shape, double, TopTools_ShapeMapHasher>& areas) {
+    for (const TopoDS_Shape& face : faces) {
+        const gp_Pln plane(corners.planes.Find(face));
+        const double off = plane.Distance(point), placedOff = plane.Distance(placed);
+        // A plane whose frame lies far off, on a face of a far larger body, passes a rounding of that distance off
+        // its corners.
+        const double rounding = kRoundingReach * (point.XYZ().Modulus() + plane.Location().Distance(point)) + merged;
+        if (off <= rounding && placedOff <= rounding) continue;
+        if (!areas.IsBound(face)) areas.Bind(face, faceArea(face));
+        if (off > rounding) corners.mergedVolume += off * areas.Find(face);
+        if (placedOff > rounding) corners.placedVolume += placedOff * areas.Find(face);
+    }
+}
+
 Corners mappedCorners(const TopoDS_Shape& body, const Squeeze& map) {
     Corners corners;
     TopTools_IndexedMapOfShape allFaces;
@@ -1561,19 +1578,7 @@ Corners mappedCorners(const TopoDS_Shape& body, const Squeeze& map) {
         corners.farthestMove = std::max(corners.farthestMove, point.Distance(mapped));
         for (const gp_Pln& plane : around) corners.farthestOff = std::max(corners.farthestOff, plane.Distance(point));
         corners.points.Bind(facesAt.FindKey(i), point);
-        if (!weighMerged) continue;
-        for (const TopoDS_Shape& face : facesAt(i)) {
-            const gp_Pln plane(corners.planes.Find(face));
-            const double off = plane.Distance(point), placedOff = plane.Distance(mapped);
-            // A plane whose frame lies far off, on a face of a far larger body, passes a rounding of that distance
-            // off its corners.
-            const double rounding =
-                kRoundingReach * (point.XYZ().Modulus() + plane.Location().Distance(point)) + merged;
-            if (off <= rounding && placedOff <= rounding) continue;
-            if (!areas.IsBound(face)) areas.Bind(face, faceArea(face));
-            if (off > rounding) corners.mergedVolume += off * areas.Find(face);
-            if (placedOff > rounding) corners.placedVolume += placedOff * areas.Find(face);
-        }
+        if (weighMerged) weighCorner(corners, facesAt(i), point, mapped, merged, areas);
     }
     return corners;
 }
@@ -1659,11 +1664,12 @@ constexpr double kMergedShare = 1e-9;
 /// stood 5.6e-7 off it, and the sliver came out 2.5e-6 of itself heavy. Where a corner stands off the crossing of its
 /// faces' planes by more than twice the kernel's least tolerance and by no more than a millionth, the answer is made
 /// afresh on its exact corners; where one stands farther off, on planes that barely cross, it is left as the kernel
-/// placed it. Where thin sides cross at a hair, the kernel can widen the vertex at one crossing until it reaches the
-/// other side of the thinner body and merge it with the corner there, 30 along the sides, and say nothing of it: the
-/// common part of two such boxes came out 15% light. Where a plane passes within the kernel's tolerance of corners of
-/// the other body without holding them, it merges each with the crossing beside it: a box 2 across cut 2e-7 off three
-/// of its corners came out 2.5e-8 of itself light.
+/// placed it, unless its vertices as placed can move more than a hair of its volume. Where thin sides cross at a hair,
+/// the kernel can widen the vertex at one crossing until it reaches the other side of the thinner body and merge it
+/// with the corner there, 30 along the sides, and say nothing of it: the common part of two such boxes came out 15%
+/// light. Where a plane passes within the kernel's tolerance of corners of the other body without holding them, it
+/// merges each with the crossing beside it: a box 2 across cut 2e-7 off three of its corners came out 2.5e-8 of itself
+/// light.
 bool onExactCorners(TopoDS_Shape& answer) {
     const Corners corners = mappedCorners(answer, Squeeze{gp::DZ(), 1, gp::Origin()});
     if (corners.farthestOff > kOffCorner) return false;
