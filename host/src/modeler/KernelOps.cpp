@@ -1536,6 +1536,16 @@ double faceArea(const TopoDS_Shape& face) {
     return std::abs(properties.Mass());
 }
 
+/// Whether the planes of a vertex's faces cross at angles wide enough for their crossing to tell where its corner
+/// stands: the step from the kernel's point onto the crossing is no more than a thousand times how far the point lies
+/// off them. Where they barely cross, along a line, the crossing is a rounding and a vertex's place cannot be weighed.
+bool wellCrossed(const gp_Pnt& placed, const gp_Pnt& point, const std::vector<gp_Pln>& planes) {
+    constexpr double kWidestStep = 1e3;
+    double off = 0;
+    for (const gp_Pln& plane : planes) off = std::max(off, plane.Distance(placed));
+    return point.Distance(placed) <= kWidestStep * off;
+}
+
 /// Adds to the volumes that the corners can move what a vertex of the faces given, placed by the kernel at `placed`
 /// and standing on its faces' crossing at `point`, can move; each face's area is worked out once.
 void weighCorner(Corners& corners, const TopTools_ListOfShape& faces, const gp_Pnt& point, const gp_Pnt& placed,
@@ -1578,7 +1588,8 @@ Corners mappedCorners(const TopoDS_Shape& body, const Squeeze& map) {
         corners.farthestMove = std::max(corners.farthestMove, point.Distance(mapped));
         for (const gp_Pln& plane : around) corners.farthestOff = std::max(corners.farthestOff, plane.Distance(point));
         corners.points.Bind(facesAt.FindKey(i), point);
-        if (weighMerged) weighCorner(corners, facesAt(i), point, mapped, merged, areas);
+        if (weighMerged && wellCrossed(mapped, point, around))
+            weighCorner(corners, facesAt(i), point, mapped, merged, areas);
     }
     return corners;
 }
