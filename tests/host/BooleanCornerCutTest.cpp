@@ -78,8 +78,9 @@ double unitCubeBelow(const double (&a)[3], double c) {
 
 // A box 2 across made so, scaled to 80 or made 80 across, cut by a plane a.x = c moved along its normal by e times
 // the side, its planes holding three corners, two, one, an edge or touching one corner, each turned with the box:
-// every cut is right to 1e-9 of the box by the volume below the plane, or refused with the box as it was; a plane
-// off its corners and edges by a millionth of a unit or more is cut.
+// every cut is right to 1e-9 of the box by the volume below the plane, or, for a plane within the kernel's least
+// tolerance of them, to that tolerance over the box's faces, or refused with the box as it was; a plane off its
+// corners and edges by a millionth of a unit or more is cut.
 TEST(BooleanCornerCut, PlanesAHairOffCornersAndEdgesOfABoxCutItRightOrNotAtAll) {
     const struct {
         const char* name;
@@ -123,7 +124,10 @@ TEST(BooleanCornerCut, PlanesAHairOffCornersAndEdgesOfABoxCutItRightOrNotAtAll) 
                     EXPECT_LT(std::abs(offset) * side, 1e-6) << "refused";
                     continue;
                 }
-                EXPECT_NEAR(volumeOf(cube), expected, 1e-9 * whole);
+                // A plane within the kernel's least tolerance of corners may be taken as passing through them, which
+                // moves the faces there by no more than that tolerance.
+                const bool withinTolerance = std::abs(offset) * side < 1e-7;
+                EXPECT_NEAR(volumeOf(cube), expected, withinTolerance ? 1.1e-7 * 6 * side * side : 1e-9 * whole);
                 EXPECT_TRUE(trials::kernelValid(cube.body()));
             }
         }

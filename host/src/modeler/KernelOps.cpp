@@ -1668,8 +1668,9 @@ std::optional<TopoDS_Shape> squeezed(const TopoDS_Shape& body, const Squeeze& ma
 /// may move it by while that answer is taken: below the precision to which its volume is held.
 constexpr double kMergedShare = 1e-9;
 
-/// Puts a Boolean's answer of planes on its exact corners; false, leaving it, where a vertex stands for several
-/// corners that can move more than a hair of its volume, or some plane of its faces passes far off one. The kernel
+/// Puts a Boolean's answer of planes on its exact corners; false, leaving it, where some plane of its faces passes
+/// far off a corner, or, `weighed`, where a vertex stands for several corners that can move more than a hair of its
+/// volume. The kernel
 /// places a corner where sides cross within its precision of each, and where they cross at a small angle that can
 /// stand off the crossing along them: the sharp corner of a sliver where thin sides cross at a hundredth of a radian
 /// stood 5.6e-7 off it, and the sliver came out 2.5e-6 of itself heavy. Where a corner stands off the crossing of its
@@ -1681,16 +1682,17 @@ constexpr double kMergedShare = 1e-9;
 /// light. Where a plane passes within the kernel's tolerance of corners of the other body without holding them, it
 /// merges each with the crossing beside it: a box 2 across cut 2e-7 off three of its corners came out 2.5e-8 of itself
 /// light.
-bool onExactCorners(TopoDS_Shape& answer) {
+bool onExactCorners(TopoDS_Shape& answer, bool weighed) {
     const Corners corners = mappedCorners(answer, Squeeze{gp::DZ(), 1, gp::Origin()});
     if (corners.farthestOff > kOffCorner) return false;
-    const double hair =
-        corners.mergedVolume > 0 || corners.placedVolume > 0 ? kMergedShare * std::abs(tightVolume(answer)) : 0;
-    if (corners.mergedVolume > hair) return false;
+    const double hair = weighed && (corners.mergedVolume > 0 || corners.placedVolume > 0)
+                            ? kMergedShare * std::abs(tightVolume(answer))
+                            : 0;
+    if (weighed && corners.mergedVolume > hair) return false;
     // The kernel also drops a sliver face between a plane and an edge a hair from it, and leaves the vertices at
     // the edge's ends within its tolerance of that plane: a box 2 across cut 6e-8 from an edge came out 6e-9 of
     // itself light, its vertices 1.3e-7 from their corners.
-    const bool placedOff = corners.placedVolume > hair;
+    const bool placedOff = weighed && corners.placedVolume > hair;
     if (corners.farthestMove > kOffCorner) return !placedOff;
     if (!placedOff && corners.farthestMove <= 2 * Precision::Confusion()) return true;
     if (const std::optional<TopoDS_Shape> exact = rebuiltOn(answer, corners)) {
@@ -1786,7 +1788,7 @@ std::optional<TopoDS_Shape> booleanEnlarged(BoolOp operation, const TopoDS_Shape
     std::optional<TopoDS_Shape> back =
         booleanMapped(operation, first, second, Squeeze{gp::DZ(), factor, middleOfBoth(first, second), true});
     // The answer shrunk back must itself stand on its corners, each vertex for one.
-    if (!back || !onExactCorners(*back)) return std::nullopt;
+    if (!back || !onExactCorners(*back, true)) return std::nullopt;
     return back;
 }
 
@@ -1795,9 +1797,14 @@ std::optional<TopoDS_Shape> booleanEnlarged(BoolOp operation, const TopoDS_Shape
 /// fails.
 std::optional<TopoDS_Shape> onCornersOrSqueezed(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                                                 TopoDS_Shape answer) {
-    if (!isPolyhedron(first) || !isPolyhedron(second) || !isPolyhedron(answer) || onExactCorners(answer)) return answer;
+    if (!isPolyhedron(first) || !isPolyhedron(second) || !isPolyhedron(answer) || onExactCorners(answer, true))
+        return answer;
     if (std::optional<TopoDS_Shape> squeezedAnswer = booleanSqueezed(operation, first, second)) return squeezedAnswer;
-    return booleanEnlarged(operation, first, second);
+    if (std::optional<TopoDS_Shape> enlargedAnswer = booleanEnlarged(operation, first, second)) return enlargedAnswer;
+    // Corners that stand closer together than the kernel's least tolerance, such as those of faces a hundred-millionth
+    // apart, no body can hold apart: there the kernel's answer, which takes them as one, is the nearest to be had.
+    if (onExactCorners(answer, false)) return answer;
+    return std::nullopt;
 }
 
 /// The Boolean of bodies that cross near the origin.
