@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "SolidMeasures.h"
 #include "host/geometry/AcGeMatrix3d.h"
@@ -9,11 +10,10 @@
 
 // A cube 80 on a side cut by a plane a hair off three of its corners, the plane x + y + z = 40 (1 + e) in the cube's
 // own frame, both turned together: the cube keeps all but the tetrahedron u + v + w < 80 - 40 e beyond the plane,
-// less the three corners of it that stand outside the cube where e < 0. The kernel takes corners 4e-6 to 1.2e-5
-// off the plane as on it, and answers with success a body up to 1e-7 of itself off; the check of its corners then
-// finds a vertex standing for several and, with no lean to open, refuses the cut, both bodies kept.
-// Disabled until the modeler makes such cuts right.
-TEST(BooleanCornerCut, DISABLED_APlaneAHairOffThreeCornersOfACubeCutsItRight) {
+// less the three corners of it that stand outside the cube where e < 0. Scaled to that size, both carry tolerances
+// of 4e-6, and the kernel took corners 4e-6 to 1.2e-5 off the plane along the edges as on it: its answer was up to
+// 1e-7 of itself off, and the cut was refused.
+TEST(BooleanCornerCut, APlaneAHairOffThreeCornersOfACubeCutsItRight) {
     const struct {
         double offset, turn;
         AcGeVector3d axis;
@@ -44,5 +44,92 @@ TEST(BooleanCornerCut, DISABLED_APlaneAHairOffThreeCornersOfACubeCutsItRight) {
         ASSERT_EQ(cube.booleanOper(AcDb::kBoolSubtract, &cutter), Acad::eOk);
         EXPECT_NEAR(volumeOf(cube), expected, 1e-9 * expected);
         EXPECT_TRUE(trials::kernelValid(cube.body()));
+    }
+}
+
+namespace {
+
+/// The volume of the part of the unit cube where a . u < c, by inclusion and exclusion over the cube's corners: each
+/// corner v with c - a . v > 0 adds or takes (c - a . v)^d / (d! a1 ... ad), d the count of non-zero coefficients.
+double unitCubeBelow(const double (&a)[3], double c) {
+    double kept[3];
+    int d = 0;
+    for (const double coefficient : a) {
+        if (coefficient < 0) c -= coefficient;
+        if (coefficient != 0) kept[d++] = std::abs(coefficient);
+    }
+    double scale = 1;
+    for (int i = 0; i < d; ++i) scale *= kept[i] * (i + 1);
+    double sum = 0;
+    for (int corner = 0; corner < (1 << d); ++corner) {
+        double rest = c;
+        int count = 0;
+        for (int i = 0; i < d; ++i) {
+            if ((corner >> i & 1) == 0) continue;
+            rest -= kept[i];
+            ++count;
+        }
+        if (rest > 0) sum += (count % 2 == 0 ? 1 : -1) * std::pow(rest, d);
+    }
+    return sum / scale;
+}
+
+}  // namespace
+
+// A box 2 across made so, scaled to 80 or made 80 across, cut by a plane a.x = c moved along its normal by e times
+// the side, its planes holding three corners, two, one, an edge or touching one corner, each turned with the box:
+// every cut is right to 1e-9 of the box by the volume below the plane, or, for a plane within the kernel's least
+// tolerance of them, to that tolerance over the box's faces, or refused with the box as it was; a plane off its
+// corners and edges by a millionth of a unit or more is cut.
+TEST(BooleanCornerCut, PlanesAHairOffCornersAndEdgesOfABoxCutItRightOrNotAtAll) {
+    const struct {
+        const char* name;
+        double a[3], c;
+    } planes[] = {{"three corners", {1, 1, 1}, 1},
+                  {"two corners", {1, 1, 2}, 0},
+                  {"one corner", {2, 3, 4}, 1},
+                  {"an edge", {1, -2, 0}, -1},
+                  {"touching a corner", {1, 2, 3}, 6}};
+    const struct {
+        const char* name;
+        double made, scale;
+    } boxes[] = {{"made 2 across", 2, 1}, {"scaled to 80", 2, 40}, {"made 80 across", 80, 1}};
+    const AcGeMatrix3d turn = AcGeMatrix3d::rotation(
+        1.0555931125967986, AcGeVector3d(-0.48684057687121379, -0.81787473942583344, 0.30670370607612352).normal(),
+        AcGePoint3d::kOrigin);
+    for (const auto& plane : planes) {
+        for (const auto& box : boxes) {
+            for (const double offset : {1e-9, -1e-9, 1e-8, -1e-8, 1e-7, -1e-7, 1e-6, -1e-6, 1e-5, -1e-5, 1e-4, -1e-4}) {
+                SCOPED_TRACE(testing::Message() << plane.name << ", " << box.name << ", offset " << offset);
+                const AcGeVector3d a(plane.a[0], plane.a[1], plane.a[2]), n = a.normal();
+                const double side = box.made * box.scale, unit = box.made / 2;
+                // The plane n . x = along in the box's frame, x running over [-unit, unit].
+                const double along = (plane.c / a.length() + 2 * offset) * unit;
+                const double below = (along / unit * a.length() + plane.a[0] + plane.a[1] + plane.a[2]) / 2;
+                const double whole = side * side * side, expected = unitCubeBelow(plane.a, below) * whole;
+                AcDb3dSolid cube, cutter;
+                ASSERT_EQ(cube.createBox(box.made, box.made, box.made), Acad::eOk);
+                ASSERT_EQ(cutter.createBox(10 * unit, 10 * unit, 10 * unit), Acad::eOk);
+                AcGeMatrix3d place =
+                    AcGeMatrix3d::translation((AcGePoint3d::kOrigin + n * (along + 5 * unit)).asVector());
+                if (std::abs(n.z) < 1)
+                    place =
+                        place * AcGeMatrix3d::rotation(std::acos(n.z), AcGeVector3d(0, 0, 1).crossProduct(n).normal(),
+                                                       AcGePoint3d::kOrigin);
+                const AcGeMatrix3d motion = turn * AcGeMatrix3d::scaling(box.scale, AcGePoint3d::kOrigin);
+                ASSERT_EQ(cutter.transformBy(motion * place), Acad::eOk);
+                ASSERT_EQ(cube.transformBy(motion), Acad::eOk);
+                if (cube.booleanOper(AcDb::kBoolSubtract, &cutter) != Acad::eOk) {
+                    EXPECT_NEAR(volumeOf(cube), whole, 1e-12 * whole);
+                    EXPECT_LT(std::abs(offset) * side, 1e-6) << "refused";
+                    continue;
+                }
+                // A plane within the kernel's least tolerance of corners may be taken as passing through them, which
+                // moves the faces there by no more than that tolerance.
+                const bool withinTolerance = std::abs(offset) * side < 1e-7;
+                EXPECT_NEAR(volumeOf(cube), expected, withinTolerance ? 1.1e-7 * 6 * side * side : 1e-9 * whole);
+                EXPECT_TRUE(trials::kernelValid(cube.body()));
+            }
+        }
     }
 }
