@@ -133,3 +133,42 @@ TEST(BooleanCornerCut, PlanesAHairOffCornersAndEdgesOfABoxCutItRightOrNotAtAll) 
         }
     }
 }
+
+// A cube 2 across scaled to 80, cut by a box 800,000 across whose side passes a hair off its corners or an edge: the
+// bodies, too large to enlarge a thousandfold, carry the scaled tolerances of 4e-6 that merge the corners, and are
+// worked on again with fresh ones, so the cut is right to 1e-9 of the cube by the volume below the plane.
+TEST(BooleanCornerCut, AHugeCutterAHairOffCornersOrAnEdgeOfAScaledCubeCutsItRight) {
+    const struct {
+        const char* name;
+        double a[3], c, offset;
+    } cases[] = {{"an edge", {1, -2, 0}, -1, 1e-7},   {"an edge", {1, -2, 0}, -1, -1e-7},
+                 {"an edge", {1, -2, 0}, -1, 1e-8},   {"two corners", {1, 1, 2}, 0, 1e-8},
+                 {"one corner", {2, 3, 4}, 1, -1e-8}, {"three corners", {1, 1, 1}, 1, 1e-8}};
+    constexpr double kScale = 40, kCutter = 2e4;
+    const AcGeMatrix3d motion =
+        AcGeMatrix3d::translation(AcGeVector3d(1e3, -2e3, 700)) *
+        AcGeMatrix3d::rotation(1.0555931125967986,
+                               AcGeVector3d(-0.48684057687121379, -0.81787473942583344, 0.30670370607612352).normal(),
+                               AcGePoint3d::kOrigin) *
+        AcGeMatrix3d::scaling(kScale, AcGePoint3d::kOrigin);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << ", offset " << c.offset);
+        const AcGeVector3d a(c.a[0], c.a[1], c.a[2]), n = a.normal();
+        // The plane n . x = along in the cube's frame, x running over [-1, 1], moved by the offset times the side.
+        const double along = c.c / a.length() + 2 * c.offset;
+        const double below = (along * a.length() + c.a[0] + c.a[1] + c.a[2]) / 2;
+        const double whole = std::pow(2 * kScale, 3), expected = unitCubeBelow(c.a, below) * whole;
+        AcDb3dSolid cube, cutter;
+        ASSERT_EQ(cube.createBox(2, 2, 2), Acad::eOk);
+        ASSERT_EQ(cutter.createBox(kCutter, kCutter, kCutter), Acad::eOk);
+        AcGeMatrix3d place = AcGeMatrix3d::translation((AcGePoint3d::kOrigin + n * (along + kCutter / 2)).asVector());
+        if (std::abs(n.z) < 1)
+            place = place * AcGeMatrix3d::rotation(std::acos(n.z), AcGeVector3d(0, 0, 1).crossProduct(n).normal(),
+                                                   AcGePoint3d::kOrigin);
+        ASSERT_EQ(cutter.transformBy(motion * place), Acad::eOk);
+        ASSERT_EQ(cube.transformBy(motion), Acad::eOk);
+        ASSERT_EQ(cube.booleanOper(AcDb::kBoolSubtract, &cutter), Acad::eOk);
+        EXPECT_NEAR(volumeOf(cube), expected, 1e-9 * whole);
+        EXPECT_TRUE(trials::kernelValid(cube.body()));
+    }
+}

@@ -1502,6 +1502,9 @@ struct Corners {
     /// The most volume that the vertices as the kernel placed them can move: for each, the distance of each of its
     /// faces' planes from it times that face's area.
     double placedVolume = 0;
+    /// The farthest that a plane of a weighed vertex's faces passes from its corner or from the vertex as placed,
+    /// beyond the rounding of that distance; 0 where none passes beyond it.
+    double farthestWeighed = 0;
 };
 
 /// A vertex whose faces' planes pass farther than this share of the body's size from it, and farther than the
@@ -1560,6 +1563,7 @@ void weighCorner(Corners& corners, const TopTools_ListOfShape& faces, const gp_P
         if (!areas.IsBound(face)) areas.Bind(face, faceArea(face));
         if (off > rounding) corners.mergedVolume += off * areas.Find(face);
         if (placedOff > rounding) corners.placedVolume += placedOff * areas.Find(face);
+        corners.farthestWeighed = std::max({corners.farthestWeighed, off - rounding, placedOff - rounding});
     }
 }
 
@@ -1689,7 +1693,8 @@ bool movesMuch(const TopoDS_Shape& body, double move) {
 
 /// Puts a Boolean's answer of planes on its exact corners; false, leaving it, where some plane of its faces passes
 /// far off a corner, or, `weighed`, where a vertex stands for several corners that can move more than a hair of its
-/// volume. The kernel
+/// volume, or, not `weighed`, where such a vertex or one placed off its planes lies farther from them than the
+/// kernel's least tolerance, beyond which bodies can hold the corners apart. The kernel
 /// places a corner where sides cross within its precision of each, and where they cross at a small angle that can
 /// stand off the crossing along them: the sharp corner of a sliver where thin sides cross at a hundredth of a radian
 /// stood 5.6e-7 off it, and the sliver came out 2.5e-6 of itself heavy. Where a corner stands off the crossing of its
@@ -1708,6 +1713,7 @@ bool onExactCorners(TopoDS_Shape& answer, bool weighed) {
                             ? kGapShare * std::abs(polyhedronVolume(answer))
                             : 0;
     if (weighed && corners.mergedVolume > hair) return false;
+    if (!weighed && corners.farthestWeighed > Precision::Confusion()) return false;
     // The kernel also drops a sliver face between a plane and an edge a hair from it, and leaves the vertices at
     // the edge's ends within its tolerance of that plane: a box 2 across cut 6e-8 from an edge came out 6e-9 of
     // itself light, its vertices 1.3e-7 from their corners.
@@ -1874,14 +1880,15 @@ std::optional<GapStretch> gapOpeningStretch(const TopoDS_Shape& first, const Top
 /// tolerances, and shrunk back: a plane that passes a hair off corners of the other body then passes well clear of
 /// them, and its crossings with their edges stand where they lie instead of merged with the corners. The kernel
 /// merges within the sum of the tolerances that the bodies carry, which a scaled body carries scaled: a cube scaled
-/// to 80 across carried 4e-6 and lost the corners of a cut 4e-6 from them along its edges. None where the bodies
-/// are too large to enlarge within the doubles' reach, or where the enlarged answer is not sound.
+/// to 80 across carried 4e-6 and lost the corners of a cut 4e-6 from them along its edges. Bodies too large to
+/// enlarge so within the doubles' reach are enlarged less, or worked on at their own size with fresh tolerances: that
+/// cube cut a hair off an edge by a box 800,000 across, not worked on again, came out 5.2e-8 of itself light. None
+/// where the enlarged answer is not sound.
 std::optional<TopoDS_Shape> booleanEnlarged(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second) {
-    constexpr double kEnlargeBy = 1e3, kLeastEnlargement = 10, kWidestEnlarged = 1e6;
+    constexpr double kEnlargeBy = 1e3, kWidestEnlarged = 1e6;
     const double span = std::max(boxSpan(first), boxSpan(second));
     if (!(span > 0)) return std::nullopt;
-    const double factor = std::min(kEnlargeBy, kWidestEnlarged / span);
-    if (factor < kLeastEnlargement) return std::nullopt;
+    const double factor = std::max(1.0, std::min(kEnlargeBy, kWidestEnlarged / span));
     std::optional<TopoDS_Shape> back =
         booleanMapped(operation, first, second, Squeeze{gp::DZ(), factor, middleOfBoth(first, second), true}, false);
     // The answer shrunk back must itself stand on its corners, each vertex for one.
@@ -1910,6 +1917,8 @@ std::optional<TopoDS_Shape> onCornersOrSqueezed(BoolOp operation, const TopoDS_S
     if (std::optional<TopoDS_Shape> enlargedAnswer = booleanEnlarged(operation, first, second)) return enlargedAnswer;
     // Corners that stand closer together than the kernel's least tolerance, such as those of faces a hundred-millionth
     // apart, no body can hold apart: there the kernel's answer, which takes them as one, is the nearest to be had.
+    // Farther apart, where the bodies were too large to enlarge, it is no answer: a cube scaled to 80 and cut by a
+    // box 800,000 across a hair off an edge came out 5.2e-8 of itself light.
     if (onExactCorners(answer, false)) return answer;
     return std::nullopt;
 }
