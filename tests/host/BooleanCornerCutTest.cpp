@@ -74,6 +74,51 @@ double unitCubeBelow(const double (&a)[3], double c) {
     return sum / scale;
 }
 
+/// A cube `made` across at the origin cut by a box `cutter` times half the cube across, the box's side on the plane
+/// a . x = c of the cube's frame scaled to [-1, 1], moved along its normal by `offset` times the cube's side; both
+/// then scaled by `scale` about the origin and moved by `motion`. `expected` is the volume below the plane.
+struct HairCut {
+    Acad::ErrorStatus status = Acad::eOk;
+    double volume = 0, expected = 0, whole = 0, side = 0;
+    bool valid = false;
+};
+
+HairCut cutAHairOff(double made, double scale, double cutter, const AcGeMatrix3d& motion, const double (&a)[3],
+                    double c, double offset) {
+    HairCut cut;
+    const AcGeVector3d normal = AcGeVector3d(a[0], a[1], a[2]).normal();
+    const double length = AcGeVector3d(a[0], a[1], a[2]).length(), unit = made / 2;
+    cut.side = made * scale;
+    // The plane normal . x = along in the cube's frame, x running over [-unit, unit].
+    const double along = (c / length + 2 * offset) * unit;
+    const double below = (along / unit * length + a[0] + a[1] + a[2]) / 2;
+    cut.whole = cut.side * cut.side * cut.side;
+    cut.expected = unitCubeBelow(a, below) * cut.whole;
+    AcDb3dSolid cube, box;
+    if (cube.createBox(made, made, made) != Acad::eOk ||
+        box.createBox(cutter * unit, cutter * unit, cutter * unit) != Acad::eOk)
+        return {Acad::eInvalidInput};
+    AcGeMatrix3d place =
+        AcGeMatrix3d::translation((AcGePoint3d::kOrigin + normal * (along + cutter / 2 * unit)).asVector());
+    if (std::abs(normal.z) < 1)
+        place = place * AcGeMatrix3d::rotation(std::acos(normal.z), AcGeVector3d(0, 0, 1).crossProduct(normal).normal(),
+                                               AcGePoint3d::kOrigin);
+    const AcGeMatrix3d moved = motion * AcGeMatrix3d::scaling(scale, AcGePoint3d::kOrigin);
+    if (box.transformBy(moved * place) != Acad::eOk || cube.transformBy(moved) != Acad::eOk)
+        return {Acad::eInvalidInput};
+    cut.status = cube.booleanOper(AcDb::kBoolSubtract, &box);
+    cut.volume = volumeOf(cube);
+    cut.valid = trials::kernelValid(cube.body());
+    return cut;
+}
+
+/// A turn about an axis in no special direction.
+AcGeMatrix3d aTurn() {
+    return AcGeMatrix3d::rotation(
+        1.0555931125967986, AcGeVector3d(-0.48684057687121379, -0.81787473942583344, 0.30670370607612352).normal(),
+        AcGePoint3d::kOrigin);
+}
+
 }  // namespace
 
 // A box 2 across made so, scaled to 80 or made 80 across, cut by a plane a.x = c moved along its normal by e times
@@ -94,41 +139,22 @@ TEST(BooleanCornerCut, PlanesAHairOffCornersAndEdgesOfABoxCutItRightOrNotAtAll) 
         const char* name;
         double made, scale;
     } boxes[] = {{"made 2 across", 2, 1}, {"scaled to 80", 2, 40}, {"made 80 across", 80, 1}};
-    const AcGeMatrix3d turn = AcGeMatrix3d::rotation(
-        1.0555931125967986, AcGeVector3d(-0.48684057687121379, -0.81787473942583344, 0.30670370607612352).normal(),
-        AcGePoint3d::kOrigin);
     for (const auto& plane : planes) {
         for (const auto& box : boxes) {
             for (const double offset : {1e-9, -1e-9, 1e-8, -1e-8, 1e-7, -1e-7, 1e-6, -1e-6, 1e-5, -1e-5, 1e-4, -1e-4}) {
                 SCOPED_TRACE(testing::Message() << plane.name << ", " << box.name << ", offset " << offset);
-                const AcGeVector3d a(plane.a[0], plane.a[1], plane.a[2]), n = a.normal();
-                const double side = box.made * box.scale, unit = box.made / 2;
-                // The plane n . x = along in the box's frame, x running over [-unit, unit].
-                const double along = (plane.c / a.length() + 2 * offset) * unit;
-                const double below = (along / unit * a.length() + plane.a[0] + plane.a[1] + plane.a[2]) / 2;
-                const double whole = side * side * side, expected = unitCubeBelow(plane.a, below) * whole;
-                AcDb3dSolid cube, cutter;
-                ASSERT_EQ(cube.createBox(box.made, box.made, box.made), Acad::eOk);
-                ASSERT_EQ(cutter.createBox(10 * unit, 10 * unit, 10 * unit), Acad::eOk);
-                AcGeMatrix3d place =
-                    AcGeMatrix3d::translation((AcGePoint3d::kOrigin + n * (along + 5 * unit)).asVector());
-                if (std::abs(n.z) < 1)
-                    place =
-                        place * AcGeMatrix3d::rotation(std::acos(n.z), AcGeVector3d(0, 0, 1).crossProduct(n).normal(),
-                                                       AcGePoint3d::kOrigin);
-                const AcGeMatrix3d motion = turn * AcGeMatrix3d::scaling(box.scale, AcGePoint3d::kOrigin);
-                ASSERT_EQ(cutter.transformBy(motion * place), Acad::eOk);
-                ASSERT_EQ(cube.transformBy(motion), Acad::eOk);
-                if (cube.booleanOper(AcDb::kBoolSubtract, &cutter) != Acad::eOk) {
-                    EXPECT_NEAR(volumeOf(cube), whole, 1e-12 * whole);
-                    EXPECT_LT(std::abs(offset) * side, 1e-6) << "refused";
+                const HairCut cut = cutAHairOff(box.made, box.scale, 10, aTurn(), plane.a, plane.c, offset);
+                if (cut.status != Acad::eOk) {
+                    EXPECT_NEAR(cut.volume, cut.whole, 1e-12 * cut.whole);
+                    EXPECT_LT(std::abs(offset) * cut.side, 1e-6) << "refused";
                     continue;
                 }
                 // A plane within the kernel's least tolerance of corners may be taken as passing through them, which
                 // moves the faces there by no more than that tolerance.
-                const bool withinTolerance = std::abs(offset) * side < 1e-7;
-                EXPECT_NEAR(volumeOf(cube), expected, withinTolerance ? 1.1e-7 * 6 * side * side : 1e-9 * whole);
-                EXPECT_TRUE(trials::kernelValid(cube.body()));
+                const bool withinTolerance = std::abs(offset) * cut.side < 1e-7;
+                EXPECT_NEAR(cut.volume, cut.expected,
+                            withinTolerance ? 1.1e-7 * 6 * cut.side * cut.side : 1e-9 * cut.whole);
+                EXPECT_TRUE(cut.valid);
             }
         }
     }
@@ -144,31 +170,22 @@ TEST(BooleanCornerCut, AHugeCutterAHairOffCornersOrAnEdgeOfAScaledCubeCutsItRigh
     } cases[] = {{"an edge", {1, -2, 0}, -1, 1e-7},   {"an edge", {1, -2, 0}, -1, -1e-7},
                  {"an edge", {1, -2, 0}, -1, 1e-8},   {"two corners", {1, 1, 2}, 0, 1e-8},
                  {"one corner", {2, 3, 4}, 1, -1e-8}, {"three corners", {1, 1, 1}, 1, 1e-8}};
-    constexpr double kScale = 40, kCutter = 2e4;
-    const AcGeMatrix3d motion =
-        AcGeMatrix3d::translation(AcGeVector3d(1e3, -2e3, 700)) *
-        AcGeMatrix3d::rotation(1.0555931125967986,
-                               AcGeVector3d(-0.48684057687121379, -0.81787473942583344, 0.30670370607612352).normal(),
-                               AcGePoint3d::kOrigin) *
-        AcGeMatrix3d::scaling(kScale, AcGePoint3d::kOrigin);
+    const AcGeMatrix3d far = AcGeMatrix3d::translation(AcGeVector3d(1e3, -2e3, 700)) * aTurn();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << ", offset " << c.offset);
-        const AcGeVector3d a(c.a[0], c.a[1], c.a[2]), n = a.normal();
-        // The plane n . x = along in the cube's frame, x running over [-1, 1], moved by the offset times the side.
-        const double along = c.c / a.length() + 2 * c.offset;
-        const double below = (along * a.length() + c.a[0] + c.a[1] + c.a[2]) / 2;
-        const double whole = std::pow(2 * kScale, 3), expected = unitCubeBelow(c.a, below) * whole;
-        AcDb3dSolid cube, cutter;
-        ASSERT_EQ(cube.createBox(2, 2, 2), Acad::eOk);
-        ASSERT_EQ(cutter.createBox(kCutter, kCutter, kCutter), Acad::eOk);
-        AcGeMatrix3d place = AcGeMatrix3d::translation((AcGePoint3d::kOrigin + n * (along + kCutter / 2)).asVector());
-        if (std::abs(n.z) < 1)
-            place = place * AcGeMatrix3d::rotation(std::acos(n.z), AcGeVector3d(0, 0, 1).crossProduct(n).normal(),
-                                                   AcGePoint3d::kOrigin);
-        ASSERT_EQ(cutter.transformBy(motion * place), Acad::eOk);
-        ASSERT_EQ(cube.transformBy(motion), Acad::eOk);
-        ASSERT_EQ(cube.booleanOper(AcDb::kBoolSubtract, &cutter), Acad::eOk);
-        EXPECT_NEAR(volumeOf(cube), expected, 1e-9 * whole);
-        EXPECT_TRUE(trials::kernelValid(cube.body()));
+        const HairCut cut = cutAHairOff(2, 40, 2e4, far, c.a, c.c, c.offset);
+        ASSERT_EQ(cut.status, Acad::eOk);
+        EXPECT_NEAR(cut.volume, cut.expected, 1e-9 * cut.whole);
+        EXPECT_TRUE(cut.valid);
     }
+}
+
+// A box 0.002 across, some twenty thousand times the kernel's least tolerance, cut by a plane 2e-7 off one of its
+// edges, twice that tolerance: it should come out right to 1e-9 of the box by the volume below the plane, and comes
+// out 1.25e-8 of itself heavy with success. Disabled until the modeler cuts bodies so small right so near an edge.
+TEST(BooleanCornerCut, DISABLED_APlaneTwiceTheTolerancesOffAnEdgeOfATinyBoxCutsItRight) {
+    const double edge[3] = {1, -2, 0};
+    const HairCut cut = cutAHairOff(0.002, 1, 10, aTurn(), edge, -1, 1e-4);
+    ASSERT_EQ(cut.status, Acad::eOk);
+    EXPECT_NEAR(cut.volume, cut.expected, 1e-9 * cut.whole);
 }
