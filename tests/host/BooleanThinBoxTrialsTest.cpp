@@ -268,6 +268,14 @@ TEST(BooleanThinBoxTrials, DISABLED_UnionsWithABoxTwentyThousandLongWeighWithinR
                         [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
+// Found by a soak: the union of a box 180.8 by 0.0078 by 0.0047 and one 0.469 by 0.0076 by 2.48 turned 0.0155 rad
+// came out 8.4e-7 of itself light, with success: the kernel merged corners where the thin sides cross, 2.5e-7 off a
+// plane of their faces. It is worked on both boxes enlarged, where those corners stand apart.
+TEST(BooleanThinBoxTrials, AUnionWhoseCornersTheKernelMergedIsWorkedOnEnlargedCopies) {
+    trials::expectFound("thin-box-boolean", {{0x8b8b3c0031fa8d9eull, trials::Verdict::Kind::right}},
+                        [](trials::Trial& trial) { return thinBoxTrial(trial); });
+}
+
 // An angle thin across and a box thin across crossing one of its legs at a hair, which the kernel widens into
 // themselves: the angle is not convex, and the cut leaves it a sliver. Each must come out the prism of the angle's
 // outline clipped by the box's, or be refused with both bodies as they were.

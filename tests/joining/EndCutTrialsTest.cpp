@@ -441,6 +441,13 @@ TEST_F(EndCutTrials, AMemberClearOfACutterLengthenedAtOneEndWithinItsCopysRunOnI
     }
 }
 
+// A tube 375 by 211 mitered at 76 degrees, whose cut leaves a vertex where faces meet along one line: their crossing
+// tells nothing of where it stands, so it is not weighed by how far the kernel placed it off them, and the miter is
+// made.
+TEST_F(EndCutTrials, AMiterWithAVertexOnFacesMeetingAlongALineIsMade) {
+    trials::expectFound("miter", {{0x3c160495c00cb467ull, trials::Verdict::Kind::right}}, endcut::miterTrial);
+}
+
 TEST_F(EndCutTrials, MitersExtensionsAndSquareCutsFollowTheClosedForms) {
     const struct {
         const char* family;

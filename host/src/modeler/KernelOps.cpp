@@ -105,6 +105,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -1467,22 +1468,29 @@ Acad::ErrorStatus commonOutOfCut(const TopoDS_Shape& one, const TopoDS_Shape& tw
     return Acad::eOk;
 }
 
-/// The affine map that shortens space along a direction by a factor about a point: planes stay planes, and the
-/// angle between two planes that lean along that direction grows by about the inverse of the factor.
+/// The affine map that shortens space along a direction by a factor about a point, or, `everyWay`, scales it alike
+/// in every direction: planes stay planes, and the angle between two planes that lean along that direction grows by
+/// about the inverse of the factor.
 struct Squeeze {
     gp_Dir along;
     double factor = 1;
     gp_Pnt about;
+    bool everyWay = false;
 
     gp_Pnt point(const gp_Pnt& p) const {
+        if (everyWay) return about.Translated(gp_Vec(about, p) * factor);
         return p.Translated(gp_Vec(along) * (gp_Vec(about, p).Dot(gp_Vec(along)) * (factor - 1)));
     }
-    gp_Vec vector(const gp_Vec& v) const { return v + gp_Vec(along) * (v.Dot(gp_Vec(along)) * (factor - 1)); }
+    gp_Vec vector(const gp_Vec& v) const {
+        if (everyWay) return v * factor;
+        return v + gp_Vec(along) * (v.Dot(gp_Vec(along)) * (factor - 1));
+    }
     /// A plane's normal goes by the inverse of the map, which is its own transpose.
     gp_Dir normal(const gp_Dir& n) const {
+        if (everyWay) return n;
         return gp_Dir(gp_Vec(n) + gp_Vec(along) * (gp_Vec(n).Dot(gp_Vec(along)) * (1 / factor - 1)));
     }
-    Squeeze inverse() const { return {along, 1 / factor, about}; }
+    Squeeze inverse() const { return {along, 1 / factor, about, everyWay}; }
 };
 
 /// The point moved by the least step onto the crossing of the planes, worked out from its signed distances to the
@@ -1522,7 +1530,76 @@ struct Corners {
     /// How far the farthest plane passes from a corner of its face: more than the kernel's tolerances where a
     /// vertex stands for several corners that the kernel merged.
     double farthestOff = 0;
+    /// The most volume that the vertices standing for several corners can move: for each, the distance of each of
+    /// its faces' planes from it times that face's area; 0 where every vertex stands for one corner.
+    double mergedVolume = 0;
+    /// The most volume that the vertices as the kernel placed them can move: for each, the distance of each of its
+    /// faces' planes from it times that face's area.
+    double placedVolume = 0;
+    /// The farthest that a plane of a weighed vertex's faces passes from its corner or from the vertex as placed,
+    /// beyond the rounding of that distance; 0 where none passes beyond it.
+    double farthestWeighed = 0;
 };
+
+/// A vertex whose faces' planes pass farther than this share of the body's size from it, and farther than the
+/// rounding of their distances, stands for several corners.
+constexpr double kMergedSpread = 1e-12;
+/// The rounding of a plane's distance from a point, as a share of how far both the point and the plane's frame lie.
+constexpr double kRoundingReach = 16 * std::numeric_limits<double>::epsilon();
+
+/// The size of the body's box, its longest side; 0 for none.
+double boxSpan(const TopoDS_Shape& body) {
+    Bnd_Box box;
+    BRepBndLib::Add(body, box);
+    if (box.IsVoid()) return 0;
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    return std::max({x1 - x0, y1 - y0, z1 - z0});
+}
+
+/// The middle of both bodies' boxes.
+gp_Pnt middleOfBoth(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    Bnd_Box both;
+    BRepBndLib::Add(first, both);
+    BRepBndLib::Add(second, both);
+    double x0, y0, z0, x1, y1, z1;
+    both.Get(x0, y0, z0, x1, y1, z1);
+    return gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2);
+}
+
+double faceArea(const TopoDS_Shape& face) {
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(face, properties);
+    return std::abs(properties.Mass());
+}
+
+/// Whether the planes of a vertex's faces cross at angles wide enough for their crossing to tell where its corner
+/// stands: the step from the kernel's point onto the crossing is no more than a thousand times how far the point lies
+/// off them. Where they barely cross, along a line, the crossing is a rounding and a vertex's place cannot be weighed.
+bool wellCrossed(const gp_Pnt& placed, const gp_Pnt& point, const std::vector<gp_Pln>& planes) {
+    constexpr double kWidestStep = 1e3;
+    double off = 0;
+    for (const gp_Pln& plane : planes) off = std::max(off, plane.Distance(placed));
+    return point.Distance(placed) <= kWidestStep * off;
+}
+
+/// Adds to the volumes that the corners can move what a vertex of the faces given, placed by the kernel at `placed`
+/// and standing on its faces' crossing at `point`, can move; each face's area is worked out once.
+void weighCorner(Corners& corners, const TopTools_ListOfShape& faces, const gp_Pnt& point, const gp_Pnt& placed,
+                 double merged, NCollection_DataMap<TopoDS_Shape, double, TopTools_ShapeMapHasher>& areas) {
+    for (const TopoDS_Shape& face : faces) {
+        const gp_Pln plane(corners.planes.Find(face));
+        const double off = plane.Distance(point), placedOff = plane.Distance(placed);
+        // A plane whose frame lies far off, on a face of a far larger body, passes a rounding of that distance off
+        // its corners.
+        const double rounding = kRoundingReach * (point.XYZ().Modulus() + plane.Location().Distance(point)) + merged;
+        if (off <= rounding && placedOff <= rounding) continue;
+        if (!areas.IsBound(face)) areas.Bind(face, faceArea(face));
+        if (off > rounding) corners.mergedVolume += off * areas.Find(face);
+        if (placedOff > rounding) corners.placedVolume += placedOff * areas.Find(face);
+        corners.farthestWeighed = std::max({corners.farthestWeighed, off - rounding, placedOff - rounding});
+    }
+}
 
 Corners mappedCorners(const TopoDS_Shape& body, const Squeeze& map) {
     Corners corners;
@@ -1537,6 +1614,10 @@ Corners mappedCorners(const TopoDS_Shape& body, const Squeeze& map) {
     }
     TopTools_IndexedDataMapOfShapeListOfShape facesAt;
     TopExp::MapShapesAndAncestors(body, TopAbs_VERTEX, TopAbs_FACE, facesAt);
+    // Only a body as the kernel answered it is weighed for merged corners.
+    const bool weighMerged = map.factor == 1 && !map.everyWay;
+    const double merged = weighMerged ? kMergedSpread * boxSpan(body) : 0;
+    NCollection_DataMap<TopoDS_Shape, double, TopTools_ShapeMapHasher> areas;
     for (int i = 1; i <= facesAt.Extent(); ++i) {
         std::vector<gp_Pln> around;
         for (const TopoDS_Shape& face : facesAt(i)) around.emplace_back(corners.planes.Find(face));
@@ -1545,6 +1626,8 @@ Corners mappedCorners(const TopoDS_Shape& body, const Squeeze& map) {
         corners.farthestMove = std::max(corners.farthestMove, point.Distance(mapped));
         for (const gp_Pln& plane : around) corners.farthestOff = std::max(corners.farthestOff, plane.Distance(point));
         corners.points.Bind(facesAt.FindKey(i), point);
+        if (weighMerged && wellCrossed(mapped, point, around))
+            weighCorner(corners, facesAt(i), point, mapped, merged, areas);
     }
     return corners;
 }
@@ -1642,23 +1725,42 @@ bool movesMuch(const TopoDS_Shape& body, double move) {
     return move * area.Mass() > kGapShare * polyhedronVolume(body);
 }
 
-/// Puts a Boolean's answer of planes on its exact corners; false, leaving it, where a vertex stands for several
-/// corners, some plane of its faces passing far off it. The kernel places a corner where sides cross within its
-/// precision of each, and where they cross at a small angle that can stand off the crossing along them: the sharp
-/// corner of a sliver where thin sides cross at a hundredth of a radian stood 5.6e-7 off it, and the sliver came
-/// out 2.5e-6 of itself heavy. Where a corner stands off the crossing of its faces' planes by more than twice the
-/// kernel's least tolerance and by no more than a millionth, the answer is made afresh on its exact corners; where
-/// one stands farther off, on planes that barely cross, it is left as the kernel placed it. Where thin sides cross
-/// at a hair, the kernel can widen the vertex at one crossing until it reaches the other side of the thinner body
-/// and merge it with the corner there, 30 along the sides, and say nothing of it: the common part of two such
-/// boxes came out 15% light.
-bool onExactCorners(TopoDS_Shape& answer) {
+/// Puts a Boolean's answer of planes on its exact corners; false, leaving it, where some plane of its faces passes
+/// far off a corner, or, `weighed`, where a vertex stands for several corners that can move more than a hair of its
+/// volume, or, not `weighed`, where such a vertex or one placed off its planes lies farther from them than the
+/// kernel's least tolerance, beyond which bodies can hold the corners apart. The kernel
+/// places a corner where sides cross within its precision of each, and where they cross at a small angle that can
+/// stand off the crossing along them: the sharp corner of a sliver where thin sides cross at a hundredth of a radian
+/// stood 5.6e-7 off it, and the sliver came out 2.5e-6 of itself heavy. Where a corner stands off the crossing of its
+/// faces' planes by more than twice the kernel's least tolerance and by no more than a millionth, the answer is made
+/// afresh on its exact corners; where one stands farther off, on planes that barely cross, it is left as the kernel
+/// placed it, unless its vertices as placed can move more than a hair of its volume. Where thin sides cross at a hair,
+/// the kernel can widen the vertex at one crossing until it reaches the other side of the thinner body and merge it
+/// with the corner there, 30 along the sides, and say nothing of it: the common part of two such boxes came out 15%
+/// light. Where a plane passes within the kernel's tolerance of corners of the other body without holding them, it
+/// merges each with the crossing beside it: a box 2 across cut 2e-7 off three of its corners came out 2.5e-8 of itself
+/// light.
+bool onExactCorners(TopoDS_Shape& answer, bool weighed) {
     const Corners corners = mappedCorners(answer, Squeeze{gp::DZ(), 1, gp::Origin()});
     if (corners.farthestOff > kOffCorner) return false;
-    if (corners.farthestMove <= kCornerRounding || corners.farthestMove > kOffCorner) return true;
-    if (corners.farthestMove <= 2 * Precision::Confusion() && !movesMuch(answer, corners.farthestMove)) return true;
-    if (const std::optional<TopoDS_Shape> exact = rebuiltOn(answer, corners)) answer = *exact;
-    return true;
+    const double hair = weighed && (corners.mergedVolume > 0 || corners.placedVolume > 0)
+                            ? kGapShare * std::abs(polyhedronVolume(answer))
+                            : 0;
+    if (weighed && corners.mergedVolume > hair) return false;
+    if (!weighed && corners.farthestWeighed > Precision::Confusion()) return false;
+    // The kernel also drops a sliver face between a plane and an edge a hair from it, and leaves the vertices at
+    // the edge's ends within its tolerance of that plane: a box 2 across cut 6e-8 from an edge came out 6e-9 of
+    // itself light, its vertices 1.3e-7 from their corners.
+    const bool placedOff = weighed && corners.placedVolume > hair;
+    if (corners.farthestMove <= kCornerRounding) return true;
+    if (corners.farthestMove > kOffCorner) return !placedOff;
+    if (!placedOff && corners.farthestMove <= 2 * Precision::Confusion() && !movesMuch(answer, corners.farthestMove))
+        return true;
+    if (const std::optional<TopoDS_Shape> exact = rebuiltOn(answer, corners)) {
+        answer = *exact;
+        return true;
+    }
+    return !placedOff;
 }
 
 /// The squeeze that opens the smallest angle, under a hundredth of a radian, at which a face of one polyhedron
@@ -1695,21 +1797,16 @@ std::optional<Squeeze> openingSqueeze(const TopoDS_Shape& first, const TopoDS_Sh
         }
     }
     if (!along) return std::nullopt;
-    Bnd_Box both;
-    BRepBndLib::Add(first, both);
-    BRepBndLib::Add(second, both);
-    double x0, y0, z0, x1, y1, z1;
-    both.Get(x0, y0, z0, x1, y1, z1);
-    return Squeeze{*along, 1 / std::min(kOpenTo / smallest, kMostSqueeze),
-                   gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2)};
+    return Squeeze{*along, 1 / std::min(kOpenTo / smallest, kMostSqueeze), middleOfBoth(first, second)};
 }
 
-/// The Boolean of two polyhedra worked on mapped by the squeeze and mapped back. None where the mapped bodies'
-/// answer is not sound by the same checks, or where the kernel widens them too, or where it comes out empty and
-/// `emptyTrusted` is false.
+/// The Boolean of two polyhedra worked on mapped, each corner made afresh on its faces' mapped planes with the
+/// kernel's least tolerances, and mapped back; none where the mapped bodies' answer is not sound by the checks of a
+/// plain Boolean, where the kernel widens them into themselves, or where it comes out empty and `emptyTrusted`
+/// is false.
 std::optional<TopoDS_Shape> booleanMapped(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
-                                          const Squeeze& squeeze, bool emptyTrusted) {
-    const std::optional<TopoDS_Shape> one = squeezed(first, squeeze), two = squeezed(second, squeeze);
+                                          const Squeeze& map, bool emptyTrusted) {
+    const std::optional<TopoDS_Shape> one = squeezed(first, map), two = squeezed(second, map);
     if (!one || !two) return std::nullopt;
     AsGiven given;
     const std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performedUnlessWidened(operation, *one, *two, 0);
@@ -1719,11 +1816,11 @@ std::optional<TopoDS_Shape> booleanMapped(BoolOp operation, const TopoDS_Shape& 
     // An empty answer of bodies that the kernel widened into themselves where they cross is not taken on trust.
     const TopoDS_Shape answer = solidsOf(withVoidsInside(algorithm->Shape()));
     if (!hasSolid(answer)) return emptyTrusted ? std::optional<TopoDS_Shape>(answer) : std::nullopt;
-    const std::optional<TopoDS_Shape> back = squeezed(answer, squeeze.inverse());
+    const std::optional<TopoDS_Shape> back = squeezed(answer, map.inverse());
     if (!back) return std::nullopt;
-    // Every volume grows by the inverse of the factor as the body is stretched back, and its corners move onto the
+    // Every volume grows by the inverse of the map's as the body is mapped back, and its corners move onto the
     // crossings of their faces by no more than the kernel's tolerances.
-    const double expected = tightVolume(answer) / squeeze.factor;
+    const double expected = tightVolume(answer) / std::pow(map.factor, map.everyWay ? 3 : 1);
     if (std::abs(tightVolume(*back) - expected) > 1e-6 * expected) return std::nullopt;
     return back;
 }
@@ -1731,7 +1828,7 @@ std::optional<TopoDS_Shape> booleanMapped(BoolOp operation, const TopoDS_Shape& 
 /// The Boolean of two polyhedra whose faces lean from one another by a hair, worked on squeezed along the lean so
 /// that they lean by about a hundredth, and stretched back: the kernel widens the corners of a crossing at an angle
 /// t by its tolerance over t, which for two boxes a few thousandths thin crossing at 4e-5 rad outgrew the boxes.
-/// None where no faces lean so, or the squeezed answer fails.
+/// None where no faces lean so, where the squeezed bodies' answer is not sound, or where the kernel widens them too.
 std::optional<TopoDS_Shape> booleanSqueezed(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second) {
     const std::optional<Squeeze> squeeze = openingSqueeze(first, second);
     if (!squeeze) return std::nullopt;
@@ -1789,11 +1886,6 @@ std::optional<GapStretch> gapOpeningStretch(const TopoDS_Shape& first, const Top
         }
         return least;
     };
-    const auto area = [](const TopoDS_Face& face) {
-        GProp_GProps properties;
-        BRepGProp::SurfaceProperties(face, properties);
-        return properties.Mass();
-    };
     const std::vector<Flat> ours = flats(first), theirs = flats(second);
     std::optional<double> carried, closest;
     std::optional<gp_Dir> across;
@@ -1807,7 +1899,7 @@ std::optional<GapStretch> gapOpeningStretch(const TopoDS_Shape& first, const Top
             const std::optional<double> gap = !ourGap ? theirGap : !theirGap ? ourGap : std::min(*ourGap, *theirGap);
             if (!gap || (closest && *gap >= *closest)) continue;
             if (!carried) carried = kGapShare * std::min(polyhedronVolume(first), polyhedronVolume(second));
-            if (*gap * std::min(area(one.face), area(two.face)) <= *carried) continue;
+            if (*gap * std::min(faceArea(one.face), faceArea(two.face)) <= *carried) continue;
             closest = gap;
             across = n1;
         }
@@ -1818,10 +1910,30 @@ std::optional<GapStretch> gapOpeningStretch(const TopoDS_Shape& first, const Top
                       *closest};
 }
 
-/// The answer of a Boolean of the bodies on its exact corners, or, for polyhedra whose corners the kernel merged
-/// unsaid, worked on squeezed along their faces' lean, as those it says it widened are; for polyhedra with faces or
-/// corners closer than the kernel's reach but not on one another, worked on stretched across that gap. None where
-/// that fails. The common part of a box 0.437 by 0.0031 and one lying along it, a side of each 2.9e-7 from the
+/// The Boolean of two polyhedra worked on enlarged a thousandfold about their middle, with the kernel's least
+/// tolerances, and shrunk back: a plane that passes a hair off corners of the other body then passes well clear of
+/// them, and its crossings with their edges stand where they lie instead of merged with the corners. The kernel
+/// merges within the sum of the tolerances that the bodies carry, which a scaled body carries scaled: a cube scaled
+/// to 80 across carried 4e-6 and lost the corners of a cut 4e-6 from them along its edges. Bodies too large to
+/// enlarge so within the doubles' reach are enlarged less, or worked on at their own size with fresh tolerances: that
+/// cube cut a hair off an edge by a box 800,000 across, not worked on again, came out 5.2e-8 of itself light. None
+/// where the enlarged answer is not sound.
+std::optional<TopoDS_Shape> booleanEnlarged(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    constexpr double kEnlargeBy = 1e3, kWidestEnlarged = 1e6;
+    const double span = std::max(boxSpan(first), boxSpan(second));
+    if (!(span > 0)) return std::nullopt;
+    const double factor = std::max(1.0, std::min(kEnlargeBy, kWidestEnlarged / span));
+    std::optional<TopoDS_Shape> back =
+        booleanMapped(operation, first, second, Squeeze{gp::DZ(), factor, middleOfBoth(first, second), true}, false);
+    // The answer shrunk back must itself stand on its corners, each vertex for one.
+    if (!back || !onExactCorners(*back, true)) return std::nullopt;
+    return back;
+}
+
+/// The answer of a Boolean of the bodies on its exact corners, or, for polyhedra whose corners the kernel merged,
+/// worked on squeezed along their faces' lean, as those it says it widened are, or else enlarged; for polyhedra with
+/// faces or corners closer than the kernel's reach but not on one another, worked on stretched across that gap. None
+/// where that fails. The common part of a box 0.437 by 0.0031 and one lying along it, a side of each 2.9e-7 from the
 /// other's, came out that gap times the side's area heavy, 1.4e-4 of itself: the kernel had taken the two as one.
 std::optional<TopoDS_Shape> onCornersOrSqueezed(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
                                                 TopoDS_Shape answer) {
@@ -1834,8 +1946,15 @@ std::optional<TopoDS_Shape> onCornersOrSqueezed(BoolOp operation, const TopoDS_S
             return stretched;
         if (stretch->gap > Precision::Confusion()) return std::nullopt;
     }
-    if (!isPolyhedron(answer) || onExactCorners(answer)) return answer;
-    return booleanSqueezed(operation, first, second);
+    if (!isPolyhedron(answer) || onExactCorners(answer, true)) return answer;
+    if (std::optional<TopoDS_Shape> squeezedAnswer = booleanSqueezed(operation, first, second)) return squeezedAnswer;
+    if (std::optional<TopoDS_Shape> enlargedAnswer = booleanEnlarged(operation, first, second)) return enlargedAnswer;
+    // Corners that stand closer together than the kernel's least tolerance, such as those of faces a hundred-millionth
+    // apart, no body can hold apart: there the kernel's answer, which takes them as one, is the nearest to be had.
+    // Farther apart, where the bodies were too large to enlarge, it is no answer: a cube scaled to 80 and cut by a
+    // box 800,000 across a hair off an edge came out 5.2e-8 of itself light.
+    if (onExactCorners(answer, false)) return answer;
+    return std::nullopt;
 }
 
 /// The Boolean of bodies that cross near the origin.
