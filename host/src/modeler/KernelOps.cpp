@@ -1769,9 +1769,9 @@ std::optional<std::pair<gp_Pnt, gp_Pnt>> clippedTo(const std::pair<gp_Pnt, gp_Pn
 /// The stretch square to the closest pair of faces, one of each polyhedron, parallel or leaning from one another by
 /// less than a hundredth, where a point of a side of one within the other face's box, a corner or where the side
 /// enters or leaves that box, stands off the other's plane by more than rounding and less than the kernel's reach,
-/// and that gap times the smaller face weighs more than `kGapShare` of the
-/// smaller body: the kernel takes such a corner to lie on the face, or two such faces as one, and the answer then
-/// carries the gap. Stretched, the gap opens to about a ten-thousandth. None where no faces stand so.
+/// and that gap times the smaller face weighs more than `kGapShare` of the smaller body: the kernel takes such a
+/// corner to lie on the face, or two such faces as one, and the answer then carries the gap. Stretched, the gap opens
+/// to about a ten-thousandth. None where no faces stand so.
 struct GapStretch {
     Squeeze stretch;
     double gap = 0;
