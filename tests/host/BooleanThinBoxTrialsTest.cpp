@@ -338,10 +338,25 @@ TEST(BooleanThinBoxTrials, AFuzzyTryOfBoxesWidenedIntoThemselvesIsNotTakenOnTrus
                         [](trials::Trial& trial) { return thinBoxTrial(trial); });
 }
 
+// Found by runs of five times the family's count on fresh seeds, and as far off before the mends for sides a hair
+// apart, not traced: the common part of a box 42.3 by 0.0058 by 0.0015 and one 0.443 by 0.0035 by 0.244 turned
+// 1.8e-4 rad, which share a sliver of a wedge of 2.6e-8, came out 2.2e-4 of itself light; and the union of a box
+// 1,069 by 0.0019 by 0.0012 and one 0.06 by 0.0035 by 5.02 turned 1.5e-3 rad 5.7e-12 light, 1.6e-9 of itself,
+// a little over what the judge allows. Both with success. Disabled until the modeler makes them right or refuses them.
+TEST(BooleanThinBoxTrials, DISABLED_ASliverOfAWedgeAndAUnionFoundOnFreshSeedsComeOutRight) {
+    trials::expectFound(
+        "thin-box-boolean",
+        {{0xf2478731d4ac9eddull, trials::Verdict::Kind::right}, {0x5490fcb1db648c7dull, trials::Verdict::Kind::right}},
+        [](trials::Trial& trial) { return thinBoxTrial(trial); });
+}
+
 // Boxes whose sides lie parallel and closer than the kernel's reach without lying on one another: the kernel takes
 // such sides as one, and a common part then weighs their gap times the side's area more or less. Each Boolean must
 // come out by hand: the second box 2 by 0.002 by 0.5 across the first, 0.437 by 0.0031 by 0.753, its low side the gap
-// inside or outside the first's, or beside it the gap away; both then turned and moved out.
+// inside or outside the first's, or beside it the gap away; both then left square to the axes, or turned and moved
+// out. Square to the axes, the two sides lie across one another and neither holds a corner of the other: a cut
+// leaving a sliver 1e-8 thick came out 3.75e-6 light, and the common part with a side 1.5e-7 inside the other's
+// 7.5e-5 heavy, with success.
 TEST(BooleanThinBoxTrials, SidesAHairApartAreNotTakenAsOne) {
     const double length = 0.437, width = 0.0031, depth = 0.753, length2 = 2, width2 = 0.002, depth2 = 0.5;
     const double first = length * width * depth, second = length2 * width2 * depth2;
@@ -350,33 +365,86 @@ TEST(BooleanThinBoxTrials, SidesAHairApartAreNotTakenAsOne) {
         double shared;  // the width the two share
     };
     std::vector<Case> cases;
-    for (const double gap : {0.0, 2.9e-7, 6e-7}) {
+    for (const double gap : {0.0, 1e-8, 1.5e-7, 2.9e-7, 6e-7}) {
         cases.push_back({-width / 2 + gap, width2});
         cases.push_back({-width / 2 - gap, width2 - gap});
         cases.push_back({width / 2 + gap, 0});
     }
-    const AcGeMatrix3d motion = AcGeMatrix3d::translation({-23.7, 20.03, -36.2}) *
-                                AcGeMatrix3d::rotation(2.79, AcGeVector3d(-0.52, 0.65, 0.55).normal(), {});
-    for (const Case& c : cases) {
-        for (const AcDb::BoolOperType op : {AcDb::kBoolIntersect, AcDb::kBoolSubtract, AcDb::kBoolUnite}) {
-            SCOPED_TRACE(testing::Message() << "low side " << c.low << " op " << int(op));
-            AcDb3dSolid one, two;
-            ASSERT_EQ(one.createBox(length, width, depth), Acad::eOk);
-            ASSERT_EQ(two.createBox(length2, width2, depth2), Acad::eOk);
-            ASSERT_EQ(two.transformBy(AcGeMatrix3d::translation({0.01, c.low + width2 / 2, 0.02})), Acad::eOk);
-            ASSERT_EQ(one.transformBy(motion), Acad::eOk);
-            ASSERT_EQ(two.transformBy(motion), Acad::eOk);
-            const double common = length * c.shared * depth2;
-            const double expected = op == AcDb::kBoolIntersect  ? common
-                                    : op == AcDb::kBoolSubtract ? first - common
-                                                                : first + second - common;
-            ASSERT_EQ(one.booleanOper(op, &two), Acad::eOk);
-            if (expected == 0) {
-                EXPECT_TRUE(one.isNull() || volumeOf(one) < 1e-12);
-                continue;
+    const AcGeMatrix3d motions[] = {AcGeMatrix3d(),
+                                    AcGeMatrix3d::translation({-23.7, 20.03, -36.2}) *
+                                        AcGeMatrix3d::rotation(2.79, AcGeVector3d(-0.52, 0.65, 0.55).normal(), {})};
+    for (const AcGeMatrix3d& motion : motions) {
+        for (const Case& c : cases) {
+            for (const AcDb::BoolOperType op : {AcDb::kBoolIntersect, AcDb::kBoolSubtract, AcDb::kBoolUnite}) {
+                SCOPED_TRACE(testing::Message()
+                             << "low side " << c.low << " op " << int(op) << " moved " << (&motion != motions));
+                AcDb3dSolid one, two;
+                ASSERT_EQ(one.createBox(length, width, depth), Acad::eOk);
+                ASSERT_EQ(two.createBox(length2, width2, depth2), Acad::eOk);
+                ASSERT_EQ(two.transformBy(AcGeMatrix3d::translation({0.01, c.low + width2 / 2, 0.02})), Acad::eOk);
+                ASSERT_EQ(one.transformBy(motion), Acad::eOk);
+                ASSERT_EQ(two.transformBy(motion), Acad::eOk);
+                const double common = length * c.shared * depth2;
+                const double expected = op == AcDb::kBoolIntersect  ? common
+                                        : op == AcDb::kBoolSubtract ? first - common
+                                                                    : first + second - common;
+                ASSERT_EQ(one.booleanOper(op, &two), Acad::eOk);
+                if (expected == 0) {
+                    EXPECT_TRUE(one.isNull() || volumeOf(one) < 1e-12);
+                    continue;
+                }
+                EXPECT_TRUE(trials::kernelValid(one.body()));
+                EXPECT_NEAR(volumeOf(one), expected, 1e-9 * expected);
             }
-            EXPECT_TRUE(trials::kernelValid(one.body()));
-            EXPECT_NEAR(volumeOf(one), expected, 1e-9 * expected);
+        }
+    }
+}
+
+// Boxes with two pairs of sides a hair apart across different directions: the second box 0.002 by 0.5 in section
+// lies across the first, 0.437 by 0.0031 by 0.753, its low side `side` inside the first's and its end `end` short of
+// the first's end. Worked on copies stretched across the closer gap alone, the other gap stayed within the kernel's
+// reach: a side 5e-8 and an end 1.5e-7 inside came out united 2.1e-6 light, a side 1.5e-7 and an end 5e-8 inside in
+// common 7.5e-5 heavy, with success. Each comes out by hand, or is refused with both boxes as they were.
+TEST(BooleanThinBoxTrials, GapsAtASideAndAtAnEndBothOpen) {
+    const double half = 0.437 / 2, width = 0.0031, depth = 0.753, width2 = 0.002, depth2 = 0.5;
+    const double first = 2 * half * width * depth;
+    const struct {
+        double side, end;
+        bool answered;  // whether the Boolean must come out, not only right or refused
+    } cases[] = {{5e-8, 1.5e-7, true}, {5e-8, 2e-7, true},  {1.5e-7, 5e-8, true}, {2e-8, 9e-8, true},
+                 {9e-8, 2e-8, true},   {5e-8, 3e-7, false}, {3e-7, 5e-8, false},  {2.9e-7, 5e-7, false}};
+    const AcGeMatrix3d motions[] = {AcGeMatrix3d(),
+                                    AcGeMatrix3d::translation({-23.7, 20.03, -36.2}) *
+                                        AcGeMatrix3d::rotation(2.79, AcGeVector3d(-0.52, 0.65, 0.55).normal(), {})};
+    for (const AcGeMatrix3d& motion : motions) {
+        for (const auto& c : cases) {
+            // The second box runs along x from -1 to the first's end less `end`.
+            const double length2 = 1 + half - c.end;
+            const double second = length2 * width2 * depth2, common = (2 * half - c.end) * width2 * depth2;
+            for (const AcDb::BoolOperType op : {AcDb::kBoolIntersect, AcDb::kBoolSubtract, AcDb::kBoolUnite}) {
+                SCOPED_TRACE(testing::Message() << "side " << c.side << " end " << c.end << " op " << int(op)
+                                                << " moved " << (&motion != motions));
+                AcDb3dSolid one, two;
+                ASSERT_EQ(one.createBox(2 * half, width, depth), Acad::eOk);
+                ASSERT_EQ(two.createBox(length2, width2, depth2), Acad::eOk);
+                ASSERT_EQ(two.transformBy(AcGeMatrix3d::translation(
+                              {half - c.end - length2 / 2, -width / 2 + c.side + width2 / 2, 0.02})),
+                          Acad::eOk);
+                ASSERT_EQ(one.transformBy(motion), Acad::eOk);
+                ASSERT_EQ(two.transformBy(motion), Acad::eOk);
+                const double expected = op == AcDb::kBoolIntersect  ? common
+                                        : op == AcDb::kBoolSubtract ? first - common
+                                                                    : first + second - common;
+                const Acad::ErrorStatus status = one.booleanOper(op, &two);
+                if (status != Acad::eOk) {
+                    EXPECT_FALSE(c.answered);
+                    EXPECT_NEAR(volumeOf(one), first, 1e-12 * first);
+                    EXPECT_NEAR(volumeOf(two), second, 1e-12 * second);
+                    continue;
+                }
+                EXPECT_TRUE(trials::kernelValid(one.body()));
+                EXPECT_NEAR(volumeOf(one), expected, 1e-9 * expected);
+            }
         }
     }
 }

@@ -1800,13 +1800,22 @@ std::optional<Squeeze> openingSqueeze(const TopoDS_Shape& first, const TopoDS_Sh
     return Squeeze{*along, 1 / std::min(kOpenTo / smallest, kMostSqueeze), middleOfBoth(first, second)};
 }
 
-/// The Boolean of two polyhedra worked on mapped, each corner made afresh on its faces' mapped planes with the
-/// kernel's least tolerances, and mapped back; none where the mapped bodies' answer is not sound by the checks of a
-/// plain Boolean, where the kernel widens them into themselves, or where it comes out empty and `emptyTrusted`
-/// is false.
+/// The polyhedron mapped by each squeeze in turn; none where one of them fails.
+std::optional<TopoDS_Shape> squeezedInTurn(const TopoDS_Shape& body, const std::vector<Squeeze>& maps) {
+    std::optional<TopoDS_Shape> mapped = body;
+    for (const Squeeze& map : maps) {
+        mapped = squeezed(*mapped, map);
+        if (!mapped) return std::nullopt;
+    }
+    return mapped;
+}
+
+/// The Boolean of two polyhedra worked on mapped by the squeezes in turn and mapped back. None where the mapped
+/// bodies' answer is not sound by the same checks, or where the kernel widens them too, or where it comes out empty
+/// and `emptyTrusted` is false.
 std::optional<TopoDS_Shape> booleanMapped(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second,
-                                          const Squeeze& map, bool emptyTrusted) {
-    const std::optional<TopoDS_Shape> one = squeezed(first, map), two = squeezed(second, map);
+                                          const std::vector<Squeeze>& maps, bool emptyTrusted) {
+    const std::optional<TopoDS_Shape> one = squeezedInTurn(first, maps), two = squeezedInTurn(second, maps);
     if (!one || !two) return std::nullopt;
     AsGiven given;
     const std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm = performedUnlessWidened(operation, *one, *two, 0);
@@ -1816,11 +1825,17 @@ std::optional<TopoDS_Shape> booleanMapped(BoolOp operation, const TopoDS_Shape& 
     // An empty answer of bodies that the kernel widened into themselves where they cross is not taken on trust.
     const TopoDS_Shape answer = solidsOf(withVoidsInside(algorithm->Shape()));
     if (!hasSolid(answer)) return emptyTrusted ? std::optional<TopoDS_Shape>(answer) : std::nullopt;
-    const std::optional<TopoDS_Shape> back = squeezed(answer, map.inverse());
+    std::vector<Squeeze> inverses;
+    double factor = 1;
+    for (auto map = maps.rbegin(); map != maps.rend(); ++map) {
+        inverses.push_back(map->inverse());
+        factor *= std::pow(map->factor, map->everyWay ? 3 : 1);
+    }
+    const std::optional<TopoDS_Shape> back = squeezedInTurn(answer, inverses);
     if (!back) return std::nullopt;
-    // Every volume grows by the inverse of the map's as the body is mapped back, and its corners move onto the
+    // Every volume grows by the inverse of the factors as the body is stretched back, and its corners move onto the
     // crossings of their faces by no more than the kernel's tolerances.
-    const double expected = tightVolume(answer) / std::pow(map.factor, map.everyWay ? 3 : 1);
+    const double expected = tightVolume(answer) / factor;
     if (std::abs(tightVolume(*back) - expected) > 1e-6 * expected) return std::nullopt;
     return back;
 }
@@ -1832,14 +1847,61 @@ std::optional<TopoDS_Shape> booleanMapped(BoolOp operation, const TopoDS_Shape& 
 std::optional<TopoDS_Shape> booleanSqueezed(BoolOp operation, const TopoDS_Shape& first, const TopoDS_Shape& second) {
     const std::optional<Squeeze> squeeze = openingSqueeze(first, second);
     if (!squeeze) return std::nullopt;
-    return booleanMapped(operation, first, second, *squeeze, false);
+    return booleanMapped(operation, first, second, {*squeeze}, false);
+}
+
+/// A plane face of a polyhedron: its plane, its sides, and its box widened by the kernel's reach.
+struct FlatFace {
+    TopoDS_Face face;
+    gp_Pln plane;
+    std::vector<std::pair<gp_Pnt, gp_Pnt>> sides;
+    Bnd_Box box;
+};
+
+std::vector<FlatFace> flatFaces(const TopoDS_Shape& body) {
+    std::vector<FlatFace> found;
+    for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(it.Current());
+        FlatFace flat{face, BRepAdaptor_Surface(face, Standard_False).Plane(), {}, {}};
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+            TopoDS_Vertex from, to;
+            TopExp::Vertices(TopoDS::Edge(edges.Current()), from, to);
+            if (from.IsNull() || to.IsNull()) continue;
+            flat.sides.emplace_back(BRep_Tool::Pnt(from), BRep_Tool::Pnt(to));
+        }
+        BRepBndLib::Add(face, flat.box);
+        flat.box.Enlarge(kOffCorner);
+        found.push_back(flat);
+    }
+    return found;
+}
+
+/// The part of the segment within the box; none where it misses the box.
+std::optional<std::pair<gp_Pnt, gp_Pnt>> clippedTo(const std::pair<gp_Pnt, gp_Pnt>& segment, const Bnd_Box& box) {
+    double low[3], high[3];
+    box.Get(low[0], low[1], low[2], high[0], high[1], high[2]);
+    const gp_XYZ from = segment.first.XYZ(), step = segment.second.XYZ() - from;
+    double enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double start = from.Coord(axis + 1), run = step.Coord(axis + 1);
+        if (run == 0) {
+            if (start < low[axis] || start > high[axis]) return std::nullopt;
+            continue;
+        }
+        const double one = (low[axis] - start) / run, two = (high[axis] - start) / run;
+        enter = std::max(enter, std::min(one, two));
+        leave = std::min(leave, std::max(one, two));
+    }
+    if (enter > leave) return std::nullopt;
+    return std::pair{gp_Pnt(from + step * enter), gp_Pnt(from + step * leave)};
 }
 
 /// The stretch square to the closest pair of faces, one of each polyhedron, parallel or leaning from one another by
-/// less than a hundredth, where a corner of one stands off the other's plane by more than rounding and less than the
-/// kernel's reach, inside that face's box, and that gap times the smaller face weighs more than `kGapShare` of the
-/// smaller body: the kernel takes such a corner to lie on the face, or two such faces as one, and the answer then
-/// carries the gap. Stretched, the gap opens to about a ten-thousandth. None where no faces stand so.
+/// less than a hundredth, where a point of a side of one within the other face's box, a corner or where the side
+/// enters or leaves that box, stands off the other's plane by more than rounding and less than the kernel's reach,
+/// and that gap times the smaller face weighs more than `kGapShare` of the smaller body: the kernel takes such a
+/// corner to lie on the face, or two such faces as one, and the answer then carries the gap. Stretched, the gap opens
+/// to about a ten-thousandth. None where no faces stand so.
 struct GapStretch {
     Squeeze stretch;
     double gap = 0;
@@ -1847,27 +1909,6 @@ struct GapStretch {
 
 std::optional<GapStretch> gapOpeningStretch(const TopoDS_Shape& first, const TopoDS_Shape& second) {
     constexpr double kOpenTo = 1e-4, kMostStretch = 1e4, kLean = 1e-2;
-    struct Flat {
-        TopoDS_Face face;
-        gp_Pln plane;
-        std::vector<gp_Pnt> corners;
-        Bnd_Box box;
-    };
-    const auto flats = [](const TopoDS_Shape& body) {
-        std::vector<Flat> found;
-        for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
-            Flat flat{TopoDS::Face(it.Current()),
-                      BRepAdaptor_Surface(TopoDS::Face(it.Current()), Standard_False).Plane(),
-                      {},
-                      {}};
-            for (TopExp_Explorer vertices(flat.face, TopAbs_VERTEX); vertices.More(); vertices.Next())
-                flat.corners.push_back(BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current())));
-            BRepBndLib::Add(flat.face, flat.box);
-            flat.box.Enlarge(kOffCorner);
-            found.push_back(flat);
-        }
-        return found;
-    };
     Bnd_Box both;
     BRepBndLib::Add(first, both);
     BRepBndLib::Add(second, both);
@@ -1876,21 +1917,26 @@ std::optional<GapStretch> gapOpeningStretch(const TopoDS_Shape& first, const Top
     // Faces turned and moved stand off where they were meant by a rounding of the farthest coordinate.
     const double reach = std::max({std::abs(x0), std::abs(y0), std::abs(z0), std::abs(x1), std::abs(y1), std::abs(z1)});
     const double rounding = 64 * std::numeric_limits<double>::epsilon() * reach;
-    // The smallest gap of a corner of `one` off the plane of `two` within the kernel's reach, in `two`'s box.
-    const auto gapOff = [&](const Flat& one, const Flat& two) {
+    // The smallest gap off the plane of `two` of a point of a side of `one` within `two`'s box: a corner, or where
+    // the side enters or leaves the box, as where two strips lie across one another and neither holds a corner of
+    // the other. Along a side the gap changes evenly, so its least lies at an end of the part within the box.
+    const auto gapOff = [&](const FlatFace& one, const FlatFace& two) {
         std::optional<double> least;
-        for (const gp_Pnt& corner : one.corners) {
-            if (two.box.IsOut(corner)) continue;
-            const double gap = two.plane.Distance(corner);
-            if (gap > rounding && gap <= kOffCorner && (!least || gap < *least)) least = gap;
+        for (const auto& side : one.sides) {
+            const std::optional<std::pair<gp_Pnt, gp_Pnt>> within = clippedTo(side, two.box);
+            if (!within) continue;
+            for (const gp_Pnt& point : {within->first, within->second}) {
+                const double gap = two.plane.Distance(point);
+                if (gap > rounding && gap <= kOffCorner && (!least || gap < *least)) least = gap;
+            }
         }
         return least;
     };
-    const std::vector<Flat> ours = flats(first), theirs = flats(second);
+    const std::vector<FlatFace> ours = flatFaces(first), theirs = flatFaces(second);
     std::optional<double> carried, closest;
     std::optional<gp_Dir> across;
-    for (const Flat& one : ours) {
-        for (const Flat& two : theirs) {
+    for (const FlatFace& one : ours) {
+        for (const FlatFace& two : theirs) {
             if (one.box.IsOut(two.box)) continue;
             const gp_Dir& n1 = one.plane.Axis().Direction();
             const double angle = n1.Angle(two.plane.Axis().Direction());
@@ -1910,6 +1956,33 @@ std::optional<GapStretch> gapOpeningStretch(const TopoDS_Shape& first, const Top
                       *closest};
 }
 
+/// The stretches that open every gap between the polyhedra that `gapOpeningStretch` finds, each found on the bodies
+/// as the ones before left them, so that gaps across different directions, as at a side and at an end, all open;
+/// at most one to each direction of space. `widest` is the widest of the gaps opened.
+struct GapStretches {
+    std::vector<Squeeze> stretches;
+    double widest = 0;
+};
+
+std::optional<GapStretches> gapOpeningStretches(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+    GapStretches found;
+    TopoDS_Shape one = first, two = second;
+    while (found.stretches.size() < 3) {
+        const std::optional<GapStretch> next = gapOpeningStretch(one, two);
+        if (!next) break;
+        found.stretches.push_back(next->stretch);
+        found.widest = std::max(found.widest, next->gap);
+        if (found.stretches.size() == 3) break;
+        const std::optional<TopoDS_Shape> mappedOne = squeezed(one, next->stretch),
+                                          mappedTwo = squeezed(two, next->stretch);
+        if (!mappedOne || !mappedTwo) break;
+        one = *mappedOne;
+        two = *mappedTwo;
+    }
+    if (found.stretches.empty()) return std::nullopt;
+    return found;
+}
+
 /// The Boolean of two polyhedra worked on enlarged a thousandfold about their middle, with the kernel's least
 /// tolerances, and shrunk back: a plane that passes a hair off corners of the other body then passes well clear of
 /// them, and its crossings with their edges stand where they lie instead of merged with the corners. The kernel
@@ -1924,7 +1997,7 @@ std::optional<TopoDS_Shape> booleanEnlarged(BoolOp operation, const TopoDS_Shape
     if (!(span > 0)) return std::nullopt;
     const double factor = std::max(1.0, std::min(kEnlargeBy, kWidestEnlarged / span));
     std::optional<TopoDS_Shape> back =
-        booleanMapped(operation, first, second, Squeeze{gp::DZ(), factor, middleOfBoth(first, second), true}, false);
+        booleanMapped(operation, first, second, {Squeeze{gp::DZ(), factor, middleOfBoth(first, second), true}}, false);
     // The answer shrunk back must itself stand on its corners, each vertex for one.
     if (!back || !onExactCorners(*back, true)) return std::nullopt;
     return back;
@@ -1940,11 +2013,11 @@ std::optional<TopoDS_Shape> onCornersOrSqueezed(BoolOp operation, const TopoDS_S
     if (!isPolyhedron(first) || !isPolyhedron(second)) return answer;
     // A gap within the kernel's precision that the stretched copies cannot bear out, as where the answer would keep
     // a sliver that thin, which no edge can bound, may close as the kernel closed it; a wider one is no answer.
-    if (const std::optional<GapStretch> stretch = gapOpeningStretch(first, second)) {
+    if (const std::optional<GapStretches> stretches = gapOpeningStretches(first, second)) {
         if (const std::optional<TopoDS_Shape> stretched =
-                booleanMapped(operation, first, second, stretch->stretch, true))
+                booleanMapped(operation, first, second, stretches->stretches, true))
             return stretched;
-        if (stretch->gap > Precision::Confusion()) return std::nullopt;
+        if (stretches->widest > Precision::Confusion()) return std::nullopt;
     }
     if (!isPolyhedron(answer) || onExactCorners(answer, true)) return answer;
     if (std::optional<TopoDS_Shape> squeezedAnswer = booleanSqueezed(operation, first, second)) return squeezedAnswer;
