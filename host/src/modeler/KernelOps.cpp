@@ -1709,12 +1709,12 @@ constexpr double kGapShare = 1e-9;
 /// Moves of a corner this small are roundings of where the kernel worked it out, which a rebuild does not better.
 constexpr double kCornerRounding = 1e-9;
 
-/// The volume of a polyhedron by the kernel's fixed rule, which is exact over planes bounded by lines, and quicker
-/// than an integration to a set precision.
-double polyhedronVolume(const TopoDS_Shape& body) {
-    GProp_GProps volume;
-    BRepGProp::VolumeProperties(body, volume);
-    return volume.Mass();
+/// The volume of a body by the kernel's fixed rule, which is exact over planes bounded by lines, and quicker than an
+/// integration to a set precision.
+double volumeOf(const TopoDS_Shape& shape) {
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties);
+    return properties.Mass();
 }
 
 /// Whether a corner that stands off its exact place by `move` can move the body's volume by more than `kGapShare` of
@@ -1722,7 +1722,7 @@ double polyhedronVolume(const TopoDS_Shape& body) {
 bool movesMuch(const TopoDS_Shape& body, double move) {
     GProp_GProps area;
     BRepGProp::SurfaceProperties(body, area);
-    return move * area.Mass() > kGapShare * polyhedronVolume(body);
+    return move * area.Mass() > kGapShare * volumeOf(body);
 }
 
 /// Puts a Boolean's answer of planes on its exact corners; false, leaving it, where some plane of its faces passes
@@ -1743,9 +1743,8 @@ bool movesMuch(const TopoDS_Shape& body, double move) {
 bool onExactCorners(TopoDS_Shape& answer, bool weighed) {
     const Corners corners = mappedCorners(answer, Squeeze{gp::DZ(), 1, gp::Origin()});
     if (corners.farthestOff > kOffCorner) return false;
-    const double hair = weighed && (corners.mergedVolume > 0 || corners.placedVolume > 0)
-                            ? kGapShare * std::abs(polyhedronVolume(answer))
-                            : 0;
+    const double hair =
+        weighed && (corners.mergedVolume > 0 || corners.placedVolume > 0) ? kGapShare * std::abs(volumeOf(answer)) : 0;
     if (weighed && corners.mergedVolume > hair) return false;
     if (!weighed && corners.farthestWeighed > Precision::Confusion()) return false;
     // The kernel also drops a sliver face between a plane and an edge a hair from it, and leaves the vertices at
@@ -1944,7 +1943,7 @@ std::optional<GapStretch> gapOpeningStretch(const TopoDS_Shape& first, const Top
             const std::optional<double> ourGap = gapOff(one, two), theirGap = gapOff(two, one);
             const std::optional<double> gap = !ourGap ? theirGap : !theirGap ? ourGap : std::min(*ourGap, *theirGap);
             if (!gap || (closest && *gap >= *closest)) continue;
-            if (!carried) carried = kGapShare * std::min(polyhedronVolume(first), polyhedronVolume(second));
+            if (!carried) carried = kGapShare * std::min(volumeOf(first), volumeOf(second));
             if (*gap * std::min(faceArea(one.face), faceArea(two.face)) <= *carried) continue;
             closest = gap;
             across = n1;
@@ -3661,12 +3660,6 @@ TopoDS_Shape offsetPrism(const TopoDS_Face& base, const gp_Vec& along, double di
     const double length = along.Magnitude() + (ends.start ? distance : 0) + (ends.end ? distance : 0);
     if (length <= kPointTolerance) return {};
     return BRepPrimAPI_MakePrism(faces.Moved(TopLoc_Location(back)), unit * length).Shape();
-}
-
-double volumeOf(const TopoDS_Shape& shape) {
-    GProp_GProps properties;
-    BRepGProp::VolumeProperties(shape, properties);
-    return properties.Mass();
 }
 
 /// A body that is one planar face turned about an axis in its plane: the face, the axis turning from it into the
